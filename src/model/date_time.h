@@ -1,0 +1,40 @@
+// The model's date-time value: days since 30 December 1899, the fraction is the time of day,
+// and 0 means "not given". Stored files and every date field of the model use this form.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <cmath>
+#include <compare>
+
+namespace orvane {
+
+struct TDateTime {
+    double Value = 0.0;
+
+    constexpr TDateTime() = default;
+    constexpr explicit TDateTime(double v) : Value(v) {}
+
+    static TDateTime FromDate(int year, int month, int day);
+    static TDateTime FromQDate(const QDate& date);
+    static TDateTime FromQTime(const QTime& time);
+    static TDateTime FromQDateTime(const QDateTime& dateTime);
+    static TDateTime Encode(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                            int msec = 0);
+
+    constexpr bool IsZero() const { return Value == 0.0; }
+    // Whole days (the date part) and the time of day as a fraction of a day.
+    double DatePart() const { return std::trunc(Value); }
+    double TimePart() const { return std::fabs(Value - std::trunc(Value)); }
+    bool HasTime() const { return TimePart() != 0.0; }
+
+    QDate ToQDate() const;
+    QTime ToQTime() const;  // rounded to the millisecond
+    QDateTime ToQDateTime() const;
+
+    constexpr auto operator<=>(const TDateTime&) const = default;
+    constexpr bool operator==(const TDateTime&) const = default;
+};
+
+}  // namespace orvane
