@@ -53,3 +53,18 @@ TEST(CheckedInt, RaisesOnOverflowAndNarrowing) {
     EXPECT_EQ(CheckedCast<int16_t>(300), 300);
     EXPECT_THROW(CheckedCast<uint8_t>(300), ERangeError);
 }
+
+#include "model/score.h"
+
+TEST(Score, StartsEmptyWithoutTieBreaksAndChecksItsIndexes) {
+    TScore s;
+    EXPECT_TRUE(s.IsEmpty());
+    EXPECT_EQ(s(7, 3), -1);
+    s(2, 2) = 6;
+    EXPECT_TRUE(s.SetPlayed(2));
+    EXPECT_FALSE(s.SetPlayed(1));
+    EXPECT_FALSE(s.IsEmpty());
+    EXPECT_THROW(s(0, 1), ERangeError);
+    EXPECT_THROW(s(8, 1), ERangeError);
+    EXPECT_THROW(s(1, 4), ERangeError);
+}
