@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/draw_generator.h"
+#include "model/skeleton_loader.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,32 +54,24 @@ inline std::vector<TSkeletonRecord> Records(const TDBMatches& records) {
     return out;
 }
 
-// What the database layer does when it adds a consolation: every consolation record fed from the
-// main draw becomes the loser target of both main rows it names.
-inline void ApplyConsolation(std::vector<TSkeletonRecord>& draw, const TDBMatches& consolation) {
-    for (const auto& c : Records(consolation))
-        draw.push_back(c);
-    for (const auto& c : Records(consolation)) {
-        if (c.Source1 <= 0 || c.Source1 >= 100000)
-            continue;
-        for (auto& r : draw)
-            if (r.Planning == c.Source1 || r.Planning == c.Source2)
-                r.LoserTo = c.Planning;
-    }
+inline TDBMatches ToRecords(const std::vector<TSkeletonRecord>& draw) {
+    TDBMatches out;
+    for (const auto& r : draw)
+        out.Add(r.Planning, r.Source1, r.Source2, r.WinnerTo, r.LoserTo);
+    return out;
 }
 
-// Adding a consolation play-off: an existing row only takes the loser target, a missing row is appended.
+// The record steps of adding a consolation and a consolation play-off, on the plain form.
+inline void ApplyConsolation(std::vector<TSkeletonRecord>& draw, const TDBMatches& consolation) {
+    TDBMatches records = ToRecords(draw);
+    AddConsolationRecords(records, consolation);
+    draw = Records(records);
+}
+
 inline void ApplyPlayOff(std::vector<TSkeletonRecord>& draw, const TDBMatches& playOff) {
-    for (const auto& p : Records(playOff)) {
-        bool found = false;
-        for (auto& r : draw)
-            if (r.Planning == p.Planning) {
-                r.LoserTo = p.LoserTo;
-                found = true;
-            }
-        if (!found)
-            draw.push_back(p);
-    }
+    TDBMatches records = ToRecords(draw);
+    AddConsolationPlayOffRecords(records, playOff);
+    draw = Records(records);
 }
 
 struct TWiringReport {
