@@ -45,7 +45,7 @@ qint64 StartProcess(const QString& Program, const QStringList& Arguments);
 qint64 ExecuteShellFile(const QString& FileOrAddress);
 
 // Files the program wrote itself (exports, reports) and may therefore open on a value that came
-// from outside.
+// from outside. Call once the file exists: it is remembered by its canonical path.
 void RememberWrittenFile(const QString& Path);
 void ForgetWrittenFiles();
 
