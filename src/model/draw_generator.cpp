@@ -1,11 +1,11 @@
 #include "draw_generator.h"
 
 #include "checked_int.h"
+#include "shell_services.h"
 #include "skeleton_tables.h"
 
 #include <QFile>
 #include <QTextStream>
-#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -38,8 +38,6 @@ int Doublings(int n) {
         ++count;
     return count;
 }
-
-QString NewGuidText() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
 
 void ReverseRange(std::vector<int>& v, size_t from, size_t length) {
     if (length > 1)
