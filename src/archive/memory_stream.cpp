@@ -2,6 +2,7 @@
 
 #include "archive/archive_errors.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -22,8 +23,11 @@ int32_t TMemoryStream::Write(const void* Buffer, int32_t Count) {
     const int64_t end = FPosition + Count;
     if (end > std::numeric_limits<int32_t>::max())
         return 0;
-    if (end > FData.size())
+    if (end > FData.size()) {
+        if (end > FData.capacity())  // grow geometrically so that many small writes stay linear
+            FData.reserve(std::max<int64_t>(end, std::min<int64_t>(2 * FData.capacity(), std::numeric_limits<int32_t>::max())));
         FData.resize(end);
+    }
     std::memcpy(FData.data() + FPosition, Buffer, static_cast<size_t>(Count));
     FPosition = end;
     return Count;

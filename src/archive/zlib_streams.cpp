@@ -14,6 +14,9 @@ namespace orvane {
 namespace {
 
 constexpr int kBlock = 32768;
+// Inflate output goes out in larger blocks: zlib copies its window after every call that leaves
+// output pending, so small output blocks would copy every decoded byte once more.
+constexpr int kInflateBlock = 1024 * 1024;
 
 void WriteAll(TStream& Dest, const void* data, int32_t n) {
     if (n > 0 && Dest.Write(data, n) != n)
@@ -88,7 +91,7 @@ void ZCompressStreamMax(TStream& Source, TStream& Dest, int Level) {
 }
 
 int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t ALimit) {
-    std::vector<uint8_t> in(kBlock), out(kBlock);
+    std::vector<uint8_t> in(kBlock), out(kInflateBlock);
     z_stream zs{};
     ZCheck(inflateInit(&zs));
     TInflateGuard guard{&zs};
@@ -99,12 +102,12 @@ int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t ALimit) {
         int rc;
         do {
             zs.next_out = out.data();
-            zs.avail_out = kBlock;
+            zs.avail_out = kInflateBlock;
             rc = inflate(&zs, flush);
             if (rc == Z_BUF_ERROR)  // no progress possible: more input is needed
                 return false;
             ZCheck(rc);
-            const auto n = kBlock - static_cast<int32_t>(zs.avail_out);
+            const auto n = kInflateBlock - static_cast<int32_t>(zs.avail_out);
             WriteAll(Dest, out.data(), n);
             written += n;
             if (rc == Z_STREAM_END)
@@ -133,9 +136,9 @@ int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t ALimit) {
         int rc;
         do {
             zs.next_out = out.data();
-            zs.avail_out = kBlock;
+            zs.avail_out = kInflateBlock;
             rc = ZCheck(inflate(&zs, Z_FINISH));
-            const auto n = kBlock - static_cast<int32_t>(zs.avail_out);
+            const auto n = kInflateBlock - static_cast<int32_t>(zs.avail_out);
             WriteAll(Dest, out.data(), n);
             written += n;
         } while (rc != Z_STREAM_END || zs.avail_out == 0);
