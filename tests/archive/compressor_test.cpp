@@ -40,10 +40,10 @@ TEST(Compressors, HeaderSizeFields) {
     // Mode 1: the payload size; an empty source is only the header.
     EXPECT_EQ(Compress(cmFast, QByteArray()).toHex(), QByteArray("6400010000000000"));
     const QByteArray two = Compress(cmFast, TextLike(32769));
-    const int32_t packed = *reinterpret_cast<const int32_t*>(two.constData() + 4);
+    const int32_t packed = Int32At(two, 4);
     EXPECT_EQ(packed, two.size() - 8);
-    const int32_t first = *reinterpret_cast<const int32_t*>(two.constData() + 8);
-    const int32_t second = *reinterpret_cast<const int32_t*>(two.constData() + 12 + first);
+    const int32_t first = Int32At(two, 8);
+    const int32_t second = Int32At(two, 12 + first);
     EXPECT_EQ(12 + first + 4 + second, two.size());
     EXPECT_EQ(second, 2);  // the last chunk holds one byte, stored
     // Modes 2 and 3: the decoded size, counted from what was read whatever the caller said.
@@ -51,7 +51,7 @@ TEST(Compressors, HeaderSizeFields) {
         TMemoryStream source(TextLike(5000)), dest;
         source.SetPosition(1000);
         MakeCompressor(mode)->CompressStream(source, dest, 10);
-        EXPECT_EQ(*reinterpret_cast<const int32_t*>(dest.Data().constData() + 4), 4000);
+        EXPECT_EQ(Int32At(dest.Data(), 4), 4000);
     }
 }
 

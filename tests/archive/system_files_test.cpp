@@ -61,7 +61,7 @@ TEST_F(SystemArchiveTest, CheckArchiveFindsASizeThatDiffers) {
     QByteArray image = ReadFile(SystemArchiveName());
     // The first member's Size follows its Name "bk_mail.htm" and its Path "mail".
     const qsizetype at = 33 + 4 + 22 + 4 + 8;
-    ASSERT_EQ(*reinterpret_cast<const int32_t*>(image.constData() + at), 32);
+    ASSERT_EQ(Int32At(image, at), 32);
     image[at] = 33;
     WriteFile(dir.filePath("bad.dat"), image);
     EXPECT_FALSE(CheckArchive(dir.filePath("bad.dat")));

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <cstring>
 #include <random>
 
 namespace orvane::test {
@@ -27,6 +28,12 @@ inline QByteArray TextLike(int size, unsigned seed = 1) {
     }
     out.truncate(size);
     return out;
+}
+
+inline int32_t Int32At(const QByteArray& data, qsizetype at) {
+    int32_t v = 0;
+    std::memcpy(&v, data.constData() + at, 4);
+    return v;
 }
 
 inline QByteArray RandomBytes(int size, unsigned seed = 7) {
