@@ -210,6 +210,26 @@ public:
     QString MatchNrStr() const;
     QString DrawName() const;
 
+    // --- Scores, score text and statistics (match_score.cpp, match_stats.cpp) ---------------------
+    // The node's own format, else the stage's for its part of the draw, else the tournament's default.
+    TScoringFormat* GetMatchScoringFormat() const;
+    QString Score() const;          // from side 1's view
+    QString ReverseScore() const;   // from side 2's view
+    int SetCount() const;
+    bool SetPlayed(int setNr) const;
+    bool HasScore() const;
+    // Brings the calculation score up to date from the entered score.
+    void InitCalcSore();
+    int GamesFor() const;
+    int GamesAgainst() const;
+    int SetsFor() const;
+    int SetsAgainst() const;
+    int SetSaldo() const;
+    int GameSaldo() const;
+    // Standings points of a side (0 side 1, 1 side 2) under the tournament's points type.
+    int StandingPoints(int side) const;
+    // --- end of scores, score text and statistics -----------------------------------------------
+
     // --- Clearing (each ends with Save unless said)
     void ClearAll();
     void Clear();

@@ -1,6 +1,12 @@
 #include "match_score.h"
 
+#include "draw.h"
+#include "event.h"
+#include "match.h"
 #include "match_stats.h"
+#include "score_rules.h"
+#include "setup_records.h"
+#include "tournament.h"
 
 #include <cstdlib>
 
@@ -141,6 +147,94 @@ int32_t MatchSetCount(const TScore& Scores, bool Decided, bool Show0_0) {
     if (count == 0 && Decided && Show0_0)
         count = 1;
     return count;
+}
+
+}  // namespace orvane
+
+// ---- TMatch: score text and scoring format ----
+
+namespace orvane {
+
+namespace {
+
+// The format marked as default, else the first, else a new one named "Default", marked and saved.
+TScoringFormat* DefaultScoringFormat(TTournament* t) {
+    if (!t)
+        return nullptr;
+    TScoringFormats& formats = t->ScoringFormats();
+    for (int i = 0; i < formats.Count(); ++i)
+        if (formats[i]->IsDefault())
+            return formats[i];
+    if (formats.Count() > 0)
+        return formats[0];
+    TScoringFormat* f = formats.Add();
+    f->SetName(QStringLiteral("Default"));
+    f->SetIsDefault(true);
+    f->Save();
+    return f;
+}
+
+}  // namespace
+
+TScoringFormat* TMatch::GetMatchScoringFormat() const {
+    if (FScoringFormat)
+        return FScoringFormat;
+    TScoringFormat* f = nullptr;
+    if (const TStage* stage = FDraw ? FDraw->Stage() : nullptr) {
+        switch (MatchDrawType()) {
+        case 0:
+            f = stage->ScoringFormat();
+            break;
+        case 1:
+            f = stage->ScoringFormatCons() ? stage->ScoringFormatCons() : stage->ScoringFormat();
+            break;
+        case 2:
+            // A consolation node never falls back to the stage's main format.
+            f = stage->ScoringFormatCons();
+            break;
+        default:
+            break;
+        }
+    }
+    return f ? f : DefaultScoringFormat(Tournament());
+}
+
+namespace {
+
+QString ScoreOf(const TMatch& m, const TScore& scores, const TScore& calc, bool reverse) {
+    const TTournament* t = m.Tournament();
+    const auto format = SetFormatOfScoringFormat(m.GetMatchScoringFormat());
+    TScoreTextInput in;
+    in.Scores = &scores;
+    in.CalcScores = &calc;
+    in.Winner = m.Winner();
+    in.ScoreStatus = m.ScoreStatus();
+    in.RoundRobin = m.Draw() && m.Draw()->IsRoundRobin();
+    in.Sport = t ? t->Sport() : 0;
+    in.Show0_0 = t && t->Show0_0();
+    in.Format = format ? &*format : nullptr;
+    return MatchScoreText(in, reverse);
+}
+
+}  // namespace
+
+QString TMatch::Score() const { return ScoreOf(*this, FScores, FCalcScores, false); }
+QString TMatch::ReverseScore() const { return ScoreOf(*this, FScores, FCalcScores, true); }
+
+int TMatch::SetCount() const {
+    const TTournament* t = Tournament();
+    return MatchSetCount(FScores, FWinner != 0, t && t->Show0_0());
+}
+
+bool TMatch::SetPlayed(int setNr) const {
+    return setNr <= TScore::kSets && (GetScores(setNr, 1) != 0 || GetScores(setNr, 2) != 0);
+}
+
+bool TMatch::HasScore() const { return GamesFor() != 0 || GamesAgainst() != 0; }
+
+void TMatch::InitCalcSore() {
+    const auto format = SetFormatOfScoringFormat(GetMatchScoringFormat());
+    CopyScore(format ? &*format : nullptr, FScoreStatus, FWinner, FCalcScores, FScores);
 }
 
 }  // namespace orvane

@@ -1,5 +1,9 @@
 #include "match_stats.h"
 
+#include "match.h"
+#include "setup_records.h"
+#include "tournament.h"
+
 namespace orvane {
 
 namespace {
@@ -147,6 +151,76 @@ int32_t MatchStandingPoints(const TStandingPointsRules& r, const TScore& Scores,
     default:
         return 0;
     }
+}
+
+}  // namespace orvane
+
+// ---- TMatch: statistics and standings points ----
+
+namespace orvane {
+
+std::optional<TSetFormat> SetFormatOfScoringFormat(const TScoringFormat* f) {
+    if (!f)
+        return std::nullopt;
+    TSetFormat s;
+    s.NumSets = f->NumSets();
+    s.SetType = f->SetType();
+    s.LastSetType = f->LastSetType();
+    return s;
+}
+
+namespace {
+
+TStandingPointsRules RulesOf(const TTournament* t) {
+    TStandingPointsRules r;
+    if (!t)
+        return r;
+    r.FPointsType = t->PointsType();
+    r.FPointsMatchWon = t->PointsMatchWon();
+    r.FPointsMatchLost = t->PointsMatchLost();
+    r.FPointsMatchDraw = t->PointsMatchDraw();
+    r.FNoLoserPointsWalkover = t->NoLoserPointsWalkover();
+    r.FPointsSetWon1 = t->PointsSetWon1();
+    r.FPointsSetWon2 = t->PointsSetWon2();
+    r.FPointsSetWon3 = t->PointsSetWon3();
+    r.FPointsSetLost1 = t->PointsSetLost1();
+    r.FPointsSetLost2 = t->PointsSetLost2();
+    r.FPointsSetLost3 = t->PointsSetLost3();
+    r.FPointsSetDraw = t->PointsSetDraw();
+    r.FSetsDifferenceWon1 = t->SetsDifferenceWon1();
+    r.FSetsDifferenceWon2 = t->SetsDifferenceWon2();
+    r.FSetsDifferenceWon3 = t->SetsDifferenceWon3();
+    r.FSetsDifferenceDraw = t->SetsDifferenceDraw();
+    r.FSetsDifferenceLost1 = t->SetsDifferenceLost1();
+    r.FSetsDifferenceLost2 = t->SetsDifferenceLost2();
+    r.FSetsDifferenceLost3 = t->SetsDifferenceLost3();
+    r.FMatchPointsDifferenceWon = {t->MatchPointsDifferenceWon1(), t->MatchPointsDifferenceWon2(),
+                                   t->MatchPointsDifferenceWon3(), t->MatchPointsDifferenceWon4(),
+                                   t->MatchPointsDifferenceWon5(), t->MatchPointsDifferenceWon6(),
+                                   t->MatchPointsDifferenceWon7(), t->MatchPointsDifferenceWon8()};
+    r.FMatchPointsDifferenceDraw = t->MatchPointsDifferenceDraw();
+    r.FMatchPointsDifferenceLost = {t->MatchPointsDifferenceLost1(), t->MatchPointsDifferenceLost2(),
+                                    t->MatchPointsDifferenceLost3(), t->MatchPointsDifferenceLost4(),
+                                    t->MatchPointsDifferenceLost5(), t->MatchPointsDifferenceLost6(),
+                                    t->MatchPointsDifferenceLost7(), t->MatchPointsDifferenceLost8()};
+    return r;
+}
+
+}  // namespace
+
+int TMatch::GamesFor() const { return MatchGamesFor(FCalcScores); }
+int TMatch::GamesAgainst() const { return MatchGamesAgainst(FCalcScores); }
+int TMatch::SetsFor() const { return MatchSetsFor(FCalcScores); }
+int TMatch::SetsAgainst() const { return MatchSetsAgainst(FCalcScores); }
+int TMatch::SetSaldo() const { return MatchSetSaldo(FCalcScores); }
+
+int TMatch::GameSaldo() const {
+    const auto format = SetFormatOfScoringFormat(GetMatchScoringFormat());
+    return MatchGameSaldo(FCalcScores, format ? &*format : nullptr);
+}
+
+int TMatch::StandingPoints(int side) const {
+    return MatchStandingPoints(RulesOf(Tournament()), FScores, FCalcScores, FWinner, FScoreStatus, side);
 }
 
 }  // namespace orvane

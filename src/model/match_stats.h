@@ -7,8 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace orvane {
+
+class TScoringFormat;
+
+// The shape of a scoring format as the score routines read it; none without a format.
+std::optional<TSetFormat> SetFormatOfScoringFormat(const TScoringFormat* Format);
 
 // Set types whose set counts as one unit (a match tie-break or a deciding short set), not by its games.
 bool IsDecidingTieBreakSetType(int32_t SetType);

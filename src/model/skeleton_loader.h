@@ -41,10 +41,10 @@ std::vector<TNode*> LinkSkeleton(const TDBMatches& Records, TCreate&& CreateNode
     for (int i = 0; i < Records.Count(); ++i) {
         const TDBMatch& r = *Records[i];
         TNode* node = nodes[static_cast<size_t>(i)];
-        node->FSource1 = resolve(r.Source1());
-        node->FSource2 = resolve(r.Source2());
-        node->FWinnerTo = resolve(r.WinnerTo());
-        node->FLoserTo = resolve(r.LoserTo());
+        node->SetSource1(resolve(r.Source1()));
+        node->SetSource2(resolve(r.Source2()));
+        node->SetWinnerTo(resolve(r.WinnerTo()));
+        node->SetLoserTo(resolve(r.LoserTo()));
     }
     return nodes;
 }

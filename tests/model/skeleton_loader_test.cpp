@@ -13,6 +13,10 @@ struct TTestNode {
     TTestNode* FSource2 = nullptr;
     TTestNode* FWinnerTo = nullptr;
     TTestNode* FLoserTo = nullptr;
+    void SetSource1(TTestNode* n) { FSource1 = n; }
+    void SetSource2(TTestNode* n) { FSource2 = n; }
+    void SetWinnerTo(TTestNode* n) { FWinnerTo = n; }
+    void SetLoserTo(TTestNode* n) { FLoserTo = n; }
     bool IsLoser() const { return (FSource1 && FSource1->FLoserTo == this) || (FSource2 && FSource2->FLoserTo == this); }
 };
 
