@@ -1,5 +1,9 @@
 #include "skeleton_loader.h"
 
+#include "draw.h"
+#include "match.h"
+#include "tournament.h"
+
 namespace orvane {
 
 namespace {
@@ -38,6 +42,19 @@ void AddConsolationPlayOffRecords(TDBMatches& Draw, const TDBMatches& PlayOff) {
         else
             Append(Draw, p);
     }
+}
+
+std::vector<TMatch*> LoadSkeleton(TDraw& Draw, const TDBMatches& Records) {
+    TTournament* t = Draw.Tournament();
+    if (!t)
+        return {};
+    return LinkSkeleton<TMatch>(Records, [&](const TDBMatch& r) {
+        TMatch* m = t->Matches().Add();
+        m->SetPlanning(r.Planning());
+        m->SetCode(r.Code());
+        m->SetDraw(&Draw);
+        return m;
+    });
 }
 
 }  // namespace orvane

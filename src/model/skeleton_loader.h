@@ -11,6 +11,9 @@
 
 namespace orvane {
 
+class TDraw;
+class TMatch;
+
 // Adding a consolation: the consolation's records are appended, and every one of them whose Source1
 // lies in the main draw (below 100000) becomes the loser target of both main rows it names.
 void AddConsolationRecords(TDBMatches& Draw, const TDBMatches& Consolation);
@@ -48,5 +51,9 @@ std::vector<TNode*> LinkSkeleton(const TDBMatches& Records, TCreate&& CreateNode
     }
     return nodes;
 }
+
+// Creates the draw's nodes from the records in the tournament's match collection (planning code and
+// record code taken over, the node joined to the draw) and links them. Sizes of the draw are not set.
+std::vector<TMatch*> LoadSkeleton(TDraw& Draw, const TDBMatches& Records);
 
 }  // namespace orvane
