@@ -1,5 +1,7 @@
 #include "model/organization_profile.h"
 
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 using namespace orvane;

@@ -1,0 +1,181 @@
+#include "sport_plan.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr int kRacquet = 0;
+constexpr int kRacquetLeague = 1;
+
+using TCaptions = QList<std::pair<int32_t, QString>>;
+
+// Rule captions of the sports that count games within sets of points.
+const TCaptions& PointSetRuleCaptions() {
+    static const TCaptions captions = {{2, "Game Difference"},
+                                       {3, "Point Difference"},
+                                       {6, "Relative Game Difference"},
+                                       {7, "Relative Point Difference"}};
+    return captions;
+}
+
+TCaptions PointSetStatCaptions(int TournamentType) {
+    if (TournamentType == kRacquet)
+        return {{51, "Games"}, {52, "Points"}};
+    if (TournamentType == kRacquetLeague)
+        return {{54, "Games"}, {55, "Points"}};
+    return {};
+}
+
+// Racket sports and judo: the lists depend on the tournament type; a team-sport tournament gets none.
+void ChooseLists(TSportPlan& Plan, int TournamentType, QList<int32_t> Rules0, QList<int32_t> Stats0,
+                 QList<int32_t> Rules1, QList<int32_t> Stats1) {
+    if (TournamentType == kRacquet) {
+        Plan.RuleIDs = std::move(Rules0);
+        Plan.StatIDs = std::move(Stats0);
+    } else if (TournamentType == kRacquetLeague) {
+        Plan.RuleIDs = std::move(Rules1);
+        Plan.StatIDs = std::move(Stats1);
+    }
+}
+
+void TennisPlan(TSportPlan& Plan, int TournamentType, int32_t Organization) {
+    Plan.PointsName = QStringLiteral("Games");
+    Plan.NumSets = 3;
+    Plan.DefaultScore = 6;
+    QList<int32_t> leagueStats = {3, 4, 5, 6, 2, 53};
+    if (Organization == 17 || Organization == 28)
+        leagueStats << 54 << 21 << 55 << 22;
+    else
+        leagueStats << 54 << 55;
+    ChooseLists(Plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14, 25, 26}, {3, 2, 51, 52},
+                {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19, 21, 13, 14, 22, 15}, leagueStats);
+    if (TournamentType != kRacquet)
+        return;
+    switch (Organization) {
+    case 17: case 26: case 84: case 104: case 126: case 131:
+        Plan.StatIDs = {4, 3, 21, 22};
+        Plan.StatCaptions << std::pair<int32_t, QString>(4, "Wins");
+        break;
+    default: break;
+    }
+    if (Organization == 104)
+        Plan.StatIDs = {3, 2, 51, 52, 21, 22};
+}
+
+}  // namespace
+
+QList<int32_t> SwissStatIDs() { return {3, 4, 23, 51, 52}; }
+
+TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
+    TSportPlan plan;
+    plan.Known = true;
+    switch (Sport) {
+    case 0:   // tennis
+    case 15:  // padel
+        TennisPlan(plan, TournamentType, Organization);
+        break;
+    case 1:  // squash
+        plan.PointsName = QStringLiteral("Points");
+        plan.NumSets = 5;
+        plan.DefaultScore = 11;
+        ChooseLists(plan, TournamentType, {1, 2, 3, 4, 17, 5, 6, 7, 16, 18, 15, 10, 19}, {2, 3, 51, 52},
+                    {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10}, {2, 3, 4, 5, 6, 53, 54, 55});
+        plan.RuleCaptions = PointSetRuleCaptions();
+        plan.RuleCaptions << std::pair<int32_t, QString>(17, "Games For") << std::pair<int32_t, QString>(4, "Points For");
+        plan.StatCaptions = PointSetStatCaptions(TournamentType);
+        break;
+    case 2:   // badminton
+    case 16:  // pickleball
+        plan.PointsName = QStringLiteral("Points");
+        plan.NumSets = 3;
+        plan.DefaultScore = 21;
+        ChooseLists(plan, TournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
+                    {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19, 15}, {3, 4, 5, 6, 2, 53, 54, 55});
+        plan.RuleCaptions = PointSetRuleCaptions();
+        if (TournamentType == kRacquetLeague)
+            plan.RuleCaptions << std::pair<int32_t, QString>(17, "Games For")
+                              << std::pair<int32_t, QString>(4, "Points For");
+        plan.StatCaptions = PointSetStatCaptions(TournamentType);
+        break;
+    case 3:  // table tennis
+        plan.PointsName = QStringLiteral("Points");
+        plan.NumSets = 7;
+        plan.DefaultScore = 11;
+        ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 15}, {2, 3, 51, 52},
+                    {1, 11, 2, 3, 4, 5, 12, 6, 7, 16, 18, 19}, {2, 3, 53, 54, 55});
+        plan.RuleCaptions = PointSetRuleCaptions();
+        plan.RuleCaptions << std::pair<int32_t, QString>(4, "Points For");
+        plan.StatCaptions = PointSetStatCaptions(TournamentType);
+        break;
+    case 10:  // speedminton
+        plan.PointsName = QStringLiteral("Points");
+        plan.NumSets = 5;
+        plan.DefaultScore = 16;
+        ChooseLists(plan, TournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
+                    {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 53, 54, 55});
+        plan.RuleCaptions = PointSetRuleCaptions();
+        if (TournamentType == kRacquetLeague)
+            plan.RuleCaptions << std::pair<int32_t, QString>(17, "Games For")
+                              << std::pair<int32_t, QString>(4, "Points For");
+        plan.StatCaptions = PointSetStatCaptions(TournamentType);
+        break;
+    case 11:  // darts
+        plan.PointsName = QStringLiteral("Legs");
+        plan.NumSets = 5;
+        plan.DefaultScore = 6;
+        ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14}, {2, 3, 51, 52},
+                    {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 4, 5, 6, 53});
+        if (TournamentType == kRacquet)
+            plan.StatCaptions = {{52, "Legs"}};
+        else if (TournamentType == kRacquetLeague)
+            plan.StatCaptions = {{53, "Legs"}};
+        break;
+    case 13:  // judo keeps the tournament's word for the scoring unit
+        plan.NumSets = 1;
+        plan.DefaultScore = 10;
+        ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14}, {2, 3, 9},
+                    {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 4, 5, 6, 53});
+        break;
+    case 4:  // volleyball, whatever the tournament type
+        plan.PointsName = QStringLiteral("Points");
+        plan.NumSets = 5;
+        plan.DefaultScore = 0;
+        plan.RuleIDs = {1, 2, 3, 4, 5, 6, 7, 8, 9, 23, 24, 16};
+        plan.StatIDs = {2, 3, 4, 6, 51, 13, 52, 14};
+        plan.RuleCaptions = {{3, "Point Difference"}, {4, "Points For"}, {7, "Relative Point Difference"},
+                             {9, "Point Ratio"}, {24, "Relative Point Ratio"}};
+        plan.StatCaptions = {{9, "P+"}, {10, "P-"}, {14, "PRatio"}, {52, "Points"}};
+        break;
+    case 5:  // soccer
+    case 6:  // hockey
+    case 8:  // handball
+    case 9:  // korfball
+        plan.PointsName = QStringLiteral("Goals");
+        plan.NumSets = 1;
+        plan.DefaultScore = 0;
+        plan.Show0_0 = true;
+        plan.RuleIDs = {1, 3, 4, 5, 7, 9, 16};
+        plan.StatIDs = {2, 3, 4, 5, 6, 52};
+        plan.RuleCaptions = {{3, "Goal Difference"}, {4, "Goals For"}, {7, "Relative Goal Difference"},
+                             {9, "Goal Ratio"}};
+        plan.StatCaptions = {{52, "Goals"}};
+        break;
+    case 7:  // basketball
+        plan.PointsName = QStringLiteral("Points");
+        plan.NumSets = 1;
+        plan.DefaultScore = 0;
+        plan.Show0_0 = true;
+        plan.RuleIDs = {1, 3, 4, 5, 7, 9, 24};
+        plan.StatIDs = {2, 3, 4, 5, 6, 52};
+        plan.RuleCaptions = {{3, "Point Difference"}, {4, "Points For"}, {7, "Relative Point Difference"},
+                             {9, "Point Ratio"}, {24, "Relative Point Ratio"}};
+        plan.StatCaptions = {{9, "P+"}, {10, "P-"}, {52, "Points"}};
+        break;
+    default:  // 12, 14 and every code above 16
+        plan.Known = false;
+        break;
+    }
+    return plan;
+}
+
+}  // namespace orvane
