@@ -1,11 +1,10 @@
 #include "sport_plan.h"
 
+#include "enumerations.h"
+
 namespace orvane {
 
 namespace {
-
-constexpr int kRacquet = 0;
-constexpr int kRacquetLeague = 1;
 
 using TCaptions = QList<std::pair<int32_t, QString>>;
 
@@ -19,9 +18,9 @@ const TCaptions& PointSetRuleCaptions() {
 }
 
 TCaptions PointSetStatCaptions(int TournamentType) {
-    if (TournamentType == kRacquet)
+    if (TournamentType == ttRacquet)
         return {{51, "Games"}, {52, "Points"}};
-    if (TournamentType == kRacquetLeague)
+    if (TournamentType == ttRacquetLeague)
         return {{54, "Games"}, {55, "Points"}};
     return {};
 }
@@ -29,10 +28,10 @@ TCaptions PointSetStatCaptions(int TournamentType) {
 // Racket sports and judo: the lists depend on the tournament type; a team-sport tournament gets none.
 void ChooseLists(TSportPlan& Plan, int TournamentType, QList<int32_t> Rules0, QList<int32_t> Stats0,
                  QList<int32_t> Rules1, QList<int32_t> Stats1) {
-    if (TournamentType == kRacquet) {
+    if (TournamentType == ttRacquet) {
         Plan.RuleIDs = std::move(Rules0);
         Plan.StatIDs = std::move(Stats0);
-    } else if (TournamentType == kRacquetLeague) {
+    } else if (TournamentType == ttRacquetLeague) {
         Plan.RuleIDs = std::move(Rules1);
         Plan.StatIDs = std::move(Stats1);
     }
@@ -49,7 +48,7 @@ void TennisPlan(TSportPlan& Plan, int TournamentType, int32_t Organization) {
         leagueStats << 54 << 55;
     ChooseLists(Plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14, 25, 26}, {3, 2, 51, 52},
                 {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19, 21, 13, 14, 22, 15}, leagueStats);
-    if (TournamentType != kRacquet)
+    if (TournamentType != ttRacquet)
         return;
     switch (Organization) {
     case 17: case 26: case 84: case 104: case 126: case 131:
@@ -70,11 +69,11 @@ TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
     TSportPlan plan;
     plan.Known = true;
     switch (Sport) {
-    case 0:   // tennis
-    case 15:  // padel
+    case spTennis:
+    case spPadel:
         TennisPlan(plan, TournamentType, Organization);
         break;
-    case 1:  // squash
+    case spSquash:
         plan.PointsName = QStringLiteral("Points");
         plan.NumSets = 5;
         plan.DefaultScore = 11;
@@ -84,20 +83,20 @@ TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
         plan.RuleCaptions << std::pair<int32_t, QString>(17, "Games For") << std::pair<int32_t, QString>(4, "Points For");
         plan.StatCaptions = PointSetStatCaptions(TournamentType);
         break;
-    case 2:   // badminton
-    case 16:  // pickleball
+    case spBadminton:
+    case spPickleball:
         plan.PointsName = QStringLiteral("Points");
         plan.NumSets = 3;
         plan.DefaultScore = 21;
         ChooseLists(plan, TournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19, 15}, {3, 4, 5, 6, 2, 53, 54, 55});
         plan.RuleCaptions = PointSetRuleCaptions();
-        if (TournamentType == kRacquetLeague)
+        if (TournamentType == ttRacquetLeague)
             plan.RuleCaptions << std::pair<int32_t, QString>(17, "Games For")
                               << std::pair<int32_t, QString>(4, "Points For");
         plan.StatCaptions = PointSetStatCaptions(TournamentType);
         break;
-    case 3:  // table tennis
+    case spTableTennis:
         plan.PointsName = QStringLiteral("Points");
         plan.NumSets = 7;
         plan.DefaultScore = 11;
@@ -107,36 +106,36 @@ TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
         plan.RuleCaptions << std::pair<int32_t, QString>(4, "Points For");
         plan.StatCaptions = PointSetStatCaptions(TournamentType);
         break;
-    case 10:  // speedminton
+    case spSpeedminton:
         plan.PointsName = QStringLiteral("Points");
         plan.NumSets = 5;
         plan.DefaultScore = 16;
         ChooseLists(plan, TournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 53, 54, 55});
         plan.RuleCaptions = PointSetRuleCaptions();
-        if (TournamentType == kRacquetLeague)
+        if (TournamentType == ttRacquetLeague)
             plan.RuleCaptions << std::pair<int32_t, QString>(17, "Games For")
                               << std::pair<int32_t, QString>(4, "Points For");
         plan.StatCaptions = PointSetStatCaptions(TournamentType);
         break;
-    case 11:  // darts
+    case spDarts:
         plan.PointsName = QStringLiteral("Legs");
         plan.NumSets = 5;
         plan.DefaultScore = 6;
         ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 4, 5, 6, 53});
-        if (TournamentType == kRacquet)
+        if (TournamentType == ttRacquet)
             plan.StatCaptions = {{52, "Legs"}};
-        else if (TournamentType == kRacquetLeague)
+        else if (TournamentType == ttRacquetLeague)
             plan.StatCaptions = {{53, "Legs"}};
         break;
-    case 13:  // judo keeps the tournament's word for the scoring unit
+    case spJudo:  // judo keeps the tournament's word for the scoring unit
         plan.NumSets = 1;
         plan.DefaultScore = 10;
         ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14}, {2, 3, 9},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 4, 5, 6, 53});
         break;
-    case 4:  // volleyball, whatever the tournament type
+    case spVolleyball:  // volleyball, whatever the tournament type
         plan.PointsName = QStringLiteral("Points");
         plan.NumSets = 5;
         plan.DefaultScore = 0;
@@ -146,10 +145,10 @@ TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
                              {9, "Point Ratio"}, {24, "Relative Point Ratio"}};
         plan.StatCaptions = {{9, "P+"}, {10, "P-"}, {14, "PRatio"}, {52, "Points"}};
         break;
-    case 5:  // soccer
-    case 6:  // hockey
-    case 8:  // handball
-    case 9:  // korfball
+    case spSoccer:
+    case spHockey:
+    case spHandball:
+    case spKorfball:
         plan.PointsName = QStringLiteral("Goals");
         plan.NumSets = 1;
         plan.DefaultScore = 0;
@@ -160,7 +159,7 @@ TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
                              {9, "Goal Ratio"}};
         plan.StatCaptions = {{52, "Goals"}};
         break;
-    case 7:  // basketball
+    case spBasketball:
         plan.PointsName = QStringLiteral("Points");
         plan.NumSets = 1;
         plan.DefaultScore = 0;

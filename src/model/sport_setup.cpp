@@ -1,5 +1,7 @@
 #include "sport_setup.h"
 
+#include "enumerations.h"
+
 #include <QStringList>
 
 namespace orvane {
@@ -104,20 +106,20 @@ TByteSet ByteSet(std::initializer_list<int> Codes) {
 
 TByteSet MainEntryStatus(int Sport) {
     TByteSet set = ByteSet({0, 1, 2, 3, 7, 109});
-    if (Sport == 0 || Sport == 15)
+    if (Sport == spTennis || Sport == spPadel)
         set |= ByteSet({4, 21, 23, 25});
-    else if (Sport == 1)
+    else if (Sport == spSquash)
         set |= ByteSet({25});
-    else if (Sport == 2)
+    else if (Sport == spBadminton)
         set |= ByteSet({104, 105, 106, 107, 108, 110, 111});
     return set;
 }
 
 TByteSet QualEntryStatus(int Sport) {
     TByteSet set = ByteSet({0, 1, 2, 3, 7, 109});
-    if (Sport == 0 || Sport == 15)
+    if (Sport == spTennis || Sport == spPadel)
         set |= ByteSet({5, 21, 23, 25});
-    else if (Sport == 2)
+    else if (Sport == spBadminton)
         set |= ByteSet({104, 105, 106, 107, 108, 110, 111});
     return set;
 }
@@ -129,12 +131,12 @@ TSportGlobals& SportGlobals() {
 
 void InitSportSettings(int Sport, TSportGlobals& Globals) {
     switch (Sport) {
-    case 4: Globals = {QStringLiteral("Volleybal"), {25, 25, 81, 252}, true}; break;
-    case 5: Globals = {QStringLiteral("Soccer"), {20, 20, 80, 251}, false}; break;
-    case 6: Globals = {QStringLiteral("Hockey"), {20, 20, 80, 251}, false}; break;
-    case 7: Globals = {QStringLiteral("BasketBall"), {22, 22, 82, 253}, false}; break;
-    case 8: Globals = {QStringLiteral("HandBall"), {20, 20, 80, 251}, false}; break;
-    case 9: Globals = {QStringLiteral("KorfBall"), {20, 20, 80, 251}, false}; break;
+    case spVolleyball: Globals = {QStringLiteral("Volleybal"), {25, 25, 81, 252}, true}; break;
+    case spSoccer: Globals = {QStringLiteral("Soccer"), {20, 20, 80, 251}, false}; break;
+    case spHockey: Globals = {QStringLiteral("Hockey"), {20, 20, 80, 251}, false}; break;
+    case spBasketball: Globals = {QStringLiteral("BasketBall"), {22, 22, 82, 253}, false}; break;
+    case spHandball: Globals = {QStringLiteral("HandBall"), {20, 20, 80, 251}, false}; break;
+    case spKorfball: Globals = {QStringLiteral("KorfBall"), {20, 20, 80, 251}, false}; break;
     default: break;
     }
 }
