@@ -8,21 +8,27 @@ namespace {
 
 using TCaptions = QList<std::pair<int32_t, QString>>;
 
-// Rule captions of the sports that count games within sets of points.
-const TCaptions& PointSetRuleCaptions() {
-    static const TCaptions captions = {{2, "Game Difference"},
-                                       {3, "Point Difference"},
-                                       {6, "Relative Game Difference"},
-                                       {7, "Relative Point Difference"}};
-    return captions;
+// Sports that count points within games: rules and the composed columns speak of games and points.
+// ExtraRules are the sport's further rule captions.
+void PointSetCaptions(TSportPlan& Plan, int TournamentType, const TCaptions& ExtraRules) {
+    Plan.RuleCaptions = {{2, "Game Difference"},
+                         {3, "Point Difference"},
+                         {6, "Relative Game Difference"},
+                         {7, "Relative Point Difference"}};
+    Plan.RuleCaptions << ExtraRules;
+    if (TournamentType == ttRacquet)
+        Plan.StatCaptions = {{51, "Games"}, {52, "Points"}};
+    else if (TournamentType == ttRacquetLeague)
+        Plan.StatCaptions = {{54, "Games"}, {55, "Points"}};
 }
 
-TCaptions PointSetStatCaptions(int TournamentType) {
-    if (TournamentType == ttRacquet)
-        return {{51, "Games"}, {52, "Points"}};
-    if (TournamentType == ttRacquetLeague)
-        return {{54, "Games"}, {55, "Points"}};
-    return {};
+const TCaptions kGamesAndPointsFor = {{17, "Games For"}, {4, "Points For"}};
+
+void SetValues(TSportPlan& Plan, const char* PointsName, int32_t NumSets, int32_t DefaultScore) {
+    if (PointsName)
+        Plan.PointsName = QString::fromLatin1(PointsName);
+    Plan.NumSets = NumSets;
+    Plan.DefaultScore = DefaultScore;
 }
 
 // Racket sports and judo: the lists depend on the tournament type; a team-sport tournament gets none.
@@ -38,9 +44,7 @@ void ChooseLists(TSportPlan& Plan, int TournamentType, QList<int32_t> Rules0, QL
 }
 
 void TennisPlan(TSportPlan& Plan, int TournamentType, int32_t Organization) {
-    Plan.PointsName = QStringLiteral("Games");
-    Plan.NumSets = 3;
-    Plan.DefaultScore = 6;
+    SetValues(Plan, "Games", 3, 6);
     QList<int32_t> leagueStats = {3, 4, 5, 6, 2, 53};
     if (Organization == 17 || Organization == 28)
         leagueStats << 54 << 21 << 55 << 22;
@@ -74,54 +78,32 @@ TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
         TennisPlan(plan, TournamentType, Organization);
         break;
     case spSquash:
-        plan.PointsName = QStringLiteral("Points");
-        plan.NumSets = 5;
-        plan.DefaultScore = 11;
+        SetValues(plan, "Points", 5, 11);
         ChooseLists(plan, TournamentType, {1, 2, 3, 4, 17, 5, 6, 7, 16, 18, 15, 10, 19}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10}, {2, 3, 4, 5, 6, 53, 54, 55});
-        plan.RuleCaptions = PointSetRuleCaptions();
-        plan.RuleCaptions << std::pair<int32_t, QString>(17, "Games For") << std::pair<int32_t, QString>(4, "Points For");
-        plan.StatCaptions = PointSetStatCaptions(TournamentType);
+        PointSetCaptions(plan, TournamentType, kGamesAndPointsFor);
         break;
     case spBadminton:
     case spPickleball:
-        plan.PointsName = QStringLiteral("Points");
-        plan.NumSets = 3;
-        plan.DefaultScore = 21;
+        SetValues(plan, "Points", 3, 21);
         ChooseLists(plan, TournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19, 15}, {3, 4, 5, 6, 2, 53, 54, 55});
-        plan.RuleCaptions = PointSetRuleCaptions();
-        if (TournamentType == ttRacquetLeague)
-            plan.RuleCaptions << std::pair<int32_t, QString>(17, "Games For")
-                              << std::pair<int32_t, QString>(4, "Points For");
-        plan.StatCaptions = PointSetStatCaptions(TournamentType);
+        PointSetCaptions(plan, TournamentType, TournamentType == ttRacquetLeague ? kGamesAndPointsFor : TCaptions());
         break;
     case spTableTennis:
-        plan.PointsName = QStringLiteral("Points");
-        plan.NumSets = 7;
-        plan.DefaultScore = 11;
+        SetValues(plan, "Points", 7, 11);
         ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 15}, {2, 3, 51, 52},
                     {1, 11, 2, 3, 4, 5, 12, 6, 7, 16, 18, 19}, {2, 3, 53, 54, 55});
-        plan.RuleCaptions = PointSetRuleCaptions();
-        plan.RuleCaptions << std::pair<int32_t, QString>(4, "Points For");
-        plan.StatCaptions = PointSetStatCaptions(TournamentType);
+        PointSetCaptions(plan, TournamentType, {{4, "Points For"}});
         break;
     case spSpeedminton:
-        plan.PointsName = QStringLiteral("Points");
-        plan.NumSets = 5;
-        plan.DefaultScore = 16;
+        SetValues(plan, "Points", 5, 16);
         ChooseLists(plan, TournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 53, 54, 55});
-        plan.RuleCaptions = PointSetRuleCaptions();
-        if (TournamentType == ttRacquetLeague)
-            plan.RuleCaptions << std::pair<int32_t, QString>(17, "Games For")
-                              << std::pair<int32_t, QString>(4, "Points For");
-        plan.StatCaptions = PointSetStatCaptions(TournamentType);
+        PointSetCaptions(plan, TournamentType, TournamentType == ttRacquetLeague ? kGamesAndPointsFor : TCaptions());
         break;
     case spDarts:
-        plan.PointsName = QStringLiteral("Legs");
-        plan.NumSets = 5;
-        plan.DefaultScore = 6;
+        SetValues(plan, "Legs", 5, 6);
         ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 4, 5, 6, 53});
         if (TournamentType == ttRacquet)
@@ -130,15 +112,12 @@ TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
             plan.StatCaptions = {{53, "Legs"}};
         break;
     case spJudo:  // judo keeps the tournament's word for the scoring unit
-        plan.NumSets = 1;
-        plan.DefaultScore = 10;
+        SetValues(plan, nullptr, 1, 10);
         ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14}, {2, 3, 9},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 4, 5, 6, 53});
         break;
     case spVolleyball:  // volleyball, whatever the tournament type
-        plan.PointsName = QStringLiteral("Points");
-        plan.NumSets = 5;
-        plan.DefaultScore = 0;
+        SetValues(plan, "Points", 5, 0);
         plan.RuleIDs = {1, 2, 3, 4, 5, 6, 7, 8, 9, 23, 24, 16};
         plan.StatIDs = {2, 3, 4, 6, 51, 13, 52, 14};
         plan.RuleCaptions = {{3, "Point Difference"}, {4, "Points For"}, {7, "Relative Point Difference"},
@@ -149,9 +128,7 @@ TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
     case spHockey:
     case spHandball:
     case spKorfball:
-        plan.PointsName = QStringLiteral("Goals");
-        plan.NumSets = 1;
-        plan.DefaultScore = 0;
+        SetValues(plan, "Goals", 1, 0);
         plan.Show0_0 = true;
         plan.RuleIDs = {1, 3, 4, 5, 7, 9, 16};
         plan.StatIDs = {2, 3, 4, 5, 6, 52};
@@ -160,9 +137,7 @@ TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
         plan.StatCaptions = {{52, "Goals"}};
         break;
     case spBasketball:
-        plan.PointsName = QStringLiteral("Points");
-        plan.NumSets = 1;
-        plan.DefaultScore = 0;
+        SetValues(plan, "Points", 1, 0);
         plan.Show0_0 = true;
         plan.RuleIDs = {1, 3, 4, 5, 7, 9, 24};
         plan.StatIDs = {2, 3, 4, 5, 6, 52};
