@@ -19,6 +19,17 @@ qint64 Milliseconds(TDateTime value) {
     return qint64(TDateTime::FromQDate(date).Value) * 86400000 + time.msecsSinceStartOfDay();
 }
 
+// The number of decimals the locale writes for its currency (2 for the pound, 0 for the yen),
+// read from the locale's own currency text of 1.
+int CurrencyDecimals(const QLocale& locale) {
+    const QString probe = locale.toCurrencyString(1.0, QStringLiteral("#"));
+    const qsizetype point = probe.indexOf(locale.decimalPoint());
+    if (point < 0) return 0;
+    int decimals = 0;
+    while (point + 1 + decimals < probe.size() && probe[point + 1 + decimals].isDigit()) ++decimals;
+    return decimals;
+}
+
 }  // namespace
 
 int DateDisplaySetting() { return GDateDisplaySetting; }
@@ -68,10 +79,11 @@ QString ModelDateText(TDateTime Value) {
 }
 
 QString CurrencyText(TMoney Amount) {
-    // Round exactly (halves to even) before the locale formats the value.
-    const double rounded = Amount.ToString(2).toDouble();
+    // Round exactly (halves to even) to the locale's currency decimals before it formats the value.
     const QLocale locale;
-    return locale.toCurrencyString(rounded, locale.currencySymbol(), 2);
+    const int decimals = CurrencyDecimals(locale);
+    const double rounded = Amount.ToString(decimals).toDouble();
+    return locale.toCurrencyString(rounded, locale.currencySymbol(), decimals);
 }
 
 int CompareTimesMidnightLast(TDateTime A, TDateTime B) {

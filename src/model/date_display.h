@@ -21,7 +21,7 @@ QString DayDateText(TDateTime Value);          // empty for 0; short day name an
 QString LongDayDateText(TDateTime Value);      // empty for 0; full day name and short date
 QString HourMinuteText(TDateTime Value);       // always "hh:nn" on the 24-hour clock
 QString ModelDateText(TDateTime Value);        // empty for 0; the short date
-QString CurrencyText(TMoney Amount);           // the locale's currency format, two decimals
+QString CurrencyText(TMoney Amount);           // the locale's currency format and decimals
 
 // -1, 0 or 1. A time of 00:00 counts as 23:59:59 of its day, so untimed matches sort after the
 // timed ones of that day; values equal to the millisecond are equal.

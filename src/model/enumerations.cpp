@@ -296,18 +296,31 @@ QString KZRText(double Value, int KZRDecimals) {
 
 QString UTRText(double Value) { return Value == 0 ? QString() : FixedFloatText(Value, 4, 2); }
 
+namespace {
+
+// The rating times ten, rounded halves to even; none for a value far outside the scale (or not a
+// number), which has no code: a stray value in a list must not stop the list from being shown.
+std::optional<std::int64_t> RoqRatingKey(double value) {
+    if (!(std::fabs(value) < 1e9)) return std::nullopt;
+    return RoundHalfEven(value * 10);
+}
+
+}  // namespace
+
 QString RatingText(double Value, int Organization) {
     if (Value == 0) return {};
     if (Organization != 17) return FixedFloatText(Value, 5, Organization == 89 ? 2 : 4);
     if (Value < 11) return FixedFloatText(Value, 4, 1);
-    const std::int64_t key = RoundHalfEven(Value * 10);
+    const std::optional<std::int64_t> key = RoqRatingKey(Value);
     for (const TCodeText& row : RoqRatingCodes)
-        if (row.Code == key) return QString::fromLatin1(row.Text);
+        if (key && row.Code == *key) return QString::fromLatin1(row.Text);
     return {};
 }
 
 int ROQRatingIndex(double Value) {
-    const std::int64_t key = RoundHalfEven(Value * 10);
+    const std::optional<std::int64_t> optionalKey = RoqRatingKey(Value);
+    if (!optionalKey) return 0;
+    const std::int64_t key = *optionalKey;
     const auto* end = std::end(RoqRatingScale);
     const auto* it = std::find(std::begin(RoqRatingScale), end, key);
     return it == end ? 0 : int(it - std::begin(RoqRatingScale)) + 1;

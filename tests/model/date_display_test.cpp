@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <cstdint>
+
 using namespace orvane;
 
 namespace {
@@ -73,6 +75,16 @@ TEST_F(DateDisplay, CurrencyTextRoundsHalvesToEvenInTheLocalesFormat) {
     EXPECT_EQ(CurrencyText(TMoney::FromInt(1000000)), QString::fromUtf8("£1,000,000.00"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(CurrencyText(TMoney::FromRaw(12345000)), QString::fromUtf8("1.234,50\u00a0€"));
+}
+
+TEST_F(DateDisplay, CurrencyTextUsesTheLocalesNumberOfCurrencyDecimals) {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    struct TCase {
+        std::int64_t Raw;
+        const char* Text;
+    };
+    const TCase cases[] = {{12346000, "￥1,235"}, {12345000, "￥1,234"}, {12355000, "￥1,236"}};
+    for (const TCase& c : cases) EXPECT_EQ(CurrencyText(TMoney::FromRaw(c.Raw)), QString::fromUtf8(c.Text)) << c.Raw;
 }
 
 TEST(CompareTimesMidnightLast, UntimedMatchesSortAfterTheTimedOnesOfTheirDay) {

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <limits>
 #include <set>
 
 using namespace orvane;
@@ -193,6 +194,17 @@ TEST_F(NumberTexts, RatingOfOrganisation17UsesLetterCodesFrom11) {
     for (const TCase& c : codes) EXPECT_EQ(RatingText(c.Code / 10.0, 17), c.Text) << c.Code;
     EXPECT_EQ(RatingText(13.0, 17), "");
     EXPECT_EQ(RatingText(11.5, 17), "");
+}
+
+TEST(RoqRatingScale, ValuesFarOutsideTheScaleHaveNoCodeInsteadOfFailing) {
+    const double values[] = {1e19, 1e300, std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(), -1e300};
+    for (double value : values) {
+        EXPECT_EQ(ROQRatingIndex(value), 0) << value;
+        if (!(value < 11)) {
+            EXPECT_EQ(RatingText(value, 17), "") << value;
+        }
+    }
 }
 
 TEST(RoqRatingIndex, PositionInTheRatingScale) {

@@ -1,0 +1,58 @@
+// The two sort algorithms of the model's lists. Orders that are not total (ties left level by every key)
+// come out exactly as these algorithms leave them, and stored orders and reports rely on that, so every
+// list sorts through these two and nothing else.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace orvane {
+
+// Quadratic exchange sort: each position i is compared with every later position j and the two are
+// exchanged when the earlier compares greater (compare > 0). Not stable. The outer bound is the count
+// taken at the start, the inner bound the current count.
+template <class T, class Compare> void ExchangeSort(std::vector<T>& items, Compare compare) {
+    const std::size_t count = items.size();
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = i + 1; j < items.size(); ++j)
+            if (compare(items[i], items[j]) > 0)
+                std::swap(items[i], items[j]);
+}
+
+// The quicksort of the match and player lists: the pivot is the element at (L + R) / 2 and its index
+// follows it when an exchange moves it. Not stable.
+template <class T, class Compare> void PivotFollowingQuickSort(std::vector<T>& items, int left, int right,
+                                                               Compare& compare) {
+    while (left < right) {
+        int i = left;
+        int j = right;
+        int p = (left + right) / 2;
+        do {
+            while (compare(items[i], items[p]) < 0)
+                ++i;
+            while (compare(items[j], items[p]) > 0)
+                --j;
+            if (i <= j) {
+                std::swap(items[i], items[j]);
+                if (p == i)
+                    p = j;
+                else if (p == j)
+                    p = i;
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (left < j)
+            PivotFollowingQuickSort(items, left, j, compare);
+        left = i;
+    }
+}
+
+template <class T, class Compare> void PivotFollowingQuickSort(std::vector<T>& items, Compare compare) {
+    if (items.size() <= 1)
+        return;
+    PivotFollowingQuickSort(items, 0, static_cast<int>(items.size()) - 1, compare);
+}
+
+}  // namespace orvane

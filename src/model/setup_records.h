@@ -1,0 +1,204 @@
+// Scoring formats, draw formats, seeding rules, para classes and entry-form items.
+#pragma once
+
+#include "date_time.h"
+#include "money.h"
+#include "record_kinds.h"
+#include "score.h"
+
+#include <QString>
+
+namespace orvane {
+
+class TDrawFormat : public TRecord {
+public:
+    explicit TDrawFormat(TCollectionBase* collection) : TRecord(collection) {}
+
+    void Save();
+    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    void Delete();
+
+private:
+
+};
+
+class TDrawFormats : public TCollection<TDrawFormat> {
+public:
+    using TCollection::TCollection;
+};
+
+class TDrawFormatItem : public TRecord {
+public:
+    explicit TDrawFormatItem(TCollectionBase* collection) : TRecord(collection) {}
+
+    void Save();
+    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    void Delete();
+
+private:
+
+};
+
+class TDrawFormatItems : public TCollection<TDrawFormatItem> {
+public:
+    using TCollection::TCollection;
+};
+
+class TEntryFormItem : public TRecord {
+public:
+    explicit TEntryFormItem(TCollectionBase* collection) : TRecord(collection) {}
+
+    void Save();
+    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    void Delete();
+
+private:
+
+};
+
+class TEntryFormItems : public TCollection<TEntryFormItem> {
+public:
+    using TCollection::TCollection;
+};
+
+class TLeagueScoringFormat : public TRecord {
+public:
+    explicit TLeagueScoringFormat(TCollectionBase* collection) : TRecord(collection) {}
+    const QString& Name() const { return FName; }
+    void SetName(const QString& value) { FName = value; }
+    void Save();
+    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    void Delete();
+
+private:
+    QString FName;
+};
+
+class TLeagueScoringFormats : public TCollection<TLeagueScoringFormat> {
+public:
+    using TCollection::TCollection;
+};
+
+class TLeagueScoringFormatItem : public TRecord {
+public:
+    explicit TLeagueScoringFormatItem(TCollectionBase* collection) : TRecord(collection) {}
+
+    void Save();
+    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    void Delete();
+
+private:
+
+};
+
+class TLeagueScoringFormatItems : public TCollection<TLeagueScoringFormatItem> {
+public:
+    using TCollection::TCollection;
+};
+
+class TParaClass : public TRecord {
+public:
+    explicit TParaClass(TCollectionBase* collection) : TRecord(collection) {}
+
+    void Save();
+    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    void Delete();
+
+private:
+
+};
+
+class TParaClasses : public TCollection<TParaClass> {
+public:
+    using TCollection::TCollection;
+};
+
+class TPlayerEntryFormItem : public TRecord {
+public:
+    explicit TPlayerEntryFormItem(TCollectionBase* collection) : TRecord(collection) {}
+    TPlayer* Player() const { return FPlayer; }
+    void SetPlayer(TPlayer* value) { FPlayer = value; }
+    TEntryFormItem* EntryFormItem() const { return FEntryFormItem; }
+    void SetEntryFormItem(TEntryFormItem* value) { FEntryFormItem = value; }
+    const TMoney& TotalFee() const { return FTotalFee; }
+    void SetTotalFee(const TMoney& value) { FTotalFee = value; }
+    void Save();
+    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    void Delete();
+
+private:
+    TPlayer* FPlayer = nullptr;
+    TEntryFormItem* FEntryFormItem = nullptr;
+    TMoney FTotalFee = TMoney();
+};
+
+class TPlayerEntryFormItems : public TCollection<TPlayerEntryFormItem> {
+public:
+    using TCollection::TCollection;
+};
+
+class TScoringFormat : public TRecord {
+public:
+    explicit TScoringFormat(TCollectionBase* collection) : TRecord(collection) {}
+    const QString& Name() const { return FName; }
+    void SetName(const QString& value) { FName = value; }
+    int NumSets() const { return FNumSets; }
+    void SetNumSets(int value) { FNumSets = value; }
+    int SetType() const { return FSetType; }
+    void SetSetType(int value) { FSetType = value; }
+    int LastSetType() const { return FLastSetType; }
+    void SetLastSetType(int value) { FLastSetType = value; }
+    bool IsDefault() const { return FIsDefault; }
+    void SetIsDefault(bool value) { FIsDefault = value; }
+    void Save();
+    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    void Delete();
+
+private:
+    QString FName;
+    int FNumSets = 0;
+    int FSetType = 0;
+    int FLastSetType = 0;
+    bool FIsDefault = false;
+};
+
+class TScoringFormats : public TCollection<TScoringFormat> {
+public:
+    using TCollection::TCollection;
+};
+
+class TSeedingRule : public TRecord {
+public:
+    explicit TSeedingRule(TCollectionBase* collection) : TRecord(collection) {}
+
+    void Save();
+    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    void Delete();
+
+private:
+
+};
+
+class TSeedingRules : public TCollection<TSeedingRule> {
+public:
+    using TCollection::TCollection;
+};
+
+class TSeedingRuleItem : public TRecord {
+public:
+    explicit TSeedingRuleItem(TCollectionBase* collection) : TRecord(collection) {}
+
+    void Save();
+    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    void Delete();
+
+private:
+
+};
+
+class TSeedingRuleItems : public TCollection<TSeedingRuleItem> {
+public:
+    using TCollection::TCollection;
+};
+
+}  // namespace orvane
