@@ -1,5 +1,7 @@
 #include "organization_profile.h"
 
+#include "tournament.h"
+
 #include <initializer_list>
 
 namespace orvane {
@@ -159,6 +161,39 @@ void ApplyOrganizationProfile(int32_t Code, TOrganizationOptions& Tournament, TP
         if (!own.isEmpty())
             Tournament.Website = own;
     }
+}
+
+void ApplyOrganizationProfile(TTournament& T) {
+    TOrganizationOptions o;
+    o.OrganizationName = T.OrganizationName();
+    o.Website = T.Website();
+    o.UseJuniorRanking = T.UseJuniorRanking();
+    o.UseJuniorDoublesRanking = T.UseJuniorDoublesRanking();
+    o.UseSeniorRanking = T.UseSeniorRanking();
+    o.UseSeniorDoublesRanking = T.UseSeniorDoublesRanking();
+    o.UseSeniorMixedRanking = T.UseSeniorMixedRanking();
+    o.UseDoublesRanking = T.UseDoublesRanking();
+    o.UseMixedRanking = T.UseMixedRanking();
+    o.UseMixedLevel = T.UseMixedLevel();
+    o.UseMixedPoints = T.UseMixedPoints();
+    o.UseDoublesRating = T.UseDoublesRating();
+    o.RatingLowToHigh = T.RatingLowToHigh();
+    o.UseGenderLessRanking = T.UseGenderLessRanking();
+    ApplyOrganizationProfile(T.Organization(), o, ProgramRankingOptions(), OrganizationWebsites());
+    T.SetOrganizationName(o.OrganizationName);
+    T.SetWebsite(o.Website);
+    T.SetUseJuniorRanking(o.UseJuniorRanking);
+    T.SetUseJuniorDoublesRanking(o.UseJuniorDoublesRanking);
+    T.SetUseSeniorRanking(o.UseSeniorRanking);
+    T.SetUseSeniorDoublesRanking(o.UseSeniorDoublesRanking);
+    T.SetUseSeniorMixedRanking(o.UseSeniorMixedRanking);
+    T.SetUseDoublesRanking(o.UseDoublesRanking);
+    T.SetUseMixedRanking(o.UseMixedRanking);
+    T.SetUseMixedLevel(o.UseMixedLevel);
+    T.SetUseMixedPoints(o.UseMixedPoints);
+    T.SetUseDoublesRating(o.UseDoublesRating);
+    T.SetRatingLowToHigh(o.RatingLowToHigh);
+    T.SetUseGenderLessRanking(o.UseGenderLessRanking);
 }
 
 }  // namespace orvane

@@ -9,6 +9,8 @@
 
 namespace orvane {
 
+class TTournament;
+
 // The tournament settings that a profile writes.
 struct TOrganizationOptions {
     QString OrganizationName;
@@ -59,5 +61,9 @@ bool OrganizationHasOwnWebsite(int32_t Code);
 // settings the row names are turned on or off, the others keep their values.
 void ApplyOrganizationProfile(int32_t Code, TOrganizationOptions& Tournament, TProgramRankingOptions& Program,
                               const TOrganizationWebsites& Websites);
+
+// Applies the profile of the tournament's organisation code to the tournament, the program-wide
+// options and with the configured web addresses.
+void ApplyOrganizationProfile(TTournament& Tournament);
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "sport_setup.h"
 
 #include "enumerations.h"
+#include "tournament.h"
 
 #include <QStringList>
 
@@ -139,6 +140,34 @@ void InitSportSettings(int Sport, TSportGlobals& Globals) {
     case spKorfball: Globals = {QStringLiteral("KorfBall"), {20, 20, 80, 251}, false}; break;
     default: break;
     }
+}
+
+void InitSport(TTournament& T, int aSport, int TournamentType) {
+    T.SetSport(static_cast<uint8_t>(aSport));
+    const TSportPlan plan = SportPlan(aSport, TournamentType, T.Organization());
+    if (plan.Known) {
+        if (plan.PointsName)
+            T.PointsName = *plan.PointsName;
+        T.NumSets = plan.NumSets;
+        T.DefaultScore = plan.DefaultScore;
+        if (plan.Show0_0)
+            T.SetShow0_0(true);
+    } else {
+        T.MessageSink().ShowMessage(QStringLiteral("Sport not initialized"), TMessageKind::Warning);
+    }
+    ApplySportPlan(plan, T.Rules, T.RuleList, T.Stats, T.StatList, T.SwissStatList);
+    if (T.FOnChangeSport)
+        T.FOnChangeSport(&T);
+}
+
+void InitEntryStatus(TTournament& T) {
+    T.MainStatus = MainEntryStatus(T.Sport());
+    T.QualStatus = QualEntryStatus(T.Sport());
+}
+
+void InitSportSettings() {
+    if (Tournament)
+        InitSportSettings(Tournament->Sport(), SportGlobals());
 }
 
 }  // namespace orvane

@@ -14,6 +14,8 @@
 
 namespace orvane {
 
+class TTournament;
+
 // A set of byte codes (stage-entry statuses).
 using TByteSet = std::bitset<256>;
 
@@ -45,5 +47,17 @@ TSportGlobals& SportGlobals();
 
 // Sets the globals for the team ball sports (4 to 9); other sports leave them as they are.
 void InitSportSettings(int Sport, TSportGlobals& Globals);
+
+// Sets the tournament up for a sport and tournament type: stores the sport, applies its plan (word for
+// the scoring unit, sets, default set score, rule and column orders, captions, 0-0 display), fills the
+// Swiss columns and fires FOnChangeSport. An unknown sport shows "Sport not initialized" and leaves the
+// rule and column lists empty.
+void InitSport(TTournament& Tournament, int aSport, int TournamentType);
+
+// Fills the tournament's MainStatus and QualStatus for its sport.
+void InitEntryStatus(TTournament& Tournament);
+
+// InitSportSettings for the sport of the global Tournament (nothing without one).
+void InitSportSettings();
 
 }  // namespace orvane
