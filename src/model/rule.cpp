@@ -1,30 +1,6 @@
 #include "rule.h"
 
-#include "checked_int.h"
-
-#include <algorithm>
-
 namespace orvane {
-
-TRule* TRules::Add() {
-    FItems.push_back(std::make_unique<TRule>());
-    return FItems.back().get();
-}
-
-TRule* TRules::Items(int Index) const {
-    if (Index < 0 || Index >= Count())
-        throw ERangeError("List index out of bounds");
-    return FItems[Index].get();
-}
-
-TRule* TRules::ItemByID(int32_t ID) const {
-    if (ID == 0)
-        return nullptr;
-    for (const auto& rule : FItems)
-        if (rule->RuleID() == ID)
-            return rule.get();
-    return nullptr;
-}
 
 void TRules::InitRules() {
     struct TRuleDef {
@@ -66,23 +42,6 @@ void TRules::InitRules() {
         rule->SetCaption(QString::fromLatin1(def.Caption));
         rule->SetActive(def.Active);
     }
-}
-
-TRule* TRuleList::GetRule(int Index) const {
-    if (Index < 0 || Index >= Count())
-        throw ERangeError("List index out of bounds");
-    return FItems[Index];
-}
-
-void TRuleList::SetRule(int Index, TRule* Rule) {
-    if (Index < 0 || Index >= Count())
-        throw ERangeError("List index out of bounds");
-    FItems[Index] = Rule;
-}
-
-int TRuleList::IndexOf(const TRule* Rule) const {
-    const auto it = std::find(FItems.begin(), FItems.end(), Rule);
-    return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
 }
 
 }  // namespace orvane

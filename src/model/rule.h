@@ -2,11 +2,12 @@
 // apply them (TRuleList, which only refers to catalogue records).
 #pragma once
 
+#include "catalogue.h"
+#include "record.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace orvane {
 
@@ -25,34 +26,16 @@ private:
     QString FCaption;
 };
 
-class TRules {
+class TRules : public TCatalogue<TRule, &TRule::RuleID> {
 public:
-    TRule* Add();
-    int Count() const { return static_cast<int>(FItems.size()); }
-    TRule* Items(int Index) const;  // raises ERangeError outside 0..Count-1
-    // The first rule with that id; none for 0 or when there is none.
-    TRule* ItemByID(int32_t ID) const;
-    void Clear() { FItems.clear(); }
-
     // Empties the catalogue and fills it with every rule the standings know, in catalogue order.
     void InitRules();
-
-private:
-    std::vector<std::unique_ptr<TRule>> FItems;
 };
 
-class TRuleList {
+class TRuleList : public TTypedList<TRule> {
 public:
-    int Count() const { return static_cast<int>(FItems.size()); }
-    TRule* GetRule(int Index) const;  // raises ERangeError outside 0..Count-1
-    void SetRule(int Index, TRule* Rule);
-    void Add(TRule* Rule) { FItems.push_back(Rule); }
-    int IndexOf(const TRule* Rule) const;
-    void Clear() { FItems.clear(); }
-    const std::vector<TRule*>& Items() const { return FItems; }
-
-private:
-    std::vector<TRule*> FItems;
+    TRule* GetRule(int Index) const { return Get(Index); }
+    void SetRule(int Index, TRule* Rule) { Set(Index, Rule); }
 };
 
 }  // namespace orvane

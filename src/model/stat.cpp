@@ -1,28 +1,6 @@
 #include "stat.h"
 
-#include "checked_int.h"
-
 namespace orvane {
-
-TStat* TStats::Add() {
-    FItems.push_back(std::make_unique<TStat>());
-    return FItems.back().get();
-}
-
-TStat* TStats::Items(int Index) const {
-    if (Index < 0 || Index >= Count())
-        throw ERangeError("List index out of bounds");
-    return FItems[Index].get();
-}
-
-TStat* TStats::ItemByID(int32_t ID) const {
-    if (ID == 0)
-        return nullptr;
-    for (const auto& stat : FItems)
-        if (stat->StatID() == ID)
-            return stat.get();
-    return nullptr;
-}
 
 void TStats::InitStats() {
     struct TStatDef {
@@ -73,18 +51,6 @@ void TStats::InitStats() {
         stat->SetStatIDLeft(def.Left);
         stat->SetStatIDRight(def.Right);
     }
-}
-
-TStat* TStatList::GetStat(int Index) const {
-    if (Index < 0 || Index >= Count())
-        throw ERangeError("List index out of bounds");
-    return FItems[Index];
-}
-
-void TStatList::SetStat(int Index, TStat* Stat) {
-    if (Index < 0 || Index >= Count())
-        throw ERangeError("List index out of bounds");
-    FItems[Index] = Stat;
 }
 
 }  // namespace orvane

@@ -2,11 +2,12 @@
 // normal and Swiss-ladder tables (TStatList, which only refers to catalogue records).
 #pragma once
 
+#include "catalogue.h"
+#include "record.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace orvane {
 
@@ -41,33 +42,16 @@ private:
     int32_t FStatIDRight = 0;
 };
 
-class TStats {
+class TStats : public TCatalogue<TStat, &TStat::StatID> {
 public:
-    TStat* Add();
-    int Count() const { return static_cast<int>(FItems.size()); }
-    TStat* Items(int Index) const;  // raises ERangeError outside 0..Count-1
-    // The first statistic with that id; none for 0 or when there is none.
-    TStat* ItemByID(int32_t ID) const;
-    void Clear() { FItems.clear(); }
-
     // Empties the catalogue and fills it with every statistic the standings know, in catalogue order.
     void InitStats();
-
-private:
-    std::vector<std::unique_ptr<TStat>> FItems;
 };
 
-class TStatList {
+class TStatList : public TTypedList<TStat> {
 public:
-    int Count() const { return static_cast<int>(FItems.size()); }
-    TStat* GetStat(int Index) const;  // raises ERangeError outside 0..Count-1
-    void SetStat(int Index, TStat* Stat);
-    void Add(TStat* Stat) { FItems.push_back(Stat); }
-    void Clear() { FItems.clear(); }
-    const std::vector<TStat*>& Items() const { return FItems; }
-
-private:
-    std::vector<TStat*> FItems;
+    TStat* GetStat(int Index) const { return Get(Index); }
+    void SetStat(int Index, TStat* Stat) { Set(Index, Stat); }
 };
 
 }  // namespace orvane
