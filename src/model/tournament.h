@@ -24,6 +24,7 @@
 #include "club.h"
 #include "date_time.h"
 #include "draw.h"
+#include "enumerations.h"
 #include "entry.h"
 #include "enumerations.h"
 #include "event.h"
