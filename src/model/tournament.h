@@ -26,7 +26,6 @@
 #include "draw.h"
 #include "enumerations.h"
 #include "entry.h"
-#include "enumerations.h"
 #include "event.h"
 #include "finance_records.h"
 #include "fixture_records.h"
