@@ -236,6 +236,8 @@ class TLeagueScoringFormatItemList : public TTypedList<TLeagueScoringFormatItem>
 public:
     TLeagueScoringFormatItem* GetLeagueScoringFormatItem(int index) const { return Get(index); }
     void SetLeagueScoringFormatItem(int index, TLeagueScoringFormatItem* value) { Set(index, value); }
+    // The first item with that match type; none when there is none (scoring_format.cpp).
+    TLeagueScoringFormatItem* FindMatchType(int matchType) const;
 };
 
 class TLinkList : public TTypedList<TLink> {

@@ -1,18 +1,12 @@
 #include "score_rules.h"
 
+#include "enumerations.h"
+
 #include <algorithm>
 
 namespace orvane {
 
 namespace {
-
-constexpr int kTennis = 0;
-constexpr int kSquash = 1;
-constexpr int kBadminton = 2;
-constexpr int kTableTennis = 3;
-constexpr int kVolleyball = 4;
-constexpr int kJudo = 13;
-constexpr int kPadel = 15;
 
 // The loser's score lies in 0..Max.
 bool Upto(int32_t m, int32_t Max) { return m >= 0 && m <= Max; }
@@ -83,18 +77,18 @@ bool IsSetScoreComplete(const TScoreContext& Context, const TSetFormat& Format, 
     const int32_t T = Format.SetTypeForSet(SetNr);
     const int32_t G = Format.SetScore(SetNr, Context.DefaultScore);
     switch (Context.Sport) {
-    case kTennis:
-    case kPadel: return TennisSetComplete(T, M, m);
-    case kSquash: return SquashSetComplete(T, G, M, m);
-    case kBadminton: return BadmintonSetComplete(T, SetNr, M, m);
-    case kTableTennis: return G != 11 || TargetOrTwoClear(M, m, 11, 9);
-    case kVolleyball:
+    case spTennis:
+    case spPadel: return TennisSetComplete(T, M, m);
+    case spSquash: return SquashSetComplete(T, G, M, m);
+    case spBadminton: return BadmintonSetComplete(T, SetNr, M, m);
+    case spTableTennis: return G != 11 || TargetOrTwoClear(M, m, 11, 9);
+    case spVolleyball:
         if (T == 1101)
             return TargetOrTwoClear(M, m, 15, 13);
         if (T == 1102)
             return TargetOrTwoClear(M, m, 25, 23);
         return true;
-    case kJudo: return T != 0 || (m == 0 && (M == 1 || M == 5 || M == 7 || M == 10));
+    case spJudo: return T != 0 || (m == 0 && (M == 1 || M == 5 || M == 7 || M == 10));
     default: return true;
     }
 }

@@ -3,6 +3,7 @@
 // counts of its draws. Pure functions over a small context taken from the tournament.
 #pragma once
 
+#include "enumerations.h"
 #include "score.h"
 #include "set_format.h"
 
@@ -12,7 +13,7 @@ namespace orvane {
 
 // What the score rules read of the tournament.
 struct TScoreContext {
-    int Sport = 0;              // sport code: 0 tennis, 1 squash, 2 badminton, 3 table tennis, 4 volleyball, 13 judo, 15 padel
+    int Sport = spTennis;       // a TSport code
     uint16_t PointsType = 0;    // 2: matches are won by total points
     int32_t NumSets = 5;        // the tournament's default number of sets
     int32_t DefaultScore = 0;   // the tournament's default games to win a set

@@ -54,38 +54,6 @@ void TEntryFormItem::Delete() {
     PersistDelete(this, t->Transaction(), t->FOnDeleteEntryFormItem, nullptr, nullptr);
 }
 
-void TLeagueScoringFormat::Save() {
-    TTournament* t = Tournament();
-    if (!t)
-        return;
-    PersistSave(this, t->Transaction(), t->FOnSaveLeagueScoringFormat, nullptr, false);
-}
-
-void TLeagueScoringFormat::Delete() {
-    TTournament* t = Tournament();
-    if (!t) {
-        Collection()->RemoveRecord(this);
-        return;
-    }
-    PersistDelete(this, t->Transaction(), t->FOnDeleteLeagueScoringFormat, nullptr, nullptr);
-}
-
-void TLeagueScoringFormatItem::Save() {
-    TTournament* t = Tournament();
-    if (!t)
-        return;
-    PersistSave(this, t->Transaction(), t->FOnSaveLeagueScoringFormatItem, nullptr, false);
-}
-
-void TLeagueScoringFormatItem::Delete() {
-    TTournament* t = Tournament();
-    if (!t) {
-        Collection()->RemoveRecord(this);
-        return;
-    }
-    PersistDelete(this, t->Transaction(), t->FOnDeleteLeagueScoringFormatItem, nullptr, nullptr);
-}
-
 void TParaClass::Save() {
     TTournament* t = Tournament();
     if (!t)
@@ -116,22 +84,6 @@ void TPlayerEntryFormItem::Delete() {
         return;
     }
     PersistDelete(this, t->Transaction(), t->FOnDeletePlayerEntryFormItem, nullptr, &t->Transaction().PlayerEntryFormItemListSave);
-}
-
-void TScoringFormat::Save() {
-    TTournament* t = Tournament();
-    if (!t)
-        return;
-    PersistSave(this, t->Transaction(), t->FOnSaveScoringFormat, nullptr, false);
-}
-
-void TScoringFormat::Delete() {
-    TTournament* t = Tournament();
-    if (!t) {
-        Collection()->RemoveRecord(this);
-        return;
-    }
-    PersistDelete(this, t->Transaction(), t->FOnDeleteScoringFormat, nullptr, nullptr);
 }
 
 void TSeedingRule::Save() {

@@ -1,10 +1,11 @@
-// Scoring formats, draw formats, seeding rules, para classes and entry-form items.
+// Draw formats, seeding rules, para classes and entry-form items (scoring formats: scoring_format.h).
 #pragma once
 
 #include "date_time.h"
 #include "money.h"
 #include "record_kinds.h"
 #include "score.h"
+#include "scoring_format.h"
 
 #include <QString>
 
@@ -61,41 +62,6 @@ public:
     using TCollection::TCollection;
 };
 
-class TLeagueScoringFormat : public TRecord {
-public:
-    explicit TLeagueScoringFormat(TCollectionBase* collection) : TRecord(collection) {}
-    const QString& Name() const { return FName; }
-    void SetName(const QString& value) { FName = value; }
-    void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
-    void Delete();
-
-private:
-    QString FName;
-};
-
-class TLeagueScoringFormats : public TCollection<TLeagueScoringFormat> {
-public:
-    using TCollection::TCollection;
-};
-
-class TLeagueScoringFormatItem : public TRecord {
-public:
-    explicit TLeagueScoringFormatItem(TCollectionBase* collection) : TRecord(collection) {}
-
-    void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
-    void Delete();
-
-private:
-
-};
-
-class TLeagueScoringFormatItems : public TCollection<TLeagueScoringFormatItem> {
-public:
-    using TCollection::TCollection;
-};
-
 class TParaClass : public TRecord {
 public:
     explicit TParaClass(TCollectionBase* collection) : TRecord(collection) {}
@@ -133,36 +99,6 @@ private:
 };
 
 class TPlayerEntryFormItems : public TCollection<TPlayerEntryFormItem> {
-public:
-    using TCollection::TCollection;
-};
-
-class TScoringFormat : public TRecord {
-public:
-    explicit TScoringFormat(TCollectionBase* collection) : TRecord(collection) {}
-    const QString& Name() const { return FName; }
-    void SetName(const QString& value) { FName = value; }
-    int NumSets() const { return FNumSets; }
-    void SetNumSets(int value) { FNumSets = value; }
-    int SetType() const { return FSetType; }
-    void SetSetType(int value) { FSetType = value; }
-    int LastSetType() const { return FLastSetType; }
-    void SetLastSetType(int value) { FLastSetType = value; }
-    bool IsDefault() const { return FIsDefault; }
-    void SetIsDefault(bool value) { FIsDefault = value; }
-    void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
-    void Delete();
-
-private:
-    QString FName;
-    int FNumSets = 0;
-    int FSetType = 0;
-    int FLastSetType = 0;
-    bool FIsDefault = false;
-};
-
-class TScoringFormats : public TCollection<TScoringFormat> {
 public:
     using TCollection::TCollection;
 };

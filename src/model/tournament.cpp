@@ -10,8 +10,9 @@ TTournament* Tournament = nullptr;
 TTournament::TTournament()
     : FClassifyBatch(std::make_unique<TClassifyBatch>(this)),
       FTransaction(std::make_unique<TOrvaneTransaction>(this)) {
-    // The catalogues of standings rules and statistics and the entry report columns are set up by the
-    // sport set-up and the report columns (InitRules, InitStats, InitEntryColumns).
+    Stats.InitStats();
+    Rules.InitRules();
+    // The entry report columns are set up by the report columns (InitEntryColumns).
 }
 
 TTournament::~TTournament() = default;

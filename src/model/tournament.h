@@ -39,8 +39,11 @@
 #include "orvane_transaction.h"
 #include "player.h"
 #include "ranking_records.h"
+#include "rule.h"
 #include "schedule_records.h"
 #include "setup_records.h"
+#include "sport_setup.h"
+#include "stat.h"
 #include "sub_match.h"
 #include "tournament_day.h"
 #include "venue.h"
@@ -367,8 +370,11 @@ public:
     int StatusUpdate2() const { return FStatusUpdate2; }
     void SetStatusUpdate2(int value) { FStatusUpdate2 = value; }
     const QString& StandingRules() const { return FStandingRules; }
-    // The sport set-up completes this writer (rule order and activity); here it stores the text.
-    void SetStandingRules(const QString& value) { FStandingRules = value; }
+    // Stores the text and applies it to the rule order and activity (sport set-up).
+    void SetStandingRules(const QString& value) {
+        FStandingRules = value;
+        ApplyStandingRules(value, Rules, RuleList);
+    }
     int ShowWomenFirst() const { return FShowWomenFirst; }
     void SetShowWomenFirst(int value);
     bool ShowPartnersAlpha() const { return FShowPartnersAlpha; }
@@ -472,6 +478,12 @@ public:
     TTournamentSchedules& TournamentSchedules() { return FTournamentSchedules; }
     TWithdrawals& Withdrawals() { return FWithdrawals; }
     TLocationCapacities& LocationCapacities() { return FLocationCapacities; }
+
+    // --- Standings catalogues, filled when the tournament is built; the sport set-up orders them.
+    TRules Rules;
+    TRuleList RuleList;
+    TStats Stats;
+    TStatList StatList, SwissStatList;
 
     // --- Derived lists (classification keeps the match lists; the player pages keep the player lists)
     TMatchList ScheduledMatches, UnscheduledMatches, FinishedMatches;
