@@ -7,32 +7,8 @@
 
 namespace orvane {
 
-TCountry* TCountries::Add() {
-    FItems.push_back(std::make_unique<TCountry>());
-    return FItems.back().get();
-}
-
-TCountry* TCountries::Items(int Index) const {
-    if (Index < 0 || Index >= Count()) throw ERangeError("List index out of bounds (" + std::to_string(Index) + ")");
-    return FItems[std::size_t(Index)].get();
-}
-
-TCountry* TCountries::ItemByID(int ID) const {
-    if (ID == 0) return nullptr;
-    for (const auto& country : FItems)
-        if (country->ID() == ID) return country.get();
-    return nullptr;
-}
-
 namespace {
 
-template <typename TKey>
-TCountry* FindBy(const std::vector<std::unique_ptr<TCountry>>& items, const QString& text, TKey key) {
-    if (IsBlankText(text)) return nullptr;
-    for (const auto& country : items)
-        if (SameTextAscii(((*country).*key)(), text)) return country.get();
-    return nullptr;
-}
 
 struct TCountryRow {
     int ID;
@@ -315,12 +291,21 @@ bool RowPresent(int id, int sport, int organization) {
 
 }  // namespace
 
-TCountry* TCountries::FindCode(const QString& Text) const { return FindBy(FItems, Text, &TCountry::Code); }
-TCountry* TCountries::FindOrvaneCode(const QString& Text) const {
-    return FindBy(FItems, Text, &TCountry::OrvaneCode);
+template <typename TKey> TCountry* TCountries::FindBy(const QString& text, TKey key) {
+    if (IsBlankText(text)) return nullptr;
+    for (int i = 0; i < Count(); ++i) {
+        TCountry* country = Items(i);
+        if (SameTextAscii((country->*key)(), text)) return country;
+    }
+    return nullptr;
 }
-TCountry* TCountries::FindISOCode(const QString& Text) const { return FindBy(FItems, Text, &TCountry::ISOCode); }
-TCountry* TCountries::FindName(const QString& Text) const { return FindBy(FItems, Text, &TCountry::Name); }
+
+TCountry* TCountries::FindCode(const QString& Text) { return FindBy(Text, &TCountry::Code); }
+TCountry* TCountries::FindOrvaneCode(const QString& Text) {
+    return FindBy(Text, &TCountry::OrvaneCode);
+}
+TCountry* TCountries::FindISOCode(const QString& Text) { return FindBy(Text, &TCountry::ISOCode); }
+TCountry* TCountries::FindName(const QString& Text) { return FindBy(Text, &TCountry::Name); }
 
 TCountry* AddCountry(TCountries& Countries, int ID, const QString& Name, const QString& ServiceCode,
                      const QString& Code, const QString& ISOCode) {

@@ -3,17 +3,16 @@
 // ids of that table.
 #pragma once
 
-#include <QString>
+#include "record.h"
 
-#include <memory>
-#include <vector>
+#include <QString>
 
 namespace orvane {
 
-class TCountry {
+// A country record; a player's county is a record of the same class.
+class TCountry : public TRecord {
 public:
-    int ID() const { return FID; }
-    void SetID(int Value) { FID = Value; }
+    explicit TCountry(TCollectionBase* collection) : TRecord(collection) {}
     const QString& Name() const { return FName; }
     void SetName(const QString& Value) { FName = Value; }
     const QString& Code() const { return FCode; }
@@ -26,12 +25,11 @@ public:
     const QString& OrvaneCode() const { return FOrvaneCode; }
     void SetOrvaneCode(const QString& Value) { FOrvaneCode = Value; }
 
-    // Countries are never written back.
+    // Countries are read-only catalogue records: they are never written back.
     void Save() {}
     void Delete() {}
 
 private:
-    int FID = -1;
     QString FName;
     QString FCode;
     int FImageIndex = -1;
@@ -39,23 +37,19 @@ private:
     QString FOrvaneCode;
 };
 
-// A collection of countries; owns its records.
-class TCountries {
+// The tournament's countries (and counties); owns its records.
+class TCountries : public TCollection<TCountry> {
 public:
-    TCountry* Add();
-    int Count() const { return int(FItems.size()); }
-    TCountry* Items(int Index) const;  // ERangeError outside 0..Count-1
-    void Clear() { FItems.clear(); }
+    explicit TCountries(TTournament* tournament = nullptr) : TCollection(tournament) {}
 
-    TCountry* ItemByID(int ID) const;  // none for 0
     // Letter case of A-Z ignored; a text of blanks finds nothing; the text is not trimmed.
-    TCountry* FindCode(const QString& Text) const;
-    TCountry* FindOrvaneCode(const QString& Text) const;
-    TCountry* FindISOCode(const QString& Text) const;
-    TCountry* FindName(const QString& Text) const;
+    TCountry* FindCode(const QString& Text);
+    TCountry* FindOrvaneCode(const QString& Text);
+    TCountry* FindISOCode(const QString& Text);
+    TCountry* FindName(const QString& Text);
 
 private:
-    std::vector<std::unique_ptr<TCountry>> FItems;
+    template <typename TKey> TCountry* FindBy(const QString& text, TKey key);
 };
 
 // Appends a country with ImageIndex = ID.

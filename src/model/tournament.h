@@ -24,6 +24,7 @@
 #include "club.h"
 #include "date_time.h"
 #include "draw.h"
+#include "enumerations.h"
 #include "entry.h"
 #include "event.h"
 #include "finance_records.h"
@@ -54,7 +55,6 @@
 namespace orvane {
 
 enum class TTournamentState { tsClosed, tsOpen, tsLoading };
-enum TTournamentType { ttRacquet = 0, ttRacquetLeague = 1, ttTeamSport = 2 };
 
 // A set of TTournamentState values.
 class TTournamentStates {

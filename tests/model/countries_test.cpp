@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kTennis = 0, kSquash = 1, kBadminton = 2, kTableTennis = 3;
 
-std::set<int> Ids(const TCountries& countries) {
+std::set<int> Ids(TCountries& countries) {
     std::set<int> ids;
     for (int i = 0; i < countries.Count(); ++i) ids.insert(countries.Items(i)->ID());
     return ids;
@@ -24,7 +24,7 @@ struct TRow {
     const char* ISOCode;
 };
 
-void ExpectRow(const TCountries& countries, const TRow& row) {
+void ExpectRow(TCountries& countries, const TRow& row) {
     const TCountry* country = countries.ItemByID(row.ID);
     ASSERT_NE(country, nullptr) << row.ID;
     EXPECT_EQ(country->Name(), QString::fromUtf8(row.Name)) << row.ID;
