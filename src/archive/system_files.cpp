@@ -5,7 +5,7 @@
 #include "archive/archive_errors.h"
 #include "archive/file_stream.h"
 #include "archive/memory_stream.h"
-#include "archive/shell_services.h"
+#include "archive/program_folder.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>

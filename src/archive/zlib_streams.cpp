@@ -2,11 +2,14 @@
 
 #include "archive/ansi_codec.h"
 #include "archive/archive_errors.h"
+#include "archive/memory_stream.h"
 #include "model/checked_int.h"
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace orvane {
@@ -90,26 +93,85 @@ void ZCompressStreamMax(TStream& Source, TStream& Dest, int Level) {
     DeflateAll(zs, Source, Dest);
 }
 
+namespace {
+
+// Where inflate puts its output: straight into a memory stream's bytes, or through a block buffer
+// into any other stream.
+class TInflateOutput {
+public:
+    explicit TInflateOutput(TStream& dest) : FDest(dest), FMemory(dynamic_cast<TMemoryStream*>(&dest)) {
+        if (FMemory) {
+            FPos = FMemory->Position();
+            FEnd = std::max<int64_t>(FPos, FMemory->Data().size());
+        } else {
+            FBuffer.resize(kInflateBlock);
+        }
+    }
+    ~TInflateOutput() {
+        if (FMemory) {
+            FMemory->Data().resize(FEnd);
+            FMemory->SetPosition(FPos);
+        }
+    }
+    // Room for kInflateBlock bytes.
+    uint8_t* Space() {
+        if (!FMemory)
+            return FBuffer.data();
+        QByteArray& data = FMemory->Data();
+        const int64_t need = FPos + kInflateBlock;
+        if (need > std::numeric_limits<int32_t>::max())
+            throw EStreamError(QStringLiteral("Write Error."));
+        if (need > data.size()) {
+            if (need > data.capacity())
+                data.reserve(std::min<int64_t>(std::max<int64_t>(need, 2 * data.capacity()),
+                                               std::numeric_limits<int32_t>::max()));
+            data.resize(need);
+        }
+        return reinterpret_cast<uint8_t*>(data.data()) + FPos;
+    }
+    void Commit(int32_t n) {
+        if (FMemory) {
+            FPos += n;
+            FEnd = std::max(FEnd, FPos);
+        } else {
+            WriteAll(FDest, FBuffer.data(), n);
+        }
+    }
+
+private:
+    TStream& FDest;
+    TMemoryStream* FMemory;
+    std::vector<uint8_t> FBuffer;
+    int64_t FPos = 0;
+    int64_t FEnd = 0;
+};
+
+}  // namespace
+
 int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t ALimit) {
-    std::vector<uint8_t> in(kBlock), out(kInflateBlock);
+    std::vector<uint8_t> in(kBlock);
+    TInflateOutput out(Dest);
     z_stream zs{};
     ZCheck(inflateInit(&zs));
     TInflateGuard guard{&zs};
     int64_t written = 0;
     int64_t left = ALimit;
     bool ended = false;
-    auto drain = [&](int flush) {
-        int rc;
+    auto step = [&](int flush) {
+        zs.next_out = out.Space();
+        zs.avail_out = kInflateBlock;
+        const int rc = inflate(&zs, flush);
+        const auto n = kInflateBlock - static_cast<int32_t>(zs.avail_out);
+        out.Commit(n);
+        written += n;
+        return rc;
+    };
+    auto drain = [&]() {
         do {
-            zs.next_out = out.data();
-            zs.avail_out = kInflateBlock;
-            rc = inflate(&zs, flush);
+            const int rc = step(Z_NO_FLUSH);
             if (rc == Z_BUF_ERROR)  // no progress possible: more input is needed
                 return false;
             ZCheck(rc);
-            const auto n = kInflateBlock - static_cast<int32_t>(zs.avail_out);
-            WriteAll(Dest, out.data(), n);
-            written += n;
             if (rc == Z_STREAM_END)
                 return true;
         } while (zs.avail_in > 0 || zs.avail_out == 0);
@@ -125,7 +187,7 @@ int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t ALimit) {
         left -= got;
         zs.next_in = in.data();
         zs.avail_in = static_cast<uInt>(got);
-        ended = drain(Z_NO_FLUSH);
+        ended = drain();
         if (ended && zs.avail_in > 0)
             Source.Seek(-static_cast<int64_t>(zs.avail_in), soFromCurrent);
     }
@@ -135,12 +197,7 @@ int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t ALimit) {
         zs.avail_in = 0;
         int rc;
         do {
-            zs.next_out = out.data();
-            zs.avail_out = kInflateBlock;
-            rc = ZCheck(inflate(&zs, Z_FINISH));
-            const auto n = kInflateBlock - static_cast<int32_t>(zs.avail_out);
-            WriteAll(Dest, out.data(), n);
-            written += n;
+            rc = ZCheck(step(Z_FINISH));
         } while (rc != Z_STREAM_END || zs.avail_out == 0);
     }
     return written;

@@ -1,5 +1,5 @@
 #include "archive/archive.h"
-#include "archive/shell_services.h"
+#include "archive/program_folder.h"
 #include "archive/ui/progress_window.h"
 #include "archive/ui/system_bitmap.h"
 #include "test_helpers.h"

@@ -1,6 +1,6 @@
 #include "archive/archive.h"
 #include "archive/archive_errors.h"
-#include "archive/shell_services.h"
+#include "archive/program_folder.h"
 #include "archive/system_files.h"
 #include "test_helpers.h"
 

@@ -1,4 +1,4 @@
-#include "archive/shell_services.h"
+#include "archive/program_folder.h"
 
 #include <QCoreApplication>
 #include <optional>
