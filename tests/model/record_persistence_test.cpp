@@ -217,8 +217,9 @@ TEST_P(RecordKinds, DeleteOutsideBatchFiresTheEventAndFreesTheRecord) {
     GetParam().Delete(r);
     EXPECT_EQ(Deletes, Del == D::Nothing ? 0 : 1);
     EXPECT_FALSE(GetParam().IdQueued(T, 17));
-    if (before >= 0)
+    if (before >= 0) {
         EXPECT_EQ(GetParam().Count(T), Del == D::Nothing ? before : before - 1);
+    }
 }
 
 TEST_P(RecordKinds, DeleteInsideBatchQueuesTheIdOnceAndLeavesNoSavedReference) {
