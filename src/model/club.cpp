@@ -22,14 +22,6 @@ void TClub::Delete() {
     PersistDelete(this, t->Transaction(), t->FOnDeleteClub, nullptr, &t->Transaction().ClubListSave);
 }
 
-void TCountry::Save() {
-    // Countries are read-only catalogue records: saving does nothing.
-}
-
-void TCountry::Delete() {
-    // Countries are read-only catalogue records: deleting does nothing.
-}
-
 void TDistrict::Save() {
     TTournament* t = Tournament();
     if (!t)

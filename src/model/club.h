@@ -1,6 +1,7 @@
-// Clubs, districts and countries: the records that name where players come from.
+// Clubs and districts: the records that name where players come from (countries: countries.h).
 #pragma once
 
+#include "countries.h"
 #include "date_time.h"
 #include "money.h"
 #include "record_kinds.h"
@@ -32,30 +33,6 @@ private:
 };
 
 class TClubs : public TCollection<TClub> {
-public:
-    using TCollection::TCollection;
-};
-
-class TCountry : public TRecord {
-public:
-    explicit TCountry(TCollectionBase* collection) : TRecord(collection) {}
-    const QString& Code() const { return FCode; }
-    void SetCode(const QString& value) { FCode = value; }
-    const QString& Name() const { return FName; }
-    void SetName(const QString& value) { FName = value; }
-    int ImageIndex() const { return FImageIndex; }
-    void SetImageIndex(int value) { FImageIndex = value; }
-    void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
-    void Delete();
-
-private:
-    QString FCode;
-    QString FName;
-    int FImageIndex = 0;
-};
-
-class TCountries : public TCollection<TCountry> {
 public:
     using TCollection::TCollection;
 };

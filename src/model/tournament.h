@@ -24,6 +24,7 @@
 #include "club.h"
 #include "date_time.h"
 #include "draw.h"
+#include "enumerations.h"
 #include "entry.h"
 #include "event.h"
 #include "finance_records.h"
@@ -54,7 +55,6 @@
 namespace orvane {
 
 enum class TTournamentState { tsClosed, tsOpen, tsLoading };
-enum TTournamentType { ttRacquet = 0, ttRacquetLeague = 1, ttTeamSport = 2 };
 
 // A set of TTournamentState values.
 class TTournamentStates {
@@ -761,8 +761,8 @@ private:
     TAvailabilities FAvailabilities{this};
     TClubs FClubs{this};
     TCodeViolations FCodeViolations{this};
-    TCountries FCountries{this};
-    TCountries FCounties{this};
+    TCountries FCountries;  // the country table (filled from the built-in table)
+    TCountries FCounties;
     TCourts FCourts{this};
     TCourtTypes FCourtTypes{this};
     TDistricts FDistricts{this};

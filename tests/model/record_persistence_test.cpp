@@ -18,8 +18,7 @@ enum class D { Nothing, Event, Queued };
 // How each kind persists, as the data layer relies on it.
 const std::map<std::string, std::pair<S, D>> kExpected = {
     {"Availability", {S::Queued, D::Queued}},     {"Club", {S::Queued, D::Event}},
-    {"CodeViolation", {S::Event, D::Event}},      {"Country", {S::Nothing, D::Nothing}},
-    {"Court", {S::EventUpload, D::Event}},        {"CourtType", {S::Event, D::Event}},
+    {"CodeViolation", {S::Event, D::Event}},      {"Court", {S::EventUpload, D::Event}},        {"CourtType", {S::Event, D::Event}},
     {"District", {S::Event, D::Event}},           {"Draw", {S::Event, D::Queued}},
     {"DrawFormat", {S::Event, D::Event}},         {"DrawFormatItem", {S::Event, D::Event}},
     {"Entry", {S::QueuedOnce, D::Queued}},        {"EntryFormItem", {S::Event, D::Event}},
@@ -105,7 +104,6 @@ std::vector<KindProbe> AllKinds() {
     k.push_back(Probe<TAvailability>("Availability", [](T& t) { return t.Availabilities().Add(); }, &T::FOnSaveAvailability, &T::FOnDeleteAvailability, &Tr::AvailabilityListSave, &Tr::AvailabilityListDelete, nullptr, COUNT(Availabilities)));
     k.push_back(Probe<TClub>("Club", [](T& t) { return t.Clubs().Add(); }, &T::FOnSaveClub, &T::FOnDeleteClub, &Tr::ClubListSave, nullptr, nullptr, COUNT(Clubs)));
     k.push_back(Probe<TCodeViolation>("CodeViolation", [](T& t) { return t.CodeViolations().Add(); }, &T::FOnSaveCodeViolation, &T::FOnDeleteCodeViolation, nullptr, nullptr, nullptr, COUNT(CodeViolations)));
-    k.push_back(Probe<TCountry>("Country", [](T& t) { return t.Countries().Add(); }, &T::FOnSaveCountry, &T::FOnDeleteCountry, nullptr, nullptr, nullptr, COUNT(Countries)));
     k.push_back(Probe<TCourt>("Court", [](T& t) { return t.Courts().Add(); }, &T::FOnSaveCourt, &T::FOnDeleteCourt, nullptr, nullptr, &T::FOnUploadCourt, COUNT(Courts)));
     k.push_back(Probe<TCourtType>("CourtType", [](T& t) { return t.CourtTypes().Add(); }, &T::FOnSaveCourtType, &T::FOnDeleteCourtType, nullptr, nullptr, nullptr, COUNT(CourtTypes)));
     k.push_back(Probe<TDistrict>("District", [](T& t) { return t.Districts().Add(); }, &T::FOnSaveDistrict, &T::FOnDeleteDistrict, nullptr, nullptr, nullptr, COUNT(Districts)));
@@ -257,6 +255,18 @@ TEST(RecordKindsTable, EveryKindHasAProbe) {
 }
 
 // --- The batch itself
+
+TEST(RecordKindsTable, CountriesAreNeverWrittenBack) {
+    TTournament t;
+    int events = 0;
+    t.FOnSaveCountry = [&](TCountry*) { ++events; };
+    t.FOnDeleteCountry = [&](TCountry*) { ++events; };
+    TCountry* c = t.Countries().Add();
+    c->Save();
+    c->Delete();
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(t.Countries().Count(), 1);
+}
 
 TEST(SaveBatch, NestedBatchesFireTheCommitEventOnceAtTheOutermostCommit) {
     TTournament t;

@@ -1,0 +1,91 @@
+// Build tool: writes the seed inputs of the fuzz targets into <folder>/<target name>/.
+#include "archive/archive.h"
+#include "archive/lzh_coder.h"
+#include "archive/lzrw1kh.h"
+#include "archive/memory_stream.h"
+#include "archive/zlib_streams.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+namespace {
+
+QByteArray Sample(int n) {
+    QByteArray s;
+    while (s.size() < n)
+        s += "round 1 match on court 3: player a beats player b 6-4 6-3\r\n";
+    s.truncate(n);
+    return s;
+}
+
+void Put(const QString& folder, const QString& name, const QByteArray& data) {
+    QDir().mkpath(folder);
+    QFile f(folder + QLatin1Char('/') + name);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
+        throw std::runtime_error("cannot write a seed");
+}
+
+QByteArray Lzh(const QByteArray& in) {
+    QByteArray out;
+    qsizetype pos = 0;
+    orvane::LzhEncode(
+        [&](uint8_t* b, int32_t n) {
+            if (pos >= in.size() || n <= 0)
+                return 0;
+            *b = static_cast<uint8_t>(in[pos++]);
+            return 1;
+        },
+        [&](const uint8_t* b, int32_t n) {
+            out.append(reinterpret_cast<const char*>(b), n);
+            return n;
+        });
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
+        return 2;
+    }
+    try {
+        const QString root = QString::fromLocal8Bit(argv[1]);
+        const int sizes[] = {0, 1, 60, 700};
+        for (int n : sizes) {
+            const QByteArray text = Sample(n);
+            std::vector<uint8_t> block(static_cast<size_t>(n) + 1);
+            const int32_t m = orvane::LzrwCompressChunk(reinterpret_cast<const uint8_t*>(text.constData()),
+                                                        block.data(), n);
+            Put(root + "/lzrw", QStringLiteral("block%1").arg(n), QByteArray(reinterpret_cast<const char*>(block.data()), m));
+            const QByteArray count(reinterpret_cast<const char*>(&n), 2);
+            Put(root + "/lzh", QStringLiteral("stream%1").arg(n), count + Lzh(text));
+            orvane::TMemoryStream source(text), packed;
+            orvane::ZCompressStreamMax(source, packed);
+            Put(root + "/zlib", QStringLiteral("stream%1").arg(n), packed.Data());
+        }
+        const QString temp = root + "/archive.tmp";
+        QDir().mkpath(temp);
+        for (int mode = orvane::cmStore; mode <= orvane::cmGZip; ++mode) {
+            const QString name = temp + QStringLiteral("/m%1.dat").arg(mode);
+            orvane::TArchive archive;
+            archive.New(name);
+            archive.SetCompressMode(static_cast<uint8_t>(mode));
+            orvane::TMemoryStream a(Sample(300)), b(QByteArray("x"));
+            archive.AddFileStreamAndSave(temp, QStringLiteral("sub\\a.txt"), a);
+            archive.AddFileStreamAndSave(temp, QStringLiteral("b.bin"), b);
+            archive.Close();
+            QFile f(name);
+            f.open(QIODevice::ReadOnly);
+            Put(root + "/archive", QStringLiteral("mode%1").arg(mode), f.readAll());
+        }
+        QDir(temp).removeRecursively();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_fuzz_seeds: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,15 @@
+// The ANSI code page of the stored names and gzip texts: Windows-1252. The five unassigned bytes
+// 81 8D 8F 90 9D map to U+0081 ... U+009D, as Windows converts them.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace orvane {
+
+QString AnsiToString(const QByteArray& Bytes);
+// The 1252 form of S, or nothing when a character has no 1252 form.
+std::optional<QByteArray> StringToAnsi(const QString& S);
+
+}  // namespace orvane

@@ -1,0 +1,239 @@
+#include "archive/compressors.h"
+
+#include "archive/archive_errors.h"
+#include "archive/lzh_coder.h"
+#include "archive/lzrw1kh.h"
+#include "archive/zlib_streams.h"
+#include "model/checked_int.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace orvane {
+
+namespace {
+
+[[noreturn]] void Corrupt() { throw ECompressorError(QStringLiteral("Archive Corrupt, extracted file corrupt")); }
+
+constexpr int32_t kHeaderSize = 8;
+
+// Reads exactly Count bytes, growing the buffer as the bytes arrive (never by a claimed size).
+std::vector<uint8_t> ReadExactly(TStream& Source, int64_t Count) {
+    std::vector<uint8_t> data;
+    constexpr int64_t kStep = 1024 * 1024;
+    while (static_cast<int64_t>(data.size()) < Count) {
+        const int64_t n = std::min<int64_t>(kStep, Count - static_cast<int64_t>(data.size()));
+        const size_t at = data.size();
+        data.resize(at + static_cast<size_t>(n));
+        if (Source.Read(data.data() + at, static_cast<int32_t>(n)) != n)
+            Corrupt();
+    }
+    return data;
+}
+
+// A 10240-byte write buffer in front of Dest for the one-byte output of the LZH encoder.
+class TWriteBuffer {
+public:
+    explicit TWriteBuffer(TStream& dest) : FDest(dest) { FBuffer.reserve(kSize); }
+    int32_t Write(const uint8_t* data, int32_t count) {
+        if (static_cast<int32_t>(FBuffer.size()) + count > kSize)
+            Flush();
+        if (count > kSize) {
+            if (FDest.Write(data, count) != count)
+                throw ECompressorError(QStringLiteral("Cannot Flush Buffer"));
+        } else {
+            FBuffer.insert(FBuffer.end(), data, data + count);
+        }
+        return count;
+    }
+    void Flush() {
+        const auto n = static_cast<int32_t>(FBuffer.size());
+        if (n > 0 && FDest.Write(FBuffer.data(), n) != n)
+            throw ECompressorError(QStringLiteral("Cannot Flush Buffer"));
+        FBuffer.clear();
+    }
+
+private:
+    static constexpr int32_t kSize = 10240;
+    TStream& FDest;
+    std::vector<uint8_t> FBuffer;
+};
+
+// Writes the header at P0 again and returns to the end of what was written.
+void RewriteHeader(TStream& Dest, TCompressorHeader& header, int64_t p0) {
+    const int64_t p2 = Dest.Position();
+    Dest.SetPosition(p0);
+    header.SaveToStream(Dest);
+    Dest.SetPosition(p2);
+}
+
+}  // namespace
+
+std::unique_ptr<TCompressor> MakeCompressor(int AMode) {
+    switch (AMode) {
+    case cmStore: return std::make_unique<TCompressorNull>();
+    case cmFast: return std::make_unique<TCompressorFast>();
+    case cmGood: return std::make_unique<TCompressorGood>();
+    case cmGZip: return std::make_unique<TCompressorGZip>();
+    default: throw EArchiveError(QStringLiteral("Unknown compression type."));
+    }
+}
+
+void TCompressorNull::CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+    DoProgress(0, ASourceSize, TIOAction::IOWrite);
+    Dest.CopyFrom(Source, ASourceSize);
+    DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+}
+
+int64_t TCompressorNull::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+    DoProgress(0, ASourceSize, TIOAction::IORead);
+    try {
+        Dest.CopyFrom(Source, ASourceSize);
+    } catch (const EStreamError&) {
+        Corrupt();
+    }
+    DoProgress(ASourceSize, ASourceSize, TIOAction::IORead);
+    return std::max<int64_t>(ASourceSize, 0);
+}
+
+int32_t TCompressorFast::CompressChunk(const uint8_t* In, uint8_t* Out, int32_t Size) {
+    if (Size > kLzrwChunkSize)
+        throw ECompressorError(QStringLiteral("Chuck size too large."));
+    return LzrwCompressChunk(In, Out, Size);
+}
+
+int32_t TCompressorFast::DecompressChunk(const uint8_t* In, uint8_t* Out, int32_t Size) {
+    if (Size > kLzrwAreaSize)
+        throw ECompressorError(QStringLiteral("Chunk size too large."));
+    return LzrwDecompressChunk(In, Out, Size);
+}
+
+void TCompressorFast::CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+    std::vector<uint8_t> in(kLzrwAreaSize), out(kLzrwAreaSize);
+    const int64_t p0 = Dest.Position();
+    FHeader.SetPackedDataSize(0);
+    FHeader.SaveToStream(Dest);
+    const int64_t p1 = Dest.Position();
+    int64_t done = 0;
+    while (done < ASourceSize) {
+        DoProgress(done, ASourceSize, TIOAction::IORead);
+        const int32_t got = Source.Read(in.data(), kLzrwChunkSize);
+        if (got <= 0)
+            throw EStreamError(QStringLiteral("Unexpected EOF."));
+        const int32_t length = CompressChunk(in.data(), out.data(), got);
+        DoProgress(done, ASourceSize, TIOAction::IOWrite);
+        if (Dest.Write(&length, 4) != 4 || Dest.Write(out.data(), length) != length)
+            throw EStreamError(QStringLiteral("Write Error."));
+        done += got;
+    }
+    FHeader.SetPackedDataSize(CheckedCast<int32_t>(Dest.Position() - p1));
+    RewriteHeader(Dest, FHeader, p0);
+    DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+}
+
+int64_t TCompressorFast::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+    std::vector<uint8_t> in(kLzrwAreaSize), out(kLzrwChunkSize);
+    FHeader.LoadFromStream(Source);
+    const int64_t packed = FHeader.PackedDataSize();
+    // The records must fill the member's stored bytes exactly.
+    if (packed < 0 || (ASourceSize >= 0 && packed != ASourceSize - kHeaderSize))
+        Corrupt();
+    int64_t done = 0;
+    int64_t written = 0;
+    while (done < packed) {
+        DoProgress(done, packed, TIOAction::IORead);
+        int32_t length = 0;
+        if (packed - done < 4 || Source.Read(&length, 4) != 4)
+            throw EStreamError(QStringLiteral("Read Error."));
+        if (length > kLzrwAreaSize)
+            throw ECompressorError(QStringLiteral("Chunk size too large."));
+        if (length < 2 || length > packed - done - 4)
+            Corrupt();
+        if (Source.Read(in.data(), length) != length)
+            throw EStreamError(QStringLiteral("Read Error."));
+        done += int64_t(length) + 4;
+        const int32_t n = DecompressChunk(in.data(), out.data(), length);
+        if (n < 1)
+            Corrupt();
+        DoProgress(done, packed, TIOAction::IOWrite);
+        if (Dest.Write(out.data(), n) != n)
+            throw EStreamError(QStringLiteral("Write Error."));
+        written += n;
+    }
+    DoProgress(done, packed, TIOAction::IOWrite);
+    return written;
+}
+
+void TCompressorGood::CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+    const int64_t p0 = Dest.Position();
+    FHeader.SaveToStream(Dest);
+    FHeader.SetOriginalDataSize(static_cast<int32_t>(std::clamp<int64_t>(ASourceSize, 0, INT32_MAX)));
+    DoProgress(0, ASourceSize, TIOAction::IORead);
+    const int64_t s0 = Source.Position();
+    TWriteBuffer buffer(Dest);
+    int64_t progress = 0;
+    TIOAction action = TIOAction::IORead;
+    LzhEncode(
+        [&](uint8_t* data, int32_t count) {
+            const int32_t got = Source.Read(data, count);
+            progress += got;
+            if (got > 0 && progress % 1000 == 0) {
+                DoProgress(progress, ASourceSize, action);
+                action = action == TIOAction::IORead ? TIOAction::IOWrite : TIOAction::IORead;
+            }
+            return got;
+        },
+        [&](const uint8_t* data, int32_t count) { return buffer.Write(data, count); });
+    buffer.Flush();
+    FHeader.SetOriginalDataSize(CheckedCast<int32_t>(Source.Position() - s0));
+    RewriteHeader(Dest, FHeader, p0);
+    DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+}
+
+int64_t TCompressorGood::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+    FHeader.LoadFromStream(Source);
+    if (FHeader.OriginalDataSize() < 0 || ASourceSize < kHeaderSize)
+        Corrupt();
+    DoProgress(0, ASourceSize, TIOAction::IORead);
+    const std::vector<uint8_t> payload = ReadExactly(Source, ASourceSize - kHeaderSize);
+    const int64_t written =
+        LzhDecode(FHeader.OriginalDataSize(), payload.data(), static_cast<int64_t>(payload.size()),
+                  [&](const uint8_t* data, int32_t count) { return Dest.Write(data, count); });
+    DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+    if (written != FHeader.OriginalDataSize())
+        Corrupt();
+    return written;
+}
+
+void TCompressorGZip::CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+    const int64_t p0 = Dest.Position();
+    FHeader.SaveToStream(Dest);
+    DoProgress(0, ASourceSize, TIOAction::IORead);
+    const int64_t s0 = Source.Position();
+    ZCompressStreamMax(Source, Dest, kZMaxLevel);
+    FHeader.SetOriginalDataSize(CheckedCast<int32_t>(Source.Position() - s0));
+    RewriteHeader(Dest, FHeader, p0);
+    DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+}
+
+int64_t TCompressorGZip::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+    FHeader.LoadFromStream(Source);
+    if (FHeader.OriginalDataSize() < 0 || ASourceSize < kHeaderSize)
+        Corrupt();
+    DoProgress(0, ASourceSize, TIOAction::IORead);
+    const int64_t start = Source.Position();
+    int64_t written = 0;
+    try {
+        written = ZDecompressStream(Source, Dest, ASourceSize - kHeaderSize);
+    } catch (const EZCompressionError&) {
+        DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+        throw;
+    }
+    DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+    // The zlib stream must end exactly at the member's last stored byte.
+    if (written != FHeader.OriginalDataSize() || Source.Position() - start != ASourceSize - kHeaderSize)
+        Corrupt();
+    return written;
+}
+
+}  // namespace orvane

@@ -1,0 +1,148 @@
+#include "archive/lzrw1kh.h"
+
+#include "archive/archive_errors.h"
+
+#include <array>
+#include <cstring>
+
+namespace orvane {
+
+namespace {
+
+constexpr int kMaxRun = 4095;
+constexpr int kMaxMatch = 18;
+
+[[noreturn]] void Damaged() { throw ECompressorError(QStringLiteral("Decompress Error.")); }
+
+}  // namespace
+
+int32_t LzrwCompressChunk(const uint8_t* Input, uint8_t* Output, int32_t Size) {
+    // The table holds input positions; a local table keeps concurrent compressions apart.
+    std::array<int16_t, 4096> hash;
+    hash.fill(-1);
+    // Room for the few bytes the coder may write past Size before it falls back to a stored block.
+    std::array<uint8_t, kLzrwChunkSize + 32> out;
+    auto at = [&](int32_t i) -> unsigned { return i < Size ? Input[i] : 0u; };
+
+    out[0] = 0x40;
+    int32_t x = 0, y = 3, z = 1, b = 0;
+    uint16_t c = 0;
+    while (x < Size && y <= Size) {
+        if (b > 15) {
+            out[z] = static_cast<uint8_t>(c >> 8);
+            out[z + 1] = static_cast<uint8_t>(c);
+            z = y;
+            y += 2;
+            b = 0;
+        }
+        int32_t r = 1;
+        while (x + r < Size && r < kMaxRun && Input[x] == Input[x + r])
+            ++r;
+        if (r >= 16) {
+            out[y] = 0;
+            out[y + 1] = static_cast<uint8_t>((r - 16) >> 8);
+            out[y + 2] = static_cast<uint8_t>(r - 16);
+            out[y + 3] = Input[x];
+            y += 4;
+            x += r;
+            c = static_cast<uint16_t>(c * 2 + 1);
+        } else {
+            const unsigned h = (((((at(x) << 4) ^ at(x + 1)) << 4) ^ at(x + 2)) << 4) & 0xFFFF;
+            const unsigned index = ((h & 4095) * 3679) & 4095;
+            const int32_t p = hash[index];
+            int32_t n = 0;
+            if (p != -1 && x - p < 4096) {
+                while (n < kMaxMatch && x + n < Size && Input[x + n] == Input[p + n])
+                    ++n;
+            }
+            hash[index] = static_cast<int16_t>(x);
+            if (n >= 3) {
+                const unsigned k = static_cast<unsigned>(x - p) * 16 + static_cast<unsigned>(n - 3);
+                out[y] = static_cast<uint8_t>(k >> 8);
+                out[y + 1] = static_cast<uint8_t>(k);
+                y += 2;
+                x += n;
+                c = static_cast<uint16_t>(c * 2 + 1);
+            } else {
+                out[y] = Input[x];
+                y += 1;
+                x += 1;
+                c = static_cast<uint16_t>(c * 2);
+            }
+        }
+        ++b;
+    }
+    c = static_cast<uint16_t>(c << (16 - b));
+    out[z] = static_cast<uint8_t>(c >> 8);
+    out[z + 1] = static_cast<uint8_t>(c);
+    if (y > Size) {
+        Output[0] = 0x80;
+        if (Size > 0)
+            std::memcpy(Output + 1, Input, static_cast<size_t>(Size));
+        return Size + 1;
+    }
+    std::memcpy(Output, out.data(), static_cast<size_t>(y));
+    return y;
+}
+
+int32_t LzrwDecompressChunk(const uint8_t* Input, uint8_t* Output, int32_t Size) {
+    if (Size < 2)
+        return 0;
+    if (Size > kLzrwAreaSize)
+        throw ECompressorError(QStringLiteral("Chunk size too large."));
+    if (Input[0] == 0x80) {
+        if (Size - 1 > kLzrwChunkSize)
+            Damaged();
+        std::memcpy(Output, Input + 1, static_cast<size_t>(Size - 1));
+        return Size - 1;
+    }
+    if (Input[0] != 0x40 || Size < 3)
+        Damaged();
+    int32_t y = 0, x = 3, b = 16;
+    uint16_t c = static_cast<uint16_t>(Input[1] << 8 | Input[2]);
+    while (x < Size) {
+        if (b == 0) {
+            if (x + 2 > Size)
+                Damaged();
+            c = static_cast<uint16_t>(Input[x] << 8 | Input[x + 1]);
+            b = 16;
+            x += 2;
+            if (x >= Size)
+                Damaged();  // a command word with no item after it
+        }
+        if ((c & 0x8000) == 0) {
+            if (y >= kLzrwChunkSize)
+                Damaged();
+            Output[y++] = Input[x++];
+        } else {
+            if (x + 2 > Size)
+                Damaged();
+            const int32_t d = Input[x] * 16 + (Input[x + 1] >> 4);
+            if (d == 0) {
+                if (x + 4 > Size)
+                    Damaged();
+                const int32_t n = Input[x + 1] * 256 + Input[x + 2] + 16;
+                if (n > kLzrwChunkSize - y)
+                    Damaged();
+                std::memset(Output + y, Input[x + 3], static_cast<size_t>(n));
+                y += n;
+                x += 4;
+            } else {
+                const int32_t n = (Input[x + 1] & 15) + 3;
+                if (d > y || n > kLzrwChunkSize - y)
+                    Damaged();
+                for (int32_t k = 0; k < n; ++k)
+                    Output[y + k] = Output[y - d + k];
+                y += n;
+                x += 2;
+            }
+        }
+        c = static_cast<uint16_t>(c << 1);
+        --b;
+    }
+    if (c != 0)
+        Damaged();  // set bits for items that are not there
+    return y;
+}
+
+}  // namespace orvane

@@ -1,0 +1,21 @@
+// The LZRW1-KH block coder of the fast compression mode: one block of at most 32768 bytes,
+// coded (flag 0x40) or stored (flag 0x80).
+#pragma once
+
+#include <cstdint>
+
+namespace orvane {
+
+constexpr int32_t kLzrwChunkSize = 32768;
+constexpr int32_t kLzrwAreaSize = 32783;  // 32768 + 15 spare bytes
+
+// Codes Size (0..32768) bytes of Input into Output, which must hold Size + 1 bytes; returns the
+// block length (1..Size + 1).
+int32_t LzrwCompressChunk(const uint8_t* Input, uint8_t* Output, int32_t Size);
+
+// Decodes a block of Size bytes into Output (room for 32768 bytes); returns the decoded length.
+// A damaged block (unknown flag, a copy reaching before the decoded bytes, output beyond 32768
+// bytes, an item cut off, set bits after the last item) raises ECompressorError.
+int32_t LzrwDecompressChunk(const uint8_t* Input, uint8_t* Output, int32_t Size);
+
+}  // namespace orvane

@@ -1,0 +1,61 @@
+#include "archive/memory_stream.h"
+
+#include "archive/archive_errors.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace orvane {
+
+int32_t TMemoryStream::Read(void* Buffer, int32_t Count) {
+    if (Count <= 0 || FPosition >= FData.size())
+        return 0;
+    const int64_t n = std::min<int64_t>(Count, FData.size() - FPosition);
+    std::memcpy(Buffer, FData.constData() + FPosition, static_cast<size_t>(n));
+    FPosition += n;
+    return static_cast<int32_t>(n);
+}
+
+int32_t TMemoryStream::Write(const void* Buffer, int32_t Count) {
+    if (Count <= 0)
+        return 0;
+    const int64_t end = FPosition + Count;
+    if (end > std::numeric_limits<int32_t>::max())
+        return 0;
+    if (end > FData.size()) {
+        if (end > FData.capacity())  // grow geometrically so that many small writes stay linear
+            FData.reserve(std::max<int64_t>(end, std::min<int64_t>(2 * FData.capacity(), std::numeric_limits<int32_t>::max())));
+        FData.resize(end);
+    }
+    std::memcpy(FData.data() + FPosition, Buffer, static_cast<size_t>(Count));
+    FPosition = end;
+    return Count;
+}
+
+int64_t TMemoryStream::Seek(int64_t Offset, int Origin) {
+    int64_t pos;
+    switch (Origin) {
+    case soFromBeginning: pos = Offset; break;
+    case soFromCurrent: pos = FPosition + Offset; break;
+    case soFromEnd: pos = FData.size() - Offset; break;
+    default: throw EStreamError(QStringLiteral("Invalid seek origin."));
+    }
+    if (pos < 0)
+        throw EStreamError(QStringLiteral("Seek error."));
+    FPosition = pos;
+    return FPosition;
+}
+
+void TMemoryStream::SetSize(int64_t NewSize) {
+    FData.resize(NewSize);
+    if (FPosition > NewSize)
+        FPosition = NewSize;
+}
+
+void TMemoryStream::Clear() {
+    FData.clear();
+    FPosition = 0;
+}
+
+}  // namespace orvane

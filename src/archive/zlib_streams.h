@@ -1,0 +1,31 @@
+// zlib-format compression between two streams (the archive's zlib mode) and a writer of one gzip
+// member (the TV feed compresses its documents with it).
+#pragma once
+
+#include "archive/stream.h"
+#include "model/date_time.h"
+
+#include <QString>
+
+namespace orvane {
+
+constexpr int kZMaxLevel = 9;
+
+// Compresses Source from its position to its end into Dest as one zlib stream.
+void ZCompressStreamMax(TStream& Source, TStream& Dest, int Level = kZMaxLevel);
+
+// Inflates one zlib stream from Source's position into Dest and leaves Source just after it.
+// With ALimit >= 0 at most ALimit bytes of Source are read. Returns the bytes written to Dest.
+int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t ALimit = -1);
+
+// One gzip member of Source's bytes from its position to its end. ADateTime is taken as UTC;
+// FileName and Comment are written in the ANSI code page.
+void GZipStream(TStream& Source, TStream& Dest, const QString& FileName, TDateTime ADateTime,
+                const QString& Comment);
+void GZipStreamSimple(TStream& Source, TStream& Dest);
+
+// A negative zlib result (and the preset-dictionary request) raises EZCompressionError with
+// zlib's text; other results pass through.
+int ZCheck(int Result);
+
+}  // namespace orvane

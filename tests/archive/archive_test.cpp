@@ -1,0 +1,352 @@
+#include "archive/archive.h"
+#include "archive/archive_errors.h"
+#include "test_helpers.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+const QByteArray kEmptyArchive = Hex("64000000ffffffff0000000021000000" "66000000" "00" "ffffffff" "67000000" "00000000");
+
+// An archive image with one table entry, for the tests that damage single fields.
+QByteArray OneMemberImage(const QByteArray& entry, const QByteArray& payload) {
+    QByteArray logical = Hex("6600000000ffffffff67000000" "01000000") + entry + payload;
+    QByteArray header = Hex("64000000ffffffff00000000");
+    const int32_t size = static_cast<int32_t>(logical.size() + 16);
+    header.append(reinterpret_cast<const char*>(&size), 4);
+    return header + logical;
+}
+
+QByteArray Int(int32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); }
+
+QByteArray Wide(const QString& s) {
+    return Int(static_cast<int32_t>(s.size())) + QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+}
+
+class ArchiveTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString Path(const QString& name) const { return dir.filePath(name); }
+};
+
+}  // namespace
+
+TEST_F(ArchiveTest, NewAloneWritesThe33ByteEmptyArchive) {
+    {
+        TArchive a;
+        a.New(Path("empty.dat"));
+        EXPECT_EQ(a.State(), TArchiveState::asFileLoaded);
+    }
+    EXPECT_EQ(ReadFile(Path("empty.dat")).toHex(), kEmptyArchive.toHex());
+    TArchive b;
+    b.Open(Path("empty.dat"));
+    EXPECT_EQ(b.FAT().Count(), 0);
+    EXPECT_TRUE(b.Warnings().isEmpty());
+}
+
+TEST_F(ArchiveTest, OneMemberLayout) {
+    WriteFile(Path("abcd.txt"), QByteArray("hello"));
+    TArchive a;
+    a.New(Path("one.dat"));
+    a.SetCompressMode(cmStore);
+    a.AddFile(dir.path(), QStringLiteral("abcd.txt"));
+    a.ProcessChanges();
+    EXPECT_FALSE(QFileInfo::exists(Path("one.$T$")));
+    EXPECT_EQ(a.State(), TArchiveState::asFileLoaded);
+    const QByteArray file = ReadFile(Path("one.dat"));
+    ASSERT_EQ(file.size(), 75);
+    EXPECT_EQ(file.mid(12, 4), Int(75));
+    EXPECT_EQ(file.mid(20, 1).toHex(), QByteArray("01"));  // NrArchiveFiles after a rebuild
+    const QByteArray entry = Wide("abcd.txt") + Int(0) + Int(5) + Int(54) + Int(5) + Hex("00");
+    EXPECT_EQ(file.mid(33, 37).toHex(), entry.toHex());
+    EXPECT_EQ(file.mid(70), QByteArray("hello"));
+}
+
+TEST_F(ArchiveTest, Version102TablesUseAnsiNamesWithTheirByteCount) {
+    const QByteArray entry = Hex("05") + QByteArray("caf\xe9x") + Hex("00") + Int(1) + Int(37) + Int(1) + Hex("00");
+    QByteArray image = OneMemberImage(entry, QByteArray("Z"));
+    image[25] = 102;  // table Version 102
+    TMemoryStream s(image);
+    TArchive a;
+    a.OpenFromStream(s);
+    EXPECT_EQ(a.FAT().GetFATEntry(0)->FName, QStringLiteral("caf\u00e9x"));
+    EXPECT_EQ(a.FAT().Header.Version(), 102);
+
+    TMemoryStream out;
+    TArchiveFATEntry long255;
+    long255.FName = QString(255, QLatin1Char('n'));
+    long255.SaveToStream(out, 102);
+    EXPECT_EQ(uint8_t(out.Data()[0]), 255);
+    EXPECT_EQ(out.Data()[256], '\0');  // the empty Path is one byte
+    TArchiveFATEntry tooLong;
+    tooLong.FName = QString(256, QLatin1Char('n'));
+    try {
+        tooLong.SaveToStream(out, 102);
+        FAIL();
+    } catch (const EArchiveError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Strings longer than 255 characters cannot be converted."));
+    }
+    TArchiveFATEntry unmappable;
+    unmappable.FName = QStringLiteral("\u0416.txt");
+    TMemoryStream none;
+    EXPECT_THROW(unmappable.SaveToStream(none, 102), EArchiveError);
+    EXPECT_EQ(none.Data().size(), 0);
+}
+
+TEST_F(ArchiveTest, VersionAcceptance) {
+    struct Case {
+        int archiveVersion;
+        int tableVersion;
+        bool opens;
+    };
+    const Case cases[] = {{102, 103, true}, {101, 103, true}, {-5, 103, true}, {103, 103, false}, {102, 104, false},
+                          {102, 100, true}};
+    for (const auto& c : cases) {
+        QByteArray image = kEmptyArchive;
+        image[16] = static_cast<char>(c.archiveVersion);
+        if (c.archiveVersion < 0)
+            image.replace(16, 4, Int(c.archiveVersion));
+        image[25] = static_cast<char>(c.tableVersion);
+        TMemoryStream s(image);
+        TArchive a;
+        if (c.opens) {
+            EXPECT_NO_THROW(a.OpenFromStream(s)) << c.archiveVersion << "/" << c.tableVersion;
+        } else {
+            try {
+                a.OpenFromStream(s);
+                ADD_FAILURE() << c.archiveVersion << "/" << c.tableVersion;
+            } catch (const EArchiveError& e) {
+                EXPECT_EQ(e.Message(), QStringLiteral("Version error."));
+            }
+        }
+    }
+}
+
+TEST_F(ArchiveTest, EveryModeRoundTripsThroughFiles) {
+    const QByteArray text = TextLike(150000);
+    const QByteArray noise = RandomBytes(5000);
+    QDir(dir.path()).mkpath("in/sub");
+    WriteFile(Path("in/sub/text.txt"), text);
+    WriteFile(Path("in/noise.bin"), noise);
+    WriteFile(Path("in/empty.bin"), QByteArray());
+    for (int mode = cmStore; mode <= cmGZip; ++mode) {
+        const QString name = Path(QStringLiteral("m%1.dat").arg(mode));
+        {
+            TArchive a;
+            a.New(name);
+            a.SetCompressMode(static_cast<uint8_t>(mode));
+            a.AddFile(Path("in"), QStringLiteral("sub\\text.txt"));
+            a.AddFile(Path("in"), QStringLiteral("noise.bin"));
+            a.AddFile(Path("in"), QStringLiteral("empty.bin"));
+            a.ProcessChanges();
+        }
+        TArchive a;
+        a.Open(name);
+        ASSERT_EQ(a.FAT().Count(), 3);
+        EXPECT_TRUE(a.Warnings().isEmpty()) << a.Warnings().join('|').toStdString();
+        EXPECT_EQ(a.FAT().GetFATEntry(0)->FPath, QStringLiteral("sub"));
+        EXPECT_EQ(a.FilenameToIndex(QStringLiteral("SUB\\TEXT.TXT")), 0);
+        EXPECT_EQ(a.FilenameToIndex(QStringLiteral("text.txt")), -1);
+        const QString out = Path(QStringLiteral("out%1").arg(mode));
+        a.ExtractAll(out);
+        EXPECT_EQ(ReadFile(out + "/sub/text.txt"), text) << mode;
+        EXPECT_EQ(ReadFile(out + "/noise.bin"), noise);
+        EXPECT_TRUE(QFileInfo::exists(out + "/empty.bin"));
+        a.SetRecurseSubdirectories(false);
+        a.ExtractFile(out + "/flat", 0);
+        EXPECT_EQ(ReadFile(out + "/flat/text.txt"), text);
+    }
+}
+
+TEST_F(ArchiveTest, AddFileReplacesAndRebuildCopiesUnchangedMembers) {
+    WriteFile(Path("a.txt"), QByteArray("first"));
+    WriteFile(Path("b.txt"), TextLike(3000));
+    TArchive a;
+    a.New(Path("r.dat"));
+    a.AddFile(dir.path(), QStringLiteral("a.txt"));
+    a.AddFile(dir.path(), QStringLiteral("b.txt"));
+    a.ProcessChanges();
+    WriteFile(Path("a.txt"), QByteArray("second version"));
+    a.AddFile(dir.path(), QStringLiteral("a.txt"));
+    a.ProcessChanges();
+    ASSERT_EQ(a.FAT().Count(), 2);
+    TMemoryStream out;
+    a.ExtractFileToStream(out, a.FilenameToIndex(QStringLiteral("a.txt")));
+    EXPECT_EQ(out.Data(), QByteArray("second version"));
+    TMemoryStream other;
+    a.ExtractFileToStream(other, a.FilenameToIndex(QStringLiteral("b.txt")));
+    EXPECT_EQ(other.Data(), TextLike(3000));
+}
+
+TEST_F(ArchiveTest, AddFileStreamAndSaveReplacesItsOwnMemberOnly) {
+    WriteFile(Path("pending.txt"), QByteArray("from the file"));
+    TArchive a;
+    a.New(Path("s.dat"));
+    TMemoryStream first(QByteArray("one"));
+    a.AddFileStreamAndSave(dir.path(), QStringLiteral("doc.xml"), first);
+    a.AddFile(dir.path(), QStringLiteral("pending.txt"));
+    TMemoryStream second(QByteArray("two, longer"));
+    second.SetPosition(5);
+    a.AddFileStreamAndSave(dir.path(), QStringLiteral("doc.xml"), second);
+    ASSERT_EQ(a.FAT().Count(), 2);
+    TMemoryStream doc, pending;
+    a.ExtractFileToStream(doc, a.FilenameToIndex(QStringLiteral("doc.xml")));
+    a.ExtractFileToStream(pending, a.FilenameToIndex(QStringLiteral("pending.txt")));
+    EXPECT_EQ(doc.Data(), QByteArray("two, longer"));
+    EXPECT_EQ(pending.Data(), QByteArray("from the file"));
+}
+
+TEST_F(ArchiveTest, FailedOrCancelledRebuildKeepsTheOldFile) {
+    WriteFile(Path("a.txt"), QByteArray("kept"));
+    TArchive a;
+    a.New(Path("k.dat"));
+    a.AddFile(dir.path(), QStringLiteral("a.txt"));
+    a.ProcessChanges();
+    const QByteArray before = ReadFile(Path("k.dat"));
+
+    WriteFile(Path("gone.txt"), QByteArray("x"));
+    a.AddFile(dir.path(), QStringLiteral("gone.txt"));
+    QFile::remove(Path("gone.txt"));
+    EXPECT_THROW(a.ProcessChanges(), EStreamError);
+    EXPECT_EQ(ReadFile(Path("k.dat")), before);
+    EXPECT_FALSE(QFileInfo::exists(Path("k.$T$")));
+    TMemoryStream out;
+    a.ExtractFileToStream(out, 0);  // the object still reads the old file
+    EXPECT_EQ(out.Data(), QByteArray("kept"));
+
+    WriteFile(Path("gone.txt"), QByteArray("x"));
+    int calls = 0;
+    a.SetOnProgress([&](int nr, int, const QString&) {
+        ++calls;
+        if (nr == 0)
+            a.CancelCurrentOperation();
+    });
+    EXPECT_THROW(a.ProcessChanges(), EAbort);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ReadFile(Path("k.dat")), before);
+}
+
+TEST_F(ArchiveTest, UnknownModeRaisesAtExtractionAndIsCopiedWhenNotPending) {
+    const QByteArray entry = Wide("m.bin") + Wide("") + Int(3) + Int(48) + Int(3) + Hex("07");
+    WriteFile(Path("seven.dat"), OneMemberImage(entry, QByteArray("abc")));
+    WriteFile(Path("x.txt"), QByteArray("x"));
+    TArchive a;
+    a.Open(Path("seven.dat"));
+    TMemoryStream out;
+    try {
+        a.ExtractFileToStream(out, 0);
+        FAIL();
+    } catch (const EArchiveError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Unknown compression type."));
+    }
+    a.AddFile(dir.path(), QStringLiteral("x.txt"));
+    a.ProcessChanges();
+    ASSERT_EQ(a.FAT().Count(), 2);
+    EXPECT_EQ(a.FAT().GetFATEntry(0)->FCompressMode, 7);
+}
+
+TEST_F(ArchiveTest, DamagedTablesGiveArchiveErrors) {
+    const QByteArray good = Wide("m.bin") + Wide("") + Int(3) + Int(48) + Int(3) + Hex("00");
+    struct Case {
+        const char* what;
+        QByteArray image;
+    };
+    {
+        TMemoryStream s(OneMemberImage(good, QByteArray("abc")));
+        TArchive a;
+        ASSERT_NO_THROW(a.OpenFromStream(s));  // the undamaged image opens
+    }
+    QByteArray hugeCount = OneMemberImage(good, QByteArray("abc"));
+    hugeCount.replace(29, 4, Int(0x7fffffff));
+    QByteArray negativeCount = OneMemberImage(good, QByteArray("abc"));
+    negativeCount.replace(29, 4, Int(-1));
+    const Case cases[] = {
+        {"string longer than the file", OneMemberImage(Int(0x40000000) + QByteArray("ab"), QByteArray())},
+        {"negative string length", OneMemberImage(Int(-2) + Wide("") + Int(0) + Int(48) + Int(0) + Hex("00"), QByteArray())},
+        {"member past the end", OneMemberImage(Wide("m.bin") + Wide("") + Int(3) + Int(48) + Int(9) + Hex("00"), QByteArray("abc"))},
+        {"position inside the table", OneMemberImage(Wide("m.bin") + Wide("") + Int(3) + Int(3) + Int(3) + Hex("00"), QByteArray("abc"))},
+        {"negative size", OneMemberImage(Wide("m.bin") + Wide("") + Int(-3) + Int(48) + Int(3) + Hex("00"), QByteArray("abc"))},
+        {"store with other sizes", OneMemberImage(Wide("m.bin") + Wide("") + Int(2) + Int(48) + Int(3) + Hex("00"), QByteArray("abc"))},
+        {"zlib member under 8 bytes", OneMemberImage(Wide("m.bin") + Wide("") + Int(3) + Int(48) + Int(3) + Hex("03"), QByteArray("abc"))},
+        {"entry cut off", OneMemberImage(good.left(good.size() - 3), QByteArray())},
+        {"entry count beyond the bytes", hugeCount},
+        {"negative entry count", negativeCount},
+    };
+    for (const auto& c : cases) {
+        WriteFile(Path("bad.dat"), c.image);
+        TArchive a;
+        EXPECT_THROW(a.Open(Path("bad.dat")), EArchiveLibraryError) << c.what;
+        EXPECT_EQ(a.State(), TArchiveState::asNoFileLoaded);
+    }
+    QByteArray wrongSize = OneMemberImage(good, QByteArray("abc"));
+    wrongSize.append("extra");
+    WriteFile(Path("bad.dat"), wrongSize);
+    TArchive a;
+    EXPECT_THROW(a.Open(Path("bad.dat")), EArchiveError);
+}
+
+TEST_F(ArchiveTest, MemberSizeMustMatchTheDecodedBytes) {
+    TArchive a;
+    a.New(Path("z.dat"));
+    TMemoryStream data(TextLike(4000));
+    a.AddFileStreamAndSave(dir.path(), QStringLiteral("t.txt"), data);
+    a.Close();
+    QByteArray image = ReadFile(Path("z.dat"));
+    const qsizetype sizeAt = 33 + 4 + 10 + 4;  // after Name "t.txt" and the empty Path
+    ASSERT_EQ(image.mid(sizeAt, 4), Int(4000));
+    image.replace(sizeAt, 4, Int(3999));
+    WriteFile(Path("z.dat"), image);
+    a.Open(Path("z.dat"));
+    TMemoryStream out;
+    try {
+        a.ExtractFileToStream(out, 0);
+        FAIL();
+    } catch (const ECompressorError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Archive Corrupt, extracted file corrupt"));
+    }
+}
+
+TEST_F(ArchiveTest, ExtractFileRefusesPathsOutsideTheTarget) {
+    const QString unsafe[][2] = {{"..", "x.txt"},      {"a\\..\\..", "x.txt"}, {"\\etc", "x.txt"}, {"/tmp", "x.txt"},
+                                 {"C:\\temp", "x.txt"}, {"", "..\\x.txt"},      {"", "a/../../x.txt"},
+                                 {"", QString("x") + QChar(0) + "y"},          {"", ".."}};
+    QDir(dir.path()).mkpath("target");
+    for (const auto& c : unsafe) {
+        const QByteArray entry = Wide(c[1]) + Wide(c[0]) + Int(1) + Int(0) + Int(1) + Hex("00");
+        QByteArray image = OneMemberImage(entry, QByteArray("Z"));
+        const int32_t position = static_cast<int32_t>(image.size() - 1 - 16);
+        image.replace(image.size() - 1 - 1 - 4 - 4, 4, Int(position));
+        TMemoryStream s(image);
+        TArchive a;
+        a.OpenFromStream(s);
+        EXPECT_THROW(a.ExtractFile(Path("target"), 0), EArchiveError) << c[0].toStdString() << "|" << c[1].toStdString();
+    }
+    EXPECT_EQ(QDir(Path("target")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+TEST(ArchivePaths, BackslashHelpersAndListing) {
+    EXPECT_EQ(AddTrailingBackslash(""), QString());
+    EXPECT_EQ(AddTrailingBackslash("a"), QStringLiteral("a\\"));
+    EXPECT_EQ(RemoveLeadingBackslash("\\a"), QStringLiteral("a"));
+    EXPECT_EQ(RemoveTrailingBackslash("ab\\"), QStringLiteral("ab"));
+    EXPECT_EQ(RemoveTrailingBackslash("a\\"), QStringLiteral("a\\"));
+    EXPECT_EQ(RemoveTrailingBackslash("C:\\"), QStringLiteral("C:\\"));
+    EXPECT_EQ(TArchiveFAT::DisplayHeader1().size(), 69);
+    EXPECT_EQ(TArchiveFAT::DisplayHeader2(), QString(70, '-'));
+    TArchiveFATEntry e;
+    e.FName = "data.bin";
+    e.FPath = "sub";
+    e.FSize = 40;
+    e.FSizeInArchive = 23;  // exactly 57.5 %
+    e.FPosition = 54;
+    e.FCompressMode = cmGZip;
+    EXPECT_EQ(e.AsString(), QStringLiteral("DATA.BIN") + QString(5, ' ') + "SUB" + QString(12, ' ') + " Unknown" +
+                                "       54" + "       40" + "       23" + "   58%");
+    e.FSizeInArchive = 21;  // 52.5 % goes to the even 52
+    EXPECT_TRUE(e.AsString().endsWith(QStringLiteral("   52%")));
+}

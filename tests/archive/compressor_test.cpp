@@ -1,0 +1,105 @@
+#include "archive/archive_errors.h"
+#include "archive/compressors.h"
+#include "test_helpers.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+QByteArray Compress(int mode, const QByteArray& data) {
+    TMemoryStream source(data), dest;
+    MakeCompressor(mode)->CompressStream(source, dest, data.size());
+    return dest.Data();
+}
+
+QByteArray Decompress(int mode, const QByteArray& stored) {
+    TMemoryStream source(stored), dest;
+    MakeCompressor(mode)->DecompressStream(source, dest, stored.size());
+    return dest.Data();
+}
+
+}  // namespace
+
+TEST(Compressors, EveryModeRoundTrips) {
+    const QByteArray inputs[] = {QByteArray(), QByteArray("x"), TextLike(100000), RandomBytes(40000)};
+    for (int mode = cmStore; mode <= cmGZip; ++mode) {
+        for (const auto& in : inputs) {
+            const QByteArray stored = Compress(mode, in);
+            EXPECT_EQ(Decompress(mode, stored), in) << mode << " " << in.size();
+            if (mode != cmStore) {
+                EXPECT_EQ(stored.left(4).toHex(), QByteArray("6400") + QByteArray("0") + QByteArray::number(mode) + "00");
+            }
+        }
+    }
+}
+
+TEST(Compressors, HeaderSizeFields) {
+    // Mode 1: the payload size; an empty source is only the header.
+    EXPECT_EQ(Compress(cmFast, QByteArray()).toHex(), QByteArray("6400010000000000"));
+    const QByteArray two = Compress(cmFast, TextLike(32769));
+    const int32_t packed = Int32At(two, 4);
+    EXPECT_EQ(packed, two.size() - 8);
+    const int32_t first = Int32At(two, 8);
+    const int32_t second = Int32At(two, 12 + first);
+    EXPECT_EQ(12 + first + 4 + second, two.size());
+    EXPECT_EQ(second, 2);  // the last chunk holds one byte, stored
+    // Modes 2 and 3: the decoded size, counted from what was read whatever the caller said.
+    for (int mode : {cmGood, cmGZip}) {
+        TMemoryStream source(TextLike(5000)), dest;
+        source.SetPosition(1000);
+        MakeCompressor(mode)->CompressStream(source, dest, 10);
+        EXPECT_EQ(Int32At(dest.Data(), 4), 4000);
+    }
+}
+
+TEST(Compressors, WrongHeadersRaise) {
+    struct Case {
+        int mode;
+        QByteArray stored;
+        const char* message;
+    };
+    const Case cases[] = {
+        {cmGood, Compress(cmGZip, QByteArray("abc")), "Compressor type error."},
+        {cmFast, Hex("6500010000000000"), "Version error."},
+        {cmGZip, Hex("6400"), "Cannot read header"},
+        {cmGZip, Hex("640003000300"), "Cannot read header"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Decompress(c.mode, c.stored);
+            ADD_FAILURE() << c.message;
+        } catch (const ECompressorHeaderError& e) {
+            EXPECT_EQ(e.Message(), QString::fromLatin1(c.message));
+        }
+    }
+}
+
+TEST(Compressors, DecodedLengthMustMatchTheHeader) {
+    for (int mode : {cmGood, cmGZip}) {
+        QByteArray stored = Compress(mode, TextLike(3000));
+        stored[4] = static_cast<char>(stored[4] + 1);  // OriginalDataSize one more than decoded
+        try {
+            Decompress(mode, stored);
+            ADD_FAILURE() << mode;
+        } catch (const ECompressorError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Archive Corrupt, extracted file corrupt"));
+        }
+    }
+    // The payload must fill the member's stored bytes exactly.
+    for (int mode : {cmFast, cmGood, cmGZip}) {
+        const QByteArray stored = Compress(mode, TextLike(3000)) + QByteArray("junk");
+        EXPECT_THROW(Decompress(mode, stored), ECompressorError) << mode;
+    }
+}
+
+TEST(Compressors, UnknownModeRaises) {
+    try {
+        MakeCompressor(7);
+        FAIL();
+    } catch (const EArchiveError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Unknown compression type."));
+    }
+}
