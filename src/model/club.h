@@ -1,4 +1,4 @@
-// Clubs, districts and countries: the records that name where players come from.
+// Clubs and districts: the records that name where players come from (countries: countries.h).
 #pragma once
 
 #include "countries.h"

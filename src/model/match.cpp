@@ -3,17 +3,13 @@
 #include "record_persistence.h"
 #include "tournament.h"
 
-#include <unordered_set>
+#include <algorithm>
 
 namespace orvane {
 
 namespace {
 
 int DrawTypeOf(const TDraw* draw) { return draw ? draw->DrawType() : 0; }
-
-bool IsRoundRobinType(int type) {
-    return type == 2 || type == 4 || type == 8 || type == 9 || type == 12 || type == 13 || type == 17;
-}
 
 // 2^(level - 1) compared with a line: true when the line lies beyond the main part of its level.
 bool BeyondMainPart(int level, int line) {
@@ -505,18 +501,45 @@ void TMatch::Save() {
         return;
     PersistSave(this, t->Transaction(), t->FOnSaveMatch, &t->Transaction().MatchListSave, true);
     // Classify the match and what follows it: the winner and loser paths, or a round-robin line's group.
-    std::unordered_set<TMatch*> seen;
-    std::vector<TMatch*> pending{this};
-    while (!pending.empty()) {
-        TMatch* m = pending.back();
-        pending.pop_back();
-        if (!seen.insert(m).second)
+    // The paths are short (a draw's depth): small fixed buffers, a heap vector only for long walks.
+    TMatch* seenBuf[64];
+    TMatch* pendingBuf[64];
+    std::vector<TMatch*> seenMore, pendingMore;
+    int seenCount = 0, pendingCount = 0;
+    auto push = [&](TMatch* m) {
+        if (pendingCount < 64)
+            pendingBuf[pendingCount++] = m;
+        else
+            pendingMore.push_back(m);
+    };
+    auto pop = [&]() -> TMatch* {
+        if (!pendingMore.empty()) {
+            TMatch* m = pendingMore.back();
+            pendingMore.pop_back();
+            return m;
+        }
+        return pendingBuf[--pendingCount];
+    };
+    auto visit = [&](TMatch* m) {
+        if (std::find(seenBuf, seenBuf + seenCount, m) != seenBuf + seenCount ||
+            std::find(seenMore.begin(), seenMore.end(), m) != seenMore.end())
+            return false;
+        if (seenCount < 64)
+            seenBuf[seenCount++] = m;
+        else
+            seenMore.push_back(m);
+        return true;
+    };
+    push(this);
+    while (pendingCount > 0 || !pendingMore.empty()) {
+        TMatch* m = pop();
+        if (!visit(m))
             continue;
         t->ClassifyMatch(m);
         if (m->FWinnerTo)
-            pending.push_back(m->FWinnerTo);
+            push(m->FWinnerTo);
         if (m->FLoserTo)
-            pending.push_back(m->FLoserTo);
+            push(m->FLoserTo);
         if (m == this && !FSource1 && FDraw && FDraw->IsRoundRobin())
             for (TMatch* cell : FDraw->Matches())
                 if ((cell->FSource1 == this || cell->FSource2 == this) && cell->IsMatch())

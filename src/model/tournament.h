@@ -773,8 +773,8 @@ private:
     TAvailabilities FAvailabilities{this};
     TClubs FClubs{this};
     TCodeViolations FCodeViolations{this};
-    TCountries FCountries{this};
-    TCountries FCounties{this};
+    TCountries FCountries;  // the country table (filled from the built-in table)
+    TCountries FCounties;
     TCourts FCourts{this};
     TCourtTypes FCourtTypes{this};
     TDistricts FDistricts{this};
