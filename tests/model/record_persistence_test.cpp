@@ -59,7 +59,9 @@ struct KindProbe {
     std::function<TRecord*(TTournament&)> Create;
     std::function<void(TRecord*)> Save, Delete;
     std::function<void(TTournament&, int&, int&, int&)> Hook;  // save, delete and upload counters
-    std::function<int(TTournament&, TRecord*)> Queued;          // occurrences in the save list
+    // The record as its own kind, taken while it is alive: after a delete only the address is compared.
+    std::function<const void*(TRecord*)> Typed;
+    std::function<int(TTournament&, const void*)> Queued;       // occurrences in the save list
     std::function<bool(TTournament&, int)> IdQueued;             // the ID is in the delete list
     std::function<int(TTournament&)> Count;                      // records in the owning collection
 };
@@ -84,8 +86,9 @@ KindProbe Probe(std::string name, std::function<T*(TTournament&)> create,
         if (onUpload)
             t.*onUpload = [&uploads](T*) { ++uploads; };
     };
-    p.Queued = [saveList](TTournament& t, TRecord* r) {
-        return saveList ? (t.Transaction().*saveList).Occurrences(static_cast<T*>(r)) : 0;
+    p.Typed = [](TRecord* r) -> const void* { return static_cast<T*>(r); };
+    p.Queued = [saveList](TTournament& t, const void* typed) {
+        return saveList ? (t.Transaction().*saveList).Occurrences(reinterpret_cast<const T*>(typed)) : 0;
     };
     p.IdQueued = [deleteList](TTournament& t, int id) {
         return deleteList && (t.Transaction().*deleteList).Contains(id);
@@ -195,7 +198,7 @@ TEST_P(RecordKinds, SaveOutsideBatchFiresTheEventAtOnce) {
     GetParam().Save(r);
     EXPECT_EQ(Saves, Save == S::Nothing ? 0 : 1);
     EXPECT_EQ(Uploads, Save == S::EventUpload ? 1 : 0);
-    EXPECT_EQ(GetParam().Queued(T, r), 0);
+    EXPECT_EQ(GetParam().Queued(T, GetParam().Typed(r)), 0);
 }
 
 TEST_P(RecordKinds, SaveTwiceInsideBatchQueuesOnceOrTwiceOrFires) {
@@ -204,7 +207,7 @@ TEST_P(RecordKinds, SaveTwiceInsideBatchQueuesOnceOrTwiceOrFires) {
     GetParam().Save(r);
     GetParam().Save(r);
     const bool queued = Save == S::Queued || Save == S::QueuedOnce;
-    EXPECT_EQ(GetParam().Queued(T, r), Save == S::Queued ? 2 : Save == S::QueuedOnce ? 1 : 0);
+    EXPECT_EQ(GetParam().Queued(T, GetParam().Typed(r)), Save == S::Queued ? 2 : Save == S::QueuedOnce ? 1 : 0);
     EXPECT_EQ(Saves, queued || Save == S::Nothing ? 0 : 2);
 }
 
@@ -226,11 +229,12 @@ TEST_P(RecordKinds, DeleteInsideBatchQueuesTheIdOnceAndLeavesNoSavedReference) {
     T.Transaction().BeginTransaction();
     GetParam().Save(r);
     GetParam().Save(r);
+    const void* key = GetParam().Typed(r);
     GetParam().Delete(r);
     if (Del == D::Nothing)
         return;
     // Whatever the kind's delete column says, the commit must not meet the freed record.
-    EXPECT_EQ(GetParam().Queued(T, r), 0);
+    EXPECT_EQ(GetParam().Queued(T, key), 0);
     EXPECT_EQ(GetParam().IdQueued(T, 17), Del == D::Queued);
     EXPECT_EQ(Deletes, Del == D::Event ? 1 : 0);
     T.Transaction().Commit();
