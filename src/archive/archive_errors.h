@@ -53,6 +53,12 @@ public:
     using EArchiveLibraryError::EArchiveLibraryError;
 };
 
+// A compressor asked for an operation it does not offer.
+class EAbstractError : public EArchiveLibraryError {
+public:
+    EAbstractError() : EArchiveLibraryError(QStringLiteral("Abstract Error")) {}
+};
+
 // Raised when the user cancels an operation; callers catch it without showing a message.
 class EAbort : public EArchiveLibraryError {
 public:

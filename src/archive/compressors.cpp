@@ -96,6 +96,88 @@ int64_t TCompressorNull::DecompressStream(TStream& Source, TStream& Dest, int64_
     return std::max<int64_t>(ASourceSize, 0);
 }
 
+int32_t TCompressor::CompressBlock(const uint8_t*, uint8_t*, int32_t, int32_t) { throw EAbstractError(); }
+int32_t TCompressor::DecompressBlock(const uint8_t*, uint8_t*, int32_t, int32_t) { throw EAbstractError(); }
+
+int32_t TCompressorNull::CompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize,
+                                       int32_t DestCapacity) {
+    if (ASourceSize <= 0)
+        return 0;
+    if (ASourceSize > DestCapacity)
+        return -1;
+    std::copy_n(Source, ASourceSize, Dest);
+    return ASourceSize;
+}
+
+int32_t TCompressorNull::DecompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize,
+                                         int32_t DestCapacity) {
+    return CompressBlock(Source, Dest, ASourceSize, DestCapacity);
+}
+
+namespace {
+void PutInt32(uint8_t* at, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uint8_t>(u >> (8 * i));
+}
+int32_t GetInt32(const uint8_t* at) {
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<uint32_t>(at[i]) << (8 * i);
+    return static_cast<int32_t>(u);
+}
+}  // namespace
+
+int32_t TCompressorFast::CompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize,
+                                       int32_t DestCapacity) {
+    if (ASourceSize <= 0)
+        return 0;
+    try {
+        std::vector<uint8_t> buffer(kLzrwAreaSize);
+        int64_t written = 0;
+        for (int32_t done = 0; done < ASourceSize;) {
+            const int32_t piece = std::min<int32_t>(kLzrwChunkSize, ASourceSize - done);
+            const int32_t length = CompressChunk(Source + done, buffer.data(), piece);
+            if (length < 0 || written + 4 + length > DestCapacity)
+                return -1;
+            PutInt32(Dest + written, length);
+            std::copy_n(buffer.data(), length, Dest + written + 4);
+            written += 4 + length;
+            done += piece;
+        }
+        return static_cast<int32_t>(written);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int32_t TCompressorFast::DecompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize,
+                                         int32_t DestCapacity) {
+    if (ASourceSize <= 0)
+        return 0;
+    try {
+        std::vector<uint8_t> buffer(kLzrwAreaSize);
+        int64_t consumed = 0, decoded = 0;
+        while (consumed < ASourceSize) {
+            if (ASourceSize - consumed < 4)
+                return -1;
+            const int32_t length = GetInt32(Source + consumed);
+            consumed += 4;
+            if (length < 0 || length > ASourceSize - consumed)
+                return -1;
+            const int32_t n = DecompressChunk(Source + consumed, buffer.data(), length);
+            if (n < 0 || decoded + n > DestCapacity)
+                return -1;
+            std::copy_n(buffer.data(), n, Dest + decoded);
+            decoded += n;
+            consumed += length;
+        }
+        return static_cast<int32_t>(decoded);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
 int32_t TCompressorFast::CompressChunk(const uint8_t* In, uint8_t* Out, int32_t Size) {
     if (Size > kLzrwChunkSize)
         throw ECompressorError(QStringLiteral("Chuck size too large."));

@@ -22,6 +22,10 @@ public:
     // exactly. Returns the bytes written to Dest.
     virtual int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) = 0;
 
+    // Codes ASourceSize bytes of one memory area into another that holds DestCapacity bytes; returns the
+    // bytes written. Modes 2 and 3 do not offer these and raise EAbstractError.
+    virtual int32_t CompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize, int32_t DestCapacity);
+    virtual int32_t DecompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize, int32_t DestCapacity);
     void SetOnProgress(TProgressEvent Handler) { FOnProgress = std::move(Handler); }
 
 protected:
@@ -38,6 +42,9 @@ class TCompressorNull : public TCompressor {
 public:
     void CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) override;
     int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) override;
+    // Copies the bytes; -1 when they do not fit.
+    int32_t CompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize, int32_t DestCapacity) override;
+    int32_t DecompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize, int32_t DestCapacity) override;
 };
 
 class TCompressorFast : public TCompressor {
@@ -45,6 +52,12 @@ public:
     void CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) override;
     int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) override;
     const TCompressorHeaderFast& Header() const { return FHeader; }
+    // The source in pieces of at most 32768 bytes, each written as an int32 length and its coded bytes;
+    // the result is the total written (0 for an empty source). DecompressBlock reads such records until
+    // ASourceSize bytes are consumed and returns the decoded length. Any failure, a damaged record or a
+    // destination too small among them, gives -1.
+    int32_t CompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize, int32_t DestCapacity) override;
+    int32_t DecompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize, int32_t DestCapacity) override;
 
     static int32_t CompressChunk(const uint8_t* In, uint8_t* Out, int32_t Size);
     static int32_t DecompressChunk(const uint8_t* In, uint8_t* Out, int32_t Size);

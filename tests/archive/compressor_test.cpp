@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 using namespace orvane;
 using namespace orvane::test;
 
@@ -102,4 +105,49 @@ TEST(Compressors, UnknownModeRaises) {
     } catch (const EArchiveError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Unknown compression type."));
     }
+}
+
+TEST(Compressors, BlockOperationsRoundTripInRecordsOf32768Bytes) {
+    const QByteArray in = TextLike(70000);
+    const auto* src = reinterpret_cast<const uint8_t*>(in.constData());
+    std::vector<uint8_t> coded(in.size() + 1024), out(in.size());
+
+    TCompressorFast fast;
+    const int32_t n = fast.CompressBlock(src, coded.data(), int32_t(in.size()), int32_t(coded.size()));
+    ASSERT_GT(n, 0);
+    // Three records: 32768, 32768 and 4464 source bytes, each behind its int32 length.
+    int32_t records = 0;
+    for (int32_t at = 0; at < n; ++records) {
+        int32_t length = 0;
+        std::memcpy(&length, coded.data() + at, 4);
+        at += 4 + length;
+        ASSERT_LE(at, n);
+    }
+    EXPECT_EQ(records, 3);
+    EXPECT_EQ(fast.DecompressBlock(coded.data(), out.data(), n, int32_t(out.size())), in.size());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(out.data()), int(out.size())), in);
+    EXPECT_EQ(fast.CompressBlock(src, coded.data(), 0, int32_t(coded.size())), 0);
+
+    TCompressorNull store;
+    EXPECT_EQ(store.CompressBlock(src, out.data(), 100, int32_t(out.size())), 100);
+    EXPECT_EQ(store.CompressBlock(src, out.data(), 100, 99), -1);
+}
+
+TEST(Compressors, DamagedOrOversizedBlocksGiveMinusOne) {
+    const QByteArray in = TextLike(5000);
+    const auto* src = reinterpret_cast<const uint8_t*>(in.constData());
+    std::vector<uint8_t> coded(8000), out(5000);
+    TCompressorFast fast;
+    const int32_t n = fast.CompressBlock(src, coded.data(), int32_t(in.size()), int32_t(coded.size()));
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(fast.CompressBlock(src, coded.data(), int32_t(in.size()), 10), -1);   // no room for the output
+    EXPECT_EQ(fast.DecompressBlock(coded.data(), out.data(), n, 4999), -1);         // decoded bytes do not fit
+    EXPECT_EQ(fast.DecompressBlock(coded.data(), out.data(), n - 1, 5000), -1);     // record cut short
+    coded[3] = 0x7F;  // a length beyond the source
+    EXPECT_EQ(fast.DecompressBlock(coded.data(), out.data(), n, 5000), -1);
+
+    TCompressorGood good;
+    TCompressorGZip gzip;
+    EXPECT_THROW(good.CompressBlock(src, coded.data(), 1, 8000), EAbstractError);
+    EXPECT_THROW(gzip.DecompressBlock(src, coded.data(), 1, 8000), EAbstractError);
 }
