@@ -1,6 +1,6 @@
 // Look-ups and save batches of the tournament model at realistic sizes: 10,000 matches in 200 draws
 // for the look-ups; 1,000 and 10,000 saves and deletes in one batch, whose cost must grow linearly.
-#include "model/tournament.h"
+#include "model/core/tournament.h"
 
 #include <benchmark/benchmark.h>
 

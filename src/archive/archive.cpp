@@ -2,7 +2,7 @@
 
 #include "archive/archive_errors.h"
 #include "archive/buffered_file_stream.h"
-#include "model/checked_int.h"
+#include "base/checked_int.h"
 
 #include <QDir>
 #include <QFile>

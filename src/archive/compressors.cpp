@@ -4,7 +4,7 @@
 #include "archive/lzh_coder.h"
 #include "archive/lzrw1kh.h"
 #include "archive/zlib_streams.h"
-#include "model/checked_int.h"
+#include "base/checked_int.h"
 
 #include <algorithm>
 #include <vector>

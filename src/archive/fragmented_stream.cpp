@@ -1,7 +1,7 @@
 #include "archive/fragmented_stream.h"
 
 #include "archive/archive_errors.h"
-#include "model/checked_int.h"
+#include "base/checked_int.h"
 
 #include <QFileInfo>
 #include <algorithm>

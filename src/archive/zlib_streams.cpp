@@ -3,7 +3,7 @@
 #include "archive/ansi_codec.h"
 #include "archive/archive_errors.h"
 #include "archive/memory_stream.h"
-#include "model/checked_int.h"
+#include "base/checked_int.h"
 
 #include <zlib.h>
 

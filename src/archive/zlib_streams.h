@@ -3,7 +3,7 @@
 #pragma once
 
 #include "archive/stream.h"
-#include "model/date_time.h"
+#include "base/date_time.h"
 
 #include <QString>
 

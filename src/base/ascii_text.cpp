@@ -1,0 +1,22 @@
+#include "base/ascii_text.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+char16_t FoldAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+}  // namespace
+
+int CompareTextAscii(const QString& A, const QString& B) {
+    const qsizetype n = std::min(A.size(), B.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t a = FoldAscii(A[i].unicode()), b = FoldAscii(B[i].unicode());
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return A.size() < B.size() ? -1 : (A.size() > B.size() ? 1 : 0);
+}
+
+bool IsBlankText(const QString& Text) { return Text.trimmed().isEmpty(); }
+
+}  // namespace orvane

@@ -1,0 +1,430 @@
+// Forward declarations of every record kind of the model and its non-owning typed lists.
+// Included by every record header so that records can hold lists of each other by value.
+#pragma once
+
+#include "model/core/record.h"
+
+#include <array>
+#include <cstdint>
+
+namespace orvane {
+
+class TAvailability;
+class TClub;
+class TCodeViolation;
+class TCountry;
+class TCourt;
+class TCourtType;
+class TDistrict;
+class TDraw;
+class TDrawFormat;
+class TDrawFormatItem;
+class TEntry;
+class TEntryFormItem;
+class TEvent;
+class TEventPart;
+class TEventPrizeMoney;
+class TEventSchedule;
+class TEventScheduleBlock;
+class TEventScheduleItem;
+class TEventSubMatch;
+class TFixture;
+class TFixtureItem;
+class TFixtureTemplate;
+class TFixtureTemplateItem;
+class TIncome;
+class TLeague;
+class TLeagueScoringFormat;
+class TLeagueScoringFormatItem;
+class TLink;
+class TLocation;
+class TMailTemplate;
+class TMatch;
+class TMatchOfficial;
+class TMatchWarning;
+class TMessageMatch;
+class TNote;
+class TOfficial;
+class TOfficialFunction;
+class TOnlineEntry;
+class TOrderOfPlay;
+class TOrderOfPlayItem;
+class TParaClass;
+class TPayment;
+class TPlayer;
+class TPlayerEntryFormItem;
+class TPlayerKZR;
+class TPlayerLevel;
+class TPlayerLevelEntry;
+class TPlayerPrizeMoney;
+class TPlayerUTR;
+class TRankingCategory;
+class TRankingEntry;
+class TRatingEntry;
+class TRatingSection;
+class TReplacement;
+class TScoringFormat;
+class TSeedingRule;
+class TSeedingRuleItem;
+class TStage;
+class TStageEntry;
+class TSubMatch;
+class TTeamPlayer;
+class TTournamentDay;
+class TTournamentFile;
+class TTournamentInformation;
+class TTournamentMessage;
+class TTournamentSchedule;
+class TTournamentTime;
+class TWithdrawal;
+class TLocationCapacity;
+class TEntryStats;
+class TDrawStats;
+class TDrawFinalPosition;
+class TAvailabilities;
+class TClubs;
+class TCodeViolations;
+class TCountries;
+class TCourts;
+class TCourtTypes;
+class TDistricts;
+class TDraws;
+class TDrawFormats;
+class TDrawFormatItems;
+class TEntries;
+class TEntryFormItems;
+class TEvents;
+class TEventParts;
+class TEventPrizeMoneys;
+class TEventSchedules;
+class TEventScheduleBlocks;
+class TEventScheduleItems;
+class TEventSubMatches;
+class TFixtures;
+class TFixtureItems;
+class TFixtureTemplates;
+class TFixtureTemplateItems;
+class TIncomes;
+class TLeagues;
+class TLeagueScoringFormats;
+class TLeagueScoringFormatItems;
+class TLinks;
+class TLocations;
+class TMailTemplates;
+class TMatches;
+class TMatchOfficials;
+class TMatchWarnings;
+class TMessageMatches;
+class TNotes;
+class TOfficials;
+class TOfficialFunctions;
+class TOnlineEntries;
+class TOrderOfPlays;
+class TOrderOfPlayItems;
+class TParaClasses;
+class TPayments;
+class TPlayers;
+class TPlayerEntryFormItems;
+class TPlayerLevels;
+class TPlayerLevelEntries;
+class TPlayerPrizeMoneys;
+class TRankingCategories;
+class TRankingEntries;
+class TRatingEntries;
+class TRatingSections;
+class TReplacements;
+class TScoringFormats;
+class TSeedingRules;
+class TSeedingRuleItems;
+class TStages;
+class TStageEntries;
+class TSubMatches;
+class TTeamPlayers;
+class TTournamentDays;
+class TTournamentFiles;
+class TTournamentInformations;
+class TTournamentMessages;
+class TTournamentSchedules;
+class TTournamentTimes;
+class TWithdrawals;
+class TLocationCapacities;
+class TOrvaneTransaction;
+class TClassifyBatch;
+
+// The 96 quarter-hours (or time slots) of one day, 12 bytes, least significant bit first.
+using TAvailabilityBytes = std::array<uint8_t, 12>;
+
+class TAvailabilityList : public TTypedList<TAvailability> {
+public:
+    TAvailability* GetAvailability(int index) const { return Get(index); }
+    void SetAvailability(int index, TAvailability* value) { Set(index, value); }
+};
+
+class TClubList : public TTypedList<TClub> {
+public:
+    TClub* GetClub(int index) const { return Get(index); }
+    void SetClub(int index, TClub* value) { Set(index, value); }
+};
+
+class TCodeViolationList : public TTypedList<TCodeViolation> {
+public:
+    TCodeViolation* GetCodeViolation(int index) const { return Get(index); }
+    void SetCodeViolation(int index, TCodeViolation* value) { Set(index, value); }
+};
+
+class TCourtList : public TTypedList<TCourt> {
+public:
+    TCourt* GetCourt(int index) const { return Get(index); }
+    void SetCourt(int index, TCourt* value) { Set(index, value); }
+};
+
+class TDrawList : public TTypedList<TDraw> {
+public:
+    TDraw* GetDraw(int index) const { return Get(index); }
+    void SetDraw(int index, TDraw* value) { Set(index, value); }
+};
+
+class TDrawFormatItemList : public TTypedList<TDrawFormatItem> {
+public:
+    TDrawFormatItem* GetDrawFormatItem(int index) const { return Get(index); }
+    void SetDrawFormatItem(int index, TDrawFormatItem* value) { Set(index, value); }
+};
+
+class TEventList : public TTypedList<TEvent> {
+public:
+    TEvent* GetEvent(int index) const { return Get(index); }
+    void SetEvent(int index, TEvent* value) { Set(index, value); }
+};
+
+class TEventPartList : public TTypedList<TEventPart> {
+public:
+    TEventPart* GetEventPart(int index) const { return Get(index); }
+    void SetEventPart(int index, TEventPart* value) { Set(index, value); }
+};
+
+class TEventPrizeMoneyList : public TTypedList<TEventPrizeMoney> {
+public:
+    TEventPrizeMoney* GetEventPrizeMoney(int index) const { return Get(index); }
+    void SetEventPrizeMoney(int index, TEventPrizeMoney* value) { Set(index, value); }
+};
+
+class TEventScheduleBlockList : public TTypedList<TEventScheduleBlock> {
+public:
+    TEventScheduleBlock* GetEventScheduleBlock(int index) const { return Get(index); }
+    void SetEventScheduleBlock(int index, TEventScheduleBlock* value) { Set(index, value); }
+};
+
+class TEventScheduleItemList : public TTypedList<TEventScheduleItem> {
+public:
+    TEventScheduleItem* GetEventScheduleItem(int index) const { return Get(index); }
+    void SetEventScheduleItem(int index, TEventScheduleItem* value) { Set(index, value); }
+};
+
+class TEventSubMatchList : public TTypedList<TEventSubMatch> {
+public:
+    TEventSubMatch* GetEventSubMatch(int index) const { return Get(index); }
+    void SetEventSubMatch(int index, TEventSubMatch* value) { Set(index, value); }
+};
+
+class TLeagueList : public TTypedList<TLeague> {
+public:
+    TLeague* GetLeague(int index) const { return Get(index); }
+    void SetLeague(int index, TLeague* value) { Set(index, value); }
+};
+
+class TLeagueScoringFormatItemList : public TTypedList<TLeagueScoringFormatItem> {
+public:
+    TLeagueScoringFormatItem* GetLeagueScoringFormatItem(int index) const { return Get(index); }
+    void SetLeagueScoringFormatItem(int index, TLeagueScoringFormatItem* value) { Set(index, value); }
+    // The first item with that match type; none when there is none (scoring_format.cpp).
+    TLeagueScoringFormatItem* FindMatchType(int matchType) const;
+};
+
+class TLinkList : public TTypedList<TLink> {
+public:
+    TLink* GetLink(int index) const { return Get(index); }
+    void SetLink(int index, TLink* value) { Set(index, value); }
+};
+
+class TLocationList : public TTypedList<TLocation> {
+public:
+    TLocation* GetLocation(int index) const { return Get(index); }
+    void SetLocation(int index, TLocation* value) { Set(index, value); }
+};
+
+class TMatchOfficialList : public TTypedList<TMatchOfficial> {
+public:
+    TMatchOfficial* GetMatchOfficial(int index) const { return Get(index); }
+    void SetMatchOfficial(int index, TMatchOfficial* value) { Set(index, value); }
+};
+
+class TMatchWarningList : public TTypedList<TMatchWarning> {
+public:
+    TMatchWarning* GetMatchWarning(int index) const { return Get(index); }
+    void SetMatchWarning(int index, TMatchWarning* value) { Set(index, value); }
+};
+
+class TMessageMatchList : public TTypedList<TMessageMatch> {
+public:
+    TMessageMatch* GetMessageMatch(int index) const { return Get(index); }
+    void SetMessageMatch(int index, TMessageMatch* value) { Set(index, value); }
+};
+
+class TOfficialList : public TTypedList<TOfficial> {
+public:
+    TOfficial* GetOfficial(int index) const { return Get(index); }
+    void SetOfficial(int index, TOfficial* value) { Set(index, value); }
+};
+
+class TOnlineEntryList : public TTypedList<TOnlineEntry> {
+public:
+    TOnlineEntry* GetOnlineEntry(int index) const { return Get(index); }
+    void SetOnlineEntry(int index, TOnlineEntry* value) { Set(index, value); }
+};
+
+class TOrderOfPlayItemList : public TTypedList<TOrderOfPlayItem> {
+public:
+    TOrderOfPlayItem* GetOrderOfPlayItem(int index) const { return Get(index); }
+    void SetOrderOfPlayItem(int index, TOrderOfPlayItem* value) { Set(index, value); }
+};
+
+class TPaymentList : public TTypedList<TPayment> {
+public:
+    TPayment* GetPayment(int index) const { return Get(index); }
+    void SetPayment(int index, TPayment* value) { Set(index, value); }
+};
+
+class TPlayerEntryFormItemList : public TTypedList<TPlayerEntryFormItem> {
+public:
+    TPlayerEntryFormItem* GetPlayerEntryFormItem(int index) const { return Get(index); }
+    void SetPlayerEntryFormItem(int index, TPlayerEntryFormItem* value) { Set(index, value); }
+};
+
+class TPlayerKZRList : public TTypedList<TPlayerKZR> {
+public:
+    TPlayerKZR* GetPlayerKZR(int index) const { return Get(index); }
+    void SetPlayerKZR(int index, TPlayerKZR* value) { Set(index, value); }
+};
+
+class TPlayerLevelEntryList : public TTypedList<TPlayerLevelEntry> {
+public:
+    TPlayerLevelEntry* GetPlayerLevelEntry(int index) const { return Get(index); }
+    void SetPlayerLevelEntry(int index, TPlayerLevelEntry* value) { Set(index, value); }
+};
+
+class TPlayerPrizeMoneyList : public TTypedList<TPlayerPrizeMoney> {
+public:
+    TPlayerPrizeMoney* GetPlayerPrizeMoney(int index) const { return Get(index); }
+    void SetPlayerPrizeMoney(int index, TPlayerPrizeMoney* value) { Set(index, value); }
+};
+
+class TPlayerUTRList : public TTypedList<TPlayerUTR> {
+public:
+    TPlayerUTR* GetPlayerUTR(int index) const { return Get(index); }
+    void SetPlayerUTR(int index, TPlayerUTR* value) { Set(index, value); }
+};
+
+class TRankingEntryList : public TTypedList<TRankingEntry> {
+public:
+    TRankingEntry* GetRankingEntry(int index) const { return Get(index); }
+    void SetRankingEntry(int index, TRankingEntry* value) { Set(index, value); }
+};
+
+class TRatingEntryList : public TTypedList<TRatingEntry> {
+public:
+    TRatingEntry* GetRatingEntry(int index) const { return Get(index); }
+    void SetRatingEntry(int index, TRatingEntry* value) { Set(index, value); }
+};
+
+class TRatingSectionList : public TTypedList<TRatingSection> {
+public:
+    TRatingSection* GetRatingSection(int index) const { return Get(index); }
+    void SetRatingSection(int index, TRatingSection* value) { Set(index, value); }
+};
+
+class TReplacementList : public TTypedList<TReplacement> {
+public:
+    TReplacement* GetReplacement(int index) const { return Get(index); }
+    void SetReplacement(int index, TReplacement* value) { Set(index, value); }
+};
+
+class TSeedingRuleItemList : public TTypedList<TSeedingRuleItem> {
+public:
+    TSeedingRuleItem* GetSeedingRuleItem(int index) const { return Get(index); }
+    void SetSeedingRuleItem(int index, TSeedingRuleItem* value) { Set(index, value); }
+};
+
+class TStageList : public TTypedList<TStage> {
+public:
+    TStage* GetStage(int index) const { return Get(index); }
+    void SetStage(int index, TStage* value) { Set(index, value); }
+};
+
+class TSubMatchList : public TTypedList<TSubMatch> {
+public:
+    TSubMatch* GetSubMatch(int index) const { return Get(index); }
+    void SetSubMatch(int index, TSubMatch* value) { Set(index, value); }
+};
+
+class TTeamPlayerList : public TTypedList<TTeamPlayer> {
+public:
+    TTeamPlayer* GetTeamPlayer(int index) const { return Get(index); }
+    void SetTeamPlayer(int index, TTeamPlayer* value) { Set(index, value); }
+};
+
+class TTournamentMessageList : public TTypedList<TTournamentMessage> {
+public:
+    TTournamentMessage* GetTournamentMessage(int index) const { return Get(index); }
+    void SetTournamentMessage(int index, TTournamentMessage* value) { Set(index, value); }
+};
+
+class TTournamentScheduleList : public TTypedList<TTournamentSchedule> {
+public:
+    TTournamentSchedule* GetTournamentSchedule(int index) const { return Get(index); }
+    void SetTournamentSchedule(int index, TTournamentSchedule* value) { Set(index, value); }
+};
+
+class TTournamentTimeList : public TTypedList<TTournamentTime> {
+public:
+    TTournamentTime* GetTournamentTime(int index) const { return Get(index); }
+    void SetTournamentTime(int index, TTournamentTime* value) { Set(index, value); }
+};
+
+class TWithdrawalList : public TTypedList<TWithdrawal> {
+public:
+    TWithdrawal* GetWithdrawal(int index) const { return Get(index); }
+    void SetWithdrawal(int index, TWithdrawal* value) { Set(index, value); }
+};
+
+// Nodes of draws. The sort orders come with the match-list rules; here the look-up by draw and code.
+class TMatchList : public TTypedList<TMatch> {
+public:
+    TMatch* GetMatch(int index) const { return Get(index); }
+    void SetMatch(int index, TMatch* value) { Set(index, value); }
+    // The first node of the list with that draw id and planning code; none for code 0.
+    TMatch* ItemByDrawPlanning(int drawId, int planning) const;
+};
+
+class TEntryList : public TTypedList<TEntry> {
+public:
+    TEntry* GetEntry(int index) const { return Get(index); }
+    void SetEntry(int index, TEntry* value) { Set(index, value); }
+};
+
+class TPlayerList : public TTypedList<TPlayer> {
+public:
+    TPlayer* GetPlayer(int index) const { return Get(index); }
+    void SetPlayer(int index, TPlayer* value) { Set(index, value); }
+};
+
+class TStageEntryList : public TTypedList<TStageEntry> {
+public:
+    TStageEntry* GetStageEntry(int index) const { return Get(index); }
+    void SetStageEntry(int index, TStageEntry* value) { Set(index, value); }
+    // The stage entry of the list for that stage; none when there is none or the stage is none.
+    TStageEntry* FindStage(const TStage* stage) const;
+    // The stage entry of that entry; none when there is none.
+    TStageEntry* FindEntry(const TEntry* entry) const;
+};
+
+}  // namespace orvane

@@ -1,0 +1,46 @@
+// The two steps every record's Save and Delete share: fire the kind's event, or queue the record (or,
+// for a delete, its ID) in the open save batch. Each kind passes its own event and lists.
+#pragma once
+
+#include "model/core/orvane_transaction.h"
+#include "model/core/record.h"
+
+#include <functional>
+#include <type_traits>
+
+namespace orvane {
+
+// saveList is the kind's save list when the kind is batched, else nullptr. once: queued only when not
+// yet in the list.
+template <class T>
+void PersistSave(T* record, TOrvaneTransaction& transaction, const std::function<void(std::type_identity_t<T>*)>& onSave,
+                 std::type_identity_t<TBatchList<T>>* saveList, bool once) {
+    if (saveList && transaction.InTransaction()) {
+        if (!once || !saveList->Contains(record))
+            saveList->Add(record);
+        return;
+    }
+    if (onSave)
+        onSave(record);
+}
+
+// Fires the delete event or queues the ID, then frees the record. Inside a batch the record also leaves
+// the kind's save list, whether or not its deletion is batched: a commit must never write a freed record.
+template <class T>
+void PersistDelete(T* record, TOrvaneTransaction& transaction, const std::function<void(std::type_identity_t<T>*)>& onDelete,
+                   TIdList* deleteList, std::type_identity_t<TBatchList<T>>* saveList) {
+    if (transaction.InTransaction()) {
+        if (saveList)
+            saveList->Remove(record);
+        if (deleteList)
+            deleteList->AddOnce(record->ID());
+        else if (onDelete)
+            onDelete(record);
+    } else if (onDelete) {
+        onDelete(record);
+    }
+    if (record->Collection())
+        record->Collection()->RemoveRecord(record);
+}
+
+}  // namespace orvane

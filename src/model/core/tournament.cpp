@@ -1,0 +1,354 @@
+#include "model/core/tournament.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace orvane {
+
+TTournament* Tournament = nullptr;
+
+TTournament::TTournament()
+    : FClassifyBatch(std::make_unique<TClassifyBatch>(this)),
+      FTransaction(std::make_unique<TOrvaneTransaction>(this)) {
+    Stats.InitStats();
+    Rules.InitRules();
+    // The entry report columns are set up by the report columns (InitEntryColumns).
+}
+
+TTournament::~TTournament() = default;
+
+void TTournament::Clear() {
+    FTournamentSchedules.Clear();
+    FPlayerLevelEntries.Clear();
+    FRatingEntries.Clear();
+    FRatingSections.Clear();
+    FRankingEntries.Clear();
+    FRankingCategories.Clear();
+    FPayments.Clear();
+    FCodeViolations.Clear();
+    FWithdrawals.Clear();
+    FReplacements.Clear();
+    FStageEntries.Clear();
+    FEntries.Clear();
+    FOnlineEntries.Clear();
+    FLinks.Clear();
+    FMatchWarnings.Clear();
+    FMatches.Clear();
+    FSubMatches.Clear();
+    FClubs.Clear();
+    FDistricts.Clear();
+    FCountries.Clear();
+    FEventSubMatches.Clear();
+    FPlayerEntryFormItems.Clear();
+    FEntryFormItems.Clear();
+    FCounties.Clear();
+    FTeamPlayers.Clear();
+    FTeams.Clear();
+    FPlayers.Clear();
+    FPlayerLevels.Clear();
+    FParaClasses.Clear();
+    FEventPrizeMoneys.Clear();
+    FPlayerPrizeMoneys.Clear();
+    FStages.Clear();
+    FEvents.Clear();
+    FLeagueScoringFormatItems.Clear();
+    FLeagueScoringFormats.Clear();
+    FScoringFormats.Clear();
+    FDrawFormatItems.Clear();
+    FDrawFormats.Clear();
+    FSeedingRuleItems.Clear();
+    FSeedingRules.Clear();
+    FDraws.Clear();
+    FCourts.Clear();
+    FCourtTypes.Clear();
+    FLocations.Clear();
+    FOfficials.Clear();
+    FOfficialFunctions.Clear();
+    FMatchOfficials.Clear();
+    FLocationCapacities.Clear();
+    FTournamentDays.Clear();
+    FOrderOfPlays.Clear();
+    FOrderOfPlayItems.Clear();
+    FEventSchedules.Clear();
+    FEventParts.Clear();
+    FEventScheduleBlocks.Clear();
+    FEventScheduleItems.Clear();
+    FTournamentMessages.Clear();
+    FMessageMatches.Clear();
+    for (TMatchList* list : {&ScheduledMatches, &UnscheduledMatches, &FinishedMatches, &FilteredScheduledMatches,
+                             &FilteredUnscheduledMatches, &FilteredFinishedMatches})
+        list->Clear();
+    PlayersList.Clear();
+    TeamsList.Clear();
+    FNotes.Clear();
+    FLeagues.Clear();
+    FFixtureTemplates.Clear();
+    FFixtureTemplateItems.Clear();
+    FFixtures.Clear();
+    FFixtureItems.Clear();
+    FTournamentFiles.Clear();
+    FMailTemplates.Clear();
+    FAvailabilities.Clear();
+    FIncomes.Clear();
+    FExpenses.Clear();
+    FTournamentInformations.Clear();
+    // These pointed into the collections just freed.
+    TournamentInformation = nullptr;
+    MensInformation = nullptr;
+    WomensInformation = nullptr;
+    // So did the filters, the pending classification and anything still queued in the batches.
+    FLocationFilter = nullptr;
+    FCourtFilter = nullptr;
+    FDrawFilter = nullptr;
+    FClassifyBatch->MatchListSave.Clear();
+    FTransaction->ClearSaveLists();
+    ResetStatus();
+}
+
+// --- Setters with side effects
+
+void TTournament::SetShowWomenFirst(int value) {
+    if (value == FShowWomenFirst)
+        return;
+    FShowWomenFirst = value;
+    // With a value other than 0 the entries and rubbers re-order their partners (entry rules).
+}
+
+void TTournament::SetShowPartnersAlpha(bool value) {
+    if (value == FShowPartnersAlpha)
+        return;
+    FShowPartnersAlpha = value;
+    // With true the entries re-order their partners alphabetically (entry rules).
+}
+
+void TTournament::SetBalanceHomeAway(bool value) {
+    if (value == FBalanceHomeAway)
+        return;
+    FBalanceHomeAway = value;
+    if (FState.Contains(TTournamentState::tsLoading))
+        return;
+    for (TDraw* draw : FDraws) {
+        const int type = draw->DrawType();
+        if (type != 2 && type != 8 && type != 12)
+            continue;
+        // Round numbers of the legs are recomputed by the round-numbering rules.
+        FTransaction->BeginTransaction();
+        struct Commit {
+            TOrvaneTransaction& Tr;
+            ~Commit() {
+                Tr.MatchListType = TMatchListType::mltRoundNr;
+                Tr.Commit();
+            }
+        } commit{*FTransaction};
+        for (TMatch* m : std::vector<TMatch*>(draw->Matches().Items()))
+            if (m->IsMatch())
+                m->Save();
+    }
+}
+
+void TTournament::SetNumResultsAutoPublished(int value) {
+    FNumResultsAutoPublished = value;
+    if (FState.Contains(TTournamentState::tsOpen) && !IsUpdating() && FOnTournamentValueChanged)
+        FOnTournamentValueChanged(1);
+}
+
+void TTournament::SetNumDrawsChanged(int value) {
+    FNumDrawsChanged = value;
+    if (FState.Contains(TTournamentState::tsOpen) && !IsUpdating() && FOnTournamentValueChanged)
+        FOnTournamentValueChanged(2);
+}
+
+void TTournament::SetLocationFilter(TLocation* value) {
+    if (value == FLocationFilter)
+        return;
+    FLocationFilter = value;
+    RefilterMatchLists();
+}
+
+void TTournament::SetCourtFilter(TCourt* value) {
+    if (value == FCourtFilter)
+        return;
+    FCourtFilter = value;
+    RefilterMatchLists();
+}
+
+void TTournament::SetDrawFilter(TDraw* value) {
+    FDrawFilter = value;
+    RefilterMatchLists();
+}
+
+// --- Status
+
+void TTournament::UpdateStatus(int updateType, TMatch*) {
+    if (IsUpdating())
+        return;
+    if (updateType == 202)
+        FStatusUpdate1 = CheckedAdd(FStatusUpdate1, 1);
+    if (FOnTournamentStatusChanged)
+        FOnTournamentStatusChanged();
+}
+
+void TTournament::UpdateStatus(int, TSubMatch*) {
+    if (IsUpdating())
+        return;
+    if (FOnTournamentStatusChanged)
+        FOnTournamentStatusChanged();
+}
+
+void TTournament::UpdateStatus(int updateType, TDraw*) {
+    if (IsUpdating())
+        return;
+    if (updateType == 201)
+        SetNumDrawsChanged(CheckedAdd(FNumDrawsChanged, 1));
+    if (FOnTournamentStatusChanged && !IsUpdating())
+        FOnTournamentStatusChanged();
+}
+
+void TTournament::ResetStatus() {
+    FStatusUpdate1 = 0;
+    FStatusUpdate2 = 0;
+    if (!IsUpdating() && FOnTournamentStatusChanged)
+        FOnTournamentStatusChanged();
+}
+
+// --- Classification
+
+void TTournament::ClassifyMatch(TMatch* match) {
+    if (FClassifyBatch->InTransaction()) {
+        FClassifyBatch->MatchListSave.Add(match);
+        return;
+    }
+    // Outside a classify batch the match-list rules move the match between the scheduled, unscheduled
+    // and finished lists.
+}
+
+void TTournament::ClassifyMatches(TMatchList& matches) {
+    for (TMatch* m : std::vector<TMatch*>(matches.Items()))
+        ClassifyMatch(m);
+}
+
+void TTournament::RefilterMatchLists() {
+    // The match-list rules rebuild the filtered lists from the unfiltered ones by the three filters.
+}
+
+// --- Days
+
+QString TTournament::PlayingDates() const {
+    auto& days = const_cast<TTournamentDays&>(FTournamentDays);
+    if (days.Count() == 0)
+        return QString();
+    auto text = [](TTournamentDay* d) { return d->Date().ToQDate().toString(Qt::ISODate); };
+    QString result = text(days[0]);
+    if (days.Count() >= 2)
+        result += QStringLiteral(" - ") + text(days[days.Count() - 1]);
+    return result;
+}
+
+int TTournament::DaysPastLastDay() const {
+    auto& days = const_cast<TTournamentDays&>(FTournamentDays);
+    if (days.Count() == 0)
+        return 0;
+    const TDateTime now = TDateTime::FromQDateTime(QDateTime::currentDateTime());
+    const double last = days[days.Count() - 1]->Date().DatePart();
+    if (now.Value <= last)
+        return 0;
+    return static_cast<int>(std::trunc(now.Value - last));
+}
+
+bool TTournament::IsPlaying() const {
+    auto& days = const_cast<TTournamentDays&>(FTournamentDays);
+    if (days.Count() == 0)
+        return false;
+    const double today = TDateTime::FromQDateTime(QDateTime::currentDateTime()).DatePart();
+    return days[0]->Date().DatePart() <= today && days[days.Count() - 1]->Date().DatePart() >= today;
+}
+
+void TTournament::InitIsPlaying() {
+    for (TPlayer* p : FPlayers)
+        p->SetIsPlaying(false);
+    for (TPlayer* p : FTeams)
+        p->SetIsPlaying(false);
+    auto mark = [](TPlayer* p) {
+        if (p)
+            p->SetIsPlaying(true);
+    };
+    for (TCourt* court : FCourts) {
+        if (TMatch* m = court->Match())
+            for (TEntry* e : {m->Entry1(), m->Entry2()})
+                if (e) {
+                    mark(e->Player1());
+                    mark(e->Player2());
+                }
+        if (TSubMatch* r = court->SubMatch())
+            for (TPlayer* p : {r->Team1Player1(), r->Team1Player2(), r->Team1Player3(), r->Team2Player1(),
+                               r->Team2Player2(), r->Team2Player3()})
+                mark(p);
+    }
+}
+
+int TTournament::CalcEntryAgeGroup(TDateTime dob, int gender) const {
+    return CalcEntryAgeGroupAt(dob, gender, TDateTime::FromQDateTime(QDateTime::currentDateTime()));
+}
+
+int TTournament::CalcEntryAgeGroupAt(TDateTime dob, int gender, TDateTime now) const {
+    auto& days = const_cast<TTournamentDays&>(FTournamentDays);
+    QDate reference = (days.Count() > 0 ? days[days.Count() - 1]->Date() : now).ToQDate();
+    const QDate birth = dob.ToQDate();
+    if (!birth.isValid() || !reference.isValid())
+        return 0;
+    if (birth.year() < reference.year() - 25)
+        reference = QDate(reference.year(), 12, 31);
+    if (FTournamentYear > 2000) {
+        // The same month and day in the tournament year (29 February falls back to the 28th).
+        QDate moved(FTournamentYear, reference.month(), 1);
+        reference = QDate(FTournamentYear, reference.month(), std::min(reference.day(), moved.daysInMonth()));
+    }
+    int age = 0;
+    if (birth != reference) {
+        age = reference.year() - birth.year();
+        if (reference.month() < birth.month() ||
+            (reference.month() == birth.month() && reference.day() < birth.day()))
+            --age;
+    }
+    if (age <= 0 || age > 120)
+        return 0;
+    if (age <= 12)
+        return 12;
+    if (age <= 14)
+        return 14;
+    if (age <= 16)
+        return 16;
+    if (age <= 18)
+        return 18;
+    if (age <= 21)
+        return 21;
+    if (age <= 29)
+        return 0;
+    if (age <= 89)
+        return age / 5 * 5;
+    return gender == 1 || gender == 2 ? 90 : 0;
+}
+
+TMoney TTournament::CalculateEntryFee(const TEntryList& entries) const {
+    TMoney total;
+    int counted = 0;
+    for (TEntry* entry : entries) {
+        if (FFeeCalculation != 0 && entry->Matches().IsEmpty())
+            continue;
+        ++counted;
+        if (FFeeType == 0)
+            total += entry->Event() ? entry->Event()->Fee() : TMoney();
+        else if (FFeeType == 1)
+            total += counted == 1 ? FFee1 : counted == 2 ? FFee2 : FFee3;
+    }
+    return total;
+}
+
+TMoney TTournament::CalculateFee(const TEntryList& entries, const TPlayerEntryFormItemList& items) const {
+    TMoney total = CalculateEntryFee(entries);
+    for (TPlayerEntryFormItem* item : items)
+        total += item->TotalFee();
+    return total;
+}
+
+}  // namespace orvane

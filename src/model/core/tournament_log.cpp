@@ -1,0 +1,43 @@
+#include "model/core/tournament_log.h"
+
+#include <QSysInfo>
+#include <QtGlobal>
+
+namespace orvane {
+
+QString ComputerName() { return QSysInfo::machineHostName(); }
+
+QString LoggedOnUserName() { return qEnvironmentVariable("USER"); }
+
+void TTournamentLog::AddComputerInfo() {
+    FLines.append(QStringLiteral("COMPUTER: ") + ComputerName());
+    FLines.append(QStringLiteral("USER: ") + LoggedOnUserName());
+}
+
+QString TTournamentLog::Text() const {
+    QString text;
+    for (const QString& line : FLines) text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+TTournamentLog& TournamentLogLines() {
+    static TTournamentLog log;
+    return log;
+}
+
+void FlushTournamentLog(TTournamentLog& Log, const TTournamentLogEvent& OnSave, int ActionGroup, int Action,
+                        int Data) {
+    // Empty the buffer even when the handler throws, so a failed save does not leak old lines
+    // into the next change's log.
+    struct TClearOnExit {
+        TTournamentLog& Log;
+        ~TClearOnExit() { Log.Clear(); }
+    } clear{Log};
+    if (OnSave) OnSave(ActionGroup, Action, Log.Text(), Data);
+}
+
+void FlushTournamentLog(const TTournamentLogEvent& OnSave, int ActionGroup, int Action, int Data) {
+    FlushTournamentLog(TournamentLogLines(), OnSave, ActionGroup, Action, Data);
+}
+
+}  // namespace orvane

@@ -1,0 +1,266 @@
+// TDraw: one bracket, group or ladder of a stage of an event. It refers to its nodes (owned by the
+// tournament's TMatches) and keeps the links that leave it, its standings order, final positions and
+// counters. TDraws owns the draws of the tournament.
+#pragma once
+
+#include "base/date_time.h"
+#include "model/core/record_kinds.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace orvane {
+
+// The counts of a draw or of an event's draws.
+struct TDrawStats {
+    int NumEntriesInDraw = 0, NumMatches = 0, NumResults = 0, NumScheduled = 0, NumNotScheduled = 0,
+        NumEntries = 0, NumDraws = 0;
+};
+
+// One record of a draw's final positions: the range of places the entry finished on.
+struct TDrawFinalPosition {
+    TEntry* Entry = nullptr;
+    TDraw* Draw = nullptr;
+    int Position1 = 0;
+    int Position2 = 0;
+};
+
+class TDrawFinalPositionList {
+public:
+    TDrawFinalPosition* Add() {
+        FItems.push_back(std::make_unique<TDrawFinalPosition>());
+        return FItems.back().get();
+    }
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TDrawFinalPosition* Get(int index) const { return FItems.at(static_cast<std::size_t>(index)).get(); }
+    void Clear() { FItems.clear(); }
+    // The final-position record of the entry, or none.
+    TDrawFinalPosition* FindEntry(const TEntry* entry) const {
+        for (auto& p : FItems)
+            if (p->Entry == entry)
+                return p.get();
+        return nullptr;
+    }
+
+private:
+    std::vector<std::unique_ptr<TDrawFinalPosition>> FItems;
+};
+
+class TDraw : public TRecord {
+public:
+    explicit TDraw(TCollectionBase* collection);
+    ~TDraw() override;
+
+    const QString& Name() const { return FName; }
+    void SetName(const QString& v) { FName = v; }
+    const QString& ForeignID() const { return FForeignID; }
+    void SetForeignID(const QString& v) { FForeignID = v; }
+    TEvent* Event() const { return FEvent; }
+    // Moves the draw between the events' draw lists and lets both events recompute their status.
+    void SetEvent(TEvent* value);
+    TStage* Stage() const { return FStage; }
+    // Moves the draw between the stages' draw lists.
+    void SetStage(TStage* value);
+    int DrawType() const { return FDrawType; }
+    void SetDrawType(int v) { FDrawType = static_cast<uint8_t>(v); }
+    int DrawSize() const { return FDrawSize; }
+    void SetDrawSize(int v) { FDrawSize = v; }
+    int DrawEndSize() const { return FDrawEndSize; }
+    void SetDrawEndSize(int v) { FDrawEndSize = v; }
+    int DrawRounds() const { return FDrawRounds; }
+    void SetDrawRounds(int v) { FDrawRounds = v; }
+    int MaxEntries() const { return FMaxEntries; }
+    void SetMaxEntries(int v) { FMaxEntries = v; }
+    int PlayOffSize() const { return FPlayOffSize; }
+    void SetPlayOffSize(int v) { FPlayOffSize = v; }
+    int Consolation() const { return FConsolation; }
+    void SetConsolation(int v) { FConsolation = v; }
+    int ConsolationSize() const { return FConsolationSize; }
+    void SetConsolationSize(int v) { FConsolationSize = v; }
+    int ConsolationPlayOffSize() const { return FConsolationPlayOffSize; }
+    void SetConsolationPlayOffSize(int v) { FConsolationPlayOffSize = v; }
+    bool ConsolationPlayOff() const { return FConsolationPlayOff; }
+    void SetConsolationPlayOff(bool v) { FConsolationPlayOff = v; }
+    // 0 unless the consolation is a full feed-in; there a stored 0 first becomes 8.
+    int LastFeedInRound();
+    void SetLastFeedInRound(int v) { FLastFeedInRound = v; }
+    TLocation* Location() const { return FLocation; }
+    void SetLocation(TLocation* v) { FLocation = v; }
+    TCourt* Court() const { return FCourt; }
+    void SetCourt(TCourt* v) { FCourt = v; }
+    int Columns() const { return FColumns; }
+    void SetColumns(int v) { FColumns = v; }
+    int Header() const { return FHeader; }
+    void SetHeader(int v) { FHeader = v; }
+    int Footer() const { return FFooter; }
+    void SetFooter(int v) { FFooter = v; }
+    bool ShowOnTTV() const { return FShowOnTTV; }
+    void SetShowOnTTV(bool v) { FShowOnTTV = v; }
+    int DisplayOrder() const { return FDisplayOrder; }
+    void SetDisplayOrder(int v) { FDisplayOrder = v; }
+    TFixture* Fixture() const { return FFixture; }
+    void SetFixture(TFixture* v) { FFixture = v; }
+    TFixtureTemplate* FixtureTemplate() const { return FFixtureTemplate; }
+    void SetFixtureTemplate(TFixtureTemplate* v) { FFixtureTemplate = v; }
+    TDateTime StartDate() const { return FStartDate; }
+    void SetStartDate(TDateTime v) { FStartDate = v; }
+    TDateTime EndDate() const { return FEndDate; }
+    void SetEndDate(TDateTime v) { FEndDate = v; }
+    TDateTime DrawDate() const { return FDrawDate; }
+    void SetDrawDate(TDateTime v) { FDrawDate = v; }
+    int Position() const { return FPosition; }
+    // Stores the value; 0 and below store 1.
+    void SetPosition(int v) { FPosition = v < 1 ? 1 : v; }
+    int NumEntriesUp() const { return FNumEntriesUp; }
+    void SetNumEntriesUp(int v) { FNumEntriesUp = v; }
+    int NumEntriesDown() const { return FNumEntriesDown; }
+    void SetNumEntriesDown(int v) { FNumEntriesDown = v; }
+    int Grading() const { return FGrading; }
+    void SetGrading(int v) { FGrading = v; }
+    const QString& TopAcc() const { return FTopAcc; }
+    void SetTopAcc(const QString& v) { FTopAcc = v; }
+    const QString& CutOff() const { return FCutOff; }
+    void SetCutOff(const QString& v) { FCutOff = v; }
+    const QString& TopSeed() const { return FTopSeed; }
+    void SetTopSeed(const QString& v) { FTopSeed = v; }
+    const QString& LastSeed() const { return FLastSeed; }
+    void SetLastSeed(const QString& v) { FLastSeed = v; }
+    const QString& LastDirectAcceptance() const { return FLastDirectAcceptance; }
+    void SetLastDirectAcceptance(const QString& v) { FLastDirectAcceptance = v; }
+    TPlayer* Representative1() const { return FRepresentative1; }
+    void SetRepresentative1(TPlayer* v) { FRepresentative1 = v; }
+    TPlayer* Representative2() const { return FRepresentative2; }
+    void SetRepresentative2(TPlayer* v) { FRepresentative2 = v; }
+    bool Revised() const { return FRevised; }
+    void SetRevised(bool v) { FRevised = v; }
+    int QAVClassification() const { return FQAVClassification; }
+    void SetQAVClassification(int v) { FQAVClassification = v; }
+    int QAVSubGroup() const { return FQAVSubGroup; }
+    void SetQAVSubGroup(int v) { FQAVSubGroup = v; }
+    bool PrintModified() const { return FPrintModified; }
+    // Nothing while loading or when unchanged; otherwise stores the value and saves the draw.
+    void SetPrintModified(bool value);
+    // Stores the value without saving (used while loading).
+    void InitPrintModified(bool value) { FPrintModified = value; }
+    bool DrawLoading() const { return FDrawLoading; }
+    void SetDrawLoading(bool v) { FDrawLoading = v; }
+    bool NeedInit() const { return FNeedInit; }
+    void SetNeedInit(bool v) { FNeedInit = v; }
+    bool RemovingConsolation = false;
+    int IsUpdatingStructure = 0;
+
+    TMatchList& Matches() { return FMatches; }
+    const TMatchList& Matches() const { return FMatches; }
+    TLinkList& Links() { return FLinks; }
+    TMatchList& RankingList() { return FRankingList; }
+    TReplacementList& Replacements() { return FReplacements; }
+    TDrawStats& DrawStats() { return FDrawStats; }
+    TDrawFinalPositionList& DrawFinalPositionList() { return FDrawFinalPositionList; }
+
+    // The draw views that show this draw. The draw does not own them: a view belongs to the window
+    // that shows it, and a view that goes away drops out of this list by itself (QPointer).
+    void RegisterView(QObject* view);
+    void UnregisterView(QObject* view);
+    std::vector<QObject*> OrvaneDraws() const;
+
+    // --- Persistence and repaint
+    void Save();
+    void Delete();
+    void Invalidate();
+
+    // --- Clearing
+    void Clear();
+    void ClearPlanning();
+    void ClearSchedule();
+    void ClearOptions(bool clearTimes, bool clearResults, bool clearCourts, bool clearPlayers,
+                      bool clearLinks, bool clearOfficials);
+
+    // --- Tests
+    bool IsRoundRobin() const;
+    bool IsElimination() const { return !IsRoundRobin(); }
+    bool IsSameStage(const TDraw* other) const { return other && FStage == other->FStage; }
+    bool ShowAsQualification() const;
+    static bool IsConsolationPlayoff(int planning);
+    bool IsEmpty() const;
+    bool HasEntries() const;
+    bool IsRoundCompleted(int roundNr) const;
+    bool Ready() const;
+    bool IsCalculated() const;
+    bool IsRankingUnique() const;
+    bool LinksTo(const TDraw* other) const;
+
+    // --- Look-ups
+    TMatch* EntryMatchByLineNr(int lineNr) const;
+    TMatch* EntryConsolationMatchByLineNr(int lineNr) const;
+    TMatch* MatchByPlanning(int planning) const;
+    int FreeTeamInRound(int roundNr) const;
+    TMatch* LastScheduledMatch() const;
+    void GetMatchForEachRound(TMatchList& matches) const;
+
+    // --- Texts
+    QString DrawName() const;
+    QString FullDrawName() const;
+    QString DrawSizeString() const;
+
+    // Hooks that the standings and link rules fill in; they do nothing until then.
+    void CalculateRanking() {}
+
+private:
+    QString FName;
+    TEvent* FEvent = nullptr;
+    int FDrawSize = 0;
+    uint8_t FDrawType = 0;
+    TMatchList FMatches;
+    TLinkList FLinks;
+    std::vector<QPointer<QObject>> FOrvaneDraws;
+    int FConsolation = 0;
+    TMatchList FRankingList;
+    int FColumns = 0;
+    int FHeader = 0;
+    bool FPrintModified = false;
+    bool FDrawLoading = false;
+    TLocation* FLocation = nullptr;
+    bool FConsolationPlayOff = false;
+    int FDrawEndSize = 0;
+    TReplacementList FReplacements;
+    TDateTime FDrawDate;
+    TPlayer* FRepresentative2 = nullptr;
+    QString FTopAcc;
+    TPlayer* FRepresentative1 = nullptr;
+    QString FCutOff, FLastDirectAcceptance, FLastSeed, FTopSeed;
+    TCourt* FCourt = nullptr;
+    int FMaxEntries = 0;
+    QString FForeignID;
+    bool FRevised = false;
+    bool FShowOnTTV = true;
+    int FDisplayOrder = 0;
+    TFixture* FFixture = nullptr;
+    int FLastFeedInRound = 0;
+    int FConsolationSize = 0;
+    TDateTime FStartDate, FEndDate;
+    bool FNeedInit = false;
+    int FPosition = 1;
+    int FPlayOffSize = 0;
+    int FConsolationPlayOffSize = 0;
+    int FNumEntriesDown = 0, FNumEntriesUp = 0;
+    TFixtureTemplate* FFixtureTemplate = nullptr;
+    int FFooter = 0;
+    TStage* FStage = nullptr;
+    int FQAVClassification = 0, FQAVSubGroup = 0;
+    int FGrading = 0;
+    int FDrawRounds = 0;
+    TDrawStats FDrawStats;
+    TDrawFinalPositionList FDrawFinalPositionList;
+};
+
+class TDraws : public TCollection<TDraw> {
+public:
+    using TCollection::TCollection;
+    // Creates a draw; counts a draw change while the tournament is open and not loading.
+    TDraw* Add();
+};
+
+}  // namespace orvane

@@ -1,0 +1,687 @@
+#include "model/draws/match.h"
+
+#include "model/core/record_persistence.h"
+#include "model/core/tournament.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+int DrawTypeOf(const TDraw* draw) { return draw ? draw->DrawType() : 0; }
+
+// 2^(level - 1) compared with a line: true when the line lies beyond the main part of its level.
+bool BeyondMainPart(int level, int line) {
+    if (level < 1)
+        return line >= 1;
+    if (level - 1 >= 31)
+        return false;
+    return line > (1 << (level - 1));
+}
+
+int PowerOfTwo(int exponent) {
+    if (exponent < 0 || exponent >= 31)
+        throw EIntOverflow("Integer overflow");
+    return 1 << exponent;
+}
+
+template <class List, class T> void RemoveAll(List& list, T* item) {
+    auto& v = list.Items();
+    v.erase(std::remove(v.begin(), v.end(), item), v.end());
+}
+
+}  // namespace
+
+TMatch::TMatch(TCollectionBase* collection) : TRecord(collection) {
+    InitID(-1);
+    for (int set = 1; set <= TScore::kSets; ++set)
+        FCalcScores(set, 3) = 0;
+}
+
+TMatch::~TMatch() = default;
+
+void TMatch::SetPlayTime(TDateTime value) {
+    if (value == FPlayTime)
+        return;
+    FPlayTime = value;
+    SetModified(true);
+}
+
+void TMatch::SetWinner(int value) {
+    if (value == FWinner)
+        return;
+    FWinner = value;
+    SetModified(true);
+}
+
+void TMatch::SetScoreStatus(int value) {
+    if (value == FScoreStatus)
+        return;
+    FScoreStatus = value;
+    SetModified(true);
+}
+
+void TMatch::SetModified(bool value) {
+    FModified = value;
+    if (value && FDraw)
+        FDraw->SetPrintModified(true);
+}
+
+void TMatch::SetLivescore(int value) {
+    FLivescore = value;
+    if (TTournament* t = Tournament())
+        t->UpdateStatus(value <= 0 ? 91 : 90, this);
+}
+
+void TMatch::SetDraw(TDraw* value) {
+    if (FDraw)
+        FDraw->Matches().Remove(this);
+    FDraw = value;
+    if (value)
+        value->Matches().Add(this);
+}
+
+void TMatch::SetCourt(TCourt* value) {
+    if (FCourt)
+        FCourt->Matches().Remove(this);
+    FCourt = value;
+    if (value)
+        value->Matches().Add(this);
+}
+
+void TMatch::SetLocation(TLocation* value) {
+    if (FLocation)
+        FLocation->Matches().Remove(this);
+    FLocation = value;
+    if (value)
+        value->Matches().Add(this);
+}
+
+void TMatch::SetEntry(TEntry* value) {
+    if (FEntry)
+        FEntry->Matches().Remove(this);
+    if (DrawTypeOf(FDraw) == 2 && FSource1)
+        value = nullptr;  // a grid cell of a one-leg round robin never holds an entry
+    else if (value != FEntry && FDraw)
+        FDraw->SetPrintModified(true);
+    FEntry = value;
+    if (value) {
+        value->Matches().Add(this);
+        FShowBye = false;
+    }
+    // The draw's derived structure (repechage, triple plate) is rebuilt by the structure rules.
+}
+
+void TMatch::SetLink(TLink* value) {
+    if (FLink)
+        FLink->Matches().Remove(this);
+    if (DrawTypeOf(FDraw) == 2 && FSource1)
+        value = nullptr;
+    FLink = value;
+    if (value)
+        value->Matches().Add(this);
+    if (FDraw)
+        FDraw->SetPrintModified(true);
+}
+
+void TMatch::SetOfficial1(TOfficial* value) {
+    if (FOfficial1)
+        FOfficial1->Matches().Remove(this);
+    FOfficial1 = value;
+    if (value)
+        value->Matches().Add(this);
+}
+
+void TMatch::SetOfficial2(TOfficial* value) {
+    if (FOfficial2)
+        FOfficial2->Matches().Remove(this);
+    FOfficial2 = value;
+    if (value)
+        value->Matches().Add(this);
+}
+
+void TMatch::AddRankingStats() {
+    if (!FEntryStats)
+        FEntryStats = std::make_unique<TEntryStats>();
+}
+
+// --- Structure
+
+bool TMatch::IsLoser() const {
+    return (FSource1 && FSource1->FLoserTo == this) || (FSource2 && FSource2->FLoserTo == this);
+}
+
+bool TMatch::IsMatch() const {
+    if (!FSource1 || !FSource2)
+        return false;
+    const int type = DrawTypeOf(FDraw);
+    const int size = FDraw ? FDraw->DrawSize() : 0;
+    const int column = FPlanning % 1000;
+    const bool mirrored = FSource1->FPlanning > FSource2->FPlanning;
+    if ((type == 2 || type == 17) && mirrored)
+        return false;
+    if (type == 8 && mirrored && column > size)
+        return false;
+    if (type == 12 && mirrored && column > CheckedMul(2, size))
+        return false;
+    return !IsLoser();
+}
+
+bool TMatch::IsBye() const { return !FSource1 && !FEntry && !FLink; }
+
+bool TMatch::HasBye() const { return !FEntry && !FLink && (!FSource1 || FWinner != 0); }
+
+int TMatch::ParticipantCount() const {
+    if (FEntry || FLink)
+        return 1;
+    if (FWinner != 0)
+        return 0;
+    int count = 0;
+    if (FSource1)
+        count = CheckedAdd(count, FSource1->ParticipantCount());
+    if (FSource2)
+        count = CheckedAdd(count, FSource2->ParticipantCount());
+    if (IsLoser())
+        count = CheckedSub(count, 1);
+    return count;
+}
+
+bool TMatch::IsPlayable() const {
+    if (!FSource1 || !FSource2)
+        return false;
+    if (FSource1->ParticipantCount() <= 0 || FSource2->ParticipantCount() <= 0)
+        return false;
+    if (FPlanning > 100000 && FDraw && FDraw->Consolation() == 2 && FSource2->IsLoser() && FSource2->FSource1 &&
+        (FSource2->FSource1->FSource1 || FSource2->FSource1->FSource2))
+        return FSource2->ExpectedLoserCount() > 0;
+    return true;
+}
+
+int TMatch::ExpectedLoserCount() const {
+    int count = 0;
+    for (const TMatch* x : {FSource1, FSource2}) {
+        if (!x)
+            continue;
+        if (x->FWinner != 0 && x->FScoreStatus != 0) {
+            ++count;
+        } else if (x->FSource1) {
+            for (const TMatch* s : {x->FSource1, x->FSource2})
+                if (s && !s->HasParticipant())
+                    ++count;
+        }
+    }
+    return count;
+}
+
+TMatch* TMatch::ReverseMatch() const {
+    if (!FDraw)
+        return nullptr;
+    const int type = FDraw->DrawType();
+    const int size = FDraw->DrawSize();
+    const int row = FPlanning / 1000;
+    const int column = FPlanning % 1000;
+    switch (type) {
+    case 2:
+        return FDraw->MatchByPlanning(CheckedAdd(CheckedMul(column, 1000), row));
+    case 8:
+        if (column > size)
+            return FDraw->MatchByPlanning(CheckedAdd(CheckedMul(column - size, 1000), CheckedAdd(row, size)));
+        return nullptr;
+    case 12: {
+        const int twice = CheckedMul(2, size);
+        if (column > twice)
+            return FDraw->MatchByPlanning(CheckedAdd(CheckedMul(column - twice, 1000), CheckedAdd(row, twice)));
+        return nullptr;
+    }
+    case 17: {
+        if (!FSource1 || !FSource2)
+            return nullptr;
+        const TMatch* other = nullptr;
+        if (FSource1->FPlanning / 1000 == row)
+            other = FSource2;
+        else if (FSource2->FPlanning / 1000 == row)
+            other = FSource1;
+        if (!other)
+            return nullptr;
+        return FDraw->MatchByPlanning(CheckedAdd(FPlanning % 1000, other->FPlanning));
+    }
+    case 0:
+    case 4:
+    case 9:
+    case 13:
+    case 16:
+        return nullptr;
+    default:
+        if (type < 0 || type > 18 || !FSource1)
+            return nullptr;
+        if (FSource1->FWinnerTo == this)
+            return FSource1->FLoserTo;
+        if (FSource1->FLoserTo == this)
+            return FSource1->FWinnerTo;
+        return nullptr;
+    }
+}
+
+int TMatch::MatchDrawType() const {
+    if (FPlanning > 100000)
+        return 2;
+    const int type = DrawTypeOf(FDraw);
+    const int level = FPlanning / 1000;
+    const int line = FPlanning % 1000;
+    if (type == 14 && BeyondMainPart(level, line))
+        return 2;
+    if (type == 6 && FDraw && FDraw->PlayOffSize() == 0)
+        return 0;
+    if ((type == 1 || type == 3 || type == 6) && BeyondMainPart(level, line))
+        return 1;
+    return 0;
+}
+
+int TMatch::LineNr() const {
+    if (!FDraw || FDraw->IsElimination())
+        return FPlanning % 1000;
+    return FPlanning / 1000;
+}
+
+int TMatch::EliminationSection() const {
+    if (FDraw && !FDraw->IsElimination())
+        return 1;
+    int code = FPlanning;
+    while (code > 100000)
+        code -= 100000;
+    const int level = code / 1000;
+    const int index = code % 1000;
+    return (index - 1) / PowerOfTwo(level);
+}
+
+QString TMatch::PlayoffTitle() const {
+    // The level within the node's own section: consolation codes carry their section offset.
+    const int code = FPlanning % 100000;
+    const int v = PowerOfTwo(code / 1000);
+    const int b = (code % 1000 - 1) / v;
+    return QStringLiteral("%1-%2").arg(CheckedAdd(CheckedMul(v, b), 1)).arg(CheckedMul(v, CheckedAdd(b, 1)));
+}
+
+TEntry* TMatch::Entry1() const { return FSource1 ? FSource1->FEntry : nullptr; }
+TEntry* TMatch::Entry2() const { return FSource2 ? FSource2->FEntry : nullptr; }
+TPlayer* TMatch::Player1() const { return Entry1() ? Entry1()->Player1() : nullptr; }
+TPlayer* TMatch::Player2() const { return Entry1() ? Entry1()->Player2() : nullptr; }
+TPlayer* TMatch::Player3() const { return Entry2() ? Entry2()->Player1() : nullptr; }
+TPlayer* TMatch::Player4() const { return Entry2() ? Entry2()->Player2() : nullptr; }
+
+QString TMatch::MatchNrStr() const { return FMatchNr == 0 ? QString() : QStringLiteral("#%1").arg(FMatchNr); }
+
+QString TMatch::DrawName() const { return FDraw ? FDraw->DrawName() : QString(); }
+
+// --- Clearing
+
+void TMatch::ResetScore() {
+    SetWinner(0);
+    FEndTime = TDateTime();
+    SetDuration(0);
+    SetScoreStatus(0);
+    for (int set = 1; set <= TScore::kSets; ++set) {
+        SetScores(set, 1, 0);
+        SetScores(set, 2, 0);
+        SetScores(set, 3, -1);
+    }
+}
+
+void TMatch::DetachOrderOfPlayItems() {
+    while (!FOrderOfPlayItems.IsEmpty()) {
+        TOrderOfPlayItem* item = FOrderOfPlayItems.First();
+        FOrderOfPlayItems.Delete(0);
+        item->SetMatch(nullptr);
+        item->Save();
+    }
+}
+
+void TMatch::RecalculateAndRepaintDraw() {
+    if (!FDraw)
+        return;
+    FDraw->CalculateRanking();
+    FDraw->Invalidate();
+}
+
+void TMatch::ClearAll() {
+    SetPlayTime(TDateTime());
+    FStatus = 0;
+    SetEntry(nullptr);
+    SetLink(nullptr);
+    SetCourt(nullptr);
+    SetLocation(nullptr);
+    ResetScore();
+    FShowBye = false;
+    Save();
+}
+
+void TMatch::Clear() {
+    TMatch* reverse = ReverseMatch();
+    if (IsMatch()) {
+        if (FWinner != 0 || FScoreStatus != 0) {
+            ClearScore();
+            if (reverse)
+                reverse->ClearScore();
+        } else {
+            ClearPlanning();
+            if (reverse)
+                reverse->ClearPlanning();
+        }
+    } else if (FEntry) {
+        ClearEntry();
+        if (reverse)
+            reverse->ClearEntry();
+    } else {
+        ClearLink();
+        if (reverse)
+            reverse->ClearLink();
+    }
+    RecalculateAndRepaintDraw();
+}
+
+void TMatch::ClearEntry() {
+    SetEntry(nullptr);
+    Save();
+    RecalculateAndRepaintDraw();
+}
+
+void TMatch::ClearLink() {
+    SetLink(nullptr);
+    Save();
+    RecalculateAndRepaintDraw();
+}
+
+void TMatch::ClearPlanning() {
+    SetPlayTime(TDateTime());
+    SetCourt(nullptr);
+    SetLocation(nullptr);
+    DetachOrderOfPlayItems();
+    FStatus = 0;
+    FMatchOrder = 0;
+    SetEntry(nullptr);
+    SetLink(nullptr);
+    ResetScore();
+    Save();
+    RecalculateAndRepaintDraw();
+}
+
+void TMatch::ClearSchedule() {
+    if (FPlayTime.IsZero() || FWinner != 0)
+        return;
+    SetPlayTime(TDateTime());
+    SetCourt(nullptr);
+    SetLocation(nullptr);
+    DetachOrderOfPlayItems();
+    Save();
+    if (FDraw)
+        FDraw->Invalidate();
+}
+
+void TMatch::ClearScore() {
+    TEntry* occupant = FEntry;
+    SetEntry(nullptr);
+    SetLink(nullptr);
+    ResetScore();
+    Save();
+    RecalculateAndRepaintDraw();
+    // Undo a bye forward that the occupant made.
+    if (!occupant)
+        return;
+    auto forwardedPastBye = [this, occupant](TMatch* target) {
+        if (!target || target->FEntry != occupant)
+            return false;
+        return (target->FSource1 == this && target->FSource2 && target->FSource2->HasBye()) ||
+               (target->FSource2 == this && target->FSource1 && target->FSource1->HasBye());
+    };
+    if (forwardedPastBye(FWinnerTo))
+        FWinnerTo->ClearScore();
+    if (forwardedPastBye(FLoserTo))
+        FLoserTo->ClearScore();
+}
+
+void TMatch::ClearMatch(bool clearTime, bool clearResult, bool clearCourt, bool clearPlayer, bool clearLink,
+                        bool clearOfficials) {
+    if (clearPlayer) {
+        SetEntry(nullptr);
+        FStatus = 0;
+    }
+    if (clearLink)
+        SetLink(nullptr);
+    if (clearResult || clearPlayer) {
+        if (IsMatch() || (FPlanning > 100000 && FDraw && FDraw->Consolation() == 5))
+            SetEntry(nullptr);
+        ResetScore();
+        FStartTime = TDateTime();
+        FShuttles = 0;
+        FScoreSheetPrinted = false;
+        FMatchFormPrinted = false;
+        FShowBye = false;
+        FStatus = 0;
+        FTeam1PenaltyPoints = FTeam2PenaltyPoints = 0;
+        FTeam1PenaltyPointsRubbers = FTeam2PenaltyPointsRubbers = 0;
+        for (TSubMatch* rubber : FSubMatches) {
+            rubber->SetWinner(0);
+            rubber->SetScoreStatus(0);
+            rubber->SetScores(TScore());
+            rubber->SetCalcScores(TScore());
+            rubber->Save();
+        }
+    }
+    if (clearTime) {
+        if (FWinner == 0) {
+            SetPlayTime(TDateTime());
+            SetCourt(nullptr);
+            SetLocation(nullptr);
+            DetachOrderOfPlayItems();
+        }
+        FStatus = 0;
+    }
+    if (clearOfficials) {
+        SetOfficial1(nullptr);
+        SetOfficial2(nullptr);
+        while (!FMatchOfficials.IsEmpty()) {
+            TMatchOfficial* assignment = FMatchOfficials.First();
+            FMatchOfficials.Delete(0);
+            assignment->Delete();
+        }
+    }
+    if (clearCourt) {
+        SetCourt(nullptr);
+        SetLocation(nullptr);
+    }
+    Save();
+}
+
+// --- Persistence
+
+void TMatch::Save() {
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    PersistSave(this, t->Transaction(), t->FOnSaveMatch, &t->Transaction().MatchListSave, true);
+    // Classify the match and what follows it: the winner and loser paths, or a round-robin line's group.
+    // The paths are short (a draw's depth): small fixed buffers, a heap vector only for long walks.
+    TMatch* seenBuf[64];
+    TMatch* pendingBuf[64];
+    std::vector<TMatch*> seenMore, pendingMore;
+    int seenCount = 0, pendingCount = 0;
+    auto push = [&](TMatch* m) {
+        if (pendingCount < 64)
+            pendingBuf[pendingCount++] = m;
+        else
+            pendingMore.push_back(m);
+    };
+    auto pop = [&]() -> TMatch* {
+        if (!pendingMore.empty()) {
+            TMatch* m = pendingMore.back();
+            pendingMore.pop_back();
+            return m;
+        }
+        return pendingBuf[--pendingCount];
+    };
+    auto visit = [&](TMatch* m) {
+        if (std::find(seenBuf, seenBuf + seenCount, m) != seenBuf + seenCount ||
+            std::find(seenMore.begin(), seenMore.end(), m) != seenMore.end())
+            return false;
+        if (seenCount < 64)
+            seenBuf[seenCount++] = m;
+        else
+            seenMore.push_back(m);
+        return true;
+    };
+    push(this);
+    while (pendingCount > 0 || !pendingMore.empty()) {
+        TMatch* m = pop();
+        if (!visit(m))
+            continue;
+        t->ClassifyMatch(m);
+        if (m->FWinnerTo)
+            push(m->FWinnerTo);
+        if (m->FLoserTo)
+            push(m->FLoserTo);
+        if (m == this && !FSource1 && FDraw && FDraw->IsRoundRobin())
+            for (TMatch* cell : FDraw->Matches())
+                if ((cell->FSource1 == this || cell->FSource2 == this) && cell->IsMatch())
+                    t->ClassifyMatch(cell);
+    }
+    if (FDraw && FDraw->Event())
+        FDraw->Event()->UpdateStatus();
+}
+
+void TMatch::Delete() {
+    TTournament* t = Tournament();
+    if (t) {
+        for (TCourt* court : t->Courts())
+            if (court->Match() == this) {
+                court->SetMatch(nullptr);
+                court->Save();
+            }
+    }
+    if (FEntry)
+        FEntry->Matches().Remove(this);
+    if (FLink)
+        FLink->Matches().Remove(this);
+    if (FDraw)
+        FDraw->Matches().Remove(this);
+    if (FDraw)
+        FDraw->RankingList().Remove(this);
+    if (FCourt)
+        FCourt->Matches().Remove(this);
+    if (FLocation)
+        FLocation->Matches().Remove(this);
+    if (FOfficial1)
+        FOfficial1->Matches().Remove(this);
+    if (FOfficial2)
+        FOfficial2->Matches().Remove(this);
+    FEntry = nullptr;
+    FLink = nullptr;
+    FDraw = nullptr;
+    FCourt = nullptr;
+    FLocation = nullptr;
+    FOfficial1 = FOfficial2 = nullptr;
+    // Unhook from the sources' paths, and from the targets that name this node as a source, so that
+    // no node keeps a pointer to a freed one.
+    for (TMatch* s : {FSource1, FSource2}) {
+        if (!s)
+            continue;
+        if (s->FWinnerTo == this)
+            s->FWinnerTo = nullptr;
+        if (s->FLoserTo == this)
+            s->FLoserTo = nullptr;
+    }
+    for (TMatch* target : {FWinnerTo, FLoserTo}) {
+        if (!target)
+            continue;
+        if (target->FSource1 == this)
+            target->FSource1 = nullptr;
+        if (target->FSource2 == this)
+            target->FSource2 = nullptr;
+    }
+    FSource1 = FSource2 = FWinnerTo = FLoserTo = nullptr;
+    if (FTournamentSchedule) {
+        TTournamentSchedule* row = FTournamentSchedule;
+        FTournamentSchedule = nullptr;
+        row->SetMatch(nullptr);
+        row->Delete();
+    }
+    auto deleteAll = [](auto& list) {
+        while (!list.IsEmpty()) {
+            auto* item = list.First();
+            list.Delete(0);
+            item->Delete();
+        }
+    };
+    deleteAll(FMatchOfficials);
+    deleteAll(FSubMatches);
+    deleteAll(FCodeViolations);
+    deleteAll(FMessageMatches);
+    DetachOrderOfPlayItems();
+    while (!FMatchWarnings.IsEmpty()) {
+        TMatchWarning* warning = FMatchWarnings.First();
+        FMatchWarnings.Delete(0);
+        warning->SetMatch(nullptr);
+        if (warning->Status() != 0)
+            warning->Save();
+        else
+            warning->Delete();
+    }
+    if (!t) {
+        Collection()->RemoveRecord(this);
+        return;
+    }
+    for (TMatchList* list : {&t->ScheduledMatches, &t->UnscheduledMatches, &t->FinishedMatches,
+                             &t->FilteredScheduledMatches, &t->FilteredUnscheduledMatches,
+                             &t->FilteredFinishedMatches}) {
+        if (list->Contains(this)) {
+            RemoveAll(*list, this);
+            if (t->FOnUpdateMatchList)
+                t->FOnUpdateMatchList(list);
+        }
+    }
+    // A match waiting for classification must not be classified after it is gone.
+    RemoveAll(t->ClassifyBatch().MatchListSave, this);
+    PersistDelete(this, t->Transaction(), t->FOnDeleteMatch, &t->Transaction().MatchListDelete,
+                  &t->Transaction().MatchListSave);
+}
+
+// --- Collection and list look-ups
+
+TMatch* TMatches::ItemByForeignID(const QString& foreignId) {
+    if (foreignId.trimmed().isEmpty())
+        return nullptr;
+    for (TMatch* m : *this)
+        if (m->ForeignID().compare(foreignId, Qt::CaseInsensitive) == 0)
+            return m;
+    return nullptr;
+}
+
+TMatch* TMatches::MatchByDrawPlanning(int drawId, int planning) {
+    if (planning <= 0)
+        return nullptr;
+    TTournament* t = Tournament();
+    if (!t || drawId <= 0) {
+        for (TMatch* m : *this)
+            if (m->Draw() && m->Draw()->ID() == drawId && m->Planning() == planning)
+                return m;
+        return nullptr;
+    }
+    // Through the draws with that ID and their node lists; the first node in collection order wins.
+    TMatch* best = nullptr;
+    for (TDraw* draw : t->Draws().AllByID(drawId))
+        for (TMatch* m : draw->Matches())
+            if (m->Planning() == planning && (!best || m->CollectionOrder() < best->CollectionOrder()))
+                best = m;
+    return best;
+}
+
+TMatch* TMatchList::ItemByDrawPlanning(int drawId, int planning) const {
+    if (planning == 0)
+        return nullptr;
+    for (TMatch* m : FItems)
+        if (m->Draw() && m->Draw()->ID() == drawId && m->Planning() == planning)
+            return m;
+    return nullptr;
+}
+
+}  // namespace orvane

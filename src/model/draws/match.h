@@ -1,0 +1,324 @@
+// TMatch: one node of a draw (a first-round line, a match, a loser position or a round-robin cell),
+// placed by its planning code; TMatches owns every node of the tournament.
+#pragma once
+
+#include "base/date_time.h"
+#include "model/core/record_kinds.h"
+#include "model/draws/score.h"
+
+#include <QString>
+#include <memory>
+
+namespace orvane {
+
+// Standings figures of one round-robin line.
+class TEntryStats {
+public:
+    // The manual ranking when one is set, else the calculated one.
+    int Ranking() const { return FManualRanking != 0 ? FManualRanking : FCalcRanking; }
+    int FManualRanking = 0;
+    int FCalcRanking = 0;
+    double MatchPercentage = 0.0;
+    double SetPercentage = 0.0;
+    double GamePercentage = 0.0;
+};
+
+class TMatch : public TRecord {
+public:
+    explicit TMatch(TCollectionBase* collection);
+    ~TMatch() override;
+
+    // --- Plain properties
+    int Planning() const { return FPlanning; }
+    void SetPlanning(int value) { FPlanning = value; }
+    TMatch* Source1() const { return FSource1; }
+    void SetSource1(TMatch* value) { FSource1 = value; }
+    TMatch* Source2() const { return FSource2; }
+    void SetSource2(TMatch* value) { FSource2 = value; }
+    TMatch* WinnerTo() const { return FWinnerTo; }
+    void SetWinnerTo(TMatch* value) { FWinnerTo = value; }
+    TMatch* LoserTo() const { return FLoserTo; }
+    void SetLoserTo(TMatch* value) { FLoserTo = value; }
+    TDateTime PlayTime() const { return FPlayTime; }
+    // Stores the planned date and time and marks the match changed; nothing when unchanged.
+    void SetPlayTime(TDateTime value);
+    int Winner() const { return FWinner; }
+    void SetWinner(int value);
+    int ScoreStatus() const { return FScoreStatus; }
+    void SetScoreStatus(int value);
+    int Duration() const { return FDuration; }
+    void SetDuration(int value) { FDuration = value > 999 ? 999 : value; }
+    int Status() const { return FStatus; }
+    void SetStatus(int value) { FStatus = value; }
+    bool Modified() const { return FModified; }
+    void SetModified(bool value);
+    int RoundNr() const { return FRoundNr; }
+    void SetRoundNr(int value) { FRoundNr = value; }
+    int MatchNr() const { return FMatchNr; }
+    void SetMatchNr(int value) { FMatchNr = value; }
+    int MatchOrder() const { return FMatchOrder; }
+    void SetMatchOrder(int value) { FMatchOrder = value; }
+    const QString& RoundName() const { return FRoundName; }
+    void SetRoundName(const QString& value) { FRoundName = value; }
+    int RoundNameID() const { return FRoundNameID; }
+    void SetRoundNameID(int value) { FRoundNameID = value; }
+    TDateTime StartTime() const { return FStartTime; }
+    void SetStartTime(TDateTime value) { FStartTime = value; }
+    TDateTime EndTime() const { return FEndTime; }
+    void SetEndTime(TDateTime value) { FEndTime = value; }
+    TDateTime PrevPlayTime() const { return FPrevPlayTime; }
+    void SetPrevPlayTime(TDateTime value) { FPrevPlayTime = value; }
+    TDateTime OrgPlayTime() const { return FOrgPlayTime; }
+    void SetOrgPlayTime(TDateTime value) { FOrgPlayTime = value; }
+    TCourt* OrgCourt() const { return FOrgCourt; }
+    void SetOrgCourt(TCourt* value) { FOrgCourt = value; }
+    int Team1PenaltyPoints() const { return FTeam1PenaltyPoints; }
+    void SetTeam1PenaltyPoints(int value) { FTeam1PenaltyPoints = value; }
+    int Team2PenaltyPoints() const { return FTeam2PenaltyPoints; }
+    void SetTeam2PenaltyPoints(int value) { FTeam2PenaltyPoints = value; }
+    int Team1PenaltyPointsRubbers() const { return FTeam1PenaltyPointsRubbers; }
+    void SetTeam1PenaltyPointsRubbers(int value) { FTeam1PenaltyPointsRubbers = value; }
+    int Team2PenaltyPointsRubbers() const { return FTeam2PenaltyPointsRubbers; }
+    void SetTeam2PenaltyPointsRubbers(int value) { FTeam2PenaltyPointsRubbers = value; }
+    int Highlight() const { return FHighlight; }
+    void SetHighlight(int value) { FHighlight = value; }
+    const QString& Note() const { return FNote; }
+    void SetNote(const QString& value) { FNote = value; }
+    TDateTime NoteTimeStamp() const { return FNoteTimeStamp; }
+    void SetNoteTimeStamp(TDateTime value) { FNoteTimeStamp = value; }
+    bool ScoreSheetPrinted() const { return FScoreSheetPrinted; }
+    void SetScoreSheetPrinted(bool value) { FScoreSheetPrinted = value; }
+    bool MatchFormPrinted() const { return FMatchFormPrinted; }
+    void SetMatchFormPrinted(bool value) { FMatchFormPrinted = value; }
+    bool CompositionPrinted() const { return FCompositionPrinted; }
+    void SetCompositionPrinted(bool value) { FCompositionPrinted = value; }
+    bool ReverseHomeAway() const { return FReverseHomeAway; }
+    void SetReverseHomeAway(bool value) { FReverseHomeAway = value; }
+    bool ForwardLoser() const { return FForwardLoser; }
+    void SetForwardLoser(bool value) { FForwardLoser = value; }
+    int Shuttles() const { return FShuttles; }
+    void SetShuttles(int value) { FShuttles = value; }
+    bool ShowBye() const { return FShowBye; }
+    void SetShowBye(bool value) { FShowBye = value; }
+    bool UpdatePreviousPlayTime() const { return FUpdatePreviousPlayTime; }
+    void SetUpdatePreviousPlayTime(bool value) { FUpdatePreviousPlayTime = value; }
+    int ScoringFormat_old() const { return FScoringFormat_old; }
+    void SetScoringFormat_old(int value) { FScoringFormat_old = value; }
+    TScoringFormat* ScoringFormat() const { return FScoringFormat; }
+    void SetScoringFormat(TScoringFormat* value) { FScoringFormat = value; }
+    int FixtureMatchNr() const { return FFixtureMatchNr; }
+    void SetFixtureMatchNr(int value) { FFixtureMatchNr = value; }
+    int Stage() const { return FStage; }
+    void SetStage(int value) { FStage = value; }
+    int TeamLocation() const { return FTeamLocation; }
+    void SetTeamLocation(int value) { FTeamLocation = value; }
+    int ShootOutWinner() const { return FShootOutWinner; }
+    void SetShootOutWinner(int value) { FShootOutWinner = value; }
+    bool StoreDrawInfo() const { return FStoreDrawInfo; }
+    void SetStoreDrawInfo(bool value) { FStoreDrawInfo = value; }
+    int Livescore() const { return FLivescore; }
+    void SetLivescore(int value);
+    int RandomTag() const { return FRandomTag; }
+    void SetRandomTag(int value) { FRandomTag = value; }
+    const QString& ForeignID() const { return FForeignID; }
+    void SetForeignID(const QString& value) { FForeignID = value; }
+    const QString& Code() const { return FCode; }
+    void SetCode(const QString& value) { FCode = value; }
+    const QString& CacheString() const { return FCacheString; }
+    void SetCacheString(const QString& value) { FCacheString = value; }
+    TDateTime TeamNominationStartTime() const { return FTeamNominationStartTime; }
+    void SetTeamNominationStartTime(TDateTime v) { FTeamNominationStartTime = v; }
+    TDateTime TeamNominationStartTimeDoubles() const { return FTeamNominationStartTimeDoubles; }
+    void SetTeamNominationStartTimeDoubles(TDateTime v) { FTeamNominationStartTimeDoubles = v; }
+    TDateTime TeamNominationEndTime() const { return FTeamNominationEndTime; }
+    void SetTeamNominationEndTime(TDateTime v) { FTeamNominationEndTime = v; }
+    TDateTime TeamNominationEndTimeDoubles() const { return FTeamNominationEndTimeDoubles; }
+    void SetTeamNominationEndTimeDoubles(TDateTime v) { FTeamNominationEndTimeDoubles = v; }
+    TTournamentSchedule* TournamentSchedule() const { return FTournamentSchedule; }
+    void SetTournamentSchedule(TTournamentSchedule* value) { FTournamentSchedule = value; }
+    const QString& Team1ShirtColor() const { return FTeam1ShirtColor; }
+    void SetTeam1ShirtColor(const QString& v) { FTeam1ShirtColor = v; }
+    const QString& Team1ShortColor() const { return FTeam1ShortColor; }
+    void SetTeam1ShortColor(const QString& v) { FTeam1ShortColor = v; }
+    const QString& Team2ShirtColor() const { return FTeam2ShirtColor; }
+    void SetTeam2ShirtColor(const QString& v) { FTeam2ShirtColor = v; }
+    const QString& Team2ShortColor() const { return FTeam2ShortColor; }
+    void SetTeam2ShortColor(const QString& v) { FTeam2ShortColor = v; }
+    int SchedulePriority = 0;
+
+    // --- Scores (set 1..7, side 1..3; outside raises ERangeError)
+    TScore& Scores() { return FScores; }
+    TScore& CalcScores() { return FCalcScores; }
+    int GetScores(int set, int side) const { return FScores(set, side); }
+    void SetScores(int set, int side, int value) { FScores(set, side) = value; }
+    int GetCalcScores(int set, int side) const { return FCalcScores(set, side); }
+    void SetCalcScores(int set, int side, int value) { FCalcScores(set, side) = value; }
+
+    // --- References kept in step with the other side's membership list
+    TDraw* Draw() const { return FDraw; }
+    void SetDraw(TDraw* value);
+    TCourt* Court() const { return FCourt; }
+    void SetCourt(TCourt* value);
+    TLocation* Location() const { return FLocation; }
+    void SetLocation(TLocation* value);
+    TEntry* Entry() const { return FEntry; }
+    void SetEntry(TEntry* value);
+    TLink* Link() const { return FLink; }
+    void SetLink(TLink* value);
+    TOfficial* Official1() const { return FOfficial1; }
+    void SetOfficial1(TOfficial* value);
+    TOfficial* Official2() const { return FOfficial2; }
+    void SetOfficial2(TOfficial* value);
+
+    // --- Owned lists of shared records and the standings figures
+    TEntryStats* EntryStats() const { return FEntryStats.get(); }
+    // Creates the standings figures when the node has none.
+    void AddRankingStats();
+    TMatchOfficialList& MatchOfficials() { return FMatchOfficials; }
+    TSubMatchList& SubMatches() { return FSubMatches; }
+    TCodeViolationList& CodeViolations() { return FCodeViolations; }
+    TOrderOfPlayItemList& OrderOfPlayItems() { return FOrderOfPlayItems; }
+    TMessageMatchList& MessageMatches() { return FMessageMatches; }
+    TMatchWarningList& MatchWarnings() { return FMatchWarnings; }
+
+    // --- Structure
+    bool IsMatch() const;
+    bool IsLoser() const;
+    bool IsBye() const;
+    bool IsByeWinner() const { return FWinner != 0 && !FEntry; }
+    bool HasBye() const;
+    bool HasParticipant() const { return FEntry || FLink; }
+    bool IsPlayable() const;
+    bool IsConsolation() const { return FPlanning > 100000; }
+    TMatch* ReverseMatch() const;
+    int MatchDrawType() const;
+    int LineNr() const;
+    int EliminationSection() const;
+    QString PlayoffTitle() const;
+    int ExpectedLoserCount() const;
+    // Participants that this node can still deliver (see IsPlayable).
+    int ParticipantCount() const;
+    bool Completed() const { return FWinner != 0 || FScoreStatus == 4 || FScoreStatus == 7 || FScoreStatus == 9; }
+    TEntry* Entry1() const;
+    TEntry* Entry2() const;
+    TPlayer* Player1() const;
+    TPlayer* Player2() const;
+    TPlayer* Player3() const;
+    TPlayer* Player4() const;
+
+    // --- Texts
+    QString MatchNrStr() const;
+    QString DrawName() const;
+
+    // --- Scores, score text and statistics (match_score.cpp, match_stats.cpp) ---------------------
+    // The node's own format, else the stage's for its part of the draw, else the tournament's default.
+    TScoringFormat* GetMatchScoringFormat() const;
+    QString Score() const;          // from side 1's view
+    QString ReverseScore() const;   // from side 2's view
+    int SetCount() const;
+    bool SetPlayed(int setNr) const;
+    bool HasScore() const;
+    // Brings the calculation score up to date from the entered score.
+    void InitCalcSore();
+    int GamesFor() const;
+    int GamesAgainst() const;
+    int SetsFor() const;
+    int SetsAgainst() const;
+    int SetSaldo() const;
+    int GameSaldo() const;
+    // Standings points of a side (0 side 1, 1 side 2) under the tournament's points type.
+    int StandingPoints(int side) const;
+    // --- end of scores, score text and statistics -----------------------------------------------
+
+    // --- Clearing (each ends with Save unless said)
+    void ClearAll();
+    void Clear();
+    void ClearEntry();
+    void ClearLink();
+    void ClearPlanning();
+    void ClearSchedule();
+    void ClearScore();
+    void ClearMatch(bool clearTime, bool clearResult, bool clearCourt, bool clearPlayer, bool clearLink,
+                    bool clearOfficials);
+
+    // --- Persistence
+    void Save();
+    // Unlinks the node from everything that refers to it, persists the deletion and frees it.
+    void Delete();
+
+private:
+    void ResetScore();
+    void DetachOrderOfPlayItems();
+    void RecalculateAndRepaintDraw();
+
+    int FPlanning = 0;
+    TScore FScores;
+    TScore FCalcScores;
+    TMatch* FSource2 = nullptr;
+    TMatch* FSource1 = nullptr;
+    TMatch* FLoserTo = nullptr;
+    TMatch* FWinnerTo = nullptr;
+    TDateTime FPlayTime;
+    int FWinner = 0;
+    TEntry* FEntry = nullptr;
+    TLink* FLink = nullptr;
+    TDraw* FDraw = nullptr;
+    TCourt* FCourt = nullptr;
+    std::unique_ptr<TEntryStats> FEntryStats;
+    TMatchOfficialList FMatchOfficials;
+    int FDuration = 0;
+    int FStatus = 0;
+    TSubMatchList FSubMatches;
+    bool FModified = false;
+    int FRoundNr = 0, FMatchNr = 0, FMatchOrder = 0;
+    int FTeam1PenaltyPoints = 0, FTeam2PenaltyPoints = 0;
+    int FScoreStatus = 0;
+    TDateTime FStartTime;
+    int FHighlight = 0;
+    QString FNote;
+    TDateTime FNoteTimeStamp;
+    bool FScoreSheetPrinted = false, FReverseHomeAway = false;
+    TOfficial* FOfficial1 = nullptr;
+    TOfficial* FOfficial2 = nullptr;
+    bool FForwardLoser = false, FCompositionPrinted = false, FMatchFormPrinted = false;
+    int FShuttles = 0;
+    TDateTime FEndTime;
+    TCodeViolationList FCodeViolations;
+    TDateTime FPrevPlayTime;
+    TOrderOfPlayItemList FOrderOfPlayItems;
+    bool FShowBye = false, FUpdatePreviousPlayTime = true;
+    TLocation* FLocation = nullptr;
+    int FScoringFormat_old = 0;
+    TDateTime FOrgPlayTime;
+    TCourt* FOrgCourt = nullptr;
+    QString FRoundName;
+    int FFixtureMatchNr = 0, FStage = 0, FTeamLocation = 0;
+    int FTeam2PenaltyPointsRubbers = 0, FTeam1PenaltyPointsRubbers = 0;
+    TMessageMatchList FMessageMatches;
+    TScoringFormat* FScoringFormat = nullptr;
+    int FShootOutWinner = 0;
+    bool FStoreDrawInfo = false;
+    int FLivescore = 0;
+    TMatchWarningList FMatchWarnings;
+    int FRandomTag = 0;
+    QString FForeignID;
+    int FRoundNameID = 0;
+    QString FCacheString;
+    TDateTime FTeamNominationStartTime, FTeamNominationStartTimeDoubles, FTeamNominationEndTime,
+        FTeamNominationEndTimeDoubles;
+    TTournamentSchedule* FTournamentSchedule = nullptr;
+    QString FTeam2ShirtColor, FTeam2ShortColor, FTeam1ShirtColor, FTeam1ShortColor;
+    QString FCode;
+};
+
+class TMatches : public TCollection<TMatch> {
+public:
+    using TCollection::TCollection;
+    // None when the id is empty or blank; else the first node with that foreign id, case ignored.
+    TMatch* ItemByForeignID(const QString& foreignId);
+    // None for a code of 0 or below; else the first node (collection order) of a draw with that id and
+    // that planning code.
+    TMatch* MatchByDrawPlanning(int drawId, int planning);
+};
+
+}  // namespace orvane

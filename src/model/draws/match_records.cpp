@@ -1,0 +1,73 @@
+#include "model/draws/match_records.h"
+
+#include "model/core/orvane_transaction.h"
+#include "model/core/record_persistence.h"
+#include "model/core/tournament.h"
+
+namespace orvane {
+
+void TCodeViolation::Save() {
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    PersistSave(this, t->Transaction(), t->FOnSaveCodeViolation, nullptr, false);
+}
+
+void TCodeViolation::Delete() {
+    TTournament* t = Tournament();
+    if (!t) {
+        Collection()->RemoveRecord(this);
+        return;
+    }
+    PersistDelete(this, t->Transaction(), t->FOnDeleteCodeViolation, nullptr, nullptr);
+}
+
+void TMatchWarning::Save() {
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    PersistSave(this, t->Transaction(), t->FOnSaveMatchWarning, &t->Transaction().MatchWarningListSave, false);
+}
+
+void TMatchWarning::Delete() {
+    TTournament* t = Tournament();
+    if (!t) {
+        Collection()->RemoveRecord(this);
+        return;
+    }
+    PersistDelete(this, t->Transaction(), t->FOnDeleteMatchWarning, &t->Transaction().MatchWarningListDelete, &t->Transaction().MatchWarningListSave);
+}
+
+void TMessageMatch::Save() {
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    PersistSave(this, t->Transaction(), t->FOnSaveMessageMatch, &t->Transaction().MessageMatchListSave, true);
+}
+
+void TMessageMatch::Delete() {
+    TTournament* t = Tournament();
+    if (!t) {
+        Collection()->RemoveRecord(this);
+        return;
+    }
+    PersistDelete(this, t->Transaction(), t->FOnDeleteMessageMatch, nullptr, &t->Transaction().MessageMatchListSave);
+}
+
+void TTournamentMessage::Save() {
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    PersistSave(this, t->Transaction(), t->FOnSaveTournamentMessage, &t->Transaction().TournamentMessageListSave, false);
+}
+
+void TTournamentMessage::Delete() {
+    TTournament* t = Tournament();
+    if (!t) {
+        Collection()->RemoveRecord(this);
+        return;
+    }
+    PersistDelete(this, t->Transaction(), t->FOnDeleteTournamentMessage, nullptr, &t->Transaction().TournamentMessageListSave);
+}
+
+}  // namespace orvane

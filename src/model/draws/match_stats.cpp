@@ -1,0 +1,226 @@
+#include "model/draws/match_stats.h"
+
+#include "model/draws/match.h"
+#include "model/events/setup_records.h"
+#include "model/core/tournament.h"
+
+namespace orvane {
+
+namespace {
+
+int32_t SideGames(const TScore& s, int side) {
+    int32_t sum = 0;
+    for (int set = 1; set <= TScore::kSets; ++set)
+        sum += s(set, side);
+    return sum;
+}
+
+bool IsWalkover(int32_t status) { return status == 1 || status == 6 || status == 15; }
+
+// By margin: 3 or more, 2, 1, 0, -1, -2, -3 or less.
+int32_t ByMargin(int32_t d, int32_t won3, int32_t won2, int32_t won1, int32_t draw, int32_t lost1, int32_t lost2,
+                 int32_t lost3) {
+    if (d >= 3)
+        return won3;
+    if (d == 2)
+        return won2;
+    if (d == 1)
+        return won1;
+    if (d == 0)
+        return draw;
+    if (d == -1)
+        return lost1;
+    if (d == -2)
+        return lost2;
+    return lost3;
+}
+
+}  // namespace
+
+bool IsDecidingTieBreakSetType(int32_t SetType) {
+    switch (SetType) {
+    case 101: case 102: case 103: case 110: case 112: case 113:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int32_t SetTypeOfSet(const TSetFormat* Format, int SetNr) { return Format ? Format->SetTypeForSet(SetNr) : 0; }
+
+int32_t MatchGamesFor(const TScore& CalcScores) { return SideGames(CalcScores, 1); }
+int32_t MatchGamesAgainst(const TScore& CalcScores) { return SideGames(CalcScores, 2); }
+
+int32_t MatchSetsFor(const TScore& CalcScores) {
+    int32_t n = 0;
+    for (int set = 1; set <= TScore::kSets; ++set)
+        n += CalcScores(set, 1) > CalcScores(set, 2) ? 1 : 0;
+    return n;
+}
+
+int32_t MatchSetsAgainst(const TScore& CalcScores) {
+    int32_t n = 0;
+    for (int set = 1; set <= TScore::kSets; ++set)
+        n += CalcScores(set, 2) > CalcScores(set, 1) ? 1 : 0;
+    return n;
+}
+
+int32_t MatchSetSaldo(const TScore& CalcScores) { return MatchSetsFor(CalcScores) - MatchSetsAgainst(CalcScores); }
+
+int32_t MatchGameSaldo(const TScore& CalcScores, const TSetFormat* Format) {
+    int32_t saldo = 0;
+    for (int set = 1; set <= TScore::kSets; ++set) {
+        const int32_t a = CalcScores(set, 1);
+        const int32_t b = CalcScores(set, 2);
+        if (IsDecidingTieBreakSetType(SetTypeOfSet(Format, set)))
+            saldo += a > b ? 1 : (a < b ? -1 : 0);
+        else
+            saldo += a - b;
+    }
+    return saldo;
+}
+
+int32_t MatchStandingPoints(const TStandingPointsRules& r, const TScore& Scores, const TScore& CalcScores,
+                            int32_t Winner, int32_t ScoreStatus, int Side) {
+    const int own = Side == 0 ? 1 : 2;
+    const int other = Side == 0 ? 2 : 1;
+    const bool won = Winner == own;
+    const bool lost = Winner == other;
+    const bool drawn = Winner == 3;
+    auto byResult = [&](int32_t w, int32_t l, int32_t d) { return won ? w : (lost ? l : (drawn ? d : 0)); };
+
+    switch (r.FPointsType) {
+    case 0:
+        if (lost && r.FNoLoserPointsWalkover && IsWalkover(ScoreStatus))
+            return 0;
+        return byResult(r.FPointsMatchWon, r.FPointsMatchLost, r.FPointsMatchDraw);
+    case 1: {
+        int32_t points = 0;
+        for (int set = 1; set <= TScore::kSets; ++set) {
+            if (Scores(set, 1) == 0 && Scores(set, 2) == 0)
+                continue;
+            points += ByMargin(Scores(set, own) - Scores(set, other), r.FPointsSetWon3, r.FPointsSetWon2,
+                               r.FPointsSetWon1, r.FPointsSetDraw, r.FPointsSetLost1, r.FPointsSetLost2,
+                               r.FPointsSetLost3);
+        }
+        return points;
+    }
+    case 2: case 17: case 103:
+        return byResult(2, 0, 1);
+    case 3: case 10: case 12: case 13: case 15: case 16: case 18: case 100: case 101: case 102: case 200:
+    case 400: case 401: case 600:
+        return won ? 1 : 0;
+    case 4:
+        return SideGames(Scores, own);
+    case 14: {
+        const int32_t s = Side == 0 ? MatchSetSaldo(CalcScores) : -MatchSetSaldo(CalcScores);
+        return ByMargin(s, r.FSetsDifferenceWon3, r.FSetsDifferenceWon2, r.FSetsDifferenceWon1,
+                        r.FSetsDifferenceDraw, r.FSetsDifferenceLost1, r.FSetsDifferenceLost2,
+                        r.FSetsDifferenceLost3);
+    }
+    case 50:
+        return Scores(1, own);
+    case 51: {
+        if (Scores(1, 1) == 0 && Scores(1, 2) == 0)
+            return 0;
+        const int32_t d = Scores(1, own) - Scores(1, other);
+        if (d == 0)
+            return r.FMatchPointsDifferenceDraw;
+        if (d > 0)
+            return r.FMatchPointsDifferenceWon[static_cast<size_t>(d >= 8 ? 7 : d - 1)];
+        return r.FMatchPointsDifferenceLost[static_cast<size_t>(d <= -8 ? 7 : -d - 1)];
+    }
+    case 104: {
+        const int32_t v = Scores(1, own);
+        if (v == 3)
+            return 1;
+        if (v == 4)
+            return 2;
+        if (v >= 5 && v <= 7)
+            return 3;
+        return 0;
+    }
+    case 300: case 301:
+        if (lost && (IsWalkover(ScoreStatus) || ScoreStatus == 2))
+            return 0;
+        return byResult(2, 1, 0);
+    case 501:
+        if (ScoreStatus == 5)
+            return Side == 0 ? byResult(3, 1, 2) : byResult(3, 2, 3);
+        return byResult(4, 1, 3);
+    default:
+        return 0;
+    }
+}
+
+}  // namespace orvane
+
+// ---- TMatch: statistics and standings points ----
+
+namespace orvane {
+
+std::optional<TSetFormat> SetFormatOfScoringFormat(const TScoringFormat* f) {
+    if (!f)
+        return std::nullopt;
+    TSetFormat s;
+    s.NumSets = f->NumSets();
+    s.SetType = f->SetType();
+    s.LastSetType = f->LastSetType();
+    return s;
+}
+
+namespace {
+
+TStandingPointsRules RulesOf(const TTournament* t) {
+    TStandingPointsRules r;
+    if (!t)
+        return r;
+    r.FPointsType = t->PointsType();
+    r.FPointsMatchWon = t->PointsMatchWon();
+    r.FPointsMatchLost = t->PointsMatchLost();
+    r.FPointsMatchDraw = t->PointsMatchDraw();
+    r.FNoLoserPointsWalkover = t->NoLoserPointsWalkover();
+    r.FPointsSetWon1 = t->PointsSetWon1();
+    r.FPointsSetWon2 = t->PointsSetWon2();
+    r.FPointsSetWon3 = t->PointsSetWon3();
+    r.FPointsSetLost1 = t->PointsSetLost1();
+    r.FPointsSetLost2 = t->PointsSetLost2();
+    r.FPointsSetLost3 = t->PointsSetLost3();
+    r.FPointsSetDraw = t->PointsSetDraw();
+    r.FSetsDifferenceWon1 = t->SetsDifferenceWon1();
+    r.FSetsDifferenceWon2 = t->SetsDifferenceWon2();
+    r.FSetsDifferenceWon3 = t->SetsDifferenceWon3();
+    r.FSetsDifferenceDraw = t->SetsDifferenceDraw();
+    r.FSetsDifferenceLost1 = t->SetsDifferenceLost1();
+    r.FSetsDifferenceLost2 = t->SetsDifferenceLost2();
+    r.FSetsDifferenceLost3 = t->SetsDifferenceLost3();
+    r.FMatchPointsDifferenceWon = {t->MatchPointsDifferenceWon1(), t->MatchPointsDifferenceWon2(),
+                                   t->MatchPointsDifferenceWon3(), t->MatchPointsDifferenceWon4(),
+                                   t->MatchPointsDifferenceWon5(), t->MatchPointsDifferenceWon6(),
+                                   t->MatchPointsDifferenceWon7(), t->MatchPointsDifferenceWon8()};
+    r.FMatchPointsDifferenceDraw = t->MatchPointsDifferenceDraw();
+    r.FMatchPointsDifferenceLost = {t->MatchPointsDifferenceLost1(), t->MatchPointsDifferenceLost2(),
+                                    t->MatchPointsDifferenceLost3(), t->MatchPointsDifferenceLost4(),
+                                    t->MatchPointsDifferenceLost5(), t->MatchPointsDifferenceLost6(),
+                                    t->MatchPointsDifferenceLost7(), t->MatchPointsDifferenceLost8()};
+    return r;
+}
+
+}  // namespace
+
+int TMatch::GamesFor() const { return MatchGamesFor(FCalcScores); }
+int TMatch::GamesAgainst() const { return MatchGamesAgainst(FCalcScores); }
+int TMatch::SetsFor() const { return MatchSetsFor(FCalcScores); }
+int TMatch::SetsAgainst() const { return MatchSetsAgainst(FCalcScores); }
+int TMatch::SetSaldo() const { return MatchSetSaldo(FCalcScores); }
+
+int TMatch::GameSaldo() const {
+    const auto format = SetFormatOfScoringFormat(GetMatchScoringFormat());
+    return MatchGameSaldo(FCalcScores, format ? &*format : nullptr);
+}
+
+int TMatch::StandingPoints(int side) const {
+    return MatchStandingPoints(RulesOf(Tournament()), FScores, FCalcScores, FWinner, FScoreStatus, side);
+}
+
+}  // namespace orvane

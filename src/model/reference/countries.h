@@ -1,0 +1,63 @@
+// Countries that players, teams, clubs, officials and locations refer to, and the built-in table
+// the program fills them from each time a tournament file is opened. The stored files rely on the
+// ids of that table.
+#pragma once
+
+#include "model/core/record.h"
+
+#include <QString>
+
+namespace orvane {
+
+// A country record; a player's county is a record of the same class.
+class TCountry : public TRecord {
+public:
+    explicit TCountry(TCollectionBase* collection) : TRecord(collection) {}
+    const QString& Name() const { return FName; }
+    void SetName(const QString& Value) { FName = Value; }
+    const QString& Code() const { return FCode; }
+    void SetCode(const QString& Value) { FCode = Value; }
+    int ImageIndex() const { return FImageIndex; }
+    void SetImageIndex(int Value) { FImageIndex = Value; }
+    const QString& ISOCode() const { return FISOCode; }
+    void SetISOCode(const QString& Value) { FISOCode = Value; }
+    // The code that publications to the web service carry.
+    const QString& OrvaneCode() const { return FOrvaneCode; }
+    void SetOrvaneCode(const QString& Value) { FOrvaneCode = Value; }
+
+    // Countries are read-only catalogue records: they are never written back.
+    void Save() {}
+    void Delete() {}
+
+private:
+    QString FName;
+    QString FCode;
+    int FImageIndex = -1;
+    QString FISOCode;
+    QString FOrvaneCode;
+};
+
+// The tournament's countries (and counties); owns its records.
+class TCountries : public TCollection<TCountry> {
+public:
+    explicit TCountries(TTournament* tournament = nullptr) : TCollection(tournament) {}
+
+    // Letter case of A-Z ignored; a text of blanks finds nothing; the text is not trimmed.
+    TCountry* FindCode(const QString& Text);
+    TCountry* FindOrvaneCode(const QString& Text);
+    TCountry* FindISOCode(const QString& Text);
+    TCountry* FindName(const QString& Text);
+
+private:
+    template <typename TKey> TCountry* FindBy(const QString& text, TKey key);
+};
+
+// Appends a country with ImageIndex = ID.
+TCountry* AddCountry(TCountries& Countries, int ID, const QString& Name, const QString& ServiceCode,
+                     const QString& Code, const QString& ISOCode);
+
+// Clears Countries and appends the built-in table (ids 1 to 256); some rows depend on the sport
+// (codes of TSport) and the organisation code.
+void FillCountries(TCountries& Countries, int Sport, int Organization);
+
+}  // namespace orvane

@@ -1,0 +1,94 @@
+#include "model/reference/date_display.h"
+
+#include <QLocale>
+
+namespace orvane {
+
+namespace {
+
+int GDateDisplaySetting = 0;
+
+QString ShortDayName(const QDate& date) { return QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat); }
+QString ShortDate(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
+
+// Milliseconds since the day-count epoch, for exact comparison.
+qint64 Milliseconds(TDateTime value) {
+    const QDate date = value.ToQDate();
+    QTime time = value.ToQTime();
+    if (time.hour() == 0 && time.minute() == 0) time = QTime(23, 59, 59, time.msec());
+    return qint64(TDateTime::FromQDate(date).Value) * 86400000 + time.msecsSinceStartOfDay();
+}
+
+// The number of decimals the locale writes for its currency (2 for the pound, 0 for the yen),
+// read from the locale's own currency text of 1.
+int CurrencyDecimals(const QLocale& locale) {
+    const QString probe = locale.toCurrencyString(1.0, QStringLiteral("#"));
+    const qsizetype point = probe.indexOf(locale.decimalPoint());
+    if (point < 0) return 0;
+    int decimals = 0;
+    while (point + 1 + decimals < probe.size() && probe[point + 1 + decimals].isDigit()) ++decimals;
+    return decimals;
+}
+
+}  // namespace
+
+int DateDisplaySetting() { return GDateDisplaySetting; }
+void SetDateDisplaySetting(int Value) { GDateDisplaySetting = Value; }
+
+QString DateDisplayText(TDateTime Value) {
+    if (Value.IsZero()) return {};
+    const QDate date = Value.ToQDate();
+    switch (GDateDisplaySetting) {
+    case 1:
+        return ShortDayName(date);
+    case 2:
+        return ShortDate(date);
+    case 3:
+        return QLocale().toString(date, QStringLiteral("dd MMM yyyy"));
+    default:
+        return ShortDayName(date) + QLatin1Char(' ') + ShortDate(date);
+    }
+}
+
+QString TimeDisplayText(TDateTime Value) {
+    if (Value.TimePart() == 0.0) return {};
+    return QLocale().toString(Value.ToQTime(), QLocale::ShortFormat);
+}
+
+QString DateTimeDisplayText(TDateTime Value) {
+    return DateDisplayText(Value) + QLatin1Char(' ') + TimeDisplayText(Value);
+}
+
+QString DayDateText(TDateTime Value) {
+    if (Value.IsZero()) return {};
+    const QDate date = Value.ToQDate();
+    return ShortDayName(date) + QLatin1Char(' ') + ShortDate(date);
+}
+
+QString LongDayDateText(TDateTime Value) {
+    if (Value.IsZero()) return {};
+    const QDate date = Value.ToQDate();
+    return QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat) + QLatin1Char(' ') + ShortDate(date);
+}
+
+QString HourMinuteText(TDateTime Value) { return Value.ToQTime().toString(QStringLiteral("HH:mm")); }
+
+QString ModelDateText(TDateTime Value) {
+    if (Value.IsZero()) return {};
+    return ShortDate(Value.ToQDate());
+}
+
+QString CurrencyText(TMoney Amount) {
+    // Round exactly (halves to even) to the locale's currency decimals before it formats the value.
+    const QLocale locale;
+    const int decimals = CurrencyDecimals(locale);
+    const double rounded = Amount.ToString(decimals).toDouble();
+    return locale.toCurrencyString(rounded, locale.currencySymbol(), decimals);
+}
+
+int CompareTimesMidnightLast(TDateTime A, TDateTime B) {
+    const qint64 a = Milliseconds(A), b = Milliseconds(B);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+}  // namespace orvane

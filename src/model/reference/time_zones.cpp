@@ -1,0 +1,114 @@
+#include "model/reference/time_zones.h"
+
+#include "base/ascii_text.h"
+#include "base/checked_int.h"
+
+#include <QDateTime>
+
+#include <string>
+
+namespace orvane {
+
+TTimeZone* TTimeZones::Add() {
+    FItems.push_back(std::make_unique<TTimeZone>());
+    return FItems.back().get();
+}
+
+TTimeZone* TTimeZones::Items(int Index) const {
+    if (Index < 0 || Index >= Count()) throw ERangeError("List index out of bounds (" + std::to_string(Index) + ")");
+    return FItems[std::size_t(Index)].get();
+}
+
+void TTimeZones::SetItems(int Index, const TTimeZone& Value) { *Items(Index) = Value; }
+
+TTimeZone* TTimeZones::ItemByKeyName(const QString& Text) const {
+    if (IsBlankText(Text)) return nullptr;
+    for (const auto& zone : FItems)
+        if (zone->KeyName() == Text) return zone.get();
+    return nullptr;
+}
+
+TTimeZone* TTimeZones::ItemByStandardName(const QString& Text) const {
+    if (IsBlankText(Text)) return nullptr;
+    for (const auto& zone : FItems)
+        if (zone->StandardName() == Text) return zone.get();
+    return nullptr;
+}
+
+void TTimeZones::Exchange(int Index1, int Index2) {
+    Items(Index1);
+    Items(Index2);
+    std::swap(FItems[std::size_t(Index1)], FItems[std::size_t(Index2)]);
+}
+
+void TTimeZones::Sort() {
+    auto compare = [](const TTimeZone& a, const TTimeZone& b) {
+        if (a.Bias() != b.Bias()) return a.Bias() > b.Bias() ? -1 : 1;
+        return CompareTextAscii(a.DisplayName(), b.DisplayName());
+    };
+    for (int i = 0; i < Count() - 1; ++i)
+        for (int j = i + 1; j < Count(); ++j)
+            if (compare(*Items(i), *Items(j)) > 0) Exchange(i, j);
+}
+
+QTimeZone TimeZoneForKeyName(const QString& KeyName) {
+    const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(KeyName.toUtf8());
+    if (iana.isEmpty()) return QTimeZone();
+    return QTimeZone(iana);
+}
+
+void FillTimeZones(TTimeZones& Zones) {
+    Zones.Clear();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QList<QByteArray> windowsIds;
+    for (const QByteArray& iana : QTimeZone::availableTimeZoneIds()) {
+        const QByteArray windowsId = QTimeZone::ianaIdToWindowsId(iana);
+        if (!windowsId.isEmpty() && !windowsIds.contains(windowsId)) windowsIds.append(windowsId);
+    }
+    for (const QByteArray& windowsId : windowsIds) {
+        const QTimeZone zone = TimeZoneForKeyName(QString::fromUtf8(windowsId));
+        if (!zone.isValid()) continue;
+        const int offset = zone.standardTimeOffset(now);  // seconds east of UTC
+        const int minutes = offset / 60;
+        const QString sign = minutes < 0 ? QStringLiteral("-") : QStringLiteral("+");
+        const int absolute = minutes < 0 ? -minutes : minutes;
+        TTimeZone* item = Zones.Add();
+        item->SetKeyName(QString::fromUtf8(windowsId));
+        item->SetStandardName(item->KeyName());
+        QString daylight = item->KeyName();
+        daylight.replace(QStringLiteral("Standard Time"), QStringLiteral("Daylight Time"));
+        item->SetDaylightName(daylight);
+        item->SetBias(-minutes);
+        item->SetDisplayName(QStringLiteral("(UTC%1%2:%3) %4")
+                                 .arg(sign)
+                                 .arg(absolute / 60, 2, 10, QLatin1Char('0'))
+                                 .arg(absolute % 60, 2, 10, QLatin1Char('0'))
+                                 .arg(QString::fromUtf8(zone.id())));
+    }
+}
+
+namespace {
+
+QTimeZone RequireZone(const QString& keyName) {
+    const QTimeZone zone = TimeZoneForKeyName(keyName);
+    if (!zone.isValid()) throw ETimeZoneError("Unknown time zone " + keyName.toStdString());
+    return zone;
+}
+
+}  // namespace
+
+TDateTime ZoneTimeToUtc(const QString& KeyName, TDateTime Local) {
+    const QTimeZone zone = RequireZone(KeyName);
+    const QDateTime local(Local.ToQDate(), Local.ToQTime(), zone);
+    const QDateTime utc = local.toUTC();
+    return TDateTime::FromQDateTime(QDateTime(utc.date(), utc.time()));
+}
+
+TDateTime UtcToZoneTime(const QString& KeyName, TDateTime Utc) {
+    const QTimeZone zone = RequireZone(KeyName);
+    const QDateTime utc(Utc.ToQDate(), Utc.ToQTime(), QTimeZone::utc());
+    const QDateTime local = utc.toTimeZone(zone);
+    return TDateTime::FromQDateTime(QDateTime(local.date(), local.time()));
+}
+
+}  // namespace orvane

@@ -1,0 +1,41 @@
+// The standings rules: the catalogue of tie-break passes (TRules) and the order in which the standings
+// apply them (TRuleList, which only refers to catalogue records).
+#pragma once
+
+#include "model/sport/catalogue.h"
+#include "model/core/record.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace orvane {
+
+class TRule {
+public:
+    bool Active() const { return FActive; }
+    void SetActive(bool Value) { FActive = Value; }
+    int32_t RuleID() const { return FRuleID; }
+    void SetRuleID(int32_t Value) { FRuleID = Value; }
+    const QString& Caption() const { return FCaption; }
+    void SetCaption(const QString& Value) { FCaption = Value; }
+
+private:
+    bool FActive = false;
+    int32_t FRuleID = 0;
+    QString FCaption;
+};
+
+class TRules : public TCatalogue<TRule, &TRule::RuleID> {
+public:
+    // Empties the catalogue and fills it with every rule the standings know, in catalogue order.
+    void InitRules();
+};
+
+class TRuleList : public TTypedList<TRule> {
+public:
+    TRule* GetRule(int Index) const { return Get(Index); }
+    void SetRule(int Index, TRule* Rule) { Set(Index, Rule); }
+};
+
+}  // namespace orvane

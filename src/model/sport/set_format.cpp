@@ -1,0 +1,28 @@
+#include "model/sport/set_format.h"
+
+namespace orvane {
+
+int32_t GamesToWinSetType(int32_t SetType, int32_t FormatScore, int32_t DefaultScore) {
+    switch (SetType) {
+    case 101: case 106: case 110: return 10;
+    case 102: return 1;
+    case 103: case 107: case 112: return 7;
+    case 104: case 109: case 111: case 114: return 4;
+    case 105: return 6;
+    case 108: return 8;
+    case 113: return 15;
+    case 204: return 9;
+    case 206: return 11;
+    case 299: return 21;
+    case 351: return 16;
+    case 999: return FormatScore;
+    case 1000: return 0;
+    default: return DefaultScore;
+    }
+}
+
+int32_t TSetFormat::SetScore(int SetNr, int32_t DefaultScore) const {
+    return GamesToWinSetType(SetTypeForSet(SetNr), Score, DefaultScore);
+}
+
+}  // namespace orvane

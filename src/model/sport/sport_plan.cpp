@@ -1,0 +1,155 @@
+#include "model/sport/sport_plan.h"
+
+#include "model/core/enumerations.h"
+
+namespace orvane {
+
+namespace {
+
+using TCaptions = QList<std::pair<int32_t, QString>>;
+
+// Sports that count points within games: rules and the composed columns speak of games and points.
+// ExtraRules are the sport's further rule captions.
+void PointSetCaptions(TSportPlan& Plan, int TournamentType, const TCaptions& ExtraRules) {
+    Plan.RuleCaptions = {{2, "Game Difference"},
+                         {3, "Point Difference"},
+                         {6, "Relative Game Difference"},
+                         {7, "Relative Point Difference"}};
+    Plan.RuleCaptions << ExtraRules;
+    if (TournamentType == ttRacquet)
+        Plan.StatCaptions = {{51, "Games"}, {52, "Points"}};
+    else if (TournamentType == ttRacquetLeague)
+        Plan.StatCaptions = {{54, "Games"}, {55, "Points"}};
+}
+
+const TCaptions kGamesAndPointsFor = {{17, "Games For"}, {4, "Points For"}};
+
+void SetValues(TSportPlan& Plan, const char* PointsName, int32_t NumSets, int32_t DefaultScore) {
+    if (PointsName)
+        Plan.PointsName = QString::fromLatin1(PointsName);
+    Plan.NumSets = NumSets;
+    Plan.DefaultScore = DefaultScore;
+}
+
+// Racket sports and judo: the lists depend on the tournament type; a team-sport tournament gets none.
+void ChooseLists(TSportPlan& Plan, int TournamentType, QList<int32_t> Rules0, QList<int32_t> Stats0,
+                 QList<int32_t> Rules1, QList<int32_t> Stats1) {
+    if (TournamentType == ttRacquet) {
+        Plan.RuleIDs = std::move(Rules0);
+        Plan.StatIDs = std::move(Stats0);
+    } else if (TournamentType == ttRacquetLeague) {
+        Plan.RuleIDs = std::move(Rules1);
+        Plan.StatIDs = std::move(Stats1);
+    }
+}
+
+void TennisPlan(TSportPlan& Plan, int TournamentType, int32_t Organization) {
+    SetValues(Plan, "Games", 3, 6);
+    QList<int32_t> leagueStats = {3, 4, 5, 6, 2, 53};
+    if (Organization == 17 || Organization == 28)
+        leagueStats << 54 << 21 << 55 << 22;
+    else
+        leagueStats << 54 << 55;
+    ChooseLists(Plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14, 25, 26}, {3, 2, 51, 52},
+                {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19, 21, 13, 14, 22, 15}, leagueStats);
+    if (TournamentType != ttRacquet)
+        return;
+    switch (Organization) {
+    case 17: case 26: case 84: case 104: case 126: case 131:
+        Plan.StatIDs = {4, 3, 21, 22};
+        Plan.StatCaptions << std::pair<int32_t, QString>(4, "Wins");
+        break;
+    default: break;
+    }
+    if (Organization == 104)
+        Plan.StatIDs = {3, 2, 51, 52, 21, 22};
+}
+
+}  // namespace
+
+QList<int32_t> SwissStatIDs() { return {3, 4, 23, 51, 52}; }
+
+TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
+    TSportPlan plan;
+    plan.Known = true;
+    switch (Sport) {
+    case spTennis:
+    case spPadel:
+        TennisPlan(plan, TournamentType, Organization);
+        break;
+    case spSquash:
+        SetValues(plan, "Points", 5, 11);
+        ChooseLists(plan, TournamentType, {1, 2, 3, 4, 17, 5, 6, 7, 16, 18, 15, 10, 19}, {2, 3, 51, 52},
+                    {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10}, {2, 3, 4, 5, 6, 53, 54, 55});
+        PointSetCaptions(plan, TournamentType, kGamesAndPointsFor);
+        break;
+    case spBadminton:
+    case spPickleball:
+        SetValues(plan, "Points", 3, 21);
+        ChooseLists(plan, TournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
+                    {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19, 15}, {3, 4, 5, 6, 2, 53, 54, 55});
+        PointSetCaptions(plan, TournamentType, TournamentType == ttRacquetLeague ? kGamesAndPointsFor : TCaptions());
+        break;
+    case spTableTennis:
+        SetValues(plan, "Points", 7, 11);
+        ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 15}, {2, 3, 51, 52},
+                    {1, 11, 2, 3, 4, 5, 12, 6, 7, 16, 18, 19}, {2, 3, 53, 54, 55});
+        PointSetCaptions(plan, TournamentType, {{4, "Points For"}});
+        break;
+    case spSpeedminton:
+        SetValues(plan, "Points", 5, 16);
+        ChooseLists(plan, TournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
+                    {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 53, 54, 55});
+        PointSetCaptions(plan, TournamentType, TournamentType == ttRacquetLeague ? kGamesAndPointsFor : TCaptions());
+        break;
+    case spDarts:
+        SetValues(plan, "Legs", 5, 6);
+        ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14}, {2, 3, 51, 52},
+                    {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 4, 5, 6, 53});
+        if (TournamentType == ttRacquet)
+            plan.StatCaptions = {{52, "Legs"}};
+        else if (TournamentType == ttRacquetLeague)
+            plan.StatCaptions = {{53, "Legs"}};
+        break;
+    case spJudo:  // judo keeps the tournament's word for the scoring unit
+        SetValues(plan, nullptr, 1, 10);
+        ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14}, {2, 3, 9},
+                    {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 4, 5, 6, 53});
+        break;
+    case spVolleyball:  // volleyball, whatever the tournament type
+        SetValues(plan, "Points", 5, 0);
+        plan.RuleIDs = {1, 2, 3, 4, 5, 6, 7, 8, 9, 23, 24, 16};
+        plan.StatIDs = {2, 3, 4, 6, 51, 13, 52, 14};
+        plan.RuleCaptions = {{3, "Point Difference"}, {4, "Points For"}, {7, "Relative Point Difference"},
+                             {9, "Point Ratio"}, {24, "Relative Point Ratio"}};
+        plan.StatCaptions = {{9, "P+"}, {10, "P-"}, {14, "PRatio"}, {52, "Points"}};
+        break;
+    case spSoccer:
+    case spHockey:
+    case spHandball:
+    case spKorfball:
+        SetValues(plan, "Goals", 1, 0);
+        plan.Show0_0 = true;
+        plan.RuleIDs = {1, 3, 4, 5, 7, 9, 16};
+        plan.StatIDs = {2, 3, 4, 5, 6, 52};
+        plan.RuleCaptions = {{3, "Goal Difference"}, {4, "Goals For"}, {7, "Relative Goal Difference"},
+                             {9, "Goal Ratio"}};
+        plan.StatCaptions = {{52, "Goals"}};
+        break;
+    case spBasketball:
+        SetValues(plan, "Points", 1, 0);
+        plan.Show0_0 = true;
+        plan.RuleIDs = {1, 3, 4, 5, 7, 9, 24};
+        plan.StatIDs = {2, 3, 4, 5, 6, 52};
+        plan.RuleCaptions = {{3, "Point Difference"}, {4, "Points For"}, {7, "Relative Point Difference"},
+                             {9, "Point Ratio"}, {24, "Relative Point Ratio"}};
+        plan.StatCaptions = {{9, "P+"}, {10, "P-"}, {52, "Points"}};
+        break;
+    default:  // 12, 14 and every code above 16
+        plan.Known = false;
+        break;
+    }
+    return plan;
+}
+
+}  // namespace orvane

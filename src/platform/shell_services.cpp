@@ -1,0 +1,118 @@
+#include "platform/shell_services.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUuid>
+
+#include <cerrno>
+#include <system_error>
+
+namespace orvane {
+
+namespace {
+
+TDetachedStarter& Starter() {
+    static TDetachedStarter starter;
+    return starter;
+}
+
+bool StartDetached(const QString& program, const QStringList& arguments, const QString& folder, qint64* pid) {
+    if (Starter()) return Starter()(program, arguments, folder, pid);
+    return QProcess::startDetached(program, arguments, folder, pid);
+}
+
+QSet<QString>& WrittenFiles() {
+    static QSet<QString> files;
+    return files;
+}
+
+QString CanonicalFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() ? info.canonicalFilePath() : QString();
+}
+
+}  // namespace
+
+QString NewGuidText() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+
+QString TempFolder() {
+    QString folder = QDir::toNativeSeparators(QDir::tempPath());
+    if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
+    return folder;
+}
+
+QString SpecialFolderPath(int Folder) {
+    constexpr int kPersonalDocuments = 5;
+    if (Folder != kPersonalDocuments) return {};
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString SystemErrorText(int Code, const QString& FileName) {
+    Q_UNUSED(FileName);
+    QString text = QString::fromStdString(std::generic_category().message(Code));
+    if (text.startsWith(QLatin1String("Unknown error"))) return {};
+    while (!text.isEmpty() && (text.back().unicode() <= 32 || text.back() == QLatin1Char('.'))) text.chop(1);
+    return text;
+}
+
+void SetDetachedStarter(TDetachedStarter Starter_) { Starter() = std::move(Starter_); }
+
+qint64 StartProcess(const QString& Program, const QStringList& Arguments) {
+    qint64 pid = 0;
+    const QString folder = QFileInfo(Program).absolutePath();
+    if (!StartDetached(Program, Arguments, folder, &pid)) return 0;
+    return pid;
+}
+
+qint64 ExecuteShellFile(const QString& FileOrAddress) {
+    QString target = FileOrAddress;
+    // An address has a scheme of two or more letters; anything else is a file, made absolute so
+    // that the opener never reads it as an option.
+    if (QUrl(FileOrAddress).scheme().size() < 2) {
+        target = QFileInfo(FileOrAddress).absoluteFilePath();
+        if (!QFileInfo::exists(target))
+            throw EShellError((SystemErrorText(ENOENT) + QStringLiteral(": ") + target).toStdString());
+    }
+    qint64 pid = 0;
+    if (!StartDetached(QStringLiteral("xdg-open"), {target}, QString(), &pid))
+        throw EShellError((SystemErrorText(ENOENT) + QStringLiteral(": xdg-open")).toStdString());
+    return pid;
+}
+
+void RememberWrittenFile(const QString& Path) {
+    const QString canonical = CanonicalFile(Path);
+    if (!canonical.isEmpty()) WrittenFiles().insert(canonical);
+}
+
+void ForgetWrittenFiles() { WrittenFiles().clear(); }
+
+bool IsSafeToOpen(const QString& Value) {
+    if (Value.isEmpty()) return false;
+    const QUrl url(Value, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return url.isValid() && !url.host().isEmpty();
+    if (scheme == QLatin1String("file")) {
+        const QString canonical = CanonicalFile(url.toLocalFile());
+        return !canonical.isEmpty() && WrittenFiles().contains(canonical);
+    }
+    if (!scheme.isEmpty() && scheme.size() > 1) return false;  // mailto:, javascript:, smb: and the like
+    const QString canonical = CanonicalFile(Value);
+    return !canonical.isEmpty() && WrittenFiles().contains(canonical);
+}
+
+qint64 OpenOutsideValue(const QString& Value) {
+    if (!IsSafeToOpen(Value)) throw EShellError("Refused to open " + Value.toStdString());
+    const QUrl url(Value);
+    if (url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
+        return ExecuteShellFile(CanonicalFile(url.toLocalFile()));
+    return ExecuteShellFile(Value);
+}
+
+quintptr FindProcessWindow(qint64) { return 0; }
+
+}  // namespace orvane

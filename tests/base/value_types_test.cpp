@@ -1,0 +1,55 @@
+#include "base/checked_int.h"
+#include "base/date_time.h"
+#include "base/money.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using namespace orvane;
+
+TEST(DateTime, CountsDaysFromTheLastDaysOf1899) {
+    EXPECT_EQ(TDateTime::FromDate(1899, 12, 30).Value, 0.0);
+    EXPECT_EQ(TDateTime::FromDate(1900, 1, 1).Value, 2.0);
+    EXPECT_EQ(TDateTime::FromDate(2026, 12, 15).Value, 46371.0);
+    EXPECT_EQ(TDateTime::Encode(2026, 12, 15, 18).Value, 46371.75);
+    EXPECT_EQ(TDateTime(46371.75).ToQDateTime(), QDateTime(QDate(2026, 12, 15), QTime(18, 0)));
+    EXPECT_EQ(TDateTime(0.5).ToQTime(), QTime(12, 0));
+    EXPECT_TRUE(TDateTime().IsZero());
+    EXPECT_FALSE(TDateTime(46371.0).HasTime());
+}
+
+TEST(DateTime, BeforeTheEpochTheFractionIsStillTheTimeOfDay) {
+    const TDateTime v = TDateTime::Encode(1899, 12, 29, 6);
+    EXPECT_EQ(v.Value, -1.25);
+    EXPECT_EQ(v.ToQDate(), QDate(1899, 12, 29));
+    EXPECT_EQ(v.ToQTime(), QTime(6, 0));
+}
+
+TEST(Money, RoundsHalfToEvenAtTheFourthDecimal) {
+    struct Case {
+        double in;
+        int64_t raw;
+    } cases[] = {{1.23455, 12346}, {1.23445, 12344}, {-1.23455, -12346}, {0.00005, 0}, {0.00015, 2}, {2.5, 25000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TMoney::FromDouble(c.in).Raw(), c.raw) << c.in;
+}
+
+TEST(Money, TextAndArithmetic) {
+    EXPECT_EQ(TMoney::FromRaw(12345).ToString(2), "1.23");
+    EXPECT_EQ(TMoney::FromRaw(12350).ToString(2), "1.24");
+    EXPECT_EQ(TMoney::FromRaw(12250).ToString(2), "1.22");
+    EXPECT_EQ(TMoney::FromRaw(-5000).ToString(0), "0");
+    EXPECT_EQ(TMoney::FromRaw(-15000).ToString(0), "-2");
+    EXPECT_EQ((TMoney::FromInt(3) * int64_t{4} - TMoney::FromRaw(1)).ToString(4), "11.9999");
+    EXPECT_THROW(TMoney::FromRaw(INT64_MAX) + TMoney::FromRaw(1), EIntOverflow);
+}
+
+TEST(CheckedInt, RaisesOnOverflowAndNarrowing) {
+    EXPECT_EQ(CheckedAdd(1, 2), 3);
+    EXPECT_THROW(CheckedAdd(INT_MAX, 1), EIntOverflow);
+    EXPECT_THROW(CheckedMul(INT_MAX / 2 + 1, 2), EIntOverflow);
+    EXPECT_THROW(CheckedSub(INT_MIN, 1), EIntOverflow);
+    EXPECT_EQ(CheckedCast<int16_t>(300), 300);
+    EXPECT_THROW(CheckedCast<uint8_t>(300), ERangeError);
+}

@@ -1,0 +1,103 @@
+#include "model/reference/date_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include <cstdint>
+
+using namespace orvane;
+
+namespace {
+
+class DateDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        SetDateDisplaySetting(0);
+    }
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        SetDateDisplaySetting(0);
+    }
+    const TDateTime Evening = TDateTime::Encode(2026, 3, 10, 22, 15);
+    const TDateTime Midnight = TDateTime::Encode(2026, 3, 10);
+};
+
+}  // namespace
+
+TEST_F(DateDisplay, DateTextFollowsTheDisplaySetting) {
+    struct TCase {
+        int Setting;
+        const char* Text;
+    };
+    const TCase cases[] = {{0, "Tue 10/03/2026"}, {1, "Tue"}, {2, "10/03/2026"}, {3, "10 Mar 2026"},
+                           {7, "Tue 10/03/2026"}, {-1, "Tue 10/03/2026"}};
+    for (const TCase& c : cases) {
+        SetDateDisplaySetting(c.Setting);
+        EXPECT_EQ(DateDisplayText(Evening), c.Text) << c.Setting;
+        EXPECT_EQ(DayDateText(Evening), "Tue 10/03/2026") << c.Setting;  // independent of the setting
+    }
+}
+
+TEST_F(DateDisplay, FixedPatterns) {
+    EXPECT_EQ(LongDayDateText(Evening), "Tuesday 10/03/2026");
+    EXPECT_EQ(ModelDateText(Evening), "10/03/2026");
+    EXPECT_EQ(TimeDisplayText(Evening), "22:15");
+    EXPECT_EQ(DateTimeDisplayText(Evening), "Tue 10/03/2026 22:15");
+    EXPECT_EQ(HourMinuteText(TDateTime::Encode(2026, 3, 10, 7, 5)), "07:05");
+}
+
+TEST_F(DateDisplay, NoDateAndNoTimeGiveEmptySides) {
+    const TDateTime none;
+    EXPECT_EQ(DateDisplayText(none), "");
+    EXPECT_EQ(DayDateText(none), "");
+    EXPECT_EQ(LongDayDateText(none), "");
+    EXPECT_EQ(ModelDateText(none), "");
+    EXPECT_EQ(DateTimeDisplayText(none), " ");
+    EXPECT_EQ(HourMinuteText(none), "00:00");
+    EXPECT_EQ(TimeDisplayText(Midnight), "");
+    EXPECT_EQ(HourMinuteText(Midnight), "00:00");
+    EXPECT_EQ(DateTimeDisplayText(Midnight), "Tue 10/03/2026 ");
+}
+
+TEST_F(DateDisplay, TextsFollowTheLocale) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(DateDisplayText(Evening), "Di. 10.03.26");
+    SetDateDisplaySetting(3);
+    EXPECT_EQ(DateDisplayText(Evening), QString::fromUtf8("10 März 2026"));
+}
+
+TEST_F(DateDisplay, CurrencyTextRoundsHalvesToEvenInTheLocalesFormat) {
+    EXPECT_EQ(CurrencyText(TMoney::FromRaw(12345000)), QString::fromUtf8("£1,234.50"));
+    EXPECT_EQ(CurrencyText(TMoney::FromRaw(1250)), QString::fromUtf8("£0.12"));   // 0.125
+    EXPECT_EQ(CurrencyText(TMoney::FromRaw(1350)), QString::fromUtf8("£0.14"));   // 0.135
+    EXPECT_EQ(CurrencyText(TMoney::FromInt(1000000)), QString::fromUtf8("£1,000,000.00"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(CurrencyText(TMoney::FromRaw(12345000)), QString::fromUtf8("1.234,50\u00a0€"));
+}
+
+TEST_F(DateDisplay, CurrencyTextUsesTheLocalesNumberOfCurrencyDecimals) {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    struct TCase {
+        std::int64_t Raw;
+        const char* Text;
+    };
+    const TCase cases[] = {{12346000, "￥1,235"}, {12345000, "￥1,234"}, {12355000, "￥1,236"}};
+    for (const TCase& c : cases) EXPECT_EQ(CurrencyText(TMoney::FromRaw(c.Raw)), QString::fromUtf8(c.Text)) << c.Raw;
+}
+
+TEST(CompareTimesMidnightLast, UntimedMatchesSortAfterTheTimedOnesOfTheirDay) {
+    const TDateTime untimed = TDateTime::Encode(2026, 3, 10);
+    const TDateTime late = TDateTime::Encode(2026, 3, 10, 22, 15);
+    const TDateTime nextMorning = TDateTime::Encode(2026, 3, 11, 8, 0);
+    const TDateTime lastSecond = TDateTime::Encode(2026, 3, 10, 23, 59, 59);
+    EXPECT_EQ(CompareTimesMidnightLast(untimed, late), 1);
+    EXPECT_EQ(CompareTimesMidnightLast(late, untimed), -1);
+    EXPECT_EQ(CompareTimesMidnightLast(untimed, nextMorning), -1);
+    EXPECT_EQ(CompareTimesMidnightLast(untimed, lastSecond), 0);
+    EXPECT_EQ(CompareTimesMidnightLast(late, late), 0);
+    EXPECT_EQ(CompareTimesMidnightLast(late, TDateTime::Encode(2026, 3, 10, 22, 15, 0, 1)), -1);
+    // 00:30 is a real time: only hour and minute both 0 count as untimed.
+    EXPECT_EQ(CompareTimesMidnightLast(TDateTime::Encode(2026, 3, 10, 0, 30), late), -1);
+}
