@@ -1,8 +1,8 @@
 #include "model/draws/draw.h"
 
-#include "model/draws/match.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
+#include "model/draws/match.h"
 
 #include <cmath>
 #include <vector>

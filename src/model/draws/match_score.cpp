@@ -1,12 +1,15 @@
 #include "model/draws/match_score.h"
 
+#include "model/core/tournament.h"
 #include "model/draws/draw.h"
-#include "model/events/event.h"
 #include "model/draws/match.h"
 #include "model/draws/match_stats.h"
+#include "model/events/draw_format.h"
+#include "model/events/para_class.h"
+#include "model/events/seeding_rule.h"
+#include "model/events/stage.h"
+#include "model/people/entry_form.h"
 #include "model/sport/score_rules.h"
-#include "model/events/setup_records.h"
-#include "model/core/tournament.h"
 
 #include <cstdlib>
 

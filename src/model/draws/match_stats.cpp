@@ -1,8 +1,11 @@
 #include "model/draws/match_stats.h"
 
-#include "model/draws/match.h"
-#include "model/events/setup_records.h"
 #include "model/core/tournament.h"
+#include "model/draws/match.h"
+#include "model/events/draw_format.h"
+#include "model/events/para_class.h"
+#include "model/events/seeding_rule.h"
+#include "model/people/entry_form.h"
 
 namespace orvane {
 

@@ -1,8 +1,8 @@
 #include "model/draws/skeleton_loader.h"
 
+#include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/match.h"
-#include "model/core/tournament.h"
 
 namespace orvane {
 

@@ -1,4 +1,6 @@
-#include "model/events/event.h"
+#include "model/events/event_sub_match.h"
+#include "model/events/league.h"
+#include "model/events/stage.h"
 
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
@@ -21,58 +23,6 @@ void TEvent::Delete() {
     }
     PersistDelete(this, t->Transaction(), t->FOnDeleteEvent, &t->Transaction().EventListDelete, &t->Transaction().EventListSave);
 }
-
-void TEventSubMatch::Save() {
-    TTournament* t = Tournament();
-    if (!t)
-        return;
-    PersistSave(this, t->Transaction(), t->FOnSaveEventSubMatch, &t->Transaction().EventSubMatchListSave, true);
-}
-
-void TEventSubMatch::Delete() {
-    TTournament* t = Tournament();
-    if (!t) {
-        Collection()->RemoveRecord(this);
-        return;
-    }
-    PersistDelete(this, t->Transaction(), t->FOnDeleteEventSubMatch, nullptr, &t->Transaction().EventSubMatchListSave);
-}
-
-void TLeague::Save() {
-    TTournament* t = Tournament();
-    if (!t)
-        return;
-    PersistSave(this, t->Transaction(), t->FOnSaveLeague, &t->Transaction().LeagueListSave, false);
-}
-
-void TLeague::Delete() {
-    TTournament* t = Tournament();
-    if (!t) {
-        Collection()->RemoveRecord(this);
-        return;
-    }
-    PersistDelete(this, t->Transaction(), t->FOnDeleteLeague, nullptr, &t->Transaction().LeagueListSave);
-}
-
-void TStage::Save() {
-    TTournament* t = Tournament();
-    if (!t)
-        return;
-    PersistSave(this, t->Transaction(), t->FOnSaveStage, &t->Transaction().StageListSave, false);
-}
-
-void TStage::Delete() {
-    TTournament* t = Tournament();
-    if (!t) {
-        Collection()->RemoveRecord(this);
-        return;
-    }
-    PersistDelete(this, t->Transaction(), t->FOnDeleteStage, &t->Transaction().StageListDelete, &t->Transaction().StageListSave);
-}
-
-}  // namespace orvane
-
-namespace orvane {
 
 QString TEvent::FullName() const {
     if (FLeague && FLeague->Name().compare(FName, Qt::CaseInsensitive) != 0 && !FLeague->Name().isEmpty())

@@ -1,4 +1,4 @@
-// Events, their stages, leagues and the rubber definitions of team events.
+// Events: the competitions of a tournament (men's singles, a team event ...).
 #pragma once
 
 #include "base/date_time.h"
@@ -62,88 +62,6 @@ private:
 };
 
 class TEvents : public TCollection<TEvent> {
-public:
-    using TCollection::TCollection;
-};
-
-class TEventSubMatch : public TRecord {
-public:
-    explicit TEventSubMatch(TCollectionBase* collection) : TRecord(collection) {}
-    TEvent* Event() const { return FEvent; }
-    void SetEvent(TEvent* value) { FEvent = value; }
-    int MatchType() const { return FMatchType; }
-    void SetMatchType(int value) { FMatchType = value; }
-    int MatchTypeNo() const { return FMatchTypeNo; }
-    void SetMatchTypeNo(int value) { FMatchTypeNo = value; }
-    int MatchOrder() const { return FMatchOrder; }
-    void SetMatchOrder(int value) { FMatchOrder = value; }
-    void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
-    void Delete();
-
-private:
-    TEvent* FEvent = nullptr;
-    int FMatchType = 0;
-    int FMatchTypeNo = 0;
-    int FMatchOrder = 0;
-};
-
-class TEventSubMatches : public TCollection<TEventSubMatch> {
-public:
-    using TCollection::TCollection;
-};
-
-class TLeague : public TRecord {
-public:
-    explicit TLeague(TCollectionBase* collection) : TRecord(collection) {}
-    const QString& Name() const { return FName; }
-    void SetName(const QString& value) { FName = value; }
-    void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
-    void Delete();
-
-private:
-    QString FName;
-};
-
-class TLeagues : public TCollection<TLeague> {
-public:
-    using TCollection::TCollection;
-};
-
-class TStage : public TRecord {
-public:
-    explicit TStage(TCollectionBase* collection) : TRecord(collection) {}
-    const QString& Name() const { return FName; }
-    void SetName(const QString& value) { FName = value; }
-    int StageType() const { return FStageType; }
-    void SetStageType(int value) { FStageType = value; }
-    int DisplayOrder() const { return FDisplayOrder; }
-    void SetDisplayOrder(int value) { FDisplayOrder = value; }
-    TEvent* Event() const { return FEvent; }
-    void SetEvent(TEvent* value) { FEvent = value; }
-    TScoringFormat* ScoringFormat() const { return FScoringFormat; }
-    void SetScoringFormat(TScoringFormat* value) { FScoringFormat = value; }
-    TScoringFormat* ScoringFormatCons() const { return FScoringFormatCons; }
-    void SetScoringFormatCons(TScoringFormat* value) { FScoringFormatCons = value; }
-    TDrawList& DrawList() { return FDrawList; }
-    TStageEntryList& StageEntryList() { return FStageEntryList; }
-    void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
-    void Delete();
-
-private:
-    QString FName;
-    int FStageType = 0;
-    int FDisplayOrder = 0;
-    TEvent* FEvent = nullptr;
-    TScoringFormat* FScoringFormat = nullptr;
-    TScoringFormat* FScoringFormatCons = nullptr;
-    TDrawList FDrawList;
-    TStageEntryList FStageEntryList;
-};
-
-class TStages : public TCollection<TStage> {
 public:
     using TCollection::TCollection;
 };

@@ -1,11 +1,11 @@
 // Clubs and districts: the records that name where players come from (countries: countries.h).
 #pragma once
 
-#include "model/reference/countries.h"
 #include "base/date_time.h"
 #include "base/money.h"
 #include "model/core/record_kinds.h"
 #include "model/draws/score.h"
+#include "model/reference/countries.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 // apply them (TRuleList, which only refers to catalogue records).
 #pragma once
 
-#include "model/sport/catalogue.h"
 #include "model/core/record.h"
+#include "model/sport/catalogue.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
+#include "base/checked_int.h"
 #include "model/draws/draw_generator.h"
 #include "model/draws/skeleton_tables.h"
-#include "base/checked_int.h"
 #include "skeleton_check.h"
 
 #include <QRegularExpression>

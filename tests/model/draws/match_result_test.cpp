@@ -1,9 +1,12 @@
-#include "model/draws/draw.h"
-#include "model/events/event.h"
-#include "model/draws/match.h"
-#include "model/events/setup_records.h"
-#include "model/draws/skeleton_loader.h"
 #include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/draws/match.h"
+#include "model/draws/skeleton_loader.h"
+#include "model/events/draw_format.h"
+#include "model/events/para_class.h"
+#include "model/events/seeding_rule.h"
+#include "model/events/stage.h"
+#include "model/people/entry_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/sport/scoring_format.h"
 #include "model/core/tournament.h"
+#include "model/sport/scoring_format.h"
 
 #include "qt_printers.h"
 

@@ -1,6 +1,6 @@
+#include "model/core/tournament.h"
 #include "model/sport/organization_profile.h"
 #include "model/sport/sport_setup.h"
-#include "model/core/tournament.h"
 
 #include "qt_printers.h"
 

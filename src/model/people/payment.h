@@ -1,31 +1,13 @@
-// Payments, incomes and expenses, and prize money.
+// Payments of players and the tournament's incomes and expenses.
 #pragma once
 
 #include "base/date_time.h"
 #include "base/money.h"
 #include "model/core/record_kinds.h"
-#include "model/draws/score.h"
 
 #include <QString>
 
 namespace orvane {
-
-class TEventPrizeMoney : public TRecord {
-public:
-    explicit TEventPrizeMoney(TCollectionBase* collection) : TRecord(collection) {}
-
-    void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
-    void Delete();
-
-private:
-
-};
-
-class TEventPrizeMoneys : public TCollection<TEventPrizeMoney> {
-public:
-    using TCollection::TCollection;
-};
 
 class TIncome : public TRecord {
 public:
@@ -68,23 +50,6 @@ private:
 };
 
 class TPayments : public TCollection<TPayment> {
-public:
-    using TCollection::TCollection;
-};
-
-class TPlayerPrizeMoney : public TRecord {
-public:
-    explicit TPlayerPrizeMoney(TCollectionBase* collection) : TRecord(collection) {}
-
-    void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
-    void Delete();
-
-private:
-
-};
-
-class TPlayerPrizeMoneys : public TCollection<TPlayerPrizeMoney> {
 public:
     using TCollection::TCollection;
 };

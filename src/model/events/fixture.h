@@ -1,10 +1,7 @@
 // Fixtures and fixture templates of team competitions.
 #pragma once
 
-#include "base/date_time.h"
-#include "base/money.h"
 #include "model/core/record_kinds.h"
-#include "model/draws/score.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "model/people/finance_records.h"
+#include "model/people/prize_money.h"
 
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
@@ -20,38 +20,6 @@ void TEventPrizeMoney::Delete() {
         return;
     }
     PersistDelete(this, t->Transaction(), t->FOnDeleteEventPrizeMoney, nullptr, nullptr);
-}
-
-void TIncome::Save() {
-    TTournament* t = Tournament();
-    if (!t)
-        return;
-    PersistSave(this, t->Transaction(), t->FOnSaveIncome, nullptr, false);
-}
-
-void TIncome::Delete() {
-    TTournament* t = Tournament();
-    if (!t) {
-        Collection()->RemoveRecord(this);
-        return;
-    }
-    PersistDelete(this, t->Transaction(), t->FOnDeleteIncome, nullptr, nullptr);
-}
-
-void TPayment::Save() {
-    TTournament* t = Tournament();
-    if (!t)
-        return;
-    PersistSave(this, t->Transaction(), t->FOnSavePayment, &t->Transaction().PaymentListSave, false);
-}
-
-void TPayment::Delete() {
-    TTournament* t = Tournament();
-    if (!t) {
-        Collection()->RemoveRecord(this);
-        return;
-    }
-    PersistDelete(this, t->Transaction(), t->FOnDeletePayment, nullptr, &t->Transaction().PaymentListSave);
 }
 
 void TPlayerPrizeMoney::Save() {

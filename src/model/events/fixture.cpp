@@ -1,4 +1,4 @@
-#include "model/events/fixture_records.h"
+#include "model/events/fixture.h"
 
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"

@@ -1,4 +1,4 @@
-#include "model/venues/venue.h"
+#include "model/venues/court.h"
 
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
@@ -38,24 +38,6 @@ void TCourtType::Delete() {
         return;
     }
     PersistDelete(this, t->Transaction(), t->FOnDeleteCourtType, nullptr, nullptr);
-}
-
-void TLocation::Save() {
-    TTournament* t = Tournament();
-    if (!t)
-        return;
-    PersistSave(this, t->Transaction(), t->FOnSaveLocation, nullptr, false);
-    if (t->FOnUploadLocation)
-        t->FOnUploadLocation(this);
-}
-
-void TLocation::Delete() {
-    TTournament* t = Tournament();
-    if (!t) {
-        Collection()->RemoveRecord(this);
-        return;
-    }
-    PersistDelete(this, t->Transaction(), t->FOnDeleteLocation, nullptr, nullptr);
 }
 
 }  // namespace orvane

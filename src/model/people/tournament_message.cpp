@@ -1,42 +1,10 @@
-#include "model/draws/match_records.h"
+#include "model/people/tournament_message.h"
 
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
 
 namespace orvane {
-
-void TCodeViolation::Save() {
-    TTournament* t = Tournament();
-    if (!t)
-        return;
-    PersistSave(this, t->Transaction(), t->FOnSaveCodeViolation, nullptr, false);
-}
-
-void TCodeViolation::Delete() {
-    TTournament* t = Tournament();
-    if (!t) {
-        Collection()->RemoveRecord(this);
-        return;
-    }
-    PersistDelete(this, t->Transaction(), t->FOnDeleteCodeViolation, nullptr, nullptr);
-}
-
-void TMatchWarning::Save() {
-    TTournament* t = Tournament();
-    if (!t)
-        return;
-    PersistSave(this, t->Transaction(), t->FOnSaveMatchWarning, &t->Transaction().MatchWarningListSave, false);
-}
-
-void TMatchWarning::Delete() {
-    TTournament* t = Tournament();
-    if (!t) {
-        Collection()->RemoveRecord(this);
-        return;
-    }
-    PersistDelete(this, t->Transaction(), t->FOnDeleteMatchWarning, &t->Transaction().MatchWarningListDelete, &t->Transaction().MatchWarningListSave);
-}
 
 void TMessageMatch::Save() {
     TTournament* t = Tournament();

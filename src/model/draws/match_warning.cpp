@@ -1,0 +1,25 @@
+#include "model/draws/match_warning.h"
+
+#include "model/core/orvane_transaction.h"
+#include "model/core/record_persistence.h"
+#include "model/core/tournament.h"
+
+namespace orvane {
+
+void TMatchWarning::Save() {
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    PersistSave(this, t->Transaction(), t->FOnSaveMatchWarning, &t->Transaction().MatchWarningListSave, false);
+}
+
+void TMatchWarning::Delete() {
+    TTournament* t = Tournament();
+    if (!t) {
+        Collection()->RemoveRecord(this);
+        return;
+    }
+    PersistDelete(this, t->Transaction(), t->FOnDeleteMatchWarning, &t->Transaction().MatchWarningListDelete, &t->Transaction().MatchWarningListSave);
+}
+
+}  // namespace orvane

@@ -1,0 +1,41 @@
+#include "model/events/draw_format.h"
+
+#include "model/core/orvane_transaction.h"
+#include "model/core/record_persistence.h"
+#include "model/core/tournament.h"
+
+namespace orvane {
+
+void TDrawFormat::Save() {
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    PersistSave(this, t->Transaction(), t->FOnSaveDrawFormat, nullptr, false);
+}
+
+void TDrawFormat::Delete() {
+    TTournament* t = Tournament();
+    if (!t) {
+        Collection()->RemoveRecord(this);
+        return;
+    }
+    PersistDelete(this, t->Transaction(), t->FOnDeleteDrawFormat, nullptr, nullptr);
+}
+
+void TDrawFormatItem::Save() {
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    PersistSave(this, t->Transaction(), t->FOnSaveDrawFormatItem, nullptr, false);
+}
+
+void TDrawFormatItem::Delete() {
+    TTournament* t = Tournament();
+    if (!t) {
+        Collection()->RemoveRecord(this);
+        return;
+    }
+    PersistDelete(this, t->Transaction(), t->FOnDeleteDrawFormatItem, nullptr, nullptr);
+}
+
+}  // namespace orvane

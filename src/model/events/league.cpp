@@ -1,0 +1,25 @@
+#include "model/events/league.h"
+
+#include "model/core/orvane_transaction.h"
+#include "model/core/record_persistence.h"
+#include "model/core/tournament.h"
+
+namespace orvane {
+
+void TLeague::Save() {
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    PersistSave(this, t->Transaction(), t->FOnSaveLeague, &t->Transaction().LeagueListSave, false);
+}
+
+void TLeague::Delete() {
+    TTournament* t = Tournament();
+    if (!t) {
+        Collection()->RemoveRecord(this);
+        return;
+    }
+    PersistDelete(this, t->Transaction(), t->FOnDeleteLeague, nullptr, &t->Transaction().LeagueListSave);
+}
+
+}  // namespace orvane

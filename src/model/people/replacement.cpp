@@ -1,0 +1,25 @@
+#include "model/people/replacement.h"
+
+#include "model/core/orvane_transaction.h"
+#include "model/core/record_persistence.h"
+#include "model/core/tournament.h"
+
+namespace orvane {
+
+void TReplacement::Save() {
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    PersistSave(this, t->Transaction(), t->FOnSaveReplacement, nullptr, false);
+}
+
+void TReplacement::Delete() {
+    TTournament* t = Tournament();
+    if (!t) {
+        Collection()->RemoveRecord(this);
+        return;
+    }
+    PersistDelete(this, t->Transaction(), t->FOnDeleteReplacement, nullptr, nullptr);
+}
+
+}  // namespace orvane
