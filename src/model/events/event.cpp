@@ -1,10 +1,9 @@
-#include "model/events/event_sub_match.h"
-#include "model/events/league.h"
-#include "model/events/stage.h"
+#include "model/events/event.h"
 
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
+#include "model/events/league.h"
 
 namespace orvane {
 
