@@ -183,7 +183,7 @@ void TTournament::UpdateStatus(int updateType, TMatch*) {
     if (IsUpdating())
         return;
     if (updateType == 202)
-        FStatusUpdate1 = CheckedAdd(FStatusUpdate1, 1);
+        Settings.StatusUpdate1 = CheckedAdd(Settings.StatusUpdate1, 1);
     if (FOnTournamentStatusChanged)
         FOnTournamentStatusChanged();
 }
@@ -205,8 +205,8 @@ void TTournament::UpdateStatus(int updateType, TDraw*) {
 }
 
 void TTournament::ResetStatus() {
-    FStatusUpdate1 = 0;
-    FStatusUpdate2 = 0;
+    Settings.StatusUpdate1 = 0;
+    Settings.StatusUpdate2 = 0;
     if (!IsUpdating() && FOnTournamentStatusChanged)
         FOnTournamentStatusChanged();
 }
@@ -298,10 +298,10 @@ int TTournament::CalcEntryAgeGroupAt(TDateTime dob, int gender, TDateTime now) c
         return 0;
     if (birth.year() < reference.year() - 25)
         reference = QDate(reference.year(), 12, 31);
-    if (FTournamentYear > 2000) {
+    if (Settings.TournamentYear > 2000) {
         // The same month and day in the tournament year (29 February falls back to the 28th).
-        QDate moved(FTournamentYear, reference.month(), 1);
-        reference = QDate(FTournamentYear, reference.month(), std::min(reference.day(), moved.daysInMonth()));
+        QDate moved(Settings.TournamentYear, reference.month(), 1);
+        reference = QDate(Settings.TournamentYear, reference.month(), std::min(reference.day(), moved.daysInMonth()));
     }
     int age = 0;
     if (birth != reference) {
@@ -333,13 +333,13 @@ TMoney TTournament::CalculateEntryFee(const TEntryList& entries) const {
     TMoney total;
     int counted = 0;
     for (TEntry* entry : entries) {
-        if (FFeeCalculation != 0 && entry->Matches().IsEmpty())
+        if (Settings.FeeCalculation != 0 && entry->Matches().IsEmpty())
             continue;
         ++counted;
-        if (FFeeType == 0)
+        if (Settings.FeeType == 0)
             total += entry->Event() ? entry->Event()->Fee() : TMoney();
-        else if (FFeeType == 1)
-            total += counted == 1 ? FFee1 : counted == 2 ? FFee2 : FFee3;
+        else if (Settings.FeeType == 1)
+            total += counted == 1 ? Settings.Fee1 : counted == 2 ? Settings.Fee2 : Settings.Fee3;
     }
     return total;
 }

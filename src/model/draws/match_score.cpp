@@ -213,8 +213,8 @@ QString ScoreOf(const TMatch& m, const TScore& scores, const TScore& calc, bool 
     in.Winner = m.Winner();
     in.ScoreStatus = m.ScoreStatus();
     in.RoundRobin = m.Draw() && m.Draw()->IsRoundRobin();
-    in.Sport = t ? t->Sport() : 0;
-    in.Show0_0 = t && t->Show0_0();
+    in.Sport = t ? t->Settings.Sport : 0;
+    in.Show0_0 = t && t->Settings.Show0_0;
     in.Format = format ? &*format : nullptr;
     return MatchScoreText(in, reverse);
 }
@@ -226,7 +226,7 @@ QString TMatch::ReverseScore() const { return ScoreOf(*this, FScores, FCalcScore
 
 int TMatch::SetCount() const {
     const TTournament* t = Tournament();
-    return MatchSetCount(FScores, FWinner != 0, t && t->Show0_0());
+    return MatchSetCount(FScores, FWinner != 0, t && t->Settings.Show0_0);
 }
 
 bool TMatch::SetPlayed(int setNr) const {

@@ -178,34 +178,34 @@ TStandingPointsRules RulesOf(const TTournament* t) {
     TStandingPointsRules r;
     if (!t)
         return r;
-    r.FPointsType = t->PointsType();
-    r.FPointsMatchWon = t->PointsMatchWon();
-    r.FPointsMatchLost = t->PointsMatchLost();
-    r.FPointsMatchDraw = t->PointsMatchDraw();
-    r.FNoLoserPointsWalkover = t->NoLoserPointsWalkover();
-    r.FPointsSetWon1 = t->PointsSetWon1();
-    r.FPointsSetWon2 = t->PointsSetWon2();
-    r.FPointsSetWon3 = t->PointsSetWon3();
-    r.FPointsSetLost1 = t->PointsSetLost1();
-    r.FPointsSetLost2 = t->PointsSetLost2();
-    r.FPointsSetLost3 = t->PointsSetLost3();
-    r.FPointsSetDraw = t->PointsSetDraw();
-    r.FSetsDifferenceWon1 = t->SetsDifferenceWon1();
-    r.FSetsDifferenceWon2 = t->SetsDifferenceWon2();
-    r.FSetsDifferenceWon3 = t->SetsDifferenceWon3();
-    r.FSetsDifferenceDraw = t->SetsDifferenceDraw();
-    r.FSetsDifferenceLost1 = t->SetsDifferenceLost1();
-    r.FSetsDifferenceLost2 = t->SetsDifferenceLost2();
-    r.FSetsDifferenceLost3 = t->SetsDifferenceLost3();
-    r.FMatchPointsDifferenceWon = {t->MatchPointsDifferenceWon1(), t->MatchPointsDifferenceWon2(),
-                                   t->MatchPointsDifferenceWon3(), t->MatchPointsDifferenceWon4(),
-                                   t->MatchPointsDifferenceWon5(), t->MatchPointsDifferenceWon6(),
-                                   t->MatchPointsDifferenceWon7(), t->MatchPointsDifferenceWon8()};
-    r.FMatchPointsDifferenceDraw = t->MatchPointsDifferenceDraw();
-    r.FMatchPointsDifferenceLost = {t->MatchPointsDifferenceLost1(), t->MatchPointsDifferenceLost2(),
-                                    t->MatchPointsDifferenceLost3(), t->MatchPointsDifferenceLost4(),
-                                    t->MatchPointsDifferenceLost5(), t->MatchPointsDifferenceLost6(),
-                                    t->MatchPointsDifferenceLost7(), t->MatchPointsDifferenceLost8()};
+    r.FPointsType = t->Settings.PointsType;
+    r.FPointsMatchWon = t->Settings.PointsMatchWon;
+    r.FPointsMatchLost = t->Settings.PointsMatchLost;
+    r.FPointsMatchDraw = t->Settings.PointsMatchDraw;
+    r.FNoLoserPointsWalkover = t->Settings.NoLoserPointsWalkover;
+    r.FPointsSetWon1 = t->Settings.PointsSetWon1;
+    r.FPointsSetWon2 = t->Settings.PointsSetWon2;
+    r.FPointsSetWon3 = t->Settings.PointsSetWon3;
+    r.FPointsSetLost1 = t->Settings.PointsSetLost1;
+    r.FPointsSetLost2 = t->Settings.PointsSetLost2;
+    r.FPointsSetLost3 = t->Settings.PointsSetLost3;
+    r.FPointsSetDraw = t->Settings.PointsSetDraw;
+    r.FSetsDifferenceWon1 = t->Settings.SetsDifferenceWon1;
+    r.FSetsDifferenceWon2 = t->Settings.SetsDifferenceWon2;
+    r.FSetsDifferenceWon3 = t->Settings.SetsDifferenceWon3;
+    r.FSetsDifferenceDraw = t->Settings.SetsDifferenceDraw;
+    r.FSetsDifferenceLost1 = t->Settings.SetsDifferenceLost1;
+    r.FSetsDifferenceLost2 = t->Settings.SetsDifferenceLost2;
+    r.FSetsDifferenceLost3 = t->Settings.SetsDifferenceLost3;
+    r.FMatchPointsDifferenceWon = {t->Settings.MatchPointsDifferenceWon1, t->Settings.MatchPointsDifferenceWon2,
+                                   t->Settings.MatchPointsDifferenceWon3, t->Settings.MatchPointsDifferenceWon4,
+                                   t->Settings.MatchPointsDifferenceWon5, t->Settings.MatchPointsDifferenceWon6,
+                                   t->Settings.MatchPointsDifferenceWon7, t->Settings.MatchPointsDifferenceWon8};
+    r.FMatchPointsDifferenceDraw = t->Settings.MatchPointsDifferenceDraw;
+    r.FMatchPointsDifferenceLost = {t->Settings.MatchPointsDifferenceLost1, t->Settings.MatchPointsDifferenceLost2,
+                                    t->Settings.MatchPointsDifferenceLost3, t->Settings.MatchPointsDifferenceLost4,
+                                    t->Settings.MatchPointsDifferenceLost5, t->Settings.MatchPointsDifferenceLost6,
+                                    t->Settings.MatchPointsDifferenceLost7, t->Settings.MatchPointsDifferenceLost8};
     return r;
 }
 

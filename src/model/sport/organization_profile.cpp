@@ -165,35 +165,35 @@ void ApplyOrganizationProfile(int32_t Code, TOrganizationOptions& Tournament, TP
 
 void ApplyOrganizationProfile(TTournament& T) {
     TOrganizationOptions o;
-    o.OrganizationName = T.OrganizationName();
-    o.Website = T.Website();
-    o.UseJuniorRanking = T.UseJuniorRanking();
-    o.UseJuniorDoublesRanking = T.UseJuniorDoublesRanking();
-    o.UseSeniorRanking = T.UseSeniorRanking();
-    o.UseSeniorDoublesRanking = T.UseSeniorDoublesRanking();
-    o.UseSeniorMixedRanking = T.UseSeniorMixedRanking();
-    o.UseDoublesRanking = T.UseDoublesRanking();
-    o.UseMixedRanking = T.UseMixedRanking();
-    o.UseMixedLevel = T.UseMixedLevel();
-    o.UseMixedPoints = T.UseMixedPoints();
-    o.UseDoublesRating = T.UseDoublesRating();
-    o.RatingLowToHigh = T.RatingLowToHigh();
-    o.UseGenderLessRanking = T.UseGenderLessRanking();
-    ApplyOrganizationProfile(T.Organization(), o, ProgramRankingOptions(), OrganizationWebsites());
-    T.SetOrganizationName(o.OrganizationName);
-    T.SetWebsite(o.Website);
-    T.SetUseJuniorRanking(o.UseJuniorRanking);
-    T.SetUseJuniorDoublesRanking(o.UseJuniorDoublesRanking);
-    T.SetUseSeniorRanking(o.UseSeniorRanking);
-    T.SetUseSeniorDoublesRanking(o.UseSeniorDoublesRanking);
-    T.SetUseSeniorMixedRanking(o.UseSeniorMixedRanking);
-    T.SetUseDoublesRanking(o.UseDoublesRanking);
-    T.SetUseMixedRanking(o.UseMixedRanking);
-    T.SetUseMixedLevel(o.UseMixedLevel);
-    T.SetUseMixedPoints(o.UseMixedPoints);
-    T.SetUseDoublesRating(o.UseDoublesRating);
-    T.SetRatingLowToHigh(o.RatingLowToHigh);
-    T.SetUseGenderLessRanking(o.UseGenderLessRanking);
+    o.OrganizationName = T.Settings.OrganizationName;
+    o.Website = T.Settings.Website;
+    o.UseJuniorRanking = T.Settings.UseJuniorRanking;
+    o.UseJuniorDoublesRanking = T.Settings.UseJuniorDoublesRanking;
+    o.UseSeniorRanking = T.Settings.UseSeniorRanking;
+    o.UseSeniorDoublesRanking = T.Settings.UseSeniorDoublesRanking;
+    o.UseSeniorMixedRanking = T.Settings.UseSeniorMixedRanking;
+    o.UseDoublesRanking = T.Settings.UseDoublesRanking;
+    o.UseMixedRanking = T.Settings.UseMixedRanking;
+    o.UseMixedLevel = T.Settings.UseMixedLevel;
+    o.UseMixedPoints = T.Settings.UseMixedPoints;
+    o.UseDoublesRating = T.Settings.UseDoublesRating;
+    o.RatingLowToHigh = T.Settings.RatingLowToHigh;
+    o.UseGenderLessRanking = T.Settings.UseGenderLessRanking;
+    ApplyOrganizationProfile(T.Settings.Organization, o, ProgramRankingOptions(), OrganizationWebsites());
+    T.Settings.OrganizationName = o.OrganizationName;
+    T.Settings.Website = o.Website;
+    T.Settings.UseJuniorRanking = o.UseJuniorRanking;
+    T.Settings.UseJuniorDoublesRanking = o.UseJuniorDoublesRanking;
+    T.Settings.UseSeniorRanking = o.UseSeniorRanking;
+    T.Settings.UseSeniorDoublesRanking = o.UseSeniorDoublesRanking;
+    T.Settings.UseSeniorMixedRanking = o.UseSeniorMixedRanking;
+    T.Settings.UseDoublesRanking = o.UseDoublesRanking;
+    T.Settings.UseMixedRanking = o.UseMixedRanking;
+    T.Settings.UseMixedLevel = o.UseMixedLevel;
+    T.Settings.UseMixedPoints = o.UseMixedPoints;
+    T.Settings.UseDoublesRating = o.UseDoublesRating;
+    T.Settings.RatingLowToHigh = o.RatingLowToHigh;
+    T.Settings.UseGenderLessRanking = o.UseGenderLessRanking;
 }
 
 }  // namespace orvane

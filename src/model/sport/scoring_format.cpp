@@ -125,7 +125,7 @@ void TLeagueScoringFormat::InitDefaultItems() {
     TTournament* t = Tournament();
     if (!t)
         return;
-    for (int type : LeagueMatchTypes(t->Sport())) {
+    for (int type : LeagueMatchTypes(t->Settings.Sport)) {
         if (FLeagueScoringFormatItems.FindMatchType(type))
             continue;
         TLeagueScoringFormatItem* item = t->LeagueScoringFormatItems().Add();
@@ -213,7 +213,7 @@ TLeagueScoringFormatItem* TLeagueScoringFormatItemList::FindMatchType(int matchT
 // --- The score rules over format records
 
 TScoreContext ScoreContextOf(const TTournament& tournament) {
-    return {tournament.Sport(), tournament.PointsType(), tournament.NumSets, tournament.DefaultScore};
+    return {tournament.Settings.Sport, tournament.Settings.PointsType, tournament.NumSets, tournament.DefaultScore};
 }
 
 bool IsSetScoreComplete(const TScoringFormat& format, int setNr, int32_t scoreA, int32_t scoreB) {

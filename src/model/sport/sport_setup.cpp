@@ -143,15 +143,15 @@ void InitSportSettings(int Sport, TSportGlobals& Globals) {
 }
 
 void InitSport(TTournament& T, int aSport, int TournamentType) {
-    T.SetSport(static_cast<uint8_t>(aSport));
-    const TSportPlan plan = SportPlan(aSport, TournamentType, T.Organization());
+    T.Settings.Sport = static_cast<uint8_t>(aSport);
+    const TSportPlan plan = SportPlan(aSport, TournamentType, T.Settings.Organization);
     if (plan.Known) {
         if (plan.PointsName)
             T.PointsName = *plan.PointsName;
         T.NumSets = plan.NumSets;
         T.DefaultScore = plan.DefaultScore;
         if (plan.Show0_0)
-            T.SetShow0_0(true);
+            T.Settings.Show0_0 = true;
     } else {
         T.MessageSink().ShowMessage(QStringLiteral("Sport not initialized"), TMessageKind::Warning);
     }
@@ -161,13 +161,13 @@ void InitSport(TTournament& T, int aSport, int TournamentType) {
 }
 
 void InitEntryStatus(TTournament& T) {
-    T.MainStatus = MainEntryStatus(T.Sport());
-    T.QualStatus = QualEntryStatus(T.Sport());
+    T.MainStatus = MainEntryStatus(T.Settings.Sport);
+    T.QualStatus = QualEntryStatus(T.Settings.Sport);
 }
 
 void InitSportSettings() {
     if (Tournament)
-        InitSportSettings(Tournament->Sport(), SportGlobals());
+        InitSportSettings(Tournament->Settings.Sport, SportGlobals());
 }
 
 }  // namespace orvane

@@ -12,29 +12,29 @@ TEST(TournamentDefaults, NewTournamentHasTheDocumentedSettings) {
     TTournament t;
     EXPECT_EQ(t.NumSets, 5);
     EXPECT_EQ(t.DefaultScore, 0);
-    EXPECT_EQ(t.PointsMatchWon(), 3);
-    EXPECT_EQ(t.PointsMatchLost(), 0);
-    EXPECT_EQ(t.PointsMatchDraw(), 1);
-    EXPECT_EQ(t.PointsSubMatchWon(), 2);
-    EXPECT_EQ(t.PointsSubMatchLost(), 0);
-    EXPECT_EQ(t.PointsSubMatchDraw(), 1);
-    EXPECT_EQ(std::vector<int>({t.PointsSetWon1(), t.PointsSetWon2(), t.PointsSetWon3(), t.PointsSetLost1(),
-                                t.PointsSetLost2(), t.PointsSetLost3(), t.PointsSetDraw()}),
+    EXPECT_EQ(t.Settings.PointsMatchWon, 3);
+    EXPECT_EQ(t.Settings.PointsMatchLost, 0);
+    EXPECT_EQ(t.Settings.PointsMatchDraw, 1);
+    EXPECT_EQ(t.Settings.PointsSubMatchWon, 2);
+    EXPECT_EQ(t.Settings.PointsSubMatchLost, 0);
+    EXPECT_EQ(t.Settings.PointsSubMatchDraw, 1);
+    EXPECT_EQ(std::vector<int>({t.Settings.PointsSetWon1, t.Settings.PointsSetWon2, t.Settings.PointsSetWon3, t.Settings.PointsSetLost1,
+                                t.Settings.PointsSetLost2, t.Settings.PointsSetLost3, t.Settings.PointsSetDraw}),
               std::vector<int>({2, 2, 2, 0, 0, 0, 1}));
-    EXPECT_EQ(t.MaxCoaches(), 5);
-    EXPECT_EQ(t.PlayersPerCoach(), 5);
-    EXPECT_EQ(t.PlayerBreakTime(), 30);
-    EXPECT_EQ(t.OOPExtra(), 1);
+    EXPECT_EQ(t.Settings.MaxCoaches, 5);
+    EXPECT_EQ(t.Settings.PlayersPerCoach, 5);
+    EXPECT_EQ(t.Settings.PlayerBreakTime, 30);
+    EXPECT_EQ(t.Settings.OOPExtra, 1);
     EXPECT_TRUE(t.ShowPartnersAlpha());
-    EXPECT_TRUE(t.UseDoublesLevel());
-    EXPECT_TRUE(t.UseDoublesRanking());
-    EXPECT_TRUE(t.UseDoublesRating());
-    EXPECT_FALSE(t.UseMixedLevel());
-    EXPECT_FALSE(t.UseMixedRanking());
-    EXPECT_FALSE(t.UseMixedRating());
+    EXPECT_TRUE(t.Settings.UseDoublesLevel);
+    EXPECT_TRUE(t.Settings.UseDoublesRanking);
+    EXPECT_TRUE(t.Settings.UseDoublesRating);
+    EXPECT_FALSE(t.Settings.UseMixedLevel);
+    EXPECT_FALSE(t.Settings.UseMixedRanking);
+    EXPECT_FALSE(t.Settings.UseMixedRating);
     EXPECT_EQ(t.ShowWomenFirst(), 0);
-    EXPECT_EQ(t.TournamentType(), ttRacquet);
-    EXPECT_EQ(t.Fee1(), TMoney());
+    EXPECT_EQ(t.Settings.TournamentType, ttRacquet);
+    EXPECT_EQ(t.Settings.Fee1, TMoney());
     EXPECT_FALSE(t.Active());
     EXPECT_TRUE(t.State().IsEmpty());
     EXPECT_FALSE(t.Transaction().InTransaction());
@@ -44,8 +44,8 @@ TEST(TournamentDefaults, NewTournamentHasTheDocumentedSettings) {
 
 TEST(TournamentClear, EmptiesRecordsKeepsSettingsAndResetsStatusCounters) {
     TTournament t;
-    t.SetPointsMatchWon(2);
-    t.SetSport(2);
+    t.Settings.PointsMatchWon = 2;
+    t.Settings.Sport = 2;
     t.SetStandingRules("1,2,3");
     TEvent* e = t.Events().Add();
     TDraw* d = t.Draws().Add();
@@ -53,7 +53,7 @@ TEST(TournamentClear, EmptiesRecordsKeepsSettingsAndResetsStatusCounters) {
     t.Matches().Add()->SetDraw(d);
     t.Players().Add()->Save();
     t.UpdateStatus(202, static_cast<TMatch*>(nullptr));
-    t.SetStatusUpdate2(4);
+    t.Settings.StatusUpdate2 = 4;
     t.UpdateStatus(201, d);
     t.TournamentInformation = t.MensInformation = t.WomensInformation = t.TournamentInformations().Add();
     int deletes = 0;
@@ -65,11 +65,11 @@ TEST(TournamentClear, EmptiesRecordsKeepsSettingsAndResetsStatusCounters) {
     EXPECT_EQ(t.Players().Count(), 0);
     EXPECT_EQ(t.PlayersList.Count(), 0);
     EXPECT_EQ(deletes, 0);  // freeing is not deleting
-    EXPECT_EQ(t.PointsMatchWon(), 2);
-    EXPECT_EQ(t.Sport(), 2);
+    EXPECT_EQ(t.Settings.PointsMatchWon, 2);
+    EXPECT_EQ(t.Settings.Sport, 2);
     EXPECT_EQ(t.StandingRules(), "1,2,3");
-    EXPECT_EQ(t.StatusUpdate1(), 0);
-    EXPECT_EQ(t.StatusUpdate2(), 0);
+    EXPECT_EQ(t.Settings.StatusUpdate1, 0);
+    EXPECT_EQ(t.Settings.StatusUpdate2, 0);
     EXPECT_EQ(t.NumDrawsChanged(), 1);
     // These pointed at freed records.
     EXPECT_EQ(t.TournamentInformation, nullptr);
@@ -94,17 +94,17 @@ TEST(TournamentStatus, CountersAndNotifications) {
     t.FOnTournamentStatusChanged = [&] { ++notified; };
     t.FOnTournamentValueChanged = [&](int) { ++valueChanged; };
     t.UpdateStatus(202, static_cast<TMatch*>(nullptr));
-    EXPECT_EQ(t.StatusUpdate1(), 1);
+    EXPECT_EQ(t.Settings.StatusUpdate1, 1);
     TMatch* m = t.Matches().Add();
     t.UpdateStatus(90, m);
-    EXPECT_EQ(t.StatusUpdate1(), 1);
+    EXPECT_EQ(t.Settings.StatusUpdate1, 1);
     EXPECT_EQ(notified, 2);
     m->SetLivescore(3);
     EXPECT_EQ(notified, 3);
     // While updating nothing happens, not even the counter.
     t.BeginUpdate();
     t.UpdateStatus(202, m);
-    EXPECT_EQ(t.StatusUpdate1(), 1);
+    EXPECT_EQ(t.Settings.StatusUpdate1, 1);
     EXPECT_EQ(notified, 3);
     t.EndUpdate();
     // Without the open state the value change is stored but not announced.
@@ -115,7 +115,7 @@ TEST(TournamentStatus, CountersAndNotifications) {
     t.SetNumDrawsChanged(6);
     EXPECT_EQ(valueChanged, 1);
     t.ResetStatus();
-    EXPECT_EQ(t.StatusUpdate1(), 0);
+    EXPECT_EQ(t.Settings.StatusUpdate1, 0);
     EXPECT_EQ(t.NumDrawsChanged(), 6);
 }
 
@@ -132,7 +132,7 @@ TEST_P(AgeGroups, ByTheLastTournamentDay) {
     TTournament t;
     t.TournamentDays().Add()->SetDate(TDateTime::FromDate(2024, 5, 1));
     t.TournamentDays().Add()->SetDate(TDateTime::FromDate(2024, 6, 15));
-    t.SetTournamentYear(GetParam().TournamentYear);
+    t.Settings.TournamentYear = GetParam().TournamentYear;
     const auto& c = GetParam();
     EXPECT_EQ(t.CalcEntryAgeGroup(TDateTime::FromDate(c.BirthYear, c.BirthMonth, c.BirthDay), c.Gender), c.Expected);
 }
@@ -182,11 +182,11 @@ class EntryFees : public ::testing::TestWithParam<FeeCase> {};
 
 TEST_P(EntryFees, SumsTheCountedEntries) {
     TTournament t;
-    t.SetFeeType(GetParam().FeeType);
-    t.SetFeeCalculation(GetParam().FeeCalculation);
-    t.SetFee1(TMoney::FromInt(10));
-    t.SetFee2(TMoney::FromInt(7));
-    t.SetFee3(TMoney::FromInt(5));
+    t.Settings.FeeType = GetParam().FeeType;
+    t.Settings.FeeCalculation = GetParam().FeeCalculation;
+    t.Settings.Fee1 = TMoney::FromInt(10);
+    t.Settings.Fee2 = TMoney::FromInt(7);
+    t.Settings.Fee3 = TMoney::FromInt(5);
     TEntryList list;
     int fee = 1;
     for (bool hasMatch : GetParam().HasMatch) {
@@ -211,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Table, EntryFees,
 
 TEST(EntryFees, CalculateFeeAddsTheEntryFormItems) {
     TTournament t;
-    t.SetFeeType(1);
-    t.SetFee1(TMoney::FromInt(10));
+    t.Settings.FeeType = 1;
+    t.Settings.Fee1 = TMoney::FromInt(10);
     TEntryList entries;
     entries.Add(t.Entries().Add());
     TPlayerEntryFormItemList items;

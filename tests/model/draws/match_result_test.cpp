@@ -79,7 +79,7 @@ TEST_F(MatchResult, RoundRobinCellScoreStatisticsAndPoints) {
     EXPECT_EQ(cell->GameSaldo(), 1);
     EXPECT_EQ(cell->StandingPoints(0), 3);  // 3, 0, 1 after creation
     EXPECT_EQ(cell->StandingPoints(1), 0);
-    FTournament.SetPointsType(4);
+    FTournament.Settings.PointsType = 4;
     EXPECT_EQ(cell->StandingPoints(1), 15);
 
     TMatch* walkover = Node(1003);

@@ -114,7 +114,7 @@ TEST_F(ScoringFormats, SavesAreNeverQueuedInABatch) {
 }
 
 TEST_F(ScoringFormats, InitDefaultItemsIsIdempotentAndTeamsOnlyForBadminton) {
-    T.SetSport(spTennis);
+    T.Settings.Sport = spTennis;
     TLeagueScoringFormat* league = T.LeagueScoringFormats().Add();
     league->InitDefaultItems();
     EXPECT_EQ(MatchTypes(league), (QList<int>{1, 2, 3, 4, 5, 101, 102, 11, 12, 13, 14}));
@@ -123,7 +123,7 @@ TEST_F(ScoringFormats, InitDefaultItemsIsIdempotentAndTeamsOnlyForBadminton) {
     EXPECT_EQ(SavedItems.size(), 11);
     EXPECT_EQ(T.LeagueScoringFormatItems().Count(), 11);
 
-    T.SetSport(spBadminton);
+    T.Settings.Sport = spBadminton;
     league->InitDefaultItems();
     EXPECT_EQ(MatchTypes(league), (QList<int>{1, 2, 3, 4, 5, 101, 102, 11, 12, 13, 14, 103}));
     TLeagueScoringFormat* badminton = T.LeagueScoringFormats().Add();
@@ -225,19 +225,19 @@ TEST_F(ScoringFormats, LeagueDefaultScoringCreatesOneWhenThereIsNone) {
 }
 
 TEST_F(ScoringFormats, ScoreRulesReadTheFormatsTournament) {
-    T.SetSport(spBadminton);
+    T.Settings.Sport = spBadminton;
     T.DefaultScore = 21;
     TScoringFormat* f = Format("Badminton", 3, 0, 0);
     EXPECT_TRUE(IsSetScoreComplete(*f, 1, 30, 29));
     EXPECT_FALSE(IsSetScoreComplete(*f, 1, 30, 27));
-    T.SetSport(spTennis);
+    T.Settings.Sport = spTennis;
     EXPECT_FALSE(IsSetScoreComplete(*f, 1, 30, 29));
     EXPECT_TRUE(IsSetScoreComplete(*f, 1, 7, 6));
 
     TScore s;
     s(1, 1) = 21, s(1, 2) = 15, s(2, 1) = 10, s(2, 2) = 21, s(3, 1) = 21, s(3, 2) = 19;  // 52 to 55
     EXPECT_EQ(WinnerFromScore(T, s, f), kWinnerSide1);
-    T.SetPointsType(2);
+    T.Settings.PointsType = 2;
     EXPECT_EQ(WinnerFromScore(T, s, f), kWinnerSide2);
     f->SetSetType(299);
     EXPECT_EQ(WinnerBySets(s, f), kWinnerSide2);

@@ -49,11 +49,11 @@ TEST_F(TournamentSport, ANewTournamentHasBothCataloguesAndEmptyLists) {
 
 TEST_F(TournamentSport, TennisRacquetSetsEverythingAndFiresTheEvent) {
     InitSport(T, spTennis, ttRacquet);
-    EXPECT_EQ(T.Sport(), spTennis);
+    EXPECT_EQ(T.Settings.Sport, spTennis);
     EXPECT_EQ(T.PointsName, "Games");
     EXPECT_EQ(T.NumSets, 3);
     EXPECT_EQ(T.DefaultScore, 6);
-    EXPECT_FALSE(T.Show0_0());
+    EXPECT_FALSE(T.Settings.Show0_0);
     EXPECT_EQ(RuleIds(T.RuleList), (QList<int>{1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14, 25, 26}));
     EXPECT_EQ(StatIds(T.StatList), (QList<int>{3, 2, 51, 52}));
     EXPECT_EQ(StatIds(T.SwissStatList), (QList<int>{3, 4, 23, 51, 52}));
@@ -70,7 +70,7 @@ TEST_F(TournamentSport, TeamSportTournamentOfARacketSportHasNoLists) {
 }
 
 TEST_F(TournamentSport, OrganisationVariantAndJudoKeepsThePointsName) {
-    T.SetOrganization(104);
+    T.Settings.Organization = 104;
     InitSport(T, spTennis, ttRacquet);
     EXPECT_EQ(StatIds(T.StatList), (QList<int>{3, 2, 51, 52, 21, 22}));
     EXPECT_EQ(T.Stats.ItemByID(4)->Caption(), "Wins");
@@ -83,17 +83,17 @@ TEST_F(TournamentSport, OrganisationVariantAndJudoKeepsThePointsName) {
 
 TEST_F(TournamentSport, TeamBallSportsShowZeroScores) {
     InitSport(T, spHockey, ttRacquet);
-    EXPECT_TRUE(T.Show0_0());
+    EXPECT_TRUE(T.Settings.Show0_0);
     EXPECT_EQ(T.PointsName, "Goals");
     InitSport(T, spTennis, ttRacquet);
-    EXPECT_TRUE(T.Show0_0());  // only turned on, never off
+    EXPECT_TRUE(T.Settings.Show0_0);  // only turned on, never off
 }
 
 TEST_F(TournamentSport, UnknownSportSaysSoAndLeavesTheListsEmpty) {
     InitSport(T, spBadminton, ttRacquet);
     InitSport(T, spRacketlon, ttRacquet);
     EXPECT_EQ(Sink.Messages, QStringList{"Sport not initialized"});
-    EXPECT_EQ(T.Sport(), spRacketlon);
+    EXPECT_EQ(T.Settings.Sport, spRacketlon);
     EXPECT_EQ(T.PointsName, "Points");  // the values of the sport before stay
     EXPECT_EQ(T.NumSets, 3);
     EXPECT_EQ(T.RuleList.Count(), 0);
@@ -121,7 +121,7 @@ TEST_F(TournamentSport, ClearKeepsTheCataloguesAndLists) {
 }
 
 TEST_F(TournamentSport, EntryStatusSetsFollowTheSport) {
-    T.SetSport(spBadminton);
+    T.Settings.Sport = spBadminton;
     InitEntryStatus(T);
     EXPECT_TRUE(T.MainStatus.test(104));
     EXPECT_TRUE(T.MainStatus.test(111));
@@ -134,7 +134,7 @@ TEST_F(TournamentSport, SportSettingsReadTheGlobalTournament) {
     TTournament* before = Tournament;
     const TSportGlobals saved = SportGlobals();
     Tournament = &T;
-    T.SetSport(spSoccer);
+    T.Settings.Sport = spSoccer;
     InitSportSettings();
     EXPECT_EQ(SportGlobals().SportName, "Soccer");
     EXPECT_FALSE(SportGlobals().SportPointsPerSet);
@@ -144,19 +144,19 @@ TEST_F(TournamentSport, SportSettingsReadTheGlobalTournament) {
 
 TEST_F(TournamentSport, OrganisationProfileWritesTheTournament) {
     const TProgramRankingOptions savedProgram = ProgramRankingOptions();
-    T.SetOrganization(99);
+    T.Settings.Organization = 99;
     ApplyOrganizationProfile(T);
-    EXPECT_EQ(T.OrganizationName(), "-");
-    EXPECT_EQ(T.Website(), OrganizationWebsites().DefaultWebsite);
-    EXPECT_TRUE(T.UseDoublesRating());
-    EXPECT_FALSE(T.UseDoublesRanking());
-    EXPECT_TRUE(T.UseGenderLessRanking());
+    EXPECT_EQ(T.Settings.OrganizationName, "-");
+    EXPECT_EQ(T.Settings.Website, OrganizationWebsites().DefaultWebsite);
+    EXPECT_TRUE(T.Settings.UseDoublesRating);
+    EXPECT_FALSE(T.Settings.UseDoublesRanking);
+    EXPECT_TRUE(T.Settings.UseGenderLessRanking);
     EXPECT_TRUE(ProgramRankingOptions().UseRankingCategories);
-    T.SetOrganization(17);
+    T.Settings.Organization = 17;
     ApplyOrganizationProfile(T);
-    EXPECT_EQ(T.OrganizationName(), "ROQ");
-    EXPECT_FALSE(T.UseGenderLessRanking());
-    EXPECT_TRUE(T.UseJuniorRanking());
+    EXPECT_EQ(T.Settings.OrganizationName, "ROQ");
+    EXPECT_FALSE(T.Settings.UseGenderLessRanking);
+    EXPECT_TRUE(T.Settings.UseJuniorRanking);
     EXPECT_EQ(ProgramRankingOptions().KZRDecimals, 1);
     ProgramRankingOptions() = savedProgram;
 }
