@@ -205,7 +205,7 @@ TEST(ScoreRules, CalculationScoreIsTheEnteredScore) {
     const TSetFormat format{3, 0, 0, 0};
     CopyScore(&format, 1 /* walkover */, kWinnerSide1, calc, entered);
     EXPECT_EQ(calc, entered);
-    CopyScore(nullptr, 0, kNoWinner, calc, MakeScore({}));
+    CopyScore(static_cast<const TSetFormat*>(nullptr), 0, kNoWinner, calc, MakeScore({}));
     EXPECT_EQ(calc, TScore());
 }
 
