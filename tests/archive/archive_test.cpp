@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -84,11 +85,25 @@ TEST_F(ArchiveTest, Version102TablesUseAnsiNamesWithTheirByteCount) {
     EXPECT_EQ(out.Data()[256], '\0');  // the empty Path is one byte
     TArchiveFATEntry tooLong;
     tooLong.FName = QString(256, QLatin1Char('n'));
+    const qsizetype before = out.Data().size();
     try {
         tooLong.SaveToStream(out, 102);
         FAIL();
-    } catch (const EArchiveError& e) {
+    } catch (const EArchiveLibraryError& e) {
+        // The plain error of the family, not one of its archive, stream or compressor errors.
+        EXPECT_EQ(typeid(e), typeid(EArchiveLibraryError));
         EXPECT_EQ(e.Message(), QStringLiteral("Strings longer than 255 characters cannot be converted."));
+    }
+    EXPECT_EQ(out.Data().size(), before);  // nothing written
+    TMemoryStream path256;
+    TArchiveFATEntry longPath;
+    longPath.FName = QStringLiteral("n");
+    longPath.FPath = QString(256, QLatin1Char('p'));
+    try {
+        longPath.SaveToStream(path256, 102);
+        FAIL();
+    } catch (const EArchiveLibraryError& e) {
+        EXPECT_EQ(typeid(e), typeid(EArchiveLibraryError));
     }
     TArchiveFATEntry unmappable;
     unmappable.FName = QStringLiteral("\u0416.txt");
