@@ -382,7 +382,7 @@ void TArchive::ExtractFileToStream(TStream& AStream, int AIndex) {
         throw EArchiveError(QStringLiteral("Invalid action."));
     auto compressor = CompressorFor(*entry);
     FStream->SetPosition(entry->FPosition);
-    const int64_t written = compressor->DecompressStream(*FStream, AStream, entry->FSizeInArchive);
+    const int64_t written = compressor->DecompressStream(*FStream, AStream, entry->FSizeInArchive, entry->FSize);
     if (written != entry->FSize)
         throw ECompressorError(QStringLiteral("Archive Corrupt, extracted file corrupt"));
     if (FCancelCurrentOperation)

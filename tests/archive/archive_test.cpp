@@ -325,6 +325,27 @@ TEST_F(ArchiveTest, MemberSizeMustMatchTheDecodedBytes) {
     }
 }
 
+TEST_F(ArchiveTest, MemberDecodingToMoreThanItsSizeStopsThere) {
+    for (int mode : {cmFast, cmGood, cmGZip}) {
+        const QByteArray stored = MemberClaimingTenBytes(mode);
+        const QByteArray entry = Wide("m.bin") + Wide("") + Int(10) + Int(48) + Int(int32_t(stored.size())) +
+                                 QByteArray(1, char(mode));
+        WriteFile(Path("big.dat"), OneMemberImage(entry, stored));
+        TArchive a;
+        a.Open(Path("big.dat"));
+        TCountingStream counted;
+        try {
+            a.ExtractFileToStream(counted, 0);
+            ADD_FAILURE() << mode;
+        } catch (const ECompressorError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Archive Corrupt, extracted file corrupt"));
+        }
+        EXPECT_LE(counted.Written(), 10) << mode;
+        EXPECT_THROW(a.ExtractFile(Path("out"), 0), ECompressorError) << mode;
+        EXPECT_FALSE(QFileInfo::exists(Path("out/m.bin"))) << mode;
+    }
+}
+
 TEST_F(ArchiveTest, ExtractFileRefusesPathsOutsideTheTarget) {
     const QString unsafe[][2] = {{"..", "x.txt"},      {"a\\..\\..", "x.txt"}, {"\\etc", "x.txt"}, {"/tmp", "x.txt"},
                                  {"C:\\temp", "x.txt"}, {"", "..\\x.txt"},      {"", "a/../../x.txt"},
