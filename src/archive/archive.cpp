@@ -169,10 +169,15 @@ void TArchive::CheckOpenedArchive(bool AFromFile) {
         } else {
             if (parts.LastFragmentNr() < 0)
                 Damaged(QStringLiteral("invalid part count."));
+            // Every part must be there now: a part missing at extraction would only show as a
+            // damaged member with an unrelated message.
             for (int n = 0; n <= parts.LastFragmentNr(); ++n) {
                 const qint64 expected = n == parts.LastFragmentNr() ? parts.LastFragmentSize() : max;
-                const QFileInfo info(FStream->FragmentFileName(n));
-                if (info.exists() && info.size() != expected)
+                const QString file = n == 0 ? FFilename : FStream->LocateFragment(n);
+                if (file.isEmpty())
+                    throw EArchiveError(QStringLiteral("The archive part %1 is missing.")
+                                            .arg(QDir::toNativeSeparators(FStream->FragmentFileName(n))));
+                if (QFileInfo(file).size() != expected)
                     Damaged(QStringLiteral("part %1 has the wrong size.").arg(n));
             }
         }

@@ -28,6 +28,33 @@ QByteArray Wide(const QString& s) {
     return Int(static_cast<int32_t>(s.size())) + QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
 }
 
+// A split archive written as the format describes it: headers and table, the members' stored
+// bytes, then the table again with the final positions. The archive class writes only one-file
+// archives, so the parts are made through the stream.
+void WriteSplitArchive(const QString& name, int32_t partSize, const std::vector<std::pair<QString, QByteArray>>& members) {
+    TFragmentedStream s(name, fmCreate, partSize);
+    TArchiveHeader header;
+    header.SetMaxArchiveFileSize(partSize);
+    TArchiveFAT fat;
+    for (const auto& [member, data] : members)
+        fat.AddFile(member, QString(), QString(), int32_t(data.size()), fat.Count() % 2 == 0 ? cmStore : cmGZip);
+    header.SaveToStream(s);
+    fat.SaveToStream(s);
+    for (int i = 0; i < fat.Count(); ++i) {
+        TArchiveFATEntry& entry = *fat.GetFATEntry(i);
+        entry.FPosition = int32_t(s.Position());
+        TMemoryStream source(members[size_t(i)].second);
+        MakeCompressor(entry.FCompressMode)->CompressStream(source, s, source.Size());
+        entry.FSizeInArchive = int32_t(s.Position() - entry.FPosition);
+        entry.FAction = TAction::aNothing;
+    }
+    s.SetPosition(0);
+    header.SetNrArchiveFiles(uint8_t(s.NrFragments()));
+    header.SaveToStream(s);
+    fat.SaveToStream(s);
+    s.Finish();
+}
+
 class ArchiveTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -343,6 +370,64 @@ TEST_F(ArchiveTest, MemberDecodingToMoreThanItsSizeStopsThere) {
         EXPECT_LE(counted.Written(), 10) << mode;
         EXPECT_THROW(a.ExtractFile(Path("out"), 0), ECompressorError) << mode;
         EXPECT_FALSE(QFileInfo::exists(Path("out/m.bin"))) << mode;
+    }
+}
+
+TEST_F(ArchiveTest, SplitArchiveWhoseTableRunsIntoLaterParts) {
+    // Parts of 64 bytes hold 48 data bytes in part 0; the table takes 95, so its second write
+    // runs through part 1 into part 2, which already hold member bytes.
+    const std::vector<std::pair<QString, QByteArray>> members = {{"first.txt", TextLike(300, 1)},
+                                                                 {"second.txt", TextLike(2000, 2)}};
+    WriteSplitArchive(Path("split.dat"), 64, members);
+    TArchive a;
+    a.Open(Path("split.dat"));
+    EXPECT_GT(a.NrArchiveFiles(), 3);
+    for (int i = 0; i < 2; ++i) {
+        TMemoryStream out;
+        a.ExtractFileToStream(out, i);
+        EXPECT_EQ(out.Data(), members[size_t(i)].second) << i;
+    }
+}
+
+TEST_F(ArchiveTest, SplitArchiveWithAMissingPartIsRefusedAtOpen) {
+    WriteSplitArchive(Path("split.dat"), 100, {{"first.txt", TextLike(300, 1)}, {"second.txt", TextLike(800, 2)}});
+    QDir(dir.path()).mkpath("elsewhere");
+    ASSERT_TRUE(QFile::rename(Path("split.2"), Path("elsewhere/split.2")));
+    {
+        TArchive a;
+        try {
+            a.Open(Path("split.dat"));
+            FAIL();
+        } catch (const EArchiveError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("split.2"))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(a.State(), TArchiveState::asNoFileLoaded);
+    }
+    struct Case {
+        const char* what;
+        bool supplies;
+    };
+    for (const Case c : {Case{"handler cancels", false}, Case{"handler finds the part", true}}) {
+        TArchive a;
+        int asked = 0;
+        a.SetOnDiskChange([&](QString& folder, const QString& file, TDiskAction& action, int nr) {
+            ++asked;
+            EXPECT_EQ(file, QStringLiteral("split.2"));
+            EXPECT_EQ(nr, 3);
+            if (c.supplies)
+                folder = Path("elsewhere");
+            else
+                action = TDiskAction::daCancel;
+        });
+        if (!c.supplies) {
+            EXPECT_THROW(a.Open(Path("split.dat")), EArchiveError) << c.what;
+            continue;
+        }
+        a.Open(Path("split.dat"));
+        TMemoryStream out;
+        a.ExtractFileToStream(out, 1);
+        EXPECT_EQ(out.Data(), TextLike(800, 2));
+        EXPECT_EQ(asked, 1) << c.what;  // the part found once is used from where it was found
     }
 }
 
