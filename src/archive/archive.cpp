@@ -142,11 +142,14 @@ void TArchive::OpenFromStream(TStream& AStream) {
 void TArchive::LoadFromOpenStream(bool AFromFile) {
     FWarnings.clear();
     try {
+        // The parts first: the stream's size comes from the part-file header, and the table's
+        // counts and lengths are checked against that size.
+        CheckParts(AFromFile);
         FStream->SetPosition(0);
         FHeader->LoadFromStream(*FStream);
         FMaxArchiveFileSize = FHeader->MaxArchiveFileSize();
         FFAT->LoadFromStream(*FStream);
-        CheckOpenedArchive(AFromFile);
+        CheckOpenedArchive();
     } catch (...) {
         FStream.reset();
         FFilename.clear();
@@ -157,7 +160,7 @@ void TArchive::LoadFromOpenStream(bool AFromFile) {
     FState = TArchiveState::asFileLoaded;
 }
 
-void TArchive::CheckOpenedArchive(bool AFromFile) {
+void TArchive::CheckParts(bool AFromFile) {
     const TFragmentedStreamHeader& parts = FStream->Header();
     const int32_t max = parts.MaxFragmentSize();
     if (max < -1 || (max >= 0 && max <= TFragmentedStreamHeader::Size()))
@@ -184,6 +187,11 @@ void TArchive::CheckOpenedArchive(bool AFromFile) {
     } else if (max >= 0) {
         FWarnings << QStringLiteral("The image of a split archive is read as one stream.");
     }
+}
+
+void TArchive::CheckOpenedArchive() {
+    const TFragmentedStreamHeader& parts = FStream->Header();
+    const int32_t max = parts.MaxFragmentSize();
     if (FHeader->Version() < 0)
         FWarnings << QStringLiteral("Negative archive version %1.").arg(FHeader->Version());
     if (FHeader->MaxArchiveFileSize() != max)

@@ -331,6 +331,33 @@ TEST_F(ArchiveTest, DamagedTablesGiveArchiveErrors) {
     EXPECT_THROW(a.Open(Path("bad.dat")), EArchiveError);
 }
 
+TEST_F(ArchiveTest, PartHeaderIsCheckedAgainstTheFilesBeforeTheTableIsRead) {
+    // A name claiming a gigabyte of characters, in a file whose part header claims far more bytes
+    // than there are: the table's lengths are bounded by the size the header gives, so the header
+    // must be checked against the files first.
+    const QByteArray table = OneMemberImage(Int(0x20000000) + QByteArray("ab"), QByteArray()).mid(16);
+    struct Case {
+        const char* what;
+        QByteArray partHeader;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"one file", Hex("64000000ffffffff00000000") + Int(0x7fffff00),
+         "Archive Corrupt, the file size does not match its header."},
+        {"split", Hex("6400000064000000") + Int(0x01000000) + Int(100), "part.1"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(Path("part.dat"), (c.partHeader + table).leftJustified(100, '\0'));
+        TArchive a;
+        try {
+            a.Open(Path("part.dat"));
+            ADD_FAILURE() << c.what;
+        } catch (const EArchiveError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.message))) << e.Message().toStdString();
+        }
+    }
+}
+
 TEST_F(ArchiveTest, MemberSizeMustMatchTheDecodedBytes) {
     TArchive a;
     a.New(Path("z.dat"));
