@@ -1,5 +1,6 @@
 // Compression and extraction of a 20 MB member in every mode, with raw zlib at the same level on
-// the same bytes, so the zlib mode's cost reads as a ratio to plain zlib.
+// the same bytes, so the zlib mode's cost reads as a ratio to plain zlib. Run pinned to one core,
+// e.g. taskset -c 5 bench_archive --benchmark_filter='RawZlibInflate|Extract/3' --benchmark_repetitions=5
 #include "archive/compressors.h"
 #include "archive/memory_stream.h"
 
@@ -64,7 +65,7 @@ void BM_Extract(benchmark::State& state) {
     const QByteArray stored = Stored(mode);
     for (auto _ : state) {
         TMemoryStream source(stored), dest;
-        MakeCompressor(mode)->DecompressStream(source, dest, stored.size());
+        MakeCompressor(mode)->DecompressStream(source, dest, stored.size(), kMemberSize);
         if (dest.Data().size() != kMemberSize)
             throw std::runtime_error("wrong size");
     }
@@ -85,18 +86,18 @@ void BM_RawZlibDeflate(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kMemberSize);
 }
 
+// The same work as BM_Extract/3: the zlib payload of the stored member, inflated into one output
+// allocated each time at the member's size.
 void BM_RawZlibInflate(benchmark::State& state) {
-    const QByteArray& in = Member();
-    QByteArray packed(static_cast<qsizetype>(compressBound(kMemberSize)), '\0');
-    uLongf n = static_cast<uLongf>(packed.size());
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &n, reinterpret_cast<const Bytef*>(in.constData()), kMemberSize, 9);
+    const QByteArray packed = Stored(cmGZip).mid(8);
+    const auto n = static_cast<uLong>(packed.size());
     for (auto _ : state) {
         QByteArray out(kMemberSize, Qt::Uninitialized);
         uLongf m = kMemberSize;
         if (uncompress(reinterpret_cast<Bytef*>(out.data()), &m, reinterpret_cast<const Bytef*>(packed.constData()), n) !=
-            Z_OK)
+            Z_OK || m != kMemberSize)
             throw std::runtime_error("inflate");
-        benchmark::DoNotOptimize(m);
+        benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(state.iterations() * kMemberSize);
 }

@@ -1,5 +1,6 @@
 // Build tool: writes the seed inputs of the fuzz targets into <folder>/<target name>/.
 #include "archive/archive.h"
+#include "archive/compressors.h"
 #include "archive/lzh_coder.h"
 #include "archive/lzrw1kh.h"
 #include "archive/memory_stream.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -26,6 +28,44 @@ void Put(const QString& folder, const QString& name, const QByteArray& data) {
     QFile f(folder + QLatin1Char('/') + name);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
         throw std::runtime_error("cannot write a seed");
+}
+
+// The files of a split archive one after the other, as the part-file target takes them: headers
+// and table, the members in the store and zlib modes, then the table again.
+QByteArray SplitArchive(const QString& folder, int32_t partSize) {
+    const QString name = folder + QStringLiteral("/split.dat");
+    {
+        orvane::TFragmentedStream s(name, orvane::fmCreate, partSize);
+        orvane::TArchiveHeader header;
+        header.SetMaxArchiveFileSize(partSize);
+        orvane::TArchiveFAT fat;
+        const QByteArray data[] = {Sample(200), Sample(900)};
+        fat.AddFile(QStringLiteral("a.txt"), QStringLiteral("sub"), QString(), 200, orvane::cmStore);
+        fat.AddFile(QStringLiteral("b.txt"), QString(), QString(), 900, orvane::cmGZip);
+        header.SaveToStream(s);
+        fat.SaveToStream(s);
+        for (int i = 0; i < 2; ++i) {
+            orvane::TArchiveFATEntry& entry = *fat.GetFATEntry(i);
+            entry.FPosition = static_cast<int32_t>(s.Position());
+            orvane::TMemoryStream source(data[i]);
+            orvane::MakeCompressor(entry.FCompressMode)->CompressStream(source, s, source.Size());
+            entry.FSizeInArchive = static_cast<int32_t>(s.Position() - entry.FPosition);
+            entry.FAction = orvane::TAction::aNothing;
+        }
+        s.SetPosition(0);
+        header.SetNrArchiveFiles(static_cast<uint8_t>(s.NrFragments()));
+        header.SaveToStream(s);
+        fat.SaveToStream(s);
+        s.Finish();
+    }
+    orvane::TFragmentedStream r(name, orvane::fmOpenRead, 0);
+    QByteArray all;
+    for (int n = 0; n < r.NrFragments(); ++n) {
+        QFile f(r.FragmentFileName(n));
+        f.open(QIODevice::ReadOnly);
+        all += f.readAll();
+    }
+    return all;
 }
 
 QByteArray Lzh(const QByteArray& in) {
@@ -80,7 +120,27 @@ int main(int argc, char** argv) {
             archive.Close();
             QFile f(name);
             f.open(QIODevice::ReadOnly);
-            Put(root + "/archive", QStringLiteral("mode%1").arg(mode), f.readAll());
+            const QByteArray image = f.readAll();
+            Put(root + "/archive", QStringLiteral("mode%1").arg(mode), image);
+            Put(root + "/archive_files", QStringLiteral("mode%1").arg(mode), QByteArray(1, '\0') + image);
+        }
+        const QByteArray split = SplitArchive(temp, 100);
+        Put(root + "/archive_files", QStringLiteral("split"), QByteArray(1, '\0') + split);
+        Put(root + "/archive_files", QStringLiteral("split-part2-missing"), QByteArray(1, '\2') + split);
+
+        // The fast mode: a stored member for the stream decoder, block records for the block
+        // decoder, each behind the member's size.
+        for (int n : {0, 700, 40000}) {
+            const QByteArray text = Sample(n);
+            const QByteArray size(reinterpret_cast<const char*>(&n), 4);
+            orvane::TMemoryStream source(text), stored;
+            orvane::TCompressorFast().CompressStream(source, stored, n);
+            Put(root + "/fast", QStringLiteral("stream%1").arg(n), size + stored.Data());
+            std::vector<uint8_t> records(static_cast<size_t>(n) + 64);
+            const int32_t m = orvane::TCompressorFast().CompressBlock(
+                reinterpret_cast<const uint8_t*>(text.constData()), records.data(), n, static_cast<int32_t>(records.size()));
+            Put(root + "/fast", QStringLiteral("block%1").arg(n),
+                size + QByteArray(reinterpret_cast<const char*>(records.data()), std::max(m, 0)));
         }
         QDir(temp).removeRecursively();
     } catch (const std::exception& e) {

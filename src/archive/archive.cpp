@@ -142,11 +142,14 @@ void TArchive::OpenFromStream(TStream& AStream) {
 void TArchive::LoadFromOpenStream(bool AFromFile) {
     FWarnings.clear();
     try {
+        // The parts first: the stream's size comes from the part-file header, and the table's
+        // counts and lengths are checked against that size.
+        CheckParts(AFromFile);
         FStream->SetPosition(0);
         FHeader->LoadFromStream(*FStream);
         FMaxArchiveFileSize = FHeader->MaxArchiveFileSize();
         FFAT->LoadFromStream(*FStream);
-        CheckOpenedArchive(AFromFile);
+        CheckOpenedArchive();
     } catch (...) {
         FStream.reset();
         FFilename.clear();
@@ -157,7 +160,7 @@ void TArchive::LoadFromOpenStream(bool AFromFile) {
     FState = TArchiveState::asFileLoaded;
 }
 
-void TArchive::CheckOpenedArchive(bool AFromFile) {
+void TArchive::CheckParts(bool AFromFile) {
     const TFragmentedStreamHeader& parts = FStream->Header();
     const int32_t max = parts.MaxFragmentSize();
     if (max < -1 || (max >= 0 && max <= TFragmentedStreamHeader::Size()))
@@ -169,16 +172,26 @@ void TArchive::CheckOpenedArchive(bool AFromFile) {
         } else {
             if (parts.LastFragmentNr() < 0)
                 Damaged(QStringLiteral("invalid part count."));
+            // Every part must be there now: a part missing at extraction would only show as a
+            // damaged member with an unrelated message.
             for (int n = 0; n <= parts.LastFragmentNr(); ++n) {
                 const qint64 expected = n == parts.LastFragmentNr() ? parts.LastFragmentSize() : max;
-                const QFileInfo info(FStream->FragmentFileName(n));
-                if (info.exists() && info.size() != expected)
+                const QString file = n == 0 ? FFilename : FStream->LocateFragment(n);
+                if (file.isEmpty())
+                    throw EArchiveError(QStringLiteral("The archive part %1 is missing.")
+                                            .arg(QDir::toNativeSeparators(FStream->FragmentFileName(n))));
+                if (QFileInfo(file).size() != expected)
                     Damaged(QStringLiteral("part %1 has the wrong size.").arg(n));
             }
         }
     } else if (max >= 0) {
         FWarnings << QStringLiteral("The image of a split archive is read as one stream.");
     }
+}
+
+void TArchive::CheckOpenedArchive() {
+    const TFragmentedStreamHeader& parts = FStream->Header();
+    const int32_t max = parts.MaxFragmentSize();
     if (FHeader->Version() < 0)
         FWarnings << QStringLiteral("Negative archive version %1.").arg(FHeader->Version());
     if (FHeader->MaxArchiveFileSize() != max)
@@ -382,7 +395,7 @@ void TArchive::ExtractFileToStream(TStream& AStream, int AIndex) {
         throw EArchiveError(QStringLiteral("Invalid action."));
     auto compressor = CompressorFor(*entry);
     FStream->SetPosition(entry->FPosition);
-    const int64_t written = compressor->DecompressStream(*FStream, AStream, entry->FSizeInArchive);
+    const int64_t written = compressor->DecompressStream(*FStream, AStream, entry->FSizeInArchive, entry->FSize);
     if (written != entry->FSize)
         throw ECompressorError(QStringLiteral("Archive Corrupt, extracted file corrupt"));
     if (FCancelCurrentOperation)

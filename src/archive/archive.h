@@ -69,7 +69,8 @@ public:
 
 private:
     void LoadFromOpenStream(bool AFromFile);
-    void CheckOpenedArchive(bool AFromFile);
+    void CheckParts(bool AFromFile);
+    void CheckOpenedArchive();
     void RebuildArchive(TStream* ASource, const TArchiveFATEntry* ASourceEntry);
     std::unique_ptr<TCompressor> CompressorFor(const TArchiveFATEntry& AEntry) const;
     int32_t AddPendingEntry(const QString& AFilename, const QString& APhysical, int32_t ASize);

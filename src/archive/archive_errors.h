@@ -7,6 +7,7 @@
 
 namespace orvane {
 
+// The plain error of the family; the specific classes below derive from it.
 class EArchiveLibraryError : public std::runtime_error {
 public:
     explicit EArchiveLibraryError(const QString& message)

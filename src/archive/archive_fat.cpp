@@ -35,8 +35,10 @@ QString PadLeft(const QString& s, int n) { return s.size() >= n ? s : QString(n 
 }  // namespace
 
 void WriteShortString(const QString& S, TStream& AStream) {
+    // A plain error of the library's family, not an archive error: it is a limit of the string
+    // encoding, raised before anything is written.
     if (S.size() >= 256)
-        throw EArchiveError(QStringLiteral("Strings longer than 255 characters cannot be converted."));
+        throw EArchiveLibraryError(QStringLiteral("Strings longer than 255 characters cannot be converted."));
     const auto bytes = StringToAnsi(S);
     if (!bytes)
         throw EArchiveError(QStringLiteral("The name %1 cannot be written in the ANSI code page.").arg(S));

@@ -59,6 +59,13 @@ private:
     std::vector<uint8_t> FBuffer;
 };
 
+// The header's decoded size of modes 2 and 3 against the member: a member whose two sizes differ
+// can only be damaged, so it is refused before anything is decoded.
+void CheckDecodedSize(int32_t AOriginalDataSize, int64_t ASourceSize, int64_t AExpectedSize) {
+    if (AOriginalDataSize < 0 || ASourceSize < kHeaderSize || (AExpectedSize >= 0 && AOriginalDataSize != AExpectedSize))
+        Corrupt();
+}
+
 // Writes the header at P0 again and returns to the end of what was written.
 void RewriteHeader(TStream& Dest, TCompressorHeader& header, int64_t p0) {
     const int64_t p2 = Dest.Position();
@@ -85,7 +92,9 @@ void TCompressorNull::CompressStream(TStream& Source, TStream& Dest, int64_t ASo
     DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
 }
 
-int64_t TCompressorNull::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+int64_t TCompressorNull::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize, int64_t AExpectedSize) {
+    if (AExpectedSize >= 0 && ASourceSize != AExpectedSize)
+        Corrupt();
     DoProgress(0, ASourceSize, TIOAction::IORead);
     try {
         Dest.CopyFrom(Source, ASourceSize);
@@ -213,7 +222,7 @@ void TCompressorFast::CompressStream(TStream& Source, TStream& Dest, int64_t ASo
     DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
 }
 
-int64_t TCompressorFast::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+int64_t TCompressorFast::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize, int64_t AExpectedSize) {
     std::vector<uint8_t> in(kLzrwAreaSize), out(kLzrwChunkSize);
     FHeader.LoadFromStream(Source);
     const int64_t packed = FHeader.PackedDataSize();
@@ -235,7 +244,8 @@ int64_t TCompressorFast::DecompressStream(TStream& Source, TStream& Dest, int64_
             throw EStreamError(QStringLiteral("Read Error."));
         done += int64_t(length) + 4;
         const int32_t n = DecompressChunk(in.data(), out.data(), length);
-        if (n < 1)
+        // The header holds no decoded size: the member's size bounds the chunks.
+        if (n < 1 || (AExpectedSize >= 0 && n > AExpectedSize - written))
             Corrupt();
         DoProgress(done, packed, TIOAction::IOWrite);
         if (Dest.Write(out.data(), n) != n)
@@ -272,10 +282,9 @@ void TCompressorGood::CompressStream(TStream& Source, TStream& Dest, int64_t ASo
     DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
 }
 
-int64_t TCompressorGood::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+int64_t TCompressorGood::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize, int64_t AExpectedSize) {
     FHeader.LoadFromStream(Source);
-    if (FHeader.OriginalDataSize() < 0 || ASourceSize < kHeaderSize)
-        Corrupt();
+    CheckDecodedSize(FHeader.OriginalDataSize(), ASourceSize, AExpectedSize);
     DoProgress(0, ASourceSize, TIOAction::IORead);
     const std::vector<uint8_t> payload = ReadExactly(Source, ASourceSize - kHeaderSize);
     const int64_t written =
@@ -298,15 +307,14 @@ void TCompressorGZip::CompressStream(TStream& Source, TStream& Dest, int64_t ASo
     DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
 }
 
-int64_t TCompressorGZip::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+int64_t TCompressorGZip::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize, int64_t AExpectedSize) {
     FHeader.LoadFromStream(Source);
-    if (FHeader.OriginalDataSize() < 0 || ASourceSize < kHeaderSize)
-        Corrupt();
+    CheckDecodedSize(FHeader.OriginalDataSize(), ASourceSize, AExpectedSize);
     DoProgress(0, ASourceSize, TIOAction::IORead);
     const int64_t start = Source.Position();
     int64_t written = 0;
     try {
-        written = ZDecompressStream(Source, Dest, ASourceSize - kHeaderSize);
+        written = ZDecompressStream(Source, Dest, ASourceSize - kHeaderSize, FHeader.OriginalDataSize());
     } catch (const EZCompressionError&) {
         DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
         throw;

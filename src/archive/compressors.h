@@ -19,8 +19,12 @@ public:
     // ASourceSize: the source bytes to code; modes 2 and 3 read the source to its end.
     virtual void CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) = 0;
     // ASourceSize: the stored bytes of the member (its SizeInArchive), which the payload must fill
-    // exactly. Returns the bytes written to Dest.
-    virtual int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) = 0;
+    // exactly. AExpectedSize >= 0: the member's size from the table. A member whose header claims
+    // another size, or whose payload would decode to more, raises ECompressorError "Archive Corrupt,
+    // extracted file corrupt" before a byte beyond the size is written or allocated; a damaged member
+    // cannot make extraction produce more than it claims. Returns the bytes written to Dest.
+    virtual int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize,
+                                     int64_t AExpectedSize = -1) = 0;
 
     // Codes ASourceSize bytes of one memory area into another that holds DestCapacity bytes; returns the
     // bytes written. Modes 2 and 3 do not offer these and raise EAbstractError.
@@ -41,7 +45,7 @@ private:
 class TCompressorNull : public TCompressor {
 public:
     void CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) override;
-    int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) override;
+    int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize, int64_t AExpectedSize = -1) override;
     // Copies the bytes; -1 when they do not fit.
     int32_t CompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize, int32_t DestCapacity) override;
     int32_t DecompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize, int32_t DestCapacity) override;
@@ -50,7 +54,7 @@ public:
 class TCompressorFast : public TCompressor {
 public:
     void CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) override;
-    int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) override;
+    int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize, int64_t AExpectedSize = -1) override;
     const TCompressorHeaderFast& Header() const { return FHeader; }
     // The source in pieces of at most 32768 bytes, each written as an int32 length and its coded bytes;
     // the result is the total written (0 for an empty source). DecompressBlock reads such records until
@@ -69,7 +73,7 @@ private:
 class TCompressorGood : public TCompressor {
 public:
     void CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) override;
-    int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) override;
+    int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize, int64_t AExpectedSize = -1) override;
     const TCompressorHeaderGood& Header() const { return FHeader; }
 
 private:
@@ -79,7 +83,7 @@ private:
 class TCompressorGZip : public TCompressor {
 public:
     void CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) override;
-    int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) override;
+    int64_t DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize, int64_t AExpectedSize = -1) override;
     const TCompressorHeaderGZip& Header() const { return FHeader; }
 
 private:

@@ -103,24 +103,35 @@ QString TFragmentedStream::FragmentFileName(int N) const {
     return N == 0 ? FFilename : FFilenameFragment + QString::number(N);
 }
 
+QString TFragmentedStream::LocateFragment(int N) {
+    const QString known = FLocatedFragments.value(N);
+    if (!known.isEmpty() && QFileInfo::exists(known))
+        return known;
+    QString name = FragmentFileName(N);
+    while (!QFileInfo::exists(name)) {
+        if (!FOnDiskChange)
+            return QString();
+        const QFileInfo info(name);
+        QString directory = info.path();
+        TDiskAction action = TDiskAction::daRetry;
+        FOnDiskChange(directory, info.fileName(), action, N + 1);
+        if (action == TDiskAction::daCancel)
+            return QString();
+        if (!directory.endsWith(QLatin1Char('/')))
+            directory += QLatin1Char('/');
+        name = directory + info.fileName();
+    }
+    FLocatedFragments.insert(N, name);
+    return name;
+}
+
 bool TFragmentedStream::OpenFragment(int N, int64_t Offset) {
     try {
         if (N != FCurrentFragmentNr || !FStream) {
             CloseFragment();
-            QString name = FragmentFileName(N);
-            while (!QFileInfo::exists(name)) {
-                if (!FOnDiskChange)
-                    return false;
-                const QFileInfo info(name);
-                QString directory = info.path();
-                TDiskAction action = TDiskAction::daRetry;
-                FOnDiskChange(directory, info.fileName(), action, N + 1);
-                if (action == TDiskAction::daCancel)
-                    return false;
-                if (!directory.endsWith(QLatin1Char('/')))
-                    directory += QLatin1Char('/');
-                name = directory + info.fileName();
-            }
+            const QString name = LocateFragment(N);
+            if (name.isEmpty())
+                return false;
             FStream = std::make_unique<TBufferedFileStream>(name, FMode == fmCreate ? fmOpenReadWrite : fmOpenRead);
             FCurrentFragmentNr = N;
         }
@@ -184,18 +195,22 @@ int32_t TFragmentedStream::Write(const void* Buffer, int32_t Count) {
     const int32_t max = FHeader.MaxFragmentSize();
     int32_t done = 0;
     while (done < Count) {
-        if (!OpenFragment(FCurrentFragmentNr, FCurrentFragmentOffset))
-            break;
-        int32_t step = Count - done;
-        if (max > 0) {
-            if (FCurrentFragmentOffset >= max) {
-                MoveToFragment(static_cast<int64_t>(FCurrentFragmentNr) + 1);
-                FCurrentFragmentOffset = 0;
-                if (!CreateFragment())
-                    break;
-            }
-            step = static_cast<int32_t>(std::min<int64_t>(step, max - FCurrentFragmentOffset));
+        if (max > 0 && FCurrentFragmentOffset >= max) {
+            MoveToFragment(static_cast<int64_t>(FCurrentFragmentNr) + 1);
+            FCurrentFragmentOffset = 0;
         }
+        // A part the stream already holds is written in place (a second pass over the member table
+        // runs into the parts after it); only a part past the last one is created.
+        if (max > 0 && FCurrentFragmentNr > FHeader.LastFragmentNr()) {
+            if (FMode != fmCreate || FCurrentFragmentNr != FHeader.LastFragmentNr() + 1 || FCurrentFragmentOffset != 0 ||
+                !CreateFragment())
+                break;
+        } else if (!OpenFragment(FCurrentFragmentNr, FCurrentFragmentOffset)) {
+            break;
+        }
+        int32_t step = Count - done;
+        if (max > 0)
+            step = static_cast<int32_t>(std::min<int64_t>(step, max - FCurrentFragmentOffset));
         const int32_t put = FStream->Write(in + done, step);
         done += put;
         FCurrentFragmentOffset += put;

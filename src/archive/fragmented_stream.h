@@ -4,6 +4,7 @@
 
 #include "archive/buffered_file_stream.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -58,6 +59,9 @@ public:
     // The file of part N: the archive itself for 0, FilenameFragment + N otherwise.
     QString FragmentFileName(int N) const;
     void SetOnDiskChange(TDiskChangeEvent Handler) { FOnDiskChange = std::move(Handler); }
+    // The file that holds part N: its own name, or where the OnDiskChange handler found it (asked
+    // while the file is missing); empty when there is no handler or it answers daCancel.
+    QString LocateFragment(int N);
 
     // For a stream made with 65280: writes the final header and every pending byte to the disk,
     // raising EStreamError on a failure. The destructor does the same silently when not called.
@@ -82,6 +86,7 @@ private:
     uint16_t FMode = 0;
     bool FFinished = false;
     TDiskChangeEvent FOnDiskChange;
+    QHash<int, QString> FLocatedFragments;  // parts found elsewhere through the handler
 };
 
 // An archive image in a caller's stream (not owned), read flat from the stream's position.

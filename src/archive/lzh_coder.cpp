@@ -392,6 +392,10 @@ int64_t LzhDecode(int64_t Count, const uint8_t* Input, int64_t InputSize, const 
     std::array<uint8_t, 4096> block;
     int filled = 0;
     auto put = [&](uint8_t b) {
+        // A match that crosses Count comes only from a damaged stream (the encoder clips every match
+        // to the bytes left); nothing beyond Count is written.
+        if (count >= Count)
+            throw ECompressorError(QStringLiteral("Archive Corrupt, extracted file corrupt"));
         block[filled++] = b;
         if (filled == static_cast<int>(block.size())) {
             if (Write(block.data(), filled) != filled)

@@ -18,8 +18,9 @@ int64_t LzhEncode(const TLzhReadFunc& Read, const TLzhWriteFunc& Write);
 
 // Decodes the InputSize bytes at Input until Count bytes are written. The stream must end with its
 // last code: a stream that needs bits past its bytes, has bytes after its last code or non-zero
-// padding raises ECompressorError (for Count 0 up to 2 bytes of anything are accepted). Returns the
-// number of bytes written, which can pass Count when a damaged stream's last match crosses it.
+// padding raises ECompressorError (for Count 0 up to 2 bytes of anything are accepted), and so does
+// a match that crosses Count, before a byte beyond Count is written. Returns the number of bytes
+// written, which is Count.
 int64_t LzhDecode(int64_t Count, const uint8_t* Input, int64_t InputSize, const TLzhWriteFunc& Write);
 
 }  // namespace orvane

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace orvane {
@@ -20,6 +21,9 @@ constexpr int kBlock = 32768;
 // Inflate output goes out in larger blocks: zlib copies its window after every call that leaves
 // output pending, so small output blocks would copy every decoded byte once more.
 constexpr int kInflateBlock = 1024 * 1024;
+// A member's stored bytes are read in few large blocks: every inflate call that returns copies up
+// to 32 KB of its output into zlib's window, and a call ends at every block of input.
+constexpr int kInflateInput = 4 * 1024 * 1024;
 
 void WriteAll(TStream& Dest, const void* data, int32_t n) {
     if (n > 0 && Dest.Write(data, n) != n)
@@ -95,16 +99,30 @@ void ZCompressStreamMax(TStream& Source, TStream& Dest, int Level) {
 
 namespace {
 
-// Where inflate puts its output: straight into a memory stream's bytes, or through a block buffer
-// into any other stream.
+// zlib's deflate codes at most 1032 output bytes per input byte (258-byte matches in two bits);
+// the output is allocated up to that bound of the stored bytes, never to a size a header claims.
+constexpr int64_t kMaxInflateRatio = 1032;
+
+[[noreturn]] void OutputTooLong() {
+    throw ECompressorError(QStringLiteral("Archive Corrupt, extracted file corrupt"));
+}
+
+// Where inflate puts its output: straight into a memory stream's bytes, allocated once for the
+// expected size, or through a block buffer into any other stream. Never more than the limit.
 class TInflateOutput {
 public:
-    explicit TInflateOutput(TStream& dest) : FDest(dest), FMemory(dynamic_cast<TMemoryStream*>(&dest)) {
+    TInflateOutput(TStream& dest, int64_t limit, int64_t inputLimit)
+        : FDest(dest), FMemory(dynamic_cast<TMemoryStream*>(&dest)), FLimit(limit) {
+        int64_t first = limit >= 0 ? limit : kInflateBlock;
+        if (inputLimit >= 0)
+            first = std::min(first, kMaxInflateRatio * inputLimit + kInflateBlock);
         if (FMemory) {
-            FPos = FMemory->Position();
+            FStart = FPos = FMemory->Position();
             FEnd = std::max<int64_t>(FPos, FMemory->Data().size());
+            if (first > 0)
+                Grow(FPos + first);
         } else {
-            FBuffer.resize(kInflateBlock);
+            FBuffer.resize(static_cast<size_t>(std::clamp<int64_t>(first, 1, kInflateBlock)));
         }
     }
     ~TInflateOutput() {
@@ -113,94 +131,120 @@ public:
             FMemory->SetPosition(FPos);
         }
     }
-    // Room for kInflateBlock bytes.
-    uint8_t* Space() {
-        if (!FMemory)
-            return FBuffer.data();
-        QByteArray& data = FMemory->Data();
-        const int64_t need = FPos + kInflateBlock;
-        if (need > std::numeric_limits<int32_t>::max())
-            throw EStreamError(QStringLiteral("Write Error."));
-        if (need > data.size()) {
-            if (need > data.capacity())
-                data.reserve(std::min<int64_t>(std::max<int64_t>(need, 2 * data.capacity()),
-                                               std::numeric_limits<int32_t>::max()));
-            data.resize(need);
+    int64_t Written() const { return FWritten; }
+    bool Full() const { return FLimit >= 0 && FWritten >= FLimit; }
+    // Room for the next inflate call: at least one byte unless the limit is reached.
+    std::pair<uint8_t*, uInt> Space() {
+        int64_t room = FLimit >= 0 ? FLimit - FWritten : std::numeric_limits<int64_t>::max();
+        if (FMemory) {
+            QByteArray& data = FMemory->Data();
+            if (FPos >= data.size())
+                Grow(FPos + std::min<int64_t>(room, std::max<int64_t>(kInflateBlock, FPos - FStart)));
+            room = std::min<int64_t>(room, data.size() - FPos);
+            return {reinterpret_cast<uint8_t*>(data.data()) + FPos, ToUInt(room)};
         }
-        return reinterpret_cast<uint8_t*>(data.data()) + FPos;
+        if (FFilled == static_cast<int64_t>(FBuffer.size()))
+            Flush();
+        room = std::min<int64_t>(room, static_cast<int64_t>(FBuffer.size()) - FFilled);
+        return {FBuffer.data() + FFilled, ToUInt(room)};
     }
-    void Commit(int32_t n) {
+    void Commit(uInt n) {
+        FWritten += n;
         if (FMemory) {
             FPos += n;
             FEnd = std::max(FEnd, FPos);
         } else {
-            WriteAll(FDest, FBuffer.data(), n);
+            FFilled += n;
         }
+    }
+    void Flush() {
+        if (!FMemory)
+            WriteAll(FDest, FBuffer.data(), static_cast<int32_t>(FFilled));
+        FFilled = 0;
     }
 
 private:
+    static uInt ToUInt(int64_t n) { return static_cast<uInt>(std::min<int64_t>(n, 1 << 30)); }
+    // A memory stream holds at most 2 GB - 1 bytes.
+    void Grow(int64_t size) {
+        size = std::min<int64_t>(size, std::numeric_limits<int32_t>::max());
+        QByteArray& data = FMemory->Data();
+        if (size <= FPos && FPos >= data.size())
+            throw EStreamError(QStringLiteral("Write Error."));
+        // Reserved exactly: a plain resize rounds a large block up to the next power of two, which
+        // the allocator then maps afresh (and faults in page by page) on every extraction.
+        if (size > data.capacity())
+            data.reserve(size);
+        if (size > data.size())
+            data.resize(size);
+    }
+
     TStream& FDest;
     TMemoryStream* FMemory;
+    int64_t FLimit;
     std::vector<uint8_t> FBuffer;
+    int64_t FFilled = 0;
+    int64_t FStart = 0;
     int64_t FPos = 0;
     int64_t FEnd = 0;
+    int64_t FWritten = 0;
 };
 
 }  // namespace
 
-int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t ALimit) {
-    std::vector<uint8_t> in(kBlock);
-    TInflateOutput out(Dest);
+int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t AInputLimit, int64_t AOutputLimit) {
+    const int32_t block = AInputLimit >= 0 ? static_cast<int32_t>(std::clamp<int64_t>(AInputLimit, 1, kInflateInput)) : kBlock;
+    const std::unique_ptr<uint8_t[]> in(new uint8_t[static_cast<size_t>(block)]);
+    TInflateOutput out(Dest, AOutputLimit, AInputLimit);
     z_stream zs{};
     ZCheck(inflateInit(&zs));
     TInflateGuard guard{&zs};
-    int64_t written = 0;
-    int64_t left = ALimit;
-    bool ended = false;
-    auto step = [&](int flush) {
-        zs.next_out = out.Space();
-        zs.avail_out = kInflateBlock;
-        const int rc = inflate(&zs, flush);
-        const auto n = kInflateBlock - static_cast<int32_t>(zs.avail_out);
-        out.Commit(n);
-        written += n;
-        return rc;
-    };
-    auto drain = [&]() {
-        do {
-            const int rc = step(Z_NO_FLUSH);
-            if (rc == Z_BUF_ERROR)  // no progress possible: more input is needed
-                return false;
-            ZCheck(rc);
-            if (rc == Z_STREAM_END)
-                return true;
-        } while (zs.avail_in > 0 || zs.avail_out == 0);
-        return false;
-    };
-    while (!ended) {
-        int32_t want = kBlock;
-        if (ALimit >= 0)
-            want = static_cast<int32_t>(std::min<int64_t>(want, left));
-        const int32_t got = want > 0 ? Source.Read(in.data(), want) : 0;
-        if (got <= 0)
+    int64_t left = AInputLimit;
+    bool eof = false;
+    for (;;) {
+        if (zs.avail_in == 0 && !eof) {
+            int32_t want = block;
+            if (AInputLimit >= 0)
+                want = static_cast<int32_t>(std::min<int64_t>(want, left));
+            const int32_t got = want > 0 ? Source.Read(in.get(), want) : 0;
+            if (got <= 0) {
+                eof = true;
+            } else {
+                left -= got;
+                zs.next_in = in.get();
+                zs.avail_in = static_cast<uInt>(got);
+            }
+        }
+        // At the limit inflate gets one spare byte only to tell whether the stream holds more.
+        uint8_t probe = 0;
+        const bool probing = out.Full();
+        if (probing) {
+            zs.next_out = &probe;
+            zs.avail_out = 1;
+        } else {
+            const auto [at, room] = out.Space();
+            zs.next_out = at;
+            zs.avail_out = room;
+        }
+        const uInt room = zs.avail_out;
+        // At the end of the input a stream cut off before its end marker fails with "buffer error".
+        const int rc = inflate(&zs, eof ? Z_FINISH : Z_NO_FLUSH);
+        const uInt produced = room - zs.avail_out;
+        if (probing && produced > 0)
+            OutputTooLong();
+        if (!probing)
+            out.Commit(produced);
+        if (rc == Z_STREAM_END) {
+            if (zs.avail_in > 0)
+                Source.Seek(-static_cast<int64_t>(zs.avail_in), soFromCurrent);
             break;
-        left -= got;
-        zs.next_in = in.data();
-        zs.avail_in = static_cast<uInt>(got);
-        ended = drain();
-        if (ended && zs.avail_in > 0)
-            Source.Seek(-static_cast<int64_t>(zs.avail_in), soFromCurrent);
+        }
+        if (rc == Z_BUF_ERROR && (zs.avail_out == 0 || !eof))
+            continue;  // no progress possible until there is more room or more input
+        ZCheck(rc);
     }
-    if (!ended) {
-        // A stream cut off before its end marker fails here with "buffer error".
-        zs.next_in = in.data();
-        zs.avail_in = 0;
-        int rc;
-        do {
-            rc = ZCheck(step(Z_FINISH));
-        } while (rc != Z_STREAM_END || zs.avail_out == 0);
-    }
-    return written;
+    out.Flush();
+    return out.Written();
 }
 
 void GZipStream(TStream& Source, TStream& Dest, const QString& FileName, TDateTime ADateTime,

@@ -15,8 +15,11 @@ constexpr int kZMaxLevel = 9;
 void ZCompressStreamMax(TStream& Source, TStream& Dest, int Level = kZMaxLevel);
 
 // Inflates one zlib stream from Source's position into Dest and leaves Source just after it.
-// With ALimit >= 0 at most ALimit bytes of Source are read. Returns the bytes written to Dest.
-int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t ALimit = -1);
+// With AInputLimit >= 0 at most that many bytes of Source are read. With AOutputLimit >= 0 a stream
+// that decodes to more raises ECompressorError "Archive Corrupt, extracted file corrupt" before a
+// byte beyond the limit is written; a memory stream then gets its room allocated once. Returns the
+// bytes written to Dest.
+int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t AInputLimit = -1, int64_t AOutputLimit = -1);
 
 // One gzip member of Source's bytes from its position to its end. ADateTime is taken as UTC;
 // FileName and Comment are written in the ANSI code page.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -25,6 +26,33 @@ QByteArray Int(int32_t v) { return QByteArray(reinterpret_cast<const char*>(&v),
 
 QByteArray Wide(const QString& s) {
     return Int(static_cast<int32_t>(s.size())) + QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+}
+
+// A split archive written as the format describes it: headers and table, the members' stored
+// bytes, then the table again with the final positions. The archive class writes only one-file
+// archives, so the parts are made through the stream.
+void WriteSplitArchive(const QString& name, int32_t partSize, const std::vector<std::pair<QString, QByteArray>>& members) {
+    TFragmentedStream s(name, fmCreate, partSize);
+    TArchiveHeader header;
+    header.SetMaxArchiveFileSize(partSize);
+    TArchiveFAT fat;
+    for (const auto& [member, data] : members)
+        fat.AddFile(member, QString(), QString(), int32_t(data.size()), fat.Count() % 2 == 0 ? cmStore : cmGZip);
+    header.SaveToStream(s);
+    fat.SaveToStream(s);
+    for (int i = 0; i < fat.Count(); ++i) {
+        TArchiveFATEntry& entry = *fat.GetFATEntry(i);
+        entry.FPosition = int32_t(s.Position());
+        TMemoryStream source(members[size_t(i)].second);
+        MakeCompressor(entry.FCompressMode)->CompressStream(source, s, source.Size());
+        entry.FSizeInArchive = int32_t(s.Position() - entry.FPosition);
+        entry.FAction = TAction::aNothing;
+    }
+    s.SetPosition(0);
+    header.SetNrArchiveFiles(uint8_t(s.NrFragments()));
+    header.SaveToStream(s);
+    fat.SaveToStream(s);
+    s.Finish();
 }
 
 class ArchiveTest : public ::testing::Test {
@@ -84,11 +112,25 @@ TEST_F(ArchiveTest, Version102TablesUseAnsiNamesWithTheirByteCount) {
     EXPECT_EQ(out.Data()[256], '\0');  // the empty Path is one byte
     TArchiveFATEntry tooLong;
     tooLong.FName = QString(256, QLatin1Char('n'));
+    const qsizetype before = out.Data().size();
     try {
         tooLong.SaveToStream(out, 102);
         FAIL();
-    } catch (const EArchiveError& e) {
+    } catch (const EArchiveLibraryError& e) {
+        // The plain error of the family, not one of its archive, stream or compressor errors.
+        EXPECT_EQ(typeid(e), typeid(EArchiveLibraryError));
         EXPECT_EQ(e.Message(), QStringLiteral("Strings longer than 255 characters cannot be converted."));
+    }
+    EXPECT_EQ(out.Data().size(), before);  // nothing written
+    TMemoryStream path256;
+    TArchiveFATEntry longPath;
+    longPath.FName = QStringLiteral("n");
+    longPath.FPath = QString(256, QLatin1Char('p'));
+    try {
+        longPath.SaveToStream(path256, 102);
+        FAIL();
+    } catch (const EArchiveLibraryError& e) {
+        EXPECT_EQ(typeid(e), typeid(EArchiveLibraryError));
     }
     TArchiveFATEntry unmappable;
     unmappable.FName = QStringLiteral("\u0416.txt");
@@ -289,6 +331,33 @@ TEST_F(ArchiveTest, DamagedTablesGiveArchiveErrors) {
     EXPECT_THROW(a.Open(Path("bad.dat")), EArchiveError);
 }
 
+TEST_F(ArchiveTest, PartHeaderIsCheckedAgainstTheFilesBeforeTheTableIsRead) {
+    // A name claiming a gigabyte of characters, in a file whose part header claims far more bytes
+    // than there are: the table's lengths are bounded by the size the header gives, so the header
+    // must be checked against the files first.
+    const QByteArray table = OneMemberImage(Int(0x20000000) + QByteArray("ab"), QByteArray()).mid(16);
+    struct Case {
+        const char* what;
+        QByteArray partHeader;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"one file", Hex("64000000ffffffff00000000") + Int(0x7fffff00),
+         "Archive Corrupt, the file size does not match its header."},
+        {"split", Hex("6400000064000000") + Int(0x01000000) + Int(100), "part.1"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(Path("part.dat"), (c.partHeader + table).leftJustified(100, '\0'));
+        TArchive a;
+        try {
+            a.Open(Path("part.dat"));
+            ADD_FAILURE() << c.what;
+        } catch (const EArchiveError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.message))) << e.Message().toStdString();
+        }
+    }
+}
+
 TEST_F(ArchiveTest, MemberSizeMustMatchTheDecodedBytes) {
     TArchive a;
     a.New(Path("z.dat"));
@@ -307,6 +376,85 @@ TEST_F(ArchiveTest, MemberSizeMustMatchTheDecodedBytes) {
         FAIL();
     } catch (const ECompressorError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Archive Corrupt, extracted file corrupt"));
+    }
+}
+
+TEST_F(ArchiveTest, MemberDecodingToMoreThanItsSizeStopsThere) {
+    for (int mode : {cmFast, cmGood, cmGZip}) {
+        const QByteArray stored = MemberClaimingTenBytes(mode);
+        const QByteArray entry = Wide("m.bin") + Wide("") + Int(10) + Int(48) + Int(int32_t(stored.size())) +
+                                 QByteArray(1, char(mode));
+        WriteFile(Path("big.dat"), OneMemberImage(entry, stored));
+        TArchive a;
+        a.Open(Path("big.dat"));
+        TCountingStream counted;
+        try {
+            a.ExtractFileToStream(counted, 0);
+            ADD_FAILURE() << mode;
+        } catch (const ECompressorError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Archive Corrupt, extracted file corrupt"));
+        }
+        EXPECT_LE(counted.Written(), 10) << mode;
+        EXPECT_THROW(a.ExtractFile(Path("out"), 0), ECompressorError) << mode;
+        EXPECT_FALSE(QFileInfo::exists(Path("out/m.bin"))) << mode;
+    }
+}
+
+TEST_F(ArchiveTest, SplitArchiveWhoseTableRunsIntoLaterParts) {
+    // Parts of 64 bytes hold 48 data bytes in part 0; the table takes 95, so its second write
+    // runs through part 1 into part 2, which already hold member bytes.
+    const std::vector<std::pair<QString, QByteArray>> members = {{"first.txt", TextLike(300, 1)},
+                                                                 {"second.txt", TextLike(2000, 2)}};
+    WriteSplitArchive(Path("split.dat"), 64, members);
+    TArchive a;
+    a.Open(Path("split.dat"));
+    EXPECT_GT(a.NrArchiveFiles(), 3);
+    for (int i = 0; i < 2; ++i) {
+        TMemoryStream out;
+        a.ExtractFileToStream(out, i);
+        EXPECT_EQ(out.Data(), members[size_t(i)].second) << i;
+    }
+}
+
+TEST_F(ArchiveTest, SplitArchiveWithAMissingPartIsRefusedAtOpen) {
+    WriteSplitArchive(Path("split.dat"), 100, {{"first.txt", TextLike(300, 1)}, {"second.txt", TextLike(800, 2)}});
+    QDir(dir.path()).mkpath("elsewhere");
+    ASSERT_TRUE(QFile::rename(Path("split.2"), Path("elsewhere/split.2")));
+    {
+        TArchive a;
+        try {
+            a.Open(Path("split.dat"));
+            FAIL();
+        } catch (const EArchiveError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("split.2"))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(a.State(), TArchiveState::asNoFileLoaded);
+    }
+    struct Case {
+        const char* what;
+        bool supplies;
+    };
+    for (const Case c : {Case{"handler cancels", false}, Case{"handler finds the part", true}}) {
+        TArchive a;
+        int asked = 0;
+        a.SetOnDiskChange([&](QString& folder, const QString& file, TDiskAction& action, int nr) {
+            ++asked;
+            EXPECT_EQ(file, QStringLiteral("split.2"));
+            EXPECT_EQ(nr, 3);
+            if (c.supplies)
+                folder = Path("elsewhere");
+            else
+                action = TDiskAction::daCancel;
+        });
+        if (!c.supplies) {
+            EXPECT_THROW(a.Open(Path("split.dat")), EArchiveError) << c.what;
+            continue;
+        }
+        a.Open(Path("split.dat"));
+        TMemoryStream out;
+        a.ExtractFileToStream(out, 1);
+        EXPECT_EQ(out.Data(), TextLike(800, 2));
+        EXPECT_EQ(asked, 1) << c.what;  // the part found once is used from where it was found
     }
 }
 

@@ -151,3 +151,50 @@ TEST(Compressors, DamagedOrOversizedBlocksGiveMinusOne) {
     EXPECT_THROW(good.CompressBlock(src, coded.data(), 1, 8000), EAbstractError);
     EXPECT_THROW(gzip.DecompressBlock(src, coded.data(), 1, 8000), EAbstractError);
 }
+
+TEST(Compressors, DecodingStopsAtTheClaimedSize) {
+    for (int mode = cmStore; mode <= cmGZip; ++mode) {
+        const QByteArray stored = MemberClaimingTenBytes(mode);
+        ASSERT_LT(stored.size(), mode == cmStore ? 2 * 1024 * 1024 : 64 * 1024) << mode;
+        // The member's size from the table, into a stream that keeps nothing and into memory.
+        TMemoryStream source(stored);
+        TCountingStream counted;
+        try {
+            MakeCompressor(mode)->DecompressStream(source, counted, stored.size(), 10);
+            ADD_FAILURE() << mode;
+        } catch (const ECompressorError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Archive Corrupt, extracted file corrupt")) << mode;
+        }
+        EXPECT_LE(counted.Written(), 10) << mode;
+        TMemoryStream again(stored), memory;
+        EXPECT_THROW(MakeCompressor(mode)->DecompressStream(again, memory, stored.size(), 10), ECompressorError);
+        EXPECT_LE(memory.Data().size(), 10) << mode;
+        EXPECT_LE(memory.Data().capacity(), 4096) << mode;
+    }
+    // Without the table's size the header's decoded size bounds modes 2 and 3.
+    for (int mode : {cmGood, cmGZip}) {
+        const QByteArray stored = MemberClaimingTenBytes(mode);
+        TMemoryStream source(stored);
+        TCountingStream counted;
+        EXPECT_THROW(MakeCompressor(mode)->DecompressStream(source, counted, stored.size()), ECompressorError);
+        EXPECT_LE(counted.Written(), 10) << mode;
+    }
+}
+
+TEST(Compressors, HeaderSizeOtherThanTheMembersIsRefusedBeforeDecoding) {
+    const QByteArray text = TextLike(3000);
+    for (int mode : {cmStore, cmGood, cmGZip}) {
+        const QByteArray stored = Compress(mode, text);
+        for (int64_t expected : {int64_t(2999), int64_t(3001)}) {
+            TMemoryStream source(stored);
+            TCountingStream counted;
+            EXPECT_THROW(MakeCompressor(mode)->DecompressStream(source, counted, stored.size(), expected),
+                         ECompressorError)
+                << mode << " " << expected;
+            EXPECT_EQ(counted.Written(), 0) << mode;
+        }
+        TMemoryStream source(stored), out;
+        EXPECT_EQ(MakeCompressor(mode)->DecompressStream(source, out, stored.size(), text.size()), text.size());
+        EXPECT_EQ(out.Data(), text);
+    }
+}

@@ -112,6 +112,31 @@ TEST(FragmentedStream, MissingPartGivesShortReadOrAsksTheHandler) {
     EXPECT_EQ(back, data);
 }
 
+TEST(FragmentedStream, RewritingAcrossPartsKeepsTheLaterParts) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("backup.zz");
+    const QByteArray data = RandomBytes(300, 1);
+    const QByteArray head = RandomBytes(150, 2);
+    const QByteArray tail = RandomBytes(10, 3);
+    {
+        TFragmentedStream s(name, fmCreate, 100);
+        ASSERT_EQ(s.Write(data.constData(), 300), 300);
+        // A second pass from the start that runs through part 0 into part 1, as a member table
+        // longer than part 0's 84 data bytes does; then an append that starts a new part.
+        s.SetPosition(0);
+        ASSERT_EQ(s.Write(head.constData(), 150), 150);
+        s.Seek(0, soFromEnd);
+        ASSERT_EQ(s.Write(tail.constData(), 10), 10);
+        EXPECT_EQ(s.Size(), 310);
+    }
+    for (const auto& [part, size] : {std::pair{"backup.zz", 100}, {"backup.1", 100}, {"backup.2", 100}, {"backup.3", 26}})
+        EXPECT_EQ(QFileInfo(dir.filePath(part)).size(), size) << part;
+    TFragmentedStream r(name, fmOpenRead, 0);
+    QByteArray back(310, '\0');
+    ASSERT_EQ(r.Read(back.data(), 310), 310);
+    EXPECT_EQ(back, head + data.mid(150) + tail);
+}
+
 TEST(FragmentedStream, RefusesUnsupportedModesAndOtherVersions) {
     QTemporaryDir dir;
     const QString name = dir.filePath("x.dat");

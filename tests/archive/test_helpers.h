@@ -1,6 +1,7 @@
 // Small fixtures of the archive tests: byte strings, text-like data and temporary folders.
 #pragma once
 
+#include "archive/compressors.h"
 #include "archive/memory_stream.h"
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <stdexcept>
 
 namespace orvane::test {
 
@@ -42,6 +44,38 @@ inline QByteArray RandomBytes(int size, unsigned seed = 7) {
     for (auto& c : out)
         c = static_cast<char>(rng());
     return out;
+}
+
+// A destination that keeps nothing and counts the bytes offered to it, to show how far a decoder
+// got before it stopped.
+class TCountingStream : public TStream {
+public:
+    int32_t Read(void*, int32_t) override { return 0; }
+    int32_t Write(const void*, int32_t Count) override {
+        FWritten += Count;
+        return Count;
+    }
+    int64_t Seek(int64_t Offset, int Origin) override {
+        return Origin == soFromCurrent && Offset == 0 ? FWritten : throw std::logic_error("not seekable");
+    }
+    int64_t Written() const { return FWritten; }
+
+private:
+    int64_t FWritten = 0;
+};
+
+// Stored bytes of a member that decodes to a megabyte while its header claims ten bytes (the fast
+// mode's header holds no decoded size, only the table does; the store mode has no header).
+inline QByteArray MemberClaimingTenBytes(int mode) {
+    const QByteArray big(1024 * 1024, '\0');
+    if (mode == cmStore)
+        return big;
+    TMemoryStream source(big), dest;
+    MakeCompressor(mode)->CompressStream(source, dest, big.size());
+    QByteArray stored = dest.Data();
+    if (mode != cmFast)
+        stored.replace(4, 4, QByteArray("\x0a\0\0\0", 4));
+    return stored;
 }
 
 inline void WriteFile(const QString& name, const QByteArray& data) {
