@@ -1,7 +1,20 @@
 # Set-up, build, test and run on Debian 12. `make test` and `make run` install what is missing first.
-BUILD ?= build
+# SANITIZE=1 selects the AddressSanitizer and UBSan build (its own build folder): CI runs the
+# README's test command with it, so one build serves both.
+SANITIZE ?=
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+
+ifeq ($(SANITIZE),1)
+BUILD ?= build-asan
+CONFIG_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DBKW_SANITIZE=ON
+TEST_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+BUILD ?= build
+CONFIG_FLAGS =
+TEST_ENV =
+endif
 
 .PHONY: deps configure build test run clean
 
@@ -9,16 +22,16 @@ deps:
 	./scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja $(CONFIG_FLAGS) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
 run: build
 	./$(BUILD)/src/app/orvane
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build build-asan

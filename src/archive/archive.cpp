@@ -2,6 +2,7 @@
 
 #include "archive/archive_errors.h"
 #include "archive/buffered_file_stream.h"
+#include "base/ascii_text.h"
 #include "base/checked_int.h"
 
 #include <QDir>
@@ -27,13 +28,6 @@ bool AsciiEqualNoCase(const QString& a, const QString& b) {
             return false;
     }
     return true;
-}
-
-QString AsciiUpper(QString s) {
-    for (QChar& c : s)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return s;
 }
 
 [[noreturn]] void Damaged(const QString& what) {

@@ -2,6 +2,7 @@
 
 #include "archive/ansi_codec.h"
 #include "archive/archive_errors.h"
+#include "base/ascii_text.h"
 
 namespace orvane {
 
@@ -20,14 +21,6 @@ template <typename T> T ReadField(TStream& s, const char* message) {
 }
 
 int64_t BytesLeft(TStream& s) { return s.Size() - s.Position(); }
-
-QString AsciiUpper(const QString& s) {
-    QString r = s;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return r;
-}
 
 QString PadRight(const QString& s, int n) { return s.size() >= n ? s : s + QString(n - s.size(), QLatin1Char(' ')); }
 QString PadLeft(const QString& s, int n) { return s.size() >= n ? s : QString(n - s.size(), QLatin1Char(' ')) + s; }

@@ -19,4 +19,11 @@ int CompareTextAscii(const QString& A, const QString& B) {
 
 bool IsBlankText(const QString& Text) { return Text.trimmed().isEmpty(); }
 
+QString AsciiUpper(QString Text) {
+    for (QChar& c : Text)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return Text;
+}
+
 }  // namespace orvane

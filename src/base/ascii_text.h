@@ -1,5 +1,5 @@
-// Case-insensitive text comparison that folds only the ASCII letters A to Z, as the model's
-// look-ups and sort keys do; every other character compares by its code.
+// Case-insensitive text comparison and case folding of the ASCII letters A to Z only, as the model's
+// look-ups, sort keys and the archive's member keys do; every other character keeps its code.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,8 @@ int CompareTextAscii(const QString& A, const QString& B);
 inline bool SameTextAscii(const QString& A, const QString& B) {
     return A.size() == B.size() && CompareTextAscii(A, B) == 0;
 }
+// The text with a-z raised to A-Z and every other character as it is.
+QString AsciiUpper(QString Text);
 // True for a text that is empty or holds blanks only (look-ups find nothing for it).
 bool IsBlankText(const QString& Text);
 
