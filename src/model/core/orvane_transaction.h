@@ -29,9 +29,9 @@ public:
 
     // The names of the lists still filled, in the order the commit reports them.
     QStringList NonEmptyListNames();
-    // Empties the save lists (the tournament does this when it is cleared: the records are gone).
-    // The ID lists stay.
-    void ClearSaveLists();
+    // Empties the save lists and the delete-ID lists (the tournament does this when it is cleared: the
+    // records are gone, and the next file's rows may carry the same IDs).
+    void ClearLists();
 
     TIdList MatchListDelete, EventListDelete, StageListDelete, DrawListDelete, LinkListDelete,
         PlayerListDelete, TeamListDelete, EntryListDelete, StageEntryListDelete, MatchWarningListDelete,

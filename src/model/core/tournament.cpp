@@ -101,7 +101,7 @@ void TTournament::Clear() {
     FCourtFilter = nullptr;
     FDrawFilter = nullptr;
     FClassifyBatch->MatchListSave.Clear();
-    FTransaction->ClearSaveLists();
+    FTransaction->ClearLists();
     ResetStatus();
 }
 

@@ -19,7 +19,8 @@ void TLink::Delete() {
         Collection()->RemoveRecord(this);
         return;
     }
-    PersistDelete(this, t->Transaction(), t->FOnDeleteLink, &t->Transaction().LinkListDelete, nullptr);
+    PersistDelete(this, t->Transaction(), t->FOnDeleteLink, &t->Transaction().LinkListDelete,
+                  &t->Transaction().LinkListSave);
 }
 
 }  // namespace orvane

@@ -87,6 +87,25 @@ TEST(TournamentClear, SaveListsOfAnOpenBatchDoNotKeepFreedRecords) {
     EXPECT_TRUE(t.Transaction().ClubListSave.IsEmpty());
 }
 
+TEST(TournamentClear, DeleteIdsOfTheClosedFileAreNotCarriedIntoTheNext) {
+    TTournament t;
+    t.Transaction().BeginTransaction();
+    for (int id : {5, 6}) {
+        TMatch* m = t.Matches().Add();
+        m->SetID(id);
+        m->Delete();
+    }
+    TEvent* e = t.Events().Add();
+    e->SetID(9);
+    e->Delete();
+    t.Transaction().Commit();  // no handler: the IDs stay queued
+    ASSERT_EQ(t.Transaction().MatchListDelete.Count(), 2);
+    t.Clear();
+    EXPECT_TRUE(t.Transaction().MatchListDelete.IsEmpty());
+    EXPECT_TRUE(t.Transaction().EventListDelete.IsEmpty());
+    EXPECT_TRUE(t.Transaction().NonEmptyListNames().isEmpty());
+}
+
 TEST(TournamentStatus, CountersAndNotifications) {
     TTournament t;
     int notified = 0;
