@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace orvane {
 
 enum class TMatchListType { mltRoundNr, mltPlanningMakeDraw, mltClearDraw, mltBatch, mltCode };
@@ -26,6 +28,24 @@ public:
     void Commit();
     bool InTransaction() const { return FUpdateCount > 0; }
     int UpdateCount() const { return FUpdateCount; }
+
+    // Runs a long operation inside one batch and commits also when the work fails, so that what was
+    // queued is written and the batch closes. A failing commit (a locked database in the handler)
+    // reaches the caller; when the work failed as well, the work's error is the one reported.
+    // commitType, when given, is the write kind set just before the commit.
+    template <class Work> void Run(Work&& work, std::optional<TMatchListType> commitType = std::nullopt) {
+        BeginTransaction();
+        try {
+            work();
+        } catch (...) {
+            try {
+                Finish(commitType);
+            } catch (...) {
+            }
+            throw;
+        }
+        Finish(commitType);
+    }
 
     // The names of the lists still filled, in the order the commit reports them.
     QStringList NonEmptyListNames();
@@ -67,6 +87,12 @@ public:
     TEntryListType EntryListType = TEntryListType::eltComplete;
 
 private:
+    void Finish(std::optional<TMatchListType> commitType) {
+        if (commitType)
+            MatchListType = *commitType;
+        Commit();
+    }
+
     TTournament* FTournament;
     int FUpdateCount = 0;
 };

@@ -131,18 +131,15 @@ void TTournament::SetBalanceHomeAway(bool value) {
         const int type = draw->DrawType();
         if (type != 2 && type != 8 && type != 12)
             continue;
-        // Round numbers of the legs are recomputed by the round-numbering rules.
-        FTransaction->BeginTransaction();
-        struct Commit {
-            TOrvaneTransaction& Tr;
-            ~Commit() {
-                Tr.MatchListType = TMatchListType::mltRoundNr;
-                Tr.Commit();
-            }
-        } commit{*FTransaction};
-        for (TMatch* m : std::vector<TMatch*>(draw->Matches().Items()))
-            if (m->IsMatch())
-                m->Save();
+        // Round numbers of the legs are recomputed by the round-numbering rules. Each draw is its own
+        // batch, committed also when a save fails.
+        FTransaction->Run(
+            [draw] {
+                for (TMatch* m : std::vector<TMatch*>(draw->Matches().Items()))
+                    if (m->IsMatch())
+                        m->Save();
+            },
+            TMatchListType::mltRoundNr);
     }
 }
 
