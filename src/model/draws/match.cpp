@@ -599,9 +599,16 @@ void TMatch::Delete() {
             target->FSource2 = nullptr;
     }
     FSource1 = FSource2 = FWinnerTo = FLoserTo = nullptr;
-    if (FTournamentSchedule) {
-        TTournamentSchedule* row = FTournamentSchedule;
-        FTournamentSchedule = nullptr;
+    // Every schedule row that names the node goes, not only the one the node points at.
+    std::vector<TTournamentSchedule*> rows;
+    if (t)
+        for (TTournamentSchedule* row : t->TournamentSchedules())
+            if (row->Match() == this)
+                rows.push_back(row);
+    if (FTournamentSchedule && std::find(rows.begin(), rows.end(), FTournamentSchedule) == rows.end())
+        rows.push_back(FTournamentSchedule);
+    FTournamentSchedule = nullptr;
+    for (TTournamentSchedule* row : rows) {
         row->SetMatch(nullptr);
         row->Delete();
     }

@@ -279,7 +279,6 @@ TEST_F(DrawFixture, ClearFamilyResetsWhatEachClears) {
         m->SetMatchOrder(3);
         TOrderOfPlayItem* item = T.OrderOfPlayItems().Add();
         item->SetMatch(m);
-        m->OrderOfPlayItems().Add(item);
         m->SetScores(1, 1, 6);
         m->SetScores(1, 3, 5);
     };
@@ -482,6 +481,80 @@ TEST_F(DrawFixture, DeletingAMatchUnhooksEverythingThatPointsAtIt) {
     EXPECT_EQ(P[1001]->Source1(), nullptr);
     EXPECT_TRUE(T.ScheduledMatches.IsEmpty());
     EXPECT_EQ(T.Matches().ItemByID(44), nullptr);
+}
+
+TEST_F(DrawFixture, ReferenceWritersKeepTheMatchsAndTheDrawsListsInStep) {
+    TDraw* d = EliminationWithPlayOffs();
+    TMatch* a = P[2001];
+    TMatch* b = P[2002];
+    TMatchWarning* warning = T.MatchWarnings().Add();
+    TCodeViolation* violation = T.CodeViolations().Add();
+    TOrderOfPlayItem* item = T.OrderOfPlayItems().Add();
+    TMatchOfficial* official = T.MatchOfficials().Add();
+    TMessageMatch* message = T.MessageMatches().Add();
+    TSubMatch* rubber = T.SubMatches().Add();
+    warning->SetMatch(a);
+    violation->SetMatch(a);
+    item->SetMatch(a);
+    official->SetMatch(a);
+    message->SetMatch(a);
+    rubber->SetMatch(a);
+    rubber->SetMatch(a);  // setting the same match again lists it once
+    EXPECT_EQ(a->MatchWarnings().Count(), 1);
+    EXPECT_EQ(a->CodeViolations().Count(), 1);
+    EXPECT_EQ(a->OrderOfPlayItems().Count(), 1);
+    EXPECT_EQ(a->MatchOfficials().Count(), 1);
+    EXPECT_EQ(a->MessageMatches().Count(), 1);
+    EXPECT_EQ(a->SubMatches().Count(), 1);
+    rubber->SetMatch(b);
+    EXPECT_TRUE(a->SubMatches().IsEmpty());
+    EXPECT_TRUE(b->SubMatches().Contains(rubber));
+    rubber->Delete();  // a deleted record leaves its match's list
+    EXPECT_TRUE(b->SubMatches().IsEmpty());
+
+    TReplacement* replacement = T.Replacements().Add();
+    replacement->SetDraw(d);
+    EXPECT_TRUE(d->Replacements().Contains(replacement));
+    replacement->SetDraw(nullptr);
+    EXPECT_TRUE(d->Replacements().IsEmpty());
+}
+
+TEST_F(DrawFixture, DeletingAMatchTakesWhatHangsOnItThroughTheWriters) {
+    TDraw* d = EliminationWithPlayOffs();
+    TMatch* m = P[2001];
+    T.MatchOfficials().Add()->SetMatch(m);
+    T.SubMatches().Add()->SetMatch(m);
+    T.CodeViolations().Add()->SetMatch(m);
+    T.MessageMatches().Add()->SetMatch(m);
+    TOrderOfPlayItem* item = T.OrderOfPlayItems().Add();
+    item->SetMatch(m);
+    TMatchWarning* sent = T.MatchWarnings().Add();
+    sent->SetStatus(100);
+    sent->SetMatch(m);
+    T.MatchWarnings().Add()->SetMatch(m);  // status 0: goes with the match
+    TTournamentSchedule* own = T.TournamentSchedules().Add();
+    own->SetMatch(m);
+    m->SetTournamentSchedule(own);
+    T.TournamentSchedules().Add()->SetMatch(m);  // names the match without the match naming it
+    TTournamentSchedule* other = T.TournamentSchedules().Add();
+    other->SetMatch(P[2002]);
+    int itemSaves = 0, warningSaves = 0;
+    T.FOnSaveOrderOfPlayItem = [&](TOrderOfPlayItem*) { ++itemSaves; };
+    T.FOnSaveMatchWarning = [&](TMatchWarning*) { ++warningSaves; };
+
+    m->Delete();
+    EXPECT_EQ(T.MatchOfficials().Count(), 0);
+    EXPECT_EQ(T.SubMatches().Count(), 0);
+    EXPECT_EQ(T.CodeViolations().Count(), 0);
+    EXPECT_EQ(T.MessageMatches().Count(), 0);
+    ASSERT_EQ(T.OrderOfPlayItems().Count(), 1);
+    EXPECT_EQ(item->Match(), nullptr);
+    EXPECT_EQ(itemSaves, 1);
+    ASSERT_EQ(T.MatchWarnings().Count(), 1);  // the record of a sent warning stays
+    EXPECT_EQ(sent->Match(), nullptr);
+    EXPECT_EQ(warningSaves, 1);
+    ASSERT_EQ(T.TournamentSchedules().Count(), 1);
+    EXPECT_EQ(T.TournamentSchedules()[0], other);
 }
 
 TEST_F(DrawFixture, DeletingADrawInsideABatchQueuesItsNodesAndItself) {
