@@ -1,6 +1,8 @@
 // Matches and draws built by hand: planning codes, the structural predicates, the property writers
 // that keep membership lists, the clear family, the draw's tests and look-ups, and deletion.
 #include "model/core/tournament.h"
+#include "model/draws/draw_generator.h"
+#include "model/draws/skeleton_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -555,6 +557,105 @@ TEST_F(DrawFixture, DeletingAMatchTakesWhatHangsOnItThroughTheWriters) {
     EXPECT_EQ(warningSaves, 1);
     ASSERT_EQ(T.TournamentSchedules().Count(), 1);
     EXPECT_EQ(T.TournamentSchedules()[0], other);
+}
+
+// True when some node of the tournament still names the address (which may be freed: only compared).
+bool SomeNodeNames(TTournament& t, const void* gone) {
+    for (TMatch* n : t.Matches())
+        if (n->Source1() == gone || n->Source2() == gone || n->WinnerTo() == gone || n->LoserTo() == gone)
+            return true;
+    return false;
+}
+
+TEST_F(DrawFixture, DeletingARoundRobinLineLeavesNoCellNamingIt) {
+    TDrawGenerator g;
+    g.MakeRoundRobin(4, 1);
+    TDraw* d = NewDraw(2, 4);
+    LoadSkeleton(*d, g.DBMatches);
+    TMatch* line = d->EntryMatchByLineNr(2);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(SomeNodeNames(T, line));
+    const void* gone = line;
+    line->Delete();
+    EXPECT_FALSE(SomeNodeNames(T, gone));
+    // Deleting the draw takes the lines first; the cells must not read through a freed source.
+    d->Delete();
+    EXPECT_EQ(T.Matches().Count(), 0);
+    EXPECT_EQ(T.Draws().Count(), 0);
+}
+
+TEST_F(DrawFixture, DeletingAPairedSwissLadderLeavesNoNodeNamingAFreedOne) {
+    TDrawGenerator g;
+    g.MakeSwissLadder(4, 1);
+    TDraw* d = NewDraw(17, 4);
+    LoadSkeleton(*d, g.DBMatches);
+    // Round 1 pairs 1-2 and 3-4: each round node names its line and the opponent's line.
+    for (int line = 1; line <= 4; ++line) {
+        TMatch* cell = d->MatchByPlanning(line * 1000 + 1);
+        ASSERT_NE(cell, nullptr);
+        const int opponent = line % 2 == 1 ? line + 1 : line - 1;
+        cell->SetSource1(d->MatchByPlanning(line * 1000));
+        cell->SetSource2(d->MatchByPlanning(opponent * 1000));
+    }
+    TMatch* line3 = d->MatchByPlanning(3000);
+    const void* gone = line3;
+    line3->Delete();
+    EXPECT_FALSE(SomeNodeNames(T, gone));
+    d->Delete();
+    EXPECT_EQ(T.Matches().Count(), 0);
+}
+
+TEST_F(DrawFixture, SavingClearsModifiedAndUploadsOnlyAChangedEdit) {
+    EliminationWithPlayOffs();
+    TMatch* m = P[2001];
+    TCourt* court = T.Courts().Add();
+    court->SetID(3);
+    m->SetCourt(court);
+    int uploads = 0;
+    T.FOnUploadMatch = [&](TMatch*) { ++uploads; };
+    auto cacheValue = [m] {
+        return QString::number(m->Winner()) + QString::number(m->ScoreStatus()) + m->Score() +
+               QStringLiteral("C%1").arg(m->Court()->ID());
+    };
+    m->SetWinner(1);
+    ASSERT_TRUE(m->Modified());
+    m->Save();
+    EXPECT_FALSE(m->Modified());
+    EXPECT_EQ(uploads, 0);  // no edit began
+
+    m->SetCacheString(cacheValue());
+    m->Save();
+    EXPECT_EQ(uploads, 0);  // the edit changed nothing
+    EXPECT_TRUE(m->CacheString().isEmpty());
+
+    m->SetCacheString(cacheValue());
+    m->SetWinner(2);
+    m->Save();
+    EXPECT_EQ(uploads, 1);
+    m->Save();
+    EXPECT_EQ(uploads, 1);  // the cache was emptied
+
+    m->SetCacheString(cacheValue());
+    m->SetCourt(T.Courts().Add());
+    m->Save();
+    EXPECT_EQ(uploads, 2);  // a court change goes online too
+}
+
+TEST_F(DrawFixture, DeletingAMatchAnnouncesOnlyTheUnfilteredListsItLeft) {
+    EliminationWithPlayOffs();
+    TMatch* m = P[2001];
+    T.ScheduledMatches.Add(m);
+    T.FilteredScheduledMatches.Add(m);
+    T.FinishedMatches.Add(P[2002]);
+    std::vector<TMatchList*> announced;
+    T.FOnUpdateMatchList = [&](TMatchList* list) {
+        EXPECT_TRUE(T.FilteredScheduledMatches.IsEmpty());  // the filtered lists are already left
+        announced.push_back(list);
+    };
+    m->Delete();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0], &T.ScheduledMatches);
+    EXPECT_TRUE(T.ScheduledMatches.IsEmpty());
 }
 
 TEST_F(DrawFixture, DeletingADrawInsideABatchQueuesItsNodesAndItself) {
