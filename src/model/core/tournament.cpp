@@ -18,6 +18,9 @@ TTournament::TTournament()
 TTournament::~TTournament() = default;
 
 void TTournament::Clear() {
+    // The views learn first, while the draws and their nodes are still there.
+    for (TDraw* draw : FDraws)
+        draw->AnnounceGone();
     FTournamentSchedules.Clear();
     FPlayerLevelEntries.Clear();
     FRatingEntries.Clear();

@@ -677,19 +677,120 @@ TEST_F(DrawFixture, DeletingADrawInsideABatchQueuesItsNodesAndItself) {
     EXPECT_TRUE(e->Draws().IsEmpty());
 }
 
-TEST_F(DrawFixture, ADrawRefersToItsViewsWithoutOwningThem) {
+// A view as the windows build one: a QObject that observes its draw.
+struct TTestView : QObject, TDrawObserver {
+    std::vector<TDraw*> Gone;
+    void DrawGone(TDraw* draw) override { Gone.push_back(draw); }
+};
+
+TEST_F(DrawFixture, ADrawTellsItsViewsWhenItGoesWithoutOwningThem) {
     TDraw* d = NewDraw(1, 8);
-    auto view = std::make_unique<QObject>();
+    TTestView view;
+    QObject plain;  // a view that does not observe is only dropped
     {
-        auto shortLived = std::make_unique<QObject>();
-        d->RegisterView(view.get());
+        auto shortLived = std::make_unique<TTestView>();
+        d->RegisterView(&view);
+        d->RegisterView(&plain);
         d->RegisterView(shortLived.get());
-        EXPECT_EQ(d->OrvaneDraws().size(), 2u);
+        EXPECT_EQ(d->OrvaneDraws().size(), 3u);
     }
-    EXPECT_EQ(d->OrvaneDraws().size(), 1u);  // a view that went away drops out
+    EXPECT_EQ(d->OrvaneDraws().size(), 2u);  // a view that went away drops out
+    const void* gone = d;
     d->Delete();
-    EXPECT_NE(view.get(), nullptr);
-    EXPECT_TRUE(view->objectName().isEmpty());  // still alive: the window owns it
+    ASSERT_EQ(view.Gone.size(), 1u);
+    EXPECT_EQ(view.Gone[0], gone);
+
+    // Clearing the tournament tells the views of every draw, before the draws are freed.
+    TDraw* a = NewDraw(1, 4);
+    TDraw* b = NewDraw(2, 3);
+    TTestView va, vb;
+    a->RegisterView(&va);
+    b->RegisterView(&vb);
+    vb.Gone.clear();
+    T.Clear();
+    EXPECT_EQ(va.Gone, std::vector<TDraw*>{a});
+    EXPECT_EQ(vb.Gone, std::vector<TDraw*>{b});
+}
+
+TEST_F(DrawFixture, FiltersDoNotKeepADeletedRecord) {
+    TDraw* d = NewDraw(1, 8);
+    TCourt* court = T.Courts().Add();
+    TLocation* location = T.Locations().Add();
+    T.SetDrawFilter(d);
+    T.SetCourtFilter(court);
+    T.SetLocationFilter(location);
+    d->Delete();
+    court->Delete();
+    location->Delete();
+    EXPECT_EQ(T.DrawFilter(), nullptr);
+    EXPECT_EQ(T.CourtFilter(), nullptr);
+    EXPECT_EQ(T.LocationFilter(), nullptr);
+}
+
+TEST_F(DrawFixture, ALinkKeepsItsSourceDrawsListAndLeavesItsTargetsWhenDeleted) {
+    TDraw* group = RoundRobin(2, 3, 3);
+    TDraw* knockout = NewDraw(1, 4);
+    TMatch* line1 = Node(knockout, 3001);
+    TMatch* line4 = Node(knockout, 3004);
+    TLink* first = T.Links().Add();
+    TLink* second = T.Links().Add();
+    first->SetSourceDraw(knockout);
+    first->SetSourceDraw(group);
+    EXPECT_TRUE(knockout->Links().IsEmpty());
+    second->SetSourceDraw(group);
+    EXPECT_EQ(group->Links().Count(), 2);
+    line1->SetLink(first);
+    line4->SetLink(second);
+    int nodeSaves = 0;
+    T.FOnSaveMatch = [&](TMatch*) { ++nodeSaves; };
+
+    group->Delete();  // takes its links with it
+    EXPECT_EQ(T.Links().Count(), 0);
+    EXPECT_EQ(line1->Link(), nullptr);
+    EXPECT_EQ(line4->Link(), nullptr);
+    EXPECT_EQ(nodeSaves, 2);
+    EXPECT_EQ(T.Draws().Count(), 1);
+}
+
+TEST_F(DrawFixture, SourceMatchIsFoundFromTheSourceDrawEachTime) {
+    TDraw* main = EliminationWithPlayOffs();
+    TLink* winner = T.Links().Add();
+    winner->SetSourceDraw(main);
+    winner->SetSourceRanking(1);
+    EXPECT_EQ(winner->SourceMatch(), P[1001]);
+    winner->SetSourceRanking(2);
+    EXPECT_EQ(winner->SourceMatch(), nullptr);
+
+    // A qualifying draw of 32 with 4 qualifiers: the third qualifier comes from node 3003, its lucky
+    // loser from the side that lost there.
+    TDraw* q = NewDraw(6, 32);
+    q->SetDrawEndSize(4);
+    TMatch* final3 = Node(q, 3003);
+    TMatch* s1 = Node(q, 4005);
+    TMatch* s2 = Node(q, 4006);
+    final3->SetSource1(s1);
+    final3->SetSource2(s2);
+    TLink* qualifier = T.Links().Add();
+    qualifier->SetSourceDraw(q);
+    qualifier->SetSourceRanking(3);
+    TLink* luckyLoser = T.Links().Add();
+    luckyLoser->SetSourceDraw(q);
+    luckyLoser->SetSourceRanking(-3);
+    EXPECT_EQ(qualifier->SourceMatch(), final3);
+    EXPECT_EQ(luckyLoser->SourceMatch(), final3);  // undecided: the node itself
+    TEntry* a = NewEntry();
+    TEntry* b = NewEntry();
+    s1->SetEntry(a);
+    s2->SetEntry(b);
+    final3->SetEntry(b);
+    EXPECT_EQ(luckyLoser->SourceMatch(), s1);
+    final3->Delete();
+    EXPECT_EQ(qualifier->SourceMatch(), nullptr);  // never a freed node
+
+    TLink* fromGroup = T.Links().Add();
+    fromGroup->SetSourceDraw(RoundRobin(2, 3, 3));
+    fromGroup->SetSourceRanking(1);
+    EXPECT_EQ(fromGroup->SourceMatch(), nullptr);
 }
 
 }  // namespace
