@@ -60,8 +60,8 @@ template <class T> struct TColumn {
     unsigned Group = cgPlain;
     // When set, the handler writes the column only for records it accepts (the ranking of a grid line).
     std::function<bool(const T&)> When;
-    // A reference to a draw node: resolved only after the draws have loaded their nodes.
-    bool RefersToMatch = false;
+    // A reference read only after the draws have loaded (their nodes and the draws themselves).
+    bool Deferred = false;
 };
 
 class TTableInfo {

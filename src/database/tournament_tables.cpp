@@ -138,7 +138,7 @@ const TTable<TCourtType>& CourtTypeTable() {
 const TTable<TCourt>& CourtTable() {
     static const TTable<TCourt> t = [] {
         auto match = RefColumn<TCourt>("teammatch", &TCourt::Match, &TCourt::SetMatch, &T::Matches);
-        match.RefersToMatch = true;
+        match.Deferred = true;
         return TTable<TCourt>("court", {
             TextColumn<TCourt>("name", 50, &TCourt::Name, &TCourt::SetName),
             RefColumn<TCourt>("location", &TCourt::Location, &TCourt::SetLocation, &T::Locations),
@@ -386,6 +386,7 @@ const TTable<TPayment>& PaymentTable() {
 const TTable<TLink>& LinkTable() {
     static const TTable<TLink> t = [] {
         auto source = RefColumn<TLink>("src_draw", &TLink::SourceDraw, &TLink::SetSourceDraw, &T::Draws);
+        source.Deferred = true;
         return TTable<TLink>("link", {
             FileColumn<TLink>("name", CT::ctText, 100),
             source,
@@ -440,7 +441,6 @@ const TTable<TMatch>& MatchTable() {
 const TTable<TMatchOfficial>& MatchOfficialTable() {
     static const TTable<TMatchOfficial> t = [] {
         auto match = RefColumn<TMatchOfficial>("match", &TMatchOfficial::Match, &TMatchOfficial::SetMatch, &T::Matches);
-        match.RefersToMatch = true;
         return TTable<TMatchOfficial>(
             "MatchOfficial",
             {
@@ -473,7 +473,6 @@ const TTable<TTournamentMessage>& MessageTable() {
 const TTable<TMessageMatch>& MessageMatchTable() {
     static const TTable<TMessageMatch> t = [] {
         auto match = RefColumn<TMessageMatch>("match", &TMessageMatch::Match, &TMessageMatch::SetMatch, &T::Matches);
-        match.RefersToMatch = true;
         return TTable<TMessageMatch>("messagematch", {
             RefColumn<TMessageMatch>("message", &TMessageMatch::TournamentMessage,
                                      &TMessageMatch::SetTournamentMessage, &T::TournamentMessages),
@@ -488,7 +487,6 @@ const TTable<TTournamentSchedule>& TournamentScheduleTable() {
     static const TTable<TTournamentSchedule> t = [] {
         auto match = RefColumn<TTournamentSchedule>("match", &TTournamentSchedule::Match, &TTournamentSchedule::SetMatch,
                                                     &T::Matches);
-        match.RefersToMatch = true;
         return TTable<TTournamentSchedule>("tournamentschedule", {
             FileColumn<TTournamentSchedule>("tournamentday", CT::ctReference),
             FileColumn<TTournamentSchedule>("location", CT::ctReference),
