@@ -59,13 +59,9 @@ public:
     void CreateDraw(TDraw* draw);
     void ResizeDraw(TDraw* draw);
     void AddConsolation(TDraw* draw);
-    void AddConsolationPlayoff(TDraw* draw);
     void AddLinks(TDraw* draw);
 
-    // --- Time slots and print settings
-    void SaveTournamentTimes();
-
-    // Done and total steps of the long writers, on one scale.
+    // Done and total steps of the long writers (ResizeDraw), on one scale.
     std::function<void(int done, int total)> OnProgressUpdate;
 
     // The columns the match batch writes for each kind of batch.

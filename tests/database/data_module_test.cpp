@@ -1,4 +1,5 @@
 #include "database/data_module.h"
+#include "model/draws/draw_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -305,7 +306,6 @@ TEST_F(DataModule, AFailedBatchRollsBackAndKeepsItsLists) {
 
 TEST_F(DataModule, MatchBatchWritesOnlyTheColumnsOfItsKind) {
     TDraw* draw = AddStoredDraw();
-    TEvent* event = draw->Event();
     TMatch* m = FT.Matches().Add();
     m->SetDraw(draw);
     m->SetStoreDrawInfo(true);
@@ -420,6 +420,64 @@ TEST_F(DataModule, ALoadErrorLeavesTheModuleClosedAndTheModelEmpty) {
     EXPECT_THROW(FDm.OpenTournament(), EDatabaseError);
     EXPECT_FALSE(FDm.IsOpen());
     EXPECT_EQ(FT.Events().Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataModule, CreateDrawWritesTheSkeletonAndLoadDrawLinksIt) {
+    TDraw* draw = AddStoredDraw();
+    draw->SetDrawType(1);
+    draw->SetDrawSize(8);
+    draw->Save();
+    FDm.CreateDraw(draw);
+    EXPECT_TRUE(draw->NeedInit());
+    TDrawGenerator g;
+    g.MakeProgressive(8, 1, 0, 0);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM teammatch"), g.DBMatches.Count());
+    FDm.LoadDraw(draw);
+    ASSERT_EQ(draw->Matches().Count(), g.DBMatches.Count());
+    TMatch* final = draw->Matches().ItemByDrawPlanning(draw->ID(), 1001);
+    ASSERT_NE(final, nullptr);
+    EXPECT_EQ(final->Source1()->Planning(), g.DBMatches.ItemByPlanning(1001)->Source1());
+    EXPECT_EQ(final->Source1()->WinnerTo(), final);
+}
+
+TEST_F(DataModule, DrawWritersRaiseTheirErrorsAndRefuseUnsizableTypes) {
+    TDraw* draw = AddStoredDraw();
+    draw->SetDrawType(5);
+    draw->SetDrawSize(16);
+    EXPECT_THROW(FDm.ResizeDraw(draw), EDatabaseError);
+    draw->SetDrawType(1);
+    FDm.Database().Execute("ALTER TABLE teammatch RENAME TO teammatch_gone");
+    EXPECT_THROW(FDm.CreateDraw(draw), ESqliteError);
+    EXPECT_FALSE(FDm.Database().InTransaction());
+}
+
+TEST_F(DataModule, LinksByDrawType) {
+    TDraw* rr = AddStoredDraw();
+    rr->SetDrawType(2);
+    rr->SetDrawSize(4);
+    for (int n : {1, 2}) {
+        TLink* l = FT.Links().Add();
+        l->SetSourceDraw(rr);
+        l->SetSourceRanking(n);
+        l->Save();
+    }
+    FDm.AddLinks(rr);
+    auto q = FDm.Database().Prepare("SELECT group_concat(src_pos, ',') FROM (SELECT src_pos FROM link ORDER BY id)");
+    q.Step();
+    EXPECT_EQ(q.ColumnText(0), "1,2,3,4");
+    TDraw* qual = AddStoredDraw();
+    qual->SetDrawType(6);
+    qual->SetDrawEndSize(2);
+    FDm.AddLinks(qual);
+    auto q2 = FDm.Database().Prepare(
+        "SELECT group_concat(src_pos, ',') FROM (SELECT src_pos FROM link WHERE src_draw = @d ORDER BY id)");
+    q2.BindInt("@d", qual->ID());
+    q2.Step();
+    EXPECT_EQ(q2.ColumnText(0), "1,-1,2,-2");
 }
 
 }  // namespace
