@@ -123,21 +123,24 @@ bool IsNullValue(const TColumnValue& value);
 // --- Column builders over a record's getter and setter ------------------------------------------
 
 template <class T, class G, class S> TColumn<T> IntColumn(const char* name, G get, S set) {
-    TColumn<T> c{{QString::fromLatin1(name), TColumnType::ctInteger, 0}, {}, {}};
+    TColumn<T> c;
+    c.Info = {QString::fromLatin1(name), TColumnType::ctInteger, 0};
     c.Get = [get](const T& r) { return TColumnValue(static_cast<int64_t>((r.*get)())); };
     c.Set = [set](T& r, const TColumnValue& v, TTournament&) { (r.*set)(static_cast<int>(ValueToInt(v))); };
     return c;
 }
 
 template <class T, class G, class S> TColumn<T> FlagColumn(const char* name, G get, S set) {
-    TColumn<T> c{{QString::fromLatin1(name), TColumnType::ctFlag, 0}, {}, {}};
+    TColumn<T> c;
+    c.Info = {QString::fromLatin1(name), TColumnType::ctFlag, 0};
     c.Get = [get](const T& r) { return TColumnValue(static_cast<int64_t>((r.*get)() ? 1 : 0)); };
     c.Set = [set](T& r, const TColumnValue& v, TTournament&) { (r.*set)(ValueToInt(v) != 0); };
     return c;
 }
 
 template <class T, class G, class S> TColumn<T> TextColumn(const char* name, int size, G get, S set) {
-    TColumn<T> c{{QString::fromLatin1(name), TColumnType::ctText, size}, {}, {}};
+    TColumn<T> c;
+    c.Info = {QString::fromLatin1(name), TColumnType::ctText, size};
     c.Get = [get](const T& r) { return TColumnValue(QString((r.*get)())); };
     c.Set = [set](T& r, const TColumnValue& v, TTournament&) { (r.*set)(ValueToText(v)); };
     return c;
@@ -150,14 +153,16 @@ template <class T, class G, class S> TColumn<T> MemoColumn(const char* name, G g
 }
 
 template <class T, class G, class S> TColumn<T> DateColumn(const char* name, G get, S set) {
-    TColumn<T> c{{QString::fromLatin1(name), TColumnType::ctDateTime, 0}, {}, {}};
+    TColumn<T> c;
+    c.Info = {QString::fromLatin1(name), TColumnType::ctDateTime, 0};
     c.Get = [get](const T& r) { return TColumnValue(static_cast<TDateTime>((r.*get)()).Value); };
     c.Set = [set](T& r, const TColumnValue& v, TTournament&) { (r.*set)(TDateTime(ValueToFloat(v))); };
     return c;
 }
 
 template <class T, class G, class S> TColumn<T> CurrencyColumn(const char* name, G get, S set) {
-    TColumn<T> c{{QString::fromLatin1(name), TColumnType::ctCurrency, 0}, {}, {}};
+    TColumn<T> c;
+    c.Info = {QString::fromLatin1(name), TColumnType::ctCurrency, 0};
     c.Get = [get](const T& r) { return TColumnValue(static_cast<TMoney>((r.*get)()).Raw()); };
     c.Set = [set](T& r, const TColumnValue& v, TTournament&) { (r.*set)(TMoney::FromRaw(ValueToInt(v))); };
     return c;
@@ -165,7 +170,8 @@ template <class T, class G, class S> TColumn<T> CurrencyColumn(const char* name,
 
 // A reference to a record of the collection that coll (a member of TTournament) returns.
 template <class T, class G, class S, class C> TColumn<T> RefColumn(const char* name, G get, S set, C coll) {
-    TColumn<T> c{{QString::fromLatin1(name), TColumnType::ctReference, 0}, {}, {}};
+    TColumn<T> c;
+    c.Info = {QString::fromLatin1(name), TColumnType::ctReference, 0};
     c.Get = [get](const T& r) {
         const auto* target = (r.*get)();
         return target ? TColumnValue(static_cast<int64_t>(target->ID())) : TColumnValue();
@@ -180,7 +186,9 @@ template <class T, class G, class S, class C> TColumn<T> RefColumn(const char* n
 // A column of the file that no field of the model holds yet: defined and kept, written as null by new
 // rows, never read.
 template <class T> TColumn<T> FileColumn(const char* name, TColumnType type, int size = 0) {
-    return TColumn<T>{{QString::fromLatin1(name), type, size}, {}, {}};
+    TColumn<T> c;
+    c.Info = {QString::fromLatin1(name), type, size};
+    return c;
 }
 
 }  // namespace orvane
