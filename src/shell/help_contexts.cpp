@@ -14,7 +14,7 @@ QString HelpPageMember(int Context) {
     const auto& known = HelpContexts();
     if (std::find(known.begin(), known.end(), Context) == known.end())
         Context = 1;
-    return QStringLiteral("help/%1.htm").arg(Context);
+    return QStringLiteral("help\\%1.htm").arg(Context);
 }
 
 }  // namespace orvane

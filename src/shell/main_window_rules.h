@@ -56,7 +56,4 @@ TKeyCombination KeyCombination(int Key, bool Ctrl, bool Alt, bool Shift);
 // existing file; nothing for no argument, two or more, or a name that does not exist.
 std::optional<QString> CommandLineFile(const QStringList& Arguments);
 
-// The help context the Help > Contents command shows.
-constexpr int kHelpContents = 1;
-
 }  // namespace orvane

@@ -163,9 +163,9 @@ TEST(MainWindowRules, OnlyOneExistingFileOnTheCommandLineIsOpened) {
 }
 
 TEST(HelpContexts, EveryContextHasAPageAndUnknownOnesShowTheContents) {
-    EXPECT_EQ(HelpPageMember(1000), QStringLiteral("help/1000.htm"));
-    EXPECT_EQ(HelpPageMember(13400), QStringLiteral("help/13400.htm"));
-    EXPECT_EQ(HelpPageMember(4242), QStringLiteral("help/1.htm"));
+    EXPECT_EQ(HelpPageMember(1000), QStringLiteral("help\\1000.htm"));
+    EXPECT_EQ(HelpPageMember(13400), QStringLiteral("help\\13400.htm"));
+    EXPECT_EQ(HelpPageMember(4242), QStringLiteral("help\\1.htm"));
 }
 
 }  // namespace
