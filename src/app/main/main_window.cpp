@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,8 +39,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
-#include <filesystem>
 
 namespace orvane {
 
@@ -101,6 +104,7 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     FNavBar->setObjectName(QStringLiteral("dxNavBar1"));
     FNavBar->setViewMode(QListView::ListMode);
     FNavBar->setIconSize(QSize(32, 32));
+    FNavBar->setUniformItemSizes(true);
     FNavBar->setFixedWidth(150);
     connect(FNavBar, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* Item) { SetActivePage(Item->data(Qt::UserRole).toInt()); });
@@ -357,6 +361,7 @@ void TfrmMain::DoChangeSport() {
     TSportGlobals& sport = SportGlobals();
     InitSportSettings(FTournament->Settings.Sport, sport);
     FConfig.Load(sport.SportName);
+    SetCountryCode(FConfig.CountryCode);
 
     FNavBar->clear();
     for (const TNavigationItem& item : NavigationItems(sport)) {
@@ -436,6 +441,7 @@ QString TfrmMain::PageCaption() const { return FCaptionLabel->text(); }
 void TfrmMain::ShowOptions() {
     TfrmOptions dialog(FConfig, FDialogs, this);
     dialog.exec();
+    SetCountryCode(FConfig.CountryCode);
     UpdateDateDisplay();
     if (FActivePage == 1)
         RebuildStartPage();
@@ -563,6 +569,7 @@ void TfrmMain::FileNewExecute() {
                                      .arg(file)))
         return;
     CloseTournament();
+    const QString temporary = file + QStringLiteral(".new");
     try {
         TArchive archive;
         archive.Open(SystemArchiveName());
@@ -573,10 +580,19 @@ void TfrmMain::FileNewExecute() {
         }
         // The template goes beside the target first and replaces it in one step, so that a failed
         // extraction leaves an existing file as it was.
-        const QString temporary = file + QStringLiteral(".new");
-        archive.ExtractToFile(temporary, index);
-        archive.Close();
-        std::filesystem::rename(std::filesystem::path(temporary.toStdString()), std::filesystem::path(file.toStdString()));
+        try {
+            archive.ExtractToFile(temporary, index);
+            archive.Close();
+        } catch (...) {
+            QFile::remove(temporary);
+            throw;
+        }
+        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) != 0) {
+            QFile::remove(temporary);
+            FDialogs.ShowMessage(QStringLiteral("%1: %2").arg(file, QString::fromLocal8Bit(std::strerror(errno))),
+                                 TMessageKind::Error);
+            return;
+        }
     } catch (const std::exception& e) {
         FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
         return;
