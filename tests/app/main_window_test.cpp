@@ -359,3 +359,45 @@ TEST_F(MainWindow, ClosingTheOptionsCopiesTheDateFormatIntoTheModel) {
 }
 
 }  // namespace
+
+#include "app/dialogs/sport_choice_dialog.h"
+#include "app/help/html_help.h"
+
+namespace {
+
+TEST_F(MainWindow, TheStartPageLinksOpenTheRecentFiles) {
+    const QString file = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup <b>&amp;"));
+    Window->OpenFile(file);
+    Window->CloseTournament();
+    // Names from files are shown as text, never as markup.
+    EXPECT_TRUE(Window->StartPage()->toPlainText().contains(QStringLiteral("Cup <b>&amp;")));
+    emit Window->StartPage()->anchorClicked(QUrl(QStringLiteral("OpenLast1")));
+    EXPECT_TRUE(Window->Tournament().Active());
+}
+
+TEST_F(MainWindow, HelpContentsShowsTheContentsPage) {
+    Trigger("HelpContents");
+    EXPECT_EQ(HTMLHelp().LastContext(), 1);
+    EXPECT_EQ(Window->Action(QStringLiteral("HelpContents"))->shortcut(), QKeySequence(Qt::Key_F1));
+    HTMLHelp().Shutdown();
+}
+
+TEST_F(MainWindow, ChoosingASportStoresItAndSwitchesTheWindow) {
+    Config.Load(QStringLiteral("Hockey"));
+    Config.Save();
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TfrmSelectSport*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const auto items = dialog->lbSports->findItems(QStringLiteral("BasketBall"), Qt::MatchExactly);
+        if (!items.isEmpty())
+            dialog->lbSports->setCurrentItem(items.front());
+        dialog->accept();
+    });
+    Trigger("HelpSelectSport");
+    EXPECT_EQ(Window->Tournament().Settings.Sport, 7);
+    EXPECT_EQ(Config.GetLastUsedSport(), 7);
+    EXPECT_EQ(Config.SportName(), QStringLiteral("BasketBall"));
+}
+
+}  // namespace
