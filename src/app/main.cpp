@@ -3,7 +3,7 @@
 #include "app/main/main_window.h"
 #include "app/main/splash_window.h"
 #include "platform/secret_store.h"
-#include "platform/settings_store.h"
+#include "platform/user_settings_store.h"
 #include "shell/configuration.h"
 #include "shell/single_instance.h"
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     splash.show();
     app.processEvents();
 
-    TSettingsStore store(QStringLiteral("Orvane Kellith"), QStringLiteral("BKW"));
+    TUserSettingsStore store(QStringLiteral("Orvane Kellith"), QStringLiteral("BKW"));
     TKeychainSecretStore secrets(ApplicationTitle());
     Configuration().SetStore(&store, &secrets);
     TWidgetUserDialogs dialogs;

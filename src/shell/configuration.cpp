@@ -1,7 +1,7 @@
 #include "shell/configuration.h"
 
 #include "platform/secret_store.h"
-#include "platform/settings_store.h"
+#include "platform/user_settings_store.h"
 #include "platform/shell_services.h"
 
 #include <QDir>
@@ -73,7 +73,7 @@ const std::vector<TConfigValue>& GuardedTailValues() {
 }
 
 // Reads one value into the configuration. False when the value exists with the wrong type.
-bool ReadValue(const TSettingsStore& store, const QString& group, const TConfigValue& value, TConfiguration& c) {
+bool ReadValue(const TUserSettingsStore& store, const QString& group, const TConfigValue& value, TConfiguration& c) {
     if (!store.Contains(group, value.Name))
         return true;
     return std::visit(
@@ -94,7 +94,7 @@ bool ReadValue(const TSettingsStore& store, const QString& group, const TConfigV
         value.Field);
 }
 
-void WriteValue(TSettingsStore& store, const QString& group, const TConfigValue& value, const TConfiguration& c) {
+void WriteValue(TUserSettingsStore& store, const QString& group, const TConfigValue& value, const TConfiguration& c) {
     std::visit(
         [&](auto field) {
             using F = std::remove_cvref_t<decltype(c.*field)>;
@@ -115,9 +115,9 @@ QString RecentFileName(int i) { return QStringLiteral("TournamentFileName%1").ar
 
 TConfiguration::TConfiguration() = default;
 
-TConfiguration::TConfiguration(TSettingsStore* Store, TSecretStore* Secrets) : FStore(Store), FSecrets(Secrets) {}
+TConfiguration::TConfiguration(TUserSettingsStore* Store, TSecretStore* Secrets) : FStore(Store), FSecrets(Secrets) {}
 
-void TConfiguration::SetStore(TSettingsStore* Store, TSecretStore* Secrets) {
+void TConfiguration::SetStore(TUserSettingsStore* Store, TSecretStore* Secrets) {
     FStore = Store;
     FSecrets = Secrets;
 }
@@ -130,7 +130,7 @@ void TConfiguration::Load(const QString& SportName) {
     FSportName = SportName;
     if (!FStore || !FStore->GroupExists(SportName))
         return;
-    const TSettingsStore& store = *FStore;
+    const TUserSettingsStore& store = *FStore;
     const QString& g = SportName;
     // Unguarded values end the load at the first one of the wrong type: what follows keeps what
     // is in memory, as the sets written by older versions expect.
@@ -182,7 +182,7 @@ void TConfiguration::Load(const QString& SportName) {
 void TConfiguration::Save() {
     if (!FStore)
         return;
-    TSettingsStore& store = *FStore;
+    TUserSettingsStore& store = *FStore;
     const QString& g = FSportName;
     for (int i = 0; i < 3; ++i) {
         store.WriteString(g, RecentName(i), TournamentNames[i]);

@@ -12,7 +12,7 @@
 
 namespace orvane {
 
-class TSettingsStore;
+class TUserSettingsStore;
 class TSecretStore;
 
 class TConfiguration {
@@ -20,9 +20,9 @@ public:
     // Values that neither the store nor the secret store are given for go nowhere (the run's
     // defaults hold); the program gives both, tests give a temporary file and a memory store.
     TConfiguration();
-    TConfiguration(TSettingsStore* Store, TSecretStore* Secrets);
+    TConfiguration(TUserSettingsStore* Store, TSecretStore* Secrets);
 
-    void SetStore(TSettingsStore* Store, TSecretStore* Secrets);
+    void SetStore(TUserSettingsStore* Store, TSecretStore* Secrets);
 
     // Reads the sport's set; absent values keep what is in memory, except the event defaults and
     // the mail port (see the .cpp). A sport without a stored set changes nothing.
@@ -96,7 +96,7 @@ private:
     QString FolderOrDefault(QString& Folder);
     QString PasswordKey() const;
 
-    TSettingsStore* FStore = nullptr;
+    TUserSettingsStore* FStore = nullptr;
     TSecretStore* FSecrets = nullptr;
     QString FSportName;
 };

@@ -2,7 +2,7 @@
 #include "app/dialogs/options_dialog.h"
 #include "app_fakes.h"
 #include "platform/secret_store.h"
-#include "platform/settings_store.h"
+#include "platform/user_settings_store.h"
 #include "shell/configuration.h"
 #include "shell/version_info.h"
 
@@ -31,7 +31,7 @@ protected:
         Config.DatumDisplay = 1;
     }
     QTemporaryDir Folder;
-    TSettingsStore Store{Folder.filePath(QStringLiteral("BKW.ini"))};
+    TUserSettingsStore Store{Folder.filePath(QStringLiteral("BKW.ini"))};
     TMemorySecretStore Secrets;
     TConfiguration Config{&Store, &Secrets};
     test_support::TScriptedDialogs Dialogs;

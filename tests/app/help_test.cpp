@@ -1,7 +1,7 @@
 #include "app/dialogs/options_dialog.h"
 #include "app/help/html_help.h"
 #include "platform/secret_store.h"
-#include "platform/settings_store.h"
+#include "platform/user_settings_store.h"
 #include "shell/configuration.h"
 #include "shell/help_contexts.h"
 #include "app_fakes.h"
@@ -52,7 +52,7 @@ TEST_F(HelpTest, OnlyPagesOfTheArchiveAreFollowed) {
 
 TEST_F(HelpTest, F1InADialogShowsTheContextOfTheTabInView) {
     test_support::TScriptedDialogs dialogs;
-    TSettingsStore store(QDir::home().filePath(QStringLiteral("help-test.ini")));
+    TUserSettingsStore store(QDir::home().filePath(QStringLiteral("help-test.ini")));
     TMemorySecretStore secrets;
     TConfiguration config(&store, &secrets);
     TfrmOptions options(config, dialogs);

@@ -4,7 +4,7 @@
 #include "archive/program_folder.h"
 #include "model/core/tournament.h"
 #include "platform/secret_store.h"
-#include "platform/settings_store.h"
+#include "platform/user_settings_store.h"
 #include "shell/action_table.h"
 #include "shell/configuration.h"
 
@@ -81,7 +81,7 @@ protected:
     }
 
     QTemporaryDir Dir;
-    TSettingsStore Store{Dir.filePath(QStringLiteral("BKW.ini"))};
+    TUserSettingsStore Store{Dir.filePath(QStringLiteral("BKW.ini"))};
     TMemorySecretStore Secrets;
     TConfiguration Config{&Store, &Secrets};
     test_support::TScriptedDialogs Dialogs;

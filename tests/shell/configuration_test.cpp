@@ -1,7 +1,7 @@
 #include "shell/configuration.h"
 
 #include "platform/secret_store.h"
-#include "platform/settings_store.h"
+#include "platform/user_settings_store.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ class ConfigurationTest : public ::testing::Test {
 protected:
     test_support::TTempHome Home;
     QString IniName = Home.Path() + QStringLiteral("/BKW.ini");
-    std::unique_ptr<TSettingsStore> Store = std::make_unique<TSettingsStore>(IniName);
+    std::unique_ptr<TUserSettingsStore> Store = std::make_unique<TUserSettingsStore>(IniName);
     TMemorySecretStore Secrets;
     TConfiguration Config{Store.get(), &Secrets};
 
@@ -30,7 +30,7 @@ protected:
             QSettings raw(IniName, QSettings::IniFormat);
             raw.setValue(key, value);
         }
-        Store = std::make_unique<TSettingsStore>(IniName);
+        Store = std::make_unique<TUserSettingsStore>(IniName);
         Config.SetStore(Store.get(), &Secrets);
     }
     QByteArray FileText() {

@@ -1,7 +1,7 @@
 #include "shell/options_rules.h"
 
 #include "platform/secret_store.h"
-#include "platform/settings_store.h"
+#include "platform/user_settings_store.h"
 #include "shell/configuration.h"
 #include "temp_home.h"
 
@@ -16,7 +16,7 @@ namespace {
 class OptionsRules : public ::testing::Test {
 protected:
     test_support::TTempHome Home;
-    TSettingsStore Store{Home.Path() + QStringLiteral("/BKW.ini")};
+    TUserSettingsStore Store{Home.Path() + QStringLiteral("/BKW.ini")};
     TMemorySecretStore Secrets;
     TConfiguration Config{&Store, &Secrets};
 };

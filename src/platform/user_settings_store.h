@@ -1,6 +1,6 @@
-// Per-user settings kept in the desktop's configuration folder (an INI file under the XDG
-// configuration location), as groups of named values. Reads report whether the value exists and
-// has the asked type, so that callers can keep their own defaults.
+// TUserSettingsStore: per-user settings kept in the desktop's configuration folder (an INI file
+// under the XDG configuration location), as groups of named values. Reads report whether the
+// value exists and has the asked type, so that callers can keep their own defaults.
 #pragma once
 
 #include <QString>
@@ -12,15 +12,15 @@ class QSettings;
 
 namespace orvane {
 
-class TSettingsStore {
+class TUserSettingsStore {
 public:
     // The program's own per-user file: <XDG config>/<Organization>/<Application>.ini.
-    TSettingsStore(const QString& Organization, const QString& Application);
+    TUserSettingsStore(const QString& Organization, const QString& Application);
     // A given INI file (tests).
-    explicit TSettingsStore(const QString& IniFileName);
-    ~TSettingsStore();
-    TSettingsStore(const TSettingsStore&) = delete;
-    TSettingsStore& operator=(const TSettingsStore&) = delete;
+    explicit TUserSettingsStore(const QString& IniFileName);
+    ~TUserSettingsStore();
+    TUserSettingsStore(const TUserSettingsStore&) = delete;
+    TUserSettingsStore& operator=(const TUserSettingsStore&) = delete;
 
     QString FileName() const;
 

@@ -1,24 +1,24 @@
-#include "platform/settings_store.h"
+#include "platform/user_settings_store.h"
 
 #include <QSettings>
 
 namespace orvane {
 
-TSettingsStore::TSettingsStore(const QString& Organization, const QString& Application)
+TUserSettingsStore::TUserSettingsStore(const QString& Organization, const QString& Application)
     : FSettings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, Organization, Application)) {}
 
-TSettingsStore::TSettingsStore(const QString& IniFileName)
+TUserSettingsStore::TUserSettingsStore(const QString& IniFileName)
     : FSettings(std::make_unique<QSettings>(IniFileName, QSettings::IniFormat)) {}
 
-TSettingsStore::~TSettingsStore() = default;
+TUserSettingsStore::~TUserSettingsStore() = default;
 
-QString TSettingsStore::FileName() const { return FSettings->fileName(); }
+QString TUserSettingsStore::FileName() const { return FSettings->fileName(); }
 
-QString TSettingsStore::Key(const QString& Group, const QString& Name) const {
+QString TUserSettingsStore::Key(const QString& Group, const QString& Name) const {
     return Group.isEmpty() ? Name : Group + QLatin1Char('/') + Name;
 }
 
-bool TSettingsStore::GroupExists(const QString& Group) const {
+bool TUserSettingsStore::GroupExists(const QString& Group) const {
     if (Group.isEmpty())
         return !FSettings->allKeys().isEmpty();
     FSettings->beginGroup(Group);
@@ -27,11 +27,11 @@ bool TSettingsStore::GroupExists(const QString& Group) const {
     return any;
 }
 
-bool TSettingsStore::Contains(const QString& Group, const QString& Name) const {
+bool TUserSettingsStore::Contains(const QString& Group, const QString& Name) const {
     return FSettings->contains(Key(Group, Name));
 }
 
-std::optional<QString> TSettingsStore::ReadString(const QString& Group, const QString& Name) const {
+std::optional<QString> TUserSettingsStore::ReadString(const QString& Group, const QString& Name) const {
     const QVariant v = FSettings->value(Key(Group, Name));
     if (!v.isValid())
         return std::nullopt;
@@ -41,7 +41,7 @@ std::optional<QString> TSettingsStore::ReadString(const QString& Group, const QS
     return v.toString();
 }
 
-std::optional<int> TSettingsStore::ReadInteger(const QString& Group, const QString& Name) const {
+std::optional<int> TUserSettingsStore::ReadInteger(const QString& Group, const QString& Name) const {
     const QVariant v = FSettings->value(Key(Group, Name));
     if (!v.isValid())
         return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<int> TSettingsStore::ReadInteger(const QString& Group, const QStri
     return n;
 }
 
-std::optional<bool> TSettingsStore::ReadBool(const QString& Group, const QString& Name) const {
+std::optional<bool> TUserSettingsStore::ReadBool(const QString& Group, const QString& Name) const {
     const QVariant v = FSettings->value(Key(Group, Name));
     if (!v.isValid())
         return std::nullopt;
@@ -68,21 +68,21 @@ std::optional<bool> TSettingsStore::ReadBool(const QString& Group, const QString
     return std::nullopt;
 }
 
-void TSettingsStore::WriteString(const QString& Group, const QString& Name, const QString& Value) {
+void TUserSettingsStore::WriteString(const QString& Group, const QString& Name, const QString& Value) {
     FSettings->setValue(Key(Group, Name), Value);
 }
 
-void TSettingsStore::WriteInteger(const QString& Group, const QString& Name, int Value) {
+void TUserSettingsStore::WriteInteger(const QString& Group, const QString& Name, int Value) {
     FSettings->setValue(Key(Group, Name), Value);
 }
 
-void TSettingsStore::WriteBool(const QString& Group, const QString& Name, bool Value) {
+void TUserSettingsStore::WriteBool(const QString& Group, const QString& Name, bool Value) {
     FSettings->setValue(Key(Group, Name), Value ? 1 : 0);
 }
 
-void TSettingsStore::Remove(const QString& Group, const QString& Name) { FSettings->remove(Key(Group, Name)); }
+void TUserSettingsStore::Remove(const QString& Group, const QString& Name) { FSettings->remove(Key(Group, Name)); }
 
-bool TSettingsStore::Flush() {
+bool TUserSettingsStore::Flush() {
     FSettings->sync();
     return FSettings->status() == QSettings::NoError;
 }
