@@ -208,9 +208,11 @@ TEST(IconRegistry, EveryPictureOfTheActionsAndPagesComesFromTheIconTheme) {
             continue;
         EXPECT_FALSE(orvane::PictureIcon(info.Picture).isNull()) << info.Name << " " << info.Picture;
     }
-    for (const orvane::TPageInfo& page : orvane::PageTable())
-        if (page.Picture >= 0)
+    for (const orvane::TPageInfo& page : orvane::PageTable()) {
+        if (page.Picture >= 0) {
             EXPECT_FALSE(orvane::PictureIcon(page.Picture).isNull()) << page.Name;
+        }
+    }
     EXPECT_TRUE(orvane::PictureIcon(-1).isNull());
 }
 
