@@ -49,6 +49,15 @@ private:
     std::vector<std::unique_ptr<TDrawFinalPosition>> FItems;
 };
 
+// What a draw view hears from its draw. A view registered with RegisterView that also derives from this
+// interface is told when the draw goes away (deleted, or freed when the tournament is cleared), before it
+// is freed: the view must drop its pointers to the draw and to the draw's nodes.
+class TDrawObserver {
+public:
+    virtual ~TDrawObserver() = default;
+    virtual void DrawGone(TDraw* draw) = 0;
+};
+
 class TDraw : public TRecord {
 public:
     explicit TDraw(TCollectionBase* collection);
@@ -165,6 +174,8 @@ public:
     void RegisterView(QObject* view);
     void UnregisterView(QObject* view);
     std::vector<QObject*> OrvaneDraws() const;
+    // Tells every view that observes the draw that it is going away and empties the view list.
+    void AnnounceGone();
 
     // --- Persistence and repaint
     void Save();

@@ -14,20 +14,22 @@ class TLink : public TRecord {
 public:
     explicit TLink(TCollectionBase* collection) : TRecord(collection) {}
     TDraw* SourceDraw() const { return FSourceDraw; }
-    void SetSourceDraw(TDraw* value) { FSourceDraw = value; }
+    // Moves the link between the source draws' Links lists.
+    void SetSourceDraw(TDraw* value);
     int SourceRanking() const { return FSourceRanking; }
     void SetSourceRanking(int value) { FSourceRanking = value; }
-    TMatch* SourceMatch() const { return FSourceMatch; }
-    void SetSourceMatch(TMatch* value) { FSourceMatch = value; }
+    // The node of the source draw that decides the source place (elimination-like draws), or none.
+    // Computed each time, so that it never names a node that is gone.
+    TMatch* SourceMatch() const;
     TMatchList& Matches() { return FMatches; }
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Leaves the source draw and every target node (each target is saved), persists the deletion and
+    // frees the link: the caller's pointer is invalid afterwards.
     void Delete();
 
 private:
     TDraw* FSourceDraw = nullptr;
     int FSourceRanking = 0;
-    TMatch* FSourceMatch = nullptr;
     TMatchList FMatches;
 };
 

@@ -17,6 +17,9 @@ void TCourt::Save() {
 
 void TCourt::Delete() {
     TTournament* t = Tournament();
+    // A filter must not keep the record.
+    if (t && t->CourtFilter() == this)
+        t->SetCourtFilter(nullptr);
     if (!t) {
         Collection()->RemoveRecord(this);
         return;

@@ -17,6 +17,9 @@ void TLocation::Save() {
 
 void TLocation::Delete() {
     TTournament* t = Tournament();
+    // A filter must not keep the record.
+    if (t && t->LocationFilter() == this)
+        t->SetLocationFilter(nullptr);
     if (!t) {
         Collection()->RemoveRecord(this);
         return;
