@@ -545,8 +545,12 @@ void TMatch::Save() {
                 if ((cell->FSource1 == this || cell->FSource2 == this) && cell->IsMatch())
                     t->ClassifyMatch(cell);
     }
-    if (FDraw && FDraw->Event())
-        FDraw->Event()->UpdateStatus();
+    if (FDraw && FDraw->Event()) {
+        if (FDraw->ForwardingDepth > 0)
+            FDraw->EventStatusPending = true;
+        else
+            FDraw->Event()->UpdateStatus();
+    }
 }
 
 void TMatch::Delete() {

@@ -4,24 +4,13 @@
 
 #include "base/date_time.h"
 #include "model/core/record_kinds.h"
+#include "model/draws/entry_stats.h"
 #include "model/draws/score.h"
 
 #include <QString>
 #include <memory>
 
 namespace orvane {
-
-// Standings figures of one round-robin line.
-class TEntryStats {
-public:
-    // The manual ranking when one is set, else the calculated one.
-    int Ranking() const { return FManualRanking != 0 ? FManualRanking : FCalcRanking; }
-    int FManualRanking = 0;
-    int FCalcRanking = 0;
-    double MatchPercentage = 0.0;
-    double SetPercentage = 0.0;
-    double GamePercentage = 0.0;
-};
 
 class TMatch : public TRecord {
 public:
@@ -229,6 +218,27 @@ public:
     // Standings points of a side (0 side 1, 1 side 2) under the tournament's points type.
     int StandingPoints(int side) const;
     // --- end of scores, score text and statistics -----------------------------------------------
+
+    // --- Result forwarding and the nodes before and after this one (result_forwarding.cpp)
+    // Carries the node's result through the draw: occupant, loser node, mirror, saves, standings, byes.
+    // The nodes it changes are saved in one save batch and one classify batch; the event status and
+    // the draw's standings are brought up to date once, when the outermost result is done.
+    void ProcessWinner();
+    // The loser of a special result would play on: only the user sends him on.
+    bool ManualForwardLoser() const;
+    // Decides a match against a bye and carries it on; false when there was nothing to decide.
+    bool ForwardBye();
+    void GetFollowingMatches(TEntry* entry, TMatchList& matches, bool includeFinished) const;
+    void GetMatchesBefore(TMatchList& matches) const;
+    void GetMatchesAfter(TMatchList& matches) const;
+    bool CanReachLink(const TLink* link) const;
+    void GetOtherRoundRobinMatches(TMatchList& matches, bool includeLinks) const;
+
+    // --- Lists of related nodes (match_relations.cpp); each clears the list first
+    // Swiss ladders only: the byes of this line (nodes with it as Source1 and no Source2).
+    void GetSwissByeMatches(TMatchList& matches) const;
+    // Round robins only: the group matches of this line, without mirror cells.
+    void GetPouleMatches(TMatchList& matches) const;
 
     // --- Clearing (each ends with Save unless said)
     void ClearAll();
