@@ -193,8 +193,16 @@ void TMatch::ProcessWinner() {
         reverse->Save();
     }
     Save();
-    if (FDraw)
+    // A round robin's standings follow from all its cells and run once at the end of the result. In
+    // any other draw the standings only refresh calculation scores, and only this meeting's two nodes
+    // changed theirs: refreshing those keeps the cost of a result independent of the draw's size.
+    if (FDraw && FDraw->IsRoundRobin()) {
         FDraw->RankingPending = true;
+    } else {
+        InitCalcSore();
+        if (reverse)
+            reverse->InitCalcSore();
+    }
     if (FDraw && FDraw->DrawType() == 18) {
         // The losers' bracket champion meets the winners' champion; a win of the latter ends the draw.
         if (FPlanning == 101001) {
