@@ -234,6 +234,22 @@ public:
     bool CanReachLink(const TLink* link) const;
     void GetOtherRoundRobinMatches(TMatchList& matches, bool includeLinks) const;
 
+    // --- User actions on the node and the cache value of an edit (match_events.cpp). Each fires the
+    // tournament's event when one is assigned and repaints the draw where the result may have changed.
+    void Show();
+    void ShowOOP();
+    void ShowInDraw();
+    void Properties();
+    void ReplacePartner();
+    void EntryProperties();
+    void StageEntryProperties();
+    void SelectEntry();
+    void SelectConsolationEntry();
+    // Winner, score status and score text, then "C" and the court's id when the node has a court.
+    QString CacheValue() const;
+    // Keeps the cache value before an edit, so that the save can tell whether the result changed.
+    void CacheUpdate() { FCacheString = CacheValue(); }
+
     // --- Lists of related nodes (match_relations.cpp); each clears the list first
     // Swiss ladders only: the byes of this line (nodes with it as Source1 and no Source2).
     void GetSwissByeMatches(TMatchList& matches) const;
