@@ -5,6 +5,7 @@
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/match.h"
+#include "model/draws/side_caption.h"
 #include "model/events/stage.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
@@ -37,16 +38,6 @@ namespace orvane {
 namespace {
 
 int SourceStageOrder(const TDraw* draw) { return draw && draw->Stage() ? draw->Stage()->DisplayOrder() : 0; }
-
-// The entry's name as the confirmation shows it: its players joined with "+".
-QString LinkEntryCaption(const TEntry* entry) {
-    if (!entry)
-        return QString();
-    QString text = entry->Player1() ? entry->Player1()->Name() : QString();
-    if (entry->Player2())
-        text += QStringLiteral("+") + entry->Player2()->Name();
-    return text;
-}
 
 }  // namespace
 
@@ -174,8 +165,8 @@ void TLink::AutoForward(bool supressMessages) {
             const QString question =
                 QStringLiteral("Line %1 of draw %2 already has entry %3.")
                     .arg(node->LineNr())
-                    .arg(draw ? draw->DrawName() : QString(), LinkEntryCaption(node->Entry())) +
-                QStringLiteral("\n") + QStringLiteral("Do you want to replace this by %1?").arg(LinkEntryCaption(entry));
+                    .arg(draw ? draw->DrawName() : QString(), SideEntryCaption(node->Entry(), false)) +
+                QStringLiteral("\n") + QStringLiteral("Do you want to replace this by %1?").arg(SideEntryCaption(entry, false));
             if (!t->MessageSink().Confirm(question))
                 continue;
         }

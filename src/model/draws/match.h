@@ -250,6 +250,29 @@ public:
     // Keeps the cache value before an edit, so that the save can tell whether the result changed.
     void CacheUpdate() { FCacheString = CacheValue(); }
 
+    // --- Sides and names of a match, what a position can still play (match_names.cpp)
+    bool HasSeed() const;
+    TLocation* CalcLocation() const;
+    // Texts of side 1 and side 2 (they swap with FReverseHomeAway).
+    QString Team1(bool showCountry, bool shortName, bool showSeed);
+    QString Team2(bool showCountry, bool shortName, bool showSeed);
+    // The two possible participants of an undecided side.
+    void PossibleTeam1(QString& team1, QString& team2);
+    void PossibleTeam2(QString& team1, QString& team2);
+    // The text of a node that holds no participant, seen as the side of the match it feeds.
+    QString SourceName(bool showWinner) const;
+    // The text of an empty position.
+    QString ByeName() const;
+    // How many matches the participant of this position can still play.
+    int MaxRoundsToFinal(bool countFinishedMatches, bool rrLink1Only, bool countForwardLinks) const;
+    int EliminationRoundsToFinal(bool count) const;
+    int EntryMatchesPlayedInTriplePlate() const;
+    void GetEntryPlayers(TPlayerList& players) const;
+    void GetPotentialPlayers(TPlayerList& players) const;
+    // The matches of the same round (by number or by name) in the draws of the same stage.
+    void MatchesInSameRound(TMatchList& matches, bool onlyThisDraw) const;
+    void MatchesInSameRoundName(TMatchList& matches, bool onlyThisDraw) const;
+
     // --- Lists of related nodes (match_relations.cpp); each clears the list first
     // Swiss ladders only: the byes of this line (nodes with it as Source1 and no Source2).
     void GetSwissByeMatches(TMatchList& matches) const;
