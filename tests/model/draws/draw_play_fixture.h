@@ -29,6 +29,20 @@ protected:
                 m->AddRankingStats();
         return FDraw;
     }
+    // An elimination draw of 8 with the consolation of that kind (1 First Round, 2 First Match).
+    TDraw* LoadEightWithConsolation(int kind) {
+        TDrawGenerator main;
+        main.MakeProgressive(8, 1, 0, 0);
+        TDrawGenerator cons;
+        if (kind == 2)
+            cons.MakeConsolationFirstMatch(8);
+        else
+            cons.MakeConsolationFirstRound(8);
+        AddConsolationRecords(main.DBMatches, cons.DBMatches);
+        Load(1, 8, main.DBMatches);
+        FDraw->SetConsolation(kind);
+        return FDraw;
+    }
     TMatch* Node(int planning) const { return FDraw->MatchByPlanning(planning); }
     TEntry* NewEntry() {
         TEntry* e = FTournament.Entries().Add();

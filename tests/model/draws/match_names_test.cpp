@@ -46,13 +46,7 @@ TEST_F(MatchNames, SidesReadEntriesByesLinksAndPossibleParticipants) {
 }
 
 TEST_F(MatchNames, LoserPositionsNameTheLinesOrTheMatchNumber) {
-    TDrawGenerator main;
-    main.MakeProgressive(8, 1, 0, 0);
-    TDrawGenerator cons;
-    cons.MakeConsolationFirstRound(8);
-    AddConsolationRecords(main.DBMatches, cons.DBMatches);
-    Load(1, 8, main.DBMatches);
-    FDraw->SetConsolation(1);
+    LoadEightWithConsolation(1);
     TMatch* loser = Node(103002);
     ASSERT_TRUE(loser->IsLoser());
     EXPECT_EQ(loser->SourceName(false), QStringLiteral("Loser  3-4"));
@@ -62,13 +56,7 @@ TEST_F(MatchNames, LoserPositionsNameTheLinesOrTheMatchNumber) {
 }
 
 TEST_F(MatchNames, FirstMatchConsolationPositionsSayWhetherALoserCanCome) {
-    TDrawGenerator main;
-    main.MakeProgressive(8, 1, 0, 0);
-    TDrawGenerator cons;
-    cons.MakeConsolationFirstMatch(8);
-    AddConsolationRecords(main.DBMatches, cons.DBMatches);
-    Load(1, 8, main.DBMatches);
-    FDraw->SetConsolation(2);
+    LoadEightWithConsolation(2);
     Place({4001, 4002, 4003, 4004});
     TMatch* position = Node(103002);  // takes the second-round loser of 2001
     EXPECT_EQ(position->ExpectedLoserCount(), 0);

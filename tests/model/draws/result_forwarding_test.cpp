@@ -68,13 +68,7 @@ TEST_F(ResultForwarding, SpecialResultsWithholdTheLoserWhoWouldPlayOn) {
 }
 
 TEST_F(ResultForwarding, FirstMatchConsolationTakesOnlyLosersWithoutARealWin) {
-    TDrawGenerator main;
-    main.MakeProgressive(8, 1, 0, 0);
-    TDrawGenerator cons;
-    cons.MakeConsolationFirstMatch(8);
-    AddConsolationRecords(main.DBMatches, cons.DBMatches);
-    Load(1, 8, main.DBMatches);
-    FDraw->SetConsolation(2);
+    LoadEightWithConsolation(2);
     e = Place({4001, 4002, 4003});  // 4004 is a bye
     Result(3001, 1, {{6, 2}, {6, 2}});
     EXPECT_EQ(Node(104001)->Entry(), e[1]);  // a first-round loser enters the consolation
@@ -141,13 +135,7 @@ TEST_F(ResultForwarding, ForwardByeDecidesOnlyUndecidedEliminationMatchesAgainst
 }
 
 TEST_F(ResultForwarding, ConsolationMatchBetweenTwoByesIsDecidedForSideOne) {
-    TDrawGenerator main;
-    main.MakeProgressive(8, 1, 0, 0);
-    TDrawGenerator cons;
-    cons.MakeConsolationFirstRound(8);
-    AddConsolationRecords(main.DBMatches, cons.DBMatches);
-    Load(1, 8, main.DBMatches);
-    FDraw->SetConsolation(1);
+    LoadEightWithConsolation(1);
     Node(3001)->SetWinner(1);
     Node(3002)->SetWinner(1);
     TMatch* cons1 = Node(103001);
@@ -198,13 +186,7 @@ TEST_F(ResultForwarding, EveryChangedNodeIsSavedInOneBatch) {
 }
 
 TEST_F(ResultForwarding, WalksOverBranchingGraphsListEachNodeOnce) {
-    TDrawGenerator main;
-    main.MakeProgressive(8, 1, 0, 0);
-    TDrawGenerator cons;
-    cons.MakeConsolationFirstMatch(8);  // two ways into the consolation's semi-final 102001
-    AddConsolationRecords(main.DBMatches, cons.DBMatches);
-    Load(1, 8, main.DBMatches);
-    FDraw->SetConsolation(2);
+    LoadEightWithConsolation(2);  // two ways into the consolation's semi-final 102001
     TMatchList after;
     Node(4001)->GetMatchesAfter(after);
     std::set<TMatch*> unique(after.Items().begin(), after.Items().end());
