@@ -207,6 +207,10 @@ public:
     int FreeTeamInRound(int roundNr) const;
     TMatch* LastScheduledMatch() const;
     void GetMatchForEachRound(TMatchList& matches) const;
+    // The match nodes whose plain side texts equal t1 and t2, case ignored; none for an empty text
+    // (draw_find_match.cpp).
+    TMatch* FindMatch(const QString& t1, const QString& t2) const;
+    void FindMatches(const QString& t1, const QString& t2, TMatchList& matches) const;
 
     // --- Texts
     QString DrawName() const;

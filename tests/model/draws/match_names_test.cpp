@@ -45,6 +45,18 @@ TEST_F(MatchNames, SidesReadEntriesByesLinksAndPossibleParticipants) {
     EXPECT_TRUE(Node(4002)->ByeName().startsWith(QStringLiteral("Bye ")));
 }
 
+TEST_F(MatchNames, DrawFindsMatchesBySideTexts) {
+    Eight();
+    Node(4001)->SetEntry(Named("Ann"));
+    Node(4002)->SetEntry(Named("Bea"));
+    EXPECT_EQ(FDraw->FindMatch(QStringLiteral("ann"), QStringLiteral("BEA")), Node(3001));
+    EXPECT_EQ(FDraw->FindMatch(QStringLiteral("Bea"), QStringLiteral("Ann")), nullptr);
+    EXPECT_EQ(FDraw->FindMatch(QStringLiteral(" "), QStringLiteral("Bea")), nullptr);
+    TMatchList found;
+    FDraw->FindMatches(QStringLiteral("Bye"), QStringLiteral("Bye"), found);
+    EXPECT_EQ(found.Count(), 3);  // the other first-round matches between empty positions
+}
+
 TEST_F(MatchNames, LoserPositionsNameTheLinesOrTheMatchNumber) {
     LoadEightWithConsolation(1);
     TMatch* loser = Node(103002);
