@@ -554,8 +554,12 @@ void TMatch::Save() {
                 if ((cell->FSource1 == this || cell->FSource2 == this) && cell->IsMatch())
                     t->ClassifyMatch(cell);
     }
-    if (FDraw && FDraw->Event())
-        FDraw->Event()->UpdateStatus();
+    if (FDraw && FDraw->Event()) {
+        if (FDraw->ForwardingDepth > 0)
+            FDraw->EventStatusPending = true;
+        else
+            FDraw->Event()->UpdateStatus();
+    }
 
     // A result or court that changed since the edit began (CacheString) goes online once.
     if (!FCacheString.isEmpty() && FCacheString != MatchCacheValue(*this) && t->FOnUploadMatch)
