@@ -31,14 +31,6 @@ template <class List, class T> void RemoveAll(List& list, T* item) {
     v.erase(std::remove(v.begin(), v.end(), item), v.end());
 }
 
-// The text an edit compares before and after: winner, score status, score, and the court.
-QString MatchCacheValue(const TMatch& m) {
-    QString value = QString::number(m.Winner()) + QString::number(m.ScoreStatus()) + m.Score();
-    if (m.Court())
-        value += QStringLiteral("C%1").arg(m.Court()->ID());
-    return value;
-}
-
 }  // namespace
 
 TMatch::TMatch(TCollectionBase* collection) : TRecord(collection) {
@@ -562,7 +554,7 @@ void TMatch::Save() {
     }
 
     // A result or court that changed since the edit began (CacheString) goes online once.
-    if (!FCacheString.isEmpty() && FCacheString != MatchCacheValue(*this) && t->FOnUploadMatch)
+    if (!FCacheString.isEmpty() && FCacheString != CacheValue() && t->FOnUploadMatch)
         t->FOnUploadMatch(this);
     FCacheString.clear();
 }
