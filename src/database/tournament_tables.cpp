@@ -153,7 +153,7 @@ const TTable<TAvailability>& AvailabilityTable() {
     static const TTable<TAvailability> t = [] {
         auto bits = FileColumn<TAvailability>("availability", CT::ctBlob);
         bits.Get = [](const TAvailability& a) {
-            const auto& b = a.AvailabilityBits();
+            const auto& b = a.AvailabilityBits;
             return TColumnValue(QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size())));
         };
         bits.Set = [](TAvailability& a, const TColumnValue& v, TTournament&) {
@@ -162,7 +162,7 @@ const TTable<TAvailability>& AvailabilityTable() {
             // A short blob fills what it holds; the rest of the day stays clear.
             std::copy_n(blob.constData(), std::min<qsizetype>(blob.size(), static_cast<qsizetype>(b.size())),
                         reinterpret_cast<char*>(b.data()));
-            a.SetAvailabilityBits(b);
+            a.AvailabilityBits = b;
         };
         return TTable<TAvailability>("availability", {
             IntColumn<TAvailability>("objecttype", &TAvailability::ObjectType, &TAvailability::SetObjectType),

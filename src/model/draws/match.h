@@ -150,8 +150,6 @@ public:
     void SetCourt(TCourt* value);
     TLocation* Location() const { return FLocation; }
     void SetLocation(TLocation* value);
-    // Where the match plays: its court's location, else its own, else its draw's court's, else its draw's.
-    TLocation* CalcLocation() const;
     TEntry* Entry() const { return FEntry; }
     void SetEntry(TEntry* value);
     TLink* Link() const { return FLink; }
