@@ -14,6 +14,8 @@ TTournament::TTournament()
       FTransaction(std::make_unique<TOrvaneTransaction>(this)) {
     Stats.InitStats();
     Rules.InitRules();
+    ScheduledMatches.SetMatchSort(msTimeMatchOrder);
+    FilteredScheduledMatches.SetMatchSort(msTimeMatchOrder);
     // The entry report columns are set up by the report columns (InitEntryColumns).
 }
 
@@ -211,26 +213,6 @@ void TTournament::ResetStatus() {
     Settings.StatusUpdate2 = 0;
     if (!IsUpdating() && FOnTournamentStatusChanged)
         FOnTournamentStatusChanged();
-}
-
-// --- Classification
-
-void TTournament::ClassifyMatch(TMatch* match) {
-    if (FClassifyBatch->InTransaction()) {
-        FClassifyBatch->MatchListSave.Add(match);
-        return;
-    }
-    // Outside a classify batch the match-list rules move the match between the scheduled, unscheduled
-    // and finished lists.
-}
-
-void TTournament::ClassifyMatches(TMatchList& matches) {
-    for (TMatch* m : std::vector<TMatch*>(matches.Items()))
-        ClassifyMatch(m);
-}
-
-void TTournament::RefilterMatchLists() {
-    // The match-list rules rebuild the filtered lists from the unfiltered ones by the three filters.
 }
 
 // --- Days

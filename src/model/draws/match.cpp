@@ -32,14 +32,6 @@ template <class List, class T> void RemoveAll(List& list, T* item) {
     v.erase(std::remove(v.begin(), v.end(), item), v.end());
 }
 
-// The text an edit compares before and after: winner, score status, score, and the court.
-QString MatchCacheValue(const TMatch& m) {
-    QString value = QString::number(m.Winner()) + QString::number(m.ScoreStatus()) + m.Score();
-    if (m.Court())
-        value += QStringLiteral("C%1").arg(m.Court()->ID());
-    return value;
-}
-
 }  // namespace
 
 TMatch::TMatch(TCollectionBase* collection) : TRecord(collection) {
@@ -564,11 +556,15 @@ void TMatch::Save() {
                 if ((cell->FSource1 == this || cell->FSource2 == this) && cell->IsMatch())
                     t->ClassifyMatch(cell);
     }
-    if (FDraw && FDraw->Event())
-        FDraw->Event()->UpdateStatus();
+    if (FDraw && FDraw->Event()) {
+        if (FDraw->ForwardingDepth > 0)
+            FDraw->EventStatusPending = true;
+        else
+            FDraw->Event()->UpdateStatus();
+    }
 
     // A result or court that changed since the edit began (CacheString) goes online once.
-    if (!FCacheString.isEmpty() && FCacheString != MatchCacheValue(*this) && t->FOnUploadMatch)
+    if (!FCacheString.isEmpty() && FCacheString != CacheValue() && t->FOnUploadMatch)
         t->FOnUploadMatch(this);
     FCacheString.clear();
 }

@@ -41,4 +41,18 @@ void TOrderOfPlayItem::Delete() {
     PersistDelete(this, t->Transaction(), t->FOnDeleteOrderOfPlayItem, nullptr, &t->Transaction().OOPItemListSave);
 }
 
+TOrderOfPlayItem* TOrderOfPlayItemList::LastScheduledItem() const {
+    TOrderOfPlayItem* last = nullptr;
+    double lastDate = 0.0;
+    for (TOrderOfPlayItem* item : FItems) {
+        const TOrderOfPlay* oop = item->OrderOfPlay();
+        const double date = oop && oop->TournamentDay() ? oop->TournamentDay()->Date().DatePart() : 0.0;
+        if (!last || date > lastDate) {
+            last = item;
+            lastDate = date;
+        }
+    }
+    return last;
+}
+
 }  // namespace orvane
