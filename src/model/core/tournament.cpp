@@ -1,5 +1,7 @@
 #include "model/core/tournament.h"
 
+#include "model/reference/date_display.h"
+
 #include <QDate>
 #include <QDateTime>
 
@@ -219,7 +221,7 @@ QString TTournament::PlayingDates() const {
     auto& days = const_cast<TTournamentDays&>(FTournamentDays);
     if (days.Count() == 0)
         return QString();
-    auto text = [](TTournamentDay* d) { return d->Date().ToQDate().toString(Qt::ISODate); };
+    auto text = [](TTournamentDay* d) { return DateDisplayText(d->Date()); };
     QString result = text(days[0]);
     if (days.Count() >= 2)
         result += QStringLiteral(" - ") + text(days[days.Count() - 1]);

@@ -406,8 +406,8 @@ private:
     TAvailabilities FAvailabilities{this};
     TClubs FClubs{this};
     TCodeViolations FCodeViolations{this};
-    TCountries FCountries;  // the country table (filled from the built-in table)
-    TCountries FCounties;
+    TCountries FCountries{this};  // the country table (filled from the built-in table)
+    TCountries FCounties{this};
     TCourts FCourts{this};
     TCourtTypes FCourtTypes{this};
     TDistricts FDistricts{this};

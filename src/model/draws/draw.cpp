@@ -1,5 +1,6 @@
 #include "model/draws/draw.h"
 
+#include "base/ascii_text.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
 #include "model/draws/match.h"
@@ -353,7 +354,7 @@ QString TDraw::DrawName() const {
     const QString eventName = FEvent->FullName();
     if (FEvent->Draws().Count() < 2)
         return eventName;
-    if (eventName.compare(FName, Qt::CaseInsensitive) != 0)
+    if (!SameTextAscii(eventName, FName))
         return eventName + QStringLiteral(" - ") + FName;
     return FName;
 }

@@ -1,5 +1,6 @@
 #include "model/draws/match.h"
 
+#include "base/ascii_text.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
 
@@ -60,6 +61,15 @@ void TMatch::SetScoreStatus(int value) {
         return;
     FScoreStatus = value;
     SetModified(true);
+}
+
+void TMatch::SetScores(int set, int side, int value) {
+    int32_t& slot = FScores(set, side);
+    if (slot == value)
+        return;
+    slot = value;
+    if (FDraw)
+        FDraw->SetPrintModified(true);
 }
 
 void TMatch::SetModified(bool value) {
@@ -671,7 +681,7 @@ TMatch* TMatches::ItemByForeignID(const QString& foreignId) {
     if (foreignId.trimmed().isEmpty())
         return nullptr;
     for (TMatch* m : *this)
-        if (m->ForeignID().compare(foreignId, Qt::CaseInsensitive) == 0)
+        if (SameTextAscii(m->ForeignID(), foreignId))
             return m;
     return nullptr;
 }

@@ -139,7 +139,9 @@ public:
     TScore& Scores() { return FScores; }
     TScore& CalcScores() { return FCalcScores; }
     int GetScores(int set, int side) const { return FScores(set, side); }
-    void SetScores(int set, int side, int value) { FScores(set, side) = value; }
+    // Stores a changed value and marks the draw's printout as modified (which saves the draw); it does
+    // not set Modified.
+    void SetScores(int set, int side, int value);
     int GetCalcScores(int set, int side) const { return FCalcScores(set, side); }
     void SetCalcScores(int set, int side, int value) { FCalcScores(set, side) = value; }
 

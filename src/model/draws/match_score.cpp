@@ -233,7 +233,9 @@ bool TMatch::SetPlayed(int setNr) const {
     return setNr <= TScore::kSets && (GetScores(setNr, 1) != 0 || GetScores(setNr, 2) != 0);
 }
 
-bool TMatch::HasScore() const { return GamesFor() != 0 || GamesAgainst() != 0; }
+// From the entered score: the games counts follow the calculation score, which lags behind an entry
+// until InitCalcSore.
+bool TMatch::HasScore() const { return MatchGamesFor(FScores) != 0 || MatchGamesAgainst(FScores) != 0; }
 
 void TMatch::InitCalcSore() {
     const auto format = SetFormatOfScoringFormat(GetMatchScoringFormat());

@@ -12,7 +12,7 @@ namespace orvane {
 // A country record; a player's county is a record of the same class.
 class TCountry : public TRecord {
 public:
-    explicit TCountry(TCollectionBase* collection) : TRecord(collection) {}
+    explicit TCountry(TCollectionBase* collection) : TRecord(collection) { InitID(-1); }
     const QString& Name() const { return FName; }
     void SetName(const QString& Value) { FName = Value; }
     const QString& Code() const { return FCode; }

@@ -10,7 +10,9 @@ std::uint32_t ClearBit(std::uint32_t Word, int N) { return Word & ~(1u << (unsig
 
 int CountSetBits(std::uint32_t Word, int Count) {
     int result = 0;
-    for (int i = 0; i < Count; ++i)
+    // A word has 32 bits: a larger count must not wrap around and count bits twice.
+    const int bits = Count < 32 ? Count : 32;
+    for (int i = 0; i < bits; ++i)
         if (IsBitSet(Word, i)) ++result;
     return result;
 }

@@ -97,8 +97,7 @@ void TScoringFormat::Delete() {
 // --- TScoringFormats
 
 TScoringFormat* TScoringFormats::ItemByName(const QString& name) {
-    if (IsBlankText(name))
-        return nullptr;
+    // No guard for an empty name: an unnamed format is found by it.
     for (TScoringFormat* f : *this)
         if (SameTextAscii(f->Name(), name))
             return f;

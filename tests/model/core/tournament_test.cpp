@@ -1,6 +1,7 @@
 // The tournament root object: defaults, Clear, status counters, age groups and entry fees; and the
 // collection rules every kind shares (look-up by ID, removal, assignment).
 #include "model/core/tournament.h"
+#include "model/reference/date_display.h"
 
 #include <gtest/gtest.h>
 
@@ -363,4 +364,25 @@ TEST(SaveBatchGuard, FailingWorkStillCommitsAndItsErrorWins) {
     EXPECT_TRUE(t.Transaction().InTransaction());
     t.Transaction().Commit();
     EXPECT_EQ(commits, 2);
+}
+
+TEST(TournamentRoot, CountryTablesBelongToTheTournamentAndNewCountriesAreUnstored) {
+    TTournament t;
+    EXPECT_EQ(t.Countries().GetOwner(), &t);
+    EXPECT_EQ(t.Counties().GetOwner(), &t);
+    TCountry* c = t.Countries().Add();
+    EXPECT_EQ(c->Tournament(), &t);
+    EXPECT_EQ(c->ID(), -1);
+}
+
+TEST(TournamentRoot, PlayingDatesUseTheDaysDisplayTexts) {
+    TTournament t;
+    EXPECT_EQ(t.PlayingDates(), "");
+    const TDateTime first = TDateTime::FromDate(2024, 5, 1), last = TDateTime::FromDate(2024, 5, 4);
+    t.TournamentDays().Add()->SetDate(first);
+    EXPECT_EQ(t.PlayingDates(), DateDisplayText(first));
+    t.TournamentDays().Add()->SetDate(TDateTime::FromDate(2024, 5, 2));
+    t.TournamentDays().Add()->SetDate(last);
+    EXPECT_EQ(t.PlayingDates(), DateDisplayText(first) + " - " + DateDisplayText(last));
+    EXPECT_NE(DateDisplayText(first), "2024-05-01");
 }

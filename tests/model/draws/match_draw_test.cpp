@@ -522,7 +522,7 @@ TEST_F(DrawFixture, ReferenceWritersKeepTheMatchsAndTheDrawsListsInStep) {
 }
 
 TEST_F(DrawFixture, DeletingAMatchTakesWhatHangsOnItThroughTheWriters) {
-    TDraw* d = EliminationWithPlayOffs();
+    EliminationWithPlayOffs();
     TMatch* m = P[2001];
     T.MatchOfficials().Add()->SetMatch(m);
     T.SubMatches().Add()->SetMatch(m);
@@ -656,6 +656,46 @@ TEST_F(DrawFixture, DeletingAMatchAnnouncesOnlyTheUnfilteredListsItLeft) {
     ASSERT_EQ(announced.size(), 1u);
     EXPECT_EQ(announced[0], &T.ScheduledMatches);
     EXPECT_TRUE(T.ScheduledMatches.IsEmpty());
+}
+
+TEST_F(DrawFixture, ScoreWriterMarksThePrintoutAndHasScoreSeesTheEnteredScore) {
+    TDraw* d = EliminationWithPlayOffs();
+    TMatch* m = P[1001];
+    d->InitPrintModified(false);
+    int drawSaves = 0;
+    T.FOnSaveDraw = [&](TDraw*) { ++drawSaves; };
+    m->SetScores(1, 1, 0);  // unchanged: nothing
+    EXPECT_FALSE(d->PrintModified());
+    m->SetScores(1, 1, 6);
+    EXPECT_TRUE(d->PrintModified());
+    EXPECT_EQ(drawSaves, 1);
+    EXPECT_FALSE(m->Modified());
+    EXPECT_TRUE(m->HasScore());  // before the calculation score is brought up to date
+    d->InitPrintModified(false);
+    m->SetWinner(1);
+    m->SetModified(false);
+    d->InitPrintModified(false);
+    m->ClearScore();  // the reset goes through the same writer
+    EXPECT_TRUE(d->PrintModified());
+    EXPECT_FALSE(m->HasScore());
+}
+
+TEST_F(DrawFixture, ForeignIdsAndDrawNamesFoldOnlyAsciiLetters) {
+    TMatch* a = T.Matches().Add();
+    a->SetForeignID(QString::fromUtf8("\u00C9T\u00C9-1"));
+    EXPECT_EQ(T.Matches().ItemByForeignID(QString::fromUtf8("\u00C9t\u00C9-1")), a);
+    EXPECT_EQ(T.Matches().ItemByForeignID(QString::fromUtf8("\u00E9t\u00E9-1")), nullptr);
+    TEvent* e = T.Events().Add();
+    e->SetName(QString::fromUtf8("\u00C9T\u00C9"));
+    TDraw* d1 = NewDraw(1, 8);
+    TDraw* d2 = NewDraw(1, 8);
+    d1->SetEvent(e);
+    d2->SetEvent(e);
+    d1->SetName(QString::fromUtf8("\u00E9t\u00E9"));
+    ASSERT_EQ(e->FullName(), QString::fromUtf8("\u00C9T\u00C9"));
+    EXPECT_EQ(d1->DrawName(), e->FullName() + " - " + d1->Name());
+    d2->SetName(QString::fromUtf8("\u00C9t\u00C9"));
+    EXPECT_EQ(d2->DrawName(), d2->Name());
 }
 
 TEST_F(DrawFixture, DeletingADrawInsideABatchQueuesItsNodesAndItself) {

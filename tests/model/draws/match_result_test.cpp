@@ -64,7 +64,7 @@ TEST_F(MatchResult, RoundRobinCellScoreStatisticsAndPoints) {
     cell->SetScores(3, 2, 5);
     cell->SetWinner(1);
     EXPECT_EQ(cell->GamesFor(), 0);  // nothing counts before the calculation score is brought up to date
-    EXPECT_FALSE(cell->HasScore());
+    EXPECT_TRUE(cell->HasScore());  // the entered score counts at once
     cell->InitCalcSore();
     EXPECT_TRUE(cell->HasScore());
     EXPECT_EQ(cell->Score(), QStringLiteral("6-4 3-6 7-5 "));

@@ -42,6 +42,8 @@ TEST(Bits, BitNumbersAreTakenModulo32) {
     EXPECT_EQ(SetBit(0, 33), 2u);
     EXPECT_EQ(ClearBit(0xFFFFFFFFu, 31), 0x7FFFFFFFu);
     EXPECT_EQ(CountSetBits(0xFFFFFFFFu, 10), 10);
+    EXPECT_EQ(CountSetBits(0xFFFFFFFFu, 40), 32);  // only the bits a word has, never twice
+    EXPECT_EQ(CountSetBits(0x80000001u, 33), 2);
     EXPECT_EQ(CountSetBits(0xFFFFFFFFu, 0), 0);
     EXPECT_EQ(CountSetBits(0xFFFFFFFFu, -5), 0);
     EXPECT_EQ(CountSetBits(0b1011u, 3), 2);
