@@ -41,6 +41,29 @@ int DayIndexOf(TTournamentDays& days, TDateTime dateTime) {
     return day ? days.IndexOf(day) : -1;
 }
 
+// Puts the twin, whose matches all stand in the main list, into the main list's order. Only valid when
+// the main list's order is strict and both lists sort alike: then sorting the twin gives this order.
+bool OrderTwinAsMain(const TMatchList& main, TMatchList& twin) {
+    if (main.MatchSort() != twin.MatchSort() || main.SortAscending() != twin.SortAscending())
+        return false;
+    if (twin.Count() == main.Count()) {  // no filter held a match back: the same matches
+        twin.Items() = main.Items();
+        return true;
+    }
+    std::unordered_set<const TMatch*> members;
+    members.reserve(static_cast<std::size_t>(twin.Count()));
+    members.insert(twin.begin(), twin.end());
+    std::vector<TMatch*> ordered;
+    ordered.reserve(members.size());
+    for (TMatch* m : main)
+        if (members.count(m))
+            ordered.push_back(m);
+    if (ordered.size() != twin.Items().size())
+        return false;
+    twin.Items().swap(ordered);
+    return true;
+}
+
 }  // namespace
 
 bool TTournament::PassesLocationAndCourtFilters(TMatch* match) const {
@@ -106,8 +129,11 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
     std::array<TMatchList*, 3> main{&FinishedMatches, &ScheduledMatches, &UnscheduledMatches};
     std::array<TMatchList*, 3> filtered{&FilteredFinishedMatches, &FilteredScheduledMatches,
                                         &FilteredUnscheduledMatches};
-    std::unordered_set<const TMatch*> moving(matches.begin(), matches.end());
-    moving.erase(nullptr);
+    std::unordered_set<const TMatch*> moving;
+    moving.reserve(matches.size());
+    for (TMatch* m : matches)
+        if (m)
+            moving.insert(m);
     if (moving.empty())
         return;
     std::array<bool, 3> mainChanged{}, mainReceived{}, filteredReceived{};
@@ -120,10 +146,9 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
                 mainChanged[i] = true;
         }
     }
-    // A match queued twice is listed once.
-    std::unordered_set<const TMatch*> placed;
+    // A match queued twice is listed once: the first time it is taken out of the set.
     for (TMatch* m : matches) {
-        if (!m || !placed.insert(m).second)
+        if (!m || moving.erase(m) == 0)
             continue;
         const int c = MatchClass(m);
         if (c < 0)
@@ -137,9 +162,12 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
         }
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        if (batch ? mainChanged[i] : mainReceived[i])
+        const bool sortMain = batch ? mainChanged[i] : mainReceived[i];
+        if (sortMain)
             main[i]->Sort();
-        if (batch ? mainChanged[i] : filteredReceived[i])
+        if (!(batch ? mainChanged[i] : filteredReceived[i]))
+            continue;
+        if (!(sortMain && main[i]->LastSortWasStrict() && OrderTwinAsMain(*main[i], *filtered[i])))
             filtered[i]->Sort();
     }
     if (FOnUpdateMatchList)

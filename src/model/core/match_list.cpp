@@ -34,16 +34,25 @@ enum TKeyNeeds : unsigned {
     knOrderOfPlay = 1, knCourt = 2, knLocation = 4, knDrawName = 8, knEventName = 16, knTeams = 32
 };
 
+// The texts of a match that a chain compares, kept apart so that the key records stay small.
+struct TMatchTexts {
+    QString LocationName, DrawName, EventName, Team1, Team2;
+};
+
 struct TMatchKeys {
     TMatch* Match = nullptr;
-    TDateTime Play, End;
+    qint64 Play = 0, End = 0;  // CompareTimesMidnightLast keys
     int OopRound = 0;
     int OopPlanning = 0;
     int CourtPos = -1;  // -1: no court
-    bool HasLocation = false;
-    QString LocationName, DrawName, EventName, Team1, Team2;
     int DrawID = 0, EventID = 0, EventOrder = 0, StageOrder = 0;
+    // Copies of the match's own numbers: comparing them must not touch the match records.
+    int ID = 0, Planning = 0, MatchNr = 0, MatchOrder = 0, RoundNr = 0, Priority = 0, RandomTag = 0;
+    bool HasLocation = false;
+    const TMatchTexts* Texts = nullptr;
 };
+
+constexpr unsigned kTextNeeds = 4 | 8 | 16 | 32;
 
 int Cmp(long long a, long long b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
@@ -70,11 +79,19 @@ QString SideText(const TMatch* source) {
 // Events carry no sort order of their own yet; every event ranks level.
 int EventSortOrder(const TEvent*) { return 0; }
 
-TMatchKeys MakeKeys(TMatch* m, unsigned needs) {
+TMatchKeys MakeKeys(TMatch* m, unsigned needs, TMatchTexts* texts) {
     TMatchKeys k;
     k.Match = m;
-    k.Play = m->PlayTime();
-    k.End = m->EndTime();
+    k.Play = MidnightLastMilliseconds(m->PlayTime());
+    k.End = MidnightLastMilliseconds(m->EndTime());
+    k.Texts = texts;
+    k.ID = m->ID();
+    k.Planning = m->Planning();
+    k.MatchNr = m->MatchNr();
+    k.MatchOrder = m->MatchOrder();
+    k.RoundNr = m->RoundNr();
+    k.Priority = m->SchedulePriority;
+    k.RandomTag = m->RandomTag();
     if (needs & knOrderOfPlay) {
         if (TOrderOfPlayItem* item = m->OrderOfPlayItems().LastScheduledItem()) {
             k.OopRound = item->RoundNr();
@@ -86,27 +103,27 @@ TMatchKeys MakeKeys(TMatch* m, unsigned needs) {
     if (needs & knLocation) {
         if (TLocation* l = m->CalcLocation()) {
             k.HasLocation = true;
-            k.LocationName = l->Name();
+            texts->LocationName = l->Name();
         }
     }
     if (TDraw* d = m->Draw()) {
         k.DrawID = d->ID();
         if (needs & knDrawName)
-            k.DrawName = d->Name();
+            texts->DrawName = d->Name();
         if (d->Stage())
             k.StageOrder = d->Stage()->DisplayOrder();
         if (TEvent* e = d->Event()) {
             k.EventID = e->ID();
             k.EventOrder = EventSortOrder(e);
             if (needs & knEventName)
-                k.EventName = e->FullName();
+                texts->EventName = e->FullName();
         }
     }
     if (needs & knTeams) {
-        k.Team1 = SideText(m->Source1());
-        k.Team2 = SideText(m->Source2());
+        texts->Team1 = SideText(m->Source1());
+        texts->Team2 = SideText(m->Source2());
         if (m->ReverseHomeAway())
-            std::swap(k.Team1, k.Team2);
+            std::swap(texts->Team1, texts->Team2);
     }
     return k;
 }
@@ -137,16 +154,16 @@ int CompareKey(TMatchKey key, const TMatchKeys& a, const TMatchKeys& b) {
     const TMatch* m2 = b.Match;
     switch (key) {
     case mkTime: {
-        if (int c = CompareTimesMidnightLast(a.Play, b.Play))
+        if (int c = Cmp(a.Play, b.Play))
             return c;
         if (a.OopRound > 0 && b.OopRound > 0)
             return Cmp(a.OopRound, b.OopRound);
         return 0;
     }
     case mkEndTime:
-        return CompareTimesMidnightLast(a.End, b.End);
+        return Cmp(a.End, b.End);
     case mkDate:
-        return Cmp(static_cast<long long>(a.Play.DatePart()), static_cast<long long>(b.Play.DatePart()));
+        return Cmp(static_cast<long long>(m1->PlayTime().DatePart()), static_cast<long long>(m2->PlayTime().DatePart()));
     case mkCourt:
         if (a.CourtPos < 0 || b.CourtPos < 0)
             return a.CourtPos < 0 && b.CourtPos < 0 ? 0 : (a.CourtPos < 0 ? 1 : -1);
@@ -154,72 +171,79 @@ int CompareKey(TMatchKey key, const TMatchKeys& a, const TMatchKeys& b) {
     case mkLocation:
         if (!a.HasLocation || !b.HasLocation)
             return !a.HasLocation && !b.HasLocation ? 0 : (a.HasLocation ? -1 : 1);
-        return CmpText(a.LocationName, b.LocationName);
+        return CmpText(a.Texts->LocationName, b.Texts->LocationName);
     case mkOrderOfPlay:
         return Cmp(a.OopPlanning, b.OopPlanning);
     case mkDraw:
         return Cmp(a.DrawID, b.DrawID);
     case mkDrawName:
-        return CmpText(a.DrawName, b.DrawName);
+        return CmpText(a.Texts->DrawName, b.Texts->DrawName);
     case mkEvent:
         return Cmp(a.EventID, b.EventID);
     case mkEventOrder:
         return Cmp(a.EventOrder, b.EventOrder);
     case mkEventName:
-        return CmpText(a.EventName, b.EventName);
+        return CmpText(a.Texts->EventName, b.Texts->EventName);
     case mkDrawStage:
         return Cmp(a.StageOrder, b.StageOrder);
     case mkTeam1:
-        return CmpText(a.Team1, b.Team1);
+        return CmpText(a.Texts->Team1, b.Texts->Team1);
     case mkTeam2:
-        return CmpText(a.Team2, b.Team2);
+        return CmpText(a.Texts->Team2, b.Texts->Team2);
     case mkMatchNr:
-        return Cmp(m1->MatchNr(), m2->MatchNr());
+        return Cmp(a.MatchNr, b.MatchNr);
     case mkMatchOrder:
-        return Cmp(m1->MatchOrder(), m2->MatchOrder());
+        return Cmp(a.MatchOrder, b.MatchOrder);
     case mkPlanning:
-        return Cmp(m1->Planning(), m2->Planning());
+        return Cmp(a.Planning, b.Planning);
     case mkRoundNr:
-        return Cmp(m1->RoundNr(), m2->RoundNr());
+        return Cmp(a.RoundNr, b.RoundNr);
     case mkID:
-        return Cmp(m1->ID(), m2->ID());
+        return Cmp(a.ID, b.ID);
     case mkPriority:
-        return Cmp(m2->SchedulePriority, m1->SchedulePriority);  // higher priority first
+        return Cmp(b.Priority, a.Priority);  // higher priority first
     case mkMatchDrawType:
         return Cmp(m1->MatchDrawType(), m2->MatchDrawType());
     case mkEliminationSection:
         return Cmp(m1->EliminationSection(), m2->EliminationSection());
     case mkRandomTag:
-        return Cmp(m1->RandomTag(), m2->RandomTag());
+        return Cmp(a.RandomTag, b.RandomTag);
     }
     return 0;
 }
 
-// Sorts the list by a comparison of key records, computing the keys once.
-template <class Compare> void SortByKeys(std::vector<TMatch*>& items, unsigned needs, Compare compare) {
+// Sorts the list by a comparison of key records, computing the keys once. True when no two matches
+// are left level: then every sort by the same order gives this one.
+template <class Compare> bool SortByKeys(std::vector<TMatch*>& items, unsigned needs, Compare compare) {
     if (items.size() < 2)
-        return;
+        return true;
+    std::vector<TMatchTexts> texts((needs & kTextNeeds) ? items.size() : 0);
     std::vector<TMatchKeys> keys;
     keys.reserve(items.size());
-    for (TMatch* m : items)
-        keys.push_back(MakeKeys(m, needs));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        keys.push_back(MakeKeys(items[i], needs, texts.empty() ? nullptr : &texts[i]));
     std::vector<const TMatchKeys*> order;
     order.reserve(keys.size());
     for (const TMatchKeys& k : keys)
         order.push_back(&k);
     PivotFollowingQuickSort(order, [&](const TMatchKeys* a, const TMatchKeys* b) { return compare(*a, *b); });
-    for (std::size_t i = 0; i < order.size(); ++i)
+    bool strict = true;
+    for (std::size_t i = 0; i < order.size(); ++i) {
         items[i] = order[i]->Match;
+        if (i > 0 && compare(*order[i - 1], *order[i]) >= 0)
+            strict = false;
+    }
+    return strict;
 }
 
-void SortChain(std::vector<TMatch*>& items, std::initializer_list<TChainKey> chain, bool honoursFlag,
+bool SortChain(std::vector<TMatch*>& items, std::initializer_list<TChainKey> chain, bool honoursFlag,
                bool ascending) {
     unsigned needs = 0;
     for (const TChainKey& k : chain)
         needs |= NeedsOf(k.Key);
     const std::vector<TChainKey> keys(chain);
     const bool negate = honoursFlag && !ascending;
-    SortByKeys(items, needs, [&](const TMatchKeys& a, const TMatchKeys& b) {
+    return SortByKeys(items, needs, [&](const TMatchKeys& a, const TMatchKeys& b) {
         int result = 0;
         for (const TChainKey& k : keys) {
             result = CompareKey(k.Key, a, b);
@@ -353,88 +377,88 @@ void TMatchList::Sort() {
     }
 }
 
-void TMatchList::SortTime() { SortChain(FItems, {{mkTime}, {mkCourt}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortTime() { FLastSortStrict = SortChain(FItems, {{mkTime}, {mkCourt}, {mkID}}, true, FSortAscending); }
 
 void TMatchList::SortTimeMatchOrder() {
     int sport = -1;
     if (!FItems.empty() && FItems.front()->Tournament())
         sport = FItems.front()->Tournament()->Settings.Sport;
     if (sport == spTableTennis)
-        SortChain(FItems,
+        FLastSortStrict = SortChain(FItems,
                   {{mkTime}, {mkOrderOfPlay}, {mkCourt}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr},
                    {mkMatchNr}, {mkID}},
                   true, FSortAscending);
     else if (sport == spJudo)
-        SortChain(FItems,
+        FLastSortStrict = SortChain(FItems,
                   {{mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkMatchNr}, {mkRoundNr},
                    {mkMatchNr}, {mkID}},
                   true, FSortAscending);
     else
-        SortChain(FItems,
+        FLastSortStrict = SortChain(FItems,
                   {{mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr}, {mkMatchNr},
                    {mkID}},
                   true, FSortAscending);
 }
 
 void TMatchList::SortMatchNrTime() {
-    SortChain(FItems, {{mkMatchNr}, {mkTime}, {mkCourt}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, {{mkMatchNr}, {mkTime}, {mkCourt}, {mkID}}, true, FSortAscending);
 }
 
 void TMatchList::SortEventDrawTime() {
-    SortChain(FItems, {{mkEventOrder}, {mkEventName}, {mkDraw}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}}, true,
+    FLastSortStrict = SortChain(FItems, {{mkEventOrder}, {mkEventName}, {mkDraw}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}}, true,
               FSortAscending);
 }
 
 void TMatchList::SortDrawEventTime() {
-    SortChain(FItems, {{mkDrawName}, {mkEvent}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, {{mkDrawName}, {mkEvent}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}}, true, FSortAscending);
 }
 
 void TMatchList::SortCourt() {
-    SortChain(FItems, {{mkCourt}, {mkLocation}, {mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkID}}, true,
+    FLastSortStrict = SortChain(FItems, {{mkCourt}, {mkLocation}, {mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkID}}, true,
               FSortAscending);
 }
 
 void TMatchList::SortLocation() {
-    SortChain(FItems, {{mkLocation}, {mkCourt}, {mkTime}, {mkMatchOrder}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, {{mkLocation}, {mkCourt}, {mkTime}, {mkMatchOrder}, {mkID}}, true, FSortAscending);
 }
 
-void TMatchList::SortTeam1() { SortChain(FItems, {{mkTeam1}, {mkTeam2}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortTeam1() { FLastSortStrict = SortChain(FItems, {{mkTeam1}, {mkTeam2}, {mkID}}, true, FSortAscending); }
 
-void TMatchList::SortTeam2() { SortChain(FItems, {{mkTeam2}, {mkTeam1}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortTeam2() { FLastSortStrict = SortChain(FItems, {{mkTeam2}, {mkTeam1}, {mkID}}, true, FSortAscending); }
 
-void TMatchList::SortEndTime() { SortChain(FItems, {{mkEndTime}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortEndTime() { FLastSortStrict = SortChain(FItems, {{mkEndTime}, {mkID}}, true, FSortAscending); }
 
 void TMatchList::SortLocationTime() {
-    SortChain(FItems, {{mkLocation}, {mkTime}, {mkCourt}, {mkMatchOrder}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, {{mkLocation}, {mkTime}, {mkCourt}, {mkMatchOrder}, {mkID}}, true, FSortAscending);
 }
 
-void TMatchList::SortPlanning() { SortChain(FItems, {{mkPlanning, true}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortPlanning() { FLastSortStrict = SortChain(FItems, {{mkPlanning, true}, {mkID}}, true, FSortAscending); }
 
-void TMatchList::SortPlanningAsc() { SortChain(FItems, {{mkPlanning}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortPlanningAsc() { FLastSortStrict = SortChain(FItems, {{mkPlanning}, {mkID}}, true, FSortAscending); }
 
 void TMatchList::SortEventRound() {
-    SortChain(FItems, {{mkEvent}, {mkDrawStage, true}, {mkRoundNr}, {mkMatchNr}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, {{mkEvent}, {mkDrawStage, true}, {mkRoundNr}, {mkMatchNr}, {mkID}}, true, FSortAscending);
 }
 
-void TMatchList::SortMatchOrder() { SortChain(FItems, {{mkTime}, {mkMatchOrder}}, false, FSortAscending); }
+void TMatchList::SortMatchOrder() { FLastSortStrict = SortChain(FItems, {{mkTime}, {mkMatchOrder}}, false, FSortAscending); }
 
-void TMatchList::SortOrderOfPlay() { SortChain(FItems, {{mkOrderOfPlay}}, false, FSortAscending); }
+void TMatchList::SortOrderOfPlay() { FLastSortStrict = SortChain(FItems, {{mkOrderOfPlay}}, false, FSortAscending); }
 
-void TMatchList::SortPriority() { SortChain(FItems, {{mkPriority}}, false, FSortAscending); }
+void TMatchList::SortPriority() { FLastSortStrict = SortChain(FItems, {{mkPriority}}, false, FSortAscending); }
 
 void TMatchList::SortDateCourtTime() {
-    SortChain(FItems, {{mkDate}, {mkCourt}, {mkTime}}, false, FSortAscending);
+    FLastSortStrict = SortChain(FItems, {{mkDate}, {mkCourt}, {mkTime}}, false, FSortAscending);
 }
 
 void TMatchList::SortRandom() {
     for (TMatch* m : FItems)
         m->SetRandomTag(RandomInRange(1, 10000));
-    SortChain(FItems, {{mkRandomTag}}, false, FSortAscending);
+    FLastSortStrict = SortChain(FItems, {{mkRandomTag}}, false, FSortAscending);
 }
 
 void TMatchList::SortRoundNr() {
     const bool negate = !FSortAscending;
-    SortByKeys(FItems, 0, [negate](const TMatchKeys& a, const TMatchKeys& b) {
+    FLastSortStrict = SortByKeys(FItems, 0, [negate](const TMatchKeys& a, const TMatchKeys& b) {
         const TMatch* m1 = a.Match;
         const TMatch* m2 = b.Match;
         int c = Cmp(m1->MatchDrawType(), m2->MatchDrawType());
@@ -454,7 +478,7 @@ void TMatchList::SortRoundNr() {
 
 void TMatchList::SortInitMatchNr() {
     const bool negate = !FSortAscending;
-    SortByKeys(FItems, 0, [negate](const TMatchKeys& a, const TMatchKeys& b) {
+    FLastSortStrict = SortByKeys(FItems, 0, [negate](const TMatchKeys& a, const TMatchKeys& b) {
         const TMatch* m1 = a.Match;
         const TMatch* m2 = b.Match;
         const TDraw* draw = m1->Draw();

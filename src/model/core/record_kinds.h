@@ -504,6 +504,10 @@ public:
     void SortRoundNr();
     void SortInitMatchNr();
 
+    // True when the last sort left no two matches level, so that any sort by the same order gives the
+    // same list (the classification orders a filtered twin from its sorted main list then).
+    bool LastSortWasStrict() const { return FLastSortStrict; }
+
     // Keeps the not completed matches that pass the schedule filter (codes 0 to 6).
     void FilterMatches(int matchFilter);
     // Appends an HTML table of the matches, every value escaped.
@@ -512,6 +516,7 @@ public:
 private:
     bool FSortAscending = true;
     TMatchSort FMatchSort = msTime;
+    bool FLastSortStrict = false;
     TListLock FLock;
 };
 

@@ -23,6 +23,27 @@ public:
     void SetPartnerWanted(bool value) { FPartnerWanted = value; }
     TStageEntryList& StageEntries() { return FStageEntries; }
     TMatchList& Matches() { return FMatches; }
+
+    // --- Match queries (entry_matches.cpp): from the entry's draw positions through the draws, and
+    // across links into the draws that they feed.
+    TMatchList& ScheduledMatches() { return FScheduledMatches; }
+    void GetMatchesToPlay(TMatchList& matches, bool includeFinished, bool includeNotScheduled);
+    // The matches to play from one position.
+    void CollectMatchesToPlay(TMatch* position, TMatchList& matches, bool includeFinished,
+                              bool includeNotScheduled);
+    bool LinkLeadsOn(TLink* link);
+    // Fills ScheduledMatches with the scheduled, unfinished matches to play.
+    void GetScheduledMatches();
+    void GetScheduledMatches_FirstMatch();
+    int NumMatchesPlayedExclWalkovers();
+    bool Active();
+    TCourt* IsOnCourt();
+    bool IsPlacedInStage(const TStage* stage) const;
+    TDrawFinalPosition* StageFinalPosition(const TStage* stage) const;
+    int StageGroupRanking(const TStage* stage) const;
+    // The share of time slots, in percent, in which the entry's players are not available.
+    int NotAvailablePercentage(int maxDays);
+
     void Save();
     // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
     void Delete();
@@ -34,6 +55,7 @@ private:
     bool FPartnerWanted = false;
     TStageEntryList FStageEntries;
     TMatchList FMatches;
+    TMatchList FScheduledMatches;
 };
 
 class TEntries : public TCollection<TEntry> {

@@ -11,13 +11,16 @@ int GDateDisplaySetting = 0;
 QString ShortDayName(const QDate& date) { return QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat); }
 QString ShortDate(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
 
-// Milliseconds since the day-count epoch, for exact comparison.
-qint64 Milliseconds(TDateTime value) {
+}  // namespace
+
+qint64 MidnightLastMilliseconds(TDateTime value) {
     const QDate date = value.ToQDate();
     QTime time = value.ToQTime();
     if (time.hour() == 0 && time.minute() == 0) time = QTime(23, 59, 59, time.msec());
     return qint64(TDateTime::FromQDate(date).Value) * 86400000 + time.msecsSinceStartOfDay();
 }
+
+namespace {
 
 // The number of decimals the locale writes for its currency (2 for the pound, 0 for the yen),
 // read from the locale's own currency text of 1.
@@ -87,7 +90,7 @@ QString CurrencyText(TMoney Amount) {
 }
 
 int CompareTimesMidnightLast(TDateTime A, TDateTime B) {
-    const qint64 a = Milliseconds(A), b = Milliseconds(B);
+    const qint64 a = MidnightLastMilliseconds(A), b = MidnightLastMilliseconds(B);
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 

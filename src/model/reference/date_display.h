@@ -26,5 +26,8 @@ QString CurrencyText(TMoney Amount);           // the locale's currency format a
 // -1, 0 or 1. A time of 00:00 counts as 23:59:59 of its day, so untimed matches sort after the
 // timed ones of that day; values equal to the millisecond are equal.
 int CompareTimesMidnightLast(TDateTime A, TDateTime B);
+// The key that comparison orders by: milliseconds since the day-count epoch, 00:00 taken as 23:59:59.
+// Sorts compute it once per record.
+qint64 MidnightLastMilliseconds(TDateTime Value);
 
 }  // namespace orvane

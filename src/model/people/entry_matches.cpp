@@ -1,0 +1,250 @@
+// What an entry asks about its matches: the matches still to play from its draw positions, its
+// scheduled matches, whether it is still active or on court, its places in a stage, and how much of the
+// tournament its players are not available.
+#include "model/core/tournament.h"
+
+#include <cmath>
+#include <unordered_set>
+
+namespace orvane {
+
+namespace {
+
+bool InRoundRobin(const TMatch* position) { return position->Draw() && position->Draw()->IsRoundRobin(); }
+
+// The entry that won the node, none while it has no winner.
+TEntry* WinningEntry(const TMatch* node) {
+    if (node->Winner() == 1)
+        return node->Entry1();
+    if (node->Winner() == 2)
+        return node->Entry2();
+    return nullptr;
+}
+
+// The group matches of a round-robin line: every real match of the draw fed by it.
+void GroupMatchesOf(const TMatch* position, std::vector<TMatch*>& matches) {
+    if (!InRoundRobin(position))
+        return;
+    for (TMatch* m : position->Draw()->Matches())
+        if ((m->Source1() == position || m->Source2() == position) && m->IsMatch())
+            matches.push_back(m);
+}
+
+// The nodes that follow the position along the winner path and, from undecided nodes, the loser path.
+// A node that someone else has won ends its path; it is listed only with the finished ones.
+void FollowingNodes(const TMatch* node, const TEntry* entry, std::vector<TMatch*>& nodes, bool includeFinished,
+                    std::unordered_set<const TMatch*>& seen) {
+    const bool decided = node->Winner() != 0;
+    for (TMatch* next : {node->WinnerTo(), decided ? nullptr : node->LoserTo()}) {
+        if (!next || !seen.insert(next).second)
+            continue;
+        if (next->Winner() != 0 && WinningEntry(next) != entry) {
+            if (includeFinished)
+                nodes.push_back(next);
+            continue;
+        }
+        nodes.push_back(next);
+        FollowingNodes(next, entry, nodes, includeFinished, seen);
+    }
+}
+
+bool Scheduled(const TMatch* m) { return !m->PlayTime().IsZero(); }
+
+}  // namespace
+
+void TEntry::CollectMatchesToPlay(TMatch* position, TMatchList& matches, bool includeFinished,
+                                  bool includeNotScheduled) {
+    if (!position)
+        return;
+    if (InRoundRobin(position)) {
+        std::vector<TMatch*> group;
+        GroupMatchesOf(position, group);
+        for (TMatch* m : group)
+            if (m->IsPlayable() && (includeFinished || !m->Completed()) && !matches.Contains(m))
+                matches.Add(m);
+        return;
+    }
+    std::vector<TMatch*> following;
+    std::unordered_set<const TMatch*> seen;
+    FollowingNodes(position, this, following, includeFinished, seen);
+    for (std::size_t i = 0; i < following.size(); ++i) {
+        TMatch* m = following[i];
+        if (!m->IsMatch() || (m->Winner() != 0 && !includeFinished))
+            continue;
+        if ((i == 0 || Scheduled(m) || includeNotScheduled) && !matches.Contains(m))
+            matches.Add(m);
+    }
+}
+
+bool TEntry::LinkLeadsOn(TLink* link) {
+    if (!link)
+        return false;
+    for (TMatch* position : FMatches) {
+        const int type = position->Draw() ? position->Draw()->DrawType() : 0;
+        if (type != 1 && type != 6)
+            return true;
+        if (link->SourceMatch()) {
+            TMatchList scratch;
+            CollectMatchesToPlay(position, scratch, false, true);
+            if (scratch.Contains(link->SourceMatch()))
+                return true;
+        }
+    }
+    return false;
+}
+
+void TEntry::GetMatchesToPlay(TMatchList& matches, bool includeFinished, bool includeNotScheduled) {
+    for (TMatch* position : std::vector<TMatch*>(FMatches.Items())) {
+        CollectMatchesToPlay(position, matches, includeFinished, includeNotScheduled);
+        if (!position->Draw())
+            continue;
+        for (TLink* link : position->Draw()->Links()) {
+            if (!LinkLeadsOn(link))
+                continue;
+            for (TMatch* target : link->Matches()) {
+                if (target->Entry())
+                    continue;
+                const TStage* stage = target->Draw() ? target->Draw()->Stage() : nullptr;
+                if (stage && IsPlacedInStage(stage))
+                    continue;
+                CollectMatchesToPlay(target, matches, includeFinished, includeNotScheduled);
+            }
+        }
+    }
+}
+
+void TEntry::GetScheduledMatches() {
+    FScheduledMatches.Clear();
+    GetMatchesToPlay(FScheduledMatches, false, false);
+}
+
+void TEntry::GetScheduledMatches_FirstMatch() {
+    FScheduledMatches.Clear();
+    for (TMatch* position : FMatches) {
+        if (InRoundRobin(position)) {
+            std::vector<TMatch*> group;
+            GroupMatchesOf(position, group);
+            for (TMatch* m : group)
+                if (Scheduled(m) && m->Winner() == 0 && !FScheduledMatches.Contains(m))
+                    FScheduledMatches.Add(m);
+            continue;
+        }
+        if (position->WinnerTo() && position->WinnerTo()->Winner() != 0)
+            continue;
+        std::vector<TMatch*> following;
+        std::unordered_set<const TMatch*> seen;
+        FollowingNodes(position, this, following, false, seen);
+        for (TMatch* m : following)
+            if (Scheduled(m) && m->Winner() == 0 && m->IsMatch() && !FScheduledMatches.Contains(m))
+                FScheduledMatches.Add(m);
+    }
+}
+
+int TEntry::NumMatchesPlayedExclWalkovers() {
+    TMatchList matches;
+    GetMatchesToPlay(matches, true, false);
+    int count = 0;
+    for (TMatch* m : matches) {
+        const int status = m->ScoreStatus();
+        if (m->Winner() != 0 && status != 1 && status != 4 && status != 6 && status != 15)
+            ++count;
+    }
+    return count;
+}
+
+bool TEntry::Active() {
+    for (TMatch* position : FMatches) {
+        if (InRoundRobin(position)) {
+            std::vector<TMatch*> group;
+            GroupMatchesOf(position, group);
+            for (TMatch* m : group)
+                if (m->Winner() == 0 && m->IsPlayable())
+                    return true;
+        } else if (TMatch* next = position->WinnerTo()) {
+            if (next->Winner() == 0 && next->ScoreStatus() == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+TCourt* TEntry::IsOnCourt() {
+    for (TMatch* position : FMatches) {
+        if (InRoundRobin(position)) {
+            std::vector<TMatch*> group;
+            GroupMatchesOf(position, group);
+            for (TMatch* m : group)
+                if (m->Court() && m->Court()->Match() == m)
+                    return m->Court();
+        } else if (TMatch* next = position->WinnerTo()) {
+            if (next->Court() && next->Court()->Match() == next)
+                return next->Court();
+        }
+    }
+    return nullptr;
+}
+
+bool TEntry::IsPlacedInStage(const TStage* stage) const {
+    if (!FEvent || !stage)
+        return false;
+    for (TDraw* draw : FEvent->Draws()) {
+        if (draw->Stage() != stage)
+            continue;
+        for (TMatch* m : draw->Matches())
+            if (!m->Source1() && m->Entry() == this)
+                return true;
+    }
+    return false;
+}
+
+TDrawFinalPosition* TEntry::StageFinalPosition(const TStage* stage) const {
+    for (TMatch* position : FMatches) {
+        TDraw* draw = position->Draw();
+        if (draw && draw->Stage() == stage)
+            if (TDrawFinalPosition* p = draw->DrawFinalPositionList().FindEntry(this))
+                return p;
+    }
+    return nullptr;
+}
+
+int TEntry::StageGroupRanking(const TStage* stage) const {
+    int ranking = 999;
+    for (TMatch* position : FMatches)
+        if (position->Draw() && position->Draw()->Stage() == stage && position->EntryStats())
+            ranking = position->EntryStats()->Ranking();
+    return ranking;
+}
+
+int TEntry::NotAvailablePercentage(int maxDays) {
+    TTournament* t = Tournament();
+    int counted = 0;
+    int notAvailable = 0;
+    if (t) {
+        int dayIndex = 0;
+        for (TTournamentDay* day : t->TournamentDays()) {
+            if (maxDays > 0 && dayIndex++ >= maxDays)
+                break;
+            TAvailability* first = FPlayer1 ? FPlayer1->Availability().ItemByDate(day->Date()) : nullptr;
+            TAvailability* second = FPlayer2 ? FPlayer2->Availability().ItemByDate(day->Date()) : nullptr;
+            for (TAvailability* a : {first, second})
+                if (a)
+                    a->SetConvertedBits(false);
+            int slot = 0;
+            for (TTournamentTime* time : day->TournamentTimes()) {
+                const int j = slot++;
+                if (time->Time().IsZero())
+                    continue;
+                ++counted;
+                auto away = [j](TAvailability* a) { return a && j < 96 && IsAvailabilityBitSet(a->ConvertedBits, j); };
+                if (away(first) || away(second))
+                    ++notAvailable;
+            }
+        }
+    }
+    if (counted == 0)
+        return 100;
+    // Halves go to the even neighbour.
+    return static_cast<int>(std::nearbyint(100.0 * notAvailable / counted));
+}
+
+}  // namespace orvane
