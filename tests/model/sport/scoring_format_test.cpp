@@ -71,11 +71,11 @@ TEST_F(ScoringFormats, LookUpsByNameAndType) {
     EXPECT_EQ(T.ScoringFormats().ItemByName("BEST of THREE"), a);
     EXPECT_EQ(T.ScoringFormats().ItemByName("Best of three "), nullptr);
     EXPECT_EQ(T.ScoringFormats().ItemByName("  "), nullptr);
-    TScoringFormat* unnamed = Format("", 5, 0, 0);
-    EXPECT_EQ(T.ScoringFormats().ItemByName(""), unnamed);  // an unnamed format is found by the empty name
     EXPECT_EQ(T.ScoringFormats().ItemByType(3, 0, 101), b);
     EXPECT_EQ(T.ScoringFormats().ItemByType(3, 0, 0), a);
     EXPECT_EQ(T.ScoringFormats().ItemByType(5, 0, 0), nullptr);
+    TScoringFormat* unnamed = Format("", 5, 0, 0);
+    EXPECT_EQ(T.ScoringFormats().ItemByName(""), unnamed);  // an unnamed format is found by the empty name
 }
 
 TEST_F(ScoringFormats, DefaultScoringCreatesOneFormatOnlyWhenThereIsNone) {
