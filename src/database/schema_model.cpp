@@ -377,7 +377,15 @@ TStructureChanges TDBStructure::UpdateMDB(TSqliteDatabase& db) const {
             for (const TColumnStructure& c : table.FColumns.Items) {
                 if (FindIgnoringCase(columns, c.FName))
                     continue;
-                Run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Quoted(name), ColumnSql(c, false)));
+                if (c.FAutoIncrement) {
+                    // SQLite cannot add a counter to a table: the rows get their row numbers as ids.
+                    TColumnStructure plain = c;
+                    plain.FAutoIncrement = false;
+                    Run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Quoted(name), ColumnSql(plain, false)));
+                    Run(db, QStringLiteral("UPDATE %1 SET %2 = rowid").arg(Quoted(name), Quoted(c.FName)));
+                } else {
+                    Run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Quoted(name), ColumnSql(c, false)));
+                }
                 ++changes.Columns;
             }
         } else {
