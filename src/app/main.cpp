@@ -6,6 +6,7 @@
 #include "platform/user_settings_store.h"
 #include "shell/configuration.h"
 #include "shell/single_instance.h"
+#include "shell/tournament_file_store.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,9 +39,8 @@ int main(int argc, char** argv) {
     TKeychainSecretStore secrets(ApplicationTitle());
     Configuration().SetStore(&store, &secrets);
     TWidgetUserDialogs dialogs;
-    // Tournament files are opened through the tournament database's file service, which the
-    // program does not have yet: the File commands stay disabled until it is there.
-    TfrmMain main(Configuration(), dialogs, nullptr);
+    TTournamentFileStore files;
+    TfrmMain main(Configuration(), dialogs, &files);
     dialogs.SetParent(&main);
 
     // The splash stays at least three seconds, however fast the window was built.

@@ -1,0 +1,61 @@
+// Bringing a tournament file of an older version up to date before it is loaded, and compacting a
+// closed file, without ever putting the user's only copy at risk: a file that is not one of ours is
+// refused untouched, an upgrade works on the file with a copy of it set aside and puts the copy back
+// when any step fails, and compacting writes a complete new file that replaces the old one in one
+// rename.
+#pragma once
+
+#include "database/query_builder.h"
+
+#include <QString>
+
+namespace orvane {
+
+class TSqliteDatabase;
+
+// The structure version the program writes; older files are upgraded when they are opened.
+inline constexpr int kCurrentFileVersion = 202004;
+
+// The steps of an upgrade, in the order TFileUpgrader runs them; the dated data steps work on the
+// open database and are each run in a transaction of their own.
+class TFileUpgradeSteps {
+public:
+    virtual ~TFileUpgradeSteps() = default;
+    virtual void Compact(const QString& fileName) = 0;
+    // Adds the tables, columns and indexes the file lacks.
+    virtual void UpdateStructure(TSqliteDatabase& db) = 0;
+    virtual void UpdatePayments200902(TSqliteDatabase& db) = 0;
+    virtual void UpdateLocationCourts200911(TSqliteDatabase& db) = 0;
+    virtual void UpdateStagesDB2020(TSqliteDatabase& db) = 0;
+    virtual void UpdatePlayoff201011(TSqliteDatabase& db) = 0;
+};
+
+// The program's own steps.
+class TProgramUpgradeSteps : public TFileUpgradeSteps {
+public:
+    void Compact(const QString& fileName) override;
+    void UpdateStructure(TSqliteDatabase& db) override;
+    void UpdatePayments200902(TSqliteDatabase& db) override;
+    void UpdateLocationCourts200911(TSqliteDatabase& db) override;
+    void UpdateStagesDB2020(TSqliteDatabase& db) override;
+    void UpdatePlayoff201011(TSqliteDatabase& db) override;
+};
+
+// Raises EDatabaseError with a message for the user when the file is not an SQLite file holding the
+// program's core tables. Reads only.
+void CheckTournamentFile(const QString& fileName);
+
+// The stored "Version" of a tournament file, 0 when there is none.
+int ReadFileVersion(TSqliteDatabase& db);
+
+// Compacts a closed file: a compacted copy is written to fileName + ".tmp" (a leftover of that name
+// is removed first), flushed to disk and renamed over the file. On any failure the file stays as it
+// was and no ".tmp" is left.
+void CompactFile(const QString& fileName);
+
+// Checks that the closed file is one of ours and upgrades it when its version is older than the
+// current one. Returns the version the file had before. On a failure the file is put back as it was
+// and the error raised.
+int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps);
+
+}  // namespace orvane

@@ -1,0 +1,59 @@
+#include "shell/tournament_file_store.h"
+
+#include "database/data_module.h"
+#include "database/file_upgrade.h"
+
+#include <QFileInfo>
+
+namespace orvane {
+
+TTournamentFileStore::TTournamentFileStore(std::unique_ptr<TFileUpgradeSteps> Steps)
+    : FSteps(Steps ? std::move(Steps) : std::make_unique<TProgramUpgradeSteps>()) {}
+
+TTournamentFileStore::~TTournamentFileStore() = default;
+
+void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament) {
+    Close();
+    const QFileInfo info(FileName);
+    if (!info.isFile() || !info.isWritable())
+        throw ETournamentFileError(
+            QStringLiteral("This file %1 is read-only and cannot be openend.").arg(FileName).toStdString());
+    // One data module a tournament object; its record events are wired once.
+    if (!FDm || FTournament != &Tournament) {
+        FDm = std::make_unique<Tdm>(Tournament);
+        FDm->ConnectDB();
+        FTournament = &Tournament;
+    }
+    try {
+        const int version = UpgradeFile(info.absoluteFilePath(), *FSteps);
+        FDm->Open(info.absoluteFilePath());
+        FDm->ConnectTransactions();
+        FDm->OpenTournament();
+        FFileVersion = version;
+        FOpenFile = info.absoluteFilePath();
+    } catch (const std::exception& e) {
+        FDm->Close();
+        Tournament.Clear();
+        throw ETournamentFileError(e.what());
+    }
+}
+
+void TTournamentFileStore::Close() {
+    if (FDm)
+        FDm->Close();
+    FOpenFile.clear();
+    FFileVersion = 0;
+}
+
+void TTournamentFileStore::Compact(const QString& FileName) {
+    const QFileInfo info(FileName);
+    if (info.absoluteFilePath() == FOpenFile)
+        throw ETournamentFileError(QStringLiteral("The file %1 is open and cannot be compacted.").arg(FileName).toStdString());
+    try {
+        CompactFile(info.absoluteFilePath());
+    } catch (const std::exception& e) {
+        throw ETournamentFileError(e.what());
+    }
+}
+
+}  // namespace orvane

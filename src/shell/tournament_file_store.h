@@ -1,0 +1,39 @@
+// The tournament file service over the data module: opens a file (refusing read-only and foreign
+// files, upgrading an older one with its copy set aside), loads it into the tournament, closes it and
+// compacts closed files. A failed open leaves no connection and an empty tournament.
+#pragma once
+
+#include "database/file_upgrade.h"
+#include "shell/tournament_file_service.h"
+
+#include <memory>
+
+namespace orvane {
+
+class Tdm;
+
+class TTournamentFileStore : public TTournamentFileService {
+public:
+    // Steps: the upgrade steps to run (tests record them); none for the program's own.
+    explicit TTournamentFileStore(std::unique_ptr<TFileUpgradeSteps> Steps = nullptr);
+    ~TTournamentFileStore() override;
+
+    void Open(const QString& FileName, TTournament& Tournament) override;
+    void Close() override;
+    void Compact(const QString& FileName) override;
+    QString OpenFileName() const override { return FOpenFile; }
+
+    // The "Version" the open file had before it was upgraded, 0 when none is open.
+    int TournamentFileVersion() const { return FFileVersion; }
+    // The data module of the tournament last opened, none before the first open.
+    Tdm* DataModule() const { return FDm.get(); }
+
+private:
+    std::unique_ptr<TFileUpgradeSteps> FSteps;
+    std::unique_ptr<Tdm> FDm;
+    TTournament* FTournament = nullptr;
+    QString FOpenFile;
+    int FFileVersion = 0;
+};
+
+}  // namespace orvane

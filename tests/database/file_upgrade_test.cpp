@@ -1,0 +1,383 @@
+#include "database/dated_upgrades.h"
+#include "database/file_upgrade.h"
+#include "database/data_module.h"
+#include "database/settings_store.h"
+#include "database/schema_model.h"
+#include "database/stage_conversion.h"
+#include "platform/sqlite_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace orvane;
+
+namespace {
+
+QByteArray Le32(int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    const char b[4] = {static_cast<char>(u & 0xff), static_cast<char>((u >> 8) & 0xff),
+                       static_cast<char>((u >> 16) & 0xff), static_cast<char>((u >> 24) & 0xff)};
+    return QByteArray(b, 4);
+}
+QByteArray Str(const QByteArray& s) { return Le32(static_cast<int32_t>(s.size())) + s; }
+
+QByteArray ColumnBytes(const QByteArray& name, int32_t type, int32_t size, char nullable) {
+    QByteArray b = Le32(type) + Le32(size) + Le32(1) + QByteArray(1, 0) + Le32(0) + QByteArray(1, nullable) +
+                   QByteArray(1, 0) + QByteArray(1, 2) + Le32(7) + QByteArray(1, 0) + Le32(1) + Le32(1);
+    EXPECT_EQ(b.size(), 33);
+    return b + Str(name) + Str("") + Le32(-1) + Str("") + Str("");
+}
+
+TEST(SchemaStream, EmptySchemaAndTruncatedString) {
+    TDBStructure empty;
+    empty.LoadFromBytes(Le32(0));
+    EXPECT_TRUE(empty.FTables.empty());
+    empty.LoadFromBytes({});
+    EXPECT_TRUE(empty.FTables.empty());
+
+    TDBStructure cut;
+    try {
+        cut.LoadFromBytes(Le32(1) + Le32(5) + "ab");
+        FAIL() << "a truncated string must fail";
+    } catch (const ESchemaError& e) {
+        EXPECT_STREQ(e.what(), "Cannot load string");
+    }
+}
+
+TEST(SchemaStream, TableWithTwoColumnsIndexAndKeyDecodesExactly) {
+    const QByteArray bytes = Le32(1) + Str("Tab") + Le32(2) + ColumnBytes("id", 3, 0, 0) +
+                             ColumnBytes("name", 202, 50, 1) +
+                             // one index: primary, unique, not clustered, nulls 1
+                             Le32(1) + QByteArray("\x01\x01\x00", 3) + Le32(1) + Str("PrimaryKey") + Le32(1) +
+                             ColumnBytes("id", 3, 0, 0) +
+                             // one key
+                             Le32(1) + Le32(2) + Le32(1) + Le32(0) + Str("fk") + Str("Other") + Le32(0);
+    TDBStructure s;
+    s.LoadFromBytes(bytes);
+    ASSERT_EQ(s.FTables.size(), 1u);
+    const TTableStructure& t = s.FTables[0];
+    EXPECT_EQ(t.FName, "Tab");
+    ASSERT_EQ(t.FColumns.Items.size(), 2u);
+    const TColumnStructure& name = t.FColumns.Items[1];
+    EXPECT_EQ(name.FName, "name");
+    EXPECT_EQ(name.FType, 202);
+    EXPECT_EQ(name.FDefinedSize, 50);
+    EXPECT_TRUE(name.FNullable);
+    EXPECT_TRUE(name.FAllowZeroLength);  // byte 2 reads as true
+    EXPECT_EQ(name.FOrdinalPosition, 7);
+    EXPECT_TRUE(name.FColumnValidationRule.isEmpty());  // count -1 consumes no bytes
+    ASSERT_EQ(t.FIndexes.size(), 1u);
+    EXPECT_TRUE(t.FIndexes[0].FPrimaryKey);
+    EXPECT_EQ(t.FIndexes[0].FIndexNulls, 1);
+    ASSERT_EQ(t.FKeys.size(), 1u);
+    EXPECT_EQ(t.FKeys[0].FType, 2);
+    EXPECT_EQ(t.FKeys[0].FRelatedTable, "Other");
+    // The writer mirrors the reader (booleans are written as 0 or 1).
+    TDBStructure again;
+    again.LoadFromBytes(s.SaveToBytes());
+    EXPECT_EQ(again, s);
+}
+
+class FileFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(FDir.isValid());
+        FFile = FDir.filePath("t.bkw");
+    }
+    // A file of the current structure, without a "Version" unless given.
+    void MakeCurrent(int version = 0) {
+        Tdm::CreateFile(FFile);
+        if (version) {
+            TSqliteDatabase db;
+            db.Open(FFile, false);
+            TSettingsStore(db).SetSettingInt("Version", version);
+        }
+    }
+    // An old file: only the core tables, some without their later columns.
+    void MakeOld(int version) {
+        TSqliteDatabase db;
+        db.Open(FFile, true);
+        db.Execute("CREATE TABLE Settings (name TEXT, Value TEXT);"
+                   "CREATE TABLE event (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT);"
+                   "CREATE TABLE DRAW (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, event INTEGER, drawgroup INTEGER,"
+                   " qualification INTEGER, position INTEGER, drawtype INTEGER, drawsize INTEGER, playoff INTEGER);"
+                   "CREATE TABLE team (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, payed INTEGER);"
+                   "CREATE TABLE entry (id INTEGER PRIMARY KEY AUTOINCREMENT, event INTEGER, seed1 INTEGER, seed2 INTEGER);"
+                   "CREATE TABLE teammatch (id INTEGER PRIMARY KEY AUTOINCREMENT, draw INTEGER, planning INTEGER,"
+                   " van1 INTEGER, van2 INTEGER, wn INTEGER, vn INTEGER, entry INTEGER);");
+        if (version)
+            TSettingsStore(db).SetSettingInt("Version", version);
+    }
+    int64_t Scalar(const char* sql) {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        auto q = db.Prepare(QString::fromLatin1(sql));
+        return q.Step() ? q.ColumnInt(0) : -1;
+    }
+    QStringList Leftovers() {
+        return QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("tmp|upgrade"));
+    }
+    QTemporaryDir FDir;
+    QString FFile;
+};
+
+class RecordingSteps : public TProgramUpgradeSteps {
+public:
+    void Compact(const QString& f) override { Calls << "Compact"; TProgramUpgradeSteps::Compact(f); }
+    void UpdateStructure(TSqliteDatabase& db) override { Calls << "Structure"; TProgramUpgradeSteps::UpdateStructure(db); }
+    void UpdatePayments200902(TSqliteDatabase& db) override { Calls << "200902"; TProgramUpgradeSteps::UpdatePayments200902(db); }
+    void UpdateLocationCourts200911(TSqliteDatabase& db) override { Calls << "200911"; TProgramUpgradeSteps::UpdateLocationCourts200911(db); }
+    void UpdateStagesDB2020(TSqliteDatabase& db) override {
+        Calls << "202002";
+        TProgramUpgradeSteps::UpdateStagesDB2020(db);
+        if (FailStages)
+            throw EDatabaseError("stage step failed");
+    }
+    void UpdatePlayoff201011(TSqliteDatabase& db) override { Calls << "201011"; TProgramUpgradeSteps::UpdatePlayoff201011(db); }
+    QStringList Calls;
+    bool FailStages = false;
+};
+
+TEST_F(FileFixture, UpgradeStepsFollowTheOldVersion) {
+    struct Case { int Version; QStringList Steps; };
+    const QStringList head = {"Compact", "Structure", "Compact"};
+    const Case cases[] = {
+        {0, head + QStringList{"200902", "200911", "202002", "201011"}},
+        {200911, head + QStringList{"202002", "201011"}},
+        {201011, head + QStringList{"202002"}},
+        {202004, {}},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(FFile);
+        MakeOld(c.Version);
+        RecordingSteps steps;
+        EXPECT_EQ(UpgradeFile(FFile, steps), c.Version);
+        EXPECT_EQ(steps.Calls, c.Steps) << c.Version;
+        EXPECT_EQ(Scalar("SELECT Value FROM Settings WHERE name = 'Version'"), c.Version == 202004 ? 202004 : kCurrentFileVersion);
+        EXPECT_TRUE(Leftovers().isEmpty());
+        if (c.Version < kCurrentFileVersion) {
+            // The upgraded file opens in the data module: every table and column is there.
+            TTournament t;
+            Tdm dm(t);
+            EXPECT_NO_THROW(dm.Open(FFile)) << c.Version;
+        }
+    }
+}
+
+TEST_F(FileFixture, StructureUpgradeIsIdempotentAndMatchesCase) {
+    MakeOld(0);
+    TSqliteDatabase db;
+    db.Open(FFile, false);
+    const TStructureChanges first = CurrentSchema().UpdateMDB(db);
+    EXPECT_GT(first.Tables, 0);
+    EXPECT_GT(first.Columns, 0);  // the columns DRAW lacked, found by its name in other case
+    EXPECT_EQ(CurrentSchema().UpdateMDB(db).Total(), 0);
+    auto q = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = 'draw'");
+    ASSERT_TRUE(q.Step());
+    EXPECT_EQ(q.ColumnInt(0), 1);
+}
+
+TEST_F(FileFixture, FailedUpgradeRestoresTheFile) {
+    MakeOld(0);
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("INSERT INTO team (name, payed) VALUES ('A', 125000)");
+    }
+    QFile f(FFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    RecordingSteps steps;
+    steps.FailStages = true;
+    EXPECT_THROW(UpgradeFile(FFile, steps), EDatabaseError);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_TRUE(Leftovers().isEmpty());
+}
+
+TEST_F(FileFixture, ForeignFilesAreRefusedUnchanged) {
+    {
+        QFile text(FFile);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a database");
+    }
+    RecordingSteps steps;
+    EXPECT_THROW(UpgradeFile(FFile, steps), EDatabaseError);
+    QFile::remove(FFile);
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, true);
+        db.Execute("CREATE TABLE notes (text TEXT)");
+    }
+    EXPECT_THROW(UpgradeFile(FFile, steps), EDatabaseError);
+    EXPECT_TRUE(steps.Calls.isEmpty());
+    EXPECT_EQ(Scalar("SELECT count(*) FROM sqlite_master"), 1);
+}
+
+TEST_F(FileFixture, CompactReplacesTheFileAndRemovesAStaleTmp) {
+    MakeCurrent(kCurrentFileVersion);
+    {
+        QFile stale(FFile + ".tmp");
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("left over");
+    }
+    CompactFile(FFile);
+    EXPECT_FALSE(QFile::exists(FFile + ".tmp"));
+    EXPECT_EQ(Scalar("SELECT Value FROM Settings WHERE name = 'Version'"), kCurrentFileVersion);
+    // A file that cannot be compacted stays as it was.
+    QFile::remove(FFile);
+    { QFile junk(FFile); ASSERT_TRUE(junk.open(QIODevice::WriteOnly)); junk.write("junk junk junk junk"); }
+    EXPECT_THROW(CompactFile(FFile), EDatabaseError);
+    QFile junk(FFile);
+    ASSERT_TRUE(junk.open(QIODevice::ReadOnly));
+    EXPECT_EQ(junk.readAll(), "junk junk junk junk");
+    EXPECT_FALSE(QFile::exists(FFile + ".tmp"));
+}
+
+TEST_F(FileFixture, DatedDataSteps) {
+    MakeOld(0);
+    TSqliteDatabase db;
+    db.Open(FFile, false);
+    CurrentSchema().UpdateMDB(db);
+    db.Execute("INSERT INTO team (name, payed) VALUES ('A', 0), ('B', NULL), ('C', 125000);"
+               "INSERT INTO court (name, location) VALUES ('1', 0), ('2', NULL);"
+               "INSERT INTO tournamenttime (indexnr, location) VALUES (1, NULL), (2, 0);"
+               "INSERT INTO teammatch (draw, planning, van1, van2, wn, vn) VALUES"
+               " (1, 90000, 90001, 92998, 92999, 93000), (1, 98999, 99000, NULL, 1001, 2001);"
+               "INSERT INTO draw (name, playoff, playoffsize, consolationplayoff) VALUES ('x', 1, 16, 1);");
+    UpdatePayments200902(db, TDateTime(45000.5));
+    UpdateLocationCourts200911(db);
+    UpdatePlayoff201011(db);
+    UpdatePlayoff201011(db);  // a second run changes nothing more
+    auto rows = [&](const char* sql) {
+        QStringList out;
+        auto q = db.Prepare(QString::fromLatin1(sql));
+        while (q.Step()) {
+            QStringList r;
+            for (int i = 0; i < q.ColumnCount(); ++i)
+                r << (q.IsNull(i) ? QStringLiteral("null") : q.ColumnText(i));
+            out << r.join(',');
+        }
+        return out;
+    };
+    EXPECT_EQ(rows("SELECT player, amount, paymentdate, paymenttype FROM payment"), QStringList{"3,125000,45000.5,1"});
+    EXPECT_EQ(rows("SELECT name FROM location"), QStringList{"Main Location"});
+    EXPECT_EQ(rows("SELECT location FROM court"), (QStringList{"1", "1"}));
+    EXPECT_EQ(rows("SELECT location FROM tournamenttime ORDER BY indexnr"), (QStringList{"1", "0"}));
+    EXPECT_EQ(rows("SELECT planning, van1, van2, wn, vn FROM teammatch ORDER BY id"),
+              (QStringList{"90000,3,3000,92999,100002", "106001,99000,null,1001,2001"}));
+    EXPECT_EQ(rows("SELECT playoff, playoffsize, consolationplayoff, consolationplayoffsize FROM draw"),
+              QStringList{"0,4,0,4"});
+    EXPECT_EQ(RemapPlanning201011(92999), 92999);
+}
+
+TEST_F(FileFixture, StageStepWritesStagesAndLeavesStagedEventsAlone) {
+    MakeOld(0);
+    TSqliteDatabase db;
+    db.Open(FFile, false);
+    CurrentSchema().UpdateMDB(db);
+    db.Execute("INSERT INTO event (id, name) VALUES (1, 'A'), (2, 'B'), (3, 'C');"
+               "INSERT INTO stage (event, name, stagetype) VALUES (3, 'Kept', 1);"
+               "INSERT INTO entry (id, event, seed1) VALUES (10, 1, 1), (11, 1, 0), (20, 2, 0);"
+               "INSERT INTO draw (id, event, name, drawgroup, position, drawtype, qualification) VALUES (5, 1, 'A', 0, 1, 0, 0);"
+               "INSERT INTO teammatch (draw, entry) VALUES (5, 10), (5, 10);");
+    UpdateStagesDB2020(db);
+    auto q = db.Prepare("SELECT s.event, s.name, s.stagetype, s.displayorder, group_concat(se.entry) FROM stage s"
+                        " LEFT JOIN stageentry se ON se.stage = s.id GROUP BY s.id ORDER BY s.id");
+    QStringList got;
+    while (q.Step())
+        got << QStringLiteral("%1 %2 %3 %4 [%5]").arg(q.ColumnInt(0)).arg(q.ColumnText(1)).arg(q.ColumnInt(2))
+                   .arg(q.ColumnInt(3)).arg(q.ColumnText(4));
+    EXPECT_EQ(got, (QStringList{"3 Kept 1 0 []", "1 Main Draw 1 1 [10]", "1 Reserve 9998 9998 []",
+                                "1 Exclude 9999 9999 [11]", "2 Main Draw 1 1 []", "2 Reserve 9998 9998 []",
+                                "2 Exclude 9999 9999 [20]"}));
+    auto d = db.Prepare("SELECT stage FROM draw WHERE id = 5");
+    ASSERT_TRUE(d.Step());
+    EXPECT_EQ(d.ColumnInt(0), 2);
+}
+
+// --- Stage conversion
+
+struct DrawSpec { int Group; int Type; bool Qual; int Position; const char* Name; };
+struct StageCase {
+    const char* Title;
+    std::vector<DrawSpec> Draws;
+    bool SeparateSeeding;
+    const char* EventType;
+    QStringList Stages;  // name:kind:order
+};
+
+QStringList Convert(const StageCase& c) {
+    TStageConverter conv;
+    auto e = std::make_unique<TTempEvent>();
+    e->SeparateSeeding = c.SeparateSeeding;
+    TTempStage* stage = nullptr;
+    for (const DrawSpec& d : c.Draws) {
+        if (!stage || stage->DrawGroup != d.Group) {
+            e->StageList.push_back(std::make_unique<TTempStage>());
+            stage = e->StageList.back().get();
+            stage->DrawGroup = d.Group;
+        }
+        auto draw = std::make_unique<TTempDraw>();
+        draw->DrawGroup = d.Group;
+        draw->SchemaType = d.Type;
+        draw->Qualification = d.Qual;
+        draw->Position = d.Position;
+        draw->Name = QString::fromLatin1(d.Name);
+        stage->DrawList.push_back(std::move(draw));
+    }
+    conv.EventList.push_back(std::move(e));
+    conv.Convert();
+    QStringList out{conv.EventList[0]->ConvertType};
+    for (const auto& s : conv.EventList[0]->StageList)
+        out << QStringLiteral("%1:%2:%3").arg(s->Name).arg(s->StageType).arg(s->DisplayOrder);
+    return out;
+}
+
+TEST(StageConversion, CaseTable) {
+    const StageCase cases[] = {
+        {"one main draw", {{0, 1, false, 1, "Singles"}}, false, "1 Stage",
+         {"Main Draw:1:1", "Reserve:9998:9998", "Exclude:9999:9999"}},
+        {"groups 90 and 200 are consolation, 89 and 201 not",
+         {{0, 1, false, 1, "M"}, {89, 1, false, 1, "a"}, {90, 1, false, 1, "b"}, {200, 1, false, 1, "c"}, {201, 1, false, 1, "d"}},
+         false, "All Main", {}},
+        {"two main-only groups", {{0, 1, false, 1, "A"}, {1, 1, false, 1, "B"}}, false, "2 Stage",
+         {"Main Draw:1:1", "Main Draw 2:1:2", "Reserve:9998:9998", "Exclude:9999:9999"}},
+        {"qualifying round robin then main elimination", {{0, 2, true, 1, "Q"}, {1, 1, false, 1, "M"}}, false, "2 Stage",
+         {"Main Draw:1:2", "Playoff:8:1", "Reserve:9998:9998", "Exclude:9999:9999"}},
+        {"qualifying round robin then type 7 main", {{0, 2, true, 1, "Q"}, {1, 7, false, 1, "M"}}, false, "2 Stage",
+         {"Qualifying:2:2", "Main Draw:1:1", "Reserve:9998:9998", "Exclude:9999:9999"}},
+        {"no draws with separate seeding", {}, true, "",
+         {"Main Draw:1:1", "Qualifying:2:2", "Reserve:9998:9998", "Exclude:9999:9999"}},
+    };
+    for (const StageCase& c : cases) {
+        const QStringList got = Convert(c);
+        EXPECT_EQ(got.front(), c.EventType) << c.Title;
+        if (!c.Stages.isEmpty()) {
+            EXPECT_EQ(got.mid(1), c.Stages) << c.Title;
+        }
+    }
+    const QStringList groups = Convert(cases[1]);
+    // 89 and 201 stay main draws; the consolation stages are numbered after them.
+    EXPECT_EQ(groups.mid(1, 5), (QStringList{"Main Draw:1:1", "Main Draw 2:1:2", "Consolation:5:4",
+                                             "Consolation 2:5:5", "Main Draw 3:1:3"}));
+}
+
+TEST(StageConversion, ConvertTypeIsWrittenOnce) {
+    TTempStage s;
+    s.SetConvertType("q");
+    EXPECT_EQ(s.StageType, skQualifying);
+    s.SetConvertType("M");
+    s.DisplayOrder = 7;
+    EXPECT_EQ(s.ConvertType(), "q");
+    EXPECT_EQ(s.StageType, skQualifying);
+    EXPECT_EQ(s.DisplayOrder, 7);
+}
+
+}  // namespace
