@@ -351,20 +351,6 @@ bool WaitsForLinkedPlayer(const TMatch* m) {
 
 }  // namespace
 
-// --- TMatch
-
-TLocation* TMatch::CalcLocation() const {
-    if (FCourt && FCourt->Location())
-        return FCourt->Location();
-    if (FLocation)
-        return FLocation;
-    if (FDraw && FDraw->Court() && FDraw->Court()->Location())
-        return FDraw->Court()->Location();
-    if (FDraw)
-        return FDraw->Location();
-    return nullptr;
-}
-
 // --- TMatchList
 
 TMatch* TMatchList::ItemByID(int id) const {

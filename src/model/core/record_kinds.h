@@ -289,6 +289,10 @@ class TLinkList : public TTypedList<TLink> {
 public:
     TLink* GetLink(int index) const { return Get(index); }
     void SetLink(int index, TLink* value) { Set(index, value); }
+    // The first link with that source ranking; none when none (link.cpp).
+    TLink* FindRanking(int ranking) const;
+    // Winner links before unset ones before loser links, then by place, then by source draw name.
+    void SortPosition();
 };
 
 class TLocationList : public TTypedList<TLocation> {

@@ -20,6 +20,9 @@ TTournament::TTournament()
 TTournament::~TTournament() = default;
 
 void TTournament::Clear() {
+    // The views learn first, while the draws and their nodes are still there.
+    for (TDraw* draw : FDraws)
+        draw->AnnounceGone();
     FTournamentSchedules.Clear();
     FPlayerLevelEntries.Clear();
     FRatingEntries.Clear();
@@ -103,7 +106,7 @@ void TTournament::Clear() {
     FCourtFilter = nullptr;
     FDrawFilter = nullptr;
     FClassifyBatch->MatchListSave.Clear();
-    FTransaction->ClearSaveLists();
+    FTransaction->ClearLists();
     ResetStatus();
 }
 
@@ -133,18 +136,15 @@ void TTournament::SetBalanceHomeAway(bool value) {
         const int type = draw->DrawType();
         if (type != 2 && type != 8 && type != 12)
             continue;
-        // Round numbers of the legs are recomputed by the round-numbering rules.
-        FTransaction->BeginTransaction();
-        struct Commit {
-            TOrvaneTransaction& Tr;
-            ~Commit() {
-                Tr.MatchListType = TMatchListType::mltRoundNr;
-                Tr.Commit();
-            }
-        } commit{*FTransaction};
-        for (TMatch* m : std::vector<TMatch*>(draw->Matches().Items()))
-            if (m->IsMatch())
-                m->Save();
+        // Round numbers of the legs are recomputed by the round-numbering rules. Each draw is its own
+        // batch, committed also when a save fails.
+        FTransaction->Run(
+            [draw] {
+                for (TMatch* m : std::vector<TMatch*>(draw->Matches().Items()))
+                    if (m->IsMatch())
+                        m->Save();
+            },
+            TMatchListType::mltRoundNr);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "model/core/orvane_transaction.h"
 #include "model/core/tournament_file.h"
 #include "model/core/tournament_information.h"
+#include "model/core/tournament_log.h"
 #include "model/core/tournament_settings.h"
 #include "model/draws/code_violation.h"
 #include "model/draws/draw.h"
@@ -382,7 +383,7 @@ public:
     std::function<void()> FOnTournamentStatusChanged;
     std::function<void(int)> FOnTournamentValueChanged;
     std::function<void(TTournament*)> FOnChangeSport;
-    std::function<void(int, int, int, const QString&)> FOnSaveTournamentLog;
+    TTournamentLogEvent FOnSaveTournamentLog;  // action group, action, log text, data
     // Transactions (nothing fires the begin event).
     std::function<void()> FOnBeginTransaction, FOnCommitTransaction;
 

@@ -6,6 +6,8 @@
 
 namespace orvane {
 
+void TMessageMatch::SetMatch(TMatch* value) { SetMembership(FMatch, value, this, &TMatch::MessageMatches); }
+
 void TMessageMatch::Save() {
     TTournament* t = Tournament();
     if (!t)
@@ -14,6 +16,7 @@ void TMessageMatch::Save() {
 }
 
 void TMessageMatch::Delete() {
+    SetMatch(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);

@@ -59,6 +59,9 @@ void TCourt::Save() {
 
 void TCourt::Delete() {
     TTournament* t = Tournament();
+    // A filter must not keep the record.
+    if (t && t->CourtFilter() == this)
+        t->SetCourtFilter(nullptr);
     SetLocation(nullptr);
     FMatch = nullptr;
     FSubMatch = nullptr;

@@ -35,6 +35,9 @@ void TLocation::Save() {
 
 void TLocation::Delete() {
     TTournament* t = Tournament();
+    // A filter must not keep the record.
+    if (t && t->LocationFilter() == this)
+        t->SetLocationFilter(nullptr);
     while (!FCourts.IsEmpty()) {
         TCourt* court = FCourts.First();
         court->Delete();

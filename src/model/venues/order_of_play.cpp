@@ -22,6 +22,8 @@ void TOrderOfPlay::Delete() {
     PersistDelete(this, t->Transaction(), t->FOnDeleteOrderOfPlay, nullptr, nullptr);
 }
 
+void TOrderOfPlayItem::SetMatch(TMatch* value) { SetMembership(FMatch, value, this, &TMatch::OrderOfPlayItems); }
+
 void TOrderOfPlayItem::Save() {
     TTournament* t = Tournament();
     if (!t)
@@ -30,6 +32,7 @@ void TOrderOfPlayItem::Save() {
 }
 
 void TOrderOfPlayItem::Delete() {
+    SetMatch(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);

@@ -33,7 +33,8 @@ public:
     TOrderOfPlay* OrderOfPlay() const { return FOrderOfPlay; }
     void SetOrderOfPlay(TOrderOfPlay* value) { FOrderOfPlay = value; }
     TMatch* Match() const { return FMatch; }
-    void SetMatch(TMatch* value) { FMatch = value; }
+    // Moves the record between the OrderOfPlayItems lists of the old and the new match.
+    void SetMatch(TMatch* value);
     TSubMatch* SubMatch() const { return FSubMatch; }
     void SetSubMatch(TSubMatch* value) { FSubMatch = value; }
     void Save();

@@ -193,7 +193,7 @@ TEST_F(Availability, BatchedSavesAndDeletes) {
     EXPECT_EQ(T.Transaction().AvailabilityListDelete.Items(), std::vector<int>{12});
     EXPECT_EQ(T.Availabilities().Count(), 0);
     EXPECT_EQ(fired, 0);
-    T.Transaction().ClearSaveLists();
+    T.Transaction().ClearLists();
 }
 
 }  // namespace

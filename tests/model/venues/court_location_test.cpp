@@ -196,7 +196,7 @@ TEST_F(Referrers, DeletingALocationFreesEveryReferenceToIt) {
     EXPECT_EQ(locationEvents, 1);
     EXPECT_EQ(rowEvents, 1);
     EXPECT_EQ(T.Transaction().AvailabilityListDelete.Items(), (std::vector<int>{98, 99}));
-    T.Transaction().ClearSaveLists();
+    T.Transaction().ClearLists();
     EXPECT_EQ(T.Locations().Count(), 1);
     EXPECT_EQ(T.Courts().Count(), 1);
     EXPECT_EQ(T.TournamentSchedules().Count(), 0);

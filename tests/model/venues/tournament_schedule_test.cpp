@@ -110,7 +110,7 @@ TEST_F(TournamentSchedules, SavesQueueInABatch) {
     EXPECT_EQ(T.Transaction().TournamentScheduleListSave.Occurrences(row), 2);
     row->Delete();
     EXPECT_FALSE(T.Transaction().TournamentScheduleListSave.Contains(row));
-    T.Transaction().ClearSaveLists();
+    T.Transaction().ClearLists();
 }
 
 TEST_F(TournamentSchedules, LastScheduledItemIsTheOneOfTheLatestDay) {
