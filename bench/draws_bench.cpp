@@ -86,7 +86,7 @@ std::unique_ptr<TTournament> NewTournament() {
     auto t = std::make_unique<TTournament>();
     TTournament* raw = t.get();
     // The data layer writes every batch at its commit.
-    t->FOnCommitTransaction = [raw] { raw->Transaction().ClearSaveLists(); };
+    t->FOnCommitTransaction = [raw] { raw->Transaction().ClearLists(); };
     // Match points, then set and game difference.
     for (int id : {1, 2, 3}) {
         TRule* rule = t->Rules.ItemByID(id);
