@@ -13,6 +13,9 @@ namespace orvane {
 class TLink : public TRecord {
 public:
     explicit TLink(TCollectionBase* collection) : TRecord(collection) {}
+    // Shown where a later draw's line is filled from this link ("Main #1", "Qualifying - Q2").
+    const QString& Name() const { return FName; }
+    void SetName(const QString& value) { FName = value; }
     TDraw* SourceDraw() const { return FSourceDraw; }
     void SetSourceDraw(TDraw* value) { FSourceDraw = value; }
     int SourceRanking() const { return FSourceRanking; }
@@ -25,6 +28,7 @@ public:
     void Delete();
 
 private:
+    QString FName;
     TDraw* FSourceDraw = nullptr;
     int FSourceRanking = 0;
     TMatch* FSourceMatch = nullptr;
