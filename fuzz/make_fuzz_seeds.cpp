@@ -5,6 +5,7 @@
 #include "archive/lzrw1kh.h"
 #include "archive/memory_stream.h"
 #include "archive/zlib_streams.h"
+#include "database/data_module.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,63 @@ QByteArray Lzh(const QByteArray& in) {
     return out;
 }
 
+// A small tournament file: an event with a stage, two players and their entries, an elimination
+// draw of 4 with its skeleton and a play-off, a court, a setting. Rewritten with the smallest page
+// size, so that the fuzzer's inputs stay short.
+QByteArray SmallTournamentFile(const QString& folder) {
+    const QString name = folder + QStringLiteral("/small.bkw");
+    orvane::Tdm::CreateFile(name);
+    {
+        orvane::TTournament t;
+        orvane::Tdm dm(t);
+        dm.Open(name);
+        dm.ConnectDB();
+        orvane::TEvent* event = t.Events().Add();
+        event->SetName(QStringLiteral("Singles"));
+        event->Save();
+        orvane::TStage* stage = t.Stages().Add();
+        stage->SetEvent(event);
+        stage->Save();
+        orvane::TLocation* location = t.Locations().Add();
+        location->SetName(QStringLiteral("Hall"));
+        location->Save();
+        orvane::TCourt* court = t.Courts().Add();
+        court->SetLocation(location);
+        court->Save();
+        orvane::TDraw* draw = t.Draws().Add();
+        draw->SetEvent(event);
+        draw->SetStage(stage);
+        draw->SetDrawType(1);
+        draw->SetDrawSize(4);
+        draw->SetPlayOffSize(4);
+        draw->Save();
+        dm.CreateDraw(draw);
+        dm.AddLinks(draw);
+        dm.LoadDraw(draw);
+        for (const char* n : {"Smith", "Jones"}) {
+            orvane::TPlayer* p = t.Players().Add();
+            p->SetPlayerType(1);
+            p->SetName(QString::fromLatin1(n));
+            p->Save();
+            orvane::TEntry* e = t.Entries().Add();
+            e->SetEvent(event);
+            e->SetPlayer1(p);
+            e->Save();
+        }
+        dm.Settings().SetSettingString("director", "Ann");
+        dm.Close();
+    }
+    {
+        orvane::TSqliteDatabase db;
+        db.Open(name, false);
+        db.Execute("PRAGMA journal_mode=DELETE; PRAGMA page_size=512; VACUUM;");
+    }
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the small tournament file");
+    return f.readAll();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +200,7 @@ int main(int argc, char** argv) {
             Put(root + "/fast", QStringLiteral("block%1").arg(n),
                 size + QByteArray(reinterpret_cast<const char*>(records.data()), std::max(m, 0)));
         }
+        Put(root + "/tournament_file", QStringLiteral("small"), SmallTournamentFile(temp));
         QDir(temp).removeRecursively();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_fuzz_seeds: %s\n", e.what());

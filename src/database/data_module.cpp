@@ -305,7 +305,8 @@ void Tdm::LoadTable(const TTable<T>& table, TCollection<T>& collection, const st
         T* record = collection.Add();
         if (idColumn >= 0)
             record->SetID(static_cast<int>(q.ColumnInt(idColumn)));
-        for (const auto& [i, c] : columns) {
+        for (const auto& [i, column] : columns) {
+            const TColumn<T>* c = column;  // a lambda cannot capture a structured binding in every compiler
             TColumnValue value = ReadValue(q, i, c->Info.Type, table.Name());
             if (c->Deferred)
                 FDeferred.push_back([this, c, record, value] { c->Set(*record, value, FTournament); });
@@ -587,6 +588,8 @@ BKW_INSTANTIATE(TMatch)
 BKW_INSTANTIATE(TDraw)
 BKW_INSTANTIATE(TPlayer)
 BKW_INSTANTIATE(TLink)
+BKW_INSTANTIATE(TEvent)
+BKW_INSTANTIATE(TEntry)
 #undef BKW_INSTANTIATE
 
 }  // namespace orvane

@@ -59,9 +59,11 @@ public:
     void CreateDraw(TDraw* draw);
     void ResizeDraw(TDraw* draw);
     void AddConsolation(TDraw* draw);
+    // Adds the consolation play-off's nodes, or points the loser targets of those already there anew.
+    void AddConsolationPlayoff(TDraw* draw);
     void AddLinks(TDraw* draw);
 
-    // Done and total steps of the long writers (ResizeDraw), on one scale.
+    // Done and total steps of the long writers (ResizeDraw, AddConsolationPlayoff), on one scale.
     std::function<void(int done, int total)> OnProgressUpdate;
 
     // The columns the match batch writes for each kind of batch.

@@ -3,6 +3,8 @@
 
 #include "model/draws/draw_generator.h"
 
+#include <QCoreApplication>
+
 namespace orvane {
 
 namespace {
@@ -139,16 +141,48 @@ void Tdm::ResizeDraw(TDraw* draw) {
     }
 }
 
+void Tdm::AddConsolationPlayoff(TDraw* draw) {
+    draw->SetNeedInit(true);
+    TDrawGenerator g;
+    g.MakeConsolationPlayOff();
+    // A node already there keeps its feeds and winner target; only where its loser goes is rewritten.
+    TSqliteStatement& find = Cached(QStringLiteral("SELECT id FROM teammatch WHERE draw = @draw AND planning = @planning"));
+    TSqliteStatement& setLoser = Cached(QStringLiteral("UPDATE teammatch SET vn = @vn WHERE id = @id"));
+    for (int i = 0; i < g.DBMatches.Count(); ++i) {
+        if (OnProgressUpdate)
+            OnProgressUpdate(i, g.DBMatches.Count() - 1);
+        const TDBMatch* m = g.DBMatches[i];
+        find.Reset();
+        find.BindInt("@draw", draw->ID());
+        find.BindInt("@planning", m->Planning());
+        if (!find.Step()) {
+            find.Reset();
+            TDBMatches one;
+            one.Add(m->Planning(), m->Source1(), m->Source2(), m->WinnerTo(), m->LoserTo());
+            InsertSkeleton(draw, one);
+            continue;
+        }
+        const int64_t id = find.ColumnInt(0);
+        find.Reset();
+        setLoser.Reset();
+        setLoser.BindInt("@vn", m->LoserTo());
+        setLoser.BindInt("@id", id);
+        setLoser.Execute();
+    }
+}
+
 void Tdm::AddLinks(TDraw* draw) {
-    auto addLink = [&](int ranking) {
+    auto addLink = [&](int ranking, const QString& name) {
         TLink* link = FTournament.Links().Add();
         link->SetSourceDraw(draw);
         link->SetSourceRanking(ranking);
+        link->SetName(name);
         link->Save();
     };
+    auto numbered = [draw](int n) { return QStringLiteral("%1 #%2").arg(draw->Name()).arg(n); };
     switch (draw->DrawType()) {
     case 1: case 5: case 7:
-        addLink(1);
+        addLink(1, numbered(1));
         break;
     case 2: case 4: case 8: case 9: case 12: case 13: {
         int have = 0;
@@ -156,13 +190,13 @@ void Tdm::AddLinks(TDraw* draw) {
             if (l->SourceDraw() == draw)
                 ++have;
         for (int n = have + 1; n <= draw->DrawSize(); ++n)
-            addLink(n);
+            addLink(n, numbered(n));
         break;
     }
     case 6:
         for (int n = 1; n <= draw->DrawEndSize(); ++n) {
-            addLink(n);
-            addLink(-n);
+            addLink(n, QStringLiteral("%1 - Q%2").arg(draw->Name()).arg(n));
+            addLink(-n, QStringLiteral("%1 - %2 Q%3").arg(draw->Name(), QCoreApplication::translate("orvane::Tdm", "Loser")).arg(n));
         }
         break;
     default:

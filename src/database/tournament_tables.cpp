@@ -388,7 +388,7 @@ const TTable<TLink>& LinkTable() {
         auto source = RefColumn<TLink>("src_draw", &TLink::SourceDraw, &TLink::SetSourceDraw, &T::Draws);
         source.Deferred = true;
         return TTable<TLink>("link", {
-            FileColumn<TLink>("name", CT::ctText, 100),
+            TextColumn<TLink>("name", 100, &TLink::Name, &TLink::SetName),
             source,
             IntColumn<TLink>("src_pos", &TLink::SourceRanking, &TLink::SetSourceRanking),
         });

@@ -481,3 +481,170 @@ TEST_F(DataModule, LinksByDrawType) {
 }
 
 }  // namespace
+
+namespace {
+
+// A draw's node table as "planning:van1,van2,wn,vn" in planning order.
+QStringList NodeTable(TSqliteDatabase& db, int drawId) {
+    auto q = db.Prepare("SELECT planning, van1, van2, wn, vn FROM teammatch WHERE draw = @d ORDER BY planning");
+    q.BindInt("@d", drawId);
+    QStringList rows;
+    while (q.Step())
+        rows << QStringLiteral("%1:%2,%3,%4,%5")
+                    .arg(q.ColumnInt(0))
+                    .arg(q.ColumnInt(1))
+                    .arg(q.ColumnInt(2))
+                    .arg(q.ColumnInt(3))
+                    .arg(q.ColumnInt(4));
+    return rows;
+}
+
+QStringList GeneratorTable(const TDBMatches& matches) {
+    std::vector<const TDBMatch*> sorted;
+    for (int i = 0; i < matches.Count(); ++i)
+        sorted.push_back(matches[i]);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const TDBMatch* a, const TDBMatch* b) { return a->Planning() < b->Planning(); });
+    QStringList rows;
+    for (const TDBMatch* m : sorted)
+        rows << QStringLiteral("%1:%2,%3,%4,%5").arg(m->Planning()).arg(m->Source1()).arg(m->Source2()).arg(m->WinnerTo()).arg(m->LoserTo());
+    return rows;
+}
+
+// The stored node table of every draw type at sizes 8 and 16 is the generator's skeleton for that
+// type, row for row; types without a skeleton store nothing.
+TEST_F(DataModule, CreateDrawStoresTheSkeletonOfEachDrawType) {
+    struct Case {
+        int type;
+        std::function<void(TDrawGenerator&, int)> make;
+    };
+    const std::vector<Case> cases = {
+        {1, [](TDrawGenerator& g, int n) { g.MakeProgressive(n, 1, 4, 0); }},
+        {2, [](TDrawGenerator& g, int n) { g.MakeRoundRobin(n, 1); }},
+        {3, [](TDrawGenerator& g, int n) { g.MakeProgressive(n, 1, n, 0); }},
+        {4, [](TDrawGenerator& g, int n) { g.MakeRoundRobin(n, 1); }},
+        {5, [](TDrawGenerator& g, int n) { g.MakeCompass(n); }},
+        {6, [](TDrawGenerator& g, int n) { g.MakeProgressive(n, 2, 4, 0); }},
+        {7, [](TDrawGenerator& g, int n) { g.MakeMatchplay(n); }},
+        {8, [](TDrawGenerator& g, int n) { g.MakeRoundRobin(n, 2); }},
+        {10, [](TDrawGenerator& g, int n) { g.MakeContinuous(n); }},
+        {11, [](TDrawGenerator& g, int n) { g.MakeAMT(n); }},
+        {12, [](TDrawGenerator& g, int n) { g.MakeRoundRobin(n, 3); }},
+        {0, nullptr},
+        {15, nullptr},
+    };
+    for (const Case& c : cases)
+        for (int size : {8, 16}) {
+            SCOPED_TRACE(testing::Message() << "type " << c.type << " size " << size);
+            TDraw* draw = AddStoredDraw();
+            draw->SetDrawType(c.type);
+            draw->SetDrawSize(size);
+            draw->SetPlayOffSize(4);
+            draw->SetDrawEndSize(2);
+            FDm.CreateDraw(draw);
+            TDrawGenerator g;
+            if (c.make)
+                c.make(g, size);
+            const QStringList stored = NodeTable(FDm.Database(), draw->ID());
+            EXPECT_EQ(stored, GeneratorTable(g.DBMatches));
+            if (!c.make) {
+                EXPECT_TRUE(stored.isEmpty());
+            }
+        }
+    // One golden table pins the generator's elimination of 8 itself: lines feed the quarter-finals.
+    TDraw* draw = AddStoredDraw();
+    draw->SetDrawType(1);
+    draw->SetDrawSize(8);
+    FDm.CreateDraw(draw);
+    const QStringList stored = NodeTable(FDm.Database(), draw->ID());
+    EXPECT_EQ(stored.first(), "1001:2001,2002,0,0");
+    EXPECT_TRUE(stored.contains("2001:3001,3002,1001,0"));
+}
+
+TEST_F(DataModule, ConsolationPlayoffIsAddedThenOnlyItsLoserTargetsRewritten) {
+    TDraw* draw = AddStoredDraw();
+    draw->SetDrawType(1);
+    draw->SetDrawSize(8);
+    FDm.AddConsolationPlayoff(draw);
+    EXPECT_TRUE(draw->NeedInit());
+    TDrawGenerator g;
+    g.MakeConsolationPlayOff();
+    EXPECT_EQ(NodeTable(FDm.Database(), draw->ID()), GeneratorTable(g.DBMatches));
+    // Again on a stored play-off: no new rows; a changed feed stays, the loser target is the skeleton's.
+    const int semi = g.DBMatches[g.DBMatches.Count() - 1]->Planning();
+    FDm.Database().Execute("UPDATE teammatch SET van1 = 7, vn = 99");
+    std::vector<std::pair<int, int>> progress;
+    FDm.OnProgressUpdate = [&progress](int done, int total) { progress.emplace_back(done, total); };
+    FDm.AddConsolationPlayoff(draw);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM teammatch"), g.DBMatches.Count());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT van1 FROM teammatch WHERE planning = %1").arg(semi)), 7);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT vn FROM teammatch WHERE planning = %1").arg(semi)),
+              g.DBMatches.ItemByPlanning(semi)->LoserTo());
+    ASSERT_EQ(progress.size(), static_cast<size_t>(g.DBMatches.Count()));
+    EXPECT_EQ(progress.front(), std::make_pair(0, g.DBMatches.Count() - 1));
+    EXPECT_EQ(progress.back(), std::make_pair(g.DBMatches.Count() - 1, g.DBMatches.Count() - 1));
+}
+
+TEST_F(DataModule, LinksAreNamedAfterTheirDraw) {
+    TDraw* main = AddStoredDraw();
+    main->SetName("Main");
+    main->SetDrawType(1);
+    FDm.AddLinks(main);
+    TDraw* qual = AddStoredDraw();
+    qual->SetName("Qual");
+    qual->SetDrawType(6);
+    qual->SetDrawEndSize(2);
+    FDm.AddLinks(qual);
+    TDraw* none = AddStoredDraw();
+    none->SetDrawType(3);
+    FDm.AddLinks(none);
+    auto q = FDm.Database().Prepare("SELECT group_concat(name, '|') FROM (SELECT name FROM link ORDER BY id)");
+    ASSERT_TRUE(q.Step());
+    EXPECT_EQ(q.ColumnText(0), "Main #1|Qual - Q1|Qual - Loser Q1|Qual - Q2|Qual - Loser Q2");
+    Reopen();
+    EXPECT_EQ(FT.Links()[0]->Name(), "Main #1");
+}
+
+// Each kind of match batch writes its own columns and leaves the others as they were in the file.
+TEST_F(DataModule, EachMatchListTypeWritesItsColumnSet) {
+    const std::vector<std::pair<TMatchListType, QStringList>> sets = {
+        {TMatchListType::mltRoundNr, {"reversehomeaway", "stage", "matchnr", "roundnr", "plandate", "prevplaytime", "matchorder"}},
+        {TMatchListType::mltPlanningMakeDraw, {"entry", "link", "winner", "plandate", "prevplaytime", "matchorder", "court", "location"}},
+        {TMatchListType::mltClearDraw, {"entry", "winner", "scorestatus", "team1set1", "team2set7", "tiebreak7",
+                                        "team1penaltypoints", "scoresheetprinted", "forwardloser", "reversehomeaway"}},
+        {TMatchListType::mltBatch, {"entry", "court", "team1set1", "tiebreak7", "winner", "stage", "roundnr",
+                                    "highlight", "note", "plandate", "ranking"}},
+    };
+    for (const auto& [type, names] : sets) {
+        const QStringList& columns = Tdm::MatchListColumnNames(type);
+        for (const QString& n : names)
+            EXPECT_TRUE(columns.contains(n)) << n.toStdString();
+    }
+    EXPECT_TRUE(Tdm::MatchListColumnNames(TMatchListType::mltCode).isEmpty());
+    EXPECT_FALSE(Tdm::MatchListColumnNames(TMatchListType::mltRoundNr).contains("winner"));
+    EXPECT_FALSE(Tdm::MatchListColumnNames(TMatchListType::mltPlanningMakeDraw).contains("team1set1"));
+    EXPECT_FALSE(Tdm::MatchListColumnNames(TMatchListType::mltClearDraw).contains("roundnr"));
+
+    // What reaches the file: a match changed in every column, committed under each kind.
+    for (const auto& [type, names] : sets) {
+        TDraw* draw = AddStoredDraw();
+        TMatch* m = FT.Matches().Add();
+        m->SetDraw(draw);
+        m->SetStoreDrawInfo(true);
+        m->Save();
+        FT.Transaction().BeginTransaction();
+        m->SetRoundNr(4);
+        m->SetWinner(2);
+        m->SetScores(1, 1, 6);
+        m->Save();
+        FT.Transaction().MatchListType = type;
+        FT.Transaction().Commit();
+        const QString where = QStringLiteral(" FROM teammatch WHERE id = %1").arg(m->ID());
+        const QStringList& columns = Tdm::MatchListColumnNames(type);
+        EXPECT_EQ(Scalar("SELECT roundnr" + where), columns.contains("roundnr") ? 4 : 0);
+        EXPECT_EQ(Scalar("SELECT winner" + where), columns.contains("winner") ? 2 : 0);
+        EXPECT_EQ(Scalar("SELECT team1set1" + where), columns.contains("team1set1") ? 6 : 0);
+    }
+}
+
+}  // namespace

@@ -15,6 +15,9 @@ enum class TLinkStatus { lsNotLinked, lsLinked, lsForwarded };
 class TLink : public TRecord {
 public:
     explicit TLink(TCollectionBase* collection) : TRecord(collection) {}
+    // Shown where a later draw's line is filled from this link ("Main #1", "Qualifying - Q2").
+    const QString& Name() const { return FName; }
+    void SetName(const QString& value) { FName = value; }
     TDraw* SourceDraw() const { return FSourceDraw; }
     // Moves the link between the source draws' Links lists.
     void SetSourceDraw(TDraw* value);
@@ -55,6 +58,7 @@ public:
     void Delete();
 
 private:
+    QString FName;
     TDraw* FSourceDraw = nullptr;
     int FSourceRanking = 0;
     TMatchList FMatches;

@@ -1,0 +1,255 @@
+// The tournament file at a big tournament's size: 10,000 matches in 200 draws, 2,000 players and
+// 2,000 entries (and a tenth of that for the scaling case). Each figure has its raw counterpart in the
+// same run doing the same work:
+//   BM_Load/N         open and load the file into the model   against BM_RawScan/N: the same rows read
+//                     with prepared statements and no model (every table the load reads, every column);
+//   BM_SaveMatch      one changed match saved by the model    against BM_RawUpdate: the same UPDATE text
+//                     through a raw prepared statement in its own transaction;
+//   BM_BatchCommit    all 10,000 matches changed and written in one batch commit.
+// The files are made once, untimed, in a temporary folder.
+#include "database/data_module.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+using namespace orvane;
+
+namespace {
+
+constexpr int kNodesPerDraw = 50;
+
+QTemporaryDir& Folder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A file of `matches` matches in matches / 50 draws of 50 nodes wired as binary trees, with a
+// fifth as many players and as many entries, spread over 20 events; scores on every match.
+QString MakeFile(int matches) {
+    const QString file = Folder().filePath(QStringLiteral("bench%1.bkw").arg(matches));
+    Tdm::CreateFile(file);
+    TTournament t;
+    Tdm dm(t);
+    dm.Open(file);
+    const int draws = matches / kNodesPerDraw;
+    const int players = matches / 5;
+    TSqliteTransaction transaction(dm.Database());
+    std::vector<TEvent*> events;
+    for (int e = 0; e < 20; ++e) {
+        TEvent* event = t.Events().Add();
+        event->SetName(QStringLiteral("Event %1").arg(e + 1));
+        dm.SaveRecord(EventTable(), *event);
+        events.push_back(event);
+    }
+    std::vector<TEntry*> entries;
+    for (int p = 0; p < players; ++p) {
+        TPlayer* player = t.Players().Add();
+        player->SetPlayerType(1);
+        player->SetName(QStringLiteral("Player %1").arg(p + 1));
+        player->SetFirstName(QStringLiteral("First"));
+        player->SetDateOfBirth(TDateTime::FromDate(1990 + p % 20, 1 + p % 12, 1 + p % 28));
+        dm.SaveRecord(PlayerTable(), *player);
+        TEntry* entry = t.Entries().Add();
+        entry->SetEvent(events[static_cast<size_t>(p % 20)]);
+        entry->SetPlayer1(player);
+        dm.SaveRecord(EntryTable(), *entry);
+        entries.push_back(entry);
+    }
+    int line = 0;
+    for (int d = 0; d < draws; ++d) {
+        TDraw* draw = t.Draws().Add();
+        draw->SetEvent(events[static_cast<size_t>(d % 20)]);
+        draw->SetName(QStringLiteral("Draw %1").arg(d + 1));
+        draw->SetDrawType(1);
+        draw->SetDrawSize(32);
+        dm.SaveRecord(DrawTable(), *draw);
+        std::vector<TMatch*> nodes(kNodesPerDraw + 1, nullptr);
+        for (int k = 1; k <= kNodesPerDraw; ++k) {
+            TMatch* m = t.Matches().Add();
+            m->SetDraw(draw);
+            m->SetPlanning(1000 * (32 - __builtin_clz(static_cast<unsigned>(k))) + k);
+            nodes[static_cast<size_t>(k)] = m;
+            if (k > 1) {
+                TMatch* target = nodes[static_cast<size_t>(k / 2)];
+                m->SetWinnerTo(target);
+                if (k % 2 == 0)
+                    target->SetSource1(m);
+                else
+                    target->SetSource2(m);
+            }
+        }
+        for (int k = 1; k <= kNodesPerDraw; ++k) {
+            TMatch* m = nodes[static_cast<size_t>(k)];
+            if (k > kNodesPerDraw / 2)
+                m->SetEntry(entries[static_cast<size_t>(line++ % players)]);
+            m->SetScores(1, 1, 6);
+            m->SetScores(1, 2, k % 5);
+            m->SetWinner(1);
+            dm.SaveRecord(MatchTable(), *m, cgPlain | cgStructure);
+        }
+    }
+    transaction.Commit();
+    return file;
+}
+
+const QString& File(int matches) {
+    static std::map<int, QString> files;
+    auto it = files.find(matches);
+    if (it == files.end())
+        it = files.emplace(matches, MakeFile(matches)).first;
+    return it->second;
+}
+
+void BM_Load(benchmark::State& state) {
+    const QString& file = File(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto t = std::make_unique<TTournament>();
+        Tdm dm(*t);
+        dm.Open(file);
+        dm.OpenTournament();
+        benchmark::DoNotOptimize(t->Matches().Count());
+        state.PauseTiming();
+        dm.Close();
+        t.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Every row of every table the load reads, each column read by its stored type.
+void BM_RawScan(benchmark::State& state) {
+    const QString& file = File(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TSqliteDatabase db;
+        db.Open(file, false);
+        int64_t sum = 0;
+        for (const TTableInfo* table : AllTables()) {
+            if (table->Name().startsWith(QLatin1String("settings"), Qt::CaseInsensitive))
+                continue;  // the settings store reads its tables on demand, not at load
+            TSqliteStatement q = db.Prepare(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(table->Name()));
+            const int columns = q.ColumnCount();
+            while (q.Step())
+                for (int c = 0; c < columns; ++c) {
+                    switch (q.ColumnType(c)) {
+                    case TSqliteType::stInteger: sum += q.ColumnInt(c); break;
+                    case TSqliteType::stFloat: sum += static_cast<int64_t>(q.ColumnFloat(c)); break;
+                    case TSqliteType::stText: sum += q.ColumnText(c).size(); break;
+                    case TSqliteType::stBlob: sum += q.ColumnBlob(c).size(); break;
+                    case TSqliteType::stNull: break;
+                    }
+                }
+        }
+        benchmark::DoNotOptimize(sum);
+        state.PauseTiming();
+        db.Close();
+        state.ResumeTiming();
+    }
+}
+
+// A loaded copy of the big file that the write cases change.
+struct TOpenFile {
+    TTournament Tournament;
+    Tdm Dm{Tournament};
+    TOpenFile() {
+        Dm.Open(File(10000));
+        Dm.OpenTournament();
+        Dm.ConnectDB();
+        Dm.ConnectTransactions();
+    }
+};
+
+TOpenFile& Opened() {
+    static TOpenFile f;
+    return f;
+}
+
+void BM_SaveMatch(benchmark::State& state) {
+    TOpenFile& f = Opened();
+    TMatch* m = f.Tournament.Matches()[5000];
+    int games = 0;
+    for (auto _ : state) {
+        m->SetScores(2, 1, ++games % 7);
+        m->Save();
+    }
+}
+
+void BM_RawUpdate(benchmark::State& state) {
+    TOpenFile& f = Opened();
+    TMatch* m = f.Tournament.Matches()[5000];
+    // The text the module runs for a plain match save, its values bound from the same match.
+    const TOrvaneDBTable& dbTable = f.Dm.Schema().Table(MatchTable().Name());
+    TOrvaneQueryBuilder builder;
+    builder.FTable = &dbTable;
+    std::vector<const TColumn<TMatch>*> columns;
+    for (const TColumn<TMatch>& c : MatchTable().Columns)
+        if (c.Get && (c.Group & cgPlain) != 0 && (!c.When || c.When(*m))) {
+            builder.Params.push_back(&dbTable.Field(c.Info.Name));
+            columns.push_back(&c);
+        }
+    builder.FWhere << QStringLiteral("id");
+    TSqliteDatabase& db = f.Dm.Database();
+    TSqliteStatement update = db.Prepare(builder.UpdateCommand());
+    std::vector<int> indexes;
+    for (const TColumn<TMatch>* c : columns)
+        indexes.push_back(update.ParameterIndex(("@" + dbTable.Field(c->Info.Name).FName).toUtf8().constData()));
+    const int idIndex = update.ParameterIndex("@id");
+    std::vector<TColumnValue> values;
+    size_t changed = 0;
+    for (const TColumn<TMatch>* c : columns) {
+        if (c->Info.Name.compare(QLatin1String("team1set2"), Qt::CaseInsensitive) == 0)
+            changed = values.size();
+        values.push_back(c->Get(*m));
+    }
+    int games = 0;
+    for (auto _ : state) {
+        values[changed] = TColumnValue(int64_t{++games % 7});
+        db.Execute("BEGIN");
+        update.Reset();
+        for (size_t i = 0; i < values.size(); ++i) {
+            const TColumnValue& v = values[i];
+            if (const auto* n = std::get_if<int64_t>(&v))
+                update.BindInt(indexes[i], *n);
+            else if (const auto* x = std::get_if<double>(&v))
+                update.BindFloat(indexes[i], *x);
+            else if (const auto* s = std::get_if<QString>(&v))
+                update.BindText(indexes[i], *s);
+            else if (const auto* b = std::get_if<QByteArray>(&v))
+                update.BindBlob(indexes[i], *b);
+            else
+                update.BindNull(indexes[i]);
+        }
+        update.BindInt(idIndex, m->ID());
+        update.Execute();
+        db.Execute("COMMIT");
+    }
+}
+
+void BM_BatchCommit(benchmark::State& state) {
+    TOpenFile& f = Opened();
+    TTournament& t = f.Tournament;
+    int games = 0;
+    for (auto _ : state) {
+        ++games;
+        t.Transaction().BeginTransaction();
+        for (TMatch* m : t.Matches()) {
+            m->SetScores(3, 1, games % 7);
+            m->Save();
+        }
+        t.Transaction().MatchListType = TMatchListType::mltBatch;
+        t.Transaction().Commit();
+    }
+    state.counters["matches"] = static_cast<double>(t.Matches().Count());
+}
+
+}  // namespace
+
+BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawScan)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveMatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BatchCommit)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
