@@ -55,4 +55,7 @@ template <class T, class Compare> void PivotFollowingQuickSort(std::vector<T>& i
     PivotFollowingQuickSort(items, 0, static_cast<int>(items.size()) - 1, compare);
 }
 
+// Two flags: 0 when equal, else a set flag goes after an unset one.
+inline int CompareBooleans(bool A, bool B) { return A == B ? 0 : (A ? 1 : -1); }
+
 }  // namespace orvane
