@@ -429,6 +429,10 @@ class TEntryList : public TTypedList<TEntry> {
 public:
     TEntry* GetEntry(int index) const { return Get(index); }
     void SetEntry(int index, TEntry* value) { Set(index, value); }
+    // Display orders (entry_orders.cpp): by event, name without diacritics, player ID; by event, club
+    // name, name. Each key is computed once per sort.
+    void SortName();
+    void SortClub();
 };
 
 class TPlayerList : public TTypedList<TPlayer> {

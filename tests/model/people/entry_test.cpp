@@ -216,6 +216,45 @@ TEST_F(EntryFixture, PartnersOfADoublesEntry) {
     EXPECT_EQ(md->NumCompleteTeams(), 1);
 }
 
+TEST_F(EntryFixture, DisplayOrdersByNameAndClubIgnoreDiacritics) {
+    TEvent* second = Event("Second");
+    second->SetSortOrder(2);
+    TEvent* first = Event("First");
+    first->SetSortOrder(1);
+    TClub* zed = T.Clubs().Add();
+    zed->SetName("Zed");
+    TClub* alpha = T.Clubs().Add();
+    alpha->SetName("alpha");
+    TPlayer* muller = Person(QString::fromUtf8("Müller"), "", 1);
+    TPlayer* mullerPlain = Person("Muller", "", 1);
+    TPlayer* adams = Person("Adams", "", 1);
+    TPlayer* nagy = Person("Nagy", "", 1);
+    muller->SetID(9);
+    mullerPlain->SetID(3);
+    muller->SetClub(alpha);
+    nagy->SetClub(alpha);
+    adams->SetClub(zed);
+    TEntryList list;
+    list.Add(Enter(second, adams));
+    list.Add(Enter(first, nagy));
+    list.Add(Enter(first, muller));
+    list.Add(Enter(first, mullerPlain));
+    auto names = [&] {
+        QStringList out;
+        for (TEntry* e : list)
+            out << e->Player1()->Name();
+        return out;
+    };
+    // Müller and Muller are level on the name: the player ID decides.
+    list.SortName();
+    EXPECT_EQ(names(), QStringList({"Muller", QString::fromUtf8("Müller"), "Nagy", "Adams"}));
+    list.SortClub();
+    EXPECT_EQ(names(), QStringList({"Muller", QString::fromUtf8("Müller"), "Nagy", "Adams"}));
+    second->SetSortOrder(0);
+    list.SortClub();
+    EXPECT_EQ(names(), QStringList({"Adams", "Muller", QString::fromUtf8("Müller"), "Nagy"}));
+}
+
 TEST(StageEntries, SeedAndStatusTexts) {
     TTournament t;
     TStageEntry* se = t.StageEntries().Add();
