@@ -1,13 +1,14 @@
 # Set-up, build, test and run on Debian 12. `make test` and `make run` install what is missing first.
 # SANITIZE=1 selects the AddressSanitizer and UBSan build (its own build folder): CI runs the
-# README's test command with it, so one build serves both.
+# README's test command with it, so one build serves both (and builds the benchmarks, which CI runs
+# briefly as a check).
 SANITIZE ?=
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
-CONFIG_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DBKW_SANITIZE=ON
+CONFIG_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DBKW_SANITIZE=ON -DBKW_BUILD_BENCH=ON
 TEST_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else

@@ -1,5 +1,7 @@
 // Look-ups and save batches of the tournament model at realistic sizes: 10,000 matches in 200 draws
 // for the look-ups; 1,000 and 10,000 saves and deletes in one batch, whose cost must grow linearly.
+// Every tournament here has draws of kNodesPerDraw nodes, their number growing with the matches, so
+// that the batch case measures the batch and not the length of a draw's match list.
 #include "model/core/tournament.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,55 @@
-#include <cstdio>
+// The program: one copy per user, the splash while the main window is built, then the main window.
+#include "app/dialogs/user_dialogs.h"
+#include "app/main/main_window.h"
+#include "app/main/splash_window.h"
+#include "platform/secret_store.h"
+#include "platform/user_settings_store.h"
+#include "shell/configuration.h"
+#include "shell/single_instance.h"
 
-int main() {
-    std::puts("The tournament program's engine libraries are built; the desktop program (main window) is not there yet.");
-    return 0;
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QMessageBox>
+#include <QThread>
+
+using namespace orvane;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // Dates and numbers follow the user's regional settings.
+    QLocale::setDefault(QLocale::system());
+
+    // The lock is named after the program file, so that a renamed copy is not stopped.
+    const QString instance = InstanceName(QCoreApplication::applicationFilePath());
+    TSingleInstanceGuard guard(instance);
+    if (!guard.TryAcquire()) {
+        QMessageBox::information(nullptr, instance, QString::fromLatin1(kAlreadyActiveMessage));
+        return 0;
+    }
+
+    QElapsedTimer shown;
+    shown.start();
+    TfrmSplash splash;
+    splash.show();
+    app.processEvents();
+
+    TUserSettingsStore store(QStringLiteral("Orvane Kellith"), QStringLiteral("BKW"));
+    TKeychainSecretStore secrets(ApplicationTitle());
+    Configuration().SetStore(&store, &secrets);
+    TWidgetUserDialogs dialogs;
+    // Tournament files are opened through the tournament database's file service, which the
+    // program does not have yet: the File commands stay disabled until it is there.
+    TfrmMain main(Configuration(), dialogs, nullptr);
+    dialogs.SetParent(&main);
+
+    // The splash stays at least three seconds, however fast the window was built.
+    while (shown.elapsed() < 3000) {
+        app.processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    splash.finish(&main);
+    main.show();
+    main.FirstShow(app.arguments());
+    return app.exec();
 }

@@ -56,7 +56,11 @@ QStringList TOrvaneTransaction::NonEmptyListNames() {
     return names;
 }
 
-void TOrvaneTransaction::ClearSaveLists() {
+void TOrvaneTransaction::ClearLists() {
+    for (TIdList* ids : {&MatchListDelete, &EventListDelete, &StageListDelete, &DrawListDelete, &LinkListDelete,
+                         &PlayerListDelete, &TeamListDelete, &EntryListDelete, &StageEntryListDelete,
+                         &MatchWarningListDelete, &RankingEntryListDelete, &AvailabilityListDelete})
+        ids->Clear();
     PlayerListSave.Clear();
     TeamListSave.Clear();
     PlayerLevelEntryListSave.Clear();

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace orvane {
 
 enum class TMatchListType { mltRoundNr, mltPlanningMakeDraw, mltClearDraw, mltBatch, mltCode };
@@ -27,11 +29,29 @@ public:
     bool InTransaction() const { return FUpdateCount > 0; }
     int UpdateCount() const { return FUpdateCount; }
 
+    // Runs a long operation inside one batch and commits also when the work fails, so that what was
+    // queued is written and the batch closes. A failing commit (a locked database in the handler)
+    // reaches the caller; when the work failed as well, the work's error is the one reported.
+    // commitType, when given, is the write kind set just before the commit.
+    template <class Work> void Run(Work&& work, std::optional<TMatchListType> commitType = std::nullopt) {
+        BeginTransaction();
+        try {
+            work();
+        } catch (...) {
+            try {
+                Finish(commitType);
+            } catch (...) {
+            }
+            throw;
+        }
+        Finish(commitType);
+    }
+
     // The names of the lists still filled, in the order the commit reports them.
     QStringList NonEmptyListNames();
-    // Empties the save lists (the tournament does this when it is cleared: the records are gone).
-    // The ID lists stay.
-    void ClearSaveLists();
+    // Empties the save lists and the delete-ID lists (the tournament does this when it is cleared: the
+    // records are gone, and the next file's rows may carry the same IDs).
+    void ClearLists();
 
     TIdList MatchListDelete, EventListDelete, StageListDelete, DrawListDelete, LinkListDelete,
         PlayerListDelete, TeamListDelete, EntryListDelete, StageEntryListDelete, MatchWarningListDelete,
@@ -67,6 +87,12 @@ public:
     TEntryListType EntryListType = TEntryListType::eltComplete;
 
 private:
+    void Finish(std::optional<TMatchListType> commitType) {
+        if (commitType)
+            MatchListType = *commitType;
+        Commit();
+    }
+
     TTournament* FTournament;
     int FUpdateCount = 0;
 };

@@ -248,6 +248,19 @@ private:
     std::unordered_map<int, std::vector<T*>> FByID;
 };
 
+// The writer of a two-way reference: the record leaves the old referee's membership list, the reference
+// is stored and the record joins the new referee's list. Nothing happens when the value is unchanged, so
+// a record is never listed twice.
+template <class R, class O, class L> void SetMembership(O*& field, O* value, R* self, L& (O::*list)()) {
+    if (value == field)
+        return;
+    if (field)
+        (field->*list)().Remove(self);
+    field = value;
+    if (value)
+        (value->*list)().Add(self);
+}
+
 // A list of references to records: never owns or frees them; the same record may sit in many lists.
 // Access outside the list raises ERangeError.
 template <class T> class TTypedList {

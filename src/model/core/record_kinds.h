@@ -2,10 +2,16 @@
 // Included by every record header so that records can hold lists of each other by value.
 #pragma once
 
+#include "base/date_time.h"
 #include "base/money.h"
 #include "model/core/record.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <array>
+#include <memory>
+#include <mutex>
 #include <cstdint>
 
 namespace orvane {
@@ -159,6 +165,12 @@ class TAvailabilityList : public TTypedList<TAvailability> {
 public:
     TAvailability* GetAvailability(int index) const { return Get(index); }
     void SetAvailability(int index, TAvailability* value) { Set(index, value); }
+    // The first record of that calendar day; none when there is none.
+    TAvailability* ItemByDate(TDateTime date) const;
+    // Earliest date first (exchange sort).
+    void Sort();
+    // The dates as ranges of consecutive days, "first - last" each ended by a carriage return.
+    QString DaysAsString();
 };
 
 class TCodeViolationList : public TTypedList<TCodeViolation> {
@@ -167,10 +179,43 @@ public:
     void SetCodeViolation(int index, TCodeViolation* value) { Set(index, value); }
 };
 
+// The lock some lists carry. The model never takes it; a copy of the list gets a lock of its own.
+class TListLock {
+public:
+    TListLock() : FMutex(std::make_unique<std::recursive_mutex>()) {}
+    TListLock(const TListLock&) : TListLock() {}
+    TListLock& operator=(const TListLock&) { return *this; }
+    void Lock() { FMutex->lock(); }
+    void Unlock() { FMutex->unlock(); }
+
+private:
+    std::unique_ptr<std::recursive_mutex> FMutex;
+};
+
 class TCourtList : public TTypedList<TCourt> {
 public:
     TCourt* GetCourt(int index) const { return Get(index); }
     void SetCourt(int index, TCourt* value) { Set(index, value); }
+    void Lock() { FLock.Lock(); }
+    void Unlock() { FLock.Unlock(); }
+    // By location name, sort order, name, then ID (exchange sort).
+    void Sort();
+    // Move the court one place and number the list's courts 0 to n - 1, saving each changed court.
+    // MoveDown of a court that is not in the list raises ERangeError.
+    void MoveUp(TCourt* court);
+    void MoveDown(TCourt* court);
+
+private:
+    TListLock FLock;
+};
+
+class TLocationCapacityList : public TTypedList<TLocationCapacity> {
+public:
+    TLocationCapacity* GetLocationCapacity(int index) const { return Get(index); }
+    void SetLocationCapacity(int index, TLocationCapacity* value) { Set(index, value); }
+    // The courts of the records whose slot has a time.
+    int TotalCapacity() const;
+    TLocationCapacity* ItemByLocation(const TLocation* location) const;
 };
 
 class TDrawList : public TTypedList<TDraw> {
@@ -255,12 +300,21 @@ class TLinkList : public TTypedList<TLink> {
 public:
     TLink* GetLink(int index) const { return Get(index); }
     void SetLink(int index, TLink* value) { Set(index, value); }
+    // The first link with that source ranking; none when none (link.cpp).
+    TLink* FindRanking(int ranking) const;
+    // Winner links before unset ones before loser links, then by place, then by source draw name.
+    void SortPosition();
 };
 
 class TLocationList : public TTypedList<TLocation> {
 public:
     TLocation* GetLocation(int index) const { return Get(index); }
     void SetLocation(int index, TLocation* value) { Set(index, value); }
+    void Lock() { FLock.Lock(); }
+    void Unlock() { FLock.Unlock(); }
+
+private:
+    TListLock FLock;
 };
 
 class TMatchOfficialList : public TTypedList<TMatchOfficial> {
@@ -299,6 +353,8 @@ class TOrderOfPlayItemList : public TTypedList<TOrderOfPlayItem> {
 public:
     TOrderOfPlayItem* GetOrderOfPlayItem(int index) const { return Get(index); }
     void SetOrderOfPlayItem(int index, TOrderOfPlayItem* value) { Set(index, value); }
+    // The item whose order of play has the latest day; the first of that day; none for an empty list.
+    TOrderOfPlayItem* LastScheduledItem() const;
 };
 
 class TPaymentList : public TTypedList<TPayment> {
@@ -408,6 +464,8 @@ class TTournamentScheduleList : public TTypedList<TTournamentSchedule> {
 public:
     TTournamentSchedule* GetTournamentSchedule(int index) const { return Get(index); }
     void SetTournamentSchedule(int index, TTournamentSchedule* value) { Set(index, value); }
+    // By location ID (when both rows have one), then sort order.
+    void SortDisplayOrder();
 };
 
 class TTournamentTimeList : public TTypedList<TTournamentTime> {
@@ -417,12 +475,64 @@ public:
 };
 
 // Nodes of draws. The sort orders come with the match-list rules; here the look-up by draw and code.
+// The orders that TMatchList::Sort applies, as stored in list settings.
+enum TMatchSort {
+    msTime, msTimeMatchOrder, msMatchNrTime, msEventDrawTime, msDrawEventTime, msCourt, msLocation, msTeam1,
+    msTeam2, msEndtime
+};
+
+// The list of matches that the whole system passes around, with its fixed sort orders (see
+// match_list.cpp for the key chains), the schedule-round filter and an HTML table.
 class TMatchList : public TTypedList<TMatch> {
 public:
     TMatch* GetMatch(int index) const { return Get(index); }
     void SetMatch(int index, TMatch* value) { Set(index, value); }
     // The first node of the list with that draw id and planning code; none for code 0.
     TMatch* ItemByDrawPlanning(int drawId, int planning) const;
+    // The first match with that id; none for 0.
+    TMatch* ItemByID(int id) const;
+
+    bool SortAscending() const { return FSortAscending; }
+    void SetSortAscending(bool value) { FSortAscending = value; }
+    TMatchSort MatchSort() const { return FMatchSort; }
+    void SetMatchSort(TMatchSort value) { FMatchSort = value; }
+    void Lock() { FLock.Lock(); }
+    void Unlock() { FLock.Unlock(); }
+
+    // Applies the order named by MatchSort.
+    void Sort();
+    void SortTime();
+    void SortTimeMatchOrder();
+    void SortMatchNrTime();
+    void SortEventDrawTime();
+    void SortDrawEventTime();
+    void SortCourt();
+    void SortLocation();
+    void SortTeam1();
+    void SortTeam2();
+    void SortEndTime();
+    void SortLocationTime();
+    void SortPlanning();
+    void SortPlanningAsc();
+    void SortEventRound();
+    void SortMatchOrder();
+    void SortOrderOfPlay();
+    void SortPriority();
+    void SortDateCourtTime();
+    // Gives every match a new random tag first.
+    void SortRandom();
+    void SortRoundNr();
+    void SortInitMatchNr();
+
+    // Keeps the not completed matches that pass the schedule filter (codes 0 to 6).
+    void FilterMatches(int matchFilter);
+    // Appends an HTML table of the matches, every value escaped.
+    void AsHTML(QStringList& lines) const;
+
+private:
+    bool FSortAscending = true;
+    TMatchSort FMatchSort = msTime;
+    TListLock FLock;
 };
 
 class TEntryList : public TTypedList<TEntry> {

@@ -24,18 +24,22 @@ void PersistSave(T* record, TOrvaneTransaction& transaction, const std::function
         onSave(record);
 }
 
-// Fires the delete event or queues the ID, then frees the record. Inside a batch the record also leaves
-// the kind's save list, whether or not its deletion is batched: a commit must never write a freed record.
+// Fires the delete event or queues the ID, then frees the record. The record leaves the kind's save
+// list whether or not a batch is open: a list that an earlier commit left filled is written by the next
+// one, which must never see a freed record. A record never stored (ID 0 or below) has no row to delete,
+// so a batch does not queue its ID.
 template <class T>
 void PersistDelete(T* record, TOrvaneTransaction& transaction, const std::function<void(std::type_identity_t<T>*)>& onDelete,
                    TIdList* deleteList, std::type_identity_t<TBatchList<T>>* saveList) {
+    if (saveList)
+        saveList->Remove(record);
     if (transaction.InTransaction()) {
-        if (saveList)
-            saveList->Remove(record);
-        if (deleteList)
-            deleteList->AddOnce(record->ID());
-        else if (onDelete)
+        if (deleteList) {
+            if (record->ID() > 0)
+                deleteList->AddOnce(record->ID());
+        } else if (onDelete) {
             onDelete(record);
+        }
     } else if (onDelete) {
         onDelete(record);
     }

@@ -9,7 +9,6 @@ int SeamPlayerEventRanking(const TPlayer*, const TEvent*) { return 0; }
 bool SeamEntryActive(const TEntry*) { return false; }
 bool SeamPlayerCheckConflicts(TPlayer*, bool) { return false; }
 TDrawFormat* SeamDefaultDrawFormat(TTournament*) { return nullptr; }
-TDrawStats SeamCalculateDrawStats(TDraw* draw) { return draw ? draw->DrawStats() : TDrawStats(); }
 
 void SeamDrawXML(const TDraw*, QStringList&) {}
 TPlayerLevel* SeamPlayerEventLevel(const TPlayer*, const TEvent*) { return nullptr; }

@@ -1,6 +1,6 @@
 // Stand-ins for services of record families that are still being completed: player rankings
 // (Ranking1, EventRanking), entry match queries (Active), player schedule conflicts, the default draw
-// format and a draw's own statistics. Each stand-in gives the neutral answer its family gives for a
+// format, draw XML, event schedules and code-violation codes. Each stand-in gives the neutral answer its family gives for a
 // record without data, and is replaced by the real call when the family lands.
 #pragma once
 
@@ -24,9 +24,6 @@ bool SeamEntryActive(const TEntry* entry);
 bool SeamPlayerCheckConflicts(TPlayer* player, bool showMessages);
 // The tournament's default draw format; none until the draw-format family lands.
 TDrawFormat* SeamDefaultDrawFormat(TTournament* tournament);
-// The draw's statistics for the event and stage status: the counters the draw holds now, until the
-// draws compute their own (TDraw::CalculateStats).
-TDrawStats SeamCalculateDrawStats(TDraw* draw);
 // Appends the draw's lines of the TV feed fragment; nothing until the draws write their own XML.
 void SeamDrawXML(const TDraw* draw, QStringList& xml);
 // The player's level for the event; none until the player levels of the ranking family land.

@@ -12,12 +12,17 @@ TTournament::TTournament()
       FTransaction(std::make_unique<TOrvaneTransaction>(this)) {
     Stats.InitStats();
     Rules.InitRules();
+    ScheduledMatches.SetMatchSort(msTimeMatchOrder);
+    FilteredScheduledMatches.SetMatchSort(msTimeMatchOrder);
     // The entry report columns are set up by the report columns (InitEntryColumns).
 }
 
 TTournament::~TTournament() = default;
 
 void TTournament::Clear() {
+    // The views learn first, while the draws and their nodes are still there.
+    for (TDraw* draw : FDraws)
+        draw->AnnounceGone();
     FTournamentSchedules.Clear();
     FPlayerLevelEntries.Clear();
     FRatingEntries.Clear();
@@ -101,7 +106,7 @@ void TTournament::Clear() {
     FCourtFilter = nullptr;
     FDrawFilter = nullptr;
     FClassifyBatch->MatchListSave.Clear();
-    FTransaction->ClearSaveLists();
+    FTransaction->ClearLists();
     ResetStatus();
 }
 
@@ -131,18 +136,15 @@ void TTournament::SetBalanceHomeAway(bool value) {
         const int type = draw->DrawType();
         if (type != 2 && type != 8 && type != 12)
             continue;
-        // Round numbers of the legs are recomputed by the round-numbering rules.
-        FTransaction->BeginTransaction();
-        struct Commit {
-            TOrvaneTransaction& Tr;
-            ~Commit() {
-                Tr.MatchListType = TMatchListType::mltRoundNr;
-                Tr.Commit();
-            }
-        } commit{*FTransaction};
-        for (TMatch* m : std::vector<TMatch*>(draw->Matches().Items()))
-            if (m->IsMatch())
-                m->Save();
+        // Round numbers of the legs are recomputed by the round-numbering rules. Each draw is its own
+        // batch, committed also when a save fails.
+        FTransaction->Run(
+            [draw] {
+                for (TMatch* m : std::vector<TMatch*>(draw->Matches().Items()))
+                    if (m->IsMatch())
+                        m->Save();
+            },
+            TMatchListType::mltRoundNr);
     }
 }
 
@@ -209,26 +211,6 @@ void TTournament::ResetStatus() {
     Settings.StatusUpdate2 = 0;
     if (!IsUpdating() && FOnTournamentStatusChanged)
         FOnTournamentStatusChanged();
-}
-
-// --- Classification
-
-void TTournament::ClassifyMatch(TMatch* match) {
-    if (FClassifyBatch->InTransaction()) {
-        FClassifyBatch->MatchListSave.Add(match);
-        return;
-    }
-    // Outside a classify batch the match-list rules move the match between the scheduled, unscheduled
-    // and finished lists.
-}
-
-void TTournament::ClassifyMatches(TMatchList& matches) {
-    for (TMatch* m : std::vector<TMatch*>(matches.Items()))
-        ClassifyMatch(m);
-}
-
-void TTournament::RefilterMatchLists() {
-    // The match-list rules rebuild the filtered lists from the unfiltered ones by the three filters.
 }
 
 // --- Days

@@ -30,6 +30,7 @@
 #include "model/core/orvane_transaction.h"
 #include "model/core/tournament_file.h"
 #include "model/core/tournament_information.h"
+#include "model/core/tournament_log.h"
 #include "model/core/tournament_settings.h"
 #include "model/draws/code_violation.h"
 #include "model/draws/draw.h"
@@ -80,6 +81,13 @@
 namespace orvane {
 
 enum class TTournamentState { tsClosed, tsOpen, tsLoading };
+
+// A cell of the grid of days (Y) and their time slots (X); -1 for none.
+struct TSlotPoint {
+    int X = -1;
+    int Y = -1;
+    bool operator==(const TSlotPoint&) const = default;
+};
 
 // A set of TTournamentState values.
 class TTournamentStates {
@@ -246,12 +254,29 @@ public:
     void UpdateStatus(int updateType, TDraw* draw);
     void ResetStatus();
 
-    // --- Classification hooks. While the classify batch is open a match is only queued; the
-    // classification rules of the match lists fill in the rest.
+    // --- Classification and court availability (match_classification.cpp). A match is listed when it
+    // is real and playable: finished with a winner or a score status, else scheduled with a play time,
+    // else unscheduled. The filtered twins honour the location and court filters (and, when rebuilt by
+    // RefilterMatchLists, the draw filter). While the classify batch is open a match is only queued.
+    void ClassifyAllMatches();
     void ClassifyMatch(TMatch* match);
+    // Re-classifies the matches with one sort per changed list.
     void ClassifyMatches(TMatchList& matches);
     // Rebuilds the filtered match lists from the three unfiltered ones.
     void RefilterMatchLists();
+    // Fills the court counters of every time slot: available by CourtAvailability mode, used by the
+    // planned matches.
+    void CalculateCourtAvailability(const TCourtList& planCourts, TLocation* location);
+    // The grid of slots: X the slot of the day, Y the day; (-1, -1) for none.
+    TSlotPoint DateTimeToXY(TDateTime dateTime);
+    TSlotPoint DateTimeToNotBeforeXY(TDateTime dateTime);
+    TSlotPoint DateTimeToNotAfterXY(TDateTime dateTime);
+    TTournamentTime* DateTimeToTournamentTime(TDateTime dateTime);
+    void GetNotScheduleMatches(TMatchList& matches);
+    void GetMatchesPerDay(TTournamentDay* day, TMatchList& matches);
+    void GetMatchesPerTime(TTournamentTime* time, TMatchList& matches);
+    void GetMatchesPerEvent(TEvent* event, TMatchList& matches);
+    void GetMatchesPerLocation(TLocation* location, TMatchList& matches);
 
     // --- Days and ages
     QString PlayingDates() const;
@@ -358,7 +383,7 @@ public:
     std::function<void()> FOnTournamentStatusChanged;
     std::function<void(int)> FOnTournamentValueChanged;
     std::function<void(TTournament*)> FOnChangeSport;
-    std::function<void(int, int, int, const QString&)> FOnSaveTournamentLog;
+    TTournamentLogEvent FOnSaveTournamentLog;  // action group, action, log text, data
     // Transactions (nothing fires the begin event).
     std::function<void()> FOnBeginTransaction, FOnCommitTransaction;
 
@@ -447,6 +472,10 @@ private:
     TTournamentSchedules FTournamentSchedules{this};
     TWithdrawals FWithdrawals{this};
     TLocationCapacities FLocationCapacities{this};
+
+    // Classification helpers (match_classification.cpp).
+    void ReclassifyMatches(const std::vector<TMatch*>& matches, bool batch);
+    bool PassesLocationAndCourtFilters(TMatch* match) const;
 
     std::unique_ptr<TClassifyBatch> FClassifyBatch;
     std::unique_ptr<TOrvaneTransaction> FTransaction;

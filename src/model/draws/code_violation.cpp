@@ -6,6 +6,8 @@
 
 namespace orvane {
 
+void TCodeViolation::SetMatch(TMatch* value) { SetMembership(FMatch, value, this, &TMatch::CodeViolations); }
+
 void TCodeViolation::Save() {
     TTournament* t = Tournament();
     if (!t)
@@ -14,6 +16,7 @@ void TCodeViolation::Save() {
 }
 
 void TCodeViolation::Delete() {
+    SetMatch(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);

@@ -9,7 +9,8 @@ class TCodeViolation : public TRecord {
 public:
     explicit TCodeViolation(TCollectionBase* collection) : TRecord(collection) {}
     TMatch* Match() const { return FMatch; }
-    void SetMatch(TMatch* value) { FMatch = value; }
+    // Moves the record between the CodeViolations lists of the old and the new match.
+    void SetMatch(TMatch* value);
     TSubMatch* SubMatch() const { return FSubMatch; }
     void SetSubMatch(TSubMatch* value) { FSubMatch = value; }
     TPlayer* Player() const { return FPlayer; }

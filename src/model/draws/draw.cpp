@@ -70,6 +70,14 @@ std::vector<QObject*> TDraw::OrvaneDraws() const {
     return views;
 }
 
+void TDraw::AnnounceGone() {
+    auto views = std::move(FOrvaneDraws);
+    FOrvaneDraws.clear();
+    for (auto& v : views)
+        if (auto* observer = dynamic_cast<TDrawObserver*>(v.data()))
+            observer->DrawGone(this);
+}
+
 // --- Persistence
 
 void TDraw::Save() {
@@ -86,6 +94,10 @@ void TDraw::Invalidate() {
 
 void TDraw::Delete() {
     TTournament* t = Tournament();
+    AnnounceGone();
+    // A filter must not keep the draw.
+    if (t && t->DrawFilter() == this)
+        t->SetDrawFilter(nullptr);
     FDrawLoading = true;
     if (t && t->State().Contains(TTournamentState::tsOpen))
         t->UpdateStatus(201, this);

@@ -16,6 +16,7 @@ namespace orvane {
 
 // The counts of a draw or of an event's draws.
 struct TDrawStats {
+    int Progress = 0;  // results as a percentage of the matches, rounded
     int NumEntriesInDraw = 0, NumMatches = 0, NumResults = 0, NumScheduled = 0, NumNotScheduled = 0,
         NumEntries = 0, NumDraws = 0;
 };
@@ -38,6 +39,8 @@ public:
     TDrawFinalPosition* Get(int index) const { return FItems.at(static_cast<std::size_t>(index)).get(); }
     void Clear() { FItems.clear(); }
     // The final-position record of the entry, or none.
+    // By first place, then by last place (an exchange sort, as the reports expect).
+    void Sort();
     TDrawFinalPosition* FindEntry(const TEntry* entry) const {
         for (auto& p : FItems)
             if (p->Entry == entry)
@@ -47,6 +50,15 @@ public:
 
 private:
     std::vector<std::unique_ptr<TDrawFinalPosition>> FItems;
+};
+
+// What a draw view hears from its draw. A view registered with RegisterView that also derives from this
+// interface is told when the draw goes away (deleted, or freed when the tournament is cleared), before it
+// is freed: the view must drop its pointers to the draw and to the draw's nodes.
+class TDrawObserver {
+public:
+    virtual ~TDrawObserver() = default;
+    virtual void DrawGone(TDraw* draw) = 0;
 };
 
 class TDraw : public TRecord {
@@ -150,6 +162,11 @@ public:
     bool NeedInit() const { return FNeedInit; }
     void SetNeedInit(bool v) { FNeedInit = v; }
     bool RemovingConsolation = false;
+    // While a result is forwarded (ProcessWinner) the saves of its nodes leave the event status and
+    // the standings to the end of the result: one update per result, not one per saved node.
+    int ForwardingDepth = 0;
+    bool EventStatusPending = false;
+    bool RankingPending = false;
     int IsUpdatingStructure = 0;
 
     TMatchList& Matches() { return FMatches; }
@@ -165,6 +182,8 @@ public:
     void RegisterView(QObject* view);
     void UnregisterView(QObject* view);
     std::vector<QObject*> OrvaneDraws() const;
+    // Tells every view that observes the draw that it is going away and empties the view list.
+    void AnnounceGone();
 
     // --- Persistence and repaint
     void Save();
@@ -199,14 +218,30 @@ public:
     int FreeTeamInRound(int roundNr) const;
     TMatch* LastScheduledMatch() const;
     void GetMatchForEachRound(TMatchList& matches) const;
+    // The match nodes whose plain side texts equal t1 and t2, case ignored; none for an empty text
+    // (draw_find_match.cpp).
+    TMatch* FindMatch(const QString& t1, const QString& t2) const;
+    void FindMatches(const QString& t1, const QString& t2, TMatchList& matches) const;
 
     // --- Texts
     QString DrawName() const;
     QString FullDrawName() const;
     QString DrawSizeString() const;
 
-    // Hooks that the standings and link rules fill in; they do nothing until then.
-    void CalculateRanking() {}
+    // --- Standings, final positions and counters (round_robin_standings.cpp, final_positions.cpp,
+    // draw_statistics.cpp)
+    // The draw's lines: the nodes without Source1 in column 0, in node-list order.
+    void GetRoundRobinEntryMatches(TMatchList& lines) const;
+    // Round robins and Swiss ladders: recomputes every line's figures and ranking and the ranking list;
+    // other draws only bring the calculation scores up to date.
+    void CalculateRanking();
+    // Rebuilds the final-position list for the kinds whose places the draw names itself; leaves the
+    // node list sorted by planning code.
+    void CalculateFinalPositions();
+    int MaxPosition() const;
+    // Fills the list with the entries that finished on the place (negative: the consolation's places).
+    void WinnerByPos(TEntryList& entries, int position) const;
+    void CalculateStats();
 
 private:
     QString FName;
@@ -261,6 +296,9 @@ public:
     using TCollection::TCollection;
     // Creates a draw; counts a draw change while the tournament is open and not loading.
     TDraw* Add();
+    // None when the text is blank; else the first draw with that foreign id, case ignored.
+    TDraw* ItemByForeignID(const QString& foreignId);
+    void CalculateRanking();
 };
 
 }  // namespace orvane

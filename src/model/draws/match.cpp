@@ -500,6 +500,7 @@ void TMatch::Save() {
     if (!t)
         return;
     PersistSave(this, t->Transaction(), t->FOnSaveMatch, &t->Transaction().MatchListSave, true);
+    FModified = false;
     // Classify the match and what follows it: the winner and loser paths, or a round-robin line's group.
     // The paths are short (a draw's depth): small fixed buffers, a heap vector only for long walks.
     TMatch* seenBuf[64];
@@ -545,8 +546,17 @@ void TMatch::Save() {
                 if ((cell->FSource1 == this || cell->FSource2 == this) && cell->IsMatch())
                     t->ClassifyMatch(cell);
     }
-    if (FDraw && FDraw->Event())
-        FDraw->Event()->UpdateStatus();
+    if (FDraw && FDraw->Event()) {
+        if (FDraw->ForwardingDepth > 0)
+            FDraw->EventStatusPending = true;
+        else
+            FDraw->Event()->UpdateStatus();
+    }
+
+    // A result or court that changed since the edit began (CacheString) goes online once.
+    if (!FCacheString.isEmpty() && FCacheString != CacheValue() && t->FOnUploadMatch)
+        t->FOnUploadMatch(this);
+    FCacheString.clear();
 }
 
 void TMatch::Delete() {
@@ -558,14 +568,15 @@ void TMatch::Delete() {
                 court->Save();
             }
     }
+    TDraw* draw = FDraw;
     if (FEntry)
         FEntry->Matches().Remove(this);
     if (FLink)
         FLink->Matches().Remove(this);
-    if (FDraw)
-        FDraw->Matches().Remove(this);
-    if (FDraw)
-        FDraw->RankingList().Remove(this);
+    if (draw) {
+        draw->Matches().Remove(this);
+        draw->RankingList().Remove(this);
+    }
     if (FCourt)
         FCourt->Matches().Remove(this);
     if (FLocation)
@@ -580,28 +591,36 @@ void TMatch::Delete() {
     FCourt = nullptr;
     FLocation = nullptr;
     FOfficial1 = FOfficial2 = nullptr;
-    // Unhook from the sources' paths, and from the targets that name this node as a source, so that
-    // no node keeps a pointer to a freed one.
-    for (TMatch* s : {FSource1, FSource2}) {
-        if (!s)
-            continue;
-        if (s->FWinnerTo == this)
-            s->FWinnerTo = nullptr;
-        if (s->FLoserTo == this)
-            s->FLoserTo = nullptr;
-    }
-    for (TMatch* target : {FWinnerTo, FLoserTo}) {
-        if (!target)
-            continue;
-        if (target->FSource1 == this)
-            target->FSource1 = nullptr;
-        if (target->FSource2 == this)
-            target->FSource2 = nullptr;
-    }
+    // No node may keep a pointer to a freed one. The sources' paths and the targets' sources are not
+    // enough: the cells of a round robin or a Swiss ladder name their lines as sources, while a line has
+    // no path back to its cells, so every node of the draw is looked at.
+    auto unhook = [this](TMatch* n) {
+        if (n->FSource1 == this)
+            n->FSource1 = nullptr;
+        if (n->FSource2 == this)
+            n->FSource2 = nullptr;
+        if (n->FWinnerTo == this)
+            n->FWinnerTo = nullptr;
+        if (n->FLoserTo == this)
+            n->FLoserTo = nullptr;
+    };
+    for (TMatch* n : {FSource1, FSource2, FWinnerTo, FLoserTo})
+        if (n)
+            unhook(n);
+    if (draw)
+        for (TMatch* n : draw->Matches())
+            unhook(n);
     FSource1 = FSource2 = FWinnerTo = FLoserTo = nullptr;
-    if (FTournamentSchedule) {
-        TTournamentSchedule* row = FTournamentSchedule;
-        FTournamentSchedule = nullptr;
+    // Every schedule row that names the node goes, not only the one the node points at.
+    std::vector<TTournamentSchedule*> rows;
+    if (t)
+        for (TTournamentSchedule* row : t->TournamentSchedules())
+            if (row->Match() == this)
+                rows.push_back(row);
+    if (FTournamentSchedule && std::find(rows.begin(), rows.end(), FTournamentSchedule) == rows.end())
+        rows.push_back(FTournamentSchedule);
+    FTournamentSchedule = nullptr;
+    for (TTournamentSchedule* row : rows) {
         row->SetMatch(nullptr);
         row->Delete();
     }
@@ -630,9 +649,10 @@ void TMatch::Delete() {
         Collection()->RemoveRecord(this);
         return;
     }
-    for (TMatchList* list : {&t->ScheduledMatches, &t->UnscheduledMatches, &t->FinishedMatches,
-                             &t->FilteredScheduledMatches, &t->FilteredUnscheduledMatches,
-                             &t->FilteredFinishedMatches}) {
+    // The filtered lists follow the unfiltered ones, which alone are announced.
+    for (TMatchList* list : {&t->FilteredScheduledMatches, &t->FilteredUnscheduledMatches, &t->FilteredFinishedMatches})
+        RemoveAll(*list, this);
+    for (TMatchList* list : {&t->ScheduledMatches, &t->UnscheduledMatches, &t->FinishedMatches}) {
         if (list->Contains(this)) {
             RemoveAll(*list, this);
             if (t->FOnUpdateMatchList)

@@ -4,24 +4,13 @@
 
 #include "base/date_time.h"
 #include "model/core/record_kinds.h"
+#include "model/draws/entry_stats.h"
 #include "model/draws/score.h"
 
 #include <QString>
 #include <memory>
 
 namespace orvane {
-
-// Standings figures of one round-robin line.
-class TEntryStats {
-public:
-    // The manual ranking when one is set, else the calculated one.
-    int Ranking() const { return FManualRanking != 0 ? FManualRanking : FCalcRanking; }
-    int FManualRanking = 0;
-    int FCalcRanking = 0;
-    double MatchPercentage = 0.0;
-    double SetPercentage = 0.0;
-    double GamePercentage = 0.0;
-};
 
 class TMatch : public TRecord {
 public:
@@ -229,6 +218,66 @@ public:
     // Standings points of a side (0 side 1, 1 side 2) under the tournament's points type.
     int StandingPoints(int side) const;
     // --- end of scores, score text and statistics -----------------------------------------------
+
+    // --- Result forwarding and the nodes before and after this one (result_forwarding.cpp)
+    // Carries the node's result through the draw: occupant, loser node, mirror, saves, standings, byes.
+    // The nodes it changes are saved in one save batch and one classify batch; the event status and
+    // the draw's standings are brought up to date once, when the outermost result is done.
+    void ProcessWinner();
+    // The loser of a special result would play on: only the user sends him on.
+    bool ManualForwardLoser() const;
+    // Decides a match against a bye and carries it on; false when there was nothing to decide.
+    bool ForwardBye();
+    void GetFollowingMatches(TEntry* entry, TMatchList& matches, bool includeFinished) const;
+    void GetMatchesBefore(TMatchList& matches) const;
+    void GetMatchesAfter(TMatchList& matches) const;
+    bool CanReachLink(const TLink* link) const;
+    void GetOtherRoundRobinMatches(TMatchList& matches, bool includeLinks) const;
+
+    // --- User actions on the node and the cache value of an edit (match_events.cpp). Each fires the
+    // tournament's event when one is assigned and repaints the draw where the result may have changed.
+    void Show();
+    void ShowOOP();
+    void ShowInDraw();
+    void Properties();
+    void ReplacePartner();
+    void EntryProperties();
+    void StageEntryProperties();
+    void SelectEntry();
+    void SelectConsolationEntry();
+    // Winner, score status and score text, then "C" and the court's id when the node has a court.
+    QString CacheValue() const;
+    // Keeps the cache value before an edit, so that the save can tell whether the result changed.
+    void CacheUpdate() { FCacheString = CacheValue(); }
+
+    // --- Sides and names of a match, what a position can still play (match_names.cpp)
+    bool HasSeed() const;
+    TLocation* CalcLocation() const;
+    // Texts of side 1 and side 2 (they swap with FReverseHomeAway).
+    QString Team1(bool showCountry, bool shortName, bool showSeed);
+    QString Team2(bool showCountry, bool shortName, bool showSeed);
+    // The two possible participants of an undecided side.
+    void PossibleTeam1(QString& team1, QString& team2);
+    void PossibleTeam2(QString& team1, QString& team2);
+    // The text of a node that holds no participant, seen as the side of the match it feeds.
+    QString SourceName(bool showWinner) const;
+    // The text of an empty position.
+    QString ByeName() const;
+    // How many matches the participant of this position can still play.
+    int MaxRoundsToFinal(bool countFinishedMatches, bool rrLink1Only, bool countForwardLinks) const;
+    int EliminationRoundsToFinal(bool count) const;
+    int EntryMatchesPlayedInTriplePlate() const;
+    void GetEntryPlayers(TPlayerList& players) const;
+    void GetPotentialPlayers(TPlayerList& players) const;
+    // The matches of the same round (by number or by name) in the draws of the same stage.
+    void MatchesInSameRound(TMatchList& matches, bool onlyThisDraw) const;
+    void MatchesInSameRoundName(TMatchList& matches, bool onlyThisDraw) const;
+
+    // --- Lists of related nodes (match_relations.cpp); each clears the list first
+    // Swiss ladders only: the byes of this line (nodes with it as Source1 and no Source2).
+    void GetSwissByeMatches(TMatchList& matches) const;
+    // Round robins only: the group matches of this line, without mirror cells.
+    void GetPouleMatches(TMatchList& matches) const;
 
     // --- Clearing (each ends with Save unless said)
     void ClearAll();

@@ -6,6 +6,8 @@
 
 namespace orvane {
 
+void TMatchWarning::SetMatch(TMatch* value) { SetMembership(FMatch, value, this, &TMatch::MatchWarnings); }
+
 void TMatchWarning::Save() {
     TTournament* t = Tournament();
     if (!t)
@@ -14,6 +16,7 @@ void TMatchWarning::Save() {
 }
 
 void TMatchWarning::Delete() {
+    SetMatch(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);

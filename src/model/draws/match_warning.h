@@ -12,7 +12,8 @@ class TMatchWarning : public TRecord {
 public:
     explicit TMatchWarning(TCollectionBase* collection) : TRecord(collection) {}
     TMatch* Match() const { return FMatch; }
-    void SetMatch(TMatch* value) { FMatch = value; }
+    // Moves the record between the MatchWarnings lists of the old and the new match.
+    void SetMatch(TMatch* value);
     TPlayer* Player() const { return FPlayer; }
     void SetPlayer(TPlayer* value) { FPlayer = value; }
     const QString& DrawName() const { return FDrawName; }

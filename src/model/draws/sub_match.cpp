@@ -7,6 +7,7 @@
 namespace orvane {
 
 void TSubMatch::Delete() {
+    SetMatch(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);
@@ -21,6 +22,8 @@ namespace orvane {
 
 // Queued every time while a batch is open. The upload events follow once the rubber's upload text is
 // cached by the match persistence rules.
+void TSubMatch::SetMatch(TMatch* value) { SetMembership(FMatch, value, this, &TMatch::SubMatches); }
+
 void TSubMatch::Save() {
     TTournament* t = Tournament();
     if (!t)

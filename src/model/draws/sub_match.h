@@ -14,7 +14,8 @@ class TSubMatch : public TRecord {
 public:
     explicit TSubMatch(TCollectionBase* collection) : TRecord(collection) {}
     TMatch* Match() const { return FMatch; }
-    void SetMatch(TMatch* value) { FMatch = value; }
+    // Moves the record between the SubMatches lists of the old and the new match.
+    void SetMatch(TMatch* value);
     int MatchType() const { return FMatchType; }
     void SetMatchType(int value) { FMatchType = value; }
     int MatchTypeNo() const { return FMatchTypeNo; }

@@ -398,7 +398,7 @@ void TEvent::CalculateStats() {
         AddDrawStats(FDrawStats, stage->DrawStats());
         FDrawStats.NumEntries += stage->DrawStats().NumEntries;
     }
-    FProgress = DrawStatsProgress(FDrawStats);
+    FProgress = FDrawStats.Progress = DrawStatsProgress(FDrawStats);
 }
 
 void TEvent::UpdateStatus() {

@@ -44,9 +44,11 @@ void TStage::CalculateStats() {
     FDrawStats = TDrawStats();
     FDrawStats.NumEntries = FStageEntryList.Count();
     FDrawStats.NumDraws = FDrawList.Count();
-    for (TDraw* d : FDrawList)
-        AddDrawStats(FDrawStats, SeamCalculateDrawStats(d));
-    FProgress = DrawStatsProgress(FDrawStats);
+    for (TDraw* d : FDrawList) {
+        d->CalculateStats();
+        AddDrawStats(FDrawStats, d->DrawStats());
+    }
+    FProgress = FDrawStats.Progress = DrawStatsProgress(FDrawStats);
     FEventStatus = EventStatusFromDrawStats(FDrawStats);
 }
 

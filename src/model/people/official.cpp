@@ -6,6 +6,8 @@
 
 namespace orvane {
 
+void TMatchOfficial::SetMatch(TMatch* value) { SetMembership(FMatch, value, this, &TMatch::MatchOfficials); }
+
 void TMatchOfficial::Save() {
     TTournament* t = Tournament();
     if (!t)
@@ -14,6 +16,7 @@ void TMatchOfficial::Save() {
 }
 
 void TMatchOfficial::Delete() {
+    SetMatch(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);

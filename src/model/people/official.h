@@ -14,7 +14,8 @@ class TMatchOfficial : public TRecord {
 public:
     explicit TMatchOfficial(TCollectionBase* collection) : TRecord(collection) {}
     TMatch* Match() const { return FMatch; }
-    void SetMatch(TMatch* value) { FMatch = value; }
+    // Moves the record between the MatchOfficials lists of the old and the new match.
+    void SetMatch(TMatch* value);
     TOfficial* Official() const { return FOfficial; }
     void SetOfficial(TOfficial* value) { FOfficial = value; }
     TOfficialFunction* Function() const { return FFunction; }

@@ -208,41 +208,26 @@ void TPlayer::Delete() {
         tr.PlayerUTRListSave.Remove(FUTR.get());
     }
     const int type = FPlayerType;
-    if (type == 1) {
+    if (type == 1)
         t->PlayersList.Remove(this);
-    } else if (type == 2) {
+    else if (type == 2)
         t->TeamsList.Remove(this);
-    }
-    auto fireDelete = [&] {
-        if (type == 1) {
-            if (tr.InTransaction()) {
-                tr.PlayerListDelete.AddOnce(ID());
-                tr.PlayerListSave.Remove(this);
-            } else if (t->FOnDeletePlayer) {
-                t->FOnDeletePlayer(this);
-            }
-        } else if (type == 2) {
-            if (tr.InTransaction()) {
-                tr.TeamListDelete.AddOnce(ID());
-                tr.TeamListSave.Remove(this);
-            } else if (t->FOnDeleteTeam) {
-                t->FOnDeleteTeam(this);
-            }
-        } else {
-            tr.PlayerListSave.Remove(this);
-            tr.TeamListSave.Remove(this);
-        }
-    };
-    fireDelete();
-
     std::vector<TTournamentMessage*> messages;
     for (TTournamentMessage* m : t->TournamentMessages())
         if (m->Player() == this)
             messages.push_back(m);
     for (auto it = messages.rbegin(); it != messages.rend(); ++it)
         (*it)->Delete();
-
-    Collection()->RemoveRecord(this);
+    if (type == 1) {
+        PersistDelete(this, tr, t->FOnDeletePlayer, &tr.PlayerListDelete, &tr.PlayerListSave);
+    } else if (type == 2) {
+        PersistDelete(this, tr, t->FOnDeleteTeam, &tr.TeamListDelete, &tr.TeamListSave);
+    } else {
+        // Neither listed nor reported; it must not stay queued either.
+        tr.PlayerListSave.Remove(this);
+        tr.TeamListSave.Remove(this);
+        Collection()->RemoveRecord(this);
+    }
 }
 
 bool TPlayer::CanDelete() const {

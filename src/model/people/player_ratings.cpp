@@ -18,8 +18,7 @@ void TPlayerKZR::Delete() {
     TTournament* t = FPlayer ? FPlayer->Tournament() : nullptr;
     if (!t)
         return;
-    if (t->Transaction().InTransaction())
-        t->Transaction().PlayerKZRListSave.Remove(this);
+    t->Transaction().PlayerKZRListSave.Remove(this);
     if (t->FOnDeletePlayerKZR)
         t->FOnDeletePlayerKZR(this);
 }
@@ -34,8 +33,7 @@ void TPlayerUTR::Delete() {
     TTournament* t = FPlayer ? FPlayer->Tournament() : nullptr;
     if (!t)
         return;
-    if (t->Transaction().InTransaction())
-        t->Transaction().PlayerUTRListSave.Remove(this);
+    t->Transaction().PlayerUTRListSave.Remove(this);
     if (t->FOnDeletePlayerUTR)
         t->FOnDeletePlayerUTR(this);
 }

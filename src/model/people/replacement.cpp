@@ -6,6 +6,8 @@
 
 namespace orvane {
 
+void TReplacement::SetDraw(TDraw* value) { SetMembership(FDraw, value, this, &TDraw::Replacements); }
+
 void TReplacement::Save() {
     TTournament* t = Tournament();
     if (!t)
@@ -14,6 +16,7 @@ void TReplacement::Save() {
 }
 
 void TReplacement::Delete() {
+    SetDraw(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);

@@ -9,7 +9,8 @@ class TReplacement : public TRecord {
 public:
     explicit TReplacement(TCollectionBase* collection) : TRecord(collection) {}
     TDraw* Draw() const { return FDraw; }
-    void SetDraw(TDraw* value) { FDraw = value; }
+    // Moves the record between the Replacements lists of the old and the new draw.
+    void SetDraw(TDraw* value);
     TEntry* OldEntry() const { return FOldEntry; }
     void SetOldEntry(TEntry* value) { FOldEntry = value; }
     TEntry* NewEntry() const { return FNewEntry; }

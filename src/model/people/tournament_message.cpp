@@ -7,6 +7,8 @@
 
 namespace orvane {
 
+void TMessageMatch::SetMatch(TMatch* value) { SetMembership(FMatch, value, this, &TMatch::MessageMatches); }
+
 void TMessageMatch::Save() {
     TTournament* t = Tournament();
     if (!t)
@@ -15,6 +17,7 @@ void TMessageMatch::Save() {
 }
 
 void TMessageMatch::Delete() {
+    SetMatch(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);

@@ -11,7 +11,8 @@ class TMessageMatch : public TRecord {
 public:
     explicit TMessageMatch(TCollectionBase* collection) : TRecord(collection) {}
     TMatch* Match() const { return FMatch; }
-    void SetMatch(TMatch* value) { FMatch = value; }
+    // Moves the record between the MessageMatches lists of the old and the new match.
+    void SetMatch(TMatch* value);
     TTournamentMessage* TournamentMessage() const { return FTournamentMessage; }
     void SetTournamentMessage(TTournamentMessage* value) { FTournamentMessage = value; }
     void Save();

@@ -1,10 +1,33 @@
-// Availability records: which quarter-hour slots of a day a player, official or court is not available.
+// Availability: which quarter-hours of a day (or which time slots of a tournament day) a player or team,
+// court, event or location is not available. The 12-byte bit set is stored in the tournament file as it
+// lies in memory: bit i in byte i / 8 at position i % 8, least significant bit first; set = not available.
 #pragma once
 
 #include "base/date_time.h"
 #include "model/core/record_kinds.h"
 
+#include <QString>
+
 namespace orvane {
+
+using TAvailabilityBits = TAvailabilityBytes;
+
+// Bit numbers run from 0 to 95; any other number raises ERangeError and changes nothing.
+void ClearAvailabilityBits(TAvailabilityBits& bits);
+void FillAvailabilityBits(TAvailabilityBits& bits);
+void SetAvailabilityBit(TAvailabilityBits& bits, int index);
+void ClearAvailabilityBit(TAvailabilityBits& bits, int index);
+void MergeAvailabilityBits(TAvailabilityBits& bits, const TAvailabilityBits& other);
+bool IsAvailabilityBitSet(const TAvailabilityBits& bits, int index);
+bool AvailabilityBitsEmpty(const TAvailabilityBits& bits);
+int CountAvailabilityBits(const TAvailabilityBits& bits);
+
+// The text of a not-available run from quarter-hour first to quarter-hour end (exclusive; 96 shows as
+// 23:59), followed by one blank.
+QString AvailabilityRangeText(int first, int end);
+
+// Object kinds of an availability record.
+enum TAvailabilityObjectType { aotPlayer = 1, aotCourt = 3, aotEvent = 4, aotLocation = 5 };
 
 class TAvailability : public TRecord {
 public:
@@ -15,20 +38,30 @@ public:
     void SetObjectID(int value) { FObjectID = value; }
     const TDateTime& Date() const { return FDate; }
     void SetDate(const TDateTime& value) { FDate = value; }
-    const TAvailabilityBytes& AvailabilityBits() const { return FAvailabilityBits; }
-    void SetAvailabilityBits(const TAvailabilityBytes& value) { FAvailabilityBits = value; }
-    const TAvailabilityBytes& ConvertedBits() const { return FConvertedBits; }
-    void SetConvertedBits(const TAvailabilityBytes& value) { FConvertedBits = value; }
+
+    // Quarter-hours of the date; set = not available.
+    TAvailabilityBits AvailabilityBits{};
+    // Time slots of the tournament day of the date, filled by SetConvertedBits; set = not available.
+    TAvailabilityBits ConvertedBits{};
+
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Persists the deletion and frees the record; the caller takes it out of its object's list.
     void Delete();
+    // Appends the record to the Availability list of the object it names (nothing when not found).
+    void LinkToObject();
+    // Maps the quarter-hours onto the time slots of the tournament day of the record's date. With
+    // applyMatchDuration a slot is also marked when a match of the planned length started there would
+    // run into a not-available stretch.
+    void SetConvertedBits(bool applyMatchDuration);
+    // 96 characters, "1" for a set quarter-hour.
+    QString AsBitString() const;
+    // The not-available periods as text, one AvailabilityRangeText per run.
+    QString AsString() const;
 
 private:
     int FObjectType = 0;
     int FObjectID = 0;
     TDateTime FDate = TDateTime();
-    TAvailabilityBytes FAvailabilityBits = TAvailabilityBytes{};
-    TAvailabilityBytes FConvertedBits = TAvailabilityBytes{};
 };
 
 class TAvailabilities : public TCollection<TAvailability> {

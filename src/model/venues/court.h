@@ -1,9 +1,11 @@
-// Courts and court types of the tournament.
+// Courts (the playing places of the tournament) and court types.
 #pragma once
 
+#include "base/date_time.h"
 #include "model/core/record_kinds.h"
 
 #include <QString>
+#include <vector>
 
 namespace orvane {
 
@@ -13,29 +15,71 @@ public:
     const QString& Name() const { return FName; }
     void SetName(const QString& value) { FName = value; }
     TLocation* Location() const { return FLocation; }
-    void SetLocation(TLocation* value) { FLocation = value; }
+    // Moves the court from the old location's court list to the new one's.
+    void SetLocation(TLocation* value);
+    TCourtType* CourtType() const { return FCourtType; }
+    void SetCourtType(TCourtType* value) { FCourtType = value; }
+    int SortOrder() const { return FSortOrder; }
+    void SetSortOrder(int value) { FSortOrder = value; }
+    int CourtSurface() const { return FCourtSurface; }
+    void SetCourtSurface(int value) { FCourtSurface = value; }
     TMatch* Match() const { return FMatch; }
     void SetMatch(TMatch* value) { FMatch = value; }
     TSubMatch* SubMatch() const { return FSubMatch; }
     void SetSubMatch(TSubMatch* value) { FSubMatch = value; }
     TMatchList& Matches() { return FMatches; }
     TSubMatchList& SubMatches() { return FSubMatches; }
+    TAvailabilityList& Availability() { return FAvailability; }
+
+    // Where a court view last drew the court; the model does not use it.
+    struct TRect {
+        int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    } ItemRect;
+    // One set a tournament day (the days' order): bit j = slot j of that day; set = not available.
+    std::vector<TAvailabilityBytes> PlanAvailability;
+
+    // The name, then " - " and the location's name.
+    QString FullName() const;
+    // False while a match or rubber is on the court.
+    bool CanDelete();
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Frees the court from its location, draws, matches, rubbers and slot counters, deletes its
+    // availability records, then frees it.
     void Delete();
+    // Rebuilds PlanAvailability from the court's availability records.
+    void SetConvertedBits();
+    // False only when the time is a slot of a tournament day whose plan bit is set.
+    bool Available(TDateTime time);
+    // True when a match of the court is planned at exactly that time.
+    bool Busy(TDateTime time);
 
 private:
     QString FName;
     TLocation* FLocation = nullptr;
+    TCourtType* FCourtType = nullptr;
+    int FSortOrder = 0;
+    int FCourtSurface = 0;
     TMatch* FMatch = nullptr;
     TSubMatch* FSubMatch = nullptr;
     TMatchList FMatches;
     TSubMatchList FSubMatches;
+    TAvailabilityList FAvailability;
 };
 
 class TCourts : public TCollection<TCourt> {
 public:
     using TCollection::TCollection;
+    // The court whose current match (rubber) has that id; none for 0.
+    TCourt* FindMatch(int id);
+    TCourt* FindSubMatch(int id);
+    // By location name, sort order and name (exchange sort of the collection).
+    void Sort();
+    // Move the court one place, then number the collection and save each court whose number changed.
+    void MoveUp(TCourt* court);
+    void MoveDown(TCourt* court);
+
+private:
+    void Renumber();
 };
 
 class TCourtType : public TRecord {
@@ -43,8 +87,10 @@ public:
     explicit TCourtType(TCollectionBase* collection) : TRecord(collection) {}
     const QString& Name() const { return FName; }
     void SetName(const QString& value) { FName = value; }
+    // True when no court has this type.
+    bool CanDelete();
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Frees the court type; callers ask CanDelete first.
     void Delete();
 
 private:

@@ -22,6 +22,8 @@ void TOrderOfPlay::Delete() {
     PersistDelete(this, t->Transaction(), t->FOnDeleteOrderOfPlay, nullptr, nullptr);
 }
 
+void TOrderOfPlayItem::SetMatch(TMatch* value) { SetMembership(FMatch, value, this, &TMatch::OrderOfPlayItems); }
+
 void TOrderOfPlayItem::Save() {
     TTournament* t = Tournament();
     if (!t)
@@ -30,12 +32,27 @@ void TOrderOfPlayItem::Save() {
 }
 
 void TOrderOfPlayItem::Delete() {
+    SetMatch(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);
         return;
     }
     PersistDelete(this, t->Transaction(), t->FOnDeleteOrderOfPlayItem, nullptr, &t->Transaction().OOPItemListSave);
+}
+
+TOrderOfPlayItem* TOrderOfPlayItemList::LastScheduledItem() const {
+    TOrderOfPlayItem* last = nullptr;
+    double lastDate = 0.0;
+    for (TOrderOfPlayItem* item : FItems) {
+        const TOrderOfPlay* oop = item->OrderOfPlay();
+        const double date = oop && oop->TournamentDay() ? oop->TournamentDay()->Date().DatePart() : 0.0;
+        if (!last || date > lastDate) {
+            last = item;
+            lastDate = date;
+        }
+    }
+    return last;
 }
 
 }  // namespace orvane

@@ -28,10 +28,13 @@ public:
     explicit TOrderOfPlayItem(TCollectionBase* collection) : TRecord(collection) {}
     int Planning() const { return FPlanning; }
     void SetPlanning(int value) { FPlanning = value; }
+    // The round of play of the cell (its planning key is round x 1000 + court id).
+    int RoundNr() const { return FPlanning / 1000; }
     TOrderOfPlay* OrderOfPlay() const { return FOrderOfPlay; }
     void SetOrderOfPlay(TOrderOfPlay* value) { FOrderOfPlay = value; }
     TMatch* Match() const { return FMatch; }
-    void SetMatch(TMatch* value) { FMatch = value; }
+    // Moves the record between the OrderOfPlayItems lists of the old and the new match.
+    void SetMatch(TMatch* value);
     TSubMatch* SubMatch() const { return FSubMatch; }
     void SetSubMatch(TSubMatch* value) { FSubMatch = value; }
     void Save();

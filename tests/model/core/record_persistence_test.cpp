@@ -246,6 +246,30 @@ TEST_P(RecordKinds, DeleteInsideBatchQueuesTheIdOnceAndLeavesNoSavedReference) {
     }
 }
 
+TEST_P(RecordKinds, DeleteBetweenBatchesTakesTheRecordOutOfTheListACommitLeftFilled) {
+    TRecord* r = GetParam().Create(T);
+    r->SetID(17);
+    T.Transaction().BeginTransaction();
+    GetParam().Save(r);
+    T.Transaction().Commit();  // no handler: the list stays filled for the next commit
+    const void* key = GetParam().Typed(r);
+    GetParam().Delete(r);
+    if (Del == D::Nothing)
+        return;
+    EXPECT_EQ(GetParam().Queued(T, key), 0);
+}
+
+TEST_P(RecordKinds, ARecordNeverStoredLeavesNoIdToDelete) {
+    for (int id : {0, -1}) {
+        TRecord* r = GetParam().Create(T);
+        r->SetID(id);
+        T.Transaction().BeginTransaction();
+        GetParam().Delete(r);
+        EXPECT_FALSE(GetParam().IdQueued(T, id)) << id;
+        T.Transaction().Commit();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllKinds, RecordKinds, ::testing::ValuesIn(AllKinds()),
                          [](const auto& info) { return info.param.Name; });
 

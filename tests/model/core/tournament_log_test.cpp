@@ -1,3 +1,4 @@
+#include "model/core/tournament.h"
 #include "model/core/tournament_log.h"
 
 #include <gtest/gtest.h>
@@ -84,4 +85,18 @@ TEST(TournamentLog, ProgramBufferCollectsUntilAnyWriterFlushes) {
     FlushTournamentLog(fired.Handler(), 5, 6, 7);
     EXPECT_EQ(fired.Log, "line of one writer\r\n");
     EXPECT_EQ(TournamentLogLines().Count(), 0);
+}
+
+TEST(TournamentLog, TheTournamentsOwnEventIsWhatTheFlushFires) {
+    TTournament t;
+    TFired fired;
+    t.FOnSaveTournamentLog = fired.Handler();
+    TTournamentLog log;
+    log.Add("Entry removed from line 3");
+    FlushTournamentLog(log, t.FOnSaveTournamentLog, 2, 5, 812);
+    EXPECT_EQ(fired.Calls, 1);
+    EXPECT_EQ(fired.ActionGroup, 2);
+    EXPECT_EQ(fired.Action, 5);
+    EXPECT_EQ(fired.Log, "Entry removed from line 3\r\n");
+    EXPECT_EQ(fired.Data, 812);
 }

@@ -87,6 +87,25 @@ TEST(TournamentClear, SaveListsOfAnOpenBatchDoNotKeepFreedRecords) {
     EXPECT_TRUE(t.Transaction().ClubListSave.IsEmpty());
 }
 
+TEST(TournamentClear, DeleteIdsOfTheClosedFileAreNotCarriedIntoTheNext) {
+    TTournament t;
+    t.Transaction().BeginTransaction();
+    for (int id : {5, 6}) {
+        TMatch* m = t.Matches().Add();
+        m->SetID(id);
+        m->Delete();
+    }
+    TEvent* e = t.Events().Add();
+    e->SetID(9);
+    e->Delete();
+    t.Transaction().Commit();  // no handler: the IDs stay queued
+    ASSERT_EQ(t.Transaction().MatchListDelete.Count(), 2);
+    t.Clear();
+    EXPECT_TRUE(t.Transaction().MatchListDelete.IsEmpty());
+    EXPECT_TRUE(t.Transaction().EventListDelete.IsEmpty());
+    EXPECT_TRUE(t.Transaction().NonEmptyListNames().isEmpty());
+}
+
 TEST(TournamentStatus, CountersAndNotifications) {
     TTournament t;
     int notified = 0;
@@ -289,3 +308,63 @@ TEST(ListSorts, ExchangeSortAndQuickSortOrderByTheirChains) {
 }
 
 }  // namespace
+
+namespace {
+
+// A one-leg round robin of two lines and its one match.
+TMatch* TwoLineRoundRobin(TTournament& t) {
+    TDraw* d = t.Draws().Add();
+    d->SetDrawType(2);
+    d->SetDrawSize(2);
+    TMatch* lines[2];
+    for (int i = 0; i < 2; ++i) {
+        lines[i] = t.Matches().Add();
+        lines[i]->SetPlanning((i + 1) * 1000);
+        lines[i]->SetDraw(d);
+    }
+    TMatch* cell = t.Matches().Add();
+    cell->SetPlanning(1002);
+    cell->SetDraw(d);
+    cell->SetSource1(lines[0]);
+    cell->SetSource2(lines[1]);
+    return cell;
+}
+
+}  // namespace
+
+TEST(SaveBatchGuard, AFailingCommitHandlerReachesTheCallerWithTheBatchClosed) {
+    TTournament t;
+    TMatch* cell = TwoLineRoundRobin(t);
+    ASSERT_TRUE(cell->IsMatch());
+    int commits = 0;
+    t.FOnCommitTransaction = [&] {
+        ++commits;
+        EXPECT_TRUE(t.Transaction().MatchListSave.Contains(cell));
+        EXPECT_EQ(t.Transaction().MatchListType, TMatchListType::mltRoundNr);
+        throw std::runtime_error("database is locked");
+    };
+    EXPECT_THROW(t.SetBalanceHomeAway(true), std::runtime_error);
+    EXPECT_EQ(commits, 1);
+    EXPECT_FALSE(t.Transaction().InTransaction());
+    EXPECT_TRUE(t.BalanceHomeAway());
+}
+
+TEST(SaveBatchGuard, FailingWorkStillCommitsAndItsErrorWins) {
+    TTournament t;
+    int commits = 0;
+    t.FOnCommitTransaction = [&] {
+        ++commits;
+        throw std::logic_error("commit failed too");
+    };
+    EXPECT_THROW(t.Transaction().Run([] { throw std::runtime_error("save failed"); }), std::runtime_error);
+    EXPECT_EQ(commits, 1);
+    EXPECT_FALSE(t.Transaction().InTransaction());
+    // Nested inside an open batch the guard only closes its own level.
+    t.FOnCommitTransaction = [&] { ++commits; };
+    t.Transaction().BeginTransaction();
+    t.Transaction().Run([] {});
+    EXPECT_EQ(commits, 1);
+    EXPECT_TRUE(t.Transaction().InTransaction());
+    t.Transaction().Commit();
+    EXPECT_EQ(commits, 2);
+}

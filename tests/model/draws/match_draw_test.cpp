@@ -1,6 +1,8 @@
 // Matches and draws built by hand: planning codes, the structural predicates, the property writers
 // that keep membership lists, the clear family, the draw's tests and look-ups, and deletion.
 #include "model/core/tournament.h"
+#include "model/draws/draw_generator.h"
+#include "model/draws/skeleton_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -279,7 +281,6 @@ TEST_F(DrawFixture, ClearFamilyResetsWhatEachClears) {
         m->SetMatchOrder(3);
         TOrderOfPlayItem* item = T.OrderOfPlayItems().Add();
         item->SetMatch(m);
-        m->OrderOfPlayItems().Add(item);
         m->SetScores(1, 1, 6);
         m->SetScores(1, 3, 5);
     };
@@ -484,6 +485,179 @@ TEST_F(DrawFixture, DeletingAMatchUnhooksEverythingThatPointsAtIt) {
     EXPECT_EQ(T.Matches().ItemByID(44), nullptr);
 }
 
+TEST_F(DrawFixture, ReferenceWritersKeepTheMatchsAndTheDrawsListsInStep) {
+    TDraw* d = EliminationWithPlayOffs();
+    TMatch* a = P[2001];
+    TMatch* b = P[2002];
+    TMatchWarning* warning = T.MatchWarnings().Add();
+    TCodeViolation* violation = T.CodeViolations().Add();
+    TOrderOfPlayItem* item = T.OrderOfPlayItems().Add();
+    TMatchOfficial* official = T.MatchOfficials().Add();
+    TMessageMatch* message = T.MessageMatches().Add();
+    TSubMatch* rubber = T.SubMatches().Add();
+    warning->SetMatch(a);
+    violation->SetMatch(a);
+    item->SetMatch(a);
+    official->SetMatch(a);
+    message->SetMatch(a);
+    rubber->SetMatch(a);
+    rubber->SetMatch(a);  // setting the same match again lists it once
+    EXPECT_EQ(a->MatchWarnings().Count(), 1);
+    EXPECT_EQ(a->CodeViolations().Count(), 1);
+    EXPECT_EQ(a->OrderOfPlayItems().Count(), 1);
+    EXPECT_EQ(a->MatchOfficials().Count(), 1);
+    EXPECT_EQ(a->MessageMatches().Count(), 1);
+    EXPECT_EQ(a->SubMatches().Count(), 1);
+    rubber->SetMatch(b);
+    EXPECT_TRUE(a->SubMatches().IsEmpty());
+    EXPECT_TRUE(b->SubMatches().Contains(rubber));
+    rubber->Delete();  // a deleted record leaves its match's list
+    EXPECT_TRUE(b->SubMatches().IsEmpty());
+
+    TReplacement* replacement = T.Replacements().Add();
+    replacement->SetDraw(d);
+    EXPECT_TRUE(d->Replacements().Contains(replacement));
+    replacement->SetDraw(nullptr);
+    EXPECT_TRUE(d->Replacements().IsEmpty());
+}
+
+TEST_F(DrawFixture, DeletingAMatchTakesWhatHangsOnItThroughTheWriters) {
+    TDraw* d = EliminationWithPlayOffs();
+    TMatch* m = P[2001];
+    T.MatchOfficials().Add()->SetMatch(m);
+    T.SubMatches().Add()->SetMatch(m);
+    T.CodeViolations().Add()->SetMatch(m);
+    T.MessageMatches().Add()->SetMatch(m);
+    TOrderOfPlayItem* item = T.OrderOfPlayItems().Add();
+    item->SetMatch(m);
+    TMatchWarning* sent = T.MatchWarnings().Add();
+    sent->SetStatus(100);
+    sent->SetMatch(m);
+    T.MatchWarnings().Add()->SetMatch(m);  // status 0: goes with the match
+    TTournamentSchedule* own = T.TournamentSchedules().Add();
+    own->SetMatch(m);
+    m->SetTournamentSchedule(own);
+    T.TournamentSchedules().Add()->SetMatch(m);  // names the match without the match naming it
+    TTournamentSchedule* other = T.TournamentSchedules().Add();
+    other->SetMatch(P[2002]);
+    int itemSaves = 0, warningSaves = 0;
+    T.FOnSaveOrderOfPlayItem = [&](TOrderOfPlayItem*) { ++itemSaves; };
+    T.FOnSaveMatchWarning = [&](TMatchWarning*) { ++warningSaves; };
+
+    m->Delete();
+    EXPECT_EQ(T.MatchOfficials().Count(), 0);
+    EXPECT_EQ(T.SubMatches().Count(), 0);
+    EXPECT_EQ(T.CodeViolations().Count(), 0);
+    EXPECT_EQ(T.MessageMatches().Count(), 0);
+    ASSERT_EQ(T.OrderOfPlayItems().Count(), 1);
+    EXPECT_EQ(item->Match(), nullptr);
+    EXPECT_EQ(itemSaves, 1);
+    ASSERT_EQ(T.MatchWarnings().Count(), 1);  // the record of a sent warning stays
+    EXPECT_EQ(sent->Match(), nullptr);
+    EXPECT_EQ(warningSaves, 1);
+    ASSERT_EQ(T.TournamentSchedules().Count(), 1);
+    EXPECT_EQ(T.TournamentSchedules()[0], other);
+}
+
+// True when some node of the tournament still names the address (which may be freed: only compared).
+bool SomeNodeNames(TTournament& t, const void* gone) {
+    for (TMatch* n : t.Matches())
+        if (n->Source1() == gone || n->Source2() == gone || n->WinnerTo() == gone || n->LoserTo() == gone)
+            return true;
+    return false;
+}
+
+TEST_F(DrawFixture, DeletingARoundRobinLineLeavesNoCellNamingIt) {
+    TDrawGenerator g;
+    g.MakeRoundRobin(4, 1);
+    TDraw* d = NewDraw(2, 4);
+    LoadSkeleton(*d, g.DBMatches);
+    TMatch* line = d->EntryMatchByLineNr(2);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(SomeNodeNames(T, line));
+    const void* gone = line;
+    line->Delete();
+    EXPECT_FALSE(SomeNodeNames(T, gone));
+    // Deleting the draw takes the lines first; the cells must not read through a freed source.
+    d->Delete();
+    EXPECT_EQ(T.Matches().Count(), 0);
+    EXPECT_EQ(T.Draws().Count(), 0);
+}
+
+TEST_F(DrawFixture, DeletingAPairedSwissLadderLeavesNoNodeNamingAFreedOne) {
+    TDrawGenerator g;
+    g.MakeSwissLadder(4, 1);
+    TDraw* d = NewDraw(17, 4);
+    LoadSkeleton(*d, g.DBMatches);
+    // Round 1 pairs 1-2 and 3-4: each round node names its line and the opponent's line.
+    for (int line = 1; line <= 4; ++line) {
+        TMatch* cell = d->MatchByPlanning(line * 1000 + 1);
+        ASSERT_NE(cell, nullptr);
+        const int opponent = line % 2 == 1 ? line + 1 : line - 1;
+        cell->SetSource1(d->MatchByPlanning(line * 1000));
+        cell->SetSource2(d->MatchByPlanning(opponent * 1000));
+    }
+    TMatch* line3 = d->MatchByPlanning(3000);
+    const void* gone = line3;
+    line3->Delete();
+    EXPECT_FALSE(SomeNodeNames(T, gone));
+    d->Delete();
+    EXPECT_EQ(T.Matches().Count(), 0);
+}
+
+TEST_F(DrawFixture, SavingClearsModifiedAndUploadsOnlyAChangedEdit) {
+    EliminationWithPlayOffs();
+    TMatch* m = P[2001];
+    TCourt* court = T.Courts().Add();
+    court->SetID(3);
+    m->SetCourt(court);
+    int uploads = 0;
+    T.FOnUploadMatch = [&](TMatch*) { ++uploads; };
+    auto cacheValue = [m] {
+        return QString::number(m->Winner()) + QString::number(m->ScoreStatus()) + m->Score() +
+               QStringLiteral("C%1").arg(m->Court()->ID());
+    };
+    m->SetWinner(1);
+    ASSERT_TRUE(m->Modified());
+    m->Save();
+    EXPECT_FALSE(m->Modified());
+    EXPECT_EQ(uploads, 0);  // no edit began
+
+    m->SetCacheString(cacheValue());
+    m->Save();
+    EXPECT_EQ(uploads, 0);  // the edit changed nothing
+    EXPECT_TRUE(m->CacheString().isEmpty());
+
+    m->SetCacheString(cacheValue());
+    m->SetWinner(2);
+    m->Save();
+    EXPECT_EQ(uploads, 1);
+    m->Save();
+    EXPECT_EQ(uploads, 1);  // the cache was emptied
+
+    m->SetCacheString(cacheValue());
+    m->SetCourt(T.Courts().Add());
+    m->Save();
+    EXPECT_EQ(uploads, 2);  // a court change goes online too
+}
+
+TEST_F(DrawFixture, DeletingAMatchAnnouncesOnlyTheUnfilteredListsItLeft) {
+    EliminationWithPlayOffs();
+    TMatch* m = P[2001];
+    T.ScheduledMatches.Add(m);
+    T.FilteredScheduledMatches.Add(m);
+    T.FinishedMatches.Add(P[2002]);
+    std::vector<TMatchList*> announced;
+    T.FOnUpdateMatchList = [&](TMatchList* list) {
+        EXPECT_TRUE(T.FilteredScheduledMatches.IsEmpty());  // the filtered lists are already left
+        announced.push_back(list);
+    };
+    m->Delete();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0], &T.ScheduledMatches);
+    EXPECT_TRUE(T.ScheduledMatches.IsEmpty());
+}
+
 TEST_F(DrawFixture, DeletingADrawInsideABatchQueuesItsNodesAndItself) {
     TDraw* d = EliminationWithPlayOffs();
     TEvent* e = T.Events().Add();
@@ -503,19 +677,120 @@ TEST_F(DrawFixture, DeletingADrawInsideABatchQueuesItsNodesAndItself) {
     EXPECT_TRUE(e->Draws().IsEmpty());
 }
 
-TEST_F(DrawFixture, ADrawRefersToItsViewsWithoutOwningThem) {
+// A view as the windows build one: a QObject that observes its draw.
+struct TTestView : QObject, TDrawObserver {
+    std::vector<TDraw*> Gone;
+    void DrawGone(TDraw* draw) override { Gone.push_back(draw); }
+};
+
+TEST_F(DrawFixture, ADrawTellsItsViewsWhenItGoesWithoutOwningThem) {
     TDraw* d = NewDraw(1, 8);
-    auto view = std::make_unique<QObject>();
+    TTestView view;
+    QObject plain;  // a view that does not observe is only dropped
     {
-        auto shortLived = std::make_unique<QObject>();
-        d->RegisterView(view.get());
+        auto shortLived = std::make_unique<TTestView>();
+        d->RegisterView(&view);
+        d->RegisterView(&plain);
         d->RegisterView(shortLived.get());
-        EXPECT_EQ(d->OrvaneDraws().size(), 2u);
+        EXPECT_EQ(d->OrvaneDraws().size(), 3u);
     }
-    EXPECT_EQ(d->OrvaneDraws().size(), 1u);  // a view that went away drops out
+    EXPECT_EQ(d->OrvaneDraws().size(), 2u);  // a view that went away drops out
+    const void* gone = d;
     d->Delete();
-    EXPECT_NE(view.get(), nullptr);
-    EXPECT_TRUE(view->objectName().isEmpty());  // still alive: the window owns it
+    ASSERT_EQ(view.Gone.size(), 1u);
+    EXPECT_EQ(view.Gone[0], gone);
+
+    // Clearing the tournament tells the views of every draw, before the draws are freed.
+    TDraw* a = NewDraw(1, 4);
+    TDraw* b = NewDraw(2, 3);
+    TTestView va, vb;
+    a->RegisterView(&va);
+    b->RegisterView(&vb);
+    vb.Gone.clear();
+    T.Clear();
+    EXPECT_EQ(va.Gone, std::vector<TDraw*>{a});
+    EXPECT_EQ(vb.Gone, std::vector<TDraw*>{b});
+}
+
+TEST_F(DrawFixture, FiltersDoNotKeepADeletedRecord) {
+    TDraw* d = NewDraw(1, 8);
+    TCourt* court = T.Courts().Add();
+    TLocation* location = T.Locations().Add();
+    T.SetDrawFilter(d);
+    T.SetCourtFilter(court);
+    T.SetLocationFilter(location);
+    d->Delete();
+    court->Delete();
+    location->Delete();
+    EXPECT_EQ(T.DrawFilter(), nullptr);
+    EXPECT_EQ(T.CourtFilter(), nullptr);
+    EXPECT_EQ(T.LocationFilter(), nullptr);
+}
+
+TEST_F(DrawFixture, ALinkKeepsItsSourceDrawsListAndLeavesItsTargetsWhenDeleted) {
+    TDraw* group = RoundRobin(2, 3, 3);
+    TDraw* knockout = NewDraw(1, 4);
+    TMatch* line1 = Node(knockout, 3001);
+    TMatch* line4 = Node(knockout, 3004);
+    TLink* first = T.Links().Add();
+    TLink* second = T.Links().Add();
+    first->SetSourceDraw(knockout);
+    first->SetSourceDraw(group);
+    EXPECT_TRUE(knockout->Links().IsEmpty());
+    second->SetSourceDraw(group);
+    EXPECT_EQ(group->Links().Count(), 2);
+    line1->SetLink(first);
+    line4->SetLink(second);
+    int nodeSaves = 0;
+    T.FOnSaveMatch = [&](TMatch*) { ++nodeSaves; };
+
+    group->Delete();  // takes its links with it
+    EXPECT_EQ(T.Links().Count(), 0);
+    EXPECT_EQ(line1->Link(), nullptr);
+    EXPECT_EQ(line4->Link(), nullptr);
+    EXPECT_EQ(nodeSaves, 2);
+    EXPECT_EQ(T.Draws().Count(), 1);
+}
+
+TEST_F(DrawFixture, SourceMatchIsFoundFromTheSourceDrawEachTime) {
+    TDraw* main = EliminationWithPlayOffs();
+    TLink* winner = T.Links().Add();
+    winner->SetSourceDraw(main);
+    winner->SetSourceRanking(1);
+    EXPECT_EQ(winner->SourceMatch(), P[1001]);
+    winner->SetSourceRanking(2);
+    EXPECT_EQ(winner->SourceMatch(), nullptr);
+
+    // A qualifying draw of 32 with 4 qualifiers: the third qualifier comes from node 3003, its lucky
+    // loser from the side that lost there.
+    TDraw* q = NewDraw(6, 32);
+    q->SetDrawEndSize(4);
+    TMatch* final3 = Node(q, 3003);
+    TMatch* s1 = Node(q, 4005);
+    TMatch* s2 = Node(q, 4006);
+    final3->SetSource1(s1);
+    final3->SetSource2(s2);
+    TLink* qualifier = T.Links().Add();
+    qualifier->SetSourceDraw(q);
+    qualifier->SetSourceRanking(3);
+    TLink* luckyLoser = T.Links().Add();
+    luckyLoser->SetSourceDraw(q);
+    luckyLoser->SetSourceRanking(-3);
+    EXPECT_EQ(qualifier->SourceMatch(), final3);
+    EXPECT_EQ(luckyLoser->SourceMatch(), final3);  // undecided: the node itself
+    TEntry* a = NewEntry();
+    TEntry* b = NewEntry();
+    s1->SetEntry(a);
+    s2->SetEntry(b);
+    final3->SetEntry(b);
+    EXPECT_EQ(luckyLoser->SourceMatch(), s1);
+    final3->Delete();
+    EXPECT_EQ(qualifier->SourceMatch(), nullptr);  // never a freed node
+
+    TLink* fromGroup = T.Links().Add();
+    fromGroup->SetSourceDraw(RoundRobin(2, 3, 3));
+    fromGroup->SetSourceRanking(1);
+    EXPECT_EQ(fromGroup->SourceMatch(), nullptr);
 }
 
 }  // namespace

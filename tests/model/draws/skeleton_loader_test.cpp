@@ -74,8 +74,9 @@ TEST_F(SkeletonLoader, CodesThatNameNoNodeResolveToNil) {
     const auto nodes = Load(g.DBMatches);
     for (auto* n : nodes) {
         EXPECT_EQ(n->FLoserTo, nullptr) << n->FPlanning;
-        if (n->FPlanning / 1000 == 103)
+        if (n->FPlanning / 1000 == 103) {
             EXPECT_EQ(n->FSource1, nullptr) << n->FPlanning;
+        }
     }
     EXPECT_EQ(Find(nodes, 101001)->FWinnerTo, nullptr);
 }

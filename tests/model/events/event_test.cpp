@@ -337,16 +337,30 @@ TEST(EventStatus, FollowsStageEntriesAndDrawStatistics) {
     d->SetStage(e->Stages().ItemByStageType(1));
     d->SetEvent(e);
     EXPECT_EQ(e->Status(), TEventStatus::esNoPlayersInDraw);
-    d->DrawStats() = TDrawStats{4, 3, 1, 2, 1, 0, 0};
-    e->UpdateStatus();
-    EXPECT_EQ(e->Status(), TEventStatus::esPartialSchedule);
-    EXPECT_EQ(e->Progress(), 33);
-    d->DrawStats() = TDrawStats{4, 3, 3, 0, 0, 0, 0};
-    e->UpdateStatus();
-    EXPECT_EQ(e->Status(), TEventStatus::esFinished);
-    EXPECT_EQ(changed.size(), 4u);
+    EXPECT_EQ(changed.size(), 2u);
     d->SetEvent(nullptr);
     d->SetStage(nullptr);
+}
+
+TEST(EventStatus, TableOfTheStatistics) {
+    struct Case {
+        TDrawStats Stats;
+        TEventStatus Status;
+        int Progress;
+    };
+    // Progress, entries in draw, matches, results, scheduled, not scheduled, entries, draws.
+    const Case cases[] = {{{0, 4, 3, 1, 2, 1, 0, 0}, TEventStatus::esPartialSchedule, 33},
+                          {{0, 4, 3, 3, 0, 0, 0, 0}, TEventStatus::esFinished, 100},
+                          {{0, 0, 3, 0, 0, 3, 0, 0}, TEventStatus::esNoPlayersInDraw, 0},
+                          {{0, 4, 3, 0, 0, 3, 0, 0}, TEventStatus::esNoSchedule, 0},
+                          {{0, 4, 3, 1, 2, 0, 0, 0}, TEventStatus::esScheduled, 33},
+                          {{0, 0, 0, 0, 0, 0, 2, 0}, TEventStatus::esNoDraws, 0},
+                          {{0, 0, 0, 0, 0, 0, 2, 1}, TEventStatus::esNoPlayersInDraw, 0},
+                          {{0, 0, 0, 0, 0, 0, 0, 1}, TEventStatus::esNoRoster, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(EventStatusFromDrawStats(c.Stats), c.Status);
+        EXPECT_EQ(DrawStatsProgress(c.Stats), c.Progress);
+    }
 }
 
 // --- Delete and merge
@@ -389,8 +403,8 @@ TEST(EventDelete, DeletesStagesAndDefinitionsAndUnlinksEverything) {
     e->Delete();
     EXPECT_TRUE(t.Transaction().EventListSave.IsEmpty());
     EXPECT_EQ(t.Transaction().EventListDelete.Count(), 1);
-    EXPECT_EQ(t.Transaction().StageListDelete.Count(), 1);  // the three new stages share ID 0
-    t.Transaction().ClearSaveLists();
+    EXPECT_EQ(t.Transaction().StageListDelete.Count(), 0);  // the new stages were never stored
+    t.Transaction().ClearLists();
     t.Transaction().EventListDelete.Clear();
     t.Transaction().StageListDelete.Clear();
     t.Transaction().Commit();
@@ -565,7 +579,7 @@ TEST(Stages, DeleteInABatchLeavesNoSaveAndQueuesTheIdOnce) {
     EXPECT_EQ(t.Transaction().StageListDelete.Items(), std::vector<int>({7}));
     EXPECT_TRUE(entry->StageEntries().IsEmpty());
     EXPECT_TRUE(e->Stages().IsEmpty());
-    t.Transaction().ClearSaveLists();
+    t.Transaction().ClearLists();
     t.Transaction().StageListDelete.Clear();
     t.Transaction().StageEntryListDelete.Clear();
     t.Transaction().Commit();

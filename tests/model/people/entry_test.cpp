@@ -269,14 +269,19 @@ TEST(StageEntries, SeedAndStatusTexts) {
     EXPECT_EQ(se->StatusString(), "DA");
 }
 
-TEST(StageEntries, DeleteOfAPendingStageEntryWithIdZero) {
+TEST(StageEntries, DeleteOfAPendingStageEntry) {
     TTournament t;
-    TStageEntry* se = t.StageEntries().Add();
+    TStageEntry* stored = t.StageEntries().Add();
+    stored->SetID(6);
+    TStageEntry* fresh = t.StageEntries().Add();
     t.Transaction().BeginTransaction();
-    se->Save();
-    se->Delete();
+    stored->Save();
+    fresh->Save();
+    stored->Delete();
+    fresh->Delete();
     EXPECT_TRUE(t.Transaction().StageEntryListSave.IsEmpty());
-    EXPECT_EQ(t.Transaction().StageEntryListDelete.Items(), std::vector<int>({0}));
+    // A stage entry never stored (ID 0) has no row to delete.
+    EXPECT_EQ(t.Transaction().StageEntryListDelete.Items(), std::vector<int>({6}));
     t.Transaction().StageEntryListDelete.Clear();
     t.Transaction().Commit();
 }

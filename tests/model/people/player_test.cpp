@@ -279,7 +279,7 @@ TEST(PlayerDelete, DependentRecordsGoAndReferencesAreCleared) {
     EXPECT_TRUE(t.Transaction().PlayerListDelete.Contains(12));
     EXPECT_TRUE(t.Transaction().PlayerListSave.IsEmpty());
     t.Transaction().PlayerListDelete.Clear();
-    t.Transaction().ClearSaveLists();
+    t.Transaction().ClearLists();
     t.Transaction().Commit();
     EXPECT_TRUE(club->Players().IsEmpty());
     EXPECT_EQ(t.TeamPlayers().Count(), 0);

@@ -1,0 +1,17 @@
+// The program's pictures by number: the numbers the windows and the sports use map to names of
+// the freedesktop icon-naming standard, drawn from the desktop's icon theme.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace orvane {
+
+// The theme name of a picture number; empty for an unknown number.
+QString PictureIconName(int Picture);
+// The theme's icon of the number; a null icon for -1 or an unknown number.
+QIcon PictureIcon(int Picture);
+// Chooses a theme that has the icons when the desktop names none (offscreen tests, bare desktops).
+void InitIconTheme();
+
+}  // namespace orvane

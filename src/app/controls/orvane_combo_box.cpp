@@ -1,0 +1,60 @@
+#include "app/controls/orvane_combo_box.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+
+namespace orvane {
+
+TOrvaneComboBoxEx::TOrvaneComboBoxEx(QWidget* Parent) : QComboBox(Parent) {
+    setEditable(false);
+    Clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+}
+
+void TOrvaneComboBoxEx::SetSorted(bool Value) {
+    FSorted = Value;
+    SortItems();
+}
+
+void TOrvaneComboBoxEx::EndUpdate() {
+    if (FUpdateCount > 0 && --FUpdateCount == 0)
+        SortItems();
+}
+
+void TOrvaneComboBoxEx::AddItem(const QString& Caption, const QIcon& Icon, const QVariant& Data) {
+    addItem(Icon, Caption, Data);
+    SortItems();
+}
+
+void TOrvaneComboBoxEx::SortItems() {
+    if (FSorted && FUpdateCount == 0 && model())
+        model()->sort(0);
+}
+
+void TOrvaneComboBoxEx::keyPressEvent(QKeyEvent* Event) {
+    const QString text = Event->text();
+    const bool backspace = Event->key() == Qt::Key_Backspace;
+    if (!backspace && (text.isEmpty() || !text.at(0).isPrint())) {
+        QComboBox::keyPressEvent(Event);
+        return;
+    }
+    const qint64 now = Clock();
+    if (!FHasLastKey || now - FLastKey > 1000)
+        FSearchText.clear();
+    FLastKey = now;
+    FHasLastKey = true;
+    if (backspace)
+        FSearchText.chop(1);
+    else
+        FSearchText += text;
+    Event->accept();
+    for (int i = 0; i < count(); ++i) {
+        if (!FSearchText.isEmpty() && itemText(i).startsWith(FSearchText, Qt::CaseInsensitive)) {
+            if (i != currentIndex())
+                setCurrentIndex(i);
+            emit activated(i);
+            return;
+        }
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,51 @@
+// Context help: every window, tab and wizard page carries a numeric help context; F1, the Help
+// buttons and Help > Contents ask THTMLHelp to show one. The pages are short HTML pages of ours
+// from the system archive, shown in the program's own help window.
+#pragma once
+
+#include <QPointer>
+#include <QTextBrowser>
+
+namespace orvane {
+
+// Shows help pages from the system archive only: links to other pages of the archive are
+// followed, anything else (remote addresses, files) is neither loaded nor opened.
+class THelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit THelpBrowser(QWidget* Parent = nullptr);
+    // Shows the member's page; false (and an empty page) when the archive or the page is missing.
+    bool ShowMember(const QString& MemberName);
+    const QString& CurrentMember() const { return FCurrentMember; }
+
+protected:
+    QVariant loadResource(int Type, const QUrl& Name) override;
+
+private:
+    void FollowLink(const QUrl& Link);
+    QString FCurrentMember;
+};
+
+class THTMLHelp {
+public:
+    // The help window is created on first use and kept for the run.
+    void ShowContext(int Context);
+    int LastContext() const { return FLastContext; }
+    THelpBrowser* Window() const { return FWindow; }
+    // Frees the help window (the main window calls it when it goes).
+    void Shutdown();
+
+    // F1 on the widget (or anything inside it) shows the nearest help context set with
+    // SetHelpContext on it or its parents.
+    static void SetHelpContext(QWidget* Widget, int Context);
+    static int HelpContextOf(const QWidget* Widget);
+    static void InstallF1(QWidget* Window);
+
+private:
+    QPointer<THelpBrowser> FWindow;
+    int FLastContext = 0;
+};
+
+THTMLHelp& HTMLHelp();
+
+}  // namespace orvane

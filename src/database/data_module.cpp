@@ -1,0 +1,592 @@
+#include "database/data_module.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace orvane {
+
+namespace {
+
+QString CreateTableSql(const TTableInfo& table) {
+    QString sql = QStringLiteral("CREATE TABLE [%1] (").arg(table.Name());
+    QStringList parts;
+    if (table.HasId())
+        parts << QStringLiteral("[id] INTEGER PRIMARY KEY AUTOINCREMENT");  // ids are never reused
+    for (const TColumnInfo& c : table.ColumnInfos())
+        parts << QStringLiteral("[%1] %2").arg(c.Name, QLatin1String(SqlTypeOf(c.Type)));
+    return sql + parts.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+TColumnValue ReadValue(const TSqliteStatement& q, int column, TColumnType type, const QString& table) {
+    const TSqliteType stored = q.ColumnType(column);
+    if (stored == TSqliteType::stNull)
+        return {};
+    switch (type) {
+    case TColumnType::ctText:
+    case TColumnType::ctMemo:
+        return q.ColumnText(column);
+    case TColumnType::ctBlob:
+        return q.ColumnBlob(column);
+    default:
+        break;
+    }
+    if (stored == TSqliteType::stText || stored == TSqliteType::stBlob)
+        throw EDatabaseError(QStringLiteral("Column %1 of table %2 holds a value that is not a number")
+                                 .arg(q.ColumnName(column), table)
+                                 .toStdString());
+    if (type == TColumnType::ctDateTime || type == TColumnType::ctFloat)
+        return q.ColumnFloat(column);
+    return q.ColumnInt(column);
+}
+
+void BindValue(TSqliteStatement& q, const QString& name, const TColumnValue& value) {
+    const QByteArray parameter = ('@' + name).toUtf8();
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>)
+                q.BindNull(parameter.constData());
+            else if constexpr (std::is_same_v<V, int64_t>)
+                q.BindInt(parameter.constData(), v);
+            else if constexpr (std::is_same_v<V, double>)
+                q.BindFloat(parameter.constData(), v);
+            else if constexpr (std::is_same_v<V, QString>)
+                q.BindText(parameter.constData(), v);
+            else
+                q.BindBlob(parameter.constData(), v);
+        },
+        value);
+}
+
+}  // namespace
+
+Tdm::Tdm(TTournament& tournament) : FTournament(tournament), FSettings(std::make_unique<TSettingsStore>(FDb)) {}
+
+Tdm::~Tdm() { Close(); }
+
+void Tdm::CreateFile(const QString& fileName) {
+    const QFileInfo target(fileName);
+    QString temp;
+    {
+        // Reserves a fresh name in the target's folder, so that the rename stays on one file system.
+        QTemporaryFile reserve(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+        reserve.setAutoRemove(false);
+        if (!reserve.open())
+            throw EDatabaseError(QStringLiteral("Cannot create %1").arg(fileName).toStdString());
+        temp = reserve.fileName();
+    }
+    try {
+        TSqliteDatabase db;
+        db.Open(temp, true);
+        db.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+        TSqliteTransaction t(db);
+        for (const TTableInfo* table : AllTables())
+            db.Execute(CreateTableSql(*table).toUtf8().constData());
+        db.Execute("CREATE INDEX [teammatch_draw] ON [teammatch] ([draw])");
+        t.Commit();
+        db.Close();  // checkpoints the log into the file
+    } catch (...) {
+        QFile::remove(temp);
+        throw;
+    }
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fileName).constData()) != 0) {
+        QFile::remove(temp);
+        throw EDatabaseError(QStringLiteral("Cannot create %1").arg(fileName).toStdString());
+    }
+}
+
+void Tdm::Open(const QString& fileName) {
+    Close();
+    if (!QFileInfo(fileName).isFile())
+        throw EDatabaseError(QStringLiteral("The file %1 does not exist").arg(fileName).toStdString());
+    try {
+        FDb.Open(fileName, false);
+        // Nothing is written until the file has shown itself to be a tournament file.
+        FDb.Execute("PRAGMA query_only=1");
+        CheckStructure();
+        FDb.Execute("PRAGMA query_only=0; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+    } catch (const ESqliteError& e) {
+        Close();
+        throw EDatabaseError(QStringLiteral("%1 is not a tournament file or is damaged (%2)")
+                                 .arg(fileName, QString::fromUtf8(e.what()))
+                                 .toStdString());
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void Tdm::CheckStructure() {
+    FSchema.Read(FDb);
+    for (const TTableInfo* table : AllTables()) {
+        const TOrvaneDBTable& t = FSchema.Table(table->Name());
+        if (table->HasId())
+            t.Field(QStringLiteral("id"));
+        for (const TColumnInfo& c : table->ColumnInfos())
+            t.Field(c.Name);
+    }
+}
+
+void Tdm::Close() {
+    FStatements.clear();
+    FSchema.Clear();
+    FDb.Close();
+}
+
+TSqliteStatement& Tdm::Cached(const QString& sql) {
+    auto it = FStatements.find(sql);
+    if (it == FStatements.end())
+        it = FStatements.emplace(sql, FDb.Prepare(sql)).first;
+    it->second.Reset();
+    return it->second;
+}
+
+// --- Generic handlers -------------------------------------------------------------------------------
+
+
+template <class T> void Tdm::SaveRecord(const TTable<T>& table, T& record, unsigned groups) {
+    WriteRecord<T>(table, record, [groups](const TColumn<T>& c) { return (c.Group & groups) != 0; }, false);
+}
+
+template <class T>
+bool Tdm::WriteRecord(const TTable<T>& table, T& record, const std::function<bool(const TColumn<T>&)>& pick,
+                      bool updateOnly) {
+    const TOrvaneDBTable& dbTable = FSchema.Table(table.Name());
+    TOrvaneQueryBuilder builder;
+    builder.FTable = &dbTable;
+    std::vector<std::pair<const TColumn<T>*, const TOrvaneDBField*>> columns;
+    for (const TColumn<T>& c : table.Columns) {
+        if (!c.Get || !pick(c) || (c.When && !c.When(record)))
+            continue;
+        const TOrvaneDBField& field = dbTable.Field(c.Info.Name);
+        columns.emplace_back(&c, &field);
+        builder.Params.push_back(&field);
+    }
+    auto bind = [&](TSqliteStatement& q) {
+        for (const auto& [c, field] : columns)
+            BindValue(q, field->FName, c->Get(record));
+    };
+    const bool keyed = !table.HasId();
+    if (keyed || record.ID() > 0) {
+        if (keyed)
+            for (const QString& key : table.KeyColumns())
+                builder.FWhere << dbTable.Field(key).FName;
+        else
+            builder.FWhere << dbTable.Field(QStringLiteral("id")).FName;
+        if (columns.empty())
+            return true;
+        TSqliteStatement& update = Cached(builder.UpdateCommand());
+        bind(update);
+        if (!keyed)
+            update.BindInt("@id", record.ID());
+        update.Execute();
+        if (FDb.Changes() > 0 || updateOnly)
+            return true;
+    }
+    if (updateOnly)
+        return false;
+    TSqliteStatement& insert = Cached(columns.empty() ? QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(dbTable.FName)
+                                                      : builder.InsertCommand());
+    bind(insert);
+    insert.Execute();
+    if (!keyed)
+        record.SetID(static_cast<int>(FDb.LastInsertRowId()));
+    return true;
+}
+
+template <class T> void Tdm::DeleteRecord(const TTable<T>& table, T& record) {
+    const TOrvaneDBTable& dbTable = FSchema.Table(table.Name());
+    if (table.HasId()) {
+        if (record.ID() <= 0)
+            return;
+        TSqliteStatement& q = Cached(QStringLiteral("DELETE FROM [%1] WHERE [id] = @id").arg(dbTable.FName));
+        q.BindInt("@id", record.ID());
+        q.Execute();
+        return;
+    }
+    QStringList where;
+    for (const QString& key : table.KeyColumns())
+        where << QStringLiteral("([%1] = @%1)").arg(dbTable.Field(key).FName);
+    TSqliteStatement& q =
+        Cached(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(dbTable.FName, where.join(QStringLiteral(" AND "))));
+    for (const QString& key : table.KeyColumns()) {
+        const TColumnValue v = table.Column(key)->Get(record);
+        // A missing key is stored and matched as 0.
+        BindValue(q, dbTable.Field(key).FName, IsNullValue(v) ? TColumnValue(int64_t{0}) : v);
+    }
+    q.Execute();
+}
+
+namespace {
+
+template <class T> void WireKind(Tdm& dm, std::function<void(T*)>& onSave, std::function<void(T*)>& onDelete,
+                                 const TTable<T>& table) {
+    onSave = [&dm, &table](T* r) { dm.SaveRecord(table, *r); };
+    onDelete = [&dm, &table](T* r) { dm.DeleteRecord(table, *r); };
+}
+
+}  // namespace
+
+void Tdm::ConnectDB() {
+    TTournament& t = FTournament;
+    t.FOnSaveMatch = [this](TMatch* m) {
+        SaveRecord(MatchTable(), *m, m->StoreDrawInfo() ? (cgPlain | cgStructure) : cgPlain);
+    };
+    t.FOnDeleteMatch = [this](TMatch* m) { DeleteRecord(MatchTable(), *m); };
+    WireKind(*this, t.FOnSaveEvent, t.FOnDeleteEvent, EventTable());
+    WireKind(*this, t.FOnSaveClub, t.FOnDeleteClub, ClubTable());
+    WireKind(*this, t.FOnSaveDistrict, t.FOnDeleteDistrict, DistrictTable());
+    WireKind(*this, t.FOnSavePlayer, t.FOnDeletePlayer, PlayerTable());
+    WireKind(*this, t.FOnSaveTeam, t.FOnDeleteTeam, TeamTable());
+    WireKind(*this, t.FOnSaveTeamPlayer, t.FOnDeleteTeamPlayer, TeamPlayerTable());
+    WireKind(*this, t.FOnSaveDraw, t.FOnDeleteDraw, DrawTable());
+    WireKind(*this, t.FOnSaveCourt, t.FOnDeleteCourt, CourtTable());
+    WireKind(*this, t.FOnSaveCourtType, t.FOnDeleteCourtType, CourtTypeTable());
+    WireKind(*this, t.FOnSaveLocation, t.FOnDeleteLocation, LocationTable());
+    t.FOnDeleteLocation = [this](TLocation* l) {
+        if (l->ID() <= 0)
+            return;
+        // The location's time-slot rows go with it, in one transaction.
+        TSqliteTransaction transaction(FDb);
+        TSqliteStatement& q = Cached(QStringLiteral("DELETE FROM [tournamenttime] WHERE [location] = @id"));
+        q.BindInt("@id", l->ID());
+        q.Execute();
+        DeleteRecord(LocationTable(), *l);
+        transaction.Commit();
+    };
+    WireKind(*this, t.FOnSaveEntry, t.FOnDeleteEntry, EntryTable());
+    WireKind(*this, t.FOnSaveLink, t.FOnDeleteLink, LinkTable());
+    WireKind(*this, t.FOnSaveOfficial, t.FOnDeleteOfficial, OfficialTable());
+    WireKind(*this, t.FOnSaveMatchOfficial, t.FOnDeleteMatchOfficial, MatchOfficialTable());
+    WireKind(*this, t.FOnSaveOfficialFunction, t.FOnDeleteOfficialFunction, OfficialFunctionTable());
+    WireKind(*this, t.FOnSaveTournamentDay, t.FOnDeleteTournamentDay, TournamentDayTable());
+    WireKind(*this, t.FOnSaveTournamentMessage, t.FOnDeleteTournamentMessage, MessageTable());
+    WireKind(*this, t.FOnSaveMessageMatch, t.FOnDeleteMessageMatch, MessageMatchTable());
+    WireKind(*this, t.FOnSaveAvailability, t.FOnDeleteAvailability, AvailabilityTable());
+    WireKind(*this, t.FOnSavePayment, t.FOnDeletePayment, PaymentTable());
+    WireKind(*this, t.FOnSaveFixtureTemplate, t.FOnDeleteFixtureTemplate, FixtureTemplateTable());
+    WireKind(*this, t.FOnSaveFixtureTemplateItem, t.FOnDeleteFixtureTemplateItem, FixtureTemplateItemTable());
+    WireKind(*this, t.FOnSaveFixture, t.FOnDeleteFixture, FixtureTable());
+    WireKind(*this, t.FOnSaveFixtureItem, t.FOnDeleteFixtureItem, FixtureItemTable());
+    WireKind(*this, t.FOnSaveScoringFormat, t.FOnDeleteScoringFormat, ScoringFormatTable());
+    WireKind(*this, t.FOnSaveTournamentSchedule, t.FOnDeleteTournamentSchedule, TournamentScheduleTable());
+    WireKind(*this, t.FOnSaveStage, t.FOnDeleteStage, StageTable());
+    WireKind(*this, t.FOnSaveEntryStage, t.FOnDeleteEntryStage, StageEntryTable());
+    WireKind(*this, t.FOnSaveOnlineEntry, t.FOnDeleteOnlineEntry, OnlineEntryTable());
+    WireKind(*this, t.FOnSaveIncome, t.FOnDeleteIncome, IncomeTable());
+}
+
+void Tdm::ConnectTransactions() {
+    FTournament.FOnBeginTransaction = [this] { BeginTransaction(); };
+    FTournament.FOnCommitTransaction = [this] { CommitTransaction(); };
+}
+
+// --- Loading ----------------------------------------------------------------------------------------
+
+template <class T>
+void Tdm::LoadTable(const TTable<T>& table, TCollection<T>& collection, const std::function<void(T&)>& after,
+                    const QString& order) {
+    const TOrvaneDBTable& dbTable = FSchema.Table(table.Name());
+    TSqliteStatement& q = Cached(QStringLiteral("SELECT * FROM [%1] ORDER BY %2")
+                                     .arg(dbTable.FName, order.isEmpty() ? QStringLiteral("rowid") : order));
+    std::vector<std::pair<int, const TColumn<T>*>> columns;
+    int idColumn = -1;
+    for (int i = 0; i < q.ColumnCount(); ++i) {
+        const QString name = q.ColumnName(i);
+        if (table.HasId() && name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            idColumn = i;
+        else if (const TColumn<T>* c = table.Column(name); c && c->Set)
+            columns.emplace_back(i, c);
+    }
+    while (q.Step()) {
+        T* record = collection.Add();
+        if (idColumn >= 0)
+            record->SetID(static_cast<int>(q.ColumnInt(idColumn)));
+        for (const auto& [i, c] : columns) {
+            TColumnValue value = ReadValue(q, i, c->Info.Type, table.Name());
+            if (c->Deferred)
+                FDeferred.push_back([this, c, record, value] { c->Set(*record, value, FTournament); });
+            else
+                c->Set(*record, value, FTournament);
+        }
+        if (after)
+            after(*record);
+    }
+}
+
+void Tdm::OpenTournament() {
+    TTournament& t = FTournament;
+    try {
+        FDeferred.clear();
+        LoadTable(ScoringFormatTable(), t.ScoringFormats());
+        LoadTable(LocationTable(), t.Locations());
+        LoadTable(CourtTypeTable(), t.CourtTypes());
+        LoadTable(CourtTable(), t.Courts());
+        LoadTable(AvailabilityTable(), t.Availabilities());
+        LoadTable(OfficialTable(), t.Officials());
+        LoadTable(OfficialFunctionTable(), t.OfficialFunctions());
+        LoadTable(TournamentDayTable(), t.TournamentDays(), {}, QStringLiteral("[tournamentday], rowid"));
+        LoadTable(DistrictTable(), t.Districts());
+        LoadTable(ClubTable(), t.Clubs());
+        LoadTable<TPlayer>(TeamTable(), t.Teams(), [&t](TPlayer& p) {
+            p.SetPlayerType(2);
+            t.TeamsList.Add(&p);
+        });
+        LoadTable<TPlayer>(PlayerTable(), t.Players(), [&t](TPlayer& p) {
+            p.SetPlayerType(1);
+            t.PlayersList.Add(&p);
+        });
+        std::vector<TTeamPlayer*> orphans;
+        LoadTable<TTeamPlayer>(TeamPlayerTable(), t.TeamPlayers(), [&orphans](TTeamPlayer& m) {
+            if (!m.Player() || !m.Team())
+                orphans.push_back(&m);
+        });
+        for (TTeamPlayer* m : orphans)
+            t.TeamPlayers().Remove(m);
+        LoadTable(EventTable(), t.Events());
+        LoadTable(StageTable(), t.Stages());
+        LoadTable(FixtureTemplateTable(), t.FixtureTemplates());
+        LoadTable(FixtureTemplateItemTable(), t.FixtureTemplateItems());
+        LoadTable(FixtureTable(), t.Fixtures());
+        LoadTable(FixtureItemTable(), t.FixtureItems());
+        LoadTable(EntryTable(), t.Entries());
+        LoadTable(StageEntryTable(), t.StageEntries());
+        LoadTable(PaymentTable(), t.Payments());
+        LoadTable(LinkTable(), t.Links());
+        std::vector<TDraw*> draws;
+        LoadTable<TDraw>(DrawTable(), t.Draws(), [&draws](TDraw& d) {
+            if (d.DrawType() < 0 || d.DrawType() > 20)
+                throw EDatabaseError(QStringLiteral("Draw %1 has the unknown draw type %2").arg(d.ID()).arg(d.DrawType()).toStdString());
+            draws.push_back(&d);
+        });
+        for (TDraw* d : draws)
+            LoadDraw(d);
+        for (auto& resolve : FDeferred)
+            resolve();
+        FDeferred.clear();
+        LoadTable(MatchOfficialTable(), t.MatchOfficials());
+        LoadTable(MessageTable(), t.TournamentMessages());
+        LoadTable(MessageMatchTable(), t.MessageMatches());
+        LoadTable(TournamentScheduleTable(), t.TournamentSchedules());
+        LoadTable(OnlineEntryTable(), t.OnlineEntries());
+        LoadTable(IncomeTable(), t.Incomes());
+        for (TEvent* e : t.Events())
+            e->UpdateStatus();
+    } catch (...) {
+        // A half-loaded tournament is never left behind: closed and empty, and the caller shows why.
+        FDeferred.clear();
+        Close();
+        t.Clear();
+        throw;
+    }
+}
+
+void Tdm::LoadDraw(TDraw* draw) {
+    const TTable<TMatch>& table = MatchTable();
+    TTournament& t = FTournament;
+    draw->Matches().Clear();
+    draw->RankingList().Clear();
+    draw->SetDrawLoading(true);
+    struct TNodeLinks {
+        TMatch* Node;
+        int Codes[4];
+    };
+    std::vector<TNodeLinks> nodes;
+    {
+        TSqliteStatement& q = Cached(QStringLiteral("SELECT * FROM [teammatch] WHERE [draw] = @draw ORDER BY [id]"));
+        q.BindInt("@draw", draw->ID());
+        std::vector<std::pair<int, const TColumn<TMatch>*>> columns;
+        int idColumn = -1;
+        int codeColumns[4] = {-1, -1, -1, -1};
+        static const char* const codeNames[4] = {"van1", "van2", "wn", "vn"};
+        for (int i = 0; i < q.ColumnCount(); ++i) {
+            const QString name = q.ColumnName(i);
+            if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+                idColumn = i;
+            for (int k = 0; k < 4; ++k)
+                if (name.compare(QLatin1String(codeNames[k]), Qt::CaseInsensitive) == 0)
+                    codeColumns[k] = i;
+            if (const TColumn<TMatch>* c = table.Column(name); c && c->Set)
+                columns.emplace_back(i, c);
+        }
+        while (q.Step()) {
+            const int id = static_cast<int>(q.ColumnInt(idColumn));
+            // A reload keeps the node objects of the rows that are still there.
+            TMatch* node = t.Matches().ItemByID(id);
+            if (!node)
+                node = t.Matches().Add();
+            node->SetID(id);
+            for (const auto& [i, c] : columns)
+                c->Set(*node, ReadValue(q, i, c->Info.Type, table.Name()), t);
+            TNodeLinks links{node, {}};
+            for (int k = 0; k < 4; ++k)
+                links.Codes[k] = codeColumns[k] >= 0 ? static_cast<int>(q.ColumnInt(codeColumns[k])) : 0;
+            nodes.push_back(links);
+        }
+    }
+    const TMatchList& list = draw->Matches();
+    for (const TNodeLinks& n : nodes) {
+        n.Node->SetSource1(list.ItemByDrawPlanning(draw->ID(), n.Codes[0]));
+        n.Node->SetSource2(list.ItemByDrawPlanning(draw->ID(), n.Codes[1]));
+        n.Node->SetWinnerTo(list.ItemByDrawPlanning(draw->ID(), n.Codes[2]));
+        n.Node->SetLoserTo(list.ItemByDrawPlanning(draw->ID(), n.Codes[3]));
+    }
+    // A draw with a play-off that lacks the third-place node gets it, fed by the losers of the semis.
+    if (draw->PlayOffSize() > 0 && list.ItemByDrawPlanning(draw->ID(), 1001) &&
+        !list.ItemByDrawPlanning(draw->ID(), 1002)) {
+        TMatch* semi1 = list.ItemByDrawPlanning(draw->ID(), 2001);
+        TMatch* semi2 = list.ItemByDrawPlanning(draw->ID(), 2002);
+        if (semi1 && semi2) {
+            TMatch* third = t.Matches().Add();
+            third->SetDraw(draw);
+            third->SetPlanning(1002);
+            third->SetSource1(semi1);
+            third->SetSource2(semi2);
+            SaveRecord(table, *third, cgPlain | cgStructure);
+            for (TMatch* semi : {semi1, semi2}) {
+                semi->SetLoserTo(third);
+                SaveRecord(table, *semi, cgStructure);
+            }
+        }
+    }
+    // The draw views (their layouts, columns and print settings) are built by the view layer on top of
+    // this; so are the numbering of rounds and matches and the standings, which the draw rules own.
+    draw->SetDrawLoading(false);
+}
+
+// --- Batched writes ---------------------------------------------------------------------------------
+
+template <class T> void Tdm::SaveList(const TTable<T>& table, TBatchList<T>& list) {
+    if (list.IsEmpty())
+        return;
+    std::vector<T*> inserted;
+    TSqliteTransaction transaction(FDb);
+    try {
+        for (T* record : list.Items()) {
+            const bool isNew = record->ID() <= 0;
+            SaveRecord(table, *record);
+            if (isNew)
+                inserted.push_back(record);
+        }
+        transaction.Commit();
+    } catch (...) {
+        // Nothing of the list reached the file: its new records are new again, and the list stays.
+        transaction.Rollback();
+        for (T* record : inserted)
+            record->SetID(0);
+        throw;
+    }
+    list.Clear();
+}
+
+namespace {
+
+const QStringList& MatchListColumns(TMatchListType type) {
+    static const QStringList roundNr = {"reversehomeaway", "stage", "matchnr", "roundnr", "plandate", "prevplaytime", "matchorder"};
+    static const QStringList planning = {"entry", "link", "winner", "plandate", "prevplaytime", "matchorder", "court", "location"};
+    static const QStringList clear = {"entry", "link", "winner", "scorestatus", "plandate", "prevplaytime", "court",
+                                      "location", "team1set1", "team2set1", "team1set2", "team2set2", "team1set3",
+                                      "team2set3", "team1set4", "team2set4", "team1set5", "team2set5", "team1set6",
+                                      "team2set6", "team1set7", "team2set7", "tiebreak1", "tiebreak2", "tiebreak3",
+                                      "tiebreak4", "tiebreak5", "tiebreak6", "tiebreak7", "team1penaltypoints",
+                                      "team2penaltypoints", "scoresheetprinted", "forwardloser", "reversehomeaway"};
+    static const QStringList batch = {"entry", "link", "court", "location", "team1set1", "team2set1", "team1set2",
+                                      "team2set2", "team1set3", "team2set3", "team1set4", "team2set4", "team1set5",
+                                      "team2set5", "team1set6", "team2set6", "team1set7", "team2set7", "tiebreak1",
+                                      "tiebreak2", "tiebreak3", "tiebreak4", "tiebreak5", "tiebreak6", "tiebreak7",
+                                      "team1penaltypoints", "team2penaltypoints", "winner", "scorestatus",
+                                      "forwardloser", "reversehomeaway", "stage", "matchnr", "roundnr", "matchorder",
+                                      "highlight", "notetimestamp", "note", "plandate", "prevplaytime",
+                                      "scoresheetprinted", "ranking"};
+    static const QStringList none;
+    switch (type) {
+    case TMatchListType::mltRoundNr:
+        return roundNr;
+    case TMatchListType::mltPlanningMakeDraw:
+        return planning;
+    case TMatchListType::mltClearDraw:
+        return clear;
+    case TMatchListType::mltBatch:
+        return batch;
+    default:
+        return none;
+    }
+}
+
+}  // namespace
+
+const QStringList& Tdm::MatchListColumnNames(TMatchListType type) { return MatchListColumns(type); }
+
+void Tdm::SaveMatchList(TBatchList<TMatch>& list, TMatchListType type) {
+    if (list.IsEmpty())
+        return;
+    const QStringList& names = MatchListColumns(type);
+    if (!names.isEmpty()) {
+        TSqliteTransaction transaction(FDb);
+        for (TMatch* m : list.Items())
+            WriteRecord<TMatch>(
+                MatchTable(), *m, [&names](const TColumn<TMatch>& c) { return names.contains(c.Info.Name, Qt::CaseInsensitive); },
+                true);
+        transaction.Commit();
+    }
+    list.Clear();
+}
+
+void Tdm::DeleteIDList(const TTableInfo& table, TIdList& ids) {
+    if (ids.IsEmpty())
+        return;
+    const TOrvaneDBTable& dbTable = FSchema.Table(table.Name());
+    TSqliteTransaction transaction(FDb);
+    TSqliteStatement& q = Cached(QStringLiteral("DELETE FROM %1 WHERE id = @id;").arg(dbTable.FName));
+    for (int i = 0; i < ids.Count(); ++i) {
+        q.Reset();
+        q.BindInt("@id", ids.Get(i));
+        q.Execute();
+    }
+    transaction.Commit();
+    ids.Clear();
+}
+
+void Tdm::CommitTransaction() {
+    TOrvaneTransaction& b = FTournament.Transaction();
+    // In this order; the first failure stops the commit with the lists from there on still filled.
+    SaveList(TeamTable(), b.TeamListSave);
+    SaveList(PlayerTable(), b.PlayerListSave);
+    SaveList(ClubTable(), b.ClubListSave);
+    SaveList(EventTable(), b.EventListSave);
+    SaveList(StageTable(), b.StageListSave);
+    SaveList(EntryTable(), b.EntryListSave);
+    SaveList(StageEntryTable(), b.StageEntryListSave);
+    SaveList(LinkTable(), b.LinkListSave);
+    SaveMatchList(b.MatchListSave, b.MatchListType);
+    SaveList(TournamentScheduleTable(), b.TournamentScheduleListSave);
+    SaveList(PaymentTable(), b.PaymentListSave);
+    SaveList(AvailabilityTable(), b.AvailabilityListSave);
+    SaveList(MessageTable(), b.TournamentMessageListSave);
+    SaveList(MessageMatchTable(), b.MessageMatchListSave);
+    DeleteIDList(StageEntryTable(), b.StageEntryListDelete);
+    DeleteIDList(EntryTable(), b.EntryListDelete);
+    DeleteIDList(PlayerTable(), b.PlayerListDelete);
+    DeleteIDList(TeamTable(), b.TeamListDelete);
+    DeleteIDList(LinkTable(), b.LinkListDelete);
+    DeleteIDList(MatchTable(), b.MatchListDelete);
+    DeleteIDList(DrawTable(), b.DrawListDelete);
+    DeleteIDList(StageTable(), b.StageListDelete);
+    DeleteIDList(EventTable(), b.EventListDelete);
+    DeleteIDList(AvailabilityTable(), b.AvailabilityListDelete);
+}
+
+// Explicit instantiations for the kinds whose tables live in tournament_tables.cpp.
+#define BKW_INSTANTIATE(T)                                                                   \
+    template void Tdm::SaveRecord<T>(const TTable<T>&, T&, unsigned);                        \
+    template void Tdm::DeleteRecord<T>(const TTable<T>&, T&);
+BKW_INSTANTIATE(TMatch)
+BKW_INSTANTIATE(TDraw)
+BKW_INSTANTIATE(TPlayer)
+BKW_INSTANTIATE(TLink)
+#undef BKW_INSTANTIATE
+
+}  // namespace orvane

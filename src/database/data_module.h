@@ -1,0 +1,101 @@
+// Tdm: the data module. It owns the connection to the open tournament file, loads the file into the
+// tournament model, writes every save and delete of the model back (the handlers wired by ConnectDB),
+// flushes the model's save batches on their commit and writes the structure of new draws.
+//
+// The file is opened with journal_mode=WAL and synchronous=FULL: a change is durable once its commit
+// returns, and a crash or power cut at any moment leaves the last committed state. Foreign keys stay
+// off: the model deletes related records one by one in its own order, and a reference to a gone row
+// loads as no reference.
+#pragma once
+
+#include "database/column_map.h"
+#include "database/query_builder.h"
+#include "database/settings_store.h"
+#include "database/tournament_tables.h"
+#include "model/core/tournament.h"
+#include "platform/sqlite_database.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+namespace orvane {
+
+class Tdm {
+public:
+    explicit Tdm(TTournament& tournament);
+    ~Tdm();
+    Tdm(const Tdm&) = delete;
+    Tdm& operator=(const Tdm&) = delete;
+
+    // Makes a new, empty tournament file with every table; an existing file of that name is replaced
+    // only when the new one is complete (written beside it and renamed over it).
+    static void CreateFile(const QString& fileName);
+
+    // Opens a tournament file. A file that is not an SQLite database, is damaged, or lacks a table or
+    // column of the program raises EDatabaseError, leaves the file as it was and the module closed.
+    void Open(const QString& fileName);
+    void Close();
+    bool IsOpen() const { return FDb.IsOpen(); }
+
+    // Assigns the tournament's save and delete events of every stored kind to the handlers.
+    void ConnectDB();
+    // Assigns the begin and commit events of the tournament's save batch.
+    void ConnectTransactions();
+
+    // Fills the (cleared) tournament from the open file. On an error the connection is closed, the
+    // model cleared, and the error raised to the caller.
+    void OpenTournament();
+    // (Re)reads one draw's nodes, links them by planning code and repairs a missing third-place node.
+    void LoadDraw(TDraw* draw);
+
+    // --- Batched writes
+    void BeginTransaction() {}
+    void CommitTransaction();
+
+    // --- Draw structure (draw_writers.cpp)
+    void CreateDraw(TDraw* draw);
+    void ResizeDraw(TDraw* draw);
+    void AddConsolation(TDraw* draw);
+    void AddLinks(TDraw* draw);
+
+    // Done and total steps of the long writers (ResizeDraw), on one scale.
+    std::function<void(int done, int total)> OnProgressUpdate;
+
+    // The columns the match batch writes for each kind of batch.
+    static const QStringList& MatchListColumnNames(TMatchListType type);
+
+    TSettingsStore& Settings() { return *FSettings; }
+    TSqliteDatabase& Database() { return FDb; }
+    const TOrvaneDBSchema& Schema() const { return FSchema; }
+
+    // --- The generic handlers every stored kind goes through
+    template <class T> void SaveRecord(const TTable<T>& table, T& record, unsigned groups = cgPlain);
+    template <class T> void DeleteRecord(const TTable<T>& table, T& record);
+
+private:
+    template <class T> void LoadTable(const TTable<T>& table, TCollection<T>& collection,
+                                      const std::function<void(T&)>& after = {}, const QString& order = {});
+    // Writes the picked columns of a record: an update by its id or keys, else (unless updateOnly) an
+    // insert that gives a new record its id. False when updateOnly found no row.
+    template <class T> bool WriteRecord(const TTable<T>& table, T& record,
+                                        const std::function<bool(const TColumn<T>&)>& pick, bool updateOnly);
+    TSqliteStatement& Cached(const QString& sql);
+    void CheckStructure();
+    void SaveMatchList(TBatchList<TMatch>& list, TMatchListType type);
+    template <class T> void SaveList(const TTable<T>& table, TBatchList<T>& list);
+    void DeleteIDList(const TTableInfo& table, TIdList& ids);
+    void InsertSkeleton(TDraw* draw, const class TDBMatches& matches);
+
+    TTournament& FTournament;
+    TSqliteDatabase FDb;
+    TOrvaneDBSchema FSchema;
+    std::unique_ptr<TSettingsStore> FSettings;
+    std::unordered_map<QString, TSqliteStatement> FStatements;
+    // Loading: references to records that are read after the record itself.
+    std::vector<std::function<void()>> FDeferred;
+};
+
+}  // namespace orvane

@@ -1,0 +1,173 @@
+// The writers of a draw's node structure: the skeleton of the draw generator goes into teammatch.
+#include "database/data_module.h"
+
+#include "model/draws/draw_generator.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr int kConsolationOffset = 100000;
+
+// Fills the generator with the main skeleton of the draw's type; false for a type without one.
+bool MakeMainSkeleton(TDrawGenerator& g, const TDraw& d) {
+    const int size = d.DrawSize();
+    switch (d.DrawType()) {
+    case 1: g.MakeProgressive(size, 1, d.PlayOffSize(), 0); return true;
+    case 2: case 4: g.MakeRoundRobin(size, 1); return true;
+    case 3: g.MakeProgressive(size, 1, size, 0); return true;
+    case 5: g.MakeCompass(size); return true;
+    case 6: g.MakeProgressive(size, d.DrawEndSize(), d.PlayOffSize(), 0); return true;
+    case 7: g.MakeMatchplay(size); return true;
+    case 8: case 9: g.MakeRoundRobin(size, 2); return true;
+    case 10: g.MakeContinuous(size); return true;
+    case 11: g.MakeAMT(size); return true;
+    case 12: case 13: g.MakeRoundRobin(size, 3); return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+// Inside the caller's transaction, or one row at a time without one.
+void Tdm::InsertSkeleton(TDraw* draw, const TDBMatches& matches) {
+    TSqliteStatement& q = Cached(QStringLiteral(
+        "INSERT INTO teammatch (draw, event, van1, van2, planning, wn, vn) VALUES (@draw,@event,@van1,@van2,@planning, @wn, @vn);"));
+    for (int i = 0; i < matches.Count(); ++i) {
+        const TDBMatch* m = matches[i];
+        q.Reset();
+        q.BindInt("@draw", draw->ID());
+        if (draw->Event())
+            q.BindInt("@event", draw->Event()->ID());
+        else
+            q.BindNull("@event");
+        q.BindInt("@van1", m->Source1());
+        q.BindInt("@van2", m->Source2());
+        q.BindInt("@planning", m->Planning());
+        q.BindInt("@wn", m->WinnerTo());
+        q.BindInt("@vn", m->LoserTo());
+        q.Execute();
+    }
+}
+
+void Tdm::CreateDraw(TDraw* draw) {
+    draw->SetNeedInit(true);
+    TDrawGenerator g;
+    if (!MakeMainSkeleton(g, *draw))
+        return;
+    // An error leaves by the guard's rollback and reaches the caller, which removes the half-made draw.
+    TSqliteTransaction transaction(FDb);
+    InsertSkeleton(draw, g.DBMatches);
+    transaction.Commit();
+}
+
+void Tdm::AddConsolation(TDraw* draw) {
+    draw->SetNeedInit(true);
+    TDrawGenerator g;
+    const int size = draw->DrawSize();
+    switch (draw->Consolation()) {
+    case 1: g.MakeConsolationFirstRound(size); break;
+    case 2: g.MakeConsolationFirstMatch(size); break;
+    case 3: g.MakeConsolationFullFeedIn(size, draw->LastFeedInRound() > 0 ? draw->LastFeedInRound() : 8); break;
+    case 4: g.MakeConsolationCustom(size, draw->ConsolationSize()); break;
+    case 5: g.MakeConsolationTriplePlate(size); break;
+    default: return;
+    }
+    // The consolation rows and the main draw's loser targets into them go in as one step, so that an
+    // error keeps the old structure whole.
+    TSqliteTransaction transaction(FDb);
+    InsertSkeleton(draw, g.DBMatches);
+    TSqliteStatement& q = Cached(QStringLiteral("UPDATE teammatch SET vn=@vn WHERE draw=@draw and planning=@planning;"));
+    for (int i = 0; i < g.DBMatches.Count(); ++i) {
+        const TDBMatch* m = g.DBMatches[i];
+        if (m->Source1() >= kConsolationOffset)
+            continue;  // fed from the consolation section itself
+        for (int source : {m->Source1(), m->Source2()}) {
+            q.Reset();
+            q.BindInt("@vn", m->Planning());
+            q.BindInt("@draw", draw->ID());
+            q.BindInt("@planning", source);
+            q.Execute();
+        }
+    }
+    transaction.Commit();
+}
+
+void Tdm::ResizeDraw(TDraw* draw) {
+    const int type = draw->DrawType();
+    // Other types have no skeleton to resize to: an empty one would delete every main-draw node.
+    if (type != 1 && type != 2 && type != 4 && type != 6)
+        throw EDatabaseError(QStringLiteral("Draws of type %1 cannot be resized").arg(type).toStdString());
+    draw->SetNeedInit(true);
+    TDrawGenerator g;
+    MakeMainSkeleton(g, *draw);
+    std::vector<TMatch*> gone;
+    for (TMatch* m : draw->Matches())
+        if (m->Planning() <= kConsolationOffset && !g.DBMatches.ItemByPlanning(m->Planning()))
+            gone.push_back(m);
+    for (TMatch* m : gone)
+        m->Delete();
+    TSqliteStatement& find = Cached(QStringLiteral("SELECT id, van1, van2, wn, vn FROM teammatch WHERE draw = @draw AND planning = @planning"));
+    for (int i = 0; i < g.DBMatches.Count(); ++i) {
+        if (OnProgressUpdate)
+            OnProgressUpdate(i, g.DBMatches.Count() - 1);
+        const TDBMatch* m = g.DBMatches[i];
+        find.Reset();
+        find.BindInt("@draw", draw->ID());
+        find.BindInt("@planning", m->Planning());
+        if (!find.Step()) {
+            TDBMatches one;
+            one.Add(m->Planning(), m->Source1(), m->Source2(), m->WinnerTo(), m->LoserTo());
+            InsertSkeleton(draw, one);
+            continue;
+        }
+        const int64_t id = find.ColumnInt(0);
+        // A neighbour in the consolation section is kept.
+        const int64_t values[4] = {m->Source1(), m->Source2(), m->WinnerTo(), m->LoserTo()};
+        int64_t kept[4];
+        for (int k = 0; k < 4; ++k)
+            kept[k] = find.ColumnInt(k + 1) < kConsolationOffset ? values[k] : find.ColumnInt(k + 1);
+        find.Reset();
+        TSqliteStatement& update = Cached(QStringLiteral(
+            "UPDATE teammatch SET van1 = @van1, van2 = @van2, wn = @wn, vn = @vn WHERE id = @id"));
+        update.BindInt("@van1", kept[0]);
+        update.BindInt("@van2", kept[1]);
+        update.BindInt("@wn", kept[2]);
+        update.BindInt("@vn", kept[3]);
+        update.BindInt("@id", id);
+        update.Execute();
+    }
+}
+
+void Tdm::AddLinks(TDraw* draw) {
+    auto addLink = [&](int ranking) {
+        TLink* link = FTournament.Links().Add();
+        link->SetSourceDraw(draw);
+        link->SetSourceRanking(ranking);
+        link->Save();
+    };
+    switch (draw->DrawType()) {
+    case 1: case 5: case 7:
+        addLink(1);
+        break;
+    case 2: case 4: case 8: case 9: case 12: case 13: {
+        int have = 0;
+        for (TLink* l : FTournament.Links())
+            if (l->SourceDraw() == draw)
+                ++have;
+        for (int n = have + 1; n <= draw->DrawSize(); ++n)
+            addLink(n);
+        break;
+    }
+    case 6:
+        for (int n = 1; n <= draw->DrawEndSize(); ++n) {
+            addLink(n);
+            addLink(-n);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace orvane

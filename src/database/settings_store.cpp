@@ -1,0 +1,182 @@
+#include "database/settings_store.h"
+
+#include "database/tournament_tables.h"
+#include "platform/sqlite_database.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace orvane {
+
+namespace {
+
+// The first row of the name in rowid order: its rowid and value, or none.
+struct TSettingRow {
+    int64_t RowId = 0;
+    bool Found = false;
+    TSqliteType Type = TSqliteType::stNull;
+    QString Text;
+    double Number = 0.0;
+};
+
+TSettingRow FindSetting(TSqliteDatabase& db, const char* sql, const QString& name) {
+    TSettingRow row;
+    auto q = db.Prepare(QString::fromLatin1(sql));
+    q.BindText("@name", name);
+    if (q.Step()) {
+        row.Found = true;
+        row.RowId = q.ColumnInt(0);
+        row.Type = q.ColumnType(1);
+        row.Text = q.ColumnText(1);
+        row.Number = q.ColumnFloat(1);
+    }
+    return row;
+}
+
+constexpr const char* kFindText = "SELECT rowid, [Value] FROM [Settings] WHERE [name] = @name ORDER BY rowid LIMIT 1";
+constexpr const char* kFindMemo = "SELECT rowid, [Value] FROM [SettingsMemo] WHERE [name] = @name ORDER BY rowid LIMIT 1";
+// Float names are matched without regard to case.
+constexpr const char* kFindFloat =
+    "SELECT rowid, [Value] FROM [SettingsFloat] WHERE lower([name]) = lower(@name) ORDER BY rowid LIMIT 1";
+
+void WriteSetting(TSqliteDatabase& db, const char* table, const char* findSql, const QString& name,
+                  const std::function<void(TSqliteStatement&)>& bindValue) {
+    const TSettingRow row = FindSetting(db, findSql, name);
+    if (row.Found) {
+        auto q = db.Prepare(QStringLiteral("UPDATE [%1] SET [Value] = @value WHERE rowid = @rowid").arg(QLatin1String(table)));
+        bindValue(q);
+        q.BindInt("@rowid", row.RowId);
+        q.Execute();
+    } else {
+        auto q = db.Prepare(QStringLiteral("INSERT INTO [%1] ([name], [Value]) VALUES (@name, @value)").arg(QLatin1String(table)));
+        q.BindText("@name", name.left(kSettingNameSize));
+        bindValue(q);
+        q.Execute();
+    }
+}
+
+}  // namespace
+
+QString TSettingsStore::JoinLines(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QStringList TSettingsStore::SplitLines(const QString& text) {
+    QStringList lines;
+    QString current;
+    bool open = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines << current;
+            current.clear();
+            open = false;
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            current += c;
+            open = true;
+        }
+    }
+    if (open)
+        lines << current;
+    return lines;
+}
+
+bool TSettingsStore::GetSettingBool(const QString& name, bool defaultValue) {
+    const TSettingRow row = FindSetting(FDb, kFindText, name);
+    if (!row.Found)
+        return defaultValue;
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (row.Type != TSqliteType::stNull) {
+        if (number.match(row.Text).hasMatch())
+            return row.Text.toDouble() != 0.0;
+        if (row.Text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (row.Text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    throw EConversionError(QStringLiteral("'%1' is not a valid boolean value").arg(row.Text).toStdString());
+}
+
+int TSettingsStore::GetSettingInt(const QString& name, int defaultValue) {
+    const TSettingRow row = FindSetting(FDb, kFindText, name);
+    if (!row.Found || row.Type == TSqliteType::stNull)
+        return defaultValue;
+    static const QRegularExpression integer(QStringLiteral("^[+-]?\\d+$"));
+    if (!integer.match(row.Text).hasMatch())
+        return defaultValue;
+    bool ok = false;
+    const int value = row.Text.toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+QString TSettingsStore::GetSettingString(const QString& name, const QString& defaultValue) {
+    const TSettingRow row = FindSetting(FDb, kFindText, name);
+    return row.Found ? row.Text : defaultValue;
+}
+
+void TSettingsStore::GetSettingMemo(const QString& name, QStringList& lines) {
+    const TSettingRow row = FindSetting(FDb, kFindMemo, name);
+    lines = row.Found ? SplitLines(row.Text) : QStringList();
+}
+
+QString TSettingsStore::GetSettingMemoFirstLine(const QString& name) {
+    QStringList lines;
+    GetSettingMemo(name, lines);
+    return lines.isEmpty() ? QString() : lines.first();
+}
+
+double TSettingsStore::GetSettingFloat(const QString& name, double defaultValue) {
+    const TSettingRow row = FindSetting(FDb, kFindFloat, name);
+    if (!row.Found)
+        return defaultValue;
+    if (row.Type == TSqliteType::stNull)
+        return 0.0;
+    if (row.Type == TSqliteType::stText || row.Type == TSqliteType::stBlob) {
+        // A value that is not a number cannot be read: the row goes, the default stands.
+        auto q = FDb.Prepare(QStringLiteral("DELETE FROM [SettingsFloat] WHERE rowid = @rowid"));
+        q.BindInt("@rowid", row.RowId);
+        q.Execute();
+        return defaultValue;
+    }
+    return row.Number;
+}
+
+void TSettingsStore::SetSettingBool(const QString& name, bool value) {
+    SetSettingString(name, value ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+void TSettingsStore::SetSettingInt(const QString& name, int value) { SetSettingString(name, QString::number(value)); }
+
+void TSettingsStore::SetSettingString(const QString& name, const QString& value) {
+    WriteSetting(FDb, "Settings", kFindText, name,
+                 [&](TSqliteStatement& q) { q.BindText("@value", value.left(kSettingValueSize)); });
+}
+
+void TSettingsStore::SetSettingMemo(const QString& name, const QStringList& lines) {
+    WriteSetting(FDb, "SettingsMemo", kFindMemo, name, [&](TSqliteStatement& q) { q.BindText("@value", JoinLines(lines)); });
+}
+
+void TSettingsStore::SetSettingMemoText(const QString& name, const QString& text) {
+    SetSettingMemo(name, SplitLines(text));
+}
+
+void TSettingsStore::SetSettingFloat(const QString& name, double value) {
+    WriteSetting(FDb, "SettingsFloat", kFindFloat, name, [&](TSqliteStatement& q) { q.BindFloat("@value", value); });
+}
+
+void TSettingsStore::DeleteSetting(const QString& name) {
+    const TSettingRow row = FindSetting(FDb, kFindText, name);
+    if (!row.Found)
+        return;
+    auto q = FDb.Prepare(QStringLiteral("DELETE FROM [Settings] WHERE rowid = @rowid"));
+    q.BindInt("@rowid", row.RowId);
+    q.Execute();
+}
+
+}  // namespace orvane

@@ -1,0 +1,572 @@
+#include "database/tournament_tables.h"
+
+namespace orvane {
+
+namespace {
+
+using T = TTournament;
+using CT = TColumnType;
+
+// The planning code of a node a structure column points at; the column is left as it is when the
+// node has no such neighbour.
+template <class G> TColumn<TMatch> NodeColumn(const char* name, G neighbour) {
+    TColumn<TMatch> c = FileColumn<TMatch>(name, CT::ctInteger);
+    c.Group = cgStructure;
+    c.Get = [neighbour](const TMatch& m) { return TColumnValue(static_cast<int64_t>((m.*neighbour)()->Planning())); };
+    c.When = [neighbour](const TMatch& m) { return (m.*neighbour)() != nullptr; };
+    return c;
+}
+
+// Games of one side in one set (side 3 is the tie-break).
+TColumn<TMatch> SetColumn(const char* name, int set, int side) {
+    TColumn<TMatch> c = FileColumn<TMatch>(name, CT::ctInteger);
+    c.Get = [set, side](const TMatch& m) { return TColumnValue(static_cast<int64_t>(m.GetScores(set, side))); };
+    c.Set = [set, side](TMatch& m, const TColumnValue& v, TTournament&) {
+        // A tie-break that was never stored reads as none.
+        m.SetScores(set, side, IsNullValue(v) && side == 3 ? -1 : static_cast<int>(ValueToInt(v)));
+    };
+    return c;
+}
+
+// A round-robin grid line: the only rows whose manual ranking is stored.
+bool IsGridLine(const TMatch& m) { return m.Draw() && m.Draw()->IsRoundRobin() && m.Planning() % 1000 == 0; }
+
+std::vector<TColumn<TMatch>> MatchColumns() {
+    std::vector<TColumn<TMatch>> c;
+    auto draw = RefColumn<TMatch>("draw", &TMatch::Draw, &TMatch::SetDraw, &T::Draws);
+    draw.Group = cgStructure;
+    c.push_back(draw);
+    auto event = FileColumn<TMatch>("event", CT::ctReference);
+    event.Group = cgStructure;
+    event.Get = [](const TMatch& m) {
+        return m.Draw() && m.Draw()->Event() ? TColumnValue(static_cast<int64_t>(m.Draw()->Event()->ID()))
+                                              : TColumnValue();
+    };
+    c.push_back(event);
+    auto planning = IntColumn<TMatch>("planning", &TMatch::Planning, &TMatch::SetPlanning);
+    planning.Group = cgStructure;
+    c.push_back(planning);
+    c.push_back(NodeColumn("van1", &TMatch::Source1));
+    c.push_back(NodeColumn("van2", &TMatch::Source2));
+    c.push_back(NodeColumn("wn", &TMatch::WinnerTo));
+    c.push_back(NodeColumn("vn", &TMatch::LoserTo));
+    c.push_back(RefColumn<TMatch>("entry", &TMatch::Entry, &TMatch::SetEntry, &T::Entries));
+    c.push_back(RefColumn<TMatch>("link", &TMatch::Link, &TMatch::SetLink, &T::Links));
+    c.push_back(RefColumn<TMatch>("court", &TMatch::Court, &TMatch::SetCourt, &T::Courts));
+    c.push_back(RefColumn<TMatch>("location", &TMatch::Location, &TMatch::SetLocation, &T::Locations));
+    c.push_back(DateColumn<TMatch>("plandate", &TMatch::PlayTime, &TMatch::SetPlayTime));
+    c.push_back(IntColumn<TMatch>("winner", &TMatch::Winner, &TMatch::SetWinner));
+    c.push_back(IntColumn<TMatch>("scorestatus", &TMatch::ScoreStatus, &TMatch::SetScoreStatus));
+    static const char* const setNames[7][3] = {
+        {"team1set1", "team2set1", "tiebreak1"}, {"team1set2", "team2set2", "tiebreak2"},
+        {"team1set3", "team2set3", "tiebreak3"}, {"team1set4", "team2set4", "tiebreak4"},
+        {"team1set5", "team2set5", "tiebreak5"}, {"team1set6", "team2set6", "tiebreak6"},
+        {"team1set7", "team2set7", "tiebreak7"}};
+    for (int set = 1; set <= 7; ++set)
+        for (int side = 1; side <= 3; ++side)
+            c.push_back(SetColumn(setNames[set - 1][side - 1], set, side));
+    c.push_back(IntColumn<TMatch>("Team1PenaltyPoints", &TMatch::Team1PenaltyPoints, &TMatch::SetTeam1PenaltyPoints));
+    c.push_back(IntColumn<TMatch>("Team2PenaltyPoints", &TMatch::Team2PenaltyPoints, &TMatch::SetTeam2PenaltyPoints));
+    c.push_back(IntColumn<TMatch>("highlight", &TMatch::Highlight, &TMatch::SetHighlight));
+    c.push_back(MemoColumn<TMatch>("note", &TMatch::Note, &TMatch::SetNote));
+    c.push_back(DateColumn<TMatch>("notetimestamp", &TMatch::NoteTimeStamp, &TMatch::SetNoteTimeStamp));
+    c.push_back(IntColumn<TMatch>("matchorder", &TMatch::MatchOrder, &TMatch::SetMatchOrder));
+    c.push_back(FlagColumn<TMatch>("forwardloser", &TMatch::ForwardLoser, &TMatch::SetForwardLoser));
+    c.push_back(FlagColumn<TMatch>("reversehomeaway", &TMatch::ReverseHomeAway, &TMatch::SetReverseHomeAway));
+    c.push_back(IntColumn<TMatch>("stage", &TMatch::Stage, &TMatch::SetStage));
+    auto matchnr = IntColumn<TMatch>("matchnr", &TMatch::FixtureMatchNr, &TMatch::SetFixtureMatchNr);
+    matchnr.Set = [](TMatch& m, const TColumnValue& v, TTournament&) {
+        m.SetFixtureMatchNr(static_cast<int>(ValueToInt(v)));
+        m.SetMatchNr(static_cast<int>(ValueToInt(v)));
+    };
+    c.push_back(matchnr);
+    c.push_back(IntColumn<TMatch>("roundnr", &TMatch::RoundNr, &TMatch::SetRoundNr));
+    c.push_back(FlagColumn<TMatch>("scoresheetprinted", &TMatch::ScoreSheetPrinted, &TMatch::SetScoreSheetPrinted));
+    auto ranking = FileColumn<TMatch>("ranking", CT::ctInteger);
+    ranking.When = IsGridLine;
+    ranking.Get = [](const TMatch& m) {
+        return TColumnValue(static_cast<int64_t>(m.EntryStats() ? m.EntryStats()->FManualRanking : 0));
+    };
+    // Read after draw and planning, which the row loader sets first.
+    ranking.Set = [](TMatch& m, const TColumnValue& v, TTournament&) {
+        if (!IsGridLine(m))
+            return;
+        m.AddRankingStats();
+        m.EntryStats()->FManualRanking = static_cast<int>(ValueToInt(v));
+    };
+    c.push_back(ranking);
+    auto prev = DateColumn<TMatch>("prevplaytime", &TMatch::PrevPlayTime, &TMatch::SetPrevPlayTime);
+    prev.Set = nullptr;  // written, not read
+    c.push_back(prev);
+    return c;
+}
+
+}  // namespace
+
+const TTable<TScoringFormat>& ScoringFormatTable() {
+    static const TTable<TScoringFormat> t("scoringformat", {
+        TextColumn<TScoringFormat>("name", 50, &TScoringFormat::Name, &TScoringFormat::SetName),
+        IntColumn<TScoringFormat>("numsets", &TScoringFormat::NumSets, &TScoringFormat::SetNumSets),
+        IntColumn<TScoringFormat>("settype", &TScoringFormat::SetType, &TScoringFormat::SetSetType),
+        IntColumn<TScoringFormat>("lastsettype", &TScoringFormat::LastSetType, &TScoringFormat::SetLastSetType),
+        IntColumn<TScoringFormat>("score", &TScoringFormat::Score, &TScoringFormat::SetScoreValue),
+        FlagColumn<TScoringFormat>("isdefault", &TScoringFormat::IsDefault, &TScoringFormat::SetIsDefault),
+    });
+    return t;
+}
+
+const TTable<TLocation>& LocationTable() {
+    static const TTable<TLocation> t("location", {
+        TextColumn<TLocation>("name", 50, &TLocation::Name, &TLocation::SetName),
+        FileColumn<TLocation>("address", CT::ctText, 100),
+        FileColumn<TLocation>("postalcode", CT::ctText, 20),
+        FileColumn<TLocation>("city", CT::ctText, 50),
+        FileColumn<TLocation>("phone", CT::ctText, 30),
+        FileColumn<TLocation>("state", CT::ctText, 50),
+        FileColumn<TLocation>("countryid", CT::ctInteger),
+    });
+    return t;
+}
+
+const TTable<TCourtType>& CourtTypeTable() {
+    static const TTable<TCourtType> t("courttype", {
+        TextColumn<TCourtType>("name", 50, &TCourtType::Name, &TCourtType::SetName),
+    });
+    return t;
+}
+
+const TTable<TCourt>& CourtTable() {
+    static const TTable<TCourt> t = [] {
+        auto match = RefColumn<TCourt>("teammatch", &TCourt::Match, &TCourt::SetMatch, &T::Matches);
+        match.Deferred = true;
+        return TTable<TCourt>("court", {
+            TextColumn<TCourt>("name", 50, &TCourt::Name, &TCourt::SetName),
+            RefColumn<TCourt>("location", &TCourt::Location, &TCourt::SetLocation, &T::Locations),
+            FileColumn<TCourt>("courttype", CT::ctReference),
+            match,
+        });
+    }();
+    return t;
+}
+
+const TTable<TAvailability>& AvailabilityTable() {
+    static const TTable<TAvailability> t = [] {
+        auto bits = FileColumn<TAvailability>("availability", CT::ctBlob);
+        bits.Get = [](const TAvailability& a) {
+            const auto& b = a.AvailabilityBits;
+            return TColumnValue(QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size())));
+        };
+        bits.Set = [](TAvailability& a, const TColumnValue& v, TTournament&) {
+            const QByteArray blob = ValueToBlob(v);
+            TAvailabilityBytes b{};
+            // A short blob fills what it holds; the rest of the day stays clear.
+            std::copy_n(blob.constData(), std::min<qsizetype>(blob.size(), static_cast<qsizetype>(b.size())),
+                        reinterpret_cast<char*>(b.data()));
+            a.AvailabilityBits = b;
+        };
+        return TTable<TAvailability>("availability", {
+            IntColumn<TAvailability>("objecttype", &TAvailability::ObjectType, &TAvailability::SetObjectType),
+            IntColumn<TAvailability>("objectid", &TAvailability::ObjectID, &TAvailability::SetObjectID),
+            DateColumn<TAvailability>("day", &TAvailability::Date, &TAvailability::SetDate),
+            bits,
+        });
+    }();
+    return t;
+}
+
+const TTable<TOfficial>& OfficialTable() {
+    static const TTable<TOfficial> t("Official", {
+        TextColumn<TOfficial>("name", 50, &TOfficial::Name, &TOfficial::SetName),
+        FileColumn<TOfficial>("phone", CT::ctText, 30),
+        FileColumn<TOfficial>("office", CT::ctText, 30),
+        FileColumn<TOfficial>("mobile", CT::ctText, 30),
+        FileColumn<TOfficial>("email", CT::ctText, 100),
+        TextColumn<TOfficial>("firstname", 50, &TOfficial::FirstName, &TOfficial::SetFirstName),
+        TextColumn<TOfficial>("middlename", 20, &TOfficial::MiddleName, &TOfficial::SetMiddleName),
+        RefColumn<TOfficial>("country", &TOfficial::Country, &TOfficial::SetCountry, &T::Countries),
+        RefColumn<TOfficial>("club", &TOfficial::Club, &TOfficial::SetClub, &T::Clubs),
+    });
+    return t;
+}
+
+const TTable<TOfficialFunction>& OfficialFunctionTable() {
+    static const TTable<TOfficialFunction> t("OfficialFunction", {
+        TextColumn<TOfficialFunction>("name", 50, &TOfficialFunction::Name, &TOfficialFunction::SetName),
+    });
+    return t;
+}
+
+const TTable<TTournamentDay>& TournamentDayTable() {
+    static const TTable<TTournamentDay> t("tournamentday", {
+        DateColumn<TTournamentDay>("tournamentday", &TTournamentDay::Date, &TTournamentDay::SetDate),
+    });
+    return t;
+}
+
+const TTable<TDistrict>& DistrictTable() {
+    static const TTable<TDistrict> t("district", {
+        TextColumn<TDistrict>("name", 50, &TDistrict::Name, &TDistrict::SetName),
+        TextColumn<TDistrict>("code", 10, &TDistrict::Code, &TDistrict::SetCode),
+    });
+    return t;
+}
+
+const TTable<TClub>& ClubTable() {
+    static const TTable<TClub> t("club", {
+        TextColumn<TClub>("name", 50, &TClub::Name, &TClub::SetName),
+        TextColumn<TClub>("clubid", 20, &TClub::Abbreviation, &TClub::SetAbbreviation),
+        RefColumn<TClub>("district", &TClub::District, &TClub::SetDistrict, &T::Districts),
+    });
+    return t;
+}
+
+const TTable<TPlayer>& TeamTable() {
+    static const TTable<TPlayer> t("team", {
+        TextColumn<TPlayer>("name", 100, &TPlayer::Name, &TPlayer::SetName),
+        TextColumn<TPlayer>("teamid", 20, &TPlayer::MemberID, &TPlayer::SetMemberID),
+        FileColumn<TPlayer>("EntryDate", CT::ctDateTime),
+        RefColumn<TPlayer>("country", &TPlayer::Country, &TPlayer::SetCountry, &T::Countries),
+        RefColumn<TPlayer>("club", &TPlayer::Club, &TPlayer::SetClub, &T::Clubs),
+        FileColumn<TPlayer>("shirtcolor", CT::ctText, 30),
+        FileColumn<TPlayer>("contact", CT::ctText, 100),
+        FileColumn<TPlayer>("address", CT::ctText, 100),
+        FileColumn<TPlayer>("PostalCode", CT::ctText, 20),
+        TextColumn<TPlayer>("City", 50, &TPlayer::City, &TPlayer::SetCity),
+        TextColumn<TPlayer>("state", 50, &TPlayer::State, &TPlayer::SetState),
+        FileColumn<TPlayer>("phone", CT::ctText, 30),
+        FileColumn<TPlayer>("office", CT::ctText, 30),
+        FileColumn<TPlayer>("mobile", CT::ctText, 30),
+        FileColumn<TPlayer>("Fax", CT::ctText, 30),
+        FileColumn<TPlayer>("email", CT::ctText, 100),
+        FileColumn<TPlayer>("memo", CT::ctMemo),
+        FileColumn<TPlayer>("OnlineEntrantID", CT::ctInteger),
+        FileColumn<TPlayer>("OnlineEntrantDate", CT::ctDateTime),
+        FileColumn<TPlayer>("payed", CT::ctCurrency),
+    });
+    return t;
+}
+
+const TTable<TPlayer>& PlayerTable() {
+    static const TTable<TPlayer> t("player", {
+        TextColumn<TPlayer>("name", 50, &TPlayer::Name, &TPlayer::SetName),
+        TextColumn<TPlayer>("firstname", 50, &TPlayer::FirstName, &TPlayer::SetFirstName),
+        TextColumn<TPlayer>("middlename", 20, &TPlayer::MiddleName, &TPlayer::SetMiddleName),
+        TextColumn<TPlayer>("memberid", 20, &TPlayer::MemberID, &TPlayer::SetMemberID),
+        IntColumn<TPlayer>("gender", &TPlayer::Gender, &TPlayer::SetGender),
+        DateColumn<TPlayer>("dob", &TPlayer::DateOfBirth, &TPlayer::SetDateOfBirth),
+        FileColumn<TPlayer>("mobile", CT::ctText, 30),
+        FileColumn<TPlayer>("email", CT::ctText, 100),
+        RefColumn<TPlayer>("country", &TPlayer::Country, &TPlayer::SetCountry, &T::Countries),
+        RefColumn<TPlayer>("club", &TPlayer::Club, &TPlayer::SetClub, &T::Clubs),
+        RefColumn<TPlayer>("county", &TPlayer::County, &TPlayer::SetCounty, &T::Counties),
+        TextColumn<TPlayer>("city", 50, &TPlayer::City, &TPlayer::SetCity),
+        TextColumn<TPlayer>("state", 50, &TPlayer::State, &TPlayer::SetState),
+        FlagColumn<TPlayer>("asianname", &TPlayer::HasAsianName, &TPlayer::SetHasAsianName),
+        FlagColumn<TPlayer>("checkedin", &TPlayer::CheckedIn, &TPlayer::SetCheckedIn),
+        FlagColumn<TPlayer>("playspreviousweek", &TPlayer::PlaysPreviousWeek, &TPlayer::SetPlaysPreviousWeek),
+    });
+    return t;
+}
+
+const TTable<TTeamPlayer>& TeamPlayerTable() {
+    static const TTable<TTeamPlayer> t("teamplayer",
+                                       {
+                                           RefColumn<TTeamPlayer>("player", &TTeamPlayer::Player,
+                                                                  &TTeamPlayer::SetPlayer, &T::Players),
+                                           RefColumn<TTeamPlayer>("team", &TTeamPlayer::Team, &TTeamPlayer::SetTeam,
+                                                                  &T::Teams),
+                                           FileColumn<TTeamPlayer>("status", CT::ctInteger),
+                                           IntColumn<TTeamPlayer>("playerorder", &TTeamPlayer::PlayerOrder,
+                                                                  &TTeamPlayer::SetPlayerOrder),
+                                       },
+                                       {QStringLiteral("player"), QStringLiteral("team")});
+    return t;
+}
+
+const TTable<TEvent>& EventTable() {
+    static const TTable<TEvent> t("event", {
+        TextColumn<TEvent>("name", 50, &TEvent::Name, &TEvent::SetName),
+        CurrencyColumn<TEvent>("fee", &TEvent::Fee, &TEvent::SetFee),
+        FileColumn<TEvent>("SortOrder", CT::ctInteger),
+        IntColumn<TEvent>("gender", &TEvent::Gender, &TEvent::SetGender),
+        IntColumn<TEvent>("eventtype", &TEvent::EventType, &TEvent::SetEventType),
+        IntColumn<TEvent>("minage", &TEvent::MinAge, &TEvent::SetMinAge),
+        IntColumn<TEvent>("maxage", &TEvent::MaxAge, &TEvent::SetMaxAge),
+    });
+    return t;
+}
+
+const TTable<TStage>& StageTable() {
+    static const TTable<TStage> t("stage", {
+        TextColumn<TStage>("name", 50, &TStage::Name, &TStage::SetName),
+        RefColumn<TStage>("event", &TStage::Event, &TStage::SetEvent, &T::Events),
+        IntColumn<TStage>("displayorder", &TStage::DisplayOrder, &TStage::SetDisplayOrder),
+        IntColumn<TStage>("stagetype", &TStage::StageType, &TStage::SetStageType),
+        RefColumn<TStage>("scoringformat", &TStage::ScoringFormat, &TStage::SetScoringFormat, &T::ScoringFormats),
+        RefColumn<TStage>("scoringformatcons", &TStage::ScoringFormatCons, &TStage::SetScoringFormatCons,
+                          &T::ScoringFormats),
+    });
+    return t;
+}
+
+const TTable<TFixtureTemplate>& FixtureTemplateTable() {
+    static const TTable<TFixtureTemplate> t("fixturetemplate", {
+        TextColumn<TFixtureTemplate>("name", 50, &TFixtureTemplate::Name, &TFixtureTemplate::SetName),
+        IntColumn<TFixtureTemplate>("drawsize", &TFixtureTemplate::DrawSize, &TFixtureTemplate::SetDrawSize),
+        IntColumn<TFixtureTemplate>("stages", &TFixtureTemplate::Stages, &TFixtureTemplate::SetStages),
+        FlagColumn<TFixtureTemplate>("isdefault", &TFixtureTemplate::IsDefault, &TFixtureTemplate::SetIsDefault),
+    });
+    return t;
+}
+
+const TTable<TFixtureTemplateItem>& FixtureTemplateItemTable() {
+    static const TTable<TFixtureTemplateItem> t("fixturetemplateitem", {
+        FileColumn<TFixtureTemplateItem>("matchnr", CT::ctInteger),
+        FileColumn<TFixtureTemplateItem>("team1", CT::ctInteger),
+        FileColumn<TFixtureTemplateItem>("team2", CT::ctInteger),
+        FileColumn<TFixtureTemplateItem>("round", CT::ctInteger),
+        FileColumn<TFixtureTemplateItem>("stage", CT::ctInteger),
+        FileColumn<TFixtureTemplateItem>("location", CT::ctInteger),
+        FileColumn<TFixtureTemplateItem>("fixturetemplate", CT::ctReference),
+    });
+    return t;
+}
+
+const TTable<TFixture>& FixtureTable() {
+    static const TTable<TFixture> t("fixture", {
+        TextColumn<TFixture>("name", 50, &TFixture::Name, &TFixture::SetName),
+        FileColumn<TFixture>("fixturetemplate", CT::ctReference),
+    });
+    return t;
+}
+
+const TTable<TFixtureItem>& FixtureItemTable() {
+    static const TTable<TFixtureItem> t("fixtureitem", {
+        FileColumn<TFixtureItem>("round", CT::ctInteger),
+        FileColumn<TFixtureItem>("playtime", CT::ctDateTime),
+        FileColumn<TFixtureItem>("fixture", CT::ctReference),
+    });
+    return t;
+}
+
+const TTable<TEntry>& EntryTable() {
+    static const TTable<TEntry> t("entry", {
+        RefColumn<TEntry>("event", &TEntry::Event, &TEntry::SetEvent, &T::Events),
+        RefColumn<TEntry>("team", &TEntry::Player1, &TEntry::SetPlayer1, &T::Teams),
+        FileColumn<TEntry>("seed1", CT::ctInteger),
+        FileColumn<TEntry>("seed2", CT::ctInteger),
+        RefColumn<TEntry>("player2", &TEntry::Player2, &TEntry::SetPlayer2, &T::Teams),
+        FlagColumn<TEntry>("partnerwanted", &TEntry::PartnerWanted, &TEntry::SetPartnerWanted),
+    });
+    return t;
+}
+
+const TTable<TStageEntry>& StageEntryTable() {
+    static const TTable<TStageEntry> t("stageentry", {
+        RefColumn<TStageEntry>("entry", &TStageEntry::Entry, &TStageEntry::SetEntry, &T::Entries),
+        RefColumn<TStageEntry>("stage", &TStageEntry::Stage, &TStageEntry::SetStage, &T::Stages),
+        IntColumn<TStageEntry>("seed1", &TStageEntry::Seed1, &TStageEntry::SetSeed1),
+        IntColumn<TStageEntry>("seed2", &TStageEntry::Seed2, &TStageEntry::SetSeed2),
+        IntColumn<TStageEntry>("status", &TStageEntry::Status, &TStageEntry::SetStatus),
+    });
+    return t;
+}
+
+const TTable<TPayment>& PaymentTable() {
+    static const TTable<TPayment> t("payment", {
+        RefColumn<TPayment>("player", &TPayment::Player, &TPayment::SetPlayer, &T::Teams),
+        CurrencyColumn<TPayment>("amount", &TPayment::Amount, &TPayment::SetAmount),
+        DateColumn<TPayment>("paymentdate", &TPayment::Date, &TPayment::SetDate),
+        FileColumn<TPayment>("paymenttype", CT::ctInteger),
+        FileColumn<TPayment>("code", CT::ctText, 50),
+    });
+    return t;
+}
+
+const TTable<TLink>& LinkTable() {
+    static const TTable<TLink> t = [] {
+        auto source = RefColumn<TLink>("src_draw", &TLink::SourceDraw, &TLink::SetSourceDraw, &T::Draws);
+        source.Deferred = true;
+        return TTable<TLink>("link", {
+            FileColumn<TLink>("name", CT::ctText, 100),
+            source,
+            IntColumn<TLink>("src_pos", &TLink::SourceRanking, &TLink::SetSourceRanking),
+        });
+    }();
+    return t;
+}
+
+const TTable<TDraw>& DrawTable() {
+    static const TTable<TDraw> t = [] {
+        auto lastFeedIn = FileColumn<TDraw>("lastfeedinround", CT::ctInteger);
+        lastFeedIn.Get = [](const TDraw& d) { return TColumnValue(static_cast<int64_t>(const_cast<TDraw&>(d).LastFeedInRound())); };
+        lastFeedIn.Set = [](TDraw& d, const TColumnValue& v, TTournament&) { d.SetLastFeedInRound(static_cast<int>(ValueToInt(v))); };
+        auto printModified = FlagColumn<TDraw>("printmodified", &TDraw::PrintModified, &TDraw::InitPrintModified);
+        return TTable<TDraw>("draw", {
+            TextColumn<TDraw>("name", 50, &TDraw::Name, &TDraw::SetName),
+            RefColumn<TDraw>("event", &TDraw::Event, &TDraw::SetEvent, &T::Events),
+            IntColumn<TDraw>("drawsize", &TDraw::DrawSize, &TDraw::SetDrawSize),
+            IntColumn<TDraw>("drawendsize", &TDraw::DrawEndSize, &TDraw::SetDrawEndSize),
+            IntColumn<TDraw>("drawtype", &TDraw::DrawType, &TDraw::SetDrawType),
+            IntColumn<TDraw>("playoffsize", &TDraw::PlayOffSize, &TDraw::SetPlayOffSize),
+            IntColumn<TDraw>("consolation", &TDraw::Consolation, &TDraw::SetConsolation),
+            IntColumn<TDraw>("consolationplayoffsize", &TDraw::ConsolationPlayOffSize, &TDraw::SetConsolationPlayOffSize),
+            lastFeedIn,
+            IntColumn<TDraw>("position", &TDraw::Position, &TDraw::SetPosition),
+            RefColumn<TDraw>("stage", &TDraw::Stage, &TDraw::SetStage, &T::Stages),
+            IntColumn<TDraw>("drawcolumns", &TDraw::Columns, &TDraw::SetColumns),
+            IntColumn<TDraw>("header", &TDraw::Header, &TDraw::SetHeader),
+            IntColumn<TDraw>("footer", &TDraw::Footer, &TDraw::SetFooter),
+            printModified,
+            RefColumn<TDraw>("location", &TDraw::Location, &TDraw::SetLocation, &T::Locations),
+            RefColumn<TDraw>("Court", &TDraw::Court, &TDraw::SetCourt, &T::Courts),
+            RefColumn<TDraw>("fixture", &TDraw::Fixture, &TDraw::SetFixture, &T::Fixtures),
+            FlagColumn<TDraw>("showonttv", &TDraw::ShowOnTTV, &TDraw::SetShowOnTTV),
+            IntColumn<TDraw>("consolationsize", &TDraw::ConsolationSize, &TDraw::SetConsolationSize),
+            FlagColumn<TDraw>("consolationplayoff", &TDraw::ConsolationPlayOff, &TDraw::SetConsolationPlayOff),
+            IntColumn<TDraw>("displayorder", &TDraw::DisplayOrder, &TDraw::SetDisplayOrder),
+            FileColumn<TDraw>("drawgroup", CT::ctInteger),
+            FileColumn<TDraw>("qualification", CT::ctFlag),
+            FileColumn<TDraw>("playoff", CT::ctFlag),
+        });
+    }();
+    return t;
+}
+
+const TTable<TMatch>& MatchTable() {
+    static const TTable<TMatch> t("teammatch", MatchColumns());
+    return t;
+}
+
+const TTable<TMatchOfficial>& MatchOfficialTable() {
+    static const TTable<TMatchOfficial> t = [] {
+        auto match = RefColumn<TMatchOfficial>("match", &TMatchOfficial::Match, &TMatchOfficial::SetMatch, &T::Matches);
+        return TTable<TMatchOfficial>(
+            "MatchOfficial",
+            {
+                match,
+                RefColumn<TMatchOfficial>("official", &TMatchOfficial::Official, &TMatchOfficial::SetOfficial,
+                                          &T::Officials),
+                RefColumn<TMatchOfficial>("function", &TMatchOfficial::Function, &TMatchOfficial::SetFunction,
+                                          &T::OfficialFunctions),
+            },
+            {QStringLiteral("match"), QStringLiteral("official")});
+    }();
+    return t;
+}
+
+const TTable<TTournamentMessage>& MessageTable() {
+    static const TTable<TTournamentMessage> t("message", {
+        FileColumn<TTournamentMessage>("player", CT::ctReference),
+        FileColumn<TTournamentMessage>("GUID", CT::ctText, 40),
+        FileColumn<TTournamentMessage>("messagetype", CT::ctInteger),
+        FileColumn<TTournamentMessage>("created", CT::ctDateTime),
+        FileColumn<TTournamentMessage>("sent", CT::ctDateTime),
+        FileColumn<TTournamentMessage>("status", CT::ctInteger),
+        MemoColumn<TTournamentMessage>("body", &TTournamentMessage::Text, &TTournamentMessage::SetText),
+        FileColumn<TTournamentMessage>("html", CT::ctMemo),
+        TextColumn<TTournamentMessage>("subject", 255, &TTournamentMessage::Subject, &TTournamentMessage::SetSubject),
+    });
+    return t;
+}
+
+const TTable<TMessageMatch>& MessageMatchTable() {
+    static const TTable<TMessageMatch> t = [] {
+        auto match = RefColumn<TMessageMatch>("match", &TMessageMatch::Match, &TMessageMatch::SetMatch, &T::Matches);
+        return TTable<TMessageMatch>("messagematch", {
+            RefColumn<TMessageMatch>("message", &TMessageMatch::TournamentMessage,
+                                     &TMessageMatch::SetTournamentMessage, &T::TournamentMessages),
+            match,
+            FileColumn<TMessageMatch>("playtime", CT::ctDateTime),
+        });
+    }();
+    return t;
+}
+
+const TTable<TTournamentSchedule>& TournamentScheduleTable() {
+    static const TTable<TTournamentSchedule> t = [] {
+        auto match = RefColumn<TTournamentSchedule>("match", &TTournamentSchedule::Match, &TTournamentSchedule::SetMatch,
+                                                    &T::Matches);
+        return TTable<TTournamentSchedule>("tournamentschedule", {
+            FileColumn<TTournamentSchedule>("tournamentday", CT::ctReference),
+            FileColumn<TTournamentSchedule>("location", CT::ctReference),
+            match,
+            FileColumn<TTournamentSchedule>("matchfilter", CT::ctInteger),
+            FileColumn<TTournamentSchedule>("matchorder", CT::ctInteger),
+            FileColumn<TTournamentSchedule>("sortorder", CT::ctInteger),
+        });
+    }();
+    return t;
+}
+
+const TTable<TOnlineEntry>& OnlineEntryTable() {
+    static const TTable<TOnlineEntry> t("onlineentry", {
+        TextColumn<TOnlineEntry>("name", 100, &TOnlineEntry::Name, &TOnlineEntry::SetName),
+    });
+    return t;
+}
+
+const TTable<TIncome>& IncomeTable() {
+    static const TTable<TIncome> t("income", {
+        TextColumn<TIncome>("description", 100, &TIncome::Description, &TIncome::SetDescription),
+        CurrencyColumn<TIncome>("amount", &TIncome::Amount, &TIncome::SetAmount),
+        FileColumn<TIncome>("expense", CT::ctFlag),
+    });
+    return t;
+}
+
+const TTableInfo& TournamentTimeTable() {
+    static const TTableInfo t("tournamenttime", {
+        {"tournamentday", CT::ctDateTime, 0},
+        {"indexnr", CT::ctInteger, 0},
+        {"location", CT::ctReference, 0},
+        {"tournamenttime", CT::ctDateTime, 0},
+        {"courts", CT::ctInteger, 0},
+    });
+    return t;
+}
+
+const TTableInfo& PrintSettingsTable() {
+    static const TTableInfo t("printsettings",
+                              {
+                                  {"drawid", CT::ctInteger, 0},
+                                  {"sheet", CT::ctInteger, 0},
+                                  {"zoom", CT::ctInteger, 0},
+                                  {"fittopage", CT::ctFlag, 0},
+                                  {"center", CT::ctFlag, 0},
+                                  {"orientation", CT::ctInteger, 0},
+                              },
+                              {QStringLiteral("drawid"), QStringLiteral("sheet")});
+    return t;
+}
+
+const TTableInfo& SettingsTable() {
+    static const TTableInfo t("Settings", {{"name", CT::ctText, kSettingNameSize}, {"Value", CT::ctText, kSettingValueSize}});
+    return t;
+}
+
+const TTableInfo& SettingsMemoTable() {
+    static const TTableInfo t("SettingsMemo", {{"name", CT::ctText, kSettingNameSize}, {"Value", CT::ctMemo, 0}});
+    return t;
+}
+
+const TTableInfo& SettingsFloatTable() {
+    static const TTableInfo t("SettingsFloat", {{"name", CT::ctText, kSettingNameSize}, {"Value", CT::ctFloat, 0}});
+    return t;
+}
+
+const std::vector<const TTableInfo*>& AllTables() {
+    static const std::vector<const TTableInfo*> all = {
+        &SettingsTable(), &SettingsMemoTable(), &SettingsFloatTable(),
+        &ScoringFormatTable(), &LocationTable(), &CourtTypeTable(), &CourtTable(), &AvailabilityTable(),
+        &OfficialTable(), &OfficialFunctionTable(), &TournamentDayTable(), &TournamentTimeTable(),
+        &DistrictTable(), &ClubTable(), &TeamTable(), &PlayerTable(), &TeamPlayerTable(), &EventTable(),
+        &StageTable(), &FixtureTemplateTable(), &FixtureTemplateItemTable(), &FixtureTable(), &FixtureItemTable(),
+        &EntryTable(), &StageEntryTable(), &PaymentTable(), &LinkTable(), &DrawTable(), &MatchTable(),
+        &MatchOfficialTable(), &MessageTable(), &MessageMatchTable(), &TournamentScheduleTable(),
+        &PrintSettingsTable(), &OnlineEntryTable(), &IncomeTable(),
+    };
+    return all;
+}
+
+}  // namespace orvane

@@ -1,0 +1,421 @@
+// The tournament's match lists (scheduled, unscheduled, finished and their filtered twins), the court
+// availability of every time slot, and the mapping of date-times onto the grid of days and slots.
+#include "model/core/tournament.h"
+
+#include <array>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace orvane {
+
+namespace {
+
+constexpr int kUnlimitedCourts = 999999;
+
+// Milliseconds of a time of day, and of a whole date-time, as the comparisons "to the millisecond" use.
+long long TimeOfDayMs(TDateTime value) { return std::llround(value.TimePart() * 86400000.0); }
+
+long long SlotKey(double date, long long timeMs) {
+    return static_cast<long long>(date) * 86400000LL + timeMs;
+}
+
+int MinuteOfTime(TDateTime value) { return static_cast<int>(TimeOfDayMs(value) / 60000); }
+
+// 0 finished, 1 scheduled, 2 unscheduled, -1 not listed.
+int MatchClass(const TMatch* m) {
+    if (!m->IsMatch() || !m->IsPlayable())
+        return -1;
+    if (m->Winner() != 0 || m->ScoreStatus() != 0)
+        return 0;
+    if (!m->PlayTime().IsZero())
+        return 1;
+    return 2;
+}
+
+// The index of the day of that date; -1 for none or for the value 0.
+int DayIndexOf(TTournamentDays& days, TDateTime dateTime) {
+    if (dateTime.IsZero())
+        return -1;
+    TTournamentDay* day = days.ItemByDate(dateTime);
+    return day ? days.IndexOf(day) : -1;
+}
+
+}  // namespace
+
+bool TTournament::PassesLocationAndCourtFilters(TMatch* match) const {
+    if (FLocationFilter && match->CalcLocation() != FLocationFilter)
+        return false;
+    if (FCourtFilter && match->Court() != FCourtFilter)
+        return false;
+    return true;
+}
+
+void TTournament::ClassifyAllMatches() {
+    std::array<TMatchList*, 3> main{&FinishedMatches, &ScheduledMatches, &UnscheduledMatches};
+    for (TMatchList* list : main)
+        list->Clear();
+    for (TMatch* m : FMatches) {
+        const int c = MatchClass(m);
+        if (c >= 0)
+            main[static_cast<std::size_t>(c)]->Add(m);
+    }
+    FinishedMatches.Sort();
+    ScheduledMatches.SortTimeMatchOrder();
+    UnscheduledMatches.Sort();
+    RefilterMatchLists();
+}
+
+void TTournament::RefilterMatchLists() {
+    const std::array<std::pair<TMatchList*, TMatchList*>, 3> twins{
+        std::pair{&ScheduledMatches, &FilteredScheduledMatches},
+        std::pair{&UnscheduledMatches, &FilteredUnscheduledMatches},
+        std::pair{&FinishedMatches, &FilteredFinishedMatches}};
+    for (auto [list, filtered] : twins) {
+        filtered->Clear();
+        for (TMatch* m : *list)
+            if (PassesLocationAndCourtFilters(m) && (!FDrawFilter || m->Draw() == FDrawFilter))
+                filtered->Add(m);
+    }
+    if (FOnUpdateMatchList) {
+        FOnUpdateMatchList(&FinishedMatches);
+        FOnUpdateMatchList(&ScheduledMatches);
+        FOnUpdateMatchList(&UnscheduledMatches);
+    }
+}
+
+void TTournament::ClassifyMatch(TMatch* match) {
+    if (!match)
+        return;
+    if (FClassifyBatch->InTransaction()) {
+        FClassifyBatch->MatchListSave.Add(match);
+        return;
+    }
+    ReclassifyMatches({match}, false);
+}
+
+void TTournament::ClassifyMatches(TMatchList& matches) {
+    // A copy: the list given may be one of the lists being rebuilt.
+    ReclassifyMatches(std::vector<TMatch*>(matches.Items()), true);
+}
+
+// Takes the matches out of all six lists in one pass a list, appends each listed match to the lists
+// of its class, and sorts each list that changed once: a batch of k matches costs O(n + k) for the
+// moves and O(n log n) for the sorts, not a search and a sort per match.
+void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool batch) {
+    std::array<TMatchList*, 3> main{&FinishedMatches, &ScheduledMatches, &UnscheduledMatches};
+    std::array<TMatchList*, 3> filtered{&FilteredFinishedMatches, &FilteredScheduledMatches,
+                                        &FilteredUnscheduledMatches};
+    std::unordered_set<const TMatch*> moving(matches.begin(), matches.end());
+    moving.erase(nullptr);
+    if (moving.empty())
+        return;
+    std::array<bool, 3> mainChanged{}, mainReceived{}, filteredReceived{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (TMatchList* list : {main[i], filtered[i]}) {
+            auto& items = list->Items();
+            const std::size_t before = items.size();
+            std::erase_if(items, [&](TMatch* m) { return moving.count(m) != 0; });
+            if (items.size() != before)
+                mainChanged[i] = true;
+        }
+    }
+    // A match queued twice is listed once.
+    std::unordered_set<const TMatch*> placed;
+    for (TMatch* m : matches) {
+        if (!m || !placed.insert(m).second)
+            continue;
+        const int c = MatchClass(m);
+        if (c < 0)
+            continue;
+        const auto i = static_cast<std::size_t>(c);
+        main[i]->Add(m);
+        mainChanged[i] = mainReceived[i] = true;
+        if (PassesLocationAndCourtFilters(m)) {
+            filtered[i]->Add(m);
+            filteredReceived[i] = true;
+        }
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (batch ? mainChanged[i] : mainReceived[i])
+            main[i]->Sort();
+        if (batch ? mainChanged[i] : filteredReceived[i])
+            filtered[i]->Sort();
+    }
+    if (FOnUpdateMatchList)
+        for (std::size_t i = 0; i < 3; ++i)
+            if (mainChanged[i])
+                FOnUpdateMatchList(main[i]);
+}
+
+// --- Court availability
+
+void TTournament::CalculateCourtAvailability(const TCourtList& planCourts, TLocation* location) {
+    const std::unordered_set<const TCourt*> planned(planCourts.begin(), planCourts.end());
+    // The slots by day date and time of day, the first slot of a key winning, as the look-up by
+    // date-time finds it.
+    std::unordered_map<long long, TTournamentTime*> slotOf;
+    for (TTournamentDay* day : FTournamentDays)
+        for (TTournamentTime* slot : day->TournamentTimes()) {
+            slot->UsedCourts().Clear();
+            slot->SetCourtsOfSameRound(0);
+            slot->SetTotalCourtsAvailable(0);
+            slot->SetTotalCourtsUsed(0);
+            slot->ResetPlanCourts();
+            slotOf.emplace(SlotKey(day->Date().DatePart(), TimeOfDayMs(slot->Time())), slot);
+        }
+
+    const int mode = Settings.CourtAvailability;
+    if (mode == 2) {
+        for (TTournamentDay* day : FTournamentDays)
+            for (TTournamentTime* slot : day->TournamentTimes()) {
+                slot->SetTotalCourtsAvailable(kUnlimitedCourts);
+                slot->SetPlanCourtsAvailable(kUnlimitedCourts);
+                for (TLocation* l : FLocations)
+                    slot->SetLocationCapacity(l, kUnlimitedCourts);
+            }
+    } else if (mode == 0) {
+        for (TTournamentDay* day : FTournamentDays)
+            for (TTournamentTime* slot : day->TournamentTimes()) {
+                const int capacity = slot->GetLocationCapacity(location);
+                slot->SetTotalCourtsAvailable(capacity);
+                slot->SetPlanCourtsAvailable(capacity);
+            }
+    } else {
+        // Counted from 0 on every run, so that a second run gives the same capacities as the first.
+        std::unordered_map<TTournamentTime*, std::unordered_map<TLocation*, int>> counted;
+        for (TCourt* court : FCourts)
+            court->SetConvertedBits();
+        for (TCourt* court : FCourts) {
+            const bool inPlan = planned.count(court) != 0;
+            int d = 0;
+            for (TTournamentDay* day : FTournamentDays) {
+                const TAvailabilityBytes& bits = court->PlanAvailability[static_cast<std::size_t>(d)];
+                int t = 0;
+                for (TTournamentTime* slot : day->TournamentTimes()) {
+                    if (t < 96 && !IsAvailabilityBitSet(bits, t)) {
+                        slot->SetTotalCourtsAvailable(CheckedAdd(slot->TotalCourtsAvailable(), 1));
+                        if (inPlan)
+                            slot->SetPlanCourtsAvailable(CheckedAdd(slot->PlanCourtsAvailable(), 1));
+                        if (court->Location())
+                            ++counted[slot][court->Location()];
+                    }
+                    ++t;
+                }
+                ++d;
+            }
+        }
+        for (TTournamentDay* day : FTournamentDays)
+            for (TTournamentTime* slot : day->TournamentTimes()) {
+                auto it = counted.find(slot);
+                std::vector<TLocation*> located;
+                for (TLocationCapacity* c : slot->LocationCapacityList())
+                    if (c->Location())
+                        located.push_back(c->Location());
+                for (TLocation* l : located)
+                    if (it == counted.end() || !it->second.count(l))
+                        slot->SetLocationCapacity(l, 0);
+                if (it != counted.end())
+                    for (auto [l, n] : it->second)
+                        slot->SetLocationCapacity(l, n);
+            }
+    }
+
+    // Used courts: the planned matches in five groups by what says where they play.
+    std::array<std::vector<TMatch*>, 5> groups;
+    for (TMatch* m : FMatches) {
+        if (m->Completed() || m->PlayTime().IsZero() || !m->IsMatch())
+            continue;
+        TDraw* draw = m->Draw();
+        int g = 4;
+        if (m->Court())
+            g = 0;
+        else if (m->Location())
+            g = 1;
+        else if (draw && draw->Court())
+            g = 2;
+        else if (draw && draw->Location())
+            g = 3;
+        groups[static_cast<std::size_t>(g)].push_back(m);
+    }
+    std::unordered_map<TTournamentTime*, std::unordered_set<const TCourt*>> usedIn;
+    auto firstFree = [&](TTournamentTime* slot, auto& courts) -> TCourt* {
+        const auto& used = usedIn[slot];
+        TCourt* first = nullptr;
+        for (TCourt* c : courts) {
+            if (!first)
+                first = c;
+            if (!used.count(c))
+                return c;
+        }
+        return first;
+    };
+    // Capacity bookkeeping needs a location: without one there is no record to count in.
+    auto recordUse = [&](TTournamentTime* slot, TLocation* where, TCourt* court) {
+        if (!where)
+            return;
+        TLocationCapacity* capacity = slot->FindLocationCapacity(where);
+        if (court)
+            capacity->UsedCourts().Add(court);
+        capacity->SetPlanCourtsUsed(CheckedAdd(capacity->PlanCourtsUsed(), 1));
+    };
+    auto use = [&](TTournamentTime* slot, TCourt* court, bool countPlan) {
+        if (court) {
+            slot->UsedCourts().Add(court);
+            usedIn[slot].insert(court);
+        }
+        slot->SetTotalCourtsUsed(CheckedAdd(slot->TotalCourtsUsed(), 1));
+        if (countPlan)
+            slot->SetPlanCourtsUsed(CheckedAdd(slot->PlanCourtsUsed(), 1));
+    };
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (TMatch* m : groups[g]) {
+            auto it = slotOf.find(SlotKey(m->PlayTime().DatePart(), TimeOfDayMs(m->PlayTime())));
+            if (it == slotOf.end())
+                continue;
+            TTournamentTime* slot = it->second;
+            if (g == 0 || g == 2) {
+                TCourt* court = g == 0 ? m->Court() : m->Draw()->Court();
+                use(slot, court, planned.count(court) != 0);
+                recordUse(slot, court->Location(), court);
+            } else if (g == 1 || g == 3) {
+                TLocation* where = g == 1 ? m->Location() : m->Draw()->Location();
+                TCourt* court = firstFree(slot, where->Courts());
+                use(slot, court, court && planned.count(court) != 0);
+                recordUse(slot, where, court);
+            } else {
+                TCourt* court = firstFree(slot, FCourts);
+                use(slot, court, !court || planned.count(court) != 0);
+                recordUse(slot, court ? court->Location() : m->CalcLocation(), court);
+            }
+        }
+}
+
+// --- The grid of days and slots
+
+TTournamentTime* TTournament::DateTimeToTournamentTime(TDateTime dateTime) {
+    if (dateTime.IsZero())
+        return nullptr;
+    const double date = dateTime.DatePart();
+    const long long ms = TimeOfDayMs(dateTime);
+    for (TTournamentDay* day : FTournamentDays) {
+        if (day->Date().DatePart() != date)
+            continue;
+        for (TTournamentTime* slot : day->TournamentTimes())
+            if (TimeOfDayMs(slot->Time()) == ms)
+                return slot;
+    }
+    return nullptr;
+}
+
+TSlotPoint TTournament::DateTimeToXY(TDateTime dateTime) {
+    TSlotPoint p;
+    p.Y = DayIndexOf(FTournamentDays, dateTime);
+    if (p.Y < 0)
+        return p;
+    TTournamentDay* day = FTournamentDays[p.Y];
+    const long long ms = TimeOfDayMs(dateTime);
+    if (ms == 0)
+        return p;
+    int x = 0;
+    for (TTournamentTime* slot : day->TournamentTimes()) {
+        if (TimeOfDayMs(slot->Time()) == ms) {
+            p.X = x;
+            break;
+        }
+        ++x;
+    }
+    return p;
+}
+
+TSlotPoint TTournament::DateTimeToNotBeforeXY(TDateTime dateTime) {
+    TSlotPoint p;
+    const int d = DayIndexOf(FTournamentDays, dateTime);
+    if (d < 0)
+        return p;
+    TTournamentDay* day = FTournamentDays[d];
+    const long long ms = TimeOfDayMs(dateTime);
+    int t = 0;
+    for (TTournamentTime* slot : day->TournamentTimes()) {
+        if (TimeOfDayMs(slot->Time()) <= ms)
+            p = {t, d};
+        ++t;
+    }
+    if (p.Y < 0 && d > 0)
+        p = {FTournamentDays[d - 1]->TournamentTimes().Count() - 1, d - 1};
+    return p;
+}
+
+TSlotPoint TTournament::DateTimeToNotAfterXY(TDateTime dateTime) {
+    TSlotPoint p;
+    const int d = DayIndexOf(FTournamentDays, dateTime);
+    if (d < 0)
+        return p;
+    TTournamentDay* day = FTournamentDays[d];
+    const int minute = MinuteOfTime(dateTime);
+    TTournamentTimes& times = day->TournamentTimes();
+    for (int t = times.Count() - 1; t >= 0; --t)
+        if (MinuteOfTime(times[t]->Time()) >= minute)
+            p = {t, d};
+    if (p.Y < 0 && d < FTournamentDays.Count() - 1)
+        p = {0, d + 1};
+    return p;
+}
+
+// --- Match selections
+
+void TTournament::GetNotScheduleMatches(TMatchList& matches) {
+    matches.Clear();
+    for (TMatch* m : UnscheduledMatches)
+        matches.Add(m);
+    for (TMatch* m : FinishedMatches)
+        if (m->PlayTime().DatePart() == 0)
+            matches.Add(m);
+    matches.Sort();
+}
+
+void TTournament::GetMatchesPerDay(TTournamentDay* day, TMatchList& matches) {
+    matches.Clear();
+    if (!day)
+        return;
+    const double date = day->Date().DatePart();
+    for (TMatchList* list : {&ScheduledMatches, &FinishedMatches})
+        for (TMatch* m : *list)
+            if (m->PlayTime().DatePart() == date)
+                matches.Add(m);
+    matches.Sort();
+}
+
+void TTournament::GetMatchesPerTime(TTournamentTime* time, TMatchList& matches) {
+    matches.Clear();
+    if (!time)
+        return;
+    const double date = time->TournamentDay() ? time->TournamentDay()->Date().DatePart() : 0.0;
+    const long long key = SlotKey(date, TimeOfDayMs(time->Time()));
+    for (TMatch* m : FMatches)
+        if (m->IsMatch() && SlotKey(m->PlayTime().DatePart(), TimeOfDayMs(m->PlayTime())) == key)
+            matches.Add(m);
+    matches.Sort();
+}
+
+void TTournament::GetMatchesPerEvent(TEvent* event, TMatchList& matches) {
+    matches.Clear();
+    if (!event)
+        return;
+    for (TDraw* draw : event->Draws())
+        for (TMatch* m : draw->Matches())
+            if (m->IsMatch() && m->IsPlayable())
+                matches.Add(m);
+    matches.SortEventDrawTime();
+}
+
+void TTournament::GetMatchesPerLocation(TLocation* location, TMatchList& matches) {
+    matches.Clear();
+    for (TMatchList* list : {&ScheduledMatches, &FinishedMatches})
+        for (TMatch* m : *list)
+            if (m->Court() && m->Court()->Location() == location)
+                matches.Add(m);
+    matches.Sort();
+}
+
+}  // namespace orvane

@@ -1,0 +1,536 @@
+// The sort orders, schedule filter and HTML table of TMatchList.
+//
+// Every order is a chain of keys run by the list's own quicksort. The keys that need a look-up (the
+// order-of-play round and planning of the match's last scheduled cell, the court's position in the
+// tournament's courts, the names) are computed once per sort into a key record per match, so that a
+// sort costs O(n log n) comparisons of plain values.
+#include "model/core/tournament.h"
+#include "model/reference/date_display.h"
+
+#include "base/program_random.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <unordered_set>
+
+namespace orvane {
+
+namespace {
+
+enum TMatchKey {
+    mkTime, mkEndTime, mkDate, mkCourt, mkLocation, mkOrderOfPlay, mkDraw, mkDrawName, mkEvent, mkEventOrder,
+    mkEventName, mkDrawStage, mkTeam1, mkTeam2, mkMatchNr, mkMatchOrder, mkPlanning, mkRoundNr, mkID,
+    mkPriority, mkMatchDrawType, mkEliminationSection, mkRandomTag
+};
+
+struct TChainKey {
+    TMatchKey Key;
+    bool Descending = false;
+};
+
+// What a chain needs beyond the plain fields.
+enum TKeyNeeds : unsigned {
+    knOrderOfPlay = 1, knCourt = 2, knLocation = 4, knDrawName = 8, knEventName = 16, knTeams = 32
+};
+
+struct TMatchKeys {
+    TMatch* Match = nullptr;
+    TDateTime Play, End;
+    int OopRound = 0;
+    int OopPlanning = 0;
+    int CourtPos = -1;  // -1: no court
+    bool HasLocation = false;
+    QString LocationName, DrawName, EventName, Team1, Team2;
+    int DrawID = 0, EventID = 0, EventOrder = 0, StageOrder = 0;
+};
+
+int Cmp(long long a, long long b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+int CmpText(const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// The side text of a node: its entry's player names, "Bye" for a bye line, else empty.
+QString SideText(const TMatch* source) {
+    if (!source)
+        return QString();
+    if (TEntry* e = source->Entry()) {
+        QString text = e->Player1() ? e->Player1()->Name() : QString();
+        if (e->Player2())
+            text += QStringLiteral("/") + e->Player2()->Name();
+        return text;
+    }
+    if (source->IsBye())
+        return QStringLiteral("Bye");
+    return QString();
+}
+
+// Events carry no sort order of their own yet; every event ranks level.
+int EventSortOrder(const TEvent*) { return 0; }
+
+TMatchKeys MakeKeys(TMatch* m, unsigned needs) {
+    TMatchKeys k;
+    k.Match = m;
+    k.Play = m->PlayTime();
+    k.End = m->EndTime();
+    if (needs & knOrderOfPlay) {
+        if (TOrderOfPlayItem* item = m->OrderOfPlayItems().LastScheduledItem()) {
+            k.OopRound = item->RoundNr();
+            k.OopPlanning = item->Planning();
+        }
+    }
+    if ((needs & knCourt) && m->Court())
+        k.CourtPos = m->Court()->Index();
+    if (needs & knLocation) {
+        if (TLocation* l = m->CalcLocation()) {
+            k.HasLocation = true;
+            k.LocationName = l->Name();
+        }
+    }
+    if (TDraw* d = m->Draw()) {
+        k.DrawID = d->ID();
+        if (needs & knDrawName)
+            k.DrawName = d->Name();
+        if (d->Stage())
+            k.StageOrder = d->Stage()->DisplayOrder();
+        if (TEvent* e = d->Event()) {
+            k.EventID = e->ID();
+            k.EventOrder = EventSortOrder(e);
+            if (needs & knEventName)
+                k.EventName = e->FullName();
+        }
+    }
+    if (needs & knTeams) {
+        k.Team1 = SideText(m->Source1());
+        k.Team2 = SideText(m->Source2());
+        if (m->ReverseHomeAway())
+            std::swap(k.Team1, k.Team2);
+    }
+    return k;
+}
+
+unsigned NeedsOf(TMatchKey key) {
+    switch (key) {
+    case mkTime:
+    case mkOrderOfPlay:
+        return knOrderOfPlay;
+    case mkCourt:
+        return knCourt;
+    case mkLocation:
+        return knLocation;
+    case mkDrawName:
+        return knDrawName;
+    case mkEventName:
+        return knEventName;
+    case mkTeam1:
+    case mkTeam2:
+        return knTeams;
+    default:
+        return 0;
+    }
+}
+
+int CompareKey(TMatchKey key, const TMatchKeys& a, const TMatchKeys& b) {
+    const TMatch* m1 = a.Match;
+    const TMatch* m2 = b.Match;
+    switch (key) {
+    case mkTime: {
+        if (int c = CompareTimesMidnightLast(a.Play, b.Play))
+            return c;
+        if (a.OopRound > 0 && b.OopRound > 0)
+            return Cmp(a.OopRound, b.OopRound);
+        return 0;
+    }
+    case mkEndTime:
+        return CompareTimesMidnightLast(a.End, b.End);
+    case mkDate:
+        return Cmp(static_cast<long long>(a.Play.DatePart()), static_cast<long long>(b.Play.DatePart()));
+    case mkCourt:
+        if (a.CourtPos < 0 || b.CourtPos < 0)
+            return a.CourtPos < 0 && b.CourtPos < 0 ? 0 : (a.CourtPos < 0 ? 1 : -1);
+        return Cmp(a.CourtPos, b.CourtPos);
+    case mkLocation:
+        if (!a.HasLocation || !b.HasLocation)
+            return !a.HasLocation && !b.HasLocation ? 0 : (a.HasLocation ? -1 : 1);
+        return CmpText(a.LocationName, b.LocationName);
+    case mkOrderOfPlay:
+        return Cmp(a.OopPlanning, b.OopPlanning);
+    case mkDraw:
+        return Cmp(a.DrawID, b.DrawID);
+    case mkDrawName:
+        return CmpText(a.DrawName, b.DrawName);
+    case mkEvent:
+        return Cmp(a.EventID, b.EventID);
+    case mkEventOrder:
+        return Cmp(a.EventOrder, b.EventOrder);
+    case mkEventName:
+        return CmpText(a.EventName, b.EventName);
+    case mkDrawStage:
+        return Cmp(a.StageOrder, b.StageOrder);
+    case mkTeam1:
+        return CmpText(a.Team1, b.Team1);
+    case mkTeam2:
+        return CmpText(a.Team2, b.Team2);
+    case mkMatchNr:
+        return Cmp(m1->MatchNr(), m2->MatchNr());
+    case mkMatchOrder:
+        return Cmp(m1->MatchOrder(), m2->MatchOrder());
+    case mkPlanning:
+        return Cmp(m1->Planning(), m2->Planning());
+    case mkRoundNr:
+        return Cmp(m1->RoundNr(), m2->RoundNr());
+    case mkID:
+        return Cmp(m1->ID(), m2->ID());
+    case mkPriority:
+        return Cmp(m2->SchedulePriority, m1->SchedulePriority);  // higher priority first
+    case mkMatchDrawType:
+        return Cmp(m1->MatchDrawType(), m2->MatchDrawType());
+    case mkEliminationSection:
+        return Cmp(m1->EliminationSection(), m2->EliminationSection());
+    case mkRandomTag:
+        return Cmp(m1->RandomTag(), m2->RandomTag());
+    }
+    return 0;
+}
+
+// Sorts the list by a comparison of key records, computing the keys once.
+template <class Compare> void SortByKeys(std::vector<TMatch*>& items, unsigned needs, Compare compare) {
+    if (items.size() < 2)
+        return;
+    std::vector<TMatchKeys> keys;
+    keys.reserve(items.size());
+    for (TMatch* m : items)
+        keys.push_back(MakeKeys(m, needs));
+    std::vector<const TMatchKeys*> order;
+    order.reserve(keys.size());
+    for (const TMatchKeys& k : keys)
+        order.push_back(&k);
+    PivotFollowingQuickSort(order, [&](const TMatchKeys* a, const TMatchKeys* b) { return compare(*a, *b); });
+    for (std::size_t i = 0; i < order.size(); ++i)
+        items[i] = order[i]->Match;
+}
+
+void SortChain(std::vector<TMatch*>& items, std::initializer_list<TChainKey> chain, bool honoursFlag,
+               bool ascending) {
+    unsigned needs = 0;
+    for (const TChainKey& k : chain)
+        needs |= NeedsOf(k.Key);
+    const std::vector<TChainKey> keys(chain);
+    const bool negate = honoursFlag && !ascending;
+    SortByKeys(items, needs, [&](const TMatchKeys& a, const TMatchKeys& b) {
+        int result = 0;
+        for (const TChainKey& k : keys) {
+            result = CompareKey(k.Key, a, b);
+            if (result != 0) {
+                if (k.Descending)
+                    result = -result;
+                break;
+            }
+        }
+        return negate ? -result : result;
+    });
+}
+
+// Compass draws rank their sections in the order 0, 1, 4, 2, 5, 6, 3, 7.
+int CompassSectionRank(int planning) {
+    static constexpr std::array<int, 8> rank{0, 1, 3, 6, 2, 4, 5, 7};
+    const int section = planning / 100000;
+    return section >= 0 && section <= 7 ? rank[static_cast<std::size_t>(section)] : 0;
+}
+
+int RoundKeyK6(const TMatch* m) {
+    if (m->Planning() < 100000)
+        return m->RoundNr() * 10;
+    const int r = m->RoundNr();
+    const int size = m->Draw() ? m->Draw()->DrawSize() : 0;
+    static const std::array<std::array<int, 6>, 5> table{{{21, 22, 3, 4, 5, 6},
+                                                          {21, 31, 32, 4, 5, 6},
+                                                          {31, 32, 41, 42, 5, 6},
+                                                          {41, 42, 43, 51, 52, 6},
+                                                          {51, 52, 53, 54, 61, 62}}};
+    int row;
+    switch (size) {
+    case 8: row = 0; break;
+    case 16: row = 1; break;
+    case 32: row = 2; break;
+    case 64: row = 3; break;
+    case 128: row = 4; break;
+    default: return 0;
+    }
+    if (r >= 1 && r <= 6)
+        return table[static_cast<std::size_t>(row)][static_cast<std::size_t>(r - 1)];
+    return r;
+}
+
+int RoundKeyK7(const TMatch* m) {
+    if (m->Planning() < 100000)
+        return m->RoundNr() * 10;
+    static constexpr std::array<int, 8> keys{21, 22, 31, 32, 41, 42, 51, 52};
+    const int r = m->RoundNr();
+    return r >= 1 && r <= 8 ? keys[static_cast<std::size_t>(r - 1)] : r;
+}
+
+QString HtmlEscaped(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        case '\'': out += QStringLiteral("&#39;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// The entries that can still reach a node: its own, or those of its sources when it is undecided.
+void CollectPotentialEntries(const TMatch* node, std::vector<TEntry*>& entries, int depth) {
+    if (!node || depth > 2)
+        return;
+    if (node->Entry()) {
+        entries.push_back(node->Entry());
+        return;
+    }
+    CollectPotentialEntries(node->Source1(), entries, depth + 1);
+    CollectPotentialEntries(node->Source2(), entries, depth + 1);
+}
+
+// The match's potential players that play the previous week.
+int PlayersOfPreviousWeek(const TMatch* m) {
+    std::vector<TEntry*> entries;
+    CollectPotentialEntries(m->Source1(), entries, 0);
+    CollectPotentialEntries(m->Source2(), entries, 0);
+    std::unordered_set<const TPlayer*> seen;
+    int count = 0;
+    for (TEntry* e : entries)
+        for (TPlayer* p : {e->Player1(), e->Player2()})
+            if (p && seen.insert(p).second && p->PlaysPreviousWeek())
+                ++count;
+    return count;
+}
+
+// A match that still waits for a player from another draw: both sources, one of them without an
+// entry but with a link.
+bool WaitsForLinkedPlayer(const TMatch* m) {
+    const TMatch* s1 = m->Source1();
+    const TMatch* s2 = m->Source2();
+    if (!s1 || !s2)
+        return false;
+    auto waits = [](const TMatch* s) { return !s->Entry() && s->Link(); };
+    return waits(s1) || waits(s2);
+}
+
+}  // namespace
+
+// --- TMatchList
+
+TMatch* TMatchList::ItemByID(int id) const {
+    if (id == 0)
+        return nullptr;
+    for (TMatch* m : FItems)
+        if (m->ID() == id)
+            return m;
+    return nullptr;
+}
+
+void TMatchList::Sort() {
+    switch (FMatchSort) {
+    case msTimeMatchOrder: SortTimeMatchOrder(); break;
+    case msMatchNrTime: SortMatchNrTime(); break;
+    case msEventDrawTime: SortEventDrawTime(); break;
+    case msDrawEventTime: SortDrawEventTime(); break;
+    case msCourt: SortCourt(); break;
+    case msLocation: SortLocation(); break;
+    case msTeam1: SortTeam1(); break;
+    case msTeam2: SortTeam2(); break;
+    case msEndtime: SortEndTime(); break;
+    default: SortTime(); break;
+    }
+}
+
+void TMatchList::SortTime() { SortChain(FItems, {{mkTime}, {mkCourt}, {mkID}}, true, FSortAscending); }
+
+void TMatchList::SortTimeMatchOrder() {
+    int sport = -1;
+    if (!FItems.empty() && FItems.front()->Tournament())
+        sport = FItems.front()->Tournament()->Settings.Sport;
+    if (sport == spTableTennis)
+        SortChain(FItems,
+                  {{mkTime}, {mkOrderOfPlay}, {mkCourt}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr},
+                   {mkMatchNr}, {mkID}},
+                  true, FSortAscending);
+    else if (sport == spJudo)
+        SortChain(FItems,
+                  {{mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkMatchNr}, {mkRoundNr},
+                   {mkMatchNr}, {mkID}},
+                  true, FSortAscending);
+    else
+        SortChain(FItems,
+                  {{mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr}, {mkMatchNr},
+                   {mkID}},
+                  true, FSortAscending);
+}
+
+void TMatchList::SortMatchNrTime() {
+    SortChain(FItems, {{mkMatchNr}, {mkTime}, {mkCourt}, {mkID}}, true, FSortAscending);
+}
+
+void TMatchList::SortEventDrawTime() {
+    SortChain(FItems, {{mkEventOrder}, {mkEventName}, {mkDraw}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}}, true,
+              FSortAscending);
+}
+
+void TMatchList::SortDrawEventTime() {
+    SortChain(FItems, {{mkDrawName}, {mkEvent}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}}, true, FSortAscending);
+}
+
+void TMatchList::SortCourt() {
+    SortChain(FItems, {{mkCourt}, {mkLocation}, {mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkID}}, true,
+              FSortAscending);
+}
+
+void TMatchList::SortLocation() {
+    SortChain(FItems, {{mkLocation}, {mkCourt}, {mkTime}, {mkMatchOrder}, {mkID}}, true, FSortAscending);
+}
+
+void TMatchList::SortTeam1() { SortChain(FItems, {{mkTeam1}, {mkTeam2}, {mkID}}, true, FSortAscending); }
+
+void TMatchList::SortTeam2() { SortChain(FItems, {{mkTeam2}, {mkTeam1}, {mkID}}, true, FSortAscending); }
+
+void TMatchList::SortEndTime() { SortChain(FItems, {{mkEndTime}, {mkID}}, true, FSortAscending); }
+
+void TMatchList::SortLocationTime() {
+    SortChain(FItems, {{mkLocation}, {mkTime}, {mkCourt}, {mkMatchOrder}, {mkID}}, true, FSortAscending);
+}
+
+void TMatchList::SortPlanning() { SortChain(FItems, {{mkPlanning, true}, {mkID}}, true, FSortAscending); }
+
+void TMatchList::SortPlanningAsc() { SortChain(FItems, {{mkPlanning}, {mkID}}, true, FSortAscending); }
+
+void TMatchList::SortEventRound() {
+    SortChain(FItems, {{mkEvent}, {mkDrawStage, true}, {mkRoundNr}, {mkMatchNr}, {mkID}}, true, FSortAscending);
+}
+
+void TMatchList::SortMatchOrder() { SortChain(FItems, {{mkTime}, {mkMatchOrder}}, false, FSortAscending); }
+
+void TMatchList::SortOrderOfPlay() { SortChain(FItems, {{mkOrderOfPlay}}, false, FSortAscending); }
+
+void TMatchList::SortPriority() { SortChain(FItems, {{mkPriority}}, false, FSortAscending); }
+
+void TMatchList::SortDateCourtTime() {
+    SortChain(FItems, {{mkDate}, {mkCourt}, {mkTime}}, false, FSortAscending);
+}
+
+void TMatchList::SortRandom() {
+    for (TMatch* m : FItems)
+        m->SetRandomTag(RandomInRange(1, 10000));
+    SortChain(FItems, {{mkRandomTag}}, false, FSortAscending);
+}
+
+void TMatchList::SortRoundNr() {
+    const bool negate = !FSortAscending;
+    SortByKeys(FItems, 0, [negate](const TMatchKeys& a, const TMatchKeys& b) {
+        const TMatch* m1 = a.Match;
+        const TMatch* m2 = b.Match;
+        int c = Cmp(m1->MatchDrawType(), m2->MatchDrawType());
+        if (c == 0 && m1->Draw() && m1->Draw()->DrawType() == 5)
+            c = Cmp(CompassSectionRank(m1->Planning()), CompassSectionRank(m2->Planning()));
+        if (c == 0 && m1->Draw() && m1->Draw()->IsElimination())
+            c = Cmp(m1->Planning() / 10000, m2->Planning() / 10000);
+        if (c == 0)
+            c = Cmp(m1->RoundNr(), m2->RoundNr());
+        if (c == 0)
+            c = Cmp(m1->MatchNr(), m2->MatchNr());
+        if (c == 0)
+            c = Cmp(m1->Planning(), m2->Planning());
+        return negate ? -c : c;
+    });
+}
+
+void TMatchList::SortInitMatchNr() {
+    const bool negate = !FSortAscending;
+    SortByKeys(FItems, 0, [negate](const TMatchKeys& a, const TMatchKeys& b) {
+        const TMatch* m1 = a.Match;
+        const TMatch* m2 = b.Match;
+        const TDraw* draw = m1->Draw();
+        int c = 0;
+        if (draw && draw->DrawType() == 5)
+            c = Cmp(CompassSectionRank(m1->Planning()), CompassSectionRank(m2->Planning()));
+        if (c == 0 && draw && draw->IsElimination()) {
+            if (draw->Consolation() == 6)
+                c = Cmp(RoundKeyK6(m1), RoundKeyK6(m2));
+            else if (draw->Consolation() == 7)
+                c = Cmp(RoundKeyK7(m1), RoundKeyK7(m2));
+            else
+                c = Cmp(m1->Planning() / 10000, m2->Planning() / 10000);
+        }
+        if (c == 0)
+            c = Cmp(m1->RoundNr(), m2->RoundNr());
+        if (c == 0)
+            c = Cmp(m2->EliminationSection(), m1->EliminationSection());
+        if (c == 0)
+            c = Cmp(m1->MatchNr(), m2->MatchNr());
+        if (c == 0)
+            c = Cmp(m1->Planning(), m2->Planning());
+        return negate ? -c : c;
+    });
+}
+
+void TMatchList::FilterMatches(int matchFilter) {
+    // A round of byes only gives an empty list: nothing to filter and no midpoint to take.
+    if (FItems.empty())
+        return;
+    const int midpoint = static_cast<int>((static_cast<long long>(FItems.front()->Planning()) +
+                                           FItems.back()->Planning()) / 2);
+    for (int i = Count() - 1; i >= 0; --i) {
+        TMatch* m = FItems[static_cast<std::size_t>(i)];
+        bool passes;
+        switch (matchFilter) {
+        case 0: passes = true; break;
+        case 1: passes = PlayersOfPreviousWeek(m) == 0; break;
+        case 2: passes = PlayersOfPreviousWeek(m) > 0; break;
+        case 3: passes = m->Planning() <= midpoint; break;
+        case 4: passes = m->Planning() > midpoint; break;
+        case 5: passes = !WaitsForLinkedPlayer(m); break;
+        case 6: passes = WaitsForLinkedPlayer(m); break;
+        default: passes = false; break;
+        }
+        if (!passes || m->Completed())
+            Delete(i);
+    }
+}
+
+void TMatchList::AsHTML(QStringList& lines) const {
+    lines << QStringLiteral("<table border=\"0\" align=\"center\" cellspacing=\"0\" cellpadding=\"1\">")
+          << QStringLiteral(" <TR>");
+    for (const char* title : {"Event", "Time", "Round", "Team 1", "Team 2", "Score", "Court"})
+        lines << QStringLiteral("  <TD><NOBR><B>") + HtmlEscaped(QString::fromLatin1(title)) +
+                     QStringLiteral("</B></NOBR></TD>");
+    lines << QStringLiteral(" </TR>");
+    auto cell = [](const QString& value) { return QStringLiteral("  <TD><NOBR>") + value + QStringLiteral("</NOBR></TD>"); };
+    for (TMatch* m : FItems) {
+        const TEvent* event = m->Draw() ? m->Draw()->Event() : nullptr;
+        QString team1 = SideText(m->Source1());
+        QString team2 = SideText(m->Source2());
+        if (m->ReverseHomeAway())
+            std::swap(team1, team2);
+        lines << QStringLiteral(" <TR>");
+        lines << cell(HtmlEscaped(event ? event->FullName() : QString()));
+        lines << cell(HtmlEscaped(TimeDisplayText(m->PlayTime())));
+        lines << cell(HtmlEscaped(m->RoundName()));
+        lines << cell(HtmlEscaped(team1));
+        lines << cell(HtmlEscaped(team2));
+        lines << cell(HtmlEscaped(m->Score()));
+        // The one literal that is not escaped: the filler of an empty court cell.
+        lines << cell(m->Court() ? HtmlEscaped(m->Court()->Name()) : QStringLiteral("&nbsp;"));
+        lines << QStringLiteral(" </TR>");
+    }
+    lines << QStringLiteral("</table>");
+}
+
+}  // namespace orvane

@@ -1,0 +1,188 @@
+#include "platform/sqlite_database.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace orvane {
+
+namespace {
+
+[[noreturn]] void ThrowSqlite(sqlite3* db, int rc) {
+    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    throw ESqliteError(message, rc & 0xff);
+}
+
+}  // namespace
+
+TSqliteStatement::~TSqliteStatement() {
+    if (FStatement)
+        sqlite3_finalize(FStatement);
+}
+
+TSqliteStatement::TSqliteStatement(TSqliteStatement&& other) noexcept
+    : FDb(std::exchange(other.FDb, nullptr)), FStatement(std::exchange(other.FStatement, nullptr)) {}
+
+TSqliteStatement& TSqliteStatement::operator=(TSqliteStatement&& other) noexcept {
+    if (this != &other) {
+        if (FStatement)
+            sqlite3_finalize(FStatement);
+        FDb = std::exchange(other.FDb, nullptr);
+        FStatement = std::exchange(other.FStatement, nullptr);
+    }
+    return *this;
+}
+
+void TSqliteStatement::Check(int rc) const {
+    if (rc != SQLITE_OK)
+        ThrowSqlite(FDb, rc);
+}
+
+int TSqliteStatement::ParameterIndex(const char* name) const {
+    const int index = sqlite3_bind_parameter_index(FStatement, name);
+    if (index == 0)
+        throw ESqliteError(std::string("Parameter ") + name + " not found", SQLITE_RANGE);
+    return index;
+}
+
+int TSqliteStatement::ParameterCount() const { return sqlite3_bind_parameter_count(FStatement); }
+
+void TSqliteStatement::BindNull(int index) { Check(sqlite3_bind_null(FStatement, index)); }
+void TSqliteStatement::BindInt(int index, int64_t value) { Check(sqlite3_bind_int64(FStatement, index, value)); }
+void TSqliteStatement::BindFloat(int index, double value) { Check(sqlite3_bind_double(FStatement, index, value)); }
+void TSqliteStatement::BindText(int index, const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    Check(sqlite3_bind_text(FStatement, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT));
+}
+void TSqliteStatement::BindBlob(int index, const QByteArray& value) {
+    // A zero-length blob is still a blob, not null.
+    Check(sqlite3_bind_blob(FStatement, index, value.isEmpty() ? "" : value.constData(),
+                            static_cast<int>(value.size()), SQLITE_TRANSIENT));
+}
+
+bool TSqliteStatement::Step() {
+    const int rc = sqlite3_step(FStatement);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    sqlite3_reset(FStatement);
+    ThrowSqlite(FDb, rc);
+}
+
+void TSqliteStatement::Execute() {
+    while (Step()) {
+    }
+}
+
+void TSqliteStatement::Reset() {
+    sqlite3_reset(FStatement);
+    sqlite3_clear_bindings(FStatement);
+}
+
+int TSqliteStatement::ColumnCount() const { return sqlite3_column_count(FStatement); }
+QString TSqliteStatement::ColumnName(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(FStatement, column));
+}
+TSqliteType TSqliteStatement::ColumnType(int column) const {
+    return static_cast<TSqliteType>(sqlite3_column_type(FStatement, column));
+}
+int64_t TSqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(FStatement, column); }
+double TSqliteStatement::ColumnFloat(int column) const { return sqlite3_column_double(FStatement, column); }
+QString TSqliteStatement::ColumnText(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStatement, column));
+    const int size = sqlite3_column_bytes(FStatement, column);
+    return text ? QString::fromUtf8(text, size) : QString();
+}
+QByteArray TSqliteStatement::ColumnBlob(int column) const {
+    const void* data = sqlite3_column_blob(FStatement, column);
+    const int size = sqlite3_column_bytes(FStatement, column);
+    return data ? QByteArray(static_cast<const char*>(data), size) : QByteArray();
+}
+
+TSqliteDatabase::~TSqliteDatabase() { Close(); }
+
+void TSqliteDatabase::Open(const QString& fileName, bool create) {
+    Close();
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(fileName.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        throw ESqliteError(message, rc & 0xff);
+    }
+    sqlite3_extended_result_codes(db, 0);
+    FDb = db;
+    FFileName = fileName;
+}
+
+void TSqliteDatabase::Close() {
+    if (!FDb)
+        return;
+    sqlite3_close_v2(FDb);
+    FDb = nullptr;
+    FFileName.clear();
+}
+
+void TSqliteDatabase::RequireOpen() const {
+    if (!FDb)
+        throw ESqliteError("No tournament file is open", SQLITE_MISUSE);
+}
+
+TSqliteStatement TSqliteDatabase::Prepare(const QString& sql) {
+    RequireOpen();
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v2(FDb, utf8.constData(), static_cast<int>(utf8.size()), &statement, nullptr);
+    if (rc != SQLITE_OK)
+        ThrowSqlite(FDb, rc);
+    return TSqliteStatement(FDb, statement);
+}
+
+void TSqliteDatabase::Execute(const char* sql) {
+    RequireOpen();
+    char* error = nullptr;
+    const int rc = sqlite3_exec(FDb, sql, nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        std::string message = error ? error : sqlite3_errstr(rc);
+        sqlite3_free(error);
+        throw ESqliteError(message, rc & 0xff);
+    }
+}
+
+int64_t TSqliteDatabase::LastInsertRowId() const {
+    RequireOpen();
+    return sqlite3_last_insert_rowid(FDb);
+}
+
+int TSqliteDatabase::Changes() const {
+    RequireOpen();
+    return sqlite3_changes(FDb);
+}
+
+bool TSqliteDatabase::InTransaction() const { return FDb && sqlite3_get_autocommit(FDb) == 0; }
+
+TSqliteTransaction::TSqliteTransaction(TSqliteDatabase& db) : FDb(db) { FDb.Execute("BEGIN IMMEDIATE"); }
+
+TSqliteTransaction::~TSqliteTransaction() {
+    if (FOpen && FDb.InTransaction()) {
+        try {
+            FDb.Execute("ROLLBACK");
+        } catch (...) {  // a failed rollback leaves SQLite to roll back itself at close
+        }
+    }
+}
+
+void TSqliteTransaction::Commit() {
+    FDb.Execute("COMMIT");
+    FOpen = false;
+}
+
+void TSqliteTransaction::Rollback() {
+    FOpen = false;
+    if (FDb.InTransaction())
+        FDb.Execute("ROLLBACK");
+}
+
+}  // namespace orvane

@@ -1,0 +1,123 @@
+// A thin RAII layer over SQLite's C API: one connection, prepared statements with named parameters and
+// a transaction guard. Every failure of the library throws ESqliteError with SQLite's own message.
+// Values only ever reach SQL through Bind: no text of a value is spliced into a statement.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvane {
+
+class ESqliteError : public std::runtime_error {
+public:
+    ESqliteError(const std::string& message, int code) : std::runtime_error(message), FCode(code) {}
+    // SQLite's primary result code (SQLITE_CORRUPT, SQLITE_NOTADB, ...).
+    int Code() const { return FCode; }
+
+private:
+    int FCode;
+};
+
+enum class TSqliteType { stInteger = 1, stFloat = 2, stText = 3, stBlob = 4, stNull = 5 };
+
+class TSqliteStatement {
+public:
+    TSqliteStatement() = default;
+    TSqliteStatement(sqlite3* db, sqlite3_stmt* statement) : FDb(db), FStatement(statement) {}
+    ~TSqliteStatement();
+    TSqliteStatement(TSqliteStatement&& other) noexcept;
+    TSqliteStatement& operator=(TSqliteStatement&& other) noexcept;
+    TSqliteStatement(const TSqliteStatement&) = delete;
+    TSqliteStatement& operator=(const TSqliteStatement&) = delete;
+
+    bool IsValid() const { return FStatement != nullptr; }
+
+    // Parameters by their full name as written in the text ("@id"); an unknown name throws.
+    int ParameterIndex(const char* name) const;
+    int ParameterCount() const;
+    void BindNull(int index);
+    void BindInt(int index, int64_t value);
+    void BindFloat(int index, double value);
+    void BindText(int index, const QString& value);
+    void BindBlob(int index, const QByteArray& value);
+    void BindNull(const char* name) { BindNull(ParameterIndex(name)); }
+    void BindInt(const char* name, int64_t value) { BindInt(ParameterIndex(name), value); }
+    void BindFloat(const char* name, double value) { BindFloat(ParameterIndex(name), value); }
+    void BindText(const char* name, const QString& value) { BindText(ParameterIndex(name), value); }
+    void BindBlob(const char* name, const QByteArray& value) { BindBlob(ParameterIndex(name), value); }
+
+    // Runs to the next row: true while a row is there, false when done.
+    bool Step();
+    // Runs a statement that returns no rows.
+    void Execute();
+    // Back to the start, bindings cleared, for the next execution of a prepared statement.
+    void Reset();
+
+    int ColumnCount() const;
+    QString ColumnName(int column) const;
+    TSqliteType ColumnType(int column) const;
+    bool IsNull(int column) const { return ColumnType(column) == TSqliteType::stNull; }
+    int64_t ColumnInt(int column) const;
+    double ColumnFloat(int column) const;
+    QString ColumnText(int column) const;
+    QByteArray ColumnBlob(int column) const;
+
+private:
+    void Check(int rc) const;
+    sqlite3* FDb = nullptr;
+    sqlite3_stmt* FStatement = nullptr;
+};
+
+class TSqliteDatabase {
+public:
+    TSqliteDatabase() = default;
+    ~TSqliteDatabase();
+    TSqliteDatabase(const TSqliteDatabase&) = delete;
+    TSqliteDatabase& operator=(const TSqliteDatabase&) = delete;
+
+    // Opens a file for reading and writing; create makes it when missing. A connection already open is
+    // closed first. Throws when the file cannot be opened.
+    void Open(const QString& fileName, bool create);
+    // Closes the connection; nothing when closed. Statements must be gone before.
+    void Close();
+    bool IsOpen() const { return FDb != nullptr; }
+    const QString& FileName() const { return FFileName; }
+
+    TSqliteStatement Prepare(const QString& sql);
+    // Runs one or more statements without parameters (fixed texts of the program only).
+    void Execute(const char* sql);
+    int64_t LastInsertRowId() const;
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    int Changes() const;
+    bool InTransaction() const;
+    sqlite3* Handle() const { return FDb; }
+
+private:
+    void RequireOpen() const;
+    sqlite3* FDb = nullptr;
+    QString FFileName;
+};
+
+// BEGIN on construction; ROLLBACK on destruction unless Commit ran. Transactions do not nest.
+class TSqliteTransaction {
+public:
+    explicit TSqliteTransaction(TSqliteDatabase& db);
+    ~TSqliteTransaction();
+    TSqliteTransaction(const TSqliteTransaction&) = delete;
+    TSqliteTransaction& operator=(const TSqliteTransaction&) = delete;
+    void Commit();
+    void Rollback();
+
+private:
+    TSqliteDatabase& FDb;
+    bool FOpen = true;
+};
+
+}  // namespace orvane

@@ -1,0 +1,228 @@
+#include "shell/action_table.h"
+
+#include <QSet>
+
+namespace orvane {
+
+namespace {
+
+// Picture numbers of the actions (see the icon registry); the pages' and sports' pictures are
+// numbers of the same registry.
+enum : int {
+    pNone = -1, pNew = 1001, pOpen, pClose, pBackup, pRestore, pSaveAs, pExit, pProperties, pPrint,
+    pAdd, pDelete, pFind, pMatches, pImport, pExport, pMail, pSms, pDraw, pSchedule, pClear, pLinks,
+    pStandings, pNumbers, pLayout, pCalculate, pLocation, pMoveUp, pMoveDown, pSwap, pPublish,
+    pEntries, pSend, pPickup, pOptions, pTv, pHelp, pWebsite, pInfo, pUpdate, pSport, pAbout, pReport,
+    pCourt,
+};
+
+}  // namespace
+
+const std::vector<TActionInfo>& ActionTable() {
+    static const std::vector<TActionInfo> table = {
+        // File
+        {"FileNew", "New...", "File", "", pNew, false},
+        {"FileOpen", "&Open...", "File", "Ctrl+O", pOpen, false},
+        {"FileOpenLast1", "1", "File", "", pNone, false},
+        {"FileOpenLast2", "2", "File", "", pNone, false},
+        {"FileOpenLast3", "3", "File", "", pNone, false},
+        {"FileClose", "Close", "File", "", pClose, true},
+        {"FileBackup", "Backup...", "File", "Ctrl+S", pBackup, true},
+        {"FileRestore", "Restore...", "File", "", pRestore, false},
+        {"FileSaveAs", "Save As New Tournament...", "File", "", pSaveAs, true},
+        {"FileExit1", "E&xit", "File", "", pExit, false},
+        {"FileProperties", "Properties", "File", "", pProperties, true},
+        {"FilePrint", "Print", "File", "", pPrint, true},
+        // Team, Player, Official, Entry
+        {"TeamAdd", "Add Team...", "Team", "", pAdd, true},
+        {"TeamDelete", "Delete Team", "Team", "", pDelete, true},
+        {"TeamProperties", "Team Properties...", "Team", "", pProperties, true},
+        {"TeamShowMatches", "Show Matches", "Team", "", pMatches, false},
+        {"TeamfindInDraw", "Find In Draw", "Team", "", pFind, false},
+        {"TeamFindInEntryList", "Find In Roster", "Team", "F8", pFind, true},
+        {"FindPlayerInDraw", "Find Team In Draw", "Team", "F9", pFind, true},
+        {"PlayerMatches", "Show Matches of Team", "Team", "F10", pMatches, true},
+        {"TeamImportEntries", "Import Teams...", "Team", "", pImport, true},
+        {"TeamExportEntries", "Export Teams", "Team", "", pExport, true},
+        {"TeamEmail", "Send Email...", "Team", "", pMail, true},
+        {"TeamSMS", "Send SMS...", "Team", "", pSms, true},
+        {"PlayerAdd", "Add Player...", "Player", "", pAdd, true},
+        {"PlayerDelete", "Delete Player", "Player", "", pDelete, true},
+        {"PlayerProperties", "Player Properties...", "Player", "", pProperties, false},
+        {"PlayerImportPlayers", "Import Players...", "Player", "", pImport, true},
+        {"PlayerExportPlayers", "Export Players", "Player", "", pExport, true},
+        {"OfficialAdd", "Add Official...", "Official", "", pAdd, true},
+        {"OfficialDelete", "Delete Official", "Official", "", pDelete, true},
+        {"OfficialProperties", "Official Properties...", "Official", "", pProperties, true},
+        {"OfficialShowMatches", "Show Matches", "Official", "", pMatches, false},
+        {"OfficialMatches", "Matches of Official", "Official", "", pMatches, true},
+        {"OfficialImport", "Import Officials...", "Official", "", pImport, true},
+        {"OfficialExport", "Export Officials", "Official", "", pExport, true},
+        {"EntryLVProperties", "Entry Properties...", "Entry", "", pProperties, true},
+        // Draw
+        {"DrawProperties", "Draw Properties...", "Draw", "", pProperties, true},
+        {"DrawNew", "New Draw...", "Draw", "", pAdd, true},
+        {"DrawDelete", "Delete Draw", "Draw", "", pDelete, true},
+        {"DrawMakeDraw", "Make Draws...", "Draw", "", pDraw, true},
+        {"DrawSchedule", "Schedule Match...", "Draw", "", pSchedule, true},
+        {"DrawScheduleRound", "Schedule Round...", "Draw", "", pSchedule, true},
+        {"DrawScheduleRoundRobin", "Schedule Round Robin...", "Draw", "", pSchedule, false},
+        {"DrawClearRoundSchedule", "Clear Round Schedule", "Draw", "", pClear, false},
+        {"DrawSchedulePerDay", "Schedule Per Day...", "Draw", "", pSchedule, false},
+        {"DrawMatchProperties", "Match Properties...", "Draw", "", pProperties, true},
+        {"DrawEntryProperties", "Entry Properties...", "Draw", "", pProperties, false},
+        {"DrawStandings", "Standings...", "Draw", "", pStandings, true},
+        {"DrawStandingsThis", "Standings of This Draw...", "Draw", "", pStandings, false},
+        {"DrawLinks", "Links...", "Draw", "", pLinks, true},
+        {"DrawLinksThis", "Links of This Draw...", "Draw", "", pLinks, false},
+        {"DrawLayout", "Layout...", "Draw", "", pLayout, true},
+        {"DrawShowMatch", "Show Match", "Draw", "", pMatches, true},
+        {"DrawSelectEntry", "Select Entry...", "Draw", "", pEntries, true},
+        {"DrawDeleteEntry", "Delete Entry", "Draw", "", pDelete, false},
+        {"DrawClearMatch", "Clear Match", "Draw", "", pClear, true},
+        {"DrawClear", "Clear Draws...", "Draw", "", pClear, true},
+        {"DrawCalculate", "Calculate Event...", "Draw", "", pCalculate, true},
+        {"DrawFixtures", "Fixtures...", "Draw", "", pSchedule, true},
+        {"DrawLocation", "Draw Location...", "Draw", "", pLocation, true},
+        {"DrawMatchNumbers", "Match Numbers...", "Draw", "", pNumbers, true},
+        // Match
+        {"MatchPropertiesLV", "Match Properties...", "Match", "", pProperties, true},
+        {"MatchShowInDraw", "Show In Draw", "Match", "", pDraw, true},
+        {"MatchSwapHomeaway", "Swap Home and Away", "Match", "", pSwap, false},
+        {"MatchMoveUp", "Move Up", "Match", "", pMoveUp, false},
+        {"MatchMoveDown", "Move Down", "Match", "", pMoveDown, false},
+        {"MatchScoreSheet", "Score Sheet...", "Match", "", pPrint, false},
+        {"MatchToCourt", "Match to Court", "Match", "", pCourt, true},
+        {"MatchFreeCourt", "Free Court", "Match", "", pCourt, true},
+        {"MatchFind", "Find", "Match", "", pFind, false},
+        {"CourtOverviewFreeCourt", "Free Field", "Match", "", pCourt, false},
+        // Report
+        {"ReportMatchesPerDay", "Matches...", "Report", "", pReport, true},
+        {"ReportMatchesPerEvent", "Matches Per Event...", "Report", "", pReport, true},
+        {"ReportScoreSheets", "ScoreSheets...", "Report", "", pReport, true},
+        {"ReportMatchCards", "Match Cards...", "Report", "", pReport, true},
+        {"ReportMatchCardsPerDraw", "Match Cards Per Draw...", "Report", "", pReport, true},
+        {"ReportMatchNotes", "Match Notes", "Report", "", pReport, true},
+        {"ReportCourtSchedule", "Field Schedule...", "Report", "", pReport, true},
+        {"ReportDraws", "Draws...", "Report", "", pReport, true},
+        {"ReportDrawRoster", "Draw Roster...", "Report", "", pReport, true},
+        {"ReportDrawStandings", "Draw Standings", "Report", "", pReport, true},
+        {"ReportDrawList", "Draw List", "Report", "", pReport, true},
+        {"ReportRoundRobinOverview", "Round Robin Overview", "Report", "", pReport, true},
+        {"ReportTeams", "Teams", "Report", "", pReport, true},
+        {"ReportEntries", "Entries", "Report", "", pReport, true},
+        {"ReportTeamMatches", "Team Matches...", "Report", "", pReport, true},
+        {"ReportPayments", "Payments", "Report", "", pReport, true},
+        {"ReportFirstMatch", "First Matches", "Report", "", pReport, true},
+        {"ReportPlayers", "Players...", "Report", "", pReport, true},
+        {"ReportOverview", "Tournament Overview", "Report", "", pReport, true},
+        {"ReportFinalPositions", "Final Positions", "Report", "", pReport, true},
+        {"ReportOfficials", "Officials", "Report", "", pReport, true},
+        // Internet and messages
+        {"InternetPublish", "Publish", "Internet", "", pPublish, true},
+        {"InternetEntries", "Entries...", "Internet", "", pEntries, true},
+        {"TeamEmailAll", "Send All Teams Email...", "Messages", "", pMail, true},
+        {"TeamSMSAll", "Send All Teams SMS...", "Messages", "", pSms, true},
+        {"MessagesSend", "Send All...", "Messages", "", pSend, true},
+        {"MessagesDelete", "Delete", "Messages", "", pDelete, true},
+        {"MessagesGotoTeam", "Show Team", "Messages", "", pFind, false},
+        {"MessagesPickup", "Pickup Confirmations", "Messages", "", pPickup, true},
+        // Extra and Help
+        {"ExtraOptions", "Options", "Extra", "", pOptions, false},
+        {"ExtraTournamentTV", "Tournament TV...", "Extra", "", pTv, true},
+        {"HelpContents", "Contents", "Help", "F1", pHelp, false},
+        {"HelpWebsite", "Website", "Help", "", pWebsite, false},
+        {"HelpSystemInfo", "System Info...", "Help", "", pInfo, false},
+        {"HelpAutoUpdate", "Check For Updates...", "Help", "", pUpdate, false},
+        {"HelpSelectSport", "Select Sport...", "Help", "", pSport, false},
+        {"HelpAbout", "&About", "Help", "", pAbout, false},
+    };
+    return table;
+}
+
+const TActionInfo* FindActionInfo(const QString& Name) {
+    for (const TActionInfo& a : ActionTable())
+        if (Name == QLatin1String(a.Name))
+            return &a;
+    return nullptr;
+}
+
+bool ActionHasCommand(const QString& Name) {
+    static const QSet<QString> built = {
+        QStringLiteral("FileNew"),        QStringLiteral("FileOpen"),       QStringLiteral("FileOpenLast1"),
+        QStringLiteral("FileOpenLast2"),  QStringLiteral("FileOpenLast3"),  QStringLiteral("FileClose"),
+        QStringLiteral("FileExit1"),      QStringLiteral("ExtraOptions"),   QStringLiteral("HelpContents"),
+        QStringLiteral("HelpAbout"),      QStringLiteral("HelpSelectSport"), QStringLiteral("MatchFind"),
+    };
+    return built.contains(Name);
+}
+
+bool ActionNeedsFileService(const QString& Name) {
+    return Name == QLatin1String("FileNew") || Name == QLatin1String("FileOpen") || Name.startsWith(QLatin1String("FileOpenLast")) ||
+           Name == QLatin1String("FileClose");
+}
+
+bool ActionEnabled(const TActionInfo& Action, const TActionState& State) {
+    const QString name = QLatin1String(Action.Name);
+    if (!ActionHasCommand(name))
+        return false;
+    if (ActionNeedsFileService(name) && !State.HasFileService)
+        return false;
+    return !Action.NeedsTournament || State.TournamentOpen;
+}
+
+bool ActionVisible(const TActionInfo& Action, const TActionState& State) {
+    const QString name = QLatin1String(Action.Name);
+    if (name == QLatin1String("PlayerAdd") || name == QLatin1String("PlayerDelete"))
+        return false;
+    // Score sheets exist only for volleyball.
+    if (name == QLatin1String("MatchScoreSheet") || name == QLatin1String("ReportScoreSheets"))
+        return State.Sport == 4;
+    if (name == QLatin1String("ReportMatchesPerEvent") || name == QLatin1String("ReportMatchCardsPerDraw"))
+        return false;
+    return true;
+}
+
+const std::vector<TMenuInfo>& MainMenuTable() {
+    static const std::vector<TMenuInfo> menus = {
+        {"Tournament", {"FileNew", "FileOpen", "FileSaveAs", "FileClose", "", "FileBackup", "FileRestore", "",
+                        "FileProperties", "FileExit1"}},
+        {"Team", {"TeamAdd", "TeamDelete", "", "TeamFindInEntryList", "FindPlayerInDraw", "PlayerMatches", "",
+                  "TeamEmail", "TeamSMS", "", "TeamImportEntries", "TeamExportEntries"}},
+        {"Player", {"PlayerAdd", "PlayerDelete", "", "PlayerImportPlayers", "PlayerExportPlayers"}, true},
+        {"Official", {"OfficialMatches", "", "OfficialImport", "OfficialExport"}},
+        {"Draw", {"DrawMakeDraw", "", "DrawSchedulePerDay", "DrawClear", "DrawLinks", "DrawStandings",
+                  "DrawMatchNumbers", "", "DrawNew", "DrawDelete", "", "DrawFixtures", "DrawLocation", "",
+                  "DrawLayout", "DrawCalculate"}},
+        {"Report", {">Matches", "ReportMatchesPerDay", "ReportMatchesPerEvent", "ReportScoreSheets",
+                    "ReportMatchCards", "ReportMatchCardsPerDraw", "ReportMatchNotes", "ReportCourtSchedule", "<",
+                    ">Draws", "ReportDraws", "ReportDrawRoster", "ReportDrawStandings", "ReportDrawList",
+                    "ReportRoundRobinOverview", "<",
+                    ">Teams", "ReportTeams", "ReportEntries", "ReportTeamMatches", "ReportPayments",
+                    "ReportFirstMatch", "<",
+                    ">-Players", "ReportPlayers", "<",
+                    ">Tournament", "ReportOverview", "ReportFinalPositions", "ReportOfficials", "<"}},
+        {"Internet", {"InternetPublish", "InternetEntries"}},
+        {"Messages", {"TeamEmailAll", "TeamSMSAll", "", "MessagesSend", "MessagesPickup"}},
+        {"Extra", {"ExtraOptions", "", "ExtraTournamentTV"}},
+        {"Help", {"HelpContents", "HelpWebsite", "HelpSystemInfo", "HelpAutoUpdate", "HelpSelectSport", "",
+                  "HelpAbout"}},
+    };
+    return menus;
+}
+
+const std::vector<TToolBarInfo>& ToolBarTable() {
+    static const std::vector<TToolBarInfo> bars = {
+        {"Toolbar", {"FileNew", "FileOpen", "FileBackup", "FileRestore", "FileProperties", "FilePrint",
+                     "InternetPublish", "MessagesSend", "", "TeamAdd", "TeamDelete", "PlayerAdd", "PlayerDelete",
+                     "FindPlayerInDraw", "PlayerMatches", "OfficialMatches"}, 0},
+        {"Official", {"OfficialAdd", "OfficialDelete"}, 4},
+        {"Roster", {"DrawNew", "DrawDelete"}, 5},
+        {"Draw", {"DrawSchedule", "DrawScheduleRound", "DrawClearMatch", "DrawSelectEntry", "DrawDeleteEntry",
+                  "DrawMatchProperties", "DrawShowMatch"}, 6},
+        {"Match", {"MatchToCourt", "MatchFreeCourt", "MatchPropertiesLV", "MatchShowInDraw", "MatchFind"}, 7},
+    };
+    return bars;
+}
+
+}  // namespace orvane

@@ -1,0 +1,57 @@
+// The main window's actions described once as data: name, caption, category, shortcut, picture
+// and whether the action needs an open tournament. The main window builds its actions from this
+// table and the enable rule below decides their state; tests walk the same table.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace orvane {
+
+struct TActionInfo {
+    const char* Name;
+    const char* Caption;
+    const char* Category;
+    const char* Shortcut;  // portable key text ("Ctrl+O"), empty for none
+    int Picture;           // picture number of the icon registry, -1 for none
+    bool NeedsTournament;  // enabled only while a tournament is open
+};
+
+const std::vector<TActionInfo>& ActionTable();
+// nullptr for an unknown name.
+const TActionInfo* FindActionInfo(const QString& Name);
+
+// What the enable rule needs to know of the window's state.
+struct TActionState {
+    bool TournamentOpen = false;
+    bool HasFileService = false;  // tournament files can be opened and created
+    int Sport = 6;
+};
+
+// Whether the action has a command in this program yet; the others stay disabled until the
+// command is built.
+bool ActionHasCommand(const QString& Name);
+// The File commands that need the tournament file service.
+bool ActionNeedsFileService(const QString& Name);
+
+bool ActionEnabled(const TActionInfo& Action, const TActionState& State);
+bool ActionVisible(const TActionInfo& Action, const TActionState& State);
+
+// The menus of the main menu: caption and items, an empty item marking a separator.
+struct TMenuInfo {
+    const char* Caption;
+    std::vector<const char*> Items;  // action names; "" separator; ">Caption" starts a sub-menu, "<" ends it
+    bool AlwaysHidden = false;
+};
+const std::vector<TMenuInfo>& MainMenuTable();
+
+// The tool bars: name and action names ("" separator).
+struct TToolBarInfo {
+    const char* Name;
+    std::vector<const char*> Items;
+    int Page;  // the page the bar is shown on, 0 for always
+};
+const std::vector<TToolBarInfo>& ToolBarTable();
+
+}  // namespace orvane

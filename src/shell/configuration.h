@@ -1,0 +1,107 @@
+// TConfiguration: the program's per-user settings (recent files, folders, window state, date
+// display, draw printing, event-calculation defaults, proxy, Tournament TV and the mail account),
+// one set per sport. The main window loads the set of the current sport whenever the sport changes
+// and saves it when it closes; the Options dialog saves it when the user confirms.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace orvane {
+
+class TUserSettingsStore;
+class TSecretStore;
+
+class TConfiguration {
+public:
+    // Values that neither the store nor the secret store are given for go nowhere (the run's
+    // defaults hold); the program gives both, tests give a temporary file and a memory store.
+    TConfiguration();
+    TConfiguration(TUserSettingsStore* Store, TSecretStore* Secrets);
+
+    void SetStore(TUserSettingsStore* Store, TSecretStore* Secrets);
+
+    // Reads the sport's set; absent values keep what is in memory, except the event defaults and
+    // the mail port (see the .cpp). A sport without a stored set changes nothing.
+    void Load(const QString& SportName);
+    // Writes every value under the sport of the last Load, creating its set.
+    void Save();
+    // Does nothing: absent values keep what is in memory.
+    void DefaultValues() {}
+
+    // Keeps the three most recent files, most recent first; file names compare without case.
+    void AddRecentFile(const QString& TournamentName, const QString& FileName);
+
+    // The stored folder when it exists; otherwise the documents folder with "Tournaments"
+    // appended, created and kept (it reaches the store with the next Save).
+    QString TournamentFolder();
+    QString BackupFolder();
+    QString GetTournamentFolder() { return TournamentFolder(); }
+    // The fallback of both folders: <documents>/Tournaments/, created with its parents.
+    static QString DefaultFolder();
+
+    // The last chosen sport (top level of the store), -1 when absent.
+    int GetLastUsedSport() const;
+    // Written only when the store already holds values (a first run has nothing to add it to).
+    void SetLastUsedSport(int SportID);
+
+    // Mail log-in over a connection without TLS sends the password in the clear.
+    bool MailLoginWithoutEncryption() const { return MailLogin && MailSSL == false; }
+
+    const QString& SportName() const { return FSportName; }
+
+    // --- The values, with the defaults of a first run
+    std::array<QString, 3> TournamentNames;
+    std::array<QString, 3> TournamentFileNames;
+    QString FTournamentFolder;
+    QString FBackupFolder;
+    QString CountryCode;
+    QString TeamFields;
+    bool ShowMatchSearch = true;
+    bool Maximized = true;
+    int RestTime = 0;
+    int MaxMatches = 10;
+    bool UseProxy = false;
+    QString ProxyAddress;
+    QString ProxyPort;
+    int DatumDisplay = 0;
+    bool PrintShowScheduledMatches = false;
+    bool PrintColorDraw = false;
+    bool PrintGroupDraws = false;
+    int PrintSections = 0;
+    int PrintSectionsSingles = 64;
+    bool MatchLine = true;
+    // Draw-calculation defaults for events of 2-4, 5-6, 7-8, 9-16, 17-32, 33-64 and 65-128 entries.
+    std::array<QString, 7> EventSettings;
+    bool UpdateDozarAziv = false;
+    QString DozarAzivIP;
+    QString DozarAzivEnabled;
+    int DozarAzivPort = 13333;
+    QString FromEmail;
+    QString MailServer;
+    int MailPort = 25;
+    bool MailLogin = false;
+    bool MailSSL = false;
+    QString MailAccount;
+    QString MailPassword;  // kept in the secret store, never in the settings file
+
+    // The value names of the event defaults and their fixed defaults.
+    static const std::array<const char*, 7> EventValueNames;
+    static const std::array<const char*, 7> EventDefaults;
+
+private:
+    QString FolderOrDefault(QString& Folder);
+    QString PasswordKey() const;
+
+    TUserSettingsStore* FStore = nullptr;
+    TSecretStore* FSecrets = nullptr;
+    QString FSportName;
+};
+
+// The one configuration of the running program (the program gives it its stores at start-up).
+TConfiguration& Configuration();
+
+}  // namespace orvane

@@ -1,0 +1,81 @@
+#include "shell/main_window_rules.h"
+
+#include "model/sport/sport_setup.h"
+
+#include <QFileInfo>
+#include <QtCore/qnamespace.h>
+
+namespace orvane {
+
+const std::vector<TPageInfo>& PageTable() {
+    static const std::vector<TPageInfo> pages = {
+        {1, "Overview", 48, 1000, ""},   {2, "Teams", 68, 8000, ""},     {3, "Players", 172, 0, ""},
+        {4, "Officials", 51, 9000, "Official"}, {5, "Roster", 62, 3000, "Roster"}, {6, "Draws", 57, 4000, "Draw"},
+        {7, "Matches", -1, 5000, "Match"}, {8, "Messages", 55, 0, ""},
+    };
+    return pages;
+}
+
+const TPageInfo& PageInfo(int Page) {
+    const auto& pages = PageTable();
+    if (Page < 1 || Page > static_cast<int>(pages.size()))
+        return pages.front();
+    return pages[static_cast<size_t>(Page - 1)];
+}
+
+std::vector<TNavigationItem> NavigationItems(const TSportGlobals& Sport) {
+    return {
+        {QStringLiteral("Overview"), 48, 1}, {QStringLiteral("Teams"), 68, 2},  {QStringLiteral("Officials"), 51, 4},
+        {QStringLiteral("Roster"), 62, 5},   {QStringLiteral("Draws"), 58, 6},
+        {QStringLiteral("Matches"), Sport.SportImageIndexes[0], 7}, {QStringLiteral("Messages"), 55, 8},
+    };
+}
+
+int PageCaptionPicture(int Page, const TSportGlobals& Sport) {
+    const int picture = PageInfo(Page).Picture;
+    return picture >= 0 ? picture : Sport.SportImageIndexes[1];
+}
+
+QString PageCaptionText(int Page) { return QStringLiteral("     ") + QLatin1String(PageInfo(Page).Name); }
+
+QString MainWindowCaption(const QString& ApplicationTitle, bool TournamentOpen, const QString& TournamentName) {
+    if (!TournamentOpen)
+        return ApplicationTitle;
+    return ApplicationTitle + QStringLiteral(" - ") + TournamentName;
+}
+
+QString StatusText(int Page, const TStatusCounts& C) {
+    switch (Page) {
+    case 2: return QStringLiteral("%1 Teams").arg(C.Teams);
+    case 3: return QStringLiteral("%1 Players").arg(C.Players);
+    case 6: return QStringLiteral("[Enter] Score [F6] Show Match [F7] Schedule [F9] Find Team In Draw [F10] Team Matches ");
+    case 7: return QStringLiteral("[Enter] Score [F6] Show Draw [F9] Find Team In Draw  [F10] Team Matches");
+    case 8: return QStringLiteral("%1 message(s), %2 not sent").arg(C.Messages).arg(C.MessagesNotSent);
+    default: return QString();
+    }
+}
+
+TKeyCombination KeyCombination(int Key, bool Ctrl, bool Alt, bool Shift) {
+    if (!(Ctrl && Alt && Shift))
+        return TKeyCombination::None;
+    switch (Key) {
+    case Qt::Key_8:
+    case Qt::Key_Asterisk: return TKeyCombination::Size800x600;
+    case Qt::Key_1:
+    case Qt::Key_Exclam: return TKeyCombination::Size1024x768;
+    case Qt::Key_5:
+    case Qt::Key_Percent: return TKeyCombination::TournamentPropertiesV2;
+    default: return TKeyCombination::None;
+    }
+}
+
+std::optional<QString> CommandLineFile(const QStringList& Arguments) {
+    if (Arguments.size() != 2)
+        return std::nullopt;
+    const QFileInfo info(Arguments[1]);
+    if (!info.exists() || !info.isFile())
+        return std::nullopt;
+    return info.absoluteFilePath();
+}
+
+}  // namespace orvane

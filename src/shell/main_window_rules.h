@@ -1,0 +1,59 @@
+// What the main window decides without widgets: its pages, the navigation items of a sport, the
+// window caption, the page status texts, the key combinations it answers and the file named on
+// the command line.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace orvane {
+
+struct TSportGlobals;
+
+struct TPageInfo {
+    int Page;          // 1 to 8
+    const char* Name;  // the page caption's text
+    int Picture;       // caption picture; -1: the second of the sport's pictures
+    int HelpContext;   // 0: unchanged
+    const char* ToolBar;  // the page's own tool bar, "" for none
+};
+const std::vector<TPageInfo>& PageTable();
+const TPageInfo& PageInfo(int Page);
+
+struct TNavigationItem {
+    QString Caption;
+    int Picture;
+    int Page;
+};
+// The navigation items of the sport, in order; the Players page has none.
+std::vector<TNavigationItem> NavigationItems(const TSportGlobals& Sport);
+// The caption picture of a page for the sport.
+int PageCaptionPicture(int Page, const TSportGlobals& Sport);
+// Five blanks and the page's name.
+QString PageCaptionText(int Page);
+
+// The application title alone, or with " - " and the tournament's name while one is open.
+QString MainWindowCaption(const QString& ApplicationTitle, bool TournamentOpen, const QString& TournamentName);
+
+// The counts the status texts show.
+struct TStatusCounts {
+    int Teams = 0;
+    int Players = 0;
+    int Messages = 0;
+    int MessagesNotSent = 0;  // messages with status 0
+};
+QString StatusText(int Page, const TStatusCounts& Counts);
+
+// The window's own key combinations: only with Ctrl, Alt and Shift all held.
+enum class TKeyCombination { None, Size800x600, Size1024x768, TournamentPropertiesV2 };
+// Key is a Qt key code; the shifted symbols of 8, 1 and 5 on a US layout count as the digits.
+TKeyCombination KeyCombination(int Key, bool Ctrl, bool Alt, bool Shift);
+
+// The file to open at start: the one argument (after the program's own name) when it names an
+// existing file; nothing for no argument, two or more, or a name that does not exist.
+std::optional<QString> CommandLineFile(const QStringList& Arguments);
+
+}  // namespace orvane

@@ -1,0 +1,42 @@
+#include "shell/single_instance.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace orvane {
+
+const char* const kAlreadyActiveMessage = "This application is already active.";
+
+QString InstanceName(const QString& ProgramFile) {
+    QString name = QFileInfo(ProgramFile).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    if (name.size() > 1)
+        name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+TSingleInstanceGuard::TSingleInstanceGuard(const QString& Name, const QString& Folder) {
+    QString folder = Folder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    FFileName = QDir(folder).filePath(Name + QStringLiteral(".lock"));
+    FLock = std::make_unique<QLockFile>(FFileName);
+    // Never stale by age: only a lock whose process is gone is taken over.
+    FLock->setStaleLockTime(0);
+}
+
+TSingleInstanceGuard::~TSingleInstanceGuard() = default;
+
+bool TSingleInstanceGuard::TryAcquire() {
+    if (FLock->isLocked())
+        return true;
+    return FLock->tryLock(0);
+}
+
+}  // namespace orvane

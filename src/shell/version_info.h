@@ -1,0 +1,40 @@
+// Version texts: the program's version record (major, minor, build and revision as the build
+// stamps them) and the texts the splash, the About box and the start page show of it.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+
+namespace orvane {
+
+// The file-version part of a version record: the most significant word holds major (high 16 bits)
+// and minor, the least significant build and revision. The build counts days from 1 January 2000,
+// the revision seconds of that day.
+struct TFixedVersionRecord {
+    uint32_t FileVersionMS = 0;
+    uint32_t FileVersionLS = 0;
+};
+
+inline uint32_t VersionHiWord(uint32_t Value) { return Value >> 16; }
+inline uint32_t VersionLoWord(uint32_t Value) { return Value & 0xFFFFu; }
+
+// "%u.%u.%u.%u" of major, minor, build and revision.
+QString FileVersionText(const TFixedVersionRecord& Record);
+// 1 January 2000 plus build days plus revision seconds, "dd-MMM-yyyy hh:nn" with the month names
+// of the user's locale.
+QString BuildDateText(const TFixedVersionRecord& Record);
+QDateTime BuildDateTime(const TFixedVersionRecord& Record);
+
+// The record of this program, stamped when the build is configured.
+TFixedVersionRecord ProgramVersionRecord();
+int ProgramMajorVersion();
+int ProgramMinorVersion();
+
+// The splash picture's version text: "Version" and " %d.%d" of major and minor.
+QString SplashVersionText();
+// The About box's version line: "Version %s (%s)" of FileVersionText and BuildDateText.
+QString AboutVersionText(const TFixedVersionRecord& Record);
+
+}  // namespace orvane

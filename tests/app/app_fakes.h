@@ -1,0 +1,100 @@
+// Fakes for the window tests: dialogs that answer from a script and a tournament file service
+// that works on small text files ("FAKE-TOURNAMENT" and the tournament's name).
+#pragma once
+
+#include "app/dialogs/user_dialogs.h"
+#include "model/core/tournament.h"
+#include "shell/tournament_file_service.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace orvane::test_support {
+
+class TScriptedDialogs : public TUserDialogs {
+public:
+    void ShowMessage(const QString& Text, TMessageKind Kind = TMessageKind::Information) override {
+        Messages << Text;
+        Kinds << Kind;
+    }
+    bool Confirm(const QString& Text) override {
+        Questions << Text;
+        return Answer;
+    }
+    bool ConfirmWarning(const QString& Text) override { return Confirm(Text); }
+    bool ConfirmOkCancel(const QString& Text) override { return Confirm(Text); }
+    QString ChooseOpenFile(const QString& Folder, const QString& Filter) override {
+        Folders << Folder;
+        Filters << Filter;
+        return ChosenFile;
+    }
+    QString ChooseSaveFile(const QString& Folder, const QString& Filter, const QString& Suffix) override {
+        Folders << Folder;
+        Filters << Filter;
+        Suffixes << Suffix;
+        return ChosenFile;
+    }
+    QString ChooseFolder(const QString& Start) override {
+        Folders << Start;
+        return ChosenFolder;
+    }
+
+    QStringList Messages, Questions, Folders, Filters, Suffixes;
+    QList<TMessageKind> Kinds;
+    bool Answer = true;
+    QString ChosenFile, ChosenFolder;
+};
+
+class TFakeFileService : public TTournamentFileService {
+public:
+    static QByteArray FileText(const QString& Name) { return "FAKE-TOURNAMENT\n" + Name.toUtf8() + "\n"; }
+    static void WriteFile(const QString& FileName, const QString& Name) {
+        QFile f(FileName);
+        f.open(QIODevice::WriteOnly);
+        f.write(FileText(Name));
+    }
+
+    void Open(const QString& FileName, TTournament& Tournament) override {
+        Calls << QStringLiteral("Open ") + QFileInfo(FileName).fileName();
+        QFile f(FileName);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ETournamentFileError("cannot read the file");
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        if (lines.size() < 2 || lines[0] != "FAKE-TOURNAMENT")
+            throw ETournamentFileError("This is not a tournament file.");
+        Tournament.TournamentInformation = Tournament.TournamentInformations().Add();
+        Tournament.TournamentInformation->SetTournamentName(QString::fromUtf8(lines[1]));
+        for (int i = 0; i < 3; ++i)
+            Tournament.Teams().Add();
+        Tournament.FOnSaveLocation = [this](TLocation* Location) { SavedLocations << Location->Name(); };
+        FOpen = FileName;
+    }
+    void Close() override {
+        if (!FOpen.isEmpty())
+            Calls << QStringLiteral("Close");
+        FOpen.clear();
+    }
+    void Compact(const QString& FileName) override {
+        Calls << QStringLiteral("Compact ") + QFileInfo(FileName).fileName();
+        QFile in(FileName);
+        if (!in.open(QIODevice::ReadOnly))
+            throw ETournamentFileError("cannot read the file");
+        const QByteArray bytes = in.readAll().trimmed() + "\n";
+        in.close();
+        QSaveFile out(FileName);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        out.commit();
+    }
+    QString OpenFileName() const override { return FOpen; }
+
+    QStringList Calls;
+    QStringList SavedLocations;
+
+private:
+    QString FOpen;
+};
+
+}  // namespace orvane::test_support

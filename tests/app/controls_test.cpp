@@ -1,0 +1,219 @@
+#include "app/controls/lv_search_edit.h"
+#include "app/controls/orvane_combo_box.h"
+#include "app/controls/orvane_listview.h"
+#include "shell/action_table.h"
+#include "shell/main_window_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+QStandardItemModel* NamesModel(QObject* Parent, const QStringList& Names, const QStringList& Cities) {
+    auto* model = new QStandardItemModel(0, 2, Parent);
+    for (qsizetype i = 0; i < Names.size(); ++i)
+        model->appendRow({new QStandardItem(Names[i]), new QStandardItem(Cities[i])});
+    return model;
+}
+
+QStringList Column(const QAbstractItemModel* Model, int Column) {
+    QStringList values;
+    for (int r = 0; r < Model->rowCount(); ++r)
+        values << Model->index(r, Column).data().toString();
+    return values;
+}
+
+void ClickHeader(TOrvaneListview& View, int Column) {
+    QHeaderView* header = View.header();
+    const QPoint centre(header->sectionViewportPosition(Column) + header->sectionSize(Column) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+}
+
+TEST(OrvaneListview, HeaderClicksSortAscendingThenDescendingAndANewColumnStartsAscending) {
+    TOrvaneListview view;
+    auto* model = NamesModel(&view, {QStringLiteral("Bravo"), QStringLiteral("Alpha"), QStringLiteral("Charlie")},
+                             {QStringLiteral("Zwolle"), QStringLiteral("Breda"), QStringLiteral("Arnhem")});
+    view.setModel(model);
+    view.resize(400, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    int clicks = 0;
+    QObject::connect(&view, &TOrvaneListview::ColumnClicked, [&](int) { ++clicks; });
+
+    ClickHeader(view, 1);
+    EXPECT_EQ(view.SortColumn(), 1);
+    EXPECT_TRUE(view.SortAscending());
+    EXPECT_EQ(Column(model, 1), QStringList({"Arnhem", "Breda", "Zwolle"}));
+    ClickHeader(view, 1);
+    EXPECT_FALSE(view.SortAscending());
+    EXPECT_EQ(Column(model, 1), QStringList({"Zwolle", "Breda", "Arnhem"}));
+    EXPECT_EQ(view.header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    ClickHeader(view, 0);
+    EXPECT_EQ(view.SortColumn(), 0);
+    EXPECT_TRUE(view.SortAscending());
+    EXPECT_EQ(Column(model, 0), QStringList({"Alpha", "Bravo", "Charlie"}));
+    EXPECT_EQ(view.header()->sortIndicatorSection(), 0);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST(OrvaneListview, RowsTheProgramSuppliesAreSortedByItsOwnHandler) {
+    TOrvaneListview view;
+    auto* model = NamesModel(&view, {QStringLiteral("B"), QStringLiteral("A")}, {QString(), QString()});
+    view.setModel(model);
+    int sorts = 0;
+    view.OnSort = [&] { ++sorts; };
+    view.ClickColumn(0);
+    EXPECT_EQ(sorts, 1);
+    EXPECT_EQ(Column(model, 0), QStringList({"B", "A"}));  // the model itself did not sort
+}
+
+TEST(OrvaneListview, TheSortColumnIsShadedAndTheOthersAreWhite) {
+    TOrvaneListview view;
+    view.setModel(NamesModel(&view, {QStringLiteral("  "), QStringLiteral("  ")}, {QStringLiteral("  "), QStringLiteral("  ")}));
+    view.resize(300, 150);
+    view.SetSort(1, true);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // A row that is neither current nor selected shows the shading alone.
+    view.setCurrentIndex(view.model()->index(0, 0));
+    view.clearSelection();
+    const QImage image = view.viewport()->grab().toImage();
+    const QRect first = view.visualRect(view.model()->index(1, 0));
+    const QRect second = view.visualRect(view.model()->index(1, 1));
+    EXPECT_EQ(QColor(image.pixel(second.center())), TOrvaneListview::SortColumnColor());
+    EXPECT_EQ(QColor(image.pixel(first.center())), QColor(Qt::white));
+}
+
+TEST(OrvaneListview, UpdatesNestAndAnUnmatchedEndDoesNothing) {
+    TOrvaneListview view;
+    view.EndUpdate();
+    EXPECT_EQ(view.UpdateCount(), 0);
+    view.BeginUpdate();
+    view.BeginUpdate();
+    EXPECT_FALSE(view.updatesEnabled());
+    view.EndUpdate();
+    EXPECT_FALSE(view.updatesEnabled());
+    view.EndUpdate();
+    EXPECT_TRUE(view.updatesEnabled());
+}
+
+TEST(OrvaneListview, ACheckMarkChangeReportsTheNewState) {
+    TOrvaneListview view;
+    auto* model = NamesModel(&view, {QStringLiteral("A")}, {QString()});
+    model->item(0)->setCheckable(true);
+    view.setModel(model);
+    QList<bool> reported;
+    view.OnCheckItem = [&](const QModelIndex&, bool Checked) { reported << Checked; };
+    model->item(0)->setCheckState(Qt::Checked);
+    model->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(reported, QList<bool>({true, false}));
+}
+
+class ComboTypeAhead : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Combo.Clock = [this] { return Now; };
+        for (const char* item : {"Charlie", "alpha", "ABBA", "bravo", "Abel"})
+            Combo.AddItem(QString::fromLatin1(item));
+        Combo.setCurrentIndex(-1);
+    }
+    void Type(const char* Keys, qint64 StepMs) {
+        for (const char* k = Keys; *k; ++k) {
+            QTest::keyClick(&Combo, *k);
+            Now += StepMs;
+        }
+    }
+    TOrvaneComboBoxEx Combo;
+    qint64 Now = 100000;
+};
+
+TEST_F(ComboTypeAhead, KeysWithinASecondBuildOneSearchWhateverTheCase) {
+    EXPECT_EQ(Combo.itemText(0), QStringLiteral("ABBA"));  // sorted by text
+    Type("ab", 300);
+    EXPECT_EQ(Combo.currentText(), QStringLiteral("ABBA"));
+    Type("e", 300);
+    EXPECT_EQ(Combo.currentText(), QStringLiteral("Abel"));
+    EXPECT_EQ(Combo.SearchText(), QStringLiteral("abe"));
+}
+
+TEST_F(ComboTypeAhead, APauseOfMoreThanASecondStartsANewSearch) {
+    Type("a", 1001);
+    Type("b", 0);
+    EXPECT_EQ(Combo.SearchText(), QStringLiteral("b"));
+    EXPECT_EQ(Combo.currentText(), QStringLiteral("bravo"));
+}
+
+TEST_F(ComboTypeAhead, NoMatchKeepsTheSelectionAndBackspaceShortensTheSearch) {
+    Type("br", 100);
+    Type("x", 100);
+    EXPECT_EQ(Combo.currentText(), QStringLiteral("bravo"));
+    EXPECT_EQ(Combo.SearchText(), QStringLiteral("brx"));
+    QTest::keyClick(&Combo, Qt::Key_Backspace);
+    EXPECT_EQ(Combo.SearchText(), QStringLiteral("br"));
+}
+
+class SearchEdit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        View.setModel(NamesModel(&View,
+                                 {QStringLiteral("Adams"), QStringLiteral("\u00C9lodie"), QStringLiteral("Evans"),
+                                  QStringLiteral("Zola")},
+                                 {QString(), QString(), QString(), QString()}));
+        Edit.SetListView(&View);
+    }
+    int SelectedRow() const {
+        const auto rows = View.selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.front().row();
+    }
+    TOrvaneListview View;
+    TLVSearchEdit Edit;
+};
+
+TEST_F(SearchEdit, TypingFindsTheFirstRowWithoutRegardToCaseOrAccents) {
+    QTest::keyClicks(&Edit, QStringLiteral("e"));
+    EXPECT_EQ(SelectedRow(), 1);
+    QTest::keyClicks(&Edit, QStringLiteral("v"));
+    EXPECT_EQ(SelectedRow(), 2);
+    QTest::keyClicks(&Edit, QStringLiteral("x"));
+    EXPECT_EQ(SelectedRow(), -1);
+}
+
+TEST_F(SearchEdit, UpAndDownMoveTheSelectionWithinTheRows) {
+    QTest::keyClicks(&Edit, QStringLiteral("z"));
+    ASSERT_EQ(SelectedRow(), 3);
+    QTest::keyClick(&Edit, Qt::Key_Down);
+    EXPECT_EQ(SelectedRow(), 3);
+    QTest::keyClick(&Edit, Qt::Key_Up);
+    EXPECT_EQ(SelectedRow(), 2);
+    Edit.OnSearchItem = [this](QModelIndex& Found) { Found = View.model()->index(0, 0); };
+    QTest::keyClicks(&Edit, QStringLiteral("q"));
+    EXPECT_EQ(SelectedRow(), 0);
+}
+
+}  // namespace
+
+#include "app/controls/icon_registry.h"
+
+namespace {
+
+TEST(IconRegistry, EveryPictureOfTheActionsAndPagesComesFromTheIconTheme) {
+    orvane::InitIconTheme();
+    for (const orvane::TActionInfo& info : orvane::ActionTable()) {
+        if (info.Picture < 0)
+            continue;
+        EXPECT_FALSE(orvane::PictureIcon(info.Picture).isNull()) << info.Name << " " << info.Picture;
+    }
+    for (const orvane::TPageInfo& page : orvane::PageTable()) {
+        if (page.Picture >= 0) {
+            EXPECT_FALSE(orvane::PictureIcon(page.Picture).isNull()) << page.Name;
+        }
+    }
+    EXPECT_TRUE(orvane::PictureIcon(-1).isNull());
+}
+
+}  // namespace

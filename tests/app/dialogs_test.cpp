@@ -1,0 +1,129 @@
+#include "app/dialogs/about_dialog.h"
+#include "app/dialogs/options_dialog.h"
+#include "app_fakes.h"
+#include "platform/secret_store.h"
+#include "platform/user_settings_store.h"
+#include "shell/configuration.h"
+#include "shell/version_info.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+class OptionsDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Config.Load(QStringLiteral("Hockey"));
+        Config.FTournamentFolder = Folder.path();
+        Config.MailServer = QStringLiteral("smtp.club");
+        Config.MailPort = 465;
+        Config.DatumDisplay = 1;
+    }
+    QTemporaryDir Folder;
+    TUserSettingsStore Store{Folder.filePath(QStringLiteral("BKW.ini"))};
+    TMemorySecretStore Secrets;
+    TConfiguration Config{&Store, &Secrets};
+    test_support::TScriptedDialogs Dialogs;
+};
+
+TEST_F(OptionsDialog, TheControlsShowTheConfigurationAndAMissingFolderItsDefault) {
+    Config.FBackupFolder = Folder.filePath(QStringLiteral("gone"));
+    TfrmOptions dialog(Config, Dialogs);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Options"));
+    EXPECT_EQ(dialog.edTournamentFolder->text(), Folder.path());
+    EXPECT_EQ(dialog.edBackupFolder->text(), QDir::homePath() + QStringLiteral("/Documents/Tournaments/"));
+    EXPECT_EQ(dialog.edMailPort->text(), QStringLiteral("465"));
+    EXPECT_TRUE(dialog.rbDate[1]->isChecked());
+    EXPECT_EQ(dialog.Tabs->currentIndex(), 0);
+    EXPECT_EQ(dialog.edPassword->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(OptionsDialog, TheProxyAndLogInEditsFollowTheirCheckBoxes) {
+    TfrmOptions dialog(Config, Dialogs);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_FALSE(dialog.edProxyAddress->isEnabled());
+    EXPECT_FALSE(dialog.lblProxyPort->isEnabled());
+    dialog.Tabs->setCurrentIndex(1);
+    QTest::mouseClick(dialog.cbUseProxy, Qt::LeftButton, {}, QPoint(5, dialog.cbUseProxy->height() / 2));
+    EXPECT_TRUE(dialog.edProxyAddress->isEnabled());
+    EXPECT_EQ(dialog.edProxyAddress->palette().color(QPalette::Base), QColor(Qt::white));
+
+    dialog.cbMailLogin->setChecked(true);
+    dialog.edAccount->setText(QStringLiteral("me"));
+    dialog.edPassword->setText(QStringLiteral("pw"));
+    EXPECT_TRUE(dialog.edAccount->isEnabled());
+    dialog.cbMailLogin->setChecked(false);
+    EXPECT_FALSE(dialog.edAccount->isEnabled());
+    EXPECT_TRUE(dialog.edAccount->text().isEmpty());
+    EXPECT_TRUE(dialog.edPassword->text().isEmpty());
+}
+
+TEST_F(OptionsDialog, OkWithACountryCodeStartingWithZeroShowsTheErrorAndStoresNothing) {
+    TfrmOptions dialog(Config, Dialogs);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.edCountryCode->setText(QStringLiteral("031"));
+    dialog.edMailServer->setText(QStringLiteral("changed"));
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_TRUE(Dialogs.Messages[0].startsWith(QStringLiteral("Please enter a correct country code.")));
+    EXPECT_EQ(Dialogs.Kinds[0], TMessageKind::Error);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Config.MailServer, QStringLiteral("smtp.club"));
+    EXPECT_FALSE(Store.GroupExists(QStringLiteral("Hockey")));
+}
+
+TEST_F(OptionsDialog, ApplyStoresAndStaysOkClosesAndLogInWithoutEncryptionWarns) {
+    TfrmOptions dialog(Config, Dialogs);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.edMailPort->setText(QStringLiteral("abc"));
+    dialog.rbDate[2]->setChecked(true);
+    QTest::mouseClick(dialog.btnApply, Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Config.MailPort, 25);
+    EXPECT_EQ(Store.ReadInteger(QStringLiteral("Hockey"), QStringLiteral("DatumDisplay")), 2);
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+
+    dialog.cbMailLogin->setChecked(true);
+    dialog.edAccount->setText(QStringLiteral("me"));
+    dialog.edPassword->setText(QStringLiteral("pw"));
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_EQ(Dialogs.Kinds[0], TMessageKind::Warning);
+    EXPECT_EQ(Secrets.ReadSecret(QStringLiteral("Hockey/MailPassword")), QStringLiteral("pw"));
+}
+
+TEST_F(OptionsDialog, CancelAppliesNothingAndTheFolderButtonTakesTheChosenFolder) {
+    TfrmOptions dialog(Config, Dialogs);
+    Dialogs.ChosenFolder = Folder.filePath(QStringLiteral("chosen"));
+    QTest::mouseClick(dialog.btnBackupFolder, Qt::LeftButton);
+    EXPECT_EQ(dialog.edBackupFolder->text(), Dialogs.ChosenFolder);
+    dialog.edMailServer->setText(QStringLiteral("changed"));
+    QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+    EXPECT_EQ(Config.MailServer, QStringLiteral("smtp.club"));
+}
+
+TEST(AboutBox, CaptionPictureAndVersionLine) {
+    TfrmAbout about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Marlenvik"));
+    EXPECT_EQ(about.size(), QSize(400, 300));  // the splash picture's size
+    EXPECT_EQ(about.lblVersion->text(), AboutVersionText(ProgramVersionRecord()));
+    EXPECT_TRUE(about.lblVersion->text().startsWith(QStringLiteral("Version ")));
+}
+
+}  // namespace

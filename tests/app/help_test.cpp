@@ -1,0 +1,70 @@
+#include "app/dialogs/options_dialog.h"
+#include "app/help/html_help.h"
+#include "platform/secret_store.h"
+#include "platform/user_settings_store.h"
+#include "shell/configuration.h"
+#include "shell/help_contexts.h"
+#include "app_fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+class HelpTest : public ::testing::Test {
+protected:
+    void TearDown() override { HTMLHelp().Shutdown(); }
+};
+
+TEST_F(HelpTest, EveryContextTheWindowsUseHasItsOwnPageInTheSystemArchive) {
+    THelpBrowser browser;
+    for (int context : HelpContexts()) {
+        EXPECT_TRUE(browser.ShowMember(HelpPageMember(context))) << context;
+        EXPECT_FALSE(browser.toPlainText().trimmed().isEmpty()) << context;
+    }
+}
+
+TEST_F(HelpTest, ShowContextOpensThePageOfTheContextAndUnknownOnesShowTheContents) {
+    HTMLHelp().ShowContext(9000);
+    ASSERT_NE(HTMLHelp().Window(), nullptr);
+    EXPECT_TRUE(HTMLHelp().Window()->isVisible());
+    EXPECT_TRUE(HTMLHelp().Window()->toPlainText().startsWith(QStringLiteral("Officials")));
+    HTMLHelp().ShowContext(777);
+    EXPECT_EQ(HTMLHelp().Window()->CurrentMember(), QStringLiteral("help\\1.htm"));
+    EXPECT_EQ(HTMLHelp().LastContext(), 777);
+}
+
+TEST_F(HelpTest, OnlyPagesOfTheArchiveAreFollowed) {
+    THelpBrowser browser;
+    browser.ShowMember(HelpPageMember(1));
+    emit browser.anchorClicked(QUrl(QStringLiteral("4000.htm")));
+    EXPECT_EQ(browser.CurrentMember(), QStringLiteral("help\\4000.htm"));
+    for (const char* link : {"https://example.org/x.htm", "file:///etc/passwd", "../bkw.vds", "sub/1.htm"}) {
+        emit browser.anchorClicked(QUrl(QString::fromLatin1(link)));
+        EXPECT_EQ(browser.CurrentMember(), QStringLiteral("help\\4000.htm")) << link;
+    }
+}
+
+TEST_F(HelpTest, F1InADialogShowsTheContextOfTheTabInView) {
+    test_support::TScriptedDialogs dialogs;
+    TUserSettingsStore store(QDir::home().filePath(QStringLiteral("help-test.ini")));
+    TMemorySecretStore secrets;
+    TConfiguration config(&store, &secrets);
+    TfrmOptions options(config, dialogs);
+    options.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+    options.edCountryCode->setFocus();
+    QTest::keyClick(options.edCountryCode, Qt::Key_F1);
+    EXPECT_EQ(HTMLHelp().LastContext(), 13100);
+    options.Tabs->setCurrentIndex(1);
+    options.edMailServer->setFocus();
+    QTest::keyClick(options.edMailServer, Qt::Key_F1);
+    EXPECT_EQ(HTMLHelp().LastContext(), 13400);
+}
+
+}  // namespace

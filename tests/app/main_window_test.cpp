@@ -1,0 +1,403 @@
+#include "app/main/main_window.h"
+#include "app_fakes.h"
+#include "archive/archive.h"
+#include "archive/program_folder.h"
+#include "model/core/tournament.h"
+#include "platform/secret_store.h"
+#include "platform/user_settings_store.h"
+#include "shell/action_table.h"
+#include "shell/configuration.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+
+using namespace orvane;
+using test_support::TFakeFileService;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Config.FTournamentFolder = Dir.path();
+        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Service);
+    }
+    void TearDown() override {
+        Window.reset();
+        SetProgramFolder(QStringLiteral(BKW_SYSTEM_ARCHIVE_DIR));
+    }
+    QString File(const QString& Name) const { return Dir.filePath(Name); }
+    QString Tournament(const QString& FileName, const QString& Name) {
+        const QString file = File(FileName);
+        TFakeFileService::WriteFile(file, Name);
+        return file;
+    }
+    void Trigger(const char* Action) { Window->Action(QString::fromLatin1(Action))->trigger(); }
+    void ClickNavigation(const QString& Caption) {
+        QListWidget* nav = Window->NavigationBar();
+        const auto items = nav->findItems(Caption, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << Caption.toStdString();
+        QTest::mouseClick(nav->viewport(), Qt::LeftButton, {}, nav->visualItemRect(items.front()).center());
+    }
+    // A system archive of the test's own, holding a template when one is given.
+    void UseSystemArchive(const QByteArray* Template) {
+        const QString folder = File(QStringLiteral("system"));
+        QDir().mkpath(folder);
+        QFile::remove(folder + QStringLiteral("/BKWSYS.DAT"));
+        QFile member(folder + QStringLiteral("/empty.bkw"));
+        member.open(QIODevice::WriteOnly);
+        member.write(Template ? *Template : QByteArray("x"));
+        member.close();
+        TArchive archive;
+        archive.New(folder + QStringLiteral("/BKWSYS.DAT"));
+        if (Template)
+            archive.AddFile(folder, QStringLiteral("empty.bkw"));
+        else {
+            QFile other(folder + QStringLiteral("/other.txt"));
+            other.open(QIODevice::WriteOnly);
+            other.write("y");
+            other.close();
+            archive.AddFile(folder, QStringLiteral("other.txt"));
+        }
+        archive.ProcessChanges();
+        archive.Close();
+        SetProgramFolder(folder + QLatin1Char('/'));
+    }
+    void ExpectActionsFollowTheRule(bool Open) {
+        const TActionState state{Open, true, Window->Tournament().Settings.Sport};
+        for (const TActionInfo& info : ActionTable())
+            EXPECT_EQ(Window->Action(QString::fromLatin1(info.Name))->isEnabled(), ActionEnabled(info, state))
+                << info.Name << " open " << Open;
+    }
+
+    QTemporaryDir Dir;
+    TUserSettingsStore Store{Dir.filePath(QStringLiteral("BKW.ini"))};
+    TMemorySecretStore Secrets;
+    TConfiguration Config{&Store, &Secrets};
+    test_support::TScriptedDialogs Dialogs;
+    TFakeFileService Service;
+    std::unique_ptr<TfrmMain> Window;
+};
+
+TEST_F(MainWindow, AfterStartNothingIsOpenAndTheTournamentCommandsAreDisabled) {
+    Window->FirstShow({QStringLiteral("orvane")});
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Marlenvik"));
+    EXPECT_FALSE(Window->NavigationBar()->isEnabled());
+    EXPECT_EQ(Window->ActivePage(), 1);
+    EXPECT_EQ(Window->PageCaption(), QStringLiteral("     Overview"));
+    EXPECT_EQ(Window->Pages()->currentIndex(), 0);
+    EXPECT_FALSE(Window->OverviewTabs()->isTabEnabled(1));
+    EXPECT_EQ(Window->MatchTabs()->tabText(0), QStringLiteral("Scheduled "));
+    EXPECT_EQ(Window->Action(QStringLiteral("HelpAbout"))->text(), QStringLiteral("&About Marlenvik"));
+    ExpectActionsFollowTheRule(false);
+    EXPECT_TRUE(Service.Calls.isEmpty());
+}
+
+TEST_F(MainWindow, OpenThroughTheFileMenuLoadsTheTournamentAndEnablesItsCommands) {
+    Dialogs.ChosenFile = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup"));
+    Trigger("FileOpen");
+    EXPECT_EQ(Dialogs.Folders.value(0), Dir.path());
+    EXPECT_EQ(Dialogs.Filters.value(0), QStringLiteral("Tournaments (*.bkw)|*.bkw"));
+    EXPECT_EQ(Service.Calls, QStringList({QStringLiteral("Open cup.bkw")}));
+    EXPECT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Marlenvik - Spring Cup"));
+    EXPECT_TRUE(Window->NavigationBar()->isEnabled());
+    EXPECT_TRUE(Window->OverviewTabs()->isTabEnabled(1));
+    ExpectActionsFollowTheRule(true);
+    EXPECT_EQ(Config.TournamentNames[0], QStringLiteral("Spring Cup"));
+    EXPECT_EQ(Config.TournamentFileNames[0], Dialogs.ChosenFile);
+    EXPECT_TRUE(Window->StartPage()->toPlainText().contains(QStringLiteral("Spring Cup")));
+}
+
+TEST_F(MainWindow, ThePagesShowTheirCaptionToolBarAndStatusText) {
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    ClickNavigation(QStringLiteral("Teams"));
+    EXPECT_EQ(Window->ActivePage(), 2);
+    EXPECT_EQ(Window->StatusText(), QStringLiteral("3 Teams"));
+    ClickNavigation(QStringLiteral("Draws"));
+    EXPECT_EQ(Window->PageCaption(), QStringLiteral("     Draws"));
+    EXPECT_TRUE(Window->ToolBar(QStringLiteral("Draw"))->isVisible());
+    EXPECT_FALSE(Window->ToolBar(QStringLiteral("Match"))->isVisible());
+    EXPECT_EQ(Window->StatusText(),
+              QStringLiteral("[Enter] Score [F6] Show Match [F7] Schedule [F9] Find Team In Draw [F10] Team Matches "));
+    ClickNavigation(QStringLiteral("Messages"));
+    EXPECT_EQ(Window->StatusText(), QStringLiteral("0 message(s), 0 not sent"));
+    EXPECT_FALSE(Window->ToolBar(QStringLiteral("Draw"))->isVisible());
+    Window->SetActivePage(3);
+    EXPECT_EQ(Window->StatusText(), QStringLiteral("0 Players"));
+    EXPECT_EQ(Window->Pages()->currentIndex(), 2);
+}
+
+TEST_F(MainWindow, CloseEmptiesTheModelAndReturnsToTheStartPage) {
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    Window->SetActivePage(7);
+    Trigger("FileClose");
+    EXPECT_EQ(Service.Calls.last(), QStringLiteral("Close"));
+    EXPECT_FALSE(Window->Tournament().Active());
+    EXPECT_EQ(Window->Tournament().Teams().Count(), 0);
+    EXPECT_EQ(Window->ActivePage(), 1);
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Marlenvik"));
+    ExpectActionsFollowTheRule(false);
+    // The start page now offers the file just closed.
+    EXPECT_TRUE(Window->StartPage()->toHtml().contains(QStringLiteral("openlast1")));
+}
+
+TEST_F(MainWindow, AReadOnlyOrMissingFileIsRefusedAndTheOpenTournamentStays) {
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    const QString locked = Tournament(QStringLiteral("locked.bkw"), QStringLiteral("Locked"));
+    QFile(locked).setPermissions(QFileDevice::ReadOwner);
+    const bool rootIgnoresPermissions = QFileInfo(locked).isWritable();
+    for (const QString& file : {locked, File(QStringLiteral("missing.bkw"))}) {
+        if (file == locked && rootIgnoresPermissions)
+            continue;
+        Dialogs.Messages.clear();
+        Window->OpenFile(file);
+        ASSERT_EQ(Dialogs.Messages.size(), 1);
+        EXPECT_EQ(Dialogs.Messages[0], QStringLiteral("This file %1 is read-only and cannot be openend.").arg(file));
+        EXPECT_EQ(Dialogs.Kinds[0], TMessageKind::Error);
+    }
+    EXPECT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Window->TournamentName(), QStringLiteral("Cup"));
+}
+
+TEST_F(MainWindow, AFileThatFailsToLoadIsReportedAndLeavesNothingOpen) {
+    const QString foreign = File(QStringLiteral("foreign.bkw"));
+    QFile f(foreign);
+    f.open(QIODevice::WriteOnly);
+    f.write("something else\n");
+    f.close();
+    Window->OpenFile(foreign);
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_EQ(Dialogs.Messages[0], QStringLiteral("This is not a tournament file."));
+    EXPECT_FALSE(Window->Tournament().Active());
+    EXPECT_EQ(Window->Tournament().TournamentInformations().Count(), 0);
+    EXPECT_TRUE(Config.TournamentFileNames[0].isEmpty());
+}
+
+TEST_F(MainWindow, NewCopiesTheTemplateOpensItAndAddsTheMainLocation) {
+    const QByteArray empty = TFakeFileService::FileText(QStringLiteral("Template"));
+    UseSystemArchive(&empty);
+    Dialogs.ChosenFile = File(QStringLiteral("Autumn Open.bkw"));
+    Trigger("FileNew");
+    EXPECT_EQ(Dialogs.Suffixes.value(0), QStringLiteral("bkw"));
+    EXPECT_TRUE(Dialogs.Questions.isEmpty());
+    EXPECT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Service.SavedLocations, QStringList({QStringLiteral("Main Location")}));
+    EXPECT_EQ(Window->TournamentName(), QStringLiteral("Autumn Open"));
+    EXPECT_EQ(Config.TournamentNames[0], QStringLiteral("Autumn Open"));
+    EXPECT_EQ(Config.TournamentFileNames[0], Dialogs.ChosenFile);
+    EXPECT_FALSE(QFileInfo::exists(Dialogs.ChosenFile + QStringLiteral(".new")));
+}
+
+TEST_F(MainWindow, NewOverAnExistingFileAsksFirstAndNoKeepsEverything) {
+    const QByteArray empty = TFakeFileService::FileText(QStringLiteral("Template"));
+    UseSystemArchive(&empty);
+    const QString own = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
+    Window->OpenFile(own);
+    Dialogs.ChosenFile = own;
+    Dialogs.Answer = false;
+    Trigger("FileNew");
+    ASSERT_EQ(Dialogs.Questions.size(), 1);
+    EXPECT_EQ(Dialogs.Questions[0],
+              QStringLiteral("If you overwrite the file %1, all existing data in that tournament will be lost.\r\n"
+                             "Do you want to continue?").arg(own));
+    EXPECT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Window->TournamentName(), QStringLiteral("Cup"));
+
+    Dialogs.Answer = true;
+    Service.Calls.clear();
+    Trigger("FileNew");
+    // The open file is closed before the template replaces it.
+    EXPECT_EQ(Service.Calls, QStringList({QStringLiteral("Close"), QStringLiteral("Open cup.bkw")}));
+    EXPECT_EQ(Window->TournamentName(), QStringLiteral("cup"));
+}
+
+TEST_F(MainWindow, NewWithoutTheTemplateCreatesNothingAndSaysNothing) {
+    UseSystemArchive(nullptr);
+    Dialogs.ChosenFile = File(QStringLiteral("new.bkw"));
+    Trigger("FileNew");
+    EXPECT_FALSE(QFileInfo::exists(Dialogs.ChosenFile));
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    EXPECT_FALSE(Window->Tournament().Active());
+}
+
+TEST_F(MainWindow, CompactWorksOnTheClosedFileThroughTheService) {
+    const QString file = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
+    {
+        QFile f(file);
+        f.open(QIODevice::Append);
+        f.write("\n\n\n");
+    }
+    Window->Compact(file);
+    EXPECT_EQ(Service.Calls, QStringList({QStringLiteral("Compact cup.bkw")}));
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), TFakeFileService::FileText(QStringLiteral("Cup")));
+}
+
+TEST_F(MainWindow, OpenLastOpensARecentFileAndIgnoresOneThatIsGone) {
+    const QString first = Tournament(QStringLiteral("one.bkw"), QStringLiteral("One"));
+    const QString second = Tournament(QStringLiteral("two.bkw"), QStringLiteral("Two"));
+    Window->OpenFile(first);
+    Window->OpenFile(second);
+    EXPECT_EQ(Config.TournamentFileNames[1], first);
+    Trigger("FileOpenLast2");
+    EXPECT_EQ(Window->TournamentName(), QStringLiteral("One"));
+    EXPECT_EQ(Config.TournamentFileNames[0], first);
+    QFile::remove(second);
+    Service.Calls.clear();
+    Trigger("FileOpenLast2");
+    EXPECT_TRUE(Service.Calls.isEmpty());
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+}
+
+TEST_F(MainWindow, OnlyOneExistingFileNamedOnTheCommandLineIsOpenedAtTheFirstShowing) {
+    const QString file = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
+    Window->FirstShow({QStringLiteral("orvane"), file, file});
+    EXPECT_FALSE(Window->Tournament().Active());
+    auto second = std::make_unique<TfrmMain>(Config, Dialogs, &Service);
+    second->FirstShow({QStringLiteral("orvane"), file});
+    EXPECT_TRUE(second->Tournament().Active());
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+}
+
+TEST_F(MainWindow, TheSportSwitchRebuildsTheNavigationAndLoadsThatSportsConfiguration) {
+    Store.WriteBool(QStringLiteral("Volleybal"), QStringLiteral("ShowMatchSearch"), false);
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    EXPECT_EQ(Config.SportName(), QStringLiteral("Hockey"));
+    EXPECT_FALSE(Window->Action(QStringLiteral("MatchScoreSheet"))->isVisible());
+    Window->InitSport(4);
+    EXPECT_EQ(Config.SportName(), QStringLiteral("Volleybal"));
+    EXPECT_EQ(Window->NavigationBar()->count(), 7);
+    EXPECT_TRUE(Window->Action(QStringLiteral("MatchScoreSheet"))->isVisible());
+    EXPECT_FALSE(Window->Action(QStringLiteral("MatchFind"))->isChecked());
+    EXPECT_TRUE(Window->MatchSearchBar()->isHidden());
+    EXPECT_TRUE(Window->Tournament().Active());
+}
+
+TEST_F(MainWindow, TheStoredSportIsAppliedAtStart) {
+    Config.Load(QStringLiteral("Hockey"));
+    Config.Save();
+    Config.SetLastUsedSport(5);
+    TfrmMain window(Config, Dialogs, &Service);
+    EXPECT_EQ(window.Tournament().Settings.Sport, 5);
+    EXPECT_EQ(Config.SportName(), QStringLiteral("Soccer"));
+}
+
+TEST_F(MainWindow, CtrlAltShiftKeysResizeTheWindowEvenWhenMaximised) {
+    Window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    const QSize before = Window->size();
+    QTest::keyClick(Window.get(), Qt::Key_5, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Window->size(), before);
+    QTest::keyClick(Window->TeamList(), Qt::Key_8, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(Window->isMaximized());
+    EXPECT_EQ(Window->size(), QSize(800, 600));
+    QTest::keyClick(Window.get(), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Window->size(), QSize(1024, 768));
+}
+
+TEST_F(MainWindow, ClosingAsksFirstAndStoresTheWindowState) {
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Dialogs.Answer = false;
+    EXPECT_FALSE(Window->close());
+    EXPECT_EQ(Dialogs.Questions.value(0), QStringLiteral("Are you sure you want to close Marlenvik?"));
+    EXPECT_TRUE(Window->isVisible());
+    Dialogs.Answer = true;
+    Window->showNormal();
+    EXPECT_TRUE(Window->close());
+    EXPECT_EQ(Store.ReadBool(QStringLiteral("Hockey"), QStringLiteral("Maximized")), false);
+}
+
+TEST_F(MainWindow, ScreenshotsOfEveryPage) {
+    Window->resize(1100, 750);
+    Window->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup")));
+    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int page = 1; page <= 8; ++page) {
+        Window->SetActivePage(page);
+        QApplication::processEvents();
+        const QString name = folder + QStringLiteral("page-%1.png").arg(page);
+        EXPECT_TRUE(Window->grab().save(name)) << name.toStdString();
+    }
+}
+
+}  // namespace
+
+#include "model/reference/date_display.h"
+
+#include <QTimer>
+
+namespace {
+
+TEST_F(MainWindow, ClosingTheOptionsCopiesTheDateFormatIntoTheModel) {
+    SetDateDisplaySetting(0);
+    Config.DatumDisplay = 2;
+    // The dialog closes as soon as it is shown.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            static_cast<QDialog*>(dialog)->reject();
+    });
+    Trigger("ExtraOptions");
+    EXPECT_EQ(DateDisplaySetting(), 2);
+    SetDateDisplaySetting(0);
+}
+
+}  // namespace
+
+#include "app/dialogs/sport_choice_dialog.h"
+#include "app/help/html_help.h"
+
+namespace {
+
+TEST_F(MainWindow, TheStartPageLinksOpenTheRecentFiles) {
+    const QString file = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup <b>&amp;"));
+    Window->OpenFile(file);
+    Window->CloseTournament();
+    // Names from files are shown as text, never as markup.
+    EXPECT_TRUE(Window->StartPage()->toPlainText().contains(QStringLiteral("Cup <b>&amp;")));
+    emit Window->StartPage()->anchorClicked(QUrl(QStringLiteral("OpenLast1")));
+    EXPECT_TRUE(Window->Tournament().Active());
+}
+
+TEST_F(MainWindow, HelpContentsShowsTheContentsPage) {
+    Trigger("HelpContents");
+    EXPECT_EQ(HTMLHelp().LastContext(), 1);
+    EXPECT_EQ(Window->Action(QStringLiteral("HelpContents"))->shortcut(), QKeySequence(Qt::Key_F1));
+    HTMLHelp().Shutdown();
+}
+
+TEST_F(MainWindow, ChoosingASportStoresItAndSwitchesTheWindow) {
+    Config.Load(QStringLiteral("Hockey"));
+    Config.Save();
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TfrmSelectSport*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const auto items = dialog->lbSports->findItems(QStringLiteral("BasketBall"), Qt::MatchExactly);
+        if (!items.isEmpty())
+            dialog->lbSports->setCurrentItem(items.front());
+        dialog->accept();
+    });
+    Trigger("HelpSelectSport");
+    EXPECT_EQ(Window->Tournament().Settings.Sport, 7);
+    EXPECT_EQ(Config.GetLastUsedSport(), 7);
+    EXPECT_EQ(Config.SportName(), QStringLiteral("BasketBall"));
+}
+
+}  // namespace

@@ -1,0 +1,483 @@
+#include "database/data_module.h"
+#include "model/draws/draw_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace orvane;
+
+namespace {
+
+class DataModule : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(FDir.isValid());
+        FFile = FDir.filePath("t.bkw");
+        Tdm::CreateFile(FFile);
+        FDm.Open(FFile);
+        FDm.ConnectDB();
+        FDm.ConnectTransactions();
+    }
+    void Reopen() {
+        FDm.Close();
+        FT.Clear();
+        FDm.Open(FFile);
+        FDm.OpenTournament();
+    }
+    // A stored draw of a stored event.
+    TDraw* AddStoredDraw() {
+        TEvent* event = FT.Events().Add();
+        event->Save();
+        TDraw* draw = FT.Draws().Add();
+        draw->SetEvent(event);
+        draw->Save();
+        return draw;
+    }
+    int64_t Scalar(const QString& sql) {
+        auto q = FDm.Database().Prepare(sql);
+        q.Step();
+        return q.ColumnInt(0);
+    }
+    QTemporaryDir FDir;
+    QString FFile;
+    TTournament FT;
+    Tdm FDm{FT};
+};
+
+TEST_F(DataModule, EveryKindRoundTripsWithItsReferences) {
+    TScoringFormat* format = FT.ScoringFormats().Add();
+    format->SetName("Best of three");
+    format->SetNumSets(3);
+    format->SetIsDefault(true);
+    format->Save();
+    TLocation* location = FT.Locations().Add();
+    location->SetName("Hall");
+    location->Save();
+    TCourt* court = FT.Courts().Add();
+    court->SetName("Court 1");
+    court->SetLocation(location);
+    court->Save();
+    TDistrict* district = FT.Districts().Add();
+    district->SetName("North");
+    district->SetCode("N");
+    district->Save();
+    TClub* club = FT.Clubs().Add();
+    club->SetName("Smash");
+    club->SetDistrict(district);
+    club->Save();
+    TEvent* event = FT.Events().Add();
+    event->SetName("Men's singles");
+    event->SetFee(TMoney::FromRaw(123456));
+    event->Save();
+    TStage* stage = FT.Stages().Add();
+    stage->SetName("Main");
+    stage->SetEvent(event);
+    stage->SetScoringFormat(format);
+    stage->SetStageType(1);
+    stage->Save();
+    TPlayer* team = FT.Teams().Add();
+    team->SetPlayerType(2);
+    team->SetName("Team A");
+    team->SetClub(club);
+    team->Save();
+    TPlayer* player = FT.Players().Add();
+    player->SetName("Smith");
+    player->SetFirstName(QStringLiteral("J\u00f6rg"));
+    player->SetDateOfBirth(TDateTime::FromDate(1990, 5, 17));
+    player->SetGender(1);
+    player->Save();
+    TTeamPlayer* member = FT.TeamPlayers().Add();
+    member->SetTeam(team);
+    member->SetPlayer(player);
+    member->SetPlayerOrder(2);
+    member->Save();
+    TEntry* entry = FT.Entries().Add();
+    entry->SetEvent(event);
+    entry->SetPlayer1(team);
+    entry->Save();
+    TStageEntry* stageEntry = FT.StageEntries().Add();
+    stageEntry->SetEntry(entry);
+    stageEntry->SetStage(stage);
+    stageEntry->SetSeed1(3);
+    stageEntry->Save();
+    TDraw* draw = FT.Draws().Add();
+    draw->SetName("Main draw");
+    draw->SetEvent(event);
+    draw->SetStage(stage);
+    draw->SetDrawType(1);
+    draw->SetDrawSize(2);
+    draw->Save();
+    TLink* link = FT.Links().Add();
+    link->SetSourceDraw(draw);
+    link->SetSourceRanking(1);
+    link->Save();
+    TMatch* final = FT.Matches().Add();
+    final->SetDraw(draw);
+    final->SetPlanning(1001);
+    TMatch* line = FT.Matches().Add();
+    line->SetDraw(draw);
+    line->SetPlanning(2001);
+    line->SetEntry(entry);
+    for (TMatch* m : {final, line}) {
+        m->SetStoreDrawInfo(true);
+        m->Save();
+    }
+    line->SetWinnerTo(final);
+    final->SetSource1(line);
+    final->SetCourt(court);
+    final->SetScores(7, 1, 7);
+    final->SetScores(7, 2, 6);
+    final->SetScores(7, 3, 5);
+    final->SetNote(QStringLiteral("long\r\nnote"));
+    for (TMatch* m : {final, line})
+        m->Save();  // structure comes next with the flag set
+    for (TMatch* m : {final, line}) {
+        m->SetStoreDrawInfo(true);
+        m->Save();
+        m->SetStoreDrawInfo(false);
+    }
+    court->SetMatch(final);
+    court->Save();
+    TOfficial* official = FT.Officials().Add();
+    official->SetName("Ref");
+    official->Save();
+    TMatchOfficial* assignment = FT.MatchOfficials().Add();
+    assignment->SetMatch(final);
+    assignment->SetOfficial(official);
+    assignment->Save();
+    TPayment* payment = FT.Payments().Add();
+    payment->SetPlayer(team);
+    payment->SetAmount(TMoney::FromInt(25));
+    payment->Save();
+    const int finalId = final->ID();
+    EXPECT_GT(finalId, 0);
+
+    Reopen();
+
+    ASSERT_EQ(FT.Events().Count(), 1);
+    TEvent* e = FT.Events()[0];
+    EXPECT_EQ(e->Name(), "Men's singles");
+    EXPECT_EQ(e->Fee().Raw(), 123456);
+    TStage* s = FT.Stages()[0];
+    EXPECT_EQ(s->Event(), e);
+    EXPECT_EQ(s->ScoringFormat(), FT.ScoringFormats()[0]);
+    EXPECT_TRUE(FT.ScoringFormats()[0]->IsDefault());
+    ASSERT_EQ(FT.Teams().Count(), 1);
+    TPlayer* t = FT.Teams()[0];
+    EXPECT_EQ(t->PlayerType(), 2);
+    EXPECT_EQ(t->Club()->District()->Code(), "N");
+    EXPECT_EQ(FT.TeamsList.Count(), 1);
+    TPlayer* p = FT.Players()[0];
+    EXPECT_EQ(p->FirstName(), QStringLiteral("J\u00f6rg"));
+    EXPECT_EQ(p->DateOfBirth().Value, TDateTime::FromDate(1990, 5, 17).Value);
+    ASSERT_EQ(FT.TeamPlayers().Count(), 1);
+    EXPECT_EQ(FT.TeamPlayers()[0]->Team(), t);
+    EXPECT_EQ(FT.TeamPlayers()[0]->PlayerOrder(), 2);
+    TEntry* en = FT.Entries()[0];
+    EXPECT_EQ(en->Event(), e);
+    EXPECT_EQ(en->Player1(), t);
+    EXPECT_EQ(FT.StageEntries()[0]->Seed1(), 3);
+    TDraw* d = FT.Draws()[0];
+    EXPECT_EQ(d->Stage(), s);
+    ASSERT_EQ(d->Matches().Count(), 2);
+    TMatch* f = FT.Matches().ItemByID(finalId);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Draw(), d);
+    EXPECT_EQ(f->Source1()->Planning(), 2001);
+    EXPECT_EQ(f->Source1()->WinnerTo(), f);
+    EXPECT_EQ(f->Source1()->Entry(), en);
+    EXPECT_EQ(f->Court(), FT.Courts()[0]);
+    EXPECT_EQ(f->GetScores(7, 1), 7);
+    EXPECT_EQ(f->GetScores(7, 3), 5);
+    EXPECT_EQ(f->GetScores(1, 3), -1);
+    EXPECT_EQ(f->Note(), QStringLiteral("long\r\nnote"));
+    EXPECT_EQ(FT.Courts()[0]->Match(), f);  // read after the draws
+    EXPECT_EQ(FT.Links()[0]->SourceDraw(), d);
+    EXPECT_EQ(FT.MatchOfficials()[0]->Match(), f);
+    EXPECT_EQ(FT.Payments()[0]->Amount().Raw(), TMoney::FromInt(25).Raw());
+    EXPECT_EQ(FT.Payments()[0]->Player(), t);
+}
+
+TEST_F(DataModule, SavesInsertThenUpdateAndDeletesRemoveTheRow) {
+    TEvent* event = FT.Events().Add();
+    event->SetName(QString(80, 'x'));  // longer than its column
+    event->Save();
+    const int id = event->ID();
+    EXPECT_GT(id, 0);
+    event->SetName("Doubles");
+    event->Save();
+    EXPECT_EQ(event->ID(), id);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM event"), 1);
+    // A row deleted behind the model's back is appended again with a new id.
+    FDm.Database().Execute("DELETE FROM event");
+    event->Save();
+    EXPECT_GT(event->ID(), id);
+    event->Delete();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM event"), 0);
+
+    TEvent* long_ = FT.Events().Add();
+    long_->SetName(QString(80, 'y'));
+    long_->Save();
+    EXPECT_EQ(Scalar("SELECT length(name) FROM event"), 50);
+}
+
+TEST_F(DataModule, AMatchSavedWithoutItsStructureKeepsTheStructureColumns) {
+    TDraw* draw = AddStoredDraw();
+    TEvent* event = draw->Event();
+    TMatch* m = FT.Matches().Add();
+    m->SetDraw(draw);
+    m->SetPlanning(2001);
+    m->SetStoreDrawInfo(true);
+    m->Save();
+    m->SetStoreDrawInfo(false);
+    m->SetPlanning(9999);
+    m->SetWinner(1);
+    m->Save();
+    EXPECT_EQ(Scalar("SELECT planning FROM teammatch"), 2001);
+    EXPECT_EQ(Scalar("SELECT winner FROM teammatch"), 1);
+    EXPECT_EQ(Scalar("SELECT event FROM teammatch"), event->ID());
+}
+
+TEST_F(DataModule, ThirdPlaceNodeIsAddedOnceToADrawWithAPlayOff) {
+    TEvent* event = FT.Events().Add();
+    event->Save();
+    TDraw* draw = FT.Draws().Add();
+    draw->SetEvent(event);
+    draw->SetDrawType(1);
+    draw->SetPlayOffSize(4);
+    draw->Save();
+    for (int code : {1001, 2001, 2002}) {
+        TMatch* m = FT.Matches().Add();
+        m->SetDraw(draw);
+        m->SetPlanning(code);
+        m->SetStoreDrawInfo(true);
+        m->Save();
+    }
+    FDm.LoadDraw(draw);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM teammatch"), 4);
+    EXPECT_EQ(Scalar("SELECT van1 FROM teammatch WHERE planning = 1002"), 2001);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM teammatch WHERE vn = 1002"), 2);
+    Reopen();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM teammatch"), 4);
+    TMatch* third = FT.Draws()[0]->Matches().ItemByDrawPlanning(FT.Draws()[0]->ID(), 1002);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->Source2()->LoserTo(), third);
+}
+
+TEST_F(DataModule, BatchCommitWritesListsInOneTransactionEach) {
+    TEvent* event = FT.Events().Add();
+    event->Save();
+    TPlayer* team = FT.Teams().Add();
+    team->SetPlayerType(2);
+    team->Save();
+    FT.Transaction().BeginTransaction();
+    std::vector<TEntry*> entries;
+    for (int i = 0; i < 3; ++i) {
+        TEntry* e = FT.Entries().Add();
+        e->SetEvent(event);
+        e->SetPlayer1(team);
+        e->Save();
+        entries.push_back(e);
+    }
+    EXPECT_EQ(Scalar("SELECT count(*) FROM entry"), 0);
+    FT.Transaction().Commit();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM entry"), 3);
+    EXPECT_TRUE(FT.Transaction().EntryListSave.IsEmpty());
+    EXPECT_LT(entries[0]->ID(), entries[2]->ID());
+}
+
+TEST_F(DataModule, AFailedBatchRollsBackAndKeepsItsLists) {
+    TEvent* event = FT.Events().Add();
+    event->Save();
+    FT.Transaction().BeginTransaction();
+    TEntry* e = FT.Entries().Add();
+    e->SetEvent(event);
+    e->Save();
+    FT.Transaction().TeamListDelete.AddOnce(5);
+    // Entries cannot be written: the table is gone behind the module's back.
+    FDm.Database().Execute("ALTER TABLE entry RENAME TO entry_gone");
+    EXPECT_THROW(FT.Transaction().Commit(), std::exception);
+    EXPECT_EQ(e->ID(), -1);  // still the ID of a new entry
+    EXPECT_EQ(FT.Transaction().EntryListSave.Count(), 1);
+    EXPECT_EQ(FT.Transaction().TeamListDelete.Count(), 1);
+}
+
+TEST_F(DataModule, MatchBatchWritesOnlyTheColumnsOfItsKind) {
+    TDraw* draw = AddStoredDraw();
+    TMatch* m = FT.Matches().Add();
+    m->SetDraw(draw);
+    m->SetStoreDrawInfo(true);
+    m->Save();
+    FT.Transaction().BeginTransaction();
+    m->SetRoundNr(3);
+    m->SetScores(1, 1, 6);
+    m->Save();
+    FT.Transaction().MatchListType = TMatchListType::mltRoundNr;
+    FT.Transaction().Commit();
+    EXPECT_EQ(Scalar("SELECT roundnr FROM teammatch"), 3);
+    EXPECT_EQ(Scalar("SELECT team1set1 FROM teammatch"), 0);
+}
+
+TEST(QueryBuilder, StatementTextsAreByteExact) {
+    TOrvaneDBTable table;
+    table.FName = "entry";
+    TOrvaneDBField event{"event", 0, TColumnType::ctReference};
+    TOrvaneDBField name{"name", 50, TColumnType::ctText};
+    TOrvaneDBField penalty{"Team1PenaltyPoints", 0, TColumnType::ctInteger};
+    TOrvaneQueryBuilder b;
+    EXPECT_EQ(b.InsertCommand(), "");
+    b.FTable = &table;
+    b.Params = {&event, &name};
+    EXPECT_EQ(b.UpdateCommand(), "");
+    EXPECT_EQ(b.InsertCommand(), "INSERT INTO [entry] \r\n ([event], [name])\r\n VALUES \r\n(@event, substr(@name,1,50));");
+    b.FWhere << "id";
+    EXPECT_EQ(b.UpdateCommand(), "UPDATE [entry] SET \r\n[event] = @event, \r\n[name] = substr(@name,1,50) \r\nWHERE ([id] = @id) ;");
+    b.Params = {&penalty};
+    b.FWhere = QStringList{"a", "b"};
+    EXPECT_EQ(b.UpdateCommand(),
+              "UPDATE [entry] SET \r\n[Team1PenaltyPoints] = @Team1PenaltyPoints \r\nWHERE ([a] = @a) AND ([b] = @b) ;");
+}
+
+TEST_F(DataModule, SettingsEncodingsAndLookups) {
+    TSettingsStore& s = FDm.Settings();
+    s.SetSettingBool("ShowMatchNrsInDraws", true);
+    EXPECT_EQ(s.GetSettingInt("ShowMatchNrsInDraws", 0), -1);
+    s.SetSettingString("Flag1", "1");
+    EXPECT_TRUE(s.GetSettingBool("Flag1", false));
+    s.SetSettingString("Flag2", "TRUE");
+    EXPECT_TRUE(s.GetSettingBool("Flag2", false));
+    s.SetSettingString("Bad", "yes");
+    EXPECT_THROW(s.GetSettingBool("Bad", false), EConversionError);
+    EXPECT_EQ(s.GetSettingInt("Bad", 7), 7);
+    EXPECT_EQ(s.GetSettingInt("Missing", 10), 10);
+    s.SetSettingString("director", QString(300, 'd'));
+    EXPECT_EQ(s.GetSettingString("director", "").size(), kSettingValueSize);
+    s.SetSettingFloat("SettingStartEntry", 45000.5);
+    EXPECT_EQ(s.GetSettingFloat("settingstartentry", 0), 45000.5);
+    s.SetSettingMemoText("Regulations", "a\nb\rc\r\n");
+    auto q = FDm.Database().Prepare("SELECT Value FROM SettingsMemo");
+    ASSERT_TRUE(q.Step());
+    EXPECT_EQ(q.ColumnText(0), "a\r\nb\r\nc\r\n");
+    EXPECT_EQ(s.GetSettingMemoFirstLine("Regulations"), "a");
+    s.SetSettingMemoText("director", "memo");
+    s.DeleteSetting("director");
+    EXPECT_EQ(s.GetSettingString("director", "gone"), "gone");
+    EXPECT_EQ(s.GetSettingMemoFirstLine("director"), "memo");
+    FDm.Database().Execute("INSERT INTO SettingsFloat (name, Value) VALUES ('Broken', 'abc')");
+    EXPECT_EQ(s.GetSettingFloat("Broken", 2.5), 2.5);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM SettingsFloat WHERE name = 'Broken'"), 0);
+}
+
+TEST(DataModuleFiles, FilesThatAreNotTournamentFilesAreRefusedUnchanged) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"text", [](const QString& f) { QFile q(f); q.open(QIODevice::WriteOnly); q.write(QByteArray(5000, 'x')); }},
+        {"truncated", [](const QString& f) { Tdm::CreateFile(f); QFile q(f); q.resize(1024); }},
+        {"missing table", [](const QString& f) {
+             Tdm::CreateFile(f);
+             TSqliteDatabase db;
+             db.Open(f, false);
+             db.Execute("DROP TABLE link");
+         }},
+        {"missing column", [](const QString& f) {
+             Tdm::CreateFile(f);
+             TSqliteDatabase db;
+             db.Open(f, false);
+             db.Execute("ALTER TABLE draw DROP COLUMN showonttv");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString::fromLatin1(c.name) + ".bkw");
+        c.make(file);
+        QFile before(file);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        TTournament t;
+        Tdm dm(t);
+        EXPECT_THROW(dm.Open(file), EDatabaseError);
+        EXPECT_FALSE(dm.IsOpen());
+        QFile after(file);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), bytes);
+    }
+}
+
+TEST_F(DataModule, ALoadErrorLeavesTheModuleClosedAndTheModelEmpty) {
+    TEvent* event = FT.Events().Add();
+    event->Save();
+    FDm.Database().Execute("INSERT INTO draw (drawtype) VALUES (21)");
+    FDm.Close();
+    FT.Clear();
+    FDm.Open(FFile);
+    EXPECT_THROW(FDm.OpenTournament(), EDatabaseError);
+    EXPECT_FALSE(FDm.IsOpen());
+    EXPECT_EQ(FT.Events().Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataModule, CreateDrawWritesTheSkeletonAndLoadDrawLinksIt) {
+    TDraw* draw = AddStoredDraw();
+    draw->SetDrawType(1);
+    draw->SetDrawSize(8);
+    draw->Save();
+    FDm.CreateDraw(draw);
+    EXPECT_TRUE(draw->NeedInit());
+    TDrawGenerator g;
+    g.MakeProgressive(8, 1, 0, 0);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM teammatch"), g.DBMatches.Count());
+    FDm.LoadDraw(draw);
+    ASSERT_EQ(draw->Matches().Count(), g.DBMatches.Count());
+    TMatch* final = draw->Matches().ItemByDrawPlanning(draw->ID(), 1001);
+    ASSERT_NE(final, nullptr);
+    EXPECT_EQ(final->Source1()->Planning(), g.DBMatches.ItemByPlanning(1001)->Source1());
+    EXPECT_EQ(final->Source1()->WinnerTo(), final);
+}
+
+TEST_F(DataModule, DrawWritersRaiseTheirErrorsAndRefuseUnsizableTypes) {
+    TDraw* draw = AddStoredDraw();
+    draw->SetDrawType(5);
+    draw->SetDrawSize(16);
+    EXPECT_THROW(FDm.ResizeDraw(draw), EDatabaseError);
+    draw->SetDrawType(1);
+    FDm.Database().Execute("ALTER TABLE teammatch RENAME TO teammatch_gone");
+    EXPECT_THROW(FDm.CreateDraw(draw), ESqliteError);
+    EXPECT_FALSE(FDm.Database().InTransaction());
+}
+
+TEST_F(DataModule, LinksByDrawType) {
+    TDraw* rr = AddStoredDraw();
+    rr->SetDrawType(2);
+    rr->SetDrawSize(4);
+    for (int n : {1, 2}) {
+        TLink* l = FT.Links().Add();
+        l->SetSourceDraw(rr);
+        l->SetSourceRanking(n);
+        l->Save();
+    }
+    FDm.AddLinks(rr);
+    auto q = FDm.Database().Prepare("SELECT group_concat(src_pos, ',') FROM (SELECT src_pos FROM link ORDER BY id)");
+    q.Step();
+    EXPECT_EQ(q.ColumnText(0), "1,2,3,4");
+    TDraw* qual = AddStoredDraw();
+    qual->SetDrawType(6);
+    qual->SetDrawEndSize(2);
+    FDm.AddLinks(qual);
+    auto q2 = FDm.Database().Prepare(
+        "SELECT group_concat(src_pos, ',') FROM (SELECT src_pos FROM link WHERE src_draw = @d ORDER BY id)");
+    q2.BindInt("@d", qual->ID());
+    q2.Step();
+    EXPECT_EQ(q2.ColumnText(0), "1,-1,2,-2");
+}
+
+}  // namespace

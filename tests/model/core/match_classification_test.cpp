@@ -1,0 +1,271 @@
+// The tournament's match lists: classes, filters, the classify batch and its notices; the court
+// counters of every slot in each availability mode; the grid look-ups and the match selections.
+#include "venues/venue_fixture.h"
+
+#include "qt_printers.h"
+
+using namespace orvane;
+
+namespace {
+
+class Classification : public VenueFixture {
+protected:
+    void SetUp() override {
+        VenueFixture::SetUp();
+        Draw = PlainDraw();
+        Draw->SetID(1);
+        T.FOnUpdateMatchList = [this](TMatchList* list) { Notices.push_back(list); };
+    }
+    std::vector<TMatchList*> Notices;
+    TDraw* Draw = nullptr;
+};
+
+TEST_F(Classification, EveryRealPlayableMatchLandsInTheListOfItsClass) {
+    TMatch* finished = RealMatch(Draw, 1);
+    finished->SetWinner(1);
+    finished->SetPlayTime(At(5, 1, 10, 0));
+    TMatch* walkover = RealMatch(Draw, 2);
+    walkover->SetScoreStatus(1);
+    TMatch* scheduled = RealMatch(Draw, 3);
+    scheduled->SetPlayTime(At(5, 1, 11, 0));
+    TMatch* open = RealMatch(Draw, 4);
+    TMatch* unplayable = T.Matches().Add();  // a line, not a match
+    unplayable->SetDraw(Draw);
+    T.ClassifyAllMatches();
+    // By time: the walkover has none, which sorts before every dated match.
+    EXPECT_EQ(T.FinishedMatches.Items(), (std::vector<TMatch*>{walkover, finished}));
+    EXPECT_EQ(T.ScheduledMatches.Items(), std::vector<TMatch*>{scheduled});
+    EXPECT_EQ(T.UnscheduledMatches.Items(), std::vector<TMatch*>{open});
+    EXPECT_EQ(T.FilteredFinishedMatches.Count(), 2);
+    EXPECT_EQ(Notices, (std::vector<TMatchList*>{&T.FinishedMatches, &T.ScheduledMatches, &T.UnscheduledMatches}));
+
+    // A result moves the match on its own save.
+    Notices.clear();
+    scheduled->SetWinner(2);
+    T.ClassifyMatch(scheduled);
+    EXPECT_TRUE(T.ScheduledMatches.IsEmpty());
+    EXPECT_EQ(T.FinishedMatches.Count(), 3);
+    EXPECT_EQ(Notices, (std::vector<TMatchList*>{&T.FinishedMatches, &T.ScheduledMatches}));
+}
+
+TEST_F(Classification, FiltersOfTheTwinsAndTheDrawFilterOnlyOnRefilter) {
+    TLocation* hall = AddLocation("Hall", 1);
+    TCourt* court = AddCourt("1", hall, 1);
+    TMatch* here = RealMatch(Draw, 1);
+    here->SetCourt(court);
+    TMatch* elsewhere = RealMatch(Draw, 2);
+    T.ClassifyAllMatches();
+    T.SetLocationFilter(hall);
+    EXPECT_EQ(T.FilteredUnscheduledMatches.Items(), std::vector<TMatch*>{here});
+    T.SetLocationFilter(nullptr);
+
+    TDraw* other = PlainDraw();
+    T.SetDrawFilter(other);
+    EXPECT_TRUE(T.FilteredUnscheduledMatches.IsEmpty());
+    T.ClassifyMatch(elsewhere);  // passes location and court; the draw filter is not asked
+    EXPECT_EQ(T.FilteredUnscheduledMatches.Items(), std::vector<TMatch*>{elsewhere});
+    T.SetDrawFilter(other);
+    EXPECT_TRUE(T.FilteredUnscheduledMatches.IsEmpty());
+}
+
+TEST_F(Classification, ClassifyBatchSortsOnceAndNotifiesOncePerChangedList) {
+    std::vector<TMatch*> matches;
+    for (int i = 0; i < 6; ++i)
+        matches.push_back(RealMatch(Draw, 10 + i));
+    T.ClassifyAllMatches();
+    Notices.clear();
+
+    T.ClassifyBatch().BeginTransaction();
+    T.ClassifyBatch().BeginTransaction();
+    for (int i = 0; i < 6; ++i) {
+        matches[static_cast<std::size_t>(i)]->SetPlayTime(At(5, 1, 15 - i, 0));
+        T.ClassifyMatch(matches[static_cast<std::size_t>(i)]);
+        T.ClassifyMatch(matches[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(T.UnscheduledMatches.Count(), 6);
+    EXPECT_TRUE(T.ScheduledMatches.IsEmpty());
+    T.ClassifyBatch().Commit();
+    EXPECT_TRUE(Notices.empty());
+    T.ClassifyBatch().Commit();
+
+    EXPECT_EQ(Notices, (std::vector<TMatchList*>{&T.ScheduledMatches, &T.UnscheduledMatches}));
+    EXPECT_TRUE(T.UnscheduledMatches.IsEmpty());
+    ASSERT_EQ(T.ScheduledMatches.Count(), 6);
+    for (int i = 0; i < 6; ++i)  // earliest first, each match once
+        EXPECT_EQ(T.ScheduledMatches[i], matches[static_cast<std::size_t>(5 - i)]);
+    EXPECT_EQ(T.FilteredScheduledMatches.Items(), T.ScheduledMatches.Items());
+    EXPECT_TRUE(T.ClassifyBatch().MatchListSave.IsEmpty());
+}
+
+class CourtAvailability : public Classification {
+protected:
+    void SetUp() override {
+        Classification::SetUp();
+        Day = AddDay(DayOf(5, 1), {{9, 0}, {10, 0}});
+        Hall = AddLocation("Hall", 1);
+        Park = AddLocation("Park", 2);
+        C1 = AddCourt("1", Hall, 1);
+        C2 = AddCourt("2", Hall, 2);
+        C3 = AddCourt("3", Park, 3);
+        Plan.Add(C1);
+        Plan.Add(C3);
+    }
+    TTournamentTime* Slot(int i) { return Day->TournamentTimes()[i]; }
+
+    TTournamentDay* Day = nullptr;
+    TLocation *Hall = nullptr, *Park = nullptr;
+    TCourt *C1 = nullptr, *C2 = nullptr, *C3 = nullptr;
+    TCourtList Plan;
+};
+
+TEST_F(CourtAvailability, UnlimitedAndByLocationCapacity) {
+    T.Settings.CourtAvailability = 2;
+    T.CalculateCourtAvailability(Plan, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Slot(i)->TotalCourtsAvailable(), 999999);
+        EXPECT_EQ(Slot(i)->PlanCourtsAvailable(), 999999);
+        EXPECT_EQ(Slot(i)->GetLocationCapacity(Park), 999999);
+    }
+    T.Settings.CourtAvailability = 0;
+    Slot(0)->SetLocationCapacity(Hall, 2);
+    Slot(0)->SetLocationCapacity(Park, 1);
+    T.CalculateCourtAvailability(Plan, nullptr);
+    EXPECT_EQ(Slot(0)->TotalCourtsAvailable(), 3);
+    T.CalculateCourtAvailability(Plan, Park);
+    EXPECT_EQ(Slot(0)->PlanCourtsAvailable(), 1);
+}
+
+TEST_F(CourtAvailability, ByCourtCountsFreeBitsAndRecountsFromZero) {
+    T.Settings.CourtAvailability = 1;
+    TAvailability* away = AddAvailability(DayOf(5, 1), {36, 37, 38, 39});  // C1 not there at 09:00
+    C1->Availability().Add(away);
+    for (int run = 0; run < 2; ++run) {
+        T.CalculateCourtAvailability(Plan, nullptr);
+        EXPECT_EQ(Slot(0)->TotalCourtsAvailable(), 2) << run;
+        EXPECT_EQ(Slot(0)->PlanCourtsAvailable(), 1) << run;
+        EXPECT_EQ(Slot(1)->TotalCourtsAvailable(), 3) << run;
+        EXPECT_EQ(Slot(1)->PlanCourtsAvailable(), 2) << run;
+        EXPECT_EQ(Slot(0)->GetLocationCapacity(Hall), 1) << run;
+        EXPECT_EQ(Slot(1)->GetLocationCapacity(Hall), 2) << run;
+        EXPECT_EQ(Slot(1)->GetLocationCapacity(Park), 1) << run;
+    }
+    // The second run changed nothing, so nothing is marked for writing.
+    for (TLocationCapacity* c : T.LocationCapacities())
+        EXPECT_FALSE(c->Updated());
+    EXPECT_EQ(T.LocationCapacities().Count(), 4);
+}
+
+TEST_F(CourtAvailability, UsedCourtsByWhereTheMatchPlays) {
+    T.Settings.CourtAvailability = 2;
+    auto planned = [&](int hour) {
+        TMatch* m = RealMatch(Draw);
+        m->SetPlayTime(At(5, 1, hour, 0));
+        return m;
+    };
+    planned(9)->SetCourt(C3);
+    planned(9)->SetLocation(Hall);
+    planned(9)->SetLocation(Hall);
+    planned(9)->SetLocation(Hall);  // both courts of the hall are taken: the first again
+    planned(10);                    // no court, no location: the first free court of the tournament
+    planned(11)->SetCourt(C2);      // no slot at 11:00: skipped
+    TMatch* done = planned(10);
+    done->SetCourt(C2);
+    done->SetWinner(1);
+    T.CalculateCourtAvailability(Plan, nullptr);
+
+    EXPECT_EQ(Slot(0)->UsedCourts().Items(), (std::vector<TCourt*>{C3, C1, C2, C1}));
+    EXPECT_EQ(Slot(0)->TotalCourtsUsed(), 4);
+    EXPECT_EQ(Slot(0)->PlanCourtsUsed(), 3);
+    EXPECT_EQ(Slot(0)->LocationCapacityList().ItemByLocation(Hall)->PlanCourtsUsed(), 3);
+    EXPECT_EQ(Slot(1)->UsedCourts().Items(), std::vector<TCourt*>{C1});
+    EXPECT_EQ(Slot(1)->TotalCourtsUsed(), 1);
+}
+
+TEST_F(CourtAvailability, MatchesWithoutAnyPlaceAddNoCapacityRecords) {
+    T.Settings.CourtAvailability = 0;
+    TTournament empty;  // no courts at all
+    TTournamentDay* day = empty.TournamentDays().TCollection<TTournamentDay>::Add();
+    day->SetDate(DayOf(5, 1));
+    TTournamentTime* slot = day->TournamentTimes().Add();
+    slot->SetTournamentDay(day);
+    slot->SetTime(Hm(9, 0));
+    TMatch* a = empty.Matches().Add();
+    a->SetEntry(empty.Entries().Add());
+    TMatch* b = empty.Matches().Add();
+    b->SetEntry(empty.Entries().Add());
+    TMatch* m = empty.Matches().Add();
+    m->SetSource1(a);
+    m->SetSource2(b);
+    m->SetPlayTime(At(5, 1, 9, 0));
+    for (int run = 0; run < 3; ++run)
+        empty.CalculateCourtAvailability(TCourtList(), nullptr);
+    EXPECT_EQ(slot->TotalCourtsUsed(), 1);
+    EXPECT_EQ(slot->PlanCourtsUsed(), 1);  // no court at all counts as a planned one
+    EXPECT_EQ(empty.LocationCapacities().Count(), 0);
+}
+
+TEST_F(Classification, GridLookUps) {
+    AddDay(DayOf(5, 1), {{9, 0}, {10, 0}});
+    AddDay(DayOf(5, 2), {{9, 0}, {10, 0}, {11, 0}});
+    struct Case {
+        TDateTime When;
+        TSlotPoint Exact, NotBefore, NotAfter;
+    };
+    const Case cases[] = {
+        {At(5, 1, 10, 0), {1, 0}, {1, 0}, {1, 0}},
+        {At(5, 1, 9, 30), {-1, 0}, {0, 0}, {1, 0}},
+        {At(5, 2, 8, 0), {-1, 1}, {1, 0}, {0, 1}},
+        {At(5, 1, 8, 0), {-1, 0}, {-1, -1}, {0, 0}},
+        {At(5, 1, 10, 30), {-1, 0}, {1, 0}, {0, 1}},
+        {At(5, 2, 12, 0), {-1, 1}, {2, 1}, {-1, -1}},
+        {DayOf(5, 2), {-1, 1}, {1, 0}, {0, 1}},
+        {DayOf(5, 3), {-1, -1}, {-1, -1}, {-1, -1}},
+        {TDateTime(), {-1, -1}, {-1, -1}, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        const QString when = c.When.ToQDateTime().toString(Qt::ISODate);
+        EXPECT_EQ(T.DateTimeToXY(c.When), c.Exact) << when.toStdString();
+        EXPECT_EQ(T.DateTimeToNotBeforeXY(c.When), c.NotBefore) << when.toStdString();
+        EXPECT_EQ(T.DateTimeToNotAfterXY(c.When), c.NotAfter) << when.toStdString();
+    }
+    EXPECT_EQ(T.DateTimeToTournamentTime(At(5, 2, 11, 0)), T.TournamentDays()[1]->TournamentTimes()[2]);
+    EXPECT_EQ(T.DateTimeToTournamentTime(At(5, 2, 11, 1)), nullptr);
+}
+
+TEST_F(Classification, MatchSelections) {
+    TTournamentDay* day = AddDay(DayOf(5, 1), {{9, 0}});
+    TLocation* hall = AddLocation("Hall", 1);
+    TCourt* court = AddCourt("1", hall, 1);
+    TMatch* early = RealMatch(Draw, 1);
+    early->SetPlayTime(At(5, 1, 9, 0));
+    early->SetCourt(court);
+    TMatch* late = RealMatch(Draw, 2);
+    late->SetPlayTime(At(5, 1, 18, 0));
+    late->SetWinner(1);
+    late->SetCourt(court);
+    TMatch* open = RealMatch(Draw, 3);
+    TMatch* walkover = RealMatch(Draw, 4);
+    walkover->SetScoreStatus(1);
+    TMatch* nextDay = RealMatch(Draw, 5);
+    nextDay->SetPlayTime(At(5, 2, 9, 0));
+    T.ClassifyAllMatches();
+
+    TMatchList list;
+    list.Add(nextDay);
+    T.GetMatchesPerDay(day, list);
+    EXPECT_EQ(list.Items(), (std::vector<TMatch*>{early, late}));
+    T.GetMatchesPerDay(nullptr, list);
+    EXPECT_TRUE(list.IsEmpty());
+    T.GetNotScheduleMatches(list);
+    EXPECT_EQ(list.Items(), (std::vector<TMatch*>{open, walkover}));
+    T.GetMatchesPerTime(day->TournamentTimes()[0], list);
+    EXPECT_EQ(list.Items(), std::vector<TMatch*>{early});
+    T.GetMatchesPerLocation(hall, list);
+    EXPECT_EQ(list.Items(), (std::vector<TMatch*>{early, late}));
+    TEvent* event = T.Events().Add();
+    Draw->SetEvent(event);
+    T.GetMatchesPerEvent(event, list);
+    EXPECT_EQ(list.Count(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "draw_play_fixture.h"
+
+namespace orvane {
+namespace {
+
+using DrawStatistics = DrawPlay;
+
+TEST_F(DrawStatistics, ProgressCountsPlayableMatchesAndRoundsHalvesToEven) {
+    TDrawGenerator g;
+    g.MakeProgressive(8, 1, 0, 0);
+    Load(1, 8, g.DBMatches);
+    const auto e = Place({4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008});
+    FDraw->CalculateStats();
+    EXPECT_EQ(FDraw->DrawStats().NumMatches, 7);
+    EXPECT_EQ(FDraw->DrawStats().Progress, 0);
+    EXPECT_EQ(FDraw->DrawStats().NumDraws, 1);
+    EXPECT_EQ(FDraw->DrawStats().NumNotScheduled, 7);
+    Node(3004)->SetPlayTime(TDateTime(46000.5));
+    for (int code : {3001, 3002, 3003, 2001})
+        Result(code, 1);
+    Node(2001)->SetPlayTime(TDateTime(46000.75));  // a result with a play time is a result
+    FDraw->CalculateStats();
+    const TDrawStats& s = FDraw->DrawStats();
+    EXPECT_EQ(s.NumResults, 4);
+    EXPECT_EQ(s.Progress, 57);
+    EXPECT_EQ(s.NumScheduled, 1);
+    EXPECT_EQ(s.NumNotScheduled, 2);
+    EXPECT_EQ(s.NumEntriesInDraw, 8);  // e[0] stands on three nodes and counts once
+    EXPECT_EQ(Node(2001)->Entry(), e[0]);
+}
+
+TEST_F(DrawStatistics, ProgressIsRoundedAndZeroWithoutMatches) {
+    TDrawGenerator g;
+    g.MakeRoundRobin(5, 1);
+    Load(2, 5, g.DBMatches);
+    Place({1000, 2000, 3000, 4000, 5000});
+    FDraw->CalculateStats();
+    ASSERT_EQ(FDraw->DrawStats().NumMatches, 10);
+    Result(1002, 1);
+    FDraw->CalculateStats();
+    EXPECT_EQ(FDraw->DrawStats().Progress, 10);
+
+    TDrawGenerator e16;
+    e16.MakeProgressive(16, 1, 0, 0);
+    Load(1, 16, e16.DBMatches);
+    for (int line = 1; line <= 16; ++line)
+        Node(5000 + line)->SetEntry(NewEntry());
+    // 15 matches: 2 results are 13.33 %, rounded 13; a draw without playable matches has 0.
+    Result(4001, 1);
+    Result(4002, 1);
+    FDraw->CalculateStats();
+    EXPECT_EQ(FDraw->DrawStats().Progress, 13);
+    // Eight separate meetings, one decided: 12.5 % rounds to the even 12.
+    FDraw = FTournament.Draws().Add();
+    FDraw->SetDrawType(1);
+    auto node = [&](int code, TMatch* s1, TMatch* s2) {
+        TMatch* m = FTournament.Matches().Add();
+        m->SetPlanning(code);
+        m->SetSource1(s1);
+        m->SetSource2(s2);
+        m->SetDraw(FDraw);
+        if (!s1)
+            m->SetEntry(NewEntry());
+        return m;
+    };
+    for (int k = 1; k <= 8; ++k)
+        node(2000 + k, node(3000 + 2 * k - 1, nullptr, nullptr), node(3000 + 2 * k, nullptr, nullptr));
+    Node(2001)->SetWinner(1);
+    FDraw->CalculateStats();
+    EXPECT_EQ(FDraw->DrawStats().NumMatches, 8);
+    EXPECT_EQ(FDraw->DrawStats().Progress, 12);
+
+    TDraw* empty = FTournament.Draws().Add();
+    empty->CalculateStats();
+    EXPECT_EQ(empty->DrawStats().Progress, 0);
+    EXPECT_EQ(empty->DrawStats().NumDraws, 1);
+}
+
+TEST_F(DrawStatistics, ForeignIdLookUpIgnoresCaseAndRefusesBlanks) {
+    TDraw* a = FTournament.Draws().Add();
+    a->SetForeignID(QStringLiteral("Grp-A"));
+    EXPECT_EQ(FTournament.Draws().ItemByForeignID(QStringLiteral("grp-a")), a);
+    EXPECT_EQ(FTournament.Draws().ItemByForeignID(QStringLiteral("   ")), nullptr);
+    EXPECT_EQ(FTournament.Draws().ItemByForeignID(QStringLiteral("Grp-B")), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,151 @@
+#include "draw_play_fixture.h"
+
+#include "base/message_sink.h"
+#include "model/draws/link.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+
+namespace orvane {
+namespace {
+
+// A group "A" of three at a given first place feeding line 1 of a knock-out "KO".
+class Links : public DrawPlay {
+protected:
+    void SetUp() override {
+        FTournament.Settings.PointsType = 17;
+        FTournament.SetMessageSink(&FSink);
+        event = FTournament.Events().Add();
+        event->SetName(QStringLiteral("MS"));
+        TDrawGenerator ko;
+        ko.MakeProgressive(4, 1, 0, 0);
+        target = Load(1, 4, ko.DBMatches);
+        target->SetName(QStringLiteral("KO"));
+        target->SetEvent(event);
+        TDrawGenerator rr;
+        rr.MakeRoundRobin(3, 1);
+        group = Load(2, 3, rr.DBMatches);
+        group->SetName(QStringLiteral("A"));
+        group->SetEvent(event);
+        lines = Place({1000, 2000, 3000});
+        link = FTournament.Links().Add();
+        link->SetSourceDraw(group);
+        link->SetSourceRanking(1);
+        target->MatchByPlanning(3001)->SetLink(link);
+    }
+    void PlayGroup(bool tie) {
+        Result(1002, tie ? 3 : 1);
+        Result(1003, 1);
+        Result(2003, 1);
+    }
+    TMatch* Target() { return target->MatchByPlanning(3001); }
+
+    TRecordingMessageSink FSink;
+    TEvent* event = nullptr;
+    TDraw* target = nullptr;
+    TDraw* group = nullptr;
+    std::vector<TEntry*> lines;
+    TLink* link = nullptr;
+};
+
+TEST_F(Links, GroupWinnerIsForwardedOnceThePlaceIsDecided) {
+    EXPECT_EQ(link->Status(), TLinkStatus::lsLinked);
+    PlayGroup(true);  // lines 1 and 2 share the first place
+    TEntry* ranked = nullptr;
+    EXPECT_EQ(link->RankedEntry(ranked), 2);
+    EXPECT_EQ(ranked, nullptr);
+    link->AutoForward(false);
+    EXPECT_EQ(Target()->Entry(), nullptr);
+
+    PlayGroup(false);
+    EXPECT_EQ(link->RankedEntry(ranked), 1);
+    EXPECT_EQ(ranked, lines[0]);
+    link->AutoForward(false);
+    EXPECT_EQ(Target()->Entry(), lines[0]);
+    EXPECT_EQ(link->Status(), TLinkStatus::lsForwarded);
+    EXPECT_TRUE(link->IsCorrect());
+    // Forwarding again onto the same entry asks nothing.
+    link->AutoForward(false);
+    EXPECT_TRUE(FSink.Questions.isEmpty());
+}
+
+TEST_F(Links, ReplacingAnotherEntryAsksFirst) {
+    PlayGroup(false);
+    TEntry* other = NewEntry();
+    Target()->SetEntry(other);
+    EXPECT_FALSE(link->IsCorrect());
+    FSink.Answer = false;
+    link->AutoForward(false);
+    ASSERT_EQ(FSink.Questions.size(), 1);
+    EXPECT_TRUE(FSink.Questions[0].startsWith(QStringLiteral("Line 1 of draw MS - KO already has entry")));
+    EXPECT_TRUE(FSink.Questions[0].contains(QStringLiteral("\nDo you want to replace this by ")));
+    EXPECT_EQ(Target()->Entry(), other);
+    link->AutoForward(true);  // suppressed: no question, replaced
+    EXPECT_EQ(FSink.Questions.size(), 1);
+    EXPECT_EQ(Target()->Entry(), lines[0]);
+}
+
+TEST_F(Links, AGroupForLowerPlacesForwardsItsFirstLine) {
+    group->SetPosition(5);
+    PlayGroup(false);
+    EXPECT_EQ(lines[0]->Matches().Count(), 1);
+    EXPECT_EQ(group->MatchByPlanning(1000)->EntryStats()->FCalcRanking, 5);
+    TEntry* ranked = nullptr;
+    EXPECT_EQ(link->RankedEntry(ranked), 1);
+    EXPECT_EQ(ranked, lines[0]);
+}
+
+TEST_F(Links, ForwardedQualifierGetsTheQualifierStatusOnlyFromZero) {
+    TStage* qualifying = FTournament.Stages().Add();
+    qualifying->SetStageType(2);
+    TStage* main = FTournament.Stages().Add();
+    main->SetStageType(1);
+    group->SetStage(qualifying);
+    target->SetStage(main);
+    for (int status : {0, 5}) {
+        SCOPED_TRACE(status);
+        TStageEntry* se = FTournament.StageEntries().Add();
+        se->SetStage(main);
+        se->SetStatus(status);
+        lines[0]->StageEntries().Clear();
+        lines[0]->StageEntries().Add(se);
+        PlayGroup(false);
+        link->AutoForward(true);
+        EXPECT_EQ(se->Status(), status == 0 ? 3 : status);
+    }
+}
+
+TEST_F(Links, NamesTargetsAndDisplayOrder) {
+    link->SetSourceRanking(2);
+    link->GenerateName();
+    EXPECT_EQ(link->Name(), QStringLiteral("MS - A #2"));
+    EXPECT_EQ(link->Target(), QStringLiteral("MS - KO Line 1"));
+
+    TLink* intoGroup = FTournament.Links().Add();
+    EXPECT_EQ(intoGroup->Target(), QString());
+    group->MatchByPlanning(3000)->SetEntry(nullptr);
+    group->MatchByPlanning(3000)->SetLink(intoGroup);
+    EXPECT_EQ(intoGroup->Target(), QStringLiteral("MS - A Line 3"));
+
+    TLink* lucky = FTournament.Links().Add();
+    lucky->SetSourceDraw(target);
+    lucky->SetSourceRanking(-1);
+    EXPECT_TRUE(lucky->IsCorrect());
+
+    TLinkList list;
+    for (int ranking : {2, -1, 1, 0}) {
+        TLink* l = FTournament.Links().Add();
+        l->SetSourceDraw(group);
+        l->SetSourceRanking(ranking);
+        list.Add(l);
+    }
+    list.SortPosition();
+    std::vector<int> order;
+    for (TLink* l : list)
+        order.push_back(l->SourceRanking());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 0, -1}));
+    EXPECT_EQ(list.FindRanking(0), list[2]);
+    EXPECT_EQ(list.FindRanking(7), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane

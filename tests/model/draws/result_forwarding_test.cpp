@@ -1,0 +1,224 @@
+#include "draw_play_fixture.h"
+
+#include "model/core/orvane_transaction.h"
+#include "model/draws/link.h"
+
+#include <set>
+
+namespace orvane {
+namespace {
+
+class ResultForwarding : public DrawPlay {
+protected:
+    // An 8-draw with a play-off for every place, entries on all lines, quarter-finals 3001 and 3002
+    // won by side 1: the semi-final 2001 brings e[0] and e[2] together; 2003 is its loser node.
+    void SemiFinal() {
+        TDrawGenerator g;
+        g.MakeProgressive(8, 1, 4, 0);
+        Load(1, 8, g.DBMatches);
+        e = Place({4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008});
+        Result(3001, 1, {{6, 1}, {6, 1}});
+        Result(3002, 1, {{6, 1}, {6, 1}});
+    }
+    std::vector<TEntry*> e;
+};
+
+TEST_F(ResultForwarding, SemiFinalWinnerMovesOnAndTheLoserNodeTakesTheMirroredResult) {
+    SemiFinal();
+    Result(2001, 1, {{6, 4}, {3, 6}, {7, 6}});
+    TMatch* semi = Node(2001);
+    TMatch* loserNode = Node(2003);
+    EXPECT_EQ(semi->Entry(), e[0]);
+    EXPECT_EQ(semi->ReverseMatch(), loserNode);
+    EXPECT_EQ(loserNode->Winner(), 2);
+    EXPECT_EQ(loserNode->Entry(), e[2]);
+    EXPECT_EQ(loserNode->GetScores(1, 1), 4);
+    EXPECT_EQ(loserNode->GetScores(1, 2), 6);
+    EXPECT_EQ(loserNode->GetScores(3, 1), 6);
+    EXPECT_EQ(loserNode->GetScores(3, 2), 7);
+    // Processing the same result again changes nothing; clearing it empties occupant and loser node.
+    semi->ProcessWinner();
+    EXPECT_EQ(semi->Entry(), e[0]);
+    EXPECT_EQ(loserNode->Entry(), e[2]);
+    semi->SetWinner(0);
+    semi->ProcessWinner();
+    EXPECT_EQ(semi->Entry(), nullptr);
+    EXPECT_EQ(loserNode->Entry(), nullptr);
+    EXPECT_EQ(loserNode->Winner(), 0);
+}
+
+TEST_F(ResultForwarding, SpecialResultsWithholdTheLoserWhoWouldPlayOn) {
+    struct Case {
+        int status;
+        bool loserMoves;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}, Case{2, false}, Case{5, true}, Case{14, true}}) {
+        SCOPED_TRACE(c.status);
+        SemiFinal();
+        Result(2001, 1, {}, c.status);
+        EXPECT_EQ(Node(2001)->ManualForwardLoser(), c.status > 0);
+        EXPECT_EQ(Node(2003)->Entry(), c.loserMoves ? e[2] : nullptr);
+        // The loser node takes the result only when it holds the loser.
+        EXPECT_EQ(Node(2003)->ScoreStatus(), c.loserMoves ? c.status : 0);
+        // The user sends the loser on after all.
+        Node(2001)->SetForwardLoser(true);
+        Node(2001)->ProcessWinner();
+        EXPECT_EQ(Node(2003)->Entry(), e[2]);
+    }
+}
+
+TEST_F(ResultForwarding, FirstMatchConsolationTakesOnlyLosersWithoutARealWin) {
+    LoadEightWithConsolation(2);
+    e = Place({4001, 4002, 4003});  // 4004 is a bye
+    Result(3001, 1, {{6, 2}, {6, 2}});
+    EXPECT_EQ(Node(104001)->Entry(), e[1]);  // a first-round loser enters the consolation
+    Node(3002)->ForwardBye();
+    ASSERT_EQ(Node(3002)->Entry(), e[2]);
+
+    // e[0] won a real match before losing in the second round: no consolation.
+    Result(2001, 2, {{2, 6}, {2, 6}});
+    EXPECT_EQ(Node(2001)->Entry(), e[2]);
+    EXPECT_EQ(Node(103002)->Entry(), nullptr);
+    // e[2] reached the second round by a bye: he plays on in the consolation.
+    Result(2001, 1, {{6, 2}, {6, 2}});
+    EXPECT_EQ(Node(103002)->Entry(), e[2]);
+}
+
+TEST_F(ResultForwarding, RoundRobinCellMirrorsADrawnResult) {
+    TDrawGenerator g;
+    g.MakeRoundRobin(3, 1);
+    Load(2, 3, g.DBMatches);
+    Place({1000, 2000, 3000});
+    Result(1002, 3, {{6, 4}, {4, 6}});
+    TMatch* mirror = Node(2001);
+    ASSERT_EQ(Node(1002)->ReverseMatch(), mirror);
+    EXPECT_EQ(mirror->Winner(), 3);
+    EXPECT_EQ(mirror->GetScores(1, 1), 4);
+    EXPECT_EQ(mirror->GetScores(1, 2), 6);
+    EXPECT_EQ(mirror->GetScores(2, 1), 6);
+    EXPECT_EQ(Node(1002)->Entry(), nullptr);  // grid cells hold no entry
+    // The standings ran: the ranking list holds the three lines.
+    EXPECT_EQ(FDraw->RankingList().Count(), 3);
+}
+
+TEST_F(ResultForwarding, ByesAdvanceAfterAResultUnlessTheDrawIsATriplePlate) {
+    for (int consolation : {0, 5}) {
+        SCOPED_TRACE(consolation);
+        TDrawGenerator g;
+        g.MakeProgressive(4, 1, 0, 0);
+        Load(1, 4, g.DBMatches);
+        FDraw->SetConsolation(consolation);
+        e = Place({3001, 3002});
+        Node(2002)->SetWinner(1);  // the other half delivers nobody
+        Result(2001, 1);
+        EXPECT_EQ(Node(1001)->Entry(), consolation == 5 ? nullptr : e[0]);
+    }
+}
+
+TEST_F(ResultForwarding, ForwardByeDecidesOnlyUndecidedEliminationMatchesAgainstAnEmptyPosition) {
+    TDrawGenerator g;
+    g.MakeProgressive(4, 1, 0, 0);
+    Load(1, 4, g.DBMatches);
+    e = Place({3002});
+    EXPECT_TRUE(Node(2001)->ForwardBye());
+    EXPECT_EQ(Node(2001)->Winner(), 2);
+    EXPECT_EQ(Node(2001)->Entry(), e[0]);
+    EXPECT_FALSE(Node(2001)->ForwardBye());  // already decided
+    EXPECT_FALSE(Node(2002)->ForwardBye());  // two empty positions in the main part
+
+    TDrawGenerator rr;
+    rr.MakeRoundRobin(3, 1);
+    Load(2, 3, rr.DBMatches);
+    Place({1000});
+    EXPECT_FALSE(Node(1002)->ForwardBye());
+    EXPECT_EQ(Node(1002)->Winner(), 0);
+}
+
+TEST_F(ResultForwarding, ConsolationMatchBetweenTwoByesIsDecidedForSideOne) {
+    LoadEightWithConsolation(1);
+    Node(3001)->SetWinner(1);
+    Node(3002)->SetWinner(1);
+    TMatch* cons1 = Node(103001);
+    ASSERT_NE(cons1, nullptr);
+    ASSERT_TRUE(cons1->Source1()->HasBye() && cons1->Source2()->HasBye());
+    EXPECT_TRUE(cons1->ForwardBye());
+    EXPECT_EQ(cons1->Winner(), 1);
+}
+
+TEST_F(ResultForwarding, DoubleEliminationChampionWinningTheFirstGrandFinalTakesTheDeciderAtOnce) {
+    TDrawGenerator g;
+    g.MakeDoubleElimination(4);
+    Load(18, 4, g.DBMatches);
+    e = Place({5001, 5002, 5003, 5004});
+    Result(4001, 1);
+    Result(4002, 1);
+    Result(3001, 1);  // e[0] wins the winners' bracket
+    Result(103001, 1);
+    Result(103002, 1);
+    Result(102001, 1);
+    Result(102002, 1);
+    Result(101001, 1);
+    ASSERT_NE(Node(101001)->Entry(), nullptr);
+    EXPECT_EQ(Node(3002)->Entry(), Node(101001)->Entry());  // the losers' champion reaches the grand final
+    Result(2001, 1);
+    EXPECT_EQ(Node(1001)->Entry(), e[0]);
+}
+
+TEST_F(ResultForwarding, EveryChangedNodeIsSavedInOneBatch) {
+    SemiFinal();
+    FTournament.Transaction().MatchListSave.Clear();  // the quarter-finals' saves, never written here
+    std::vector<std::set<int>> commits;
+    int directSaves = 0;
+    FTournament.FOnSaveMatch = [&](TMatch*) { ++directSaves; };
+    FTournament.FOnCommitTransaction = [&] {
+        std::set<int> codes;
+        for (TMatch* m : FTournament.Transaction().MatchListSave.Items())
+            codes.insert(m->Planning());
+        FTournament.Transaction().MatchListSave.Clear();
+        commits.push_back(codes);
+    };
+    Result(2001, 1);
+    EXPECT_EQ(directSaves, 0);
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(commits[0], (std::set<int>{2001, 2003}));
+    EXPECT_TRUE(FTournament.ClassifyBatch().MatchListSave.IsEmpty());
+    EXPECT_FALSE(FTournament.Transaction().InTransaction());
+}
+
+TEST_F(ResultForwarding, WalksOverBranchingGraphsListEachNodeOnce) {
+    LoadEightWithConsolation(2);  // two ways into the consolation's semi-final 102001
+    TMatchList after;
+    Node(4001)->GetMatchesAfter(after);
+    std::set<TMatch*> unique(after.Items().begin(), after.Items().end());
+    EXPECT_EQ(unique.size(), static_cast<std::size_t>(after.Count()));
+    EXPECT_TRUE(after.Contains(Node(1001)));
+    EXPECT_TRUE(after.Contains(Node(101001)));
+    EXPECT_TRUE(after.Contains(Node(103001)));
+
+    TMatchList before;
+    Node(1001)->GetMatchesBefore(before);
+    EXPECT_EQ(before.Count(), 6);  // the main draw's other matches
+    EXPECT_FALSE(before.Contains(Node(1001)));
+
+    TMatchList following;
+    Node(4001)->GetFollowingMatches(nullptr, following, false);
+    std::set<TMatch*> uniqueFollowing(following.Items().begin(), following.Items().end());
+    EXPECT_EQ(uniqueFollowing.size(), static_cast<std::size_t>(following.Count()));
+    EXPECT_TRUE(following.Contains(Node(1001)));
+}
+
+TEST_F(ResultForwarding, OtherRoundRobinMatchesShareAParticipant) {
+    TDrawGenerator g;
+    g.MakeRoundRobin(4, 1);
+    Load(2, 4, g.DBMatches);
+    TMatchList others;
+    Node(1002)->GetOtherRoundRobinMatches(others, false);
+    // Lines 1 and 2 meet 3 and 4 in four matches; the match 3-4 shares nobody.
+    EXPECT_EQ(others.Count(), 4);
+    for (TMatch* m : others)
+        EXPECT_TRUE(m->IsMatch());
+    EXPECT_FALSE(others.Contains(Node(3004)));
+}
+
+}  // namespace
+}  // namespace orvane
