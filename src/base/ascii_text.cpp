@@ -19,6 +19,15 @@ int CompareTextAscii(const QString& A, const QString& B) {
 
 bool IsBlankText(const QString& Text) { return Text.trimmed().isEmpty(); }
 
+QString TrimText(const QString& Text) {
+    qsizetype first = 0, last = Text.size();
+    while (first < last && Text[first].unicode() <= 32)
+        ++first;
+    while (last > first && Text[last - 1].unicode() <= 32)
+        --last;
+    return Text.mid(first, last - first);
+}
+
 QString AsciiUpper(QString Text) {
     for (QChar& c : Text)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))

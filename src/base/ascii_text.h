@@ -15,5 +15,7 @@ inline bool SameTextAscii(const QString& A, const QString& B) {
 QString AsciiUpper(QString Text);
 // True for a text that is empty or holds blanks only (look-ups find nothing for it).
 bool IsBlankText(const QString& Text);
+// The text without leading and trailing blanks and control characters (code 32 and below).
+QString TrimText(const QString& Text);
 
 }  // namespace orvane

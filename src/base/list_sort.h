@@ -1,6 +1,6 @@
-// The two sort algorithms of the model's lists. Orders that are not total (ties left level by every key)
-// come out exactly as these algorithms leave them, and stored orders and reports rely on that, so every
-// list sorts through these two and nothing else.
+// The two sort algorithms of the model's lists (the exchange sort also with its keys computed once).
+// Orders that are not total (ties left level by every key) come out exactly as these algorithms leave
+// them, and stored orders and reports rely on that, so every list sorts through these and nothing else.
 #pragma once
 
 #include <cstddef>
@@ -54,5 +54,27 @@ template <class T, class Compare> void PivotFollowingQuickSort(std::vector<T>& i
         return;
     PivotFollowingQuickSort(items, 0, static_cast<int>(items.size()) - 1, compare);
 }
+
+// The exchange sort of ExchangeSort with each item's sort key computed once per sort: key(item) gives
+// the key, compareKeys(a, b) compares two keys as the chain would compare their items. The same
+// comparisons and exchanges happen as with ExchangeSort, so the order is the same.
+template <class T, class KeyOf, class CompareKeys>
+void KeyedExchangeSort(std::vector<T>& items, KeyOf key, CompareKeys compareKeys) {
+    using Key = decltype(key(items.front()));
+    std::vector<std::pair<Key, T>> keyed;
+    keyed.reserve(items.size());
+    for (T& item : items)
+        keyed.emplace_back(key(item), item);
+    const std::size_t count = keyed.size();
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = i + 1; j < keyed.size(); ++j)
+            if (compareKeys(keyed[i].first, keyed[j].first) > 0)
+                std::swap(keyed[i], keyed[j]);
+    for (std::size_t i = 0; i < count; ++i)
+        items[i] = keyed[i].second;
+}
+
+// Two flags: 0 when equal, else a set flag goes after an unset one.
+inline int CompareBooleans(bool A, bool B) { return A == B ? 0 : (A ? 1 : -1); }
 
 }  // namespace orvane

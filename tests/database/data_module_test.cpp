@@ -299,7 +299,7 @@ TEST_F(DataModule, AFailedBatchRollsBackAndKeepsItsLists) {
     // Entries cannot be written: the table is gone behind the module's back.
     FDm.Database().Execute("ALTER TABLE entry RENAME TO entry_gone");
     EXPECT_THROW(FT.Transaction().Commit(), std::exception);
-    EXPECT_EQ(e->ID(), 0);
+    EXPECT_EQ(e->ID(), -1);  // still the ID of a new entry
     EXPECT_EQ(FT.Transaction().EntryListSave.Count(), 1);
     EXPECT_EQ(FT.Transaction().TeamListDelete.Count(), 1);
 }

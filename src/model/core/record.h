@@ -320,6 +320,10 @@ public:
 
     template <class Compare> void ExchangeSortBy(Compare compare) { ExchangeSort(FItems, compare); }
     template <class Compare> void QuickSortBy(Compare compare) { PivotFollowingQuickSort(FItems, compare); }
+    // The exchange sort with each item's key computed once per sort.
+    template <class KeyOf, class CompareKeys> void KeyedExchangeSortBy(KeyOf key, CompareKeys compareKeys) {
+        KeyedExchangeSort(FItems, key, compareKeys);
+    }
 
     auto begin() const { return FItems.begin(); }
     auto end() const { return FItems.end(); }

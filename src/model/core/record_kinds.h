@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/date_time.h"
+#include "base/money.h"
 #include "model/core/record.h"
 
 #include <QString>
@@ -172,12 +173,6 @@ public:
     QString DaysAsString();
 };
 
-class TClubList : public TTypedList<TClub> {
-public:
-    TClub* GetClub(int index) const { return Get(index); }
-    void SetClub(int index, TClub* value) { Set(index, value); }
-};
-
 class TCodeViolationList : public TTypedList<TCodeViolation> {
 public:
     TCodeViolation* GetCodeViolation(int index) const { return Get(index); }
@@ -235,10 +230,23 @@ public:
     void SetDrawFormatItem(int index, TDrawFormatItem* value) { Set(index, value); }
 };
 
+// Event orders for display and planning (exchange sorts, not stable) and moves within a list
+// (event.cpp).
 class TEventList : public TTypedList<TEvent> {
 public:
     TEvent* GetEvent(int index) const { return Get(index); }
     void SetEvent(int index, TEvent* value) { Set(index, value); }
+    void SortDisplayOrder();
+    void SortGenderAge();
+    void SortWeight();
+    void SortAgeWeight();
+    void SortNumEntries();
+    static int CompareEventOrder(TEvent* a, TEvent* b);
+    static int CompareNumApproved(const TEvent* a, const TEvent* b);
+    static int CompareNumEntries(const TEvent* a, const TEvent* b);
+    // Exchanges the event with its neighbour and renumbers the sort orders from 0, saving the changed.
+    void MoveUp(TEvent* event);
+    void MoveDown(TEvent* event);
 };
 
 class TEventPartList : public TTypedList<TEventPart> {
@@ -269,6 +277,9 @@ class TEventSubMatchList : public TTypedList<TEventSubMatch> {
 public:
     TEventSubMatch* GetEventSubMatch(int index) const { return Get(index); }
     void SetEventSubMatch(int index, TEventSubMatch* value) { Set(index, value); }
+    // By match order, match type and number; by match type and number (event_sub_match.cpp).
+    void SortMatchOrder();
+    void SortMatchType();
 };
 
 class TLeagueList : public TTypedList<TLeague> {
@@ -334,6 +345,8 @@ class TOnlineEntryList : public TTypedList<TOnlineEntry> {
 public:
     TOnlineEntry* GetOnlineEntry(int index) const { return Get(index); }
     void SetOnlineEntry(int index, TOnlineEntry* value) { Set(index, value); }
+    // The first online entry for that event; none for none (entry.cpp).
+    TOnlineEntry* FindEvent(const TEvent* event) const;
 };
 
 class TOrderOfPlayItemList : public TTypedList<TOrderOfPlayItem> {
@@ -354,6 +367,8 @@ class TPlayerEntryFormItemList : public TTypedList<TPlayerEntryFormItem> {
 public:
     TPlayerEntryFormItem* GetPlayerEntryFormItem(int index) const { return Get(index); }
     void SetPlayerEntryFormItem(int index, TPlayerEntryFormItem* value) { Set(index, value); }
+    // Quantity times fee for quantity items, the fee once for a yes answer (entry_form.cpp).
+    TMoney TotalFee() const;
 };
 
 class TPlayerKZRList : public TTypedList<TPlayerKZR> {
@@ -366,6 +381,10 @@ class TPlayerLevelEntryList : public TTypedList<TPlayerLevelEntry> {
 public:
     TPlayerLevelEntry* GetPlayerLevelEntry(int index) const { return Get(index); }
     void SetPlayerLevelEntry(int index, TPlayerLevelEntry* value) { Set(index, value); }
+    // The first level entry of that level type; none when there is none (player_level.cpp).
+    TPlayerLevelEntry* FindPlayerLevelType(int levelType) const;
+    // Adds a level entry of that level type for the player when the list has none; saves nothing.
+    void SetPlayerLevel(TPlayer* player, int levelType, TPlayerLevel* level);
 };
 
 class TPlayerPrizeMoneyList : public TTypedList<TPlayerPrizeMoney> {
@@ -410,22 +429,29 @@ public:
     void SetSeedingRuleItem(int index, TSeedingRuleItem* value) { Set(index, value); }
 };
 
+// Stages of an event in display order, the reserve and exclude stages last (stage.cpp).
 class TStageList : public TTypedList<TStage> {
 public:
     TStage* GetStage(int index) const { return Get(index); }
     void SetStage(int index, TStage* value) { Set(index, value); }
+    TStage* ItemByID(int id) const;
+    TStage* ItemByStageType(int stageType) const;
+    // The first stage that can hold draws other than a consolation (with ignoreNoDraws: that has one).
+    TStage* LastStage(bool ignoreNoDraws) const;
+    int NewStageOrder() const;
+    // By the event's sort order, then display order.
+    void Sort();
+    // Sorts, then numbers the stages from 1 (reserve 9998, exclude 9999), saving the changed.
+    void CheckDisplayOrder();
+    // Refused with a message for the reserve and exclude stages and across them.
+    void MoveUp(TStage* stage);
+    void MoveDown(TStage* stage);
 };
 
 class TSubMatchList : public TTypedList<TSubMatch> {
 public:
     TSubMatch* GetSubMatch(int index) const { return Get(index); }
     void SetSubMatch(int index, TSubMatch* value) { Set(index, value); }
-};
-
-class TTeamPlayerList : public TTypedList<TTeamPlayer> {
-public:
-    TTeamPlayer* GetTeamPlayer(int index) const { return Get(index); }
-    void SetTeamPlayer(int index, TTeamPlayer* value) { Set(index, value); }
 };
 
 class TTournamentMessageList : public TTypedList<TTournamentMessage> {
@@ -446,12 +472,6 @@ class TTournamentTimeList : public TTypedList<TTournamentTime> {
 public:
     TTournamentTime* GetTournamentTime(int index) const { return Get(index); }
     void SetTournamentTime(int index, TTournamentTime* value) { Set(index, value); }
-};
-
-class TWithdrawalList : public TTypedList<TWithdrawal> {
-public:
-    TWithdrawal* GetWithdrawal(int index) const { return Get(index); }
-    void SetWithdrawal(int index, TWithdrawal* value) { Set(index, value); }
 };
 
 // Nodes of draws. The sort orders come with the match-list rules; here the look-up by draw and code.
@@ -524,6 +544,10 @@ class TEntryList : public TTypedList<TEntry> {
 public:
     TEntry* GetEntry(int index) const { return Get(index); }
     void SetEntry(int index, TEntry* value) { Set(index, value); }
+    // Display orders (entry_orders.cpp): by event, name without diacritics, player ID; by event, club
+    // name, name. Each key is computed once per sort.
+    void SortName();
+    void SortClub();
 };
 
 class TPlayerList : public TTypedList<TPlayer> {
@@ -540,6 +564,8 @@ public:
     TStageEntry* FindStage(const TStage* stage) const;
     // The stage entry of that entry; none when there is none.
     TStageEntry* FindEntry(const TEntry* entry) const;
+    // The first stage entry of the list whose stage has that type; none when there is none.
+    TStageEntry* FindStageType(int stageType) const;
 };
 
 }  // namespace orvane

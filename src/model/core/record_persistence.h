@@ -47,4 +47,15 @@ void PersistDelete(T* record, TOrvaneTransaction& transaction, const std::functi
         record->Collection()->RemoveRecord(record);
 }
 
+// Empties a list of dependent records by deleting its first one until none is left. The record is
+// taken out of the list before its Delete, so that a record whose writer does not keep the list still
+// leaves it.
+template <class L> void DeleteEachRecord(L& list) {
+    while (!list.IsEmpty()) {
+        auto* record = list.First();
+        list.Delete(0);
+        record->Delete();
+    }
+}
+
 }  // namespace orvane

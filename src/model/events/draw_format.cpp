@@ -3,6 +3,7 @@
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
+#include "model/events/event.h"
 
 namespace orvane {
 
@@ -14,6 +15,9 @@ void TDrawFormat::Save() {
 }
 
 void TDrawFormat::Delete() {
+    // Its events fall back to no draw format rather than keep a freed one.
+    while (!FEvents.IsEmpty())
+        FEvents.First()->SetDrawFormat(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);

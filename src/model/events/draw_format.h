@@ -10,11 +10,14 @@ class TDrawFormat : public TRecord {
 public:
     explicit TDrawFormat(TCollectionBase* collection) : TRecord(collection) {}
 
+    // Events that refer to this record; kept by the event's writer.
+    TEventList& Events() { return FEvents; }
     void Save();
     // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
     void Delete();
 
 private:
+    TEventList FEvents;
 
 };
 

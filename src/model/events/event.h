@@ -1,18 +1,31 @@
-// Events: the competitions of a tournament (men's singles, a team event ...).
+// Events: the competitions of a tournament (men's singles, a team event ...), their collection and the
+// orders of the event lists.
 #pragma once
 
 #include "base/date_time.h"
 #include "base/money.h"
 #include "model/core/record_kinds.h"
+#include "model/draws/draw.h"
 #include "model/draws/score.h"
+#include "model/sport/score_rules.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace orvane {
+
+// The status of an event or a stage from its statistics (the status table of the score rules).
+TEventStatus EventStatusFromDrawStats(const TDrawStats& stats);
+// Adds the schedule, match, result and drawn-entry counts of a draw or stage.
+void AddDrawStats(TDrawStats& into, const TDrawStats& from);
+// Results per match in percent, rounded; 0 without matches.
+int DrawStatsProgress(const TDrawStats& stats);
 
 class TEvent : public TRecord {
 public:
     explicit TEvent(TCollectionBase* collection) : TRecord(collection) {}
+
+    // --- Definition
     const QString& Name() const { return FName; }
     void SetName(const QString& value) { FName = value; }
     int Gender() const { return FGender; }
@@ -25,45 +38,167 @@ public:
     void SetMaxAge(int value) { FMaxAge = value; }
     const TMoney& Fee() const { return FFee; }
     void SetFee(const TMoney& value) { FFee = value; }
+    int SortOrder() const { return FSortOrder; }
+    void SetSortOrder(int value) { FSortOrder = value; }
+
+    QString ForeignID;
+    int TournamentID = 0;
+    TPlayerLevel* MinLevel = nullptr;
+    TPlayerLevel* MaxLevel = nullptr;
+    int MinWeight = 0, MaxWeight = 0;
+    TParaClass* ParaClass = nullptr;
+    bool SeparateSeeding = false;
+    bool AllowOnlineEntry = true;
+    int MainDrawSize = 0, MainMaxEntries = 0, MainDrawComposition = 0;
+    int QualDrawSize = 0, QualEndSize = 0, QualMaxEntries = 0, QualComposition = 0;
+    int ConsolationSize = 0, MaxReserveEntries = 0, MaxOnlineEntries = 0;
+    int NumRanked = 0;
+    int NumMS = 0, NumWS = 0, NumMD = 0, NumWD = 0, NumXD = 0, NumS = 0, NumD = 0;
+    int ScoringFormat = 0, MatchFormat = 0, TieStructure = 0, LeaguePlayFormat = 0;
+    TLocation* Location = nullptr;
+    int Grading = 0, SubGrading = 0, SubGrading2 = 0;
+    double Points1 = 0, Points2 = 0;
+    unsigned Color = 0xFFFFFF;  // white
+    int Duration = 0, ContestTime = 0;
+    TDateTime StartTime, StartDate, EndDate, EntryStartDate, EntryEndDate, WithdrawalDate;
+    int ROQEntryRestrictions = 0;
+    int LastVisibleDraw = -1, LastVisibleRoster = -1;
+    int TotalMatches = 0, NumMainDrawMatches = 0, NumQualificationMatches = 0, NumConsolationMatches = 0;
+
+    // --- Links kept in step by the writers
     TLeague* League() const { return FLeague; }
-    void SetLeague(TLeague* value) { FLeague = value; }
-    TTournamentInformation* TournamentInformation() const { return FTournamentInformation; }
-    void SetTournamentInformation(TTournamentInformation* value) { FTournamentInformation = value; }
+    void SetLeague(TLeague* value);
     TLeagueScoringFormat* LeagueScoringFormat() const { return FLeagueScoringFormat; }
-    void SetLeagueScoringFormat(TLeagueScoringFormat* value) { FLeagueScoringFormat = value; }
-    int Status() const { return FStatus; }
-    void SetStatus(int value) { FStatus = value; }
-    TDrawList& Draws() { return FDraws; }
+    void SetLeagueScoringFormat(TLeagueScoringFormat* value);
+    TDrawFormat* DrawFormat() const { return FDrawFormat; }
+    void SetDrawFormat(TDrawFormat* value);
+    TEvent* ParentEvent() const { return FParentEvent; }
+    void SetParentEvent(TEvent* value);
+    TTournamentInformation* TournamentInformation() const { return FTournamentInformation; }
+    void SetTournamentInformation(TTournamentInformation* value);
+    // The event-schedule block; a plain reference (the blocks keep no event list).
+    TEventScheduleBlock* Block() const { return FBlock; }
+    void SetBlock(TEventScheduleBlock* value) { FBlock = value; }
+
+    TEventStatus Status() const { return FEventStatus; }
+    TDrawStats& DrawStats() { return FDrawStats; }
+    int Progress() const { return FProgress; }
     TStageList& Stages() { return FStages; }
+    const TStageList& Stages() const { return FStages; }
+    TEntryList& Entries() { return FEntries; }
+    const TEntryList& Entries() const { return FEntries; }
+    TDrawList& Draws() { return FDraws; }
+    const TDrawList& Draws() const { return FDraws; }
     TEventSubMatchList& EventSubMatches() { return FEventSubMatches; }
+    TAvailabilityList& Availability() { return FAvailability; }
+    TEventPrizeMoneyList& EventPrizeMoneys() { return FEventPrizeMoneys; }
+    TPlayerPrizeMoneyList& PlayerPrizeMoneys() { return FPlayerPrizeMoneys; }
+    TRatingSectionList& RatingSections() { return FRatingSections; }
+    TEventPartList& EventParts() { return FEventParts; }
+    TOnlineEntryList& OnlineEntries() { return FOnlineEntries; }
+    TEventList& ChildEvents() { return FChildEvents; }
+
+    // --- Queries
     bool IsDoubles() const { return FEventType == 2; }
+    int MatchType() const;
+    int MatchTypeIconIndex() const;
     // The event name, prefixed by the league name and a blank when the league is named otherwise.
     QString FullName() const;
-    // Recomputes the event status from its draws (the event rules complete this).
-    void UpdateStatus();
+    bool IsNrt() const;
+    bool QAVBeachEvent() const { return SubGrading2 == 10001; }
+    bool ShowConsolationRoster() const;
+    bool ShowQualConsolationRoster() const;
+    bool ShowPreQualificationRoster() const;
+    // The event's draw format, or the tournament's default one.
+    TDrawFormat* GetDrawFormat() const;
+    bool HasDuplicateDrawNames() const;
+    bool CanDelete() const { return FDraws.IsEmpty() && FEntries.IsEmpty(); }
+    int NumEntries() const { return FEntries.Count(); }
+    int NumChildEvents() const;
+    int NumReserveTeams() const;
+    int NumExcludeTeams() const;
+    int NumCompleteTeams() const;
+    int NumIncompleteTeams() const;
+    int NumWeightChecked() const;
+    int NumDirectAcceptanceTeams() const { return 0; }
+    // 1 too old, -1 too young (also when both), 0 fits or the date of birth is unknown.
+    int CheckPlayerAge(const TPlayer* player) const;
+    int CheckEuropeAge(const TPlayer* player) const;
+    int CheckPlayerGender(const TPlayer* player) const;
+    // 1 when the player's level for the event lies outside the event's levels, else 0.
+    int CheckPlayerLevel(const TPlayer* player) const;
+    // The earliest date of birth the maximum age allows (0 without a limit) and the latest the
+    // minimum age allows (31 December 3000 without a limit), as whole days.
+    TDateTime MaxDOB() const;
+    TDateTime MinDOB() const;
+    QString PropertiesLog() const;
+
+    // --- Changes
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Unlinks and deletes what hangs on the event (stages with their stage entries, sub-match
+    // definitions, availability, prize money, rating sections, parts, online entries), persists the
+    // deletion and frees it. Entries and draws are not deleted: while the event has any, Delete
+    // refuses with a message and changes nothing (callers ask CanDelete first).
     void Delete();
+    // Moves the entries and draws to another event (joining entries of the same pair) and deletes this.
+    void MergeTo(TEvent* newEvent);
+    // Recomputes the statistics and the status from the stages' draws; fires FOnEventStatusChanged.
+    void UpdateStatus();
+    void CalculateStats();
+    void CheckStages();
+    TStage* AddStageType(int stageType);
+    TStage* InsertStageTypeBefore(int stageType, TStage* otherStage);
+    TStage* InsertStageTypeAfter(int stageType, TStage* otherStage);
+    TStage* GetEmptyStage(int stageType);
+    void CheckQAVDrawSize();
+    void InitQAVDrawSize();
+    // Appends the event's lines of the TV feed fragment.
+    void AsXML(QStringList& xml) const;
 
 private:
+    TStage* NewStage(int stageType, const QString& name, int displayOrder);
+    void RenumberAndSortStages();
+
     QString FName;
-    int FGender = 0;
-    int FEventType = 0;
+    int FGender = 1;
+    int FEventType = 1;
     int FMinAge = 0;
     int FMaxAge = 0;
     TMoney FFee = TMoney();
+    int FSortOrder = 0;
     TLeague* FLeague = nullptr;
-    TTournamentInformation* FTournamentInformation = nullptr;
     TLeagueScoringFormat* FLeagueScoringFormat = nullptr;
-    int FStatus = 0;
-    TDrawList FDraws;
+    TDrawFormat* FDrawFormat = nullptr;
+    TEvent* FParentEvent = nullptr;
+    TTournamentInformation* FTournamentInformation = nullptr;
+    TEventScheduleBlock* FBlock = nullptr;
+    TEventStatus FEventStatus = TEventStatus::esNoRoster;
+    TDrawStats FDrawStats;
+    int FProgress = 0;
     TStageList FStages;
+    TEntryList FEntries;
+    TDrawList FDraws;
     TEventSubMatchList FEventSubMatches;
+    TAvailabilityList FAvailability;
+    TEventPrizeMoneyList FEventPrizeMoneys;
+    TPlayerPrizeMoneyList FPlayerPrizeMoneys;
+    TRatingSectionList FRatingSections;
+    TEventPartList FEventParts;
+    TOnlineEntryList FOnlineEntries;
+    TEventList FChildEvents;
 };
 
 class TEvents : public TCollection<TEvent> {
 public:
     using TCollection::TCollection;
+    TEvent* ItemByName(const QString& name);
+    TEvent* ItemByForeignID(const QString& foreignId);
+    TEvent* ItemByLeagueName(const QString& leagueName, const QString& eventName);
+    TEvent* FindSinglesEvent(const TEvent* event, int gender);
+    // The tournament's event order (see the .cpp); reverse negates the comparison.
+    void Sort(bool reverse = false);
+    void MoveUp(TEvent* event);
+    void MoveDown(TEvent* event);
 };
 
 }  // namespace orvane

@@ -1,7 +1,9 @@
-// The rubber definitions of team events.
+// The rubber definitions of team events: which sub-matches a team match consists of.
 #pragma once
 
 #include "model/core/record_kinds.h"
+
+#include <QString>
 
 namespace orvane {
 
@@ -9,15 +11,19 @@ class TEventSubMatch : public TRecord {
 public:
     explicit TEventSubMatch(TCollectionBase* collection) : TRecord(collection) {}
     TEvent* Event() const { return FEvent; }
-    void SetEvent(TEvent* value) { FEvent = value; }
+    // Moves the definition between the events' definition lists.
+    void SetEvent(TEvent* value);
     int MatchType() const { return FMatchType; }
     void SetMatchType(int value) { FMatchType = value; }
     int MatchTypeNo() const { return FMatchTypeNo; }
     void SetMatchTypeNo(int value) { FMatchTypeNo = value; }
     int MatchOrder() const { return FMatchOrder; }
     void SetMatchOrder(int value) { FMatchOrder = value; }
+    int matchOrder() const { return FMatchOrder; }
+    // The match type's code, with the number appended when it is not 0 ("MD", "MS2").
+    QString MatchTypeName() const;
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Never batched: fires the delete event at once, then frees the record.
     void Delete();
 
 private:

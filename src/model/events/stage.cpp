@@ -1,10 +1,56 @@
 #include "model/events/stage.h"
 
+#include "base/ascii_text.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
+#include "model/core/service_seams.h"
 #include "model/core/tournament.h"
 
+#include <cmath>
+
 namespace orvane {
+
+void TStage::SetDisplayOrder(int value) {
+    FDisplayOrder = value;
+    if (FStageType == 9998 || FStageType == 9999)
+        FDisplayOrder = FStageType;
+}
+
+void TStage::SetEvent(TEvent* value) {
+    if (FEvent)
+        FEvent->Stages().Remove(this);
+    FEvent = value;
+    if (value)
+        value->Stages().Add(this);
+}
+
+void TStage::SetScoringFormat(TScoringFormat* value) {
+    if (FScoringFormat)
+        FScoringFormat->Stages().Remove(this);
+    FScoringFormat = value;
+    if (value)
+        value->Stages().Add(this);
+}
+
+void TStage::SetScoringFormatCons(TScoringFormat* value) {
+    if (FScoringFormatCons)
+        FScoringFormatCons->ConsStages().Remove(this);
+    FScoringFormatCons = value;
+    if (value)
+        value->ConsStages().Add(this);
+}
+
+void TStage::CalculateStats() {
+    FDrawStats = TDrawStats();
+    FDrawStats.NumEntries = FStageEntryList.Count();
+    FDrawStats.NumDraws = FDrawList.Count();
+    for (TDraw* d : FDrawList) {
+        d->CalculateStats();
+        AddDrawStats(FDrawStats, d->DrawStats());
+    }
+    FProgress = FDrawStats.Progress = DrawStatsProgress(FDrawStats);
+    FEventStatus = EventStatusFromDrawStats(FDrawStats);
+}
 
 void TStage::Save() {
     TTournament* t = Tournament();
@@ -15,11 +61,139 @@ void TStage::Save() {
 
 void TStage::Delete() {
     TTournament* t = Tournament();
+    // Draws point at their stage and are not deleted with it.
+    if (t && !FDrawList.IsEmpty()) {
+        t->MessageSink().ShowMessage(QStringLiteral("Stage %1 cannot be deleted: it still has %2 draws.")
+                                         .arg(FName)
+                                         .arg(FDrawList.Count()),
+                                     TMessageKind::Error);
+        return;
+    }
+    SetEvent(nullptr);
+    while (!FStageEntryList.IsEmpty())
+        FStageEntryList.First()->Delete();
+    SetScoringFormat(nullptr);
+    SetScoringFormatCons(nullptr);
     if (!t) {
         Collection()->RemoveRecord(this);
         return;
     }
-    PersistDelete(this, t->Transaction(), t->FOnDeleteStage, &t->Transaction().StageListDelete, &t->Transaction().StageListSave);
+    PersistDelete(this, t->Transaction(), t->FOnDeleteStage, &t->Transaction().StageListDelete,
+                  &t->Transaction().StageListSave);
 }
+
+void TStages::Sort() {
+    const int n = Count();
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            TStage* a = GetItem(i);
+            TStage* b = GetItem(j);
+            int c = a->DisplayOrder() - b->DisplayOrder();
+            if (c == 0)
+                c = CompareTextAscii(a->Name(), b->Name());
+            if (c > 0)
+                Exchange(i, j);
+        }
+}
+
+// --- TStageList
+
+TStage* TStageList::ItemByID(int id) const {
+    if (id == 0)
+        return nullptr;
+    for (TStage* s : *this)
+        if (s->ID() == id)
+            return s;
+    return nullptr;
+}
+
+TStage* TStageList::ItemByStageType(int stageType) const {
+    for (TStage* s : *this)
+        if (s->StageType() == stageType)
+            return s;
+    return nullptr;
+}
+
+TStage* TStageList::LastStage(bool ignoreNoDraws) const {
+    for (TStage* s : *this) {
+        const int type = s->StageType();
+        if (!s->CanHaveDraws() || type == 5 || type == 6 || type == 9)
+            continue;
+        if (ignoreNoDraws && s->DrawList().IsEmpty())
+            continue;
+        return s;
+    }
+    return nullptr;
+}
+
+int TStageList::NewStageOrder() const {
+    int highest = 0;
+    for (TStage* s : *this)
+        if (!s->IsExclusive())
+            highest = std::max(highest, s->DisplayOrder());
+    return highest + 1;
+}
+
+void TStageList::Sort() {
+    ExchangeSortBy([](const TStage* a, const TStage* b) {
+        const int ea = a->Event() ? a->Event()->SortOrder() : 0;
+        const int eb = b->Event() ? b->Event()->SortOrder() : 0;
+        if (ea != eb)
+            return ea < eb ? -1 : 1;
+        return a->DisplayOrder() - b->DisplayOrder();
+    });
+}
+
+void TStageList::CheckDisplayOrder() {
+    Sort();
+    int counter = 1;
+    for (TStage* s : *this) {
+        const int type = s->StageType();
+        const int value = type == 9999 ? 9999 : (type == 9998 ? 9998 : counter);
+        if (s->DisplayOrder() != value) {
+            s->SetDisplayOrder(value);
+            s->Save();
+        }
+        ++counter;
+    }
+}
+
+namespace {
+
+void ReportExclusiveMove(const TStage* stage) {
+    if (const TTournament* t = stage->Tournament())
+        t->MessageSink().ShowMessage(QStringLiteral("You cannot move the reserve or exclude stage."), TMessageKind::Error);
+}
+
+void MoveStage(TStageList& list, TStage* stage, int direction) {
+    if (!stage)
+        return;
+    if (stage->IsExclusive()) {
+        ReportExclusiveMove(stage);
+        return;
+    }
+    const int i = list.IndexOf(stage);
+    const int j = i + direction;
+    if (i < 0 || j < 0 || j >= list.Count())
+        return;
+    if (list.Get(j)->IsExclusive()) {
+        ReportExclusiveMove(stage);
+        return;
+    }
+    list.Exchange(i, j);
+    int position = 0;
+    for (TStage* s : list) {
+        if (!s->IsExclusive() && s->DisplayOrder() != position) {
+            s->SetDisplayOrder(position);
+            s->Save();
+        }
+        ++position;
+    }
+}
+
+}  // namespace
+
+void TStageList::MoveUp(TStage* stage) { MoveStage(*this, stage, -1); }
+void TStageList::MoveDown(TStage* stage) { MoveStage(*this, stage, +1); }
 
 }  // namespace orvane

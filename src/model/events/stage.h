@@ -1,7 +1,10 @@
-// Stages of an event: the qualifying, main and further phases its draws belong to.
+// Stages of an event: the main draw, qualifying and further phases its draws belong to, and the
+// reserve and exclude lists, which hold no draws and are always listed last.
 #pragma once
 
 #include "model/core/record_kinds.h"
+#include "model/draws/draw.h"
+#include "model/events/event.h"
 
 #include <QString>
 
@@ -15,17 +18,38 @@ public:
     int StageType() const { return FStageType; }
     void SetStageType(int value) { FStageType = value; }
     int DisplayOrder() const { return FDisplayOrder; }
-    void SetDisplayOrder(int value) { FDisplayOrder = value; }
+    // The reserve and exclude stages keep 9998 and 9999 whatever is given.
+    void SetDisplayOrder(int value);
     TEvent* Event() const { return FEvent; }
-    void SetEvent(TEvent* value) { FEvent = value; }
+    // Moves the stage between the events' stage lists.
+    void SetEvent(TEvent* value);
     TScoringFormat* ScoringFormat() const { return FScoringFormat; }
-    void SetScoringFormat(TScoringFormat* value) { FScoringFormat = value; }
+    void SetScoringFormat(TScoringFormat* value);
     TScoringFormat* ScoringFormatCons() const { return FScoringFormatCons; }
-    void SetScoringFormatCons(TScoringFormat* value) { FScoringFormatCons = value; }
+    void SetScoringFormatCons(TScoringFormat* value);
     TDrawList& DrawList() { return FDrawList; }
+    const TDrawList& DrawList() const { return FDrawList; }
+    TDrawList& Draws() { return FDrawList; }
     TStageEntryList& StageEntryList() { return FStageEntryList; }
+    const TStageEntryList& StageEntryList() const { return FStageEntryList; }
+    TStageEntryList& StageEntries() { return FStageEntryList; }
+    TDrawStats& DrawStats() { return FDrawStats; }
+    TEventStatus Status() const { return FEventStatus; }
+    int Progress() const { return FProgress; }
+    int DrawGroup = 0;
+    int LastSortColumn = 0;
+    TEntry* SelectedEntry = nullptr;
+
+    bool CanHaveDraws() const { return FStageType != 3 && FStageType != 9998 && FStageType != 9999; }
+    bool IsExclusive() const { return FStageType == 9998 || FStageType == 9999; }
+    bool IsFinal() const { return FStageType == 1; }
+    bool IsNonExclusive() const { return FStageType == 3; }
+    bool CanDelete() const { return FDrawList.IsEmpty() && FStageEntryList.IsEmpty(); }
+    // Adds up the statistics of the stage's draws and derives the stage status (no event is fired).
+    void CalculateStats();
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Deletes the stage entries, persists the deletion and frees the record. Draws are not deleted:
+    // while the stage has any, Delete refuses with a message and changes nothing.
     void Delete();
 
 private:
@@ -37,11 +61,16 @@ private:
     TScoringFormat* FScoringFormatCons = nullptr;
     TDrawList FDrawList;
     TStageEntryList FStageEntryList;
+    TDrawStats FDrawStats;
+    TEventStatus FEventStatus = TEventStatus::esNoRoster;
+    int FProgress = 0;
 };
 
 class TStages : public TCollection<TStage> {
 public:
     using TCollection::TCollection;
+    // By display order, then name.
+    void Sort();
 };
 
 }  // namespace orvane

@@ -1,10 +1,105 @@
 #include "model/people/club.h"
 
+#include "base/ascii_text.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
+#include "model/core/service_seams.h"
 #include "model/core/tournament.h"
 
 namespace orvane {
+
+namespace {
+
+template <class Field> TClub* FindClubBy(TClubs& clubs, const QString& text, Field field) {
+    if (IsBlankText(text))
+        return nullptr;
+    for (TClub* c : clubs)
+        if (SameTextAscii(field(c), text))
+            return c;
+    return nullptr;
+}
+
+}  // namespace
+
+void TDayHomeAwayCounters::Init(TTournamentDays& days, const std::vector<TDateTime>& timeList) {
+    FItems.clear();
+    for (TTournamentDay* day : days) {
+        auto counter = std::make_unique<TDayHomeAwayCounter>();
+        counter->TournamentDay = day;
+        for (const TDateTime& time : timeList)
+            if (time.DatePart() == day->Date().DatePart()) {
+                auto tc = std::make_unique<TTimeHomeAwayCounter>();
+                tc->Time = time;
+                counter->TimeHomeAwayCounters.push_back(std::move(tc));
+            }
+        FItems.push_back(std::move(counter));
+    }
+}
+
+TDayHomeAwayCounter* TDayHomeAwayCounters::FindDay(const TTournamentDay* day) const {
+    for (auto& c : FItems)
+        if (c->TournamentDay == day)
+            return c.get();
+    return nullptr;
+}
+
+void TClub::SetDistrict(TDistrict* value) {
+    if (FDistrict)
+        FDistrict->Clubs().Remove(this);
+    FDistrict = value;
+    if (value)
+        value->Clubs().Add(this);
+}
+
+int TClub::NumCourts(int index) const {
+    if (index < 1 || index > 7)
+        throw ERangeError("Range check error");
+    return FNumCourts[static_cast<std::size_t>(index - 1)];
+}
+
+void TClub::SetNumCourts(int index, int value) {
+    if (index < 1 || index > 7)
+        throw ERangeError("Range check error");
+    FNumCourts[static_cast<std::size_t>(index - 1)] = value;
+}
+
+TMoney TClub::TotalFee() const {
+    const TTournament* t = Tournament();
+    if (!t)
+        return TMoney();
+    TEntryList entries;
+    for (TPlayer* p : FPlayers)
+        for (TEntry* e : p->Entries())
+            entries.Add(e);
+    return t->CalculateEntryFee(entries);
+}
+
+TMoney TClub::AmountDue() const {
+    TMoney paid;
+    for (TPayment* p : FPayments)
+        paid += p->Amount();
+    return TotalFee() - paid;
+}
+
+int TClub::JudoPlayers(const TTournamentDay* day) const {
+    int n = 0;
+    for (TPlayer* p : FPlayers)
+        for (TEntry* e : p->Entries())
+            if (e->Event() && SeamEventScheduledOnDay(e->Event(), day))
+                ++n;
+    return n;
+}
+
+// A setting below 1 would divide by zero; it gives no coach cards.
+int TClub::CoachCards(const TTournamentDay* day) const {
+    const TTournament* t = Tournament();
+    if (!t || t->Settings.PlayersPerCoach < 1)
+        return 0;
+    const int perCoach = t->Settings.PlayersPerCoach;
+    const int players = JudoPlayers(day);
+    const int cards = players / perCoach + (players % perCoach != 0 ? 1 : 0);
+    return std::min(cards, t->Settings.MaxCoaches);
+}
 
 void TClub::Save() {
     TTournament* t = Tournament();
@@ -14,12 +109,41 @@ void TClub::Save() {
 }
 
 void TClub::Delete() {
+    SetDistrict(nullptr);
+    while (!FPayments.IsEmpty()) {
+        TPayment* p = FPayments.First();
+        FPayments.Delete(0);
+        p->Delete();
+    }
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);
         return;
     }
+    // Callers ask CanDelete; players and teams that are still here lose their club rather than point
+    // at a freed one.
+    for (TPlayer* p : std::vector<TPlayer*>(FPlayers.Items()))
+        p->SetClub(nullptr);
+    for (TPlayer* p : std::vector<TPlayer*>(FTeams.Items()))
+        p->SetClub(nullptr);
     PersistDelete(this, t->Transaction(), t->FOnDeleteClub, nullptr, &t->Transaction().ClubListSave);
+}
+
+void TClubList::Sort() {
+    ExchangeSortBy([](const TClub* a, const TClub* b) {
+        if (int c = CompareTextAscii(a->Name(), b->Name()))
+            return c;
+        return a->ID() < b->ID() ? -1 : (a->ID() > b->ID() ? 1 : 0);
+    });
+}
+
+TClub* TClubs::FindName(const QString& text) { return FindClubBy(*this, text, [](TClub* c) { return c->Name(); }); }
+TClub* TClubs::FindClubID(const QString& text) { return FindClubBy(*this, text, [](TClub* c) { return c->ClubID; }); }
+TClub* TClubs::FindAbbreviation(const QString& text) {
+    return FindClubBy(*this, text, [](TClub* c) { return c->Abbreviation(); });
+}
+TClub* TClubs::FindForeignID(const QString& text) {
+    return FindClubBy(*this, text, [](TClub* c) { return c->ForeignID; });
 }
 
 void TDistrict::Save() {
@@ -30,6 +154,8 @@ void TDistrict::Save() {
 }
 
 void TDistrict::Delete() {
+    while (!FClubs.IsEmpty())
+        FClubs.First()->SetDistrict(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);

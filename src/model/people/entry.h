@@ -7,26 +7,35 @@
 #include "model/draws/score.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace orvane {
 
 class TEntry : public TRecord {
 public:
-    explicit TEntry(TCollectionBase* collection) : TRecord(collection) {}
+    explicit TEntry(TCollectionBase* collection);
+    ~TEntry() override;
+
+    // --- Links kept in step by the writers
     TEvent* Event() const { return FEvent; }
-    void SetEvent(TEvent* value) { FEvent = value; }
+    // Moves the entry between the events' entry lists and updates both events' status.
+    void SetEvent(TEvent* value);
     TPlayer* Player1() const { return FPlayer1; }
-    void SetPlayer1(TPlayer* value) { FPlayer1 = value; }
+    void SetPlayer1(TPlayer* value);
     TPlayer* Player2() const { return FPlayer2; }
-    void SetPlayer2(TPlayer* value) { FPlayer2 = value; }
+    void SetPlayer2(TPlayer* value);
+    TRatingSection* RatingSection() const { return FRatingSection; }
+    void SetRatingSection(TRatingSection* value);
+    TStageEntryList& StageEntries() { return FStageEntries; }
+    const TStageEntryList& StageEntries() const { return FStageEntries; }
+    TMatchList& Matches() { return FMatches; }
+    const TMatchList& Matches() const { return FMatches; }
+    TMatchList& ScheduledMatches() { return FScheduledMatches; }
     bool PartnerWanted() const { return FPartnerWanted; }
     void SetPartnerWanted(bool value) { FPartnerWanted = value; }
-    TStageEntryList& StageEntries() { return FStageEntries; }
-    TMatchList& Matches() { return FMatches; }
 
     // --- Match queries (entry_matches.cpp): from the entry's draw positions through the draws, and
     // across links into the draws that they feed.
-    TMatchList& ScheduledMatches() { return FScheduledMatches; }
     void GetMatchesToPlay(TMatchList& matches, bool includeFinished, bool includeNotScheduled);
     // The matches to play from one position.
     void CollectMatchesToPlay(TMatch* position, TMatchList& matches, bool includeFinished,
@@ -44,14 +53,92 @@ public:
     // The share of time slots, in percent, in which the entry's players are not available.
     int NotAvailablePercentage(int maxDays);
 
+
+    // --- Plain properties
+    bool Checked = true;
+    bool Exclude = false;
+    int NationalOrder = 0;
+    int EntryType = 0;
+    bool Entered = false;
+    int SeedTieBreak = 0, AcceptTieBreak = 0;
+    int SignedIn = 0;
+    int AcceptPosition = 0, AcceptType = 0;
+    bool ProtectedRanking1 = false, ProtectedRanking2 = false;
+    int Chip = 0, QChip = 0;
+    int QSeedTieBreak = 0, LuckyLoserTieBreak = 0;
+    int QAVOrder = 0;
+    int Reserve = 0;
+    bool ProtectedRanking2D = false, ProtectedRanking1D = false;
+    int SignedInConsolation = 0;
+    TDateTime WithdrawDate;
+    QString WithdrawReason;
+    bool PlayUp = false;
+    QString OnlinePartner;
+    int RecentForm = 0;
+    int CSeedTieBreak = 0;
+    int Position2 = 0, Position1 = 0;
+    int RandomTag = 0;
+    QString ForeignID;
+    int SectionWildCard = 0;
+    bool StartRatingSection = false;
+    QString ValidationMessage;
+    int ValidationStatus = 0;
+
+    // --- Life
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Unlinks the players and the event, deletes the stage entries, persists the deletion and frees
+    // the record: the caller's pointer is invalid afterwards.
     void Delete();
+    void Properties();
+    bool CanDelete() const { return FMatches.IsEmpty(); }
+
+    // --- Partners and stages
+    void Switch();
+    void ShowWomenFirst();
+    void ShowPartnersAlpha();
+    TStageEntry* AddToStage(TStage* stage);
+    TStageEntry* AddToStageType(int stageType);
+    // Puts the entry in the event's stage of that type only; an existing stage entry of that type stays
+    // with the others.
+    TStageEntry* SetToStageType(int stageType);
+    bool IsOnMainList() const { return HasStageType(1); }
+    bool IsOnQualList() const { return HasStageType(2); }
+    bool IsOnPreQualList() const { return HasStageType(4); }
+    bool IsOnReserveList() const { return HasStageType(9998); }
+    bool IsOnExcludeList() const { return HasStageType(9999); }
+    bool HasStageSeed(const TStage* stage) const;
+    QString StageSeed(const TStage* stage) const;
+    bool IsComplete() const;
+    void GetPartners(const TPlayer* player, TPlayerList& list) const;
+    bool CheckConflicts(bool showMessages);
+
+    // --- Texts
+    QString Caption(bool showCountry) const;
+    QString InitialCaption(bool showCountry) const;
+    QString FLCaption() const;
+    QString LFCaption() const;
+    QString LFCaption21() const;
+    QString CountryCode() const;
+    QString StateCode() const;
+    QString Club() const;
+    QString MemberID() const;
+    int FlagStatusROQ() const { return ValidationStatus; }
+    // Appends the entry's line of the event and draw XML.
+    void DrawXML(QStringList& xml) const;
+
+    // --- Moving and copying between events (refused with a message when the players are there)
+    void MoveTo(TEvent* event);
+    void CopyTo(TEvent* event);
 
 private:
-    TEvent* FEvent = nullptr;
+    bool HasStageType(int stageType) const;
+    // Whether player 1 or 2 already entered the event; reports the refusal.
+    bool ReportAlreadyEntered(TEvent* event) const;
+
     TPlayer* FPlayer1 = nullptr;
     TPlayer* FPlayer2 = nullptr;
+    TEvent* FEvent = nullptr;
+    TRatingSection* FRatingSection = nullptr;
     bool FPartnerWanted = false;
     TStageEntryList FStageEntries;
     TMatchList FMatches;
@@ -61,19 +148,29 @@ private:
 class TEntries : public TCollection<TEntry> {
 public:
     using TCollection::TCollection;
+    TEntry* ItemByForeignID(const QString& foreignId);
 };
 
+// A player's request, received online, to enter an event.
 class TOnlineEntry : public TRecord {
 public:
     explicit TOnlineEntry(TCollectionBase* collection) : TRecord(collection) {}
     const QString& Name() const { return FName; }
     void SetName(const QString& value) { FName = value; }
+    TEvent* Event() const { return FEvent; }
+    void SetEvent(TEvent* value);
+    TPlayer* Player() const { return FPlayer; }
+    void SetPlayer(TPlayer* value);
+    QString PartnerMemberID;
+    QString Partner;
     void Save();
     // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
     void Delete();
 
 private:
     QString FName;
+    TEvent* FEvent = nullptr;
+    TPlayer* FPlayer = nullptr;
 };
 
 class TOnlineEntries : public TCollection<TOnlineEntry> {
@@ -81,19 +178,29 @@ public:
     using TCollection::TCollection;
 };
 
+// One entry in one stage of its event: its status, seeds, chip and random tag there.
 class TStageEntry : public TRecord {
 public:
     explicit TStageEntry(TCollectionBase* collection) : TRecord(collection) {}
     TEntry* Entry() const { return FEntry; }
-    void SetEntry(TEntry* value) { FEntry = value; }
+    void SetEntry(TEntry* value);
     TStage* Stage() const { return FStage; }
-    void SetStage(TStage* value) { FStage = value; }
+    void SetStage(TStage* value);
     int Seed1() const { return FSeed1; }
     void SetSeed1(int value) { FSeed1 = value; }
     int Seed2() const { return FSeed2; }
     void SetSeed2(int value) { FSeed2 = value; }
     int Status() const { return FStatus; }
     void SetStatus(int value) { FStatus = value; }
+    int SeedTB = 0;
+    int RandomTag = 0;
+    int Chip = 0;
+    // "3" or "3/4"; empty when unseeded.
+    QString Seed() const;
+    QString StatusString() const;
+    // As StatusString, but direct and qualifying acceptance show nothing.
+    QString StatusName() const;
+    void Properties();
     void Save();
     // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
     void Delete();
@@ -110,5 +217,8 @@ class TStageEntries : public TCollection<TStageEntry> {
 public:
     using TCollection::TCollection;
 };
+
+// Escapes the XML predefined entities of a text value.
+QString XmlEscaped(const QString& text);
 
 }  // namespace orvane

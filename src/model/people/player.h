@@ -5,32 +5,81 @@
 #include "base/money.h"
 #include "model/core/record_kinds.h"
 #include "model/draws/score.h"
+#include "model/people/withdrawal.h"
 
+#include <QByteArray>
 #include <QString>
 
 
 namespace orvane {
 
+// Team memberships of a person (the teams it plays for) or of a team (its members), with the roster
+// orders. The sorts are the exchange sort of the model's lists and read no direction setting.
+class TTeamPlayerList : public TTypedList<TTeamPlayer> {
+public:
+    TTeamPlayer* GetTeamPlayer(int index) const { return Get(index); }
+    void SetTeamPlayer(int index, TTeamPlayer* value) { Set(index, value); }
+    // The first membership of that person (team); none for none.
+    TTeamPlayer* FindPlayer(const TPlayer* player) const;
+    TTeamPlayer* FindTeam(const TPlayer* team) const;
+    // Memberships whose role makes them play (player or captain).
+    int PlayerCount() const;
+    void SortName();
+    void SortPlayerOrder();
+    void SortPlayerRankOrder();
+    void SortPlayerKZROrder();
+    void SortGenderPlayerOrder(const TEvent* event);
+    void SortGenderRankingOrder();
+};
+
 class TPlayer : public TRecord {
 public:
-    explicit TPlayer(TCollectionBase* collection) : TRecord(collection) {}
+    explicit TPlayer(TCollectionBase* collection);
     ~TPlayer() override;
+
+    // --- Identity and names
     int PlayerType() const { return FPlayerType; }
     void SetPlayerType(int value) { FPlayerType = value; }
+    bool IsTeam() const { return FPlayerType == 2; }
     const QString& Name() const { return FName; }
-    void SetName(const QString& value) { FName = value; }
+    void SetName(const QString& value);
     const QString& FirstName() const { return FFirstName; }
-    void SetFirstName(const QString& value) { FFirstName = value; }
+    // Trimmed, then put in the tournament's first-name format.
+    void SetFirstName(const QString& value);
     const QString& MiddleName() const { return FMiddleName; }
-    void SetMiddleName(const QString& value) { FMiddleName = value; }
+    void SetMiddleName(const QString& value);
     const QString& MemberID() const { return FMemberID; }
-    void SetMemberID(const QString& value) { FMemberID = value; }
+    void SetMemberID(const QString& value);
     bool HasAsianName() const { return FHasAsianName; }
     void SetHasAsianName(bool value) { FHasAsianName = value; }
+    QString LFName() const;
+    QString FLName() const;
+    QString AsianName() const;
+    QString FormatName() const;
+    QString InitialName() const;
+    QString Initials() const;
+    QString GetFormatName() const { return FormatName(); }
+    QString GetInitialName() const { return InitialName(); }
+    QString GetLFName() const { return LFName(); }
+    QString GetFLName() const { return FLName(); }
+
+    // --- Ages
     int Gender() const { return FGender; }
     void SetGender(int value) { FGender = value; }
     const TDateTime& DateOfBirth() const { return FDateOfBirth; }
-    void SetDateOfBirth(const TDateTime& value) { FDateOfBirth = value; }
+    // A year after the current one is taken as the century before; the time part is dropped.
+    void SetDateOfBirth(const TDateTime& value);
+    int Age() const { return GetAge(); }
+    int GetAge() const;
+    int AgeAtDate(TDateTime date) const;
+    int SeasonAge() const;
+    int QAVAge() const;
+    int entryAgeGroup() const;
+
+    // --- Links with writers
+    TClub* Club() const { return FClub; }
+    // Moves the person (team) between the clubs' player (team) lists.
+    void SetClub(TClub* value);
     const QString& State() const { return FState; }
     void SetState(const QString& value) { FState = value; }
     const QString& City() const { return FCity; }
@@ -39,25 +88,89 @@ public:
     void SetCountry(TCountry* value) { FCountry = value; }
     TCountry* County() const { return FCounty; }
     void SetCounty(TCountry* value) { FCounty = value; }
-    TClub* Club() const { return FClub; }
-    void SetClub(TClub* value) { FClub = value; }
     bool IsPlaying() const { return FIsPlaying; }
     void SetIsPlaying(bool value) { FIsPlaying = value; }
     bool CheckedIn() const { return FCheckedIn; }
     void SetCheckedIn(bool value) { FCheckedIn = value; }
     bool PlaysPreviousWeek() const { return FPlaysPreviousWeek; }
     void SetPlaysPreviousWeek(bool value) { FPlaysPreviousWeek = value; }
+
+    // --- Plain properties
+    QString ForeignID, UserCode;
+    int OnlineEntrantID = 0;
+    TDateTime OnlineEntrantDate;
+    QString OnlineEntryInfo;
+    bool RegOnlineService = false;
+    int EntryMethod = 0;
+    TCountry* RankingCountry = nullptr;
+    QString Company, Contact;
+    QString Address, Address2, Address3, PostalCode;
+    QString PhoneHome, PhoneOffice, Mobile, Fax, Email;
+    QString Memo;
+    QString BankAccount, BankAccountName;
+    QByteArray Picture;  // the photograph as loaded; empty = none
+    int BackNr = 0;
+    bool FirstCheckIn = false;
+    TDateTime LastTimeOnCourt, PlanTime;
+    uint16_t DayOfWeek = 0;
+    TLocation* PreferredLocation1 = nullptr;
+    TLocation* PreferredLocation2 = nullptr;
+    TLocation* Location = nullptr;
+    QString ShirtColor, TeamNr, AgeGroup, Jugend, StamSpeler, SquadID, NominationCode;
+    int DrawID = 0, EventID = 0;
+    int RandomTag = 0;
+    bool NeedTVUpdate = false, QuadPlayer = false;
+    int NumMatches = 0, NumWins = 0;
+    double Weight = 0, Weight2 = 0, entryWeight = 0;
+    bool WeightChecked = false;
+    TParaClass* ParaClass = nullptr;
+    int ParaClassStatus = 0;
+    QString ParaClassificationCode;
+    bool AgeChecked = false;
+    QString Conflicts;
+
+    // --- Lists kept by the writers of the records in them
     TEntryList& Entries() { return FEntries; }
-    TTeamPlayerList& TeamPlayers() { return FTeamPlayers; }
-    TSubMatchList& SubMatches() { return FSubMatches; }
+    const TEntryList& Entries() const { return FEntries; }
+    TOnlineEntryList& OnlineEntries() { return FOnlineEntries; }
+    TPaymentList& Payments() { return FPayments; }
+    TPlayerPrizeMoneyList& PlayerPrizeMoneys() { return FPlayerPrizeMoneys; }
+    TWithdrawalList& Withdrawals() { return FWithdrawals; }
     TMatchWarningList& MatchWarnings() { return FMatchWarnings; }
+    TTeamPlayerList& TeamPlayers() { return FTeamPlayers; }
+    const TTeamPlayerList& TeamPlayers() const { return FTeamPlayers; }
     TAvailabilityList& Availability() { return FAvailability; }
-    bool IsTeam() const { return FPlayerType == 2; }
-    TPlayerKZR* KZR();
-    TPlayerUTR* UTR();
+    TSubMatchList& SubMatches() { return FSubMatches; }
+    TPlayerEntryFormItemList& PlayerEntryFormItems() { return FPlayerEntryFormItems; }
+    TTournamentMessageList& TournamentMessages() { return FTournamentMessages; }
+    TCodeViolationList& CodeViolations() { return FCodeViolations; }
+    TRankingEntryList& RankingEntries() { return FRankingEntries; }
+    TRatingEntryList& RatingEntries() { return FRatingEntries; }
+    TPlayerLevelEntryList& PlayerLevelEntries() { return FPlayerLevelEntries; }
+    TPlayerKZR* KZR() { return FKZR.get(); }
+    TPlayerUTR* UTR() { return FUTR.get(); }
+    TPlayerKZR* PlayerKZR() { return FKZR.get(); }
+    TPlayerUTR* PlayerUTR() { return FUTR.get(); }
+
+    // --- Life
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Unlinks everything that hangs on the record, persists the deletion and frees it: the caller's
+    // pointer is invalid afterwards. Does not ask CanDelete.
     void Delete();
+    bool CanDelete() const;
+    void CopyToPlayersList();
+    void CopyToTeamsList();
+
+    // --- Small queries
+    bool HasMatches() const;
+    int EventsPlayed() const;
+    // Entries that are active by the entry match rules (seam: see the .cpp).
+    int ActiveEvents() const;
+    // Loads <picture folder>/<member number>.jpg when it is small enough; failures leave the picture.
+    void LoadPicture();
+    QString AsLabel() const;
+    QString CodeViolationAsString() const;
+    int FindTeamNr() const;
 
 private:
     int FPlayerType = 1;
@@ -77,41 +190,78 @@ private:
     bool FCheckedIn = false;
     bool FPlaysPreviousWeek = false;
     TEntryList FEntries;
-    TTeamPlayerList FTeamPlayers;
-    TSubMatchList FSubMatches;
+    TOnlineEntryList FOnlineEntries;
+    TPaymentList FPayments;
+    TPlayerPrizeMoneyList FPlayerPrizeMoneys;
+    TWithdrawalList FWithdrawals;
     TMatchWarningList FMatchWarnings;
+    TTeamPlayerList FTeamPlayers;
     TAvailabilityList FAvailability;
+    TSubMatchList FSubMatches;
+    TPlayerEntryFormItemList FPlayerEntryFormItems;
+    TTournamentMessageList FTournamentMessages;
+    TCodeViolationList FCodeViolations;
+    TRankingEntryList FRankingEntries;
+    TRatingEntryList FRatingEntries;
+    TPlayerLevelEntryList FPlayerLevelEntries;
     std::unique_ptr<TPlayerKZR> FKZR;
     std::unique_ptr<TPlayerUTR> FUTR;
 };
 
+// The persons or the teams of the tournament. The look-ups give the first match in collection order.
 class TPlayers : public TCollection<TPlayer> {
 public:
     using TCollection::TCollection;
+    TPlayer* ItemByMemberID(const QString& memberId);
+    TPlayer* ItemByForeignID(const QString& foreignId);
+    TPlayer* ItemByOnlineEntrantID(int onlineEntrantId);
+    TPlayer* ItemByName(const QString& name, const QString& firstName, const QString& middleName = QString());
+    TPlayer* ItemByNameEvent(const QString& name, const QString& firstName, const TEvent* event,
+                             const QString& middleName = QString());
 };
 
+// One line of a team's roster: a person playing for a team.
 class TTeamPlayer : public TRecord {
 public:
     explicit TTeamPlayer(TCollectionBase* collection) : TRecord(collection) {}
     TPlayer* Team() const { return FTeam; }
-    void SetTeam(TPlayer* value) { FTeam = value; }
+    void SetTeam(TPlayer* value);
     TPlayer* Player() const { return FPlayer; }
-    void SetPlayer(TPlayer* value) { FPlayer = value; }
+    void SetPlayer(TPlayer* value);
+    int Role() const { return FRole; }
+    // 0 is stored as 1 (a plain playing member).
+    void SetRole(int value) { FRole = value == 0 ? 1 : value; }
+    bool IsPlayer() const { return (FRole & 1) != 0 || (FRole & 4) != 0; }
     int PlayerOrder() const { return FPlayerOrder; }
     void SetPlayerOrder(int value) { FPlayerOrder = value; }
+    bool WithDrawn = false;
+    TDateTime WithDrawalDate;
+    int WithDrawalReason = 0;
+    QString WithDrawalNote;
+    TPlayer* WithDrawalReplacedByPlayer = nullptr;
+    // False while a rubber lists the person on this team's side.
+    bool CanDelete() const;
+    // Never batched.
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Unlinks the record from both sides, persists the deletion and frees it.
     void Delete();
 
 private:
     TPlayer* FTeam = nullptr;
     TPlayer* FPlayer = nullptr;
+    int FRole = 1;
     int FPlayerOrder = 0;
 };
 
+// Memberships are numbered from 1 as they are added, so that the first one is found by ID too.
 class TTeamPlayers : public TCollection<TTeamPlayer> {
 public:
     using TCollection::TCollection;
+    TTeamPlayer* Add();
+    TTeamPlayer* ItemByTeamPlayer(const TPlayer* team, const TPlayer* player);
+
+private:
+    int FNextID = 1;
 };
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
+#include "model/people/entry.h"
 #include "model/people/player.h"
 
 namespace orvane {
@@ -31,6 +32,8 @@ void TRatingSection::Save() {
 }
 
 void TRatingSection::Delete() {
+    while (!FSectionEntries.IsEmpty())
+        FSectionEntries.First()->SetRatingSection(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);

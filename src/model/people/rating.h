@@ -28,6 +28,8 @@ public:
 
 class TRatingSection : public TRecord {
 public:
+    // Entries of the section; kept by the entry's RatingSection writer.
+    TEntryList& Entries() { return FSectionEntries; }
     explicit TRatingSection(TCollectionBase* collection) : TRecord(collection) {}
 
     void Save();
@@ -35,6 +37,7 @@ public:
     void Delete();
 
 private:
+    TEntryList FSectionEntries;
 
 };
 

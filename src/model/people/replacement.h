@@ -15,6 +15,15 @@ public:
     void SetOldEntry(TEntry* value) { FOldEntry = value; }
     TEntry* NewEntry() const { return FNewEntry; }
     void SetNewEntry(TEntry* value) { FNewEntry = value; }
+    // In the draw, Player1 and Player2 are replaced by Replacing1 and Replacing2 (plain writers).
+    TPlayer* Player1() const { return FPlayer1; }
+    void SetPlayer1(TPlayer* value) { FPlayer1 = value; }
+    TPlayer* Player2() const { return FPlayer2; }
+    void SetPlayer2(TPlayer* value) { FPlayer2 = value; }
+    TPlayer* Replacing1() const { return FReplacing1; }
+    void SetReplacing1(TPlayer* value) { FReplacing1 = value; }
+    TPlayer* Replacing2() const { return FReplacing2; }
+    void SetReplacing2(TPlayer* value) { FReplacing2 = value; }
     void Save();
     // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
     void Delete();
@@ -23,6 +32,10 @@ private:
     TDraw* FDraw = nullptr;
     TEntry* FOldEntry = nullptr;
     TEntry* FNewEntry = nullptr;
+    TPlayer* FPlayer1 = nullptr;
+    TPlayer* FPlayer2 = nullptr;
+    TPlayer* FReplacing1 = nullptr;
+    TPlayer* FReplacing2 = nullptr;
 };
 
 class TReplacements : public TCollection<TReplacement> {

@@ -3,6 +3,7 @@
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
+#include "model/people/player.h"
 
 namespace orvane {
 
@@ -32,7 +33,16 @@ void TTournamentMessage::Save() {
     PersistSave(this, t->Transaction(), t->FOnSaveTournamentMessage, &t->Transaction().TournamentMessageListSave, false);
 }
 
+void TTournamentMessage::SetPlayer(TPlayer* value) {
+    if (FPlayer)
+        FPlayer->TournamentMessages().Remove(this);
+    FPlayer = value;
+    if (value)
+        value->TournamentMessages().Add(this);
+}
+
 void TTournamentMessage::Delete() {
+    SetPlayer(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);

@@ -36,6 +36,9 @@ public:
     void SetSubject(const QString& value) { FSubject = value; }
     const QString& Text() const { return FText; }
     void SetText(const QString& value) { FText = value; }
+    // The player the message is addressed to; the writer keeps the player's message list.
+    TPlayer* Player() const { return FPlayer; }
+    void SetPlayer(TPlayer* value);
     void Save();
     // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
     void Delete();
@@ -43,6 +46,7 @@ public:
 private:
     QString FSubject;
     QString FText;
+    TPlayer* FPlayer = nullptr;
 };
 
 class TTournamentMessages : public TCollection<TTournamentMessage> {

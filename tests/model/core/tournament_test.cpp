@@ -236,8 +236,11 @@ TEST(EntryFees, CalculateFeeAddsTheEntryFormItems) {
     TEntryList entries;
     entries.Add(t.Entries().Add());
     TPlayerEntryFormItemList items;
+    TEntryFormItem* question = t.EntryFormItems().Add();
+    question->Fee = TMoney::FromDouble(2.5);
     TPlayerEntryFormItem* item = t.PlayerEntryFormItems().Add();
-    item->SetTotalFee(TMoney::FromDouble(2.5));
+    item->SetEntryFormItem(question);
+    item->Quantity = 1;
     items.Add(item);
     EXPECT_EQ(t.CalculateFee(entries, items), TMoney::FromDouble(12.5));
 }
@@ -249,7 +252,8 @@ TEST(Collections, ItemByIdGivesTheFirstInCollectionOrderAndNothingForZero) {
     TClub* a = t.Clubs().Add();
     TClub* b = t.Clubs().Add();
     TClub* c = t.Clubs().Add();
-    EXPECT_EQ(a->ID(), 0);
+    EXPECT_EQ(a->ID(), -1);  // a new club until the data layer gives it an ID
+    a->SetID(0);
     EXPECT_EQ(t.Clubs().ItemByID(0), nullptr);
     c->SetID(5);
     b->SetID(5);

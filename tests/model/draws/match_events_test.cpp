@@ -65,9 +65,7 @@ TEST_F(MatchEvents, SelectEntryOffersUnplacedStageEntriesAndConsolationSelection
     auto stageEntry = [&](TEntry* e) {
         TStageEntry* se = FTournament.StageEntries().Add();
         se->SetEntry(e);
-        se->SetStage(stage);
-        stage->StageEntryList().Add(se);
-        e->StageEntries().Add(se);
+        se->SetStage(stage);  // the writers put it in both lists
         return se;
     };
     TEntry* placed = NewEntry();
