@@ -31,8 +31,6 @@ public:
     // 0 or above for a winner link; below 0 for a loser link out of a qualifying draw.
     int InternalSourceRanking() const { return FInternalSourceRanking; }
     void SetInternalSourceRanking(int value) { FInternalSourceRanking = value; }
-    const QString& Name() const { return FName; }
-    void SetName(const QString& value) { FName = value; }
 
     // --- State and forwarding (the source's place, the targets' occupants)
     bool Linked() const { return !FMatches.IsEmpty(); }
@@ -62,7 +60,6 @@ private:
     TDraw* FSourceDraw = nullptr;
     int FSourceRanking = 0;
     TMatchList FMatches;
-    QString FName;
     int FInternalSourceRanking = 0;
 };
 
