@@ -314,7 +314,9 @@ void TTempEvent::NameStages() {
         {skExtra, "Extra"}};
     std::vector<std::pair<int, int>> counters;
     for (const auto& s : StageList) {
-        for (const auto& [kind, name] : names) {
+        for (const auto& entry : names) {
+            const int kind = entry.first;
+            const char* const name = entry.second;
             if (s->StageType != kind)
                 continue;
             auto it = std::find_if(counters.begin(), counters.end(), [&](const auto& c) { return c.first == kind; });
