@@ -1,5 +1,7 @@
 #include "archive/fragmented_stream.h"
 
+#include <limits>
+
 #include "archive/archive_errors.h"
 #include "base/checked_int.h"
 
@@ -38,6 +40,9 @@ void TFragmentedStreamHeader::LoadFromStream(TStream& AStream) {
     FMaxFragmentSize = ReadInt(AStream);
     FLastFragmentNr = ReadInt(AStream);
     FLastFragmentSize = ReadInt(AStream);
+    // A damaged header must not make the part count (last number + 1) negative or overflow it.
+    if (FLastFragmentNr < 0 || FLastFragmentNr == std::numeric_limits<int32_t>::max())
+        throw EStreamError(QStringLiteral("Invalid part number."));
 }
 
 QString RemoveExtension(const QString& AFileName) {

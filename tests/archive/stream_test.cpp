@@ -155,6 +155,16 @@ TEST(FragmentedStream, RefusesUnsupportedModesAndOtherVersions) {
     } catch (const EStreamError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Read header error."));
     }
+    // a damaged last part number: the part count would overflow or go negative
+    for (const char* header : {"64000000ffffffffffffff7f10000000", "64000000ffffffffffffffff10000000"}) {
+        WriteFile(name, Hex(header));
+        try {
+            TFragmentedStream s(name, fmOpenRead, -1);
+            ADD_FAILURE() << header;
+        } catch (const EStreamError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Invalid part number.")) << header;
+        }
+    }
 }
 
 TEST(FragmentedMemoryStream, ReadsAnImageFlat) {

@@ -180,8 +180,9 @@ TEST_F(MatchListOrders, RandomOrderGivesNewTagsInRange) {
     for (int i = 0; i < List.Count(); ++i) {
         EXPECT_GE(List[i]->RandomTag(), 1);
         EXPECT_LE(List[i]->RandomTag(), 10000);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(List[i - 1]->RandomTag(), List[i]->RandomTag());
+        }
     }
 }
 

@@ -179,7 +179,7 @@ TEST(EventOrder, ChildrenFollowTheirParentAndEventsWithoutInformationComeLast) {
     TTournament t;
     TTournamentInformation* info = t.TournamentInformations().Add();
     info->SetID(4);
-    TEvent* plain = NewEvent(t, "A plain");
+    NewEvent(t, "A plain");
     TEvent* child = NewEvent(t, "B child");
     TEvent* parent = NewEvent(t, "C parent");
     parent->SetTournamentInformation(info);
