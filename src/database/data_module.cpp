@@ -1,9 +1,13 @@
 #include "database/data_module.h"
 
+#include "database/file_upgrade.h"
+#include "model/core/service_seams.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace orvane {
@@ -20,7 +24,9 @@ QString CreateTableSql(const TTableInfo& table) {
     return sql + parts.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
-TColumnValue ReadValue(const TSqliteStatement& q, int column, TColumnType type, const QString& table) {
+}  // namespace
+
+TColumnValue ReadColumnValue(const TSqliteStatement& q, int column, TColumnType type, const QString& table) {
     const TSqliteType stored = q.ColumnType(column);
     if (stored == TSqliteType::stNull)
         return {};
@@ -41,6 +47,8 @@ TColumnValue ReadValue(const TSqliteStatement& q, int column, TColumnType type, 
         return q.ColumnFloat(column);
     return q.ColumnInt(column);
 }
+
+namespace {
 
 void BindValue(TSqliteStatement& q, const QString& name, const TColumnValue& value) {
     const QByteArray parameter = ('@' + name).toUtf8();
@@ -86,6 +94,8 @@ void Tdm::CreateFile(const QString& fileName) {
         for (const TTableInfo* table : AllTables())
             db.Execute(CreateTableSql(*table).toUtf8().constData());
         db.Execute("CREATE INDEX [teammatch_draw] ON [teammatch] ([draw])");
+        // The file is at the current structure: nothing to upgrade, its draws stored numbered.
+        TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion);
         t.Commit();
         db.Close();  // checkpoints the log into the file
     } catch (...) {
@@ -106,8 +116,11 @@ void Tdm::Open(const QString& fileName) {
         FDb.Open(fileName, false);
         // Nothing is written until the file has shown itself to be a tournament file.
         FDb.Execute("PRAGMA query_only=1");
-        CheckStructure();
+        const bool complete = CheckStructure();
+        FFileVersion = FSettings->GetSettingInt(QStringLiteral("Version"), 0);
         FDb.Execute("PRAGMA query_only=0; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+        if (!complete)
+            AddMissingRecordTables();
     } catch (const ESqliteError& e) {
         Close();
         throw EDatabaseError(QStringLiteral("%1 is not a tournament file or is damaged (%2)")
@@ -119,15 +132,31 @@ void Tdm::Open(const QString& fileName) {
     }
 }
 
-void Tdm::CheckStructure() {
+bool Tdm::CheckStructure() {
     FSchema.Read(FDb);
+    bool missing = false;
+    const std::vector<const TTableInfo*>& added = RecordTables();
     for (const TTableInfo* table : AllTables()) {
+        if (!FSchema.FindTable(table->Name()) && std::find(added.begin(), added.end(), table) != added.end()) {
+            missing = true;
+            continue;
+        }
         const TOrvaneDBTable& t = FSchema.Table(table->Name());
         if (table->HasId())
             t.Field(QStringLiteral("id"));
         for (const TColumnInfo& c : table->ColumnInfos())
             t.Field(c.Name);
     }
+    return !missing;
+}
+
+void Tdm::AddMissingRecordTables() {
+    TSqliteTransaction transaction(FDb);
+    for (const TTableInfo* table : RecordTables())
+        if (!FSchema.FindTable(table->Name()))
+            FDb.Execute(CreateTableSql(*table).toUtf8().constData());
+    transaction.Commit();
+    FSchema.Read(FDb);
 }
 
 void Tdm::Close() {
@@ -277,6 +306,23 @@ void Tdm::ConnectDB() {
     WireKind(*this, t.FOnSaveEntryStage, t.FOnDeleteEntryStage, StageEntryTable());
     WireKind(*this, t.FOnSaveOnlineEntry, t.FOnDeleteOnlineEntry, OnlineEntryTable());
     WireKind(*this, t.FOnSaveIncome, t.FOnDeleteIncome, IncomeTable());
+    WireKind(*this, t.FOnSaveNote, t.FOnDeleteNote, NoteTable());
+    WireKind(*this, t.FOnSaveCodeViolation, t.FOnDeleteCodeViolation, CodeViolationTable());
+    WireKind(*this, t.FOnSaveWithdrawal, t.FOnDeleteWithdrawal, WithdrawalTable());
+    WireKind(*this, t.FOnSaveReplacement, t.FOnDeleteReplacement, ReplacementTable());
+    WireKind(*this, t.FOnSaveOrderOfPlay, t.FOnDeleteOrderOfPlay, OrderOfPlayTable());
+    WireKind(*this, t.FOnSaveOrderOfPlayItem, t.FOnDeleteOrderOfPlayItem, OrderOfPlayItemTable());
+    WireKind(*this, t.FOnSaveLeague, t.FOnDeleteLeague, LeagueTable());
+    WireKind(*this, t.FOnSaveRankingCategory, t.FOnDeleteRankingCategory, RankingCategoryTable());
+    WireKind(*this, t.FOnSaveRankingEntry, t.FOnDeleteRankingEntry, RankingEntryTable());
+    WireKind(*this, t.FOnSaveRatingEntry, t.FOnDeleteRatingEntry, RatingEntryTable());
+    WireKind(*this, t.FOnSavePlayerLevel, t.FOnDeletePlayerLevel, PlayerLevelTable());
+    WireKind(*this, t.FOnSavePlayerLevelEntry, t.FOnDeletePlayerLevelEntry, PlayerLevelEntryTable());
+    WireKind(*this, t.FOnSaveSubMatch, t.FOnDeleteSubMatch, SubMatchTable());
+    WireKind(*this, t.FOnSaveSeedingRule, t.FOnDeleteSeedingRule, SeedingRuleTable());
+    WireKind(*this, t.FOnSaveSeedingRuleItem, t.FOnDeleteSeedingRuleItem, SeedingRuleItemTable());
+    WireKind(*this, t.FOnSaveEventPrizeMoney, t.FOnDeleteEventPrizeMoney, EventPrizeMoneyTable());
+    WireKind(*this, t.FOnSavePlayerPrizeMoney, t.FOnDeletePlayerPrizeMoney, PlayerPrizeMoneyTable());
 }
 
 void Tdm::ConnectTransactions() {
@@ -307,7 +353,7 @@ void Tdm::LoadTable(const TTable<T>& table, TCollection<T>& collection, const st
             record->SetID(static_cast<int>(q.ColumnInt(idColumn)));
         for (const auto& [i, column] : columns) {
             const TColumn<T>* c = column;  // a lambda cannot capture a structured binding in every compiler
-            TColumnValue value = ReadValue(q, i, c->Info.Type, table.Name());
+            TColumnValue value = ReadColumnValue(q, i, c->Info.Type, table.Name());
             if (c->Deferred)
                 FDeferred.push_back([this, c, record, value] { c->Set(*record, value, FTournament); });
             else
@@ -330,6 +376,9 @@ void Tdm::OpenTournament() {
         LoadTable(OfficialTable(), t.Officials());
         LoadTable(OfficialFunctionTable(), t.OfficialFunctions());
         LoadTable(TournamentDayTable(), t.TournamentDays(), {}, QStringLiteral("[tournamentday], rowid"));
+        // Every day gets the file's number of slots, which the time-slot rows then fill.
+        t.TournamentDays().SetNrOfTimesPerDay(FSettings->GetSettingInt(QStringLiteral("NrOfTimesPerDay"), 10));
+        LoadTournamentTimes();
         LoadTable(DistrictTable(), t.Districts());
         LoadTable(ClubTable(), t.Clubs());
         LoadTable<TPlayer>(TeamTable(), t.Teams(), [&t](TPlayer& p) {
@@ -347,6 +396,15 @@ void Tdm::OpenTournament() {
         });
         for (TTeamPlayer* m : orphans)
             t.TeamPlayers().Remove(m);
+        LoadTable(NoteTable(), t.Notes());
+        LoadTable(LeagueTable(), t.Leagues());
+        LoadTable(RankingCategoryTable(), t.RankingCategories());
+        LoadTable(RankingEntryTable(), t.RankingEntries());
+        LoadTable(RatingEntryTable(), t.RatingEntries());
+        LoadTable(PlayerLevelTable(), t.PlayerLevels());
+        LoadTable(PlayerLevelEntryTable(), t.PlayerLevelEntries());
+        LoadTable(SeedingRuleTable(), t.SeedingRules());
+        LoadTable(SeedingRuleItemTable(), t.SeedingRuleItems());
         LoadTable(EventTable(), t.Events());
         LoadTable(StageTable(), t.Stages());
         LoadTable(FixtureTemplateTable(), t.FixtureTemplates());
@@ -356,6 +414,9 @@ void Tdm::OpenTournament() {
         LoadTable(EntryTable(), t.Entries());
         LoadTable(StageEntryTable(), t.StageEntries());
         LoadTable(PaymentTable(), t.Payments());
+        LoadTable(WithdrawalTable(), t.Withdrawals());
+        LoadTable(EventPrizeMoneyTable(), t.EventPrizeMoneys());
+        LoadTable(PlayerPrizeMoneyTable(), t.PlayerPrizeMoneys());
         LoadTable(LinkTable(), t.Links());
         std::vector<TDraw*> draws;
         LoadTable<TDraw>(DrawTable(), t.Draws(), [&draws](TDraw& d) {
@@ -374,6 +435,11 @@ void Tdm::OpenTournament() {
         LoadTable(TournamentScheduleTable(), t.TournamentSchedules());
         LoadTable(OnlineEntryTable(), t.OnlineEntries());
         LoadTable(IncomeTable(), t.Incomes());
+        LoadTable(ReplacementTable(), t.Replacements());
+        LoadTable(OrderOfPlayTable(), t.OrderOfPlays());
+        LoadTable(SubMatchTable(), t.SubMatches());
+        LoadTable(OrderOfPlayItemTable(), t.OrderOfPlayItems());
+        LoadTable(CodeViolationTable(), t.CodeViolations());
         for (TEvent* e : t.Events())
             e->UpdateStatus();
     } catch (...) {
@@ -421,7 +487,7 @@ void Tdm::LoadDraw(TDraw* draw) {
                 node = t.Matches().Add();
             node->SetID(id);
             for (const auto& [i, c] : columns)
-                c->Set(*node, ReadValue(q, i, c->Info.Type, table.Name()), t);
+                c->Set(*node, ReadColumnValue(q, i, c->Info.Type, table.Name()), t);
             TNodeLinks links{node, {}};
             for (int k = 0; k < 4; ++k)
                 links.Codes[k] = codeColumns[k] >= 0 ? static_cast<int>(q.ColumnInt(codeColumns[k])) : 0;
@@ -435,9 +501,10 @@ void Tdm::LoadDraw(TDraw* draw) {
         n.Node->SetWinnerTo(list.ItemByDrawPlanning(draw->ID(), n.Codes[2]));
         n.Node->SetLoserTo(list.ItemByDrawPlanning(draw->ID(), n.Codes[3]));
     }
-    // A draw with a play-off that lacks the third-place node gets it, fed by the losers of the semis.
-    if (draw->PlayOffSize() > 0 && list.ItemByDrawPlanning(draw->ID(), 1001) &&
-        !list.ItemByDrawPlanning(draw->ID(), 1002)) {
+    // A draw with a play-off that lacks the third-place node gets it, fed by the losers of the semis;
+    // then the final's result is carried on again, so that its losers reach the new node.
+    TMatch* final = draw->PlayOffSize() > 0 ? list.ItemByDrawPlanning(draw->ID(), 1001) : nullptr;
+    if (final && !list.ItemByDrawPlanning(draw->ID(), 1002)) {
         TMatch* semi1 = list.ItemByDrawPlanning(draw->ID(), 2001);
         TMatch* semi2 = list.ItemByDrawPlanning(draw->ID(), 2002);
         if (semi1 && semi2) {
@@ -452,10 +519,41 @@ void Tdm::LoadDraw(TDraw* draw) {
                 SaveRecord(table, *semi, cgStructure);
             }
         }
+        if (final->Winner() > 0)
+            final->ProcessWinner();
     }
     // The draw views (their layouts, columns and print settings) are built by the view layer on top of
-    // this; so are the numbering of rounds and matches and the standings, which the draw rules own.
+    // this, from the draw's nodes.
     draw->SetDrawLoading(false);
+    NumberDraw(draw);
+    SeamDrawInitRoundNames(draw);
+    SeamDrawUpdateDrawStructure(draw);
+    draw->CalculateRanking();
+}
+
+bool Tdm::DrawNeedsNumbering(const TDraw* draw) const {
+    if (draw->NeedInit() || FFileVersion < kFirstNumberedFileVersion)
+        return true;
+    for (const TMatch* m : draw->Matches())
+        if (m->RoundNr() != 0)
+            return false;
+    return true;
+}
+
+void Tdm::NumberDraw(TDraw* draw) {
+    if (!DrawNeedsNumbering(draw))
+        return;
+    draw->SetNeedInit(true);
+    SeamDrawInitRoundNrs(draw);
+    SeamDrawInitMatchNrs(draw);
+    // One batch of round-number writes, committed also when a save fails.
+    FTournament.Transaction().Run(
+        [draw] {
+            for (TMatch* m : draw->Matches())
+                m->Save();
+        },
+        TMatchListType::mltRoundNr);
+    draw->SetNeedInit(false);
 }
 
 // --- Batched writes ---------------------------------------------------------------------------------
@@ -568,6 +666,12 @@ void Tdm::CommitTransaction() {
     SaveList(AvailabilityTable(), b.AvailabilityListSave);
     SaveList(MessageTable(), b.TournamentMessageListSave);
     SaveList(MessageMatchTable(), b.MessageMatchListSave);
+    SaveList(SubMatchTable(), b.SubMatchListSave);
+    SaveList(OrderOfPlayItemTable(), b.OOPItemListSave);
+    SaveList(LeagueTable(), b.LeagueListSave);
+    SaveList(RankingEntryTable(), b.RankingEntryListSave);
+    SaveList(RatingEntryTable(), b.RatingEntryListSave);
+    SaveList(PlayerLevelEntryTable(), b.PlayerLevelEntryListSave);
     DeleteIDList(StageEntryTable(), b.StageEntryListDelete);
     DeleteIDList(EntryTable(), b.EntryListDelete);
     DeleteIDList(PlayerTable(), b.PlayerListDelete);
@@ -578,6 +682,7 @@ void Tdm::CommitTransaction() {
     DeleteIDList(StageTable(), b.StageListDelete);
     DeleteIDList(EventTable(), b.EventListDelete);
     DeleteIDList(AvailabilityTable(), b.AvailabilityListDelete);
+    DeleteIDList(RankingEntryTable(), b.RankingEntryListDelete);
 }
 
 // Explicit instantiations for the kinds whose tables live in tournament_tables.cpp.

@@ -14,5 +14,9 @@ void SeamDrawXML(const TDraw*, QStringList&) {}
 TPlayerLevel* SeamPlayerEventLevel(const TPlayer*, const TEvent*) { return nullptr; }
 bool SeamEventScheduledOnDay(const TEvent*, const TTournamentDay*) { return false; }
 QString SeamCodeViolationText(const TCodeViolation*) { return QString(); }
+void SeamDrawInitRoundNrs(TDraw*) {}
+void SeamDrawInitMatchNrs(TDraw*) {}
+void SeamDrawInitRoundNames(TDraw*) {}
+void SeamDrawUpdateDrawStructure(TDraw*) {}
 
 }  // namespace orvane

@@ -1,6 +1,6 @@
 // Stand-ins for services of record families that are still being completed: player rankings
 // (Ranking1, EventRanking), entry match queries (Active), player schedule conflicts, the default draw
-// format, draw XML, event schedules and code-violation codes. Each stand-in gives the neutral answer its family gives for a
+// format, draw XML, event schedules, code-violation codes and the numbering of loaded draws. Each stand-in gives the neutral answer its family gives for a
 // record without data, and is replaced by the real call when the family lands.
 #pragma once
 
@@ -32,5 +32,11 @@ TPlayerLevel* SeamPlayerEventLevel(const TPlayer* player, const TEvent* event);
 bool SeamEventScheduledOnDay(const TEvent* event, const TTournamentDay* day);
 // The short code of a code violation; empty until code violations carry their code.
 QString SeamCodeViolationText(const TCodeViolation* violation);
+// The numbering of a loaded draw (its rounds, its match numbers, its round names and the structure
+// derived from its nodes); nothing until the draw rules number draws themselves.
+void SeamDrawInitRoundNrs(TDraw* draw);
+void SeamDrawInitMatchNrs(TDraw* draw);
+void SeamDrawInitRoundNames(TDraw* draw);
+void SeamDrawUpdateDrawStructure(TDraw* draw);
 
 }  // namespace orvane
