@@ -184,8 +184,8 @@ template <class T, class G, class S, class C> TColumn<T> RefColumn(const char* n
     return c;
 }
 
-// A column over a public field of the record: a flag, an integer, a text (a memo when size is 0) or a
-// date and time, by the field's type.
+// A column over a public field of the record: a flag, an integer, a text (a memo when size is 0), a
+// double, an amount or a date and time, by the field's type.
 template <class T, class M> TColumn<T> FieldColumn(const char* name, M T::*field, int size = 0) {
     TColumn<T> c;
     if constexpr (std::is_same_v<M, bool>) {
@@ -200,6 +200,14 @@ template <class T, class M> TColumn<T> FieldColumn(const char* name, M T::*field
         c.Info = {QString::fromLatin1(name), size > 0 ? TColumnType::ctText : TColumnType::ctMemo, size};
         c.Get = [field](const T& r) { return TColumnValue(r.*field); };
         c.Set = [field](T& r, const TColumnValue& v, TTournament&) { r.*field = ValueToText(v); };
+    } else if constexpr (std::is_same_v<M, double>) {
+        c.Info = {QString::fromLatin1(name), TColumnType::ctFloat, 0};
+        c.Get = [field](const T& r) { return TColumnValue(r.*field); };
+        c.Set = [field](T& r, const TColumnValue& v, TTournament&) { r.*field = ValueToFloat(v); };
+    } else if constexpr (std::is_same_v<M, TMoney>) {
+        c.Info = {QString::fromLatin1(name), TColumnType::ctCurrency, 0};
+        c.Get = [field](const T& r) { return TColumnValue((r.*field).Raw()); };
+        c.Set = [field](T& r, const TColumnValue& v, TTournament&) { r.*field = TMoney::FromRaw(ValueToInt(v)); };
     } else {
         static_assert(std::is_same_v<M, TDateTime>, "a field of a kind no column stores");
         c.Info = {QString::fromLatin1(name), TColumnType::ctDateTime, 0};

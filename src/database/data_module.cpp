@@ -323,6 +323,24 @@ void Tdm::ConnectDB() {
     WireKind(*this, t.FOnSaveSeedingRuleItem, t.FOnDeleteSeedingRuleItem, SeedingRuleItemTable());
     WireKind(*this, t.FOnSaveEventPrizeMoney, t.FOnDeleteEventPrizeMoney, EventPrizeMoneyTable());
     WireKind(*this, t.FOnSavePlayerPrizeMoney, t.FOnDeletePlayerPrizeMoney, PlayerPrizeMoneyTable());
+    WireKind(*this, t.FOnSaveMatchWarning, t.FOnDeleteMatchWarning, MatchWarningTable());
+    WireKind(*this, t.FOnSaveEntryFormItem, t.FOnDeleteEntryFormItem, EntryFormItemTable());
+    WireKind(*this, t.FOnSavePlayerEntryFormItem, t.FOnDeletePlayerEntryFormItem, PlayerEntryFormItemTable());
+    WireKind(*this, t.FOnSaveLeagueScoringFormat, t.FOnDeleteLeagueScoringFormat, LeagueScoringFormatTable());
+    WireKind(*this, t.FOnSaveLeagueScoringFormatItem, t.FOnDeleteLeagueScoringFormatItem,
+             LeagueScoringFormatItemTable());
+    WireKind(*this, t.FOnSaveEventSubMatch, t.FOnDeleteEventSubMatch, EventSubMatchTable());
+    WireKind(*this, t.FOnSaveTournamentInformation, t.FOnDeleteTournamentInformation, TournamentInformationTable());
+    WireKind(*this, t.FOnSaveEventPart, t.FOnDeleteEventPart, EventPartTable());
+    WireKind(*this, t.FOnSaveEventSchedule, t.FOnDeleteEventSchedule, EventScheduleTable());
+    WireKind(*this, t.FOnSaveEventScheduleBlock, t.FOnDeleteEventScheduleBlock, EventScheduleBlockTable());
+    WireKind(*this, t.FOnSaveEventScheduleItem, t.FOnDeleteEventScheduleItem, EventScheduleItemTable());
+    WireKind(*this, t.FOnSaveParaClass, t.FOnDeleteParaClass, ParaClassTable());
+    WireKind(*this, t.FOnSaveMailTemplate, t.FOnDeleteMailTemplate, MailTemplateTable());
+    WireKind(*this, t.FOnSaveDrawFormat, t.FOnDeleteDrawFormat, DrawFormatTable());
+    WireKind(*this, t.FOnSaveDrawFormatItem, t.FOnDeleteDrawFormatItem, DrawFormatItemTable());
+    WireKind(*this, t.FOnSaveRatingSection, t.FOnDeleteRatingSection, RatingSectionTable());
+    WireKind(*this, t.FOnSaveTournamentFile, t.FOnDeleteTournamentFile, TournamentFileTable());
 }
 
 void Tdm::ConnectTransactions() {
@@ -368,6 +386,9 @@ void Tdm::OpenTournament() {
     TTournament& t = FTournament;
     try {
         FDeferred.clear();
+        // The general, men's and women's records are found again by their type, or made.
+        LoadTable(TournamentInformationTable(), t.TournamentInformations());
+        t.TournamentInformations().Init();
         LoadTable(ScoringFormatTable(), t.ScoringFormats());
         LoadTable(LocationTable(), t.Locations());
         LoadTable(CourtTypeTable(), t.CourtTypes());
@@ -397,6 +418,16 @@ void Tdm::OpenTournament() {
         for (TTeamPlayer* m : orphans)
             t.TeamPlayers().Remove(m);
         LoadTable(NoteTable(), t.Notes());
+        LoadTable(EntryFormItemTable(), t.EntryFormItems());
+        LoadTable(PlayerEntryFormItemTable(), t.PlayerEntryFormItems());
+        LoadTable(LeagueScoringFormatTable(), t.LeagueScoringFormats());
+        LoadTable(LeagueScoringFormatItemTable(), t.LeagueScoringFormatItems());
+        LoadTable(ParaClassTable(), t.ParaClasses());
+        LoadTable(MailTemplateTable(), t.MailTemplates());
+        LoadTable(DrawFormatTable(), t.DrawFormats());
+        LoadTable(DrawFormatItemTable(), t.DrawFormatItems());
+        LoadTable(RatingSectionTable(), t.RatingSections());
+        LoadTable(TournamentFileTable(), t.TournamentFiles());
         LoadTable(LeagueTable(), t.Leagues());
         LoadTable(RankingCategoryTable(), t.RankingCategories());
         LoadTable(RankingEntryTable(), t.RankingEntries());
@@ -415,6 +446,11 @@ void Tdm::OpenTournament() {
         LoadTable(StageEntryTable(), t.StageEntries());
         LoadTable(PaymentTable(), t.Payments());
         LoadTable(WithdrawalTable(), t.Withdrawals());
+        LoadTable(EventSubMatchTable(), t.EventSubMatches());
+        LoadTable(EventPartTable(), t.EventParts());
+        LoadTable(EventScheduleTable(), t.EventSchedules());
+        LoadTable(EventScheduleBlockTable(), t.EventScheduleBlocks());
+        LoadTable(EventScheduleItemTable(), t.EventScheduleItems());
         LoadTable(EventPrizeMoneyTable(), t.EventPrizeMoneys());
         LoadTable(PlayerPrizeMoneyTable(), t.PlayerPrizeMoneys());
         LoadTable(LinkTable(), t.Links());
@@ -440,6 +476,7 @@ void Tdm::OpenTournament() {
         LoadTable(SubMatchTable(), t.SubMatches());
         LoadTable(OrderOfPlayItemTable(), t.OrderOfPlayItems());
         LoadTable(CodeViolationTable(), t.CodeViolations());
+        LoadTable(MatchWarningTable(), t.MatchWarnings());
         for (TEvent* e : t.Events())
             e->UpdateStatus();
     } catch (...) {
@@ -672,6 +709,9 @@ void Tdm::CommitTransaction() {
     SaveList(RankingEntryTable(), b.RankingEntryListSave);
     SaveList(RatingEntryTable(), b.RatingEntryListSave);
     SaveList(PlayerLevelEntryTable(), b.PlayerLevelEntryListSave);
+    SaveList(MatchWarningTable(), b.MatchWarningListSave);
+    SaveList(PlayerEntryFormItemTable(), b.PlayerEntryFormItemListSave);
+    SaveList(EventSubMatchTable(), b.EventSubMatchListSave);
     DeleteIDList(StageEntryTable(), b.StageEntryListDelete);
     DeleteIDList(EntryTable(), b.EntryListDelete);
     DeleteIDList(PlayerTable(), b.PlayerListDelete);
@@ -683,6 +723,7 @@ void Tdm::CommitTransaction() {
     DeleteIDList(EventTable(), b.EventListDelete);
     DeleteIDList(AvailabilityTable(), b.AvailabilityListDelete);
     DeleteIDList(RankingEntryTable(), b.RankingEntryListDelete);
+    DeleteIDList(MatchWarningTable(), b.MatchWarningListDelete);
 }
 
 // Explicit instantiations for the kinds whose tables live in tournament_tables.cpp.

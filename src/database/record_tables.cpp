@@ -1,7 +1,13 @@
 // The tables of the kinds the user or an engine creates beyond the tournament's core: notes, code
 // violations, withdrawals, replacements, orders of play and their items, leagues, rankings and
-// ratings, player levels, rubbers, seeding rules and prize money.
+// ratings, player levels, rubbers, match warnings, entry form items, league scoring formats, the
+// rubbers of events, the tournament information, and the kinds whose records hold no stored field
+// yet (seeding rules, prize money, event schedules, para classes, mail templates, draw formats, rating
+// sections, tournament files), whose tables keep their ids.
 #include "database/tournament_tables.h"
+
+#include <array>
+#include <tuple>
 
 namespace orvane {
 
@@ -34,6 +40,73 @@ TColumn<TSubMatch> RecordTablesScoreColumn(const QString& name, int set, int sid
         score(set, side) = IsNullValue(v) && side == 3 ? -1 : static_cast<int>(ValueToInt(v));
         m.SetScores(score);
     };
+    return c;
+}
+
+// A kind whose records hold no stored field yet: the table keeps their ids.
+template <class R> const TTable<R>& RecordTablesIdOnly(const char* name) {
+    static const TTable<R> t(QString::fromLatin1(name), std::vector<TColumn<R>>{});
+    return t;
+}
+
+// One prize of the tournament information's prize table held in a public array.
+template <size_t N>
+TColumn<TTournamentInformation> RecordTablesPrizeColumn(const QString& name, std::array<double, N> TTournamentInformation::*prizes,
+                                                        size_t index) {
+    TColumn<TTournamentInformation> c;
+    c.Info = {name, TColumnType::ctFloat, 0};
+    c.Get = [prizes, index](const TTournamentInformation& r) { return TColumnValue((r.*prizes)[index]); };
+    c.Set = [prizes, index](TTournamentInformation& r, const TColumnValue& v, TTournament&) {
+        (r.*prizes)[index] = ValueToFloat(v);
+    };
+    return c;
+}
+
+std::vector<TColumn<TTournamentInformation>> RecordTablesInformationColumns() {
+    using I = TTournamentInformation;
+    auto currency = FileColumn<I>("prizemoneycurrency", TColumnType::ctInteger);
+    currency.Get = [](const I& r) { return TColumnValue(static_cast<int64_t>(r.PrizeMoneyCurrency())); };
+    currency.Set = [](I& r, const TColumnValue& v, TTournament&) {
+        r.SetPrizeMoneyCurrency(ValueToInt(v) == pmEUR ? pmEUR : pmUSD);
+    };
+    // The prize money and its currency refill the prize tables; the stored prizes are read after them.
+    std::vector<TColumn<I>> c = {
+        IntColumn<I>("informationtype", &I::TournamentInformationType, &I::SetTournamentInformationType),
+        TextColumn<I>("tournamentid", 50, &I::TournamentID, &I::SetTournamentID),
+        TextColumn<I>("tournamentname", 100, &I::TournamentName, &I::SetTournamentName),
+        IntColumn<I>("qavkeytype", &I::QAVKeyType, &I::SetQAVKeyType),
+        DateColumn<I>("maindrawstart", &I::MainDrawStart, &I::SetMainDrawStart),
+        IntColumn<I>("prizemoney", &I::PrizeMoney, &I::SetPrizeMoney),
+        currency,
+        FieldColumn<I>("referee", &I::Referee, 100),
+        FieldColumn<I>("refereetitle", &I::RefereeTitle, 50),
+        FieldColumn<I>("director", &I::Director, 100),
+        FieldColumn<I>("circuit", &I::Circuit, 100),
+        FieldColumn<I>("circuitid", &I::CircuitID, 50),
+        FieldColumn<I>("currency", &I::currency, 10),
+        FieldColumn<I>("applicationcode", &I::ApplicationCode, 50),
+        FieldColumn<I>("acceptproranking", &I::AcceptProRankingDate),
+        FieldColumn<I>("seedproranking", &I::SeedProRankingDate),
+        FieldColumn<I>("qualdrawstart", &I::QualDrawStart),
+        FieldColumn<I>("downloaddate", &I::DownloadDate),
+        FieldColumn<I>("startdate", &I::StartDate),
+        FieldColumn<I>("enddate", &I::EndDate),
+        FieldColumn<I>("hospitality", &I::Hospitality),
+        FieldColumn<I>("gender", &I::Gender),
+        FieldColumn<I>("exchangerate", &I::ExchangeRate),
+        FieldColumn<I>("residenttax", &I::ResidentTax),
+        FieldColumn<I>("nonresidenttax", &I::NonResidentTax),
+        FieldColumn<I>("category", &I::Category),
+        FieldColumn<I>("organization", &I::Organization),
+        FieldColumn<I>("webcode", &I::WebCode, 50),
+        FieldColumn<I>("webid", &I::WebID, 50),
+        FieldColumn<I>("unicode", &I::Unicode, 50),
+        FieldColumn<I>("linkcode", &I::LinkCode, 50),
+    };
+    for (size_t i = 0; i < std::tuple_size_v<decltype(I::MainPrizes)>; ++i)
+        c.push_back(RecordTablesPrizeColumn(QStringLiteral("mainprize%1").arg(i + 1), &I::MainPrizes, i));
+    for (size_t i = 0; i < std::tuple_size_v<decltype(I::QualPrizes)>; ++i)
+        c.push_back(RecordTablesPrizeColumn(QStringLiteral("qualprize%1").arg(i + 1), &I::QualPrizes, i));
     return c;
 }
 
@@ -147,10 +220,7 @@ const TTable<TLeague>& LeagueTable() {
     return t;
 }
 
-const TTable<TRankingCategory>& RankingCategoryTable() {
-    static const TTable<TRankingCategory> t("rankingcategory", std::vector<TColumn<TRankingCategory>>{});
-    return t;
-}
+const TTable<TRankingCategory>& RankingCategoryTable() { return RecordTablesIdOnly<TRankingCategory>("rankingcategory"); }
 
 const TTable<TRankingEntry>& RankingEntryTable() {
     using R = TRankingEntry;
@@ -195,25 +265,99 @@ const TTable<TSubMatch>& SubMatchTable() {
     return t;
 }
 
-const TTable<TSeedingRule>& SeedingRuleTable() {
-    static const TTable<TSeedingRule> t("seedingrule", std::vector<TColumn<TSeedingRule>>{});
+const TTable<TSeedingRule>& SeedingRuleTable() { return RecordTablesIdOnly<TSeedingRule>("seedingrule"); }
+
+const TTable<TSeedingRuleItem>& SeedingRuleItemTable() { return RecordTablesIdOnly<TSeedingRuleItem>("seedingruleitem"); }
+
+const TTable<TEventPrizeMoney>& EventPrizeMoneyTable() { return RecordTablesIdOnly<TEventPrizeMoney>("eventprizemoney"); }
+
+const TTable<TPlayerPrizeMoney>& PlayerPrizeMoneyTable() { return RecordTablesIdOnly<TPlayerPrizeMoney>("playerprizemoney"); }
+
+const TTable<TMatchWarning>& MatchWarningTable() {
+    using W = TMatchWarning;
+    static const TTable<W> t("matchwarning", {
+        RefColumn<W>("match", &W::Match, &W::SetMatch, &T::Matches),
+        RefColumn<W>("player", &W::Player, &W::SetPlayer, &T::Teams),
+        TextColumn<W>("drawname", 100, &W::DrawName, &W::SetDrawName),
+        DateColumn<W>("playtime", &W::PlayTime, &W::SetPlayTime),
+        DateColumn<W>("timestamp", &W::TimeStamp, &W::SetTimeStamp),
+        IntColumn<W>("status", &W::Status, &W::SetStatus),
+    });
     return t;
 }
 
-const TTable<TSeedingRuleItem>& SeedingRuleItemTable() {
-    static const TTable<TSeedingRuleItem> t("seedingruleitem", std::vector<TColumn<TSeedingRuleItem>>{});
+const TTable<TEntryFormItem>& EntryFormItemTable() {
+    using E = TEntryFormItem;
+    static const TTable<E> t("entryformitem", {
+        FieldColumn<E>("fieldtype", &E::FieldType),
+        FieldColumn<E>("fee", &E::Fee),
+        FieldColumn<E>("fieldname", &E::FieldName, 100),
+        FieldColumn<E>("displayorder", &E::DisplayOrder),
+        FieldColumn<E>("mandatory", &E::Mandatory),
+    });
     return t;
 }
 
-const TTable<TEventPrizeMoney>& EventPrizeMoneyTable() {
-    static const TTable<TEventPrizeMoney> t("eventprizemoney", std::vector<TColumn<TEventPrizeMoney>>{});
+const TTable<TPlayerEntryFormItem>& PlayerEntryFormItemTable() {
+    using E = TPlayerEntryFormItem;
+    static const TTable<E> t("playerentryformitem", {
+        RefColumn<E>("player", &E::Player, &E::SetPlayer, &T::Teams),
+        RefColumn<E>("entryformitem", &E::EntryFormItem, &E::SetEntryFormItem, &T::EntryFormItems),
+        FieldColumn<E>("quantity", &E::Quantity),
+        FieldColumn<E>("text", &E::Text, 255),
+    });
     return t;
 }
 
-const TTable<TPlayerPrizeMoney>& PlayerPrizeMoneyTable() {
-    static const TTable<TPlayerPrizeMoney> t("playerprizemoney", std::vector<TColumn<TPlayerPrizeMoney>>{});
+const TTable<TLeagueScoringFormat>& LeagueScoringFormatTable() {
+    using L = TLeagueScoringFormat;
+    static const TTable<L> t("leaguescoringformat", {
+        TextColumn<L>("name", 50, &L::Name, &L::SetName),
+        FlagColumn<L>("isdefault", &L::IsDefault, &L::SetIsDefault),
+    });
     return t;
 }
+
+const TTable<TLeagueScoringFormatItem>& LeagueScoringFormatItemTable() {
+    using L = TLeagueScoringFormatItem;
+    static const TTable<L> t("leaguescoringformatitem", {
+        IntColumn<L>("matchtype", &L::MatchType, &L::SetMatchType),
+        RefColumn<L>("leaguescoringformat", &L::LeagueScoringFormat, &L::SetLeagueScoringFormat, &T::LeagueScoringFormats),
+        RefColumn<L>("scoringformat", &L::ScoringFormat, &L::SetScoringFormat, &T::ScoringFormats),
+    });
+    return t;
+}
+
+const TTable<TEventSubMatch>& EventSubMatchTable() {
+    using E = TEventSubMatch;
+    static const TTable<E> t("eventsubmatch", {
+        RefColumn<E>("event", &E::Event, &E::SetEvent, &T::Events),
+        IntColumn<E>("matchtype", &E::MatchType, &E::SetMatchType),
+        IntColumn<E>("matchtypeno", &E::MatchTypeNo, &E::SetMatchTypeNo),
+        IntColumn<E>("matchorder", &E::MatchOrder, &E::SetMatchOrder),
+    });
+    return t;
+}
+
+const TTable<TTournamentInformation>& TournamentInformationTable() {
+    static const TTable<TTournamentInformation> t("tournamentinformation", RecordTablesInformationColumns());
+    return t;
+}
+
+const TTable<TEventPart>& EventPartTable() { return RecordTablesIdOnly<TEventPart>("eventpart"); }
+const TTable<TEventSchedule>& EventScheduleTable() { return RecordTablesIdOnly<TEventSchedule>("eventschedule"); }
+const TTable<TEventScheduleBlock>& EventScheduleBlockTable() {
+    return RecordTablesIdOnly<TEventScheduleBlock>("eventscheduleblock");
+}
+const TTable<TEventScheduleItem>& EventScheduleItemTable() {
+    return RecordTablesIdOnly<TEventScheduleItem>("eventscheduleitem");
+}
+const TTable<TParaClass>& ParaClassTable() { return RecordTablesIdOnly<TParaClass>("paraclass"); }
+const TTable<TMailTemplate>& MailTemplateTable() { return RecordTablesIdOnly<TMailTemplate>("mailtemplate"); }
+const TTable<TDrawFormat>& DrawFormatTable() { return RecordTablesIdOnly<TDrawFormat>("drawformat"); }
+const TTable<TDrawFormatItem>& DrawFormatItemTable() { return RecordTablesIdOnly<TDrawFormatItem>("drawformatitem"); }
+const TTable<TRatingSection>& RatingSectionTable() { return RecordTablesIdOnly<TRatingSection>("ratingsection"); }
+const TTable<TTournamentFile>& TournamentFileTable() { return RecordTablesIdOnly<TTournamentFile>("tournamentfile"); }
 
 const std::vector<const TTableInfo*>& RecordTables() {
     static const std::vector<const TTableInfo*> tables = {
@@ -221,6 +365,11 @@ const std::vector<const TTableInfo*>& RecordTables() {
         &PlayerLevelTable(), &PlayerLevelEntryTable(), &SeedingRuleTable(), &SeedingRuleItemTable(),
         &EventPrizeMoneyTable(), &PlayerPrizeMoneyTable(), &WithdrawalTable(), &ReplacementTable(),
         &OrderOfPlayTable(), &SubMatchTable(), &OrderOfPlayItemTable(), &CodeViolationTable(),
+        &MatchWarningTable(), &EntryFormItemTable(), &PlayerEntryFormItemTable(), &LeagueScoringFormatTable(),
+        &LeagueScoringFormatItemTable(), &EventSubMatchTable(), &TournamentInformationTable(), &EventPartTable(),
+        &EventScheduleTable(), &EventScheduleBlockTable(), &EventScheduleItemTable(), &ParaClassTable(),
+        &MailTemplateTable(), &DrawFormatTable(), &DrawFormatItemTable(), &RatingSectionTable(),
+        &TournamentFileTable(),
     };
     return tables;
 }

@@ -59,6 +59,23 @@ const TTable<TSeedingRule>& SeedingRuleTable();
 const TTable<TSeedingRuleItem>& SeedingRuleItemTable();
 const TTable<TEventPrizeMoney>& EventPrizeMoneyTable();
 const TTable<TPlayerPrizeMoney>& PlayerPrizeMoneyTable();
+const TTable<TMatchWarning>& MatchWarningTable();
+const TTable<TEntryFormItem>& EntryFormItemTable();
+const TTable<TPlayerEntryFormItem>& PlayerEntryFormItemTable();
+const TTable<TLeagueScoringFormat>& LeagueScoringFormatTable();
+const TTable<TLeagueScoringFormatItem>& LeagueScoringFormatItemTable();
+const TTable<TEventSubMatch>& EventSubMatchTable();
+const TTable<TTournamentInformation>& TournamentInformationTable();
+const TTable<TEventPart>& EventPartTable();
+const TTable<TEventSchedule>& EventScheduleTable();
+const TTable<TEventScheduleBlock>& EventScheduleBlockTable();
+const TTable<TEventScheduleItem>& EventScheduleItemTable();
+const TTable<TParaClass>& ParaClassTable();
+const TTable<TMailTemplate>& MailTemplateTable();
+const TTable<TDrawFormat>& DrawFormatTable();
+const TTable<TDrawFormatItem>& DrawFormatItemTable();
+const TTable<TRatingSection>& RatingSectionTable();
+const TTable<TTournamentFile>& TournamentFileTable();
 const std::vector<const TTableInfo*>& RecordTables();
 
 // Tables without a record kind of their own: the time slots (rewritten whole), the print settings of

@@ -51,6 +51,8 @@ protected:
         order->Save();
         FT.PlayerLevels().Add()->Save();
         FT.RankingCategories().Add()->Save();
+        FT.EntryFormItems().Add()->Save();
+        FT.LeagueScoringFormats().Add()->Save();
     }
 
     template <class R, class C> void RoundTrip(const TTable<R>& table, C& (TTournament::*collection)()) {
@@ -113,6 +115,44 @@ TEST_F(RecordKinds, EveryKindRoundTripsColumnByColumn) {
     RoundTrip(SeedingRuleItemTable(), &TTournament::SeedingRuleItems);
     RoundTrip(EventPrizeMoneyTable(), &TTournament::EventPrizeMoneys);
     RoundTrip(PlayerPrizeMoneyTable(), &TTournament::PlayerPrizeMoneys);
+    RoundTrip(MatchWarningTable(), &TTournament::MatchWarnings);
+    RoundTrip(EntryFormItemTable(), &TTournament::EntryFormItems);
+    RoundTrip(PlayerEntryFormItemTable(), &TTournament::PlayerEntryFormItems);
+    RoundTrip(LeagueScoringFormatTable(), &TTournament::LeagueScoringFormats);
+    RoundTrip(LeagueScoringFormatItemTable(), &TTournament::LeagueScoringFormatItems);
+    RoundTrip(EventSubMatchTable(), &TTournament::EventSubMatches);
+    RoundTrip(EventPartTable(), &TTournament::EventParts);
+    RoundTrip(EventScheduleTable(), &TTournament::EventSchedules);
+    RoundTrip(EventScheduleBlockTable(), &TTournament::EventScheduleBlocks);
+    RoundTrip(EventScheduleItemTable(), &TTournament::EventScheduleItems);
+    RoundTrip(ParaClassTable(), &TTournament::ParaClasses);
+    RoundTrip(MailTemplateTable(), &TTournament::MailTemplates);
+    RoundTrip(DrawFormatTable(), &TTournament::DrawFormats);
+    RoundTrip(DrawFormatItemTable(), &TTournament::DrawFormatItems);
+    RoundTrip(RatingSectionTable(), &TTournament::RatingSections);
+    RoundTrip(TournamentFileTable(), &TTournament::TournamentFiles);
+}
+
+// The tournament information's general, men's and women's records are found again by their type:
+// a load makes none anew, and the stored prize table wins over the one its prize money would give.
+TEST_F(RecordKinds, TournamentInformationIsFoundAgainByType) {
+    FT.TournamentInformations().Init();
+    TTournamentInformation* general = FT.TournamentInformation;
+    general->SetTournamentName("Spring Open");
+    general->SetPrizeMoney(25000);
+    general->MainPrizes[0] = 1234.5;
+    general->Referee = "A. Referee";
+    for (TTournamentInformation* info : FT.TournamentInformations())
+        info->Save();
+    Reopen();
+    EXPECT_EQ(FT.TournamentInformations().Count(), 3);
+    ASSERT_NE(FT.TournamentInformation, nullptr);
+    EXPECT_EQ(FT.TournamentInformation->TournamentName(), "Spring Open");
+    EXPECT_EQ(FT.TournamentInformation->PrizeMoney(), 25000);
+    EXPECT_DOUBLE_EQ(FT.TournamentInformation->MainPrizes[0], 1234.5);
+    EXPECT_EQ(FT.TournamentInformation->Referee, "A. Referee");
+    EXPECT_EQ(FT.MensInformation->Circuit, "QAV Open Circuit");
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tournamentinformation"), 3);
 }
 
 TEST_F(RecordKinds, ARubberStoresAllSevenSetsWithTheirTieBreaks) {
