@@ -7,6 +7,80 @@
 
 namespace orvane {
 
+namespace {
+
+using TS = TTournamentSettings;
+
+// The settings rows read into the model's plain settings, with the default of a missing row.
+struct TTextSetting {
+    const char* Name;
+    QString TS::*Field;
+};
+struct TFlagSetting {
+    const char* Name;
+    bool Default;
+    bool TS::*Field;
+};
+struct TIntSetting {
+    const char* Name;
+    int Default;
+    int TS::*Field;
+};
+struct TTimeSetting {
+    const char* Name;
+    double Default;
+    TDateTime TS::*Field;
+};
+
+constexpr double kSettingsEndOfDay = 1439.0 / 1440.0;  // 23:59
+
+const TTextSetting kTextSettings[] = {
+    {"Location", &TS::Location},
+    {"LocationWebsite", &TS::TournamentWebsite},
+    {"LocationCity", &TS::City},
+    {"LocationCountry", &TS::Country},
+};
+
+const TFlagSetting kFlagSettings[] = {
+    {"ShowMatchNrsInDraws", false, &TS::ShowMatchNrsInDraws},
+    {"ShowRoundRobinRounds", true, &TS::ShowRoundRobinRounds},
+    {"ShowLocationInDraws", false, &TS::ShowLocationInDraws},
+    {"ShowCourtInDraws", false, &TS::ShowCourtInDraws},
+};
+
+const TIntSetting kIntSettings[] = {
+    {"CourtAvailability", 0, &TS::CourtAvailability},
+    {"MatchPointsWon", 3, &TS::PointsMatchWon},
+    {"MatchPointsLost", 0, &TS::PointsMatchLost},
+    {"MatchPointsDraw", 1, &TS::PointsMatchDraw},
+    {"SetPointsWon1", 2, &TS::PointsSetWon1},
+    {"SetPointsWon2", 2, &TS::PointsSetWon2},
+    {"SetPointsWon3", 2, &TS::PointsSetWon3},
+    {"SetPointsLost1", 0, &TS::PointsSetLost1},
+    {"SetPointsLost2", 0, &TS::PointsSetLost2},
+    {"SetPointsLost3", 0, &TS::PointsSetLost3},
+    {"SetPointsDraw", 1, &TS::PointsSetDraw},
+    {"SetsDifferenceWon3", 3, &TS::SetsDifferenceWon3},
+    {"SetsDifferenceWon2", 2, &TS::SetsDifferenceWon2},
+    {"SetsDifferenceWon1", 1, &TS::SetsDifferenceWon1},
+    {"SetsDifferenceDraw", 0, &TS::SetsDifferenceDraw},
+    {"SetsDifferenceLost1", 0, &TS::SetsDifferenceLost1},
+    {"SetsDifferenceLost2", 0, &TS::SetsDifferenceLost2},
+    {"SetsDifferenceLost3", 0, &TS::SetsDifferenceLost3},
+    {"MaxTVScheduledMatches", 30, &TS::MaxTVScheduledMatches},
+    {"MaxTVFinishedMatches", 30, &TS::MaxTVFinishedMatches},
+    {"SettingTVScheduledMatches", 0, &TS::TVDisplayDays},
+};
+
+const TTimeSetting kTimeSettings[] = {
+    {"TVScheduledTime1", 0.0, &TS::TVScheduledTime1},
+    {"TVScheduledTime2", kSettingsEndOfDay, &TS::TVScheduledTime2},
+    {"TVFinishedTime1", 0.0, &TS::TVFinishedTime1},
+    {"TVFinishedTime2", kSettingsEndOfDay, &TS::TVFinishedTime2},
+};
+
+}  // namespace
+
 TSettingsClock TSettingsClock::System() {
     return {[] { return QDateTime::currentDateTime(); },
             [] {
@@ -42,49 +116,19 @@ TLoadedSettings LoadTournamentSettings(TSettingsStore& store, TTournament& t, co
     }
 
     TTournamentSettings& s = t.Settings;
-    auto text = [&store](const char* name) { return store.GetSettingString(QLatin1String(name), QString()); };
-    auto flag = [&store](const char* name, bool def) { return store.GetSettingBool(QLatin1String(name), def); };
-    auto number = [&store](const char* name, int def) { return store.GetSettingInt(QLatin1String(name), def); };
-    auto time = [&store](const char* name, double def) { return TDateTime(store.GetSettingFloat(QLatin1String(name), def)); };
-    s.Location = text("Location");
-    s.TournamentWebsite = text("LocationWebsite");
-    s.City = text("LocationCity");
-    s.Country = text("LocationCountry");
-    s.ShowMatchNrsInDraws = flag("ShowMatchNrsInDraws", false);
-    s.ShowRoundRobinRounds = flag("ShowRoundRobinRounds", true);
-    t.SetBalanceHomeAway(flag("BalanceHomeAway", true));
-    s.ShowLocationInDraws = flag("ShowLocationInDraws", false);
-    s.ShowCourtInDraws = flag("ShowCourtInDraws", false);
-    s.CourtAvailability = number("CourtAvailability", 0);
-    s.PointsMatchWon = number("MatchPointsWon", 3);
-    s.PointsMatchLost = number("MatchPointsLost", 0);
-    s.PointsMatchDraw = number("MatchPointsDraw", 1);
-    s.PointsSetWon1 = number("SetPointsWon1", 2);
-    s.PointsSetWon2 = number("SetPointsWon2", 2);
-    s.PointsSetWon3 = number("SetPointsWon3", 2);
-    s.PointsSetLost1 = number("SetPointsLost1", 0);
-    s.PointsSetLost2 = number("SetPointsLost2", 0);
-    s.PointsSetLost3 = number("SetPointsLost3", 0);
-    s.PointsSetDraw = number("SetPointsDraw", 1);
-    s.PointsType = static_cast<uint16_t>(number("PointsType", 0));
-    s.SetsDifferenceWon3 = number("SetsDifferenceWon3", 3);
-    s.SetsDifferenceWon2 = number("SetsDifferenceWon2", 2);
-    s.SetsDifferenceWon1 = number("SetsDifferenceWon1", 1);
-    s.SetsDifferenceDraw = number("SetsDifferenceDraw", 0);
-    s.SetsDifferenceLost1 = number("SetsDifferenceLost1", 0);
-    s.SetsDifferenceLost2 = number("SetsDifferenceLost2", 0);
-    s.SetsDifferenceLost3 = number("SetsDifferenceLost3", 0);
+    for (const TTextSetting& setting : kTextSettings)
+        s.*setting.Field = store.GetSettingString(QLatin1String(setting.Name), QString());
+    for (const TFlagSetting& setting : kFlagSettings)
+        s.*setting.Field = store.GetSettingBool(QLatin1String(setting.Name), setting.Default);
+    for (const TIntSetting& setting : kIntSettings)
+        s.*setting.Field = store.GetSettingInt(QLatin1String(setting.Name), setting.Default);
+    for (const TTimeSetting& setting : kTimeSettings)
+        s.*setting.Field = TDateTime(store.GetSettingFloat(QLatin1String(setting.Name), setting.Default));
+    t.SetBalanceHomeAway(store.GetSettingBool(QStringLiteral("BalanceHomeAway"), true));
+    s.PointsType = static_cast<uint16_t>(store.GetSettingInt(QStringLiteral("PointsType"), 0));
     t.SetStandingRules(store.GetSettingString(QStringLiteral("StandingRules"), QStringLiteral("1,3,4")));
     s.Logo = store.GetSettingMemoFirstLine(QStringLiteral("TournamentLogo"));
     s.DrawBanner = store.GetSettingMemoFirstLine(QStringLiteral("DrawBanner"));
-    constexpr double kEndOfDay = 1439.0 / 1440.0;  // 23:59
-    s.MaxTVScheduledMatches = number("MaxTVScheduledMatches", 30);
-    s.TVScheduledTime1 = time("TVScheduledTime1", 0.0);
-    s.TVScheduledTime2 = time("TVScheduledTime2", kEndOfDay);
-    s.MaxTVFinishedMatches = number("MaxTVFinishedMatches", 30);
-    s.TVFinishedTime1 = time("TVFinishedTime1", 0.0);
-    s.TVFinishedTime2 = time("TVFinishedTime2", kEndOfDay);
-    s.TVDisplayDays = number("SettingTVScheduledMatches", 0);
 
     // Every tournament has a scoring format to fall back on.
     if (t.ScoringFormats().Count() == 0) {
