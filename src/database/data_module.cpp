@@ -2,6 +2,7 @@
 
 #include "database/file_upgrade.h"
 #include "model/core/service_seams.h"
+#include "model/reference/countries.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -386,6 +387,9 @@ void Tdm::OpenTournament() {
     TTournament& t = FTournament;
     try {
         FDeferred.clear();
+        // The countries records refer to by their ids come from the built-in table.
+        FillCountries(t.Countries(), t.Settings.Sport, t.Settings.Organization);
+        LoadLocationCountry();
         // The general, men's and women's records are found again by their type, or made.
         LoadTable(TournamentInformationTable(), t.TournamentInformations());
         t.TournamentInformations().Init();
@@ -486,6 +490,20 @@ void Tdm::OpenTournament() {
         t.Clear();
         throw;
     }
+}
+
+// The tournament's country is stored as a code. A name stored instead becomes the code of the country
+// of that name, or an empty text when no country has it.
+void Tdm::LoadLocationCountry() {
+    TTournament& t = FTournament;
+    const QString key = QStringLiteral("LocationCountry");
+    const QString stored = FSettings->GetSettingString(key, QString());
+    if (t.Countries().FindCode(stored))
+        return;
+    const TCountry* named = t.Countries().FindName(stored);
+    const QString code = named ? named->Code() : QString();
+    FSettings->SetSettingString(key, code);
+    t.Settings.Country = code;
 }
 
 void Tdm::LoadDraw(TDraw* draw) {

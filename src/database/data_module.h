@@ -120,6 +120,7 @@ private:
     bool DrawNeedsNumbering(const TDraw* draw) const;
     void NumberDraw(TDraw* draw);
     void WriteTournamentTimes();
+    void LoadLocationCountry();
     // Gives the loaded days' slots their times, ids and court counts.
     void LoadTournamentTimes();
     // False when the file lacks tables of the kinds beyond the core (which AddMissingRecordTables

@@ -1,5 +1,6 @@
 #include "data_module_fixture.h"
 #include "database/tournament_settings_loader.h"
+#include "model/reference/countries.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,35 @@ TEST_F(DataModule, StoredSettingsReachTheModel) {
     EXPECT_EQ(FT.Settings.Logo, "logo.png");
     EXPECT_DOUBLE_EQ(FT.Settings.TVScheduledTime1.Value, 0.5);
     EXPECT_EQ(FT.Settings.TVDisplayDays, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The countries come from the built-in table at every load, so that a record's country is found by
+// its stored id; a country name stored as the tournament's country becomes its code.
+TEST_F(DataModule, CountriesAreFilledAndTheTournamentCountryStoredAsACode) {
+    Reopen();
+    TCountry* norway = FT.Countries().FindCode("NOR");
+    ASSERT_NE(norway, nullptr);
+    TPlayer* player = FT.Players().Add();
+    player->SetPlayerType(1);
+    player->SetCountry(norway);
+    player->Save();
+    struct Case {
+        const char* Stored;
+        const char* Code;
+    };
+    for (const Case& c : {Case{"Norway", "NOR"}, Case{"NOR", "NOR"}, Case{"Atlantis", ""}}) {
+        SCOPED_TRACE(c.Stored);
+        FDm.Settings().SetSettingString("LocationCountry", c.Stored);
+        Reopen();
+        EXPECT_EQ(FDm.Settings().GetSettingString("LocationCountry", "?"), c.Code);
+    }
+    ASSERT_EQ(FT.Players().Count(), 1);
+    ASSERT_NE(FT.Players().GetItem(0)->Country(), nullptr);
+    EXPECT_EQ(FT.Players().GetItem(0)->Country()->Code(), "NOR");
 }
 
 }  // namespace
