@@ -13,6 +13,8 @@ TDrawFormat* SeamDefaultDrawFormat(TTournament*) { return nullptr; }
 void SeamDrawXML(const TDraw*, QStringList&) {}
 TPlayerLevel* SeamPlayerEventLevel(const TPlayer*, const TEvent*) { return nullptr; }
 bool SeamEventScheduledOnDay(const TEvent*, const TTournamentDay*) { return false; }
-QString SeamCodeViolationText(const TCodeViolation*) { return QString(); }
+QString SeamMatchXML(const TMatch*) { return QString(); }
+void SeamMatchSetPlayTimeFromOOP(TMatch*) {}
+bool SeamMatchesExclusive(const TMatch*, const TMatch*) { return false; }
 
 }  // namespace orvane

@@ -1,6 +1,6 @@
 // Stand-ins for services of record families that are still being completed: player rankings
 // (Ranking1, EventRanking), entry match queries (Active), player schedule conflicts, the default draw
-// format, draw XML, event schedules and code-violation codes. Each stand-in gives the neutral answer its family gives for a
+// format, draw XML, event schedules, and the match's XML, order-of-play time and exclusivity. Each stand-in gives the neutral answer its family gives for a
 // record without data, and is replaced by the real call when the family lands.
 #pragma once
 
@@ -30,7 +30,13 @@ void SeamDrawXML(const TDraw* draw, QStringList& xml);
 TPlayerLevel* SeamPlayerEventLevel(const TPlayer* player, const TEvent* event);
 // Whether the event has a schedule block on that tournament day; false until event schedules land.
 bool SeamEventScheduledOnDay(const TEvent* event, const TTournamentDay* day);
-// The short code of a code violation; empty until code violations carry their code.
-QString SeamCodeViolationText(const TCodeViolation* violation);
+
+// The match's XML element for the TV feed; empty until the match classes write their XML.
+QString SeamMatchXML(const TMatch* match);
+// Recomputes the match's time and court from its last order-of-play cell; nothing until the match's
+// order-of-play scheduling lands.
+void SeamMatchSetPlayTimeFromOOP(TMatch* match);
+// Whether two matches cannot share a participant; false until the draw relations land.
+bool SeamMatchesExclusive(const TMatch* a, const TMatch* b);
 
 }  // namespace orvane
