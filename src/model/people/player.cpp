@@ -1,6 +1,7 @@
 #include "model/people/player.h"
 
 #include "base/ascii_text.h"
+#include "model/core/enumerations.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/service_seams.h"
@@ -479,7 +480,7 @@ QString TPlayer::AsLabel() const {
 QString TPlayer::CodeViolationAsString() const {
     QString s;
     for (TCodeViolation* v : FCodeViolations)
-        s += SeamCodeViolationText(v) + QStringLiteral("\r\n");
+        s += CodeViolationText(v->Code) + QStringLiteral("\r\n");
     return s;
 }
 
