@@ -403,18 +403,36 @@ class TRankingEntryList : public TTypedList<TRankingEntry> {
 public:
     TRankingEntry* GetRankingEntry(int index) const { return Get(index); }
     void SetRankingEntry(int index, TRankingEntry* value) { Set(index, value); }
+    // The first ranking entry of the category; none for none (ranking.cpp).
+    TRankingEntry* FindCategory(const TRankingCategory* category) const;
+    // The first ranking entry whose category has exactly that gender and game type.
+    TRankingEntry* FindCategory(int gender, int gameType) const;
+    // Rank and points of the first entry of the category; 0 when there is none.
+    int RankingCategoryRank(const TRankingCategory* category) const;
+    double RankingCategoryPoints(const TRankingCategory* category) const;
 };
 
 class TRatingEntryList : public TTypedList<TRatingEntry> {
 public:
     TRatingEntry* GetRatingEntry(int index) const { return Get(index); }
     void SetRatingEntry(int index, TRatingEntry* value) { Set(index, value); }
+    // The first rating entry of the rating type, or none (rating.cpp).
+    TRatingEntry* FindRatingType(int ratingType) const;
+    // Makes sure the player has an entry of the rating type: appends one to the tournament's rating
+    // entries when this list has none; the value itself is not stored here.
+    void SetRating(TPlayer* player, int ratingType, double rating);
 };
 
 class TRatingSectionList : public TTypedList<TRatingSection> {
 public:
     TRatingSection* GetRatingSection(int index) const { return Get(index); }
     void SetRatingSection(int index, TRatingSection* value) { Set(index, value); }
+    // The first section with Rating1 <= rating <= Rating2, or none (rating.cpp).
+    TRatingSection* FindSection(double rating) const;
+    // The first section with the ID; none for ID 0.
+    TRatingSection* ItemByID(int id) const;
+    // By Rating1 ascending (exchange sort).
+    void Sort();
 };
 
 class TReplacementList : public TTypedList<TReplacement> {
@@ -427,6 +445,8 @@ class TSeedingRuleItemList : public TTypedList<TSeedingRuleItem> {
 public:
     TSeedingRuleItem* GetSeedingRuleItem(int index) const { return Get(index); }
     void SetSeedingRuleItem(int index, TSeedingRuleItem* value) { Set(index, value); }
+    // By MaxEntries ascending (exchange sort; seeding_rule.cpp).
+    void Sort();
 };
 
 // Stages of an event in display order, the reserve and exclude stages last (stage.cpp).

@@ -54,6 +54,22 @@ public:
     int NotAvailablePercentage(int maxDays);
 
 
+    // --- Figures of the entry's one or two players for its event (entry_rankings.cpp): doubles add
+    // player 1's and player 2's value, other events take player 1's; a missing player (and for some a
+    // zero value) counts as the placeholder that sorts last.
+    int Ranking() const;
+    double KZR() const;
+    int KZRConfidence() const;
+    double UTR() const;
+    int UTRStatus() const { return 0; }
+    double Points() const;
+    double Rating() const;
+    int ROQPseudoRating() const;
+    // The level IDs of both players added whatever the event, 99999 for a missing level.
+    int Level() const;
+    // Singles: player 1's rating; doubles: the mean of the two, 0 without player 2.
+    double AvgRating() const;
+
     // --- Plain properties
     bool Checked = true;
     bool Exclude = false;
