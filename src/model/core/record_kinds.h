@@ -564,10 +564,55 @@ class TEntryList : public TTypedList<TEntry> {
 public:
     TEntry* GetEntry(int index) const { return Get(index); }
     void SetEntry(int index, TEntry* value) { Set(index, value); }
-    // Display orders (entry_orders.cpp): by event, name without diacritics, player ID; by event, club
-    // name, name. Each key is computed once per sort.
+    bool Visible = false;
+    int EntryListType = 0;  // TEntryListType: eltComplete 0 ... eltEvent 6; no order depends on it
+    TStage* Stage = nullptr;  // the stage whose stage entries the seed, tie-break and chip keys read
+
+    // Every order is the exchange sort with its chain of keys; each entry's keys are computed once
+    // per sort (entry_orders.cpp, entry_acceptance.cpp, entry_seeding.cpp).
+    // Display orders.
     void SortName();
+    void SortPlayerName();
+    void SortNr();
+    void SortState();
     void SortClub();
+    void SortClubPlayer();
+    void SortCountry();
+    void SortCounty();
+    void SortDistrict();
+    void SortEventOrder();
+    void SortFinalPosition();
+    // Acceptance orders.
+    void SortAcceptType();
+    void SortAcceptMethod();
+    void SortStatusAcceptMethod();
+    void SortQStatusAcceptMethod() { SortStatusAcceptMethod(); }
+    void SortQAVOrder();
+    void SortNationalRanking();
+    void SortLuckyLoser();
+    static int CompareAcceptType(const TEntry* a, const TEntry* b);
+    static int CompareAcceptPosition(const TEntry* a, const TEntry* b);
+    // Seeding orders.
+    void SortSeedRanking();
+    void SortSeedPoints();
+    void SortSeedRating();
+    void SortLevel();
+    void SortRanking();
+    void SortRatingRanking();
+    void SortPoints();
+    void SortRatingRecentForm();
+    void SortAvgRating();
+    void SortKZR();
+    void SortChip();
+    void SortQChip() { SortChip(); }
+    void SortZUHCombinedRanking();
+    // New random tags (1 to 10000) for every entry, then ascending by tag.
+    void SortRandom();
+    // Draws the seed tie-break of every group of entries level on ranking group and seeding rankings
+    // and stores it on their stage entries in the list's stage; the list keeps its order.
+    void CheckSeedTB();
+    // SortCountry, then each entry's place among the consecutive entries of its country pair.
+    void CalculateNationalOrder();
 };
 
 class TPlayerList : public TTypedList<TPlayer> {

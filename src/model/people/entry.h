@@ -69,6 +69,13 @@ public:
     int Level() const;
     // Singles: player 1's rating; doubles: the mean of the two, 0 without player 2.
     double AvgRating() const;
+    // The players' ranking groups (999 for a missing player or group 0).
+    int RankingGroup() const;
+    // Pairs only (0 otherwise): each partner's ranking group lowered by one when even, 999 for 0 or
+    // less, summed; the sums of the junior and the pro seeding rankings, 0 when either is 0.
+    int CombinedJuniorRankingGroup() const;
+    int CombinedSeedRankingJunior() const;
+    int CombinedSeedRankingPro() const;
 
     // --- Plain properties
     bool Checked = true;

@@ -77,3 +77,43 @@ double TEntry::AvgRating() const {
 }
 
 }  // namespace orvane
+
+namespace orvane {
+
+namespace {
+
+// Sum of the pair's two values; 0 unless a doubles entry with both players.
+template <class F> int EntryRankingPairSum(const TEntry* e, F value) {
+    if (!e->Event() || !e->Event()->IsDoubles() || !e->Player1() || !e->Player2())
+        return 0;
+    return CheckedAdd(value(e->Player1()), value(e->Player2()));
+}
+
+// The pair's sum of a seeding ranking; 0 when either partner has none.
+int EntryRankingSeedSum(const TEntry* e, int TPlayer::*field) {
+    if (!e->Event() || !e->Event()->IsDoubles() || !e->Player1() || !e->Player2())
+        return 0;
+    const int a = e->Player1()->*field, b = e->Player2()->*field;
+    return a == 0 || b == 0 ? 0 : CheckedAdd(a, b);
+}
+
+}  // namespace
+
+int TEntry::RankingGroup() const {
+    return EntryRankingSum(this, [](const TPlayer* p) { return p->RankingGroup(); }, 999, true);
+}
+
+int TEntry::CombinedJuniorRankingGroup() const {
+    return EntryRankingPairSum(this, [](const TPlayer* p) {
+        int g = p->RankingGroup();
+        if (g % 2 == 0)
+            --g;
+        return g <= 0 ? 999 : g;
+    });
+}
+
+int TEntry::CombinedSeedRankingJunior() const { return EntryRankingSeedSum(this, &TPlayer::SeedRankingJunior); }
+
+int TEntry::CombinedSeedRankingPro() const { return EntryRankingSeedSum(this, &TPlayer::SeedRankingPro); }
+
+}  // namespace orvane

@@ -157,6 +157,8 @@ public:
     int TeamRanking() const;
     int EventAcceptRanking(const TEvent*) const { return 0; }
     int VirtualSeedRanking(const TEvent* event) const;
+    // The band group of the junior and pro seeding rankings by gender.
+    int RankingGroup() const;
     double EventPoints(const TEvent* event) const;
     double SeniorCategoryPoints(int gender, int gameType, int minAge, int maxAge, int rankingType,
                                 int rankingEdition) const;

@@ -3,6 +3,7 @@
 #include "base/money.h"
 #include "model/core/enumerations.h"
 #include "model/core/tournament.h"
+#include "model/people/entry_compare.h"
 #include "model/sport/organization_profile.h"
 
 namespace orvane {
@@ -204,6 +205,8 @@ int TPlayer::VirtualSeedRanking(const TEvent*) const {
         return junior;
     return 999999;
 }
+
+int TPlayer::RankingGroup() const { return RankingBandGroup(SeedRankingJunior, SeedRankingPro, FGender); }
 
 double TPlayer::EventPoints(const TEvent* event) const {
     if (!event)
