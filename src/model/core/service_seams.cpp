@@ -4,14 +4,11 @@
 
 namespace orvane {
 
-int SeamPlayerRanking1(const TPlayer*) { return 0; }
-int SeamPlayerEventRanking(const TPlayer*, const TEvent*) { return 0; }
 bool SeamEntryActive(const TEntry*) { return false; }
 bool SeamPlayerCheckConflicts(TPlayer*, bool) { return false; }
 TDrawFormat* SeamDefaultDrawFormat(TTournament*) { return nullptr; }
 
 void SeamDrawXML(const TDraw*, QStringList&) {}
-TPlayerLevel* SeamPlayerEventLevel(const TPlayer*, const TEvent*) { return nullptr; }
 bool SeamEventScheduledOnDay(const TEvent*, const TTournamentDay*) { return false; }
 void SeamDrawInitRoundNrs(TDraw*) {}
 void SeamDrawInitMatchNrs(TDraw*) {}
