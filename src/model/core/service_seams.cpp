@@ -14,5 +14,6 @@ void SeamDrawXML(const TDraw*, QStringList&) {}
 TPlayerLevel* SeamPlayerEventLevel(const TPlayer*, const TEvent*) { return nullptr; }
 bool SeamEventScheduledOnDay(const TEvent*, const TTournamentDay*) { return false; }
 QString SeamCodeViolationText(const TCodeViolation*) { return QString(); }
+void SeamFixtureTemplateExecute(TFixtureTemplate*, TDraw*) {}
 
 }  // namespace orvane

@@ -32,5 +32,8 @@ TPlayerLevel* SeamPlayerEventLevel(const TPlayer* player, const TEvent* event);
 bool SeamEventScheduledOnDay(const TEvent* event, const TTournamentDay* day);
 // The short code of a code violation; empty until code violations carry their code.
 QString SeamCodeViolationText(const TCodeViolation* violation);
+// Applies a fixture template's rows (round and match numbers by round and team pair) to the draw;
+// nothing until fixture templates carry their rows.
+void SeamFixtureTemplateExecute(TFixtureTemplate* fixtureTemplate, TDraw* draw);
 
 }  // namespace orvane
