@@ -227,7 +227,8 @@ const TTable<TRankingEntry>& RankingEntryTable() {
     static const TTable<R> t("rankingentry", {
         RefColumn<R>("player", &R::Player, &R::SetPlayer, &T::Players),
         RefColumn<R>("rankingcategory", &R::RankingCategory, &R::SetRankingCategory, &T::RankingCategories),
-        IntColumn<R>("ranking", &R::Ranking, &R::SetRanking),
+        FieldColumn<R>("rank", &R::Rank),
+        FieldColumn<R>("points", &R::Points),
     });
     return t;
 }
@@ -235,7 +236,10 @@ const TTable<TRankingEntry>& RankingEntryTable() {
 const TTable<TRatingEntry>& RatingEntryTable() {
     static const TTable<TRatingEntry> t("ratingentry", {
         RefColumn<TRatingEntry>("player", &TRatingEntry::Player, &TRatingEntry::SetPlayer, &T::Players),
-        IntColumn<TRatingEntry>("rating", &TRatingEntry::Rating, &TRatingEntry::SetRating),
+        FieldColumn<TRatingEntry>("ratingtype", &TRatingEntry::RatingType),
+        FieldColumn<TRatingEntry>("rating1", &TRatingEntry::Rating1),
+        FieldColumn<TRatingEntry>("rating2", &TRatingEntry::Rating2),
+        FieldColumn<TRatingEntry>("rating3", &TRatingEntry::Rating3),
     });
     return t;
 }

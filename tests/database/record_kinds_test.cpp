@@ -70,6 +70,7 @@ protected:
             case TColumnType::ctText:
             case TColumnType::ctMemo: value = QStringLiteral("v%1 \u00e9").arg(n); break;
             case TColumnType::ctDateTime: value = 45000.25 + n; break;
+            case TColumnType::ctFloat: value = 0.5 + n; break;
             default: value = int64_t{6 + n}; break;
             }
             c.Set(*record, value, FT);
@@ -82,7 +83,11 @@ protected:
         for (const TColumn<R>& c : table.Columns)
             stored.push_back(c.Get ? c.Get(*record) : TColumnValue());
         Reopen();
-        R* loaded = (FT.*collection)().ItemByID(id);
+        // A scan, not ItemByID: some collections keep no look-up by ID.
+        R* loaded = nullptr;
+        for (int i = 0; i < (FT.*collection)().Count() && !loaded; ++i)
+            if ((FT.*collection)()[i]->ID() == id)
+                loaded = (FT.*collection)()[i];
         ASSERT_NE(loaded, nullptr);
         for (size_t i = 0; i < table.Columns.size(); ++i) {
             const TColumn<R>& c = table.Columns[i];

@@ -17,5 +17,6 @@ void SeamDrawUpdateDrawStructure(TDraw*) {}
 QString SeamMatchXML(const TMatch*) { return QString(); }
 void SeamMatchSetPlayTimeFromOOP(TMatch*) {}
 bool SeamMatchesExclusive(const TMatch*, const TMatch*) { return false; }
+void SeamFixtureTemplateExecute(TFixtureTemplate*, TDraw*) {}
 
 }  // namespace orvane

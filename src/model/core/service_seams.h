@@ -39,5 +39,8 @@ QString SeamMatchXML(const TMatch* match);
 void SeamMatchSetPlayTimeFromOOP(TMatch* match);
 // Whether two matches cannot share a participant; false until the draw relations land.
 bool SeamMatchesExclusive(const TMatch* a, const TMatch* b);
+// Applies a fixture template's rows (round and match numbers by round and team pair) to the draw;
+// nothing until fixture templates carry their rows.
+void SeamFixtureTemplateExecute(TFixtureTemplate* fixtureTemplate, TDraw* draw);
 
 }  // namespace orvane
