@@ -197,3 +197,26 @@ TEST_F(RecordKinds, AFileWithoutTheirTablesGainsThemWhenOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a load each event's stages are numbered from 1 in their order, and the changed ones saved.
+TEST_F(DataModule, LoadingNumbersTheStagesOfEachEvent) {
+    TDraw* draw = AddStoredDraw();
+    TEvent* event = draw->Event();
+    for (int order : {7, 3}) {
+        TStage* stage = FT.Stages().Add();
+        stage->SetEvent(event);
+        stage->SetDisplayOrder(order);
+        stage->Save();
+    }
+    Reopen();
+    std::vector<int> orders;
+    for (TStage* s : FT.Stages())
+        orders.push_back(s->DisplayOrder());
+    std::sort(orders.begin(), orders.end());
+    EXPECT_EQ(orders, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Scalar("SELECT max(displayorder) FROM stage"), 2);
+}
+
+}  // namespace
