@@ -9,7 +9,7 @@ namespace {
 // Every kind beyond the core goes through its save event into the file and back, column by column of
 // its table: a distinct value in each column, and every reference pointing at the first stored record
 // of its target (each target is the first row of its table, so its ID is 1).
-class RecordKinds : public DataModule {
+class StoredRecordKinds : public DataModule {
 protected:
     void StoreTargets() {
         TEvent* event = FT.Events().Add();
@@ -96,7 +96,7 @@ protected:
     }
 };
 
-TEST_F(RecordKinds, EveryKindRoundTripsColumnByColumn) {
+TEST_F(StoredRecordKinds, EveryKindRoundTripsColumnByColumn) {
     StoreTargets();
     RoundTrip(NoteTable(), &TTournament::Notes);
     RoundTrip(CodeViolationTable(), &TTournament::CodeViolations);
@@ -135,7 +135,7 @@ TEST_F(RecordKinds, EveryKindRoundTripsColumnByColumn) {
 
 // The tournament information's general, men's and women's records are found again by their type:
 // a load makes none anew, and the stored prize table wins over the one its prize money would give.
-TEST_F(RecordKinds, TournamentInformationIsFoundAgainByType) {
+TEST_F(StoredRecordKinds, TournamentInformationIsFoundAgainByType) {
     FT.TournamentInformations().Init();
     TTournamentInformation* general = FT.TournamentInformation;
     general->SetTournamentName("Spring Open");
@@ -155,7 +155,7 @@ TEST_F(RecordKinds, TournamentInformationIsFoundAgainByType) {
     EXPECT_EQ(Scalar("SELECT count(*) FROM tournamentinformation"), 3);
 }
 
-TEST_F(RecordKinds, ARubberStoresAllSevenSetsWithTheirTieBreaks) {
+TEST_F(StoredRecordKinds, ARubberStoresAllSevenSetsWithTheirTieBreaks) {
     StoreTargets();
     TSubMatch* rubber = FT.SubMatches().Add();
     TScore score;
@@ -173,7 +173,7 @@ TEST_F(RecordKinds, ARubberStoresAllSevenSetsWithTheirTieBreaks) {
 }
 
 // A file of the current version made before these kinds were stored gets their tables, empty.
-TEST_F(RecordKinds, AFileWithoutTheirTablesGainsThemWhenOpened) {
+TEST_F(StoredRecordKinds, AFileWithoutTheirTablesGainsThemWhenOpened) {
     FDm.Close();
     {
         TSqliteDatabase db;
