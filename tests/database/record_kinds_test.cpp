@@ -53,11 +53,17 @@ protected:
         FT.RankingCategories().Add()->Save();
         FT.EntryFormItems().Add()->Save();
         FT.LeagueScoringFormats().Add()->Save();
+        FT.Clubs().Add()->Save();
+        FT.CourtTypes().Add()->Save();
+        FT.TournamentMessages().Add()->Save();
     }
 
-    template <class R, class C> void RoundTrip(const TTable<R>& table, C& (TTournament::*collection)()) {
+    template <class R, class C>
+    void RoundTrip(const TTable<R>& table, C& (TTournament::*collection)(), const std::function<void(R&)>& prepare = {}) {
         SCOPED_TRACE(table.Name().toStdString());
         R* record = (FT.*collection)().Add();
+        if (prepare)
+            prepare(*record);
         int n = 0;
         for (const TColumn<R>& c : table.Columns) {
             ++n;
@@ -131,6 +137,18 @@ TEST_F(StoredRecordKinds, EveryKindRoundTripsColumnByColumn) {
     RoundTrip(DrawFormatItemTable(), &TTournament::DrawFormatItems);
     RoundTrip(RatingSectionTable(), &TTournament::RatingSections);
     RoundTrip(TournamentFileTable(), &TTournament::TournamentFiles);
+}
+
+// The core kinds whose every column the model holds, walked the same way.
+TEST_F(StoredRecordKinds, CoreKindsRoundTripColumnByColumn) {
+    StoreTargets();
+    Reopen();  // the countries a location or a team refers to come with the load
+    RoundTrip(LocationTable(), &TTournament::Locations);
+    RoundTrip(CourtTable(), &TTournament::Courts);
+    RoundTrip(EventTable(), &TTournament::Events);
+    RoundTrip<TPlayer>(TeamTable(), &TTournament::Teams, [](TPlayer& p) { p.SetPlayerType(2); });
+    RoundTrip(MessageTable(), &TTournament::TournamentMessages);
+    RoundTrip(TournamentScheduleTable(), &TTournament::TournamentSchedules);
 }
 
 // The tournament information's general, men's and women's records are found again by their type:
