@@ -447,7 +447,7 @@ const TTable<TMatchOfficial>& MatchOfficialTable() {
                 match,
                 RefColumn<TMatchOfficial>("official", &TMatchOfficial::Official, &TMatchOfficial::SetOfficial,
                                           &T::Officials),
-                RefColumn<TMatchOfficial>("function", &TMatchOfficial::Function, &TMatchOfficial::SetFunction,
+                RefColumn<TMatchOfficial>("function", &TMatchOfficial::OfficialFunction, &TMatchOfficial::SetOfficialFunction,
                                           &T::OfficialFunctions),
             },
             {QStringLiteral("match"), QStringLiteral("official")});

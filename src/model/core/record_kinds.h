@@ -177,6 +177,12 @@ class TCodeViolationList : public TTypedList<TCodeViolation> {
 public:
     TCodeViolation* GetCodeViolation(int index) const { return Get(index); }
     void SetCodeViolation(int index, TCodeViolation* value) { Set(index, value); }
+    // The first entry offence of the player in the event; none when there is none (code_violation.cpp).
+    TCodeViolation* FindEntryOffence(const TPlayer* player, const TEvent* event) const;
+    TMoney TotalFines() const;
+    // By player name, match ID and sort order; by report section and day first (exchange sorts).
+    void Sort();
+    void SortQAV();
 };
 
 // The lock some lists carry. The model never takes it; a copy of the list gets a lock of its own.
@@ -323,10 +329,25 @@ public:
     void SetMatchOfficial(int index, TMatchOfficial* value) { Set(index, value); }
 };
 
+// Match warnings of a match or a player (match_warning.cpp). The three look-ups sort the list first.
 class TMatchWarningList : public TTypedList<TMatchWarning> {
 public:
     TMatchWarning* GetMatchWarning(int index) const { return Get(index); }
     void SetMatchWarning(int index, TMatchWarning* value) { Set(index, value); }
+    void Lock() { FLock.Lock(); }
+    void Unlock() { FLock.Unlock(); }
+    // The last confirmed (status 100) warning for the match.
+    TMatchWarning* LastConfirmation(const TMatch* match);
+    // From the end, the first warning for the match with status 9, 10 or 100.
+    TMatchWarning* FindLastSent(const TMatch* match);
+    // The last warning for the match that announced its current play time.
+    TMatchWarning* FindMatchPlayTime(const TMatch* match);
+    // Earliest time stamp first; by the time the player knows of, then match ID.
+    void Sort();
+    void SortWarningTime();
+
+private:
+    TListLock FLock;
 };
 
 class TMessageMatchList : public TTypedList<TMessageMatch> {
@@ -339,6 +360,17 @@ class TOfficialList : public TTypedList<TOfficial> {
 public:
     TOfficial* GetOfficial(int index) const { return Get(index); }
     void SetOfficial(int index, TOfficial* value) { Set(index, value); }
+    // None when the text is blank; the untrimmed text is compared, letter case ignored (official.cpp).
+    TOfficial* ItemByOfficialID(const QString& officialID) const;
+    // By last name; by function, certification, last name and first name (exchange sorts).
+    void SortName();
+    void SortFunction();
+    // Three-way compares of the officials list view.
+    static int CompareName(const TOfficial* a, const TOfficial* b);
+    static int CompareEmail(const TOfficial* a, const TOfficial* b);
+    static int CompareMobile(const TOfficial* a, const TOfficial* b);
+    static int ComparePhoneHome(const TOfficial* a, const TOfficial* b);
+    static int ComparePhoneOffice(const TOfficial* a, const TOfficial* b);
 };
 
 class TOnlineEntryList : public TTypedList<TOnlineEntry> {
@@ -355,6 +387,15 @@ public:
     void SetOrderOfPlayItem(int index, TOrderOfPlayItem* value) { Set(index, value); }
     // The item whose order of play has the latest day; the first of that day; none for an empty list.
     TOrderOfPlayItem* LastScheduledItem() const;
+    // First hits in list order (order_of_play.cpp); ItemByCourtRound compares the court's ID with the
+    // cell's court ID, so that no court is found for another one's cell.
+    TOrderOfPlayItem* ItemByPlanning(int planning) const;
+    TOrderOfPlayItem* ItemByCourtRound(const TCourt* court, int roundNr) const;
+    TOrderOfPlayItem* ItemByDate(TDateTime date) const;
+    // By round, then the court's column in the first item's order of play; by day (latest first),
+    // then court ID (higher first).
+    void SortRound();
+    void SortDate();
 };
 
 class TPaymentList : public TTypedList<TPayment> {
@@ -403,18 +444,36 @@ class TRankingEntryList : public TTypedList<TRankingEntry> {
 public:
     TRankingEntry* GetRankingEntry(int index) const { return Get(index); }
     void SetRankingEntry(int index, TRankingEntry* value) { Set(index, value); }
+    // The first ranking entry of the category; none for none (ranking.cpp).
+    TRankingEntry* FindCategory(const TRankingCategory* category) const;
+    // The first ranking entry whose category has exactly that gender and game type.
+    TRankingEntry* FindCategory(int gender, int gameType) const;
+    // Rank and points of the first entry of the category; 0 when there is none.
+    int RankingCategoryRank(const TRankingCategory* category) const;
+    double RankingCategoryPoints(const TRankingCategory* category) const;
 };
 
 class TRatingEntryList : public TTypedList<TRatingEntry> {
 public:
     TRatingEntry* GetRatingEntry(int index) const { return Get(index); }
     void SetRatingEntry(int index, TRatingEntry* value) { Set(index, value); }
+    // The first rating entry of the rating type, or none (rating.cpp).
+    TRatingEntry* FindRatingType(int ratingType) const;
+    // Makes sure the player has an entry of the rating type: appends one to the tournament's rating
+    // entries when this list has none; the value itself is not stored here.
+    void SetRating(TPlayer* player, int ratingType, double rating);
 };
 
 class TRatingSectionList : public TTypedList<TRatingSection> {
 public:
     TRatingSection* GetRatingSection(int index) const { return Get(index); }
     void SetRatingSection(int index, TRatingSection* value) { Set(index, value); }
+    // The first section with Rating1 <= rating <= Rating2, or none (rating.cpp).
+    TRatingSection* FindSection(double rating) const;
+    // The first section with the ID; none for ID 0.
+    TRatingSection* ItemByID(int id) const;
+    // By Rating1 ascending (exchange sort).
+    void Sort();
 };
 
 class TReplacementList : public TTypedList<TReplacement> {
@@ -427,6 +486,8 @@ class TSeedingRuleItemList : public TTypedList<TSeedingRuleItem> {
 public:
     TSeedingRuleItem* GetSeedingRuleItem(int index) const { return Get(index); }
     void SetSeedingRuleItem(int index, TSeedingRuleItem* value) { Set(index, value); }
+    // By MaxEntries ascending (exchange sort; seeding_rule.cpp).
+    void Sort();
 };
 
 // Stages of an event in display order, the reserve and exclude stages last (stage.cpp).
@@ -448,16 +509,41 @@ public:
     void MoveDown(TStage* stage);
 };
 
+// Rubbers of team matches with the orders in which a team match's rubbers are created and played
+// (sub_match_orders.cpp): by team match, then match types in a sport-dependent rank.
 class TSubMatchList : public TTypedList<TSubMatch> {
 public:
     TSubMatch* GetSubMatch(int index) const { return Get(index); }
     void SetSubMatch(int index, TSubMatch* value) { Set(index, value); }
+    void Lock() { FLock.Lock(); }
+    void Unlock() { FLock.Unlock(); }
+    // None for match type 0; else the first rubber of that type and number.
+    TSubMatch* ItemByMatchType(int matchType, int matchTypeNo) const;
+    // Exchange sorts, each key ascending (see sub_match_orders.cpp for the keys).
+    void Sort();
+    void SortDateCourtTime();
+    void SortPlayOrder();
+    void SortMatchTypeOrder();
+    // The rank of a match type in the playing order: Badminton puts men's events first, the other
+    // sports women's; unknown types 999.
+    static int MatchTypeRank(int matchType, bool badminton);
+
+private:
+    TListLock FLock;
 };
 
 class TTournamentMessageList : public TTypedList<TTournamentMessage> {
 public:
     TTournamentMessage* GetTournamentMessage(int index) const { return Get(index); }
     void SetTournamentMessage(int index, TTournamentMessage* value) { Set(index, value); }
+    // The column orders of the message list view (tournament_message.cpp).
+    static int CompareCreated(const TTournamentMessage* a, const TTournamentMessage* b);
+    static int CompareSent(const TTournamentMessage* a, const TTournamentMessage* b);
+    static int CompareStatus(const TTournamentMessage* a, const TTournamentMessage* b);
+    static int CompareSubject(const TTournamentMessage* a, const TTournamentMessage* b);
+    static int ComparePlayer(const TTournamentMessage* a, const TTournamentMessage* b);
+    // The most recently created first (exchange sort).
+    void SortCreated_Desc();
 };
 
 class TTournamentScheduleList : public TTypedList<TTournamentSchedule> {
@@ -544,10 +630,55 @@ class TEntryList : public TTypedList<TEntry> {
 public:
     TEntry* GetEntry(int index) const { return Get(index); }
     void SetEntry(int index, TEntry* value) { Set(index, value); }
-    // Display orders (entry_orders.cpp): by event, name without diacritics, player ID; by event, club
-    // name, name. Each key is computed once per sort.
+    bool Visible = false;
+    int EntryListType = 0;  // TEntryListType: eltComplete 0 ... eltEvent 6; no order depends on it
+    TStage* Stage = nullptr;  // the stage whose stage entries the seed, tie-break and chip keys read
+
+    // Every order is the exchange sort with its chain of keys; each entry's keys are computed once
+    // per sort (entry_orders.cpp, entry_acceptance.cpp, entry_seeding.cpp).
+    // Display orders.
     void SortName();
+    void SortPlayerName();
+    void SortNr();
+    void SortState();
     void SortClub();
+    void SortClubPlayer();
+    void SortCountry();
+    void SortCounty();
+    void SortDistrict();
+    void SortEventOrder();
+    void SortFinalPosition();
+    // Acceptance orders.
+    void SortAcceptType();
+    void SortAcceptMethod();
+    void SortStatusAcceptMethod();
+    void SortQStatusAcceptMethod() { SortStatusAcceptMethod(); }
+    void SortQAVOrder();
+    void SortNationalRanking();
+    void SortLuckyLoser();
+    static int CompareAcceptType(const TEntry* a, const TEntry* b);
+    static int CompareAcceptPosition(const TEntry* a, const TEntry* b);
+    // Seeding orders.
+    void SortSeedRanking();
+    void SortSeedPoints();
+    void SortSeedRating();
+    void SortLevel();
+    void SortRanking();
+    void SortRatingRanking();
+    void SortPoints();
+    void SortRatingRecentForm();
+    void SortAvgRating();
+    void SortKZR();
+    void SortChip();
+    void SortQChip() { SortChip(); }
+    void SortZUHCombinedRanking();
+    // New random tags (1 to 10000) for every entry, then ascending by tag.
+    void SortRandom();
+    // Draws the seed tie-break of every group of entries level on ranking group and seeding rankings
+    // and stores it on their stage entries in the list's stage; the list keeps its order.
+    void CheckSeedTB();
+    // SortCountry, then each entry's place among the consecutive entries of its country pair.
+    void CalculateNationalOrder();
 };
 
 class TPlayerList : public TTypedList<TPlayer> {

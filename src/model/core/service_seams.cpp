@@ -4,19 +4,18 @@
 
 namespace orvane {
 
-int SeamPlayerRanking1(const TPlayer*) { return 0; }
-int SeamPlayerEventRanking(const TPlayer*, const TEvent*) { return 0; }
 bool SeamEntryActive(const TEntry*) { return false; }
 bool SeamPlayerCheckConflicts(TPlayer*, bool) { return false; }
 TDrawFormat* SeamDefaultDrawFormat(TTournament*) { return nullptr; }
 
 void SeamDrawXML(const TDraw*, QStringList&) {}
-TPlayerLevel* SeamPlayerEventLevel(const TPlayer*, const TEvent*) { return nullptr; }
 bool SeamEventScheduledOnDay(const TEvent*, const TTournamentDay*) { return false; }
-QString SeamCodeViolationText(const TCodeViolation*) { return QString(); }
 void SeamDrawInitRoundNrs(TDraw*) {}
 void SeamDrawInitMatchNrs(TDraw*) {}
 void SeamDrawInitRoundNames(TDraw*) {}
 void SeamDrawUpdateDrawStructure(TDraw*) {}
+QString SeamMatchXML(const TMatch*) { return QString(); }
+void SeamMatchSetPlayTimeFromOOP(TMatch*) {}
+bool SeamMatchesExclusive(const TMatch*, const TMatch*) { return false; }
 
 }  // namespace orvane

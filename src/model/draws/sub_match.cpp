@@ -4,10 +4,15 @@
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace orvane {
 
 void TSubMatch::Delete() {
     SetMatch(nullptr);
+    SetOfficial1(nullptr);
+    SetOfficial2(nullptr);
     TTournament* t = Tournament();
     if (!t) {
         Collection()->RemoveRecord(this);
@@ -29,6 +34,21 @@ void TSubMatch::Save() {
     if (!t)
         return;
     PersistSave(this, t->Transaction(), t->FOnSaveSubMatch, &t->Transaction().SubMatchListSave, false);
+}
+
+void TSubMatch::SetOfficial1(TOfficial* value) { SetMembership(FOfficial1, value, this, &TOfficial::SubMatches); }
+void TSubMatch::SetOfficial2(TOfficial* value) { SetMembership(FOfficial2, value, this, &TOfficial::SubMatches); }
+
+int TSubMatch::NumSamePlayers(const TSubMatch* other) const {
+    if (!other)
+        return 0;
+    const TPlayer* theirs[] = {other->FTeam1Player1, other->FTeam1Player2, other->FTeam1Player3,
+                               other->FTeam2Player1, other->FTeam2Player2, other->FTeam2Player3};
+    int n = 0;
+    for (const TPlayer* p : {FTeam1Player1, FTeam1Player2, FTeam1Player3, FTeam2Player1, FTeam2Player2, FTeam2Player3})
+        if (p && std::find(std::begin(theirs), std::end(theirs), p) != std::end(theirs))
+            ++n;
+    return n;
 }
 
 void TSubMatch::SetLivescore(int value) {

@@ -41,9 +41,10 @@ public:
     TPlayer* Team2Player3() const { return FTeam2Player3; }
     void SetTeam2Player3(TPlayer* value) { FTeam2Player3 = value; }
     TOfficial* Official1() const { return FOfficial1; }
-    void SetOfficial1(TOfficial* value) { FOfficial1 = value; }
+    // The official writers move the rubber between the officials' SubMatches lists.
+    void SetOfficial1(TOfficial* value);
     TOfficial* Official2() const { return FOfficial2; }
-    void SetOfficial2(TOfficial* value) { FOfficial2 = value; }
+    void SetOfficial2(TOfficial* value);
     const TScore& Scores() const { return FScores; }
     void SetScores(const TScore& value) { FScores = value; }
     const TScore& CalcScores() const { return FCalcScores; }
@@ -54,6 +55,8 @@ public:
     void SetLivescore(int value);
     TOrderOfPlayItemList& OrderOfPlayItems() { return FOrderOfPlayItems; }
     TCodeViolationList& CodeViolations() { return FCodeViolations; }
+    // How many of this rubber's players also play in the other rubber (0: they share none).
+    int NumSamePlayers(const TSubMatch* other) const;
     void Save();
     // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
     void Delete();

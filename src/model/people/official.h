@@ -1,10 +1,8 @@
-// Officials, their functions and their assignments to matches.
+// Officials (umpires, referees and the like), their functions and their assignments to matches.
 #pragma once
 
 #include "base/date_time.h"
-#include "base/money.h"
 #include "model/core/record_kinds.h"
-#include "model/draws/score.h"
 
 #include <QString>
 
@@ -17,17 +15,19 @@ public:
     // Moves the record between the MatchOfficials lists of the old and the new match.
     void SetMatch(TMatch* value);
     TOfficial* Official() const { return FOfficial; }
-    void SetOfficial(TOfficial* value) { FOfficial = value; }
-    TOfficialFunction* Function() const { return FFunction; }
-    void SetFunction(TOfficialFunction* value) { FFunction = value; }
+    // Moves the record between the MatchOfficials lists of the old and the new official.
+    void SetOfficial(TOfficial* value);
+    TOfficialFunction* OfficialFunction() const { return FOfficialFunction; }
+    void SetOfficialFunction(TOfficialFunction* value) { FOfficialFunction = value; }
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Fires the delete event, leaves the match's and the official's lists and frees the record: the
+    // caller's pointer is invalid afterwards.
     void Delete();
 
 private:
     TMatch* FMatch = nullptr;
     TOfficial* FOfficial = nullptr;
-    TOfficialFunction* FFunction = nullptr;
+    TOfficialFunction* FOfficialFunction = nullptr;
 };
 
 class TMatchOfficials : public TCollection<TMatchOfficial> {
@@ -37,7 +37,10 @@ public:
 
 class TOfficial : public TRecord {
 public:
-    explicit TOfficial(TCollectionBase* collection) : TRecord(collection) {}
+    // Both dates of availability start as today.
+    explicit TOfficial(TCollectionBase* collection);
+    const QString& OfficialID() const { return FOfficialID; }
+    void SetOfficialID(const QString& value) { FOfficialID = value; }
     const QString& Name() const { return FName; }
     void SetName(const QString& value) { FName = value; }
     const QString& FirstName() const { return FFirstName; }
@@ -48,18 +51,50 @@ public:
     void SetCountry(TCountry* value) { FCountry = value; }
     TClub* Club() const { return FClub; }
     void SetClub(TClub* value) { FClub = value; }
+    // A date of 0 stores today's date.
+    TDateTime StartDate() const { return FStartDate; }
+    void SetStartDate(TDateTime value);
+    TDateTime EndDate() const { return FEndDate; }
+    void SetEndDate(TDateTime value);
+
+    // Contact data and the officiating register's values: plain fields.
+    int Gender = 0;
+    QString PhoneHome, PhoneOffice, Mobile, Email;
+    QString State;
+    int Certification = 0;
+    int ChairUmpireCertification = 0;
+    int RefereeCertification = 0;
+    int ChiefUmpireCertification = 0;
+    int QAVfunction = 0;
+    QString Remarks;
+    bool WorkedQualies = false;
+    bool Evaluation = false;
+
+    // "First Middle Last", "Last, First Middle" and "F. Middle Last" (see official.cpp for the blanks).
+    QString FLName() const;
+    QString LFName() const;
+    QString InitialName() const;
+
+    TMatchOfficialList& MatchOfficials() { return FMatchOfficials; }
+    // The matches and rubbers that name the official as first or second official.
     TMatchList& Matches() { return FMatches; }
     TSubMatchList& SubMatches() { return FSubMatches; }
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Clears the official from every match, rubber and code violation that names it (saving each),
+    // deletes its match assignments, fires the delete event and frees the record: no reference to it
+    // is left behind. The caller's pointer is invalid afterwards.
     void Delete();
 
 private:
+    QString FOfficialID;
     QString FName;
     QString FFirstName;
     QString FMiddleName;
     TCountry* FCountry = nullptr;
     TClub* FClub = nullptr;
+    TDateTime FStartDate;
+    TDateTime FEndDate;
+    TMatchOfficialList FMatchOfficials;
     TMatchList FMatches;
     TSubMatchList FSubMatches;
 };
@@ -67,6 +102,11 @@ private:
 class TOfficials : public TCollection<TOfficial> {
 public:
     using TCollection::TCollection;
+    // The first official with that last name and first name (letter case ignored); none when the last
+    // name is blank.
+    TOfficial* ItemByName(const QString& name, const QString& firstName);
+    // None for an empty text.
+    TOfficial* ItemByOfficialID(const QString& officialID);
 };
 
 class TOfficialFunction : public TRecord {
@@ -75,7 +115,8 @@ public:
     const QString& Name() const { return FName; }
     void SetName(const QString& value) { FName = value; }
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Clears the function from the assignments that name it, persists the deletion and frees the
+    // record: the caller's pointer is invalid afterwards.
     void Delete();
 
 private:
