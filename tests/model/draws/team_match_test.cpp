@@ -302,3 +302,35 @@ TEST_F(TeamMatch, DeletedRubberLeavesNoReferenceBehind) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+class TeamStandings : public DrawPlay {};
+
+TEST_F(TeamStandings, RoundRobinLinesSumTheRubbersOfTheirTeamMatches) {
+    TDrawGenerator g;
+    g.MakeRoundRobin(2, 1);
+    Load(2, 2, g.DBMatches);
+    Place({1000, 2000});
+    TMatch* cell = Node(1002);
+    for (auto [winner, a, b] : {std::tuple{1, 6, 2}, std::tuple{2, 4, 6}, std::tuple{1, 7, 5}}) {
+        TSubMatch* r = FTournament.SubMatches().Add();
+        r->SetMatch(cell);
+        r->SetScores(1, 1, a);
+        r->SetScores(1, 2, b);
+        r->SetWinner(winner);
+    }
+    Result(1002, 1, {{2, 1}});
+    const TEntryStats* home = Node(1000)->EntryStats();
+    const TEntryStats* away = Node(2000)->EntryStats();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->FTeamSetsFor, 2);
+    EXPECT_EQ(home->FTeamSetsAgainst, 1);
+    EXPECT_EQ(home->FTeamGamesFor, 6 + 4 + 7);
+    EXPECT_EQ(away->FTeamGamesFor, 2 + 6 + 5);
+    EXPECT_EQ(away->FTeamSetsFor, 1);
+}
+
+}  // namespace
+}  // namespace orvane
