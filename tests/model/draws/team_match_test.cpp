@@ -300,6 +300,31 @@ TEST_F(TeamMatch, DeletedRubberLeavesNoReferenceBehind) {
     EXPECT_EQ(FTournament.SubMatches().Count(), 0);
 }
 
+TEST_F(TeamMatch, PressTextLogLineAndRosterOfARubber) {
+    TSubMatch* r = Decided(mtMD, 0, 1, {{6, 3}});
+    TPlayer* a = NewPlayer("Adams", "Ann");
+    TPlayer* b = NewPlayer("Brown", "Bob");
+    TPlayer* c = NewPlayer("Clark", "Cy");
+    r->SetTeam1Players(a, b, nullptr);
+    r->SetTeam2Players(c, nullptr, nullptr);
+    EXPECT_EQ(r->AsPress(2), "MD: Adams / Brown - Clark /  6-3 ");
+    const QString log = r->LogInfo();
+    EXPECT_TRUE(log.startsWith("Match[ID:0] ")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("[Score:6-3 ][Winner:1]")) << log.toStdString();
+    EXPECT_TRUE(log.contains(a->FLName() + "/" + b->FLName())) << log.toStdString();
+    // The home team's roster gains the two players who are not on it yet; the away side has no team.
+    TPlayer* team = NewPlayer("Club");
+    team->SetPlayerType(2);
+    Node(2001)->Entry()->SetPlayer1(team);
+    r->CheckTeamPlayers();
+    EXPECT_NE(team->TeamPlayers().FindPlayer(a), nullptr);
+    EXPECT_NE(team->TeamPlayers().FindPlayer(b), nullptr);
+    EXPECT_EQ(team->TeamPlayers().FindPlayer(c), nullptr);
+    const int members = FTournament.TeamPlayers().Count();
+    r->CheckTeamPlayers();
+    EXPECT_EQ(FTournament.TeamPlayers().Count(), members);
+}
+
 }  // namespace
 }  // namespace orvane
 
