@@ -281,6 +281,22 @@ TEST_F(TeamMatch, RubberXMLOfAReversedTeamMatchEscapesItsTexts) {
     EXPECT_EQ(text.find("WO="), std::string::npos);
 }
 
+TEST_F(TeamMatch, ClearingTheTeamResultClearsItsRubbersButKeepsTheThirdPlayers) {
+    TSubMatch* r = Decided(mtT, 0, 1, {{6, 3}});
+    TPlayer* p1 = NewPlayer("One");
+    TPlayer* p3 = NewPlayer("Three");
+    r->SetTeam1Players(p1, nullptr, p3);
+    int saves = 0;
+    FTournament.FOnSaveSubMatch = [&saves](TSubMatch*) { ++saves; };
+    FMatch->ClearMatch(false, true, false, false, false, false);
+    EXPECT_EQ(r->Winner(), 0);
+    EXPECT_EQ(r->GetScores(1, 1), 0);
+    EXPECT_EQ(r->Team1Player1(), nullptr);
+    EXPECT_FALSE(p1->SubMatches().Contains(r));
+    EXPECT_EQ(r->Team1Player3(), p3);
+    EXPECT_EQ(saves, 1);
+}
+
 TEST_F(TeamMatch, DeletedRubberLeavesNoReferenceBehind) {
     TSubMatch* r = Decided(mtMD, 0, 0, {});
     TPlayer* p = NewPlayer("Player");
