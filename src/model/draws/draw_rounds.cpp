@@ -254,6 +254,23 @@ void RoundsNumberInOrder(const std::vector<TMatch*>& nodes) {
     }
 }
 
+// Clears the list and fills it with the first match node of each round (the same round as sameRound
+// says), sorted by round.
+template <class SameRound>
+void RoundsFirstOfEachRound(const TMatchList& nodes, TMatchList& matches, SameRound sameRound) {
+    matches.Clear();
+    for (TMatch* m : nodes) {
+        if (!m->IsMatch())
+            continue;
+        bool known = false;
+        for (const TMatch* listed : matches)
+            known = known || sameRound(listed, m);
+        if (!known)
+            matches.Add(m);
+    }
+    matches.SortRoundNr();
+}
+
 }  // namespace
 
 int TDraw::ConsolationRoundBase() const {
@@ -526,31 +543,13 @@ void TDraw::InitMatchNrs() {
 }
 
 void TDraw::UniqueRoundNames(TMatchList& matches) const {
-    matches.Clear();
-    for (TMatch* m : FMatches) {
-        if (!m->IsMatch())
-            continue;
-        bool known = false;
-        for (const TMatch* listed : matches)
-            known = known || listed->RoundName() == m->RoundName();
-        if (!known)
-            matches.Add(m);
-    }
-    matches.SortRoundNr();
+    RoundsFirstOfEachRound(FMatches, matches,
+                           [](const TMatch* a, const TMatch* b) { return a->RoundName() == b->RoundName(); });
 }
 
 void TDraw::UniqueRoundNrs(TMatchList& matches) const {
-    matches.Clear();
-    for (TMatch* m : FMatches) {
-        if (!m->IsMatch())
-            continue;
-        bool known = false;
-        for (const TMatch* listed : matches)
-            known = known || listed->RoundNr() == m->RoundNr();
-        if (!known)
-            matches.Add(m);
-    }
-    matches.SortRoundNr();
+    RoundsFirstOfEachRound(FMatches, matches,
+                           [](const TMatch* a, const TMatch* b) { return a->RoundNr() == b->RoundNr(); });
 }
 
 void TDraw::GenerateScheduledFixture() {

@@ -474,9 +474,7 @@ void TMatch::ClearMatch(bool clearTime, bool clearResult, bool clearCourt, bool 
         FTeam1PenaltyPoints = FTeam2PenaltyPoints = 0;
         FTeam1PenaltyPointsRubbers = FTeam2PenaltyPointsRubbers = 0;
         for (TSubMatch* rubber : FSubMatches) {
-            rubber->SetWinner(0);
-            rubber->SetScoreStatus(0);
-            rubber->SetScores(TScore());
+            rubber->Clear();
             rubber->SetCalcScores(TScore());
             rubber->Save();
         }

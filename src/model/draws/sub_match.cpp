@@ -19,6 +19,9 @@
 #include "model/venues/court.h"
 #include "model/venues/order_of_play.h"
 
+#include <QStringList>
+
+#include <initializer_list>
 #include <utility>
 
 #include <algorithm>
@@ -422,6 +425,62 @@ void TSubMatch::AsXML(QString& text) const {
             text += QStringLiteral("    <SET S1=\"%1\" S2=\"%2\"/>").arg(FScores(set, first)).arg(FScores(set, second)) +
                     crlf;
     text += QStringLiteral("  </SETS>") + crlf + QStringLiteral("  </SUBMATCH>") + crlf;
+}
+
+QString TSubMatch::LogInfo() const {
+    auto players = [](std::initializer_list<const TPlayer*> seats) {
+        QStringList names;
+        for (const TPlayer* p : seats)
+            if (p)
+                names << p->FLName();
+        return names.join(QLatin1Char('/'));
+    };
+    const QString draw = FMatch && FMatch->Draw() ? FMatch->Draw()->Name() : QString();
+    const QString team1 = FMatch ? FMatch->Team1(false, false, false) : QString();
+    const QString team2 = FMatch ? FMatch->Team2(false, false, false) : QString();
+    return QStringLiteral("Match[ID:%1] %2 %3-%4 - %5  %6-%7 [Score:%8][Winner:%9]")
+        .arg(ID())
+        .arg(draw, team1, team2, MatchTypeName(), players({FTeam1Player1, FTeam1Player2, FTeam1Player3}),
+             players({FTeam2Player1, FTeam2Player2, FTeam2Player3}), Score())
+        .arg(FWinner);
+}
+
+QString TSubMatch::AsPress(int nameFormat) const {
+    auto name = [nameFormat](const TPlayer* p) {
+        if (!p)
+            return QString();
+        switch (nameFormat) {
+        case 1: return p->InitialName();
+        case 2: return p->Name();
+        default: return p->FLName();
+        }
+    };
+    auto team = [&](const TPlayer* p1, const TPlayer* p2) {
+        return IsDoubles() ? QStringLiteral("%1 / %2").arg(name(p1), name(p2)) : name(p1);
+    };
+    return MatchTypeName() + QStringLiteral(": ") + team(FTeam1Player1, FTeam1Player2) + QStringLiteral(" - ") +
+           team(FTeam2Player1, FTeam2Player2) + QLatin1Char(' ') + Score();
+}
+
+void TSubMatch::CheckTeamPlayers() {
+    TTournament* t = Tournament();
+    if (!t || !FMatch)
+        return;
+    auto check = [t](const TMatch* side, std::initializer_list<TPlayer*> seats) {
+        TEntry* entry = side ? side->Entry() : nullptr;
+        TPlayer* team = entry ? entry->Player1() : nullptr;
+        if (!team)
+            return;
+        for (TPlayer* p : seats)
+            if (p && !team->TeamPlayers().FindPlayer(p)) {
+                TTeamPlayer* member = t->TeamPlayers().Add();
+                member->SetTeam(team);
+                member->SetPlayer(p);
+                member->Save();
+            }
+    };
+    check(FMatch->Source1(), {FTeam1Player1, FTeam1Player2, FTeam1Player3});
+    check(FMatch->Source2(), {FTeam2Player1, FTeam2Player2, FTeam2Player3});
 }
 
 // --- Life

@@ -136,6 +136,13 @@ public:
 
     // Appends the rubber's element of the TV feed; every text value is escaped.
     void AsXML(QString& text) const;
+    // "Match[ID:..] draw team1-team2 - type  players-players [Score:..][Winner:..]" for the log.
+    QString LogInfo() const;
+    // "MS: team 1 - team 2 score" with the players' names in the format 0 (first and last name),
+    // 1 (initials) or 2 (last name).
+    QString AsPress(int nameFormat) const;
+    // Puts every player of a team who is not yet on the roster of the team's entry on it.
+    void CheckTeamPlayers();
 
     // Winner, score status and score text, remembered before an edit so that the save can tell
     // whether the result changed.

@@ -115,6 +115,13 @@ std::vector<TPlayOrderCandidate> TeamMatchThreeTwoCandidates(int singles, int do
 }
 constexpr int kTeamMatchThreeTwoDefault = 4;
 
+int TeamMatchSum(const TSubMatchList& rubbers, int (TSubMatch::*count)() const) {
+    int sum = 0;
+    for (const TSubMatch* r : rubbers)
+        sum += (r->*count)();
+    return sum;
+}
+
 }  // namespace
 
 void TMatch::CreateSubMatches() {
@@ -311,33 +318,10 @@ int TMatch::Team2CalcScore() const {
     return b;
 }
 
-int TMatch::TeamGamesFor() const {
-    int sum = 0;
-    for (const TSubMatch* r : FSubMatches)
-        sum += r->GamesFor();
-    return sum;
-}
-
-int TMatch::TeamGamesAgainst() const {
-    int sum = 0;
-    for (const TSubMatch* r : FSubMatches)
-        sum += r->GamesAgainst();
-    return sum;
-}
-
-int TMatch::TeamSetsFor() const {
-    int sum = 0;
-    for (const TSubMatch* r : FSubMatches)
-        sum += r->SetsFor();
-    return sum;
-}
-
-int TMatch::TeamSetsAgainst() const {
-    int sum = 0;
-    for (const TSubMatch* r : FSubMatches)
-        sum += r->SetsAgainst();
-    return sum;
-}
+int TMatch::TeamGamesFor() const { return TeamMatchSum(FSubMatches, &TSubMatch::GamesFor); }
+int TMatch::TeamGamesAgainst() const { return TeamMatchSum(FSubMatches, &TSubMatch::GamesAgainst); }
+int TMatch::TeamSetsFor() const { return TeamMatchSum(FSubMatches, &TSubMatch::SetsFor); }
+int TMatch::TeamSetsAgainst() const { return TeamMatchSum(FSubMatches, &TSubMatch::SetsAgainst); }
 
 bool TMatch::TeamMatchCompleted() const {
     return std::all_of(FSubMatches.begin(), FSubMatches.end(), [](const TSubMatch* r) { return r->Completed(); });

@@ -71,6 +71,21 @@ TEST_F(DrawStructure, TriplePlatePlateLoserWithOneMatchGoesToTheConsolationPlate
     ExpectSoundWiring();
 }
 
+TEST_F(DrawStructure, TriplePlateWithAPlayOffRoutesTheQuarterFinalLosersToIt) {
+    TDrawGenerator cons;
+    cons.MakeConsolationTriplePlate(8);
+    WithConsolation(8, 5, cons.DBMatches, 4);
+    e = Place({4001, 4002});
+    FDraw->UpdateDrawStructure();
+    EXPECT_EQ(Node(3001)->LoserTo(), Node(2003));
+    EXPECT_EQ(Node(3004)->LoserTo(), Node(2004));
+    EXPECT_EQ(Node(2003)->Source2(), Node(3002));
+    // The play-off's own loser routing comes back from the elimination skeleton.
+    EXPECT_EQ(Node(2001)->LoserTo(), Node(1002));
+    EXPECT_EQ(Node(2003)->LoserTo(), Node(1004));
+    EXPECT_EQ(Node(4001)->LoserTo(), Node(103001));
+}
+
 TEST_F(DrawStructure, RepechageTakesThePlayersTheQuarterFinalWinnerBeat) {
     TDrawGenerator cons;
     cons.MakeConsolationRepechage(16);

@@ -281,6 +281,22 @@ TEST_F(TeamMatch, RubberXMLOfAReversedTeamMatchEscapesItsTexts) {
     EXPECT_EQ(text.find("WO="), std::string::npos);
 }
 
+TEST_F(TeamMatch, ClearingTheTeamResultClearsItsRubbersButKeepsTheThirdPlayers) {
+    TSubMatch* r = Decided(mtT, 0, 1, {{6, 3}});
+    TPlayer* p1 = NewPlayer("One");
+    TPlayer* p3 = NewPlayer("Three");
+    r->SetTeam1Players(p1, nullptr, p3);
+    int saves = 0;
+    FTournament.FOnSaveSubMatch = [&saves](TSubMatch*) { ++saves; };
+    FMatch->ClearMatch(false, true, false, false, false, false);
+    EXPECT_EQ(r->Winner(), 0);
+    EXPECT_EQ(r->GetScores(1, 1), 0);
+    EXPECT_EQ(r->Team1Player1(), nullptr);
+    EXPECT_FALSE(p1->SubMatches().Contains(r));
+    EXPECT_EQ(r->Team1Player3(), p3);
+    EXPECT_EQ(saves, 1);
+}
+
 TEST_F(TeamMatch, DeletedRubberLeavesNoReferenceBehind) {
     TSubMatch* r = Decided(mtMD, 0, 0, {});
     TPlayer* p = NewPlayer("Player");
@@ -298,6 +314,63 @@ TEST_F(TeamMatch, DeletedRubberLeavesNoReferenceBehind) {
     EXPECT_TRUE(court->SubMatches().IsEmpty());
     EXPECT_EQ(court->SubMatch(), nullptr);
     EXPECT_EQ(FTournament.SubMatches().Count(), 0);
+}
+
+TEST_F(TeamMatch, PressTextLogLineAndRosterOfARubber) {
+    TSubMatch* r = Decided(mtMD, 0, 1, {{6, 3}});
+    TPlayer* a = NewPlayer("Adams", "Ann");
+    TPlayer* b = NewPlayer("Brown", "Bob");
+    TPlayer* c = NewPlayer("Clark", "Cy");
+    r->SetTeam1Players(a, b, nullptr);
+    r->SetTeam2Players(c, nullptr, nullptr);
+    EXPECT_EQ(r->AsPress(2), "MD: Adams / Brown - Clark /  6-3 ");
+    const QString log = r->LogInfo();
+    EXPECT_TRUE(log.startsWith("Match[ID:0] ")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("[Score:6-3 ][Winner:1]")) << log.toStdString();
+    EXPECT_TRUE(log.contains(a->FLName() + "/" + b->FLName())) << log.toStdString();
+    // The home team's roster gains the two players who are not on it yet; the away side has no team.
+    TPlayer* team = NewPlayer("Club");
+    team->SetPlayerType(2);
+    Node(2001)->Entry()->SetPlayer1(team);
+    r->CheckTeamPlayers();
+    EXPECT_NE(team->TeamPlayers().FindPlayer(a), nullptr);
+    EXPECT_NE(team->TeamPlayers().FindPlayer(b), nullptr);
+    EXPECT_EQ(team->TeamPlayers().FindPlayer(c), nullptr);
+    const int members = FTournament.TeamPlayers().Count();
+    r->CheckTeamPlayers();
+    EXPECT_EQ(FTournament.TeamPlayers().Count(), members);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+class TeamStandings : public DrawPlay {};
+
+TEST_F(TeamStandings, RoundRobinLinesSumTheRubbersOfTheirTeamMatches) {
+    TDrawGenerator g;
+    g.MakeRoundRobin(2, 1);
+    Load(2, 2, g.DBMatches);
+    Place({1000, 2000});
+    TMatch* cell = Node(1002);
+    for (auto [winner, a, b] : {std::tuple{1, 6, 2}, std::tuple{2, 4, 6}, std::tuple{1, 7, 5}}) {
+        TSubMatch* r = FTournament.SubMatches().Add();
+        r->SetMatch(cell);
+        r->SetScores(1, 1, a);
+        r->SetScores(1, 2, b);
+        r->SetWinner(winner);
+    }
+    Result(1002, 1, {{2, 1}});
+    const TEntryStats* home = Node(1000)->EntryStats();
+    const TEntryStats* away = Node(2000)->EntryStats();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->FTeamSetsFor, 2);
+    EXPECT_EQ(home->FTeamSetsAgainst, 1);
+    EXPECT_EQ(home->FTeamGamesFor, 6 + 4 + 7);
+    EXPECT_EQ(away->FTeamGamesFor, 2 + 6 + 5);
+    EXPECT_EQ(away->FTeamSetsFor, 1);
 }
 
 }  // namespace
