@@ -15,6 +15,7 @@ TPlayerLevel* SeamPlayerEventLevel(const TPlayer*, const TEvent*) { return nullp
 bool SeamEventScheduledOnDay(const TEvent*, const TTournamentDay*) { return false; }
 QString SeamMatchXML(const TMatch*) { return QString(); }
 void SeamMatchSetPlayTimeFromOOP(TMatch*) {}
+QString SeamMatchOOPLine(const TMatch*, int, bool&, bool&, int, int) { return QString(); }
 bool SeamMatchesExclusive(const TMatch*, const TMatch*) { return false; }
 
 }  // namespace orvane
