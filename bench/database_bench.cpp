@@ -72,6 +72,8 @@ QString MakeFile(int matches) {
             TMatch* m = t.Matches().Add();
             m->SetDraw(draw);
             m->SetPlanning(1000 * (32 - __builtin_clz(static_cast<unsigned>(k))) + k);
+            // A numbered draw, as the program stores it: a load need not number it again.
+            m->SetRoundNr(32 - __builtin_clz(static_cast<unsigned>(k)));
             nodes[static_cast<size_t>(k)] = m;
             if (k > 1) {
                 TMatch* target = nodes[static_cast<size_t>(k / 2)];

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -180,6 +181,39 @@ template <class T, class G, class S, class C> TColumn<T> RefColumn(const char* n
         const int64_t id = ValueToInt(v);
         (r.*set)(id > 0 && id <= INT32_MAX ? (t.*coll)().ItemByID(static_cast<int>(id)) : nullptr);
     };
+    return c;
+}
+
+// A column over a public field of the record: a flag, an integer, a text (a memo when size is 0), a
+// double, an amount or a date and time, by the field's type.
+template <class T, class M> TColumn<T> FieldColumn(const char* name, M T::*field, int size = 0) {
+    TColumn<T> c;
+    if constexpr (std::is_same_v<M, bool>) {
+        c.Info = {QString::fromLatin1(name), TColumnType::ctFlag, 0};
+        c.Get = [field](const T& r) { return TColumnValue(static_cast<int64_t>(r.*field ? 1 : 0)); };
+        c.Set = [field](T& r, const TColumnValue& v, TTournament&) { r.*field = ValueToInt(v) != 0; };
+    } else if constexpr (std::is_integral_v<M>) {
+        c.Info = {QString::fromLatin1(name), TColumnType::ctInteger, 0};
+        c.Get = [field](const T& r) { return TColumnValue(static_cast<int64_t>(r.*field)); };
+        c.Set = [field](T& r, const TColumnValue& v, TTournament&) { r.*field = static_cast<M>(ValueToInt(v)); };
+    } else if constexpr (std::is_same_v<M, QString>) {
+        c.Info = {QString::fromLatin1(name), size > 0 ? TColumnType::ctText : TColumnType::ctMemo, size};
+        c.Get = [field](const T& r) { return TColumnValue(r.*field); };
+        c.Set = [field](T& r, const TColumnValue& v, TTournament&) { r.*field = ValueToText(v); };
+    } else if constexpr (std::is_same_v<M, double>) {
+        c.Info = {QString::fromLatin1(name), TColumnType::ctFloat, 0};
+        c.Get = [field](const T& r) { return TColumnValue(r.*field); };
+        c.Set = [field](T& r, const TColumnValue& v, TTournament&) { r.*field = ValueToFloat(v); };
+    } else if constexpr (std::is_same_v<M, TMoney>) {
+        c.Info = {QString::fromLatin1(name), TColumnType::ctCurrency, 0};
+        c.Get = [field](const T& r) { return TColumnValue((r.*field).Raw()); };
+        c.Set = [field](T& r, const TColumnValue& v, TTournament&) { r.*field = TMoney::FromRaw(ValueToInt(v)); };
+    } else {
+        static_assert(std::is_same_v<M, TDateTime>, "a field of a kind no column stores");
+        c.Info = {QString::fromLatin1(name), TColumnType::ctDateTime, 0};
+        c.Get = [field](const T& r) { return TColumnValue((r.*field).Value); };
+        c.Set = [field](T& r, const TColumnValue& v, TTournament&) { r.*field = TDateTime(ValueToFloat(v)); };
+    }
     return c;
 }
 

@@ -1,9 +1,14 @@
 #include "database/data_module.h"
 
+#include "database/file_upgrade.h"
+#include "model/core/service_seams.h"
+#include "model/reference/countries.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace orvane {
@@ -20,7 +25,9 @@ QString CreateTableSql(const TTableInfo& table) {
     return sql + parts.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
-TColumnValue ReadValue(const TSqliteStatement& q, int column, TColumnType type, const QString& table) {
+}  // namespace
+
+TColumnValue ReadColumnValue(const TSqliteStatement& q, int column, TColumnType type, const QString& table) {
     const TSqliteType stored = q.ColumnType(column);
     if (stored == TSqliteType::stNull)
         return {};
@@ -41,6 +48,8 @@ TColumnValue ReadValue(const TSqliteStatement& q, int column, TColumnType type, 
         return q.ColumnFloat(column);
     return q.ColumnInt(column);
 }
+
+namespace {
 
 void BindValue(TSqliteStatement& q, const QString& name, const TColumnValue& value) {
     const QByteArray parameter = ('@' + name).toUtf8();
@@ -86,6 +95,8 @@ void Tdm::CreateFile(const QString& fileName) {
         for (const TTableInfo* table : AllTables())
             db.Execute(CreateTableSql(*table).toUtf8().constData());
         db.Execute("CREATE INDEX [teammatch_draw] ON [teammatch] ([draw])");
+        // The file is at the current structure: nothing to upgrade, its draws stored numbered.
+        TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion);
         t.Commit();
         db.Close();  // checkpoints the log into the file
     } catch (...) {
@@ -106,8 +117,11 @@ void Tdm::Open(const QString& fileName) {
         FDb.Open(fileName, false);
         // Nothing is written until the file has shown itself to be a tournament file.
         FDb.Execute("PRAGMA query_only=1");
-        CheckStructure();
+        const bool complete = CheckStructure();
+        FFileVersion = FSettings->GetSettingInt(QStringLiteral("Version"), 0);
         FDb.Execute("PRAGMA query_only=0; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+        if (!complete)
+            AddMissingRecordTables();
     } catch (const ESqliteError& e) {
         Close();
         throw EDatabaseError(QStringLiteral("%1 is not a tournament file or is damaged (%2)")
@@ -119,15 +133,31 @@ void Tdm::Open(const QString& fileName) {
     }
 }
 
-void Tdm::CheckStructure() {
+bool Tdm::CheckStructure() {
     FSchema.Read(FDb);
+    bool missing = false;
+    const std::vector<const TTableInfo*>& added = RecordTables();
     for (const TTableInfo* table : AllTables()) {
+        if (!FSchema.FindTable(table->Name()) && std::find(added.begin(), added.end(), table) != added.end()) {
+            missing = true;
+            continue;
+        }
         const TOrvaneDBTable& t = FSchema.Table(table->Name());
         if (table->HasId())
             t.Field(QStringLiteral("id"));
         for (const TColumnInfo& c : table->ColumnInfos())
             t.Field(c.Name);
     }
+    return !missing;
+}
+
+void Tdm::AddMissingRecordTables() {
+    TSqliteTransaction transaction(FDb);
+    for (const TTableInfo* table : RecordTables())
+        if (!FSchema.FindTable(table->Name()))
+            FDb.Execute(CreateTableSql(*table).toUtf8().constData());
+    transaction.Commit();
+    FSchema.Read(FDb);
 }
 
 void Tdm::Close() {
@@ -277,6 +307,41 @@ void Tdm::ConnectDB() {
     WireKind(*this, t.FOnSaveEntryStage, t.FOnDeleteEntryStage, StageEntryTable());
     WireKind(*this, t.FOnSaveOnlineEntry, t.FOnDeleteOnlineEntry, OnlineEntryTable());
     WireKind(*this, t.FOnSaveIncome, t.FOnDeleteIncome, IncomeTable());
+    WireKind(*this, t.FOnSaveNote, t.FOnDeleteNote, NoteTable());
+    WireKind(*this, t.FOnSaveCodeViolation, t.FOnDeleteCodeViolation, CodeViolationTable());
+    WireKind(*this, t.FOnSaveWithdrawal, t.FOnDeleteWithdrawal, WithdrawalTable());
+    WireKind(*this, t.FOnSaveReplacement, t.FOnDeleteReplacement, ReplacementTable());
+    WireKind(*this, t.FOnSaveOrderOfPlay, t.FOnDeleteOrderOfPlay, OrderOfPlayTable());
+    WireKind(*this, t.FOnSaveOrderOfPlayItem, t.FOnDeleteOrderOfPlayItem, OrderOfPlayItemTable());
+    WireKind(*this, t.FOnSaveLeague, t.FOnDeleteLeague, LeagueTable());
+    WireKind(*this, t.FOnSaveRankingCategory, t.FOnDeleteRankingCategory, RankingCategoryTable());
+    WireKind(*this, t.FOnSaveRankingEntry, t.FOnDeleteRankingEntry, RankingEntryTable());
+    WireKind(*this, t.FOnSaveRatingEntry, t.FOnDeleteRatingEntry, RatingEntryTable());
+    WireKind(*this, t.FOnSavePlayerLevel, t.FOnDeletePlayerLevel, PlayerLevelTable());
+    WireKind(*this, t.FOnSavePlayerLevelEntry, t.FOnDeletePlayerLevelEntry, PlayerLevelEntryTable());
+    WireKind(*this, t.FOnSaveSubMatch, t.FOnDeleteSubMatch, SubMatchTable());
+    WireKind(*this, t.FOnSaveSeedingRule, t.FOnDeleteSeedingRule, SeedingRuleTable());
+    WireKind(*this, t.FOnSaveSeedingRuleItem, t.FOnDeleteSeedingRuleItem, SeedingRuleItemTable());
+    WireKind(*this, t.FOnSaveEventPrizeMoney, t.FOnDeleteEventPrizeMoney, EventPrizeMoneyTable());
+    WireKind(*this, t.FOnSavePlayerPrizeMoney, t.FOnDeletePlayerPrizeMoney, PlayerPrizeMoneyTable());
+    WireKind(*this, t.FOnSaveMatchWarning, t.FOnDeleteMatchWarning, MatchWarningTable());
+    WireKind(*this, t.FOnSaveEntryFormItem, t.FOnDeleteEntryFormItem, EntryFormItemTable());
+    WireKind(*this, t.FOnSavePlayerEntryFormItem, t.FOnDeletePlayerEntryFormItem, PlayerEntryFormItemTable());
+    WireKind(*this, t.FOnSaveLeagueScoringFormat, t.FOnDeleteLeagueScoringFormat, LeagueScoringFormatTable());
+    WireKind(*this, t.FOnSaveLeagueScoringFormatItem, t.FOnDeleteLeagueScoringFormatItem,
+             LeagueScoringFormatItemTable());
+    WireKind(*this, t.FOnSaveEventSubMatch, t.FOnDeleteEventSubMatch, EventSubMatchTable());
+    WireKind(*this, t.FOnSaveTournamentInformation, t.FOnDeleteTournamentInformation, TournamentInformationTable());
+    WireKind(*this, t.FOnSaveEventPart, t.FOnDeleteEventPart, EventPartTable());
+    WireKind(*this, t.FOnSaveEventSchedule, t.FOnDeleteEventSchedule, EventScheduleTable());
+    WireKind(*this, t.FOnSaveEventScheduleBlock, t.FOnDeleteEventScheduleBlock, EventScheduleBlockTable());
+    WireKind(*this, t.FOnSaveEventScheduleItem, t.FOnDeleteEventScheduleItem, EventScheduleItemTable());
+    WireKind(*this, t.FOnSaveParaClass, t.FOnDeleteParaClass, ParaClassTable());
+    WireKind(*this, t.FOnSaveMailTemplate, t.FOnDeleteMailTemplate, MailTemplateTable());
+    WireKind(*this, t.FOnSaveDrawFormat, t.FOnDeleteDrawFormat, DrawFormatTable());
+    WireKind(*this, t.FOnSaveDrawFormatItem, t.FOnDeleteDrawFormatItem, DrawFormatItemTable());
+    WireKind(*this, t.FOnSaveRatingSection, t.FOnDeleteRatingSection, RatingSectionTable());
+    WireKind(*this, t.FOnSaveTournamentFile, t.FOnDeleteTournamentFile, TournamentFileTable());
 }
 
 void Tdm::ConnectTransactions() {
@@ -307,7 +372,7 @@ void Tdm::LoadTable(const TTable<T>& table, TCollection<T>& collection, const st
             record->SetID(static_cast<int>(q.ColumnInt(idColumn)));
         for (const auto& [i, column] : columns) {
             const TColumn<T>* c = column;  // a lambda cannot capture a structured binding in every compiler
-            TColumnValue value = ReadValue(q, i, c->Info.Type, table.Name());
+            TColumnValue value = ReadColumnValue(q, i, c->Info.Type, table.Name());
             if (c->Deferred)
                 FDeferred.push_back([this, c, record, value] { c->Set(*record, value, FTournament); });
             else
@@ -322,6 +387,12 @@ void Tdm::OpenTournament() {
     TTournament& t = FTournament;
     try {
         FDeferred.clear();
+        // The countries records refer to by their ids come from the built-in table.
+        FillCountries(t.Countries(), t.Settings.Sport, t.Settings.Organization);
+        LoadLocationCountry();
+        // The general, men's and women's records are found again by their type, or made.
+        LoadTable(TournamentInformationTable(), t.TournamentInformations());
+        t.TournamentInformations().Init();
         LoadTable(ScoringFormatTable(), t.ScoringFormats());
         LoadTable(LocationTable(), t.Locations());
         LoadTable(CourtTypeTable(), t.CourtTypes());
@@ -330,6 +401,9 @@ void Tdm::OpenTournament() {
         LoadTable(OfficialTable(), t.Officials());
         LoadTable(OfficialFunctionTable(), t.OfficialFunctions());
         LoadTable(TournamentDayTable(), t.TournamentDays(), {}, QStringLiteral("[tournamentday], rowid"));
+        // Every day gets the file's number of slots, which the time-slot rows then fill.
+        t.TournamentDays().SetNrOfTimesPerDay(FSettings->GetSettingInt(QStringLiteral("NrOfTimesPerDay"), 10));
+        LoadTournamentTimes();
         LoadTable(DistrictTable(), t.Districts());
         LoadTable(ClubTable(), t.Clubs());
         LoadTable<TPlayer>(TeamTable(), t.Teams(), [&t](TPlayer& p) {
@@ -347,6 +421,25 @@ void Tdm::OpenTournament() {
         });
         for (TTeamPlayer* m : orphans)
             t.TeamPlayers().Remove(m);
+        LoadTable(NoteTable(), t.Notes());
+        LoadTable(EntryFormItemTable(), t.EntryFormItems());
+        LoadTable(PlayerEntryFormItemTable(), t.PlayerEntryFormItems());
+        LoadTable(LeagueScoringFormatTable(), t.LeagueScoringFormats());
+        LoadTable(LeagueScoringFormatItemTable(), t.LeagueScoringFormatItems());
+        LoadTable(ParaClassTable(), t.ParaClasses());
+        LoadTable(MailTemplateTable(), t.MailTemplates());
+        LoadTable(DrawFormatTable(), t.DrawFormats());
+        LoadTable(DrawFormatItemTable(), t.DrawFormatItems());
+        LoadTable(RatingSectionTable(), t.RatingSections());
+        LoadTable(TournamentFileTable(), t.TournamentFiles());
+        LoadTable(LeagueTable(), t.Leagues());
+        LoadTable(RankingCategoryTable(), t.RankingCategories());
+        LoadTable(RankingEntryTable(), t.RankingEntries());
+        LoadTable(RatingEntryTable(), t.RatingEntries());
+        LoadTable(PlayerLevelTable(), t.PlayerLevels());
+        LoadTable(PlayerLevelEntryTable(), t.PlayerLevelEntries());
+        LoadTable(SeedingRuleTable(), t.SeedingRules());
+        LoadTable(SeedingRuleItemTable(), t.SeedingRuleItems());
         LoadTable(EventTable(), t.Events());
         LoadTable(StageTable(), t.Stages());
         LoadTable(FixtureTemplateTable(), t.FixtureTemplates());
@@ -356,6 +449,14 @@ void Tdm::OpenTournament() {
         LoadTable(EntryTable(), t.Entries());
         LoadTable(StageEntryTable(), t.StageEntries());
         LoadTable(PaymentTable(), t.Payments());
+        LoadTable(WithdrawalTable(), t.Withdrawals());
+        LoadTable(EventSubMatchTable(), t.EventSubMatches());
+        LoadTable(EventPartTable(), t.EventParts());
+        LoadTable(EventScheduleTable(), t.EventSchedules());
+        LoadTable(EventScheduleBlockTable(), t.EventScheduleBlocks());
+        LoadTable(EventScheduleItemTable(), t.EventScheduleItems());
+        LoadTable(EventPrizeMoneyTable(), t.EventPrizeMoneys());
+        LoadTable(PlayerPrizeMoneyTable(), t.PlayerPrizeMoneys());
         LoadTable(LinkTable(), t.Links());
         std::vector<TDraw*> draws;
         LoadTable<TDraw>(DrawTable(), t.Draws(), [&draws](TDraw& d) {
@@ -374,6 +475,12 @@ void Tdm::OpenTournament() {
         LoadTable(TournamentScheduleTable(), t.TournamentSchedules());
         LoadTable(OnlineEntryTable(), t.OnlineEntries());
         LoadTable(IncomeTable(), t.Incomes());
+        LoadTable(ReplacementTable(), t.Replacements());
+        LoadTable(OrderOfPlayTable(), t.OrderOfPlays());
+        LoadTable(SubMatchTable(), t.SubMatches());
+        LoadTable(OrderOfPlayItemTable(), t.OrderOfPlayItems());
+        LoadTable(CodeViolationTable(), t.CodeViolations());
+        LoadTable(MatchWarningTable(), t.MatchWarnings());
         for (TEvent* e : t.Events())
             e->UpdateStatus();
     } catch (...) {
@@ -383,6 +490,20 @@ void Tdm::OpenTournament() {
         t.Clear();
         throw;
     }
+}
+
+// The tournament's country is stored as a code. A name stored instead becomes the code of the country
+// of that name, or an empty text when no country has it.
+void Tdm::LoadLocationCountry() {
+    TTournament& t = FTournament;
+    const QString key = QStringLiteral("LocationCountry");
+    const QString stored = FSettings->GetSettingString(key, QString());
+    if (t.Countries().FindCode(stored))
+        return;
+    const TCountry* named = t.Countries().FindName(stored);
+    const QString code = named ? named->Code() : QString();
+    FSettings->SetSettingString(key, code);
+    t.Settings.Country = code;
 }
 
 void Tdm::LoadDraw(TDraw* draw) {
@@ -421,7 +542,7 @@ void Tdm::LoadDraw(TDraw* draw) {
                 node = t.Matches().Add();
             node->SetID(id);
             for (const auto& [i, c] : columns)
-                c->Set(*node, ReadValue(q, i, c->Info.Type, table.Name()), t);
+                c->Set(*node, ReadColumnValue(q, i, c->Info.Type, table.Name()), t);
             TNodeLinks links{node, {}};
             for (int k = 0; k < 4; ++k)
                 links.Codes[k] = codeColumns[k] >= 0 ? static_cast<int>(q.ColumnInt(codeColumns[k])) : 0;
@@ -435,9 +556,10 @@ void Tdm::LoadDraw(TDraw* draw) {
         n.Node->SetWinnerTo(list.ItemByDrawPlanning(draw->ID(), n.Codes[2]));
         n.Node->SetLoserTo(list.ItemByDrawPlanning(draw->ID(), n.Codes[3]));
     }
-    // A draw with a play-off that lacks the third-place node gets it, fed by the losers of the semis.
-    if (draw->PlayOffSize() > 0 && list.ItemByDrawPlanning(draw->ID(), 1001) &&
-        !list.ItemByDrawPlanning(draw->ID(), 1002)) {
+    // A draw with a play-off that lacks the third-place node gets it, fed by the losers of the semis;
+    // then the final's result is carried on again, so that its losers reach the new node.
+    TMatch* final = draw->PlayOffSize() > 0 ? list.ItemByDrawPlanning(draw->ID(), 1001) : nullptr;
+    if (final && !list.ItemByDrawPlanning(draw->ID(), 1002)) {
         TMatch* semi1 = list.ItemByDrawPlanning(draw->ID(), 2001);
         TMatch* semi2 = list.ItemByDrawPlanning(draw->ID(), 2002);
         if (semi1 && semi2) {
@@ -452,10 +574,41 @@ void Tdm::LoadDraw(TDraw* draw) {
                 SaveRecord(table, *semi, cgStructure);
             }
         }
+        if (final->Winner() > 0)
+            final->ProcessWinner();
     }
     // The draw views (their layouts, columns and print settings) are built by the view layer on top of
-    // this; so are the numbering of rounds and matches and the standings, which the draw rules own.
+    // this, from the draw's nodes.
     draw->SetDrawLoading(false);
+    NumberDraw(draw);
+    SeamDrawInitRoundNames(draw);
+    SeamDrawUpdateDrawStructure(draw);
+    draw->CalculateRanking();
+}
+
+bool Tdm::DrawNeedsNumbering(const TDraw* draw) const {
+    if (draw->NeedInit() || FFileVersion < kFirstNumberedFileVersion)
+        return true;
+    for (const TMatch* m : draw->Matches())
+        if (m->RoundNr() != 0)
+            return false;
+    return true;
+}
+
+void Tdm::NumberDraw(TDraw* draw) {
+    if (!DrawNeedsNumbering(draw))
+        return;
+    draw->SetNeedInit(true);
+    SeamDrawInitRoundNrs(draw);
+    SeamDrawInitMatchNrs(draw);
+    // One batch of round-number writes, committed also when a save fails.
+    FTournament.Transaction().Run(
+        [draw] {
+            for (TMatch* m : draw->Matches())
+                m->Save();
+        },
+        TMatchListType::mltRoundNr);
+    draw->SetNeedInit(false);
 }
 
 // --- Batched writes ---------------------------------------------------------------------------------
@@ -568,6 +721,15 @@ void Tdm::CommitTransaction() {
     SaveList(AvailabilityTable(), b.AvailabilityListSave);
     SaveList(MessageTable(), b.TournamentMessageListSave);
     SaveList(MessageMatchTable(), b.MessageMatchListSave);
+    SaveList(SubMatchTable(), b.SubMatchListSave);
+    SaveList(OrderOfPlayItemTable(), b.OOPItemListSave);
+    SaveList(LeagueTable(), b.LeagueListSave);
+    SaveList(RankingEntryTable(), b.RankingEntryListSave);
+    SaveList(RatingEntryTable(), b.RatingEntryListSave);
+    SaveList(PlayerLevelEntryTable(), b.PlayerLevelEntryListSave);
+    SaveList(MatchWarningTable(), b.MatchWarningListSave);
+    SaveList(PlayerEntryFormItemTable(), b.PlayerEntryFormItemListSave);
+    SaveList(EventSubMatchTable(), b.EventSubMatchListSave);
     DeleteIDList(StageEntryTable(), b.StageEntryListDelete);
     DeleteIDList(EntryTable(), b.EntryListDelete);
     DeleteIDList(PlayerTable(), b.PlayerListDelete);
@@ -578,6 +740,8 @@ void Tdm::CommitTransaction() {
     DeleteIDList(StageTable(), b.StageListDelete);
     DeleteIDList(EventTable(), b.EventListDelete);
     DeleteIDList(AvailabilityTable(), b.AvailabilityListDelete);
+    DeleteIDList(RankingEntryTable(), b.RankingEntryListDelete);
+    DeleteIDList(MatchWarningTable(), b.MatchWarningListDelete);
 }
 
 // Explicit instantiations for the kinds whose tables live in tournament_tables.cpp.

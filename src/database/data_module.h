@@ -23,6 +23,21 @@
 
 namespace orvane {
 
+// A stored value of a column read as its column type asks; null for SQL null. A number column that
+// holds text or a blob raises EDatabaseError naming the column and the table.
+TColumnValue ReadColumnValue(const TSqliteStatement& q, int column, TColumnType type, const QString& table);
+
+// The page settings of a printed draw view, stored a draw and sheet.
+struct TDrawPrintSettings {
+    int Zoom = 100;
+    bool FitToPage = false;
+    bool Center = false;
+    int Orientation = 0;
+};
+
+// The first file version whose draws were stored with their round and match numbers.
+inline constexpr int kFirstNumberedFileVersion = 201102;
+
 class Tdm {
 public:
     explicit Tdm(TTournament& tournament);
@@ -40,6 +55,11 @@ public:
     void Close();
     bool IsOpen() const { return FDb.IsOpen(); }
 
+    // The file's "Version" as it was before any upgrade: read by Open, set anew by the file service
+    // when it has upgraded the file. Draws of files older than 201102 are numbered again at load.
+    int TournamentFileVersion() const { return FFileVersion; }
+    void SetTournamentFileVersion(int version) { FFileVersion = version; }
+
     // Assigns the tournament's save and delete events of every stored kind to the handlers.
     void ConnectDB();
     // Assigns the begin and commit events of the tournament's save batch.
@@ -48,7 +68,9 @@ public:
     // Fills the (cleared) tournament from the open file. On an error the connection is closed, the
     // model cleared, and the error raised to the caller.
     void OpenTournament();
-    // (Re)reads one draw's nodes, links them by planning code and repairs a missing third-place node.
+    // (Re)reads one draw's nodes, links them by planning code, repairs a missing third-place node,
+    // numbers the draw when it has never been numbered (a round-number batch) and recalculates its
+    // standings.
     void LoadDraw(TDraw* draw);
 
     // --- Batched writes
@@ -63,7 +85,17 @@ public:
     void AddConsolationPlayoff(TDraw* draw);
     void AddLinks(TDraw* draw);
 
-    // Done and total steps of the long writers (ResizeDraw, AddConsolationPlayoff), on one scale.
+    // --- Time slots and print settings (time_slots.cpp)
+    // Rewrites the time-slot table from the tournament's days, their slots and the courts of each
+    // location in them; one transaction, so an error keeps the slots stored before and is raised.
+    void SaveTournamentTimes();
+    // Stores the print settings of the views of a draw's sheet (one row a draw and sheet).
+    void SaveOrvaneDrawSettings(int drawId, int sheet, const TDrawPrintSettings& settings);
+    // Reads them into settings; false, and settings untouched, when none are stored.
+    bool LoadOrvaneDrawSettings(int drawId, int sheet, TDrawPrintSettings& settings);
+
+    // Done and total steps of the long writers (ResizeDraw, AddConsolationPlayoff, the time slots), on
+    // one scale.
     std::function<void(int done, int total)> OnProgressUpdate;
 
     // The columns the match batch writes for each kind of batch.
@@ -85,7 +117,16 @@ private:
     template <class T> bool WriteRecord(const TTable<T>& table, T& record,
                                         const std::function<bool(const TColumn<T>&)>& pick, bool updateOnly);
     TSqliteStatement& Cached(const QString& sql);
-    void CheckStructure();
+    bool DrawNeedsNumbering(const TDraw* draw) const;
+    void NumberDraw(TDraw* draw);
+    void WriteTournamentTimes();
+    void LoadLocationCountry();
+    // Gives the loaded days' slots their times, ids and court counts.
+    void LoadTournamentTimes();
+    // False when the file lacks tables of the kinds beyond the core (which AddMissingRecordTables
+    // then adds); raises for any other table or column the file lacks.
+    bool CheckStructure();
+    void AddMissingRecordTables();
     void SaveMatchList(TBatchList<TMatch>& list, TMatchListType type);
     template <class T> void SaveList(const TTable<T>& table, TBatchList<T>& list);
     void DeleteIDList(const TTableInfo& table, TIdList& ids);
@@ -94,6 +135,7 @@ private:
     TTournament& FTournament;
     TSqliteDatabase FDb;
     TOrvaneDBSchema FSchema;
+    int FFileVersion = 0;
     std::unique_ptr<TSettingsStore> FSettings;
     std::unordered_map<QString, TSqliteStatement> FStatements;
     // Loading: references to records that are read after the record itself.

@@ -25,6 +25,7 @@ bool MakeMainSkeleton(TDrawGenerator& g, const TDraw& d) {
     case 10: g.MakeContinuous(size); return true;
     case 11: g.MakeAMT(size); return true;
     case 12: case 13: g.MakeRoundRobin(size, 3); return true;
+    case 14: g.MakeRankingSystem16_5(size); return true;
     default: return false;
     }
 }

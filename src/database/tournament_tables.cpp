@@ -556,7 +556,8 @@ const TTableInfo& SettingsFloatTable() {
 }
 
 const std::vector<const TTableInfo*>& AllTables() {
-    static const std::vector<const TTableInfo*> all = {
+    static const std::vector<const TTableInfo*> all = [] {
+        std::vector<const TTableInfo*> tables = {
         &SettingsTable(), &SettingsMemoTable(), &SettingsFloatTable(),
         &ScoringFormatTable(), &LocationTable(), &CourtTypeTable(), &CourtTable(), &AvailabilityTable(),
         &OfficialTable(), &OfficialFunctionTable(), &TournamentDayTable(), &TournamentTimeTable(),
@@ -565,7 +566,10 @@ const std::vector<const TTableInfo*>& AllTables() {
         &EntryTable(), &StageEntryTable(), &PaymentTable(), &LinkTable(), &DrawTable(), &MatchTable(),
         &MatchOfficialTable(), &MessageTable(), &MessageMatchTable(), &TournamentScheduleTable(),
         &PrintSettingsTable(), &OnlineEntryTable(), &IncomeTable(),
-    };
+        };
+        tables.insert(tables.end(), RecordTables().begin(), RecordTables().end());
+        return tables;
+    }();
     return all;
 }
 

@@ -40,6 +40,44 @@ const TTable<TTournamentSchedule>& TournamentScheduleTable();
 const TTable<TOnlineEntry>& OnlineEntryTable();
 const TTable<TIncome>& IncomeTable();
 
+// The kinds beyond the tournament's core (record_tables.cpp). A file of the current version that lacks
+// one of these tables gets it, empty, when it is opened.
+const TTable<TNote>& NoteTable();
+const TTable<TCodeViolation>& CodeViolationTable();
+const TTable<TWithdrawal>& WithdrawalTable();
+const TTable<TReplacement>& ReplacementTable();
+const TTable<TOrderOfPlay>& OrderOfPlayTable();
+const TTable<TOrderOfPlayItem>& OrderOfPlayItemTable();
+const TTable<TLeague>& LeagueTable();
+const TTable<TRankingCategory>& RankingCategoryTable();
+const TTable<TRankingEntry>& RankingEntryTable();
+const TTable<TRatingEntry>& RatingEntryTable();
+const TTable<TPlayerLevel>& PlayerLevelTable();
+const TTable<TPlayerLevelEntry>& PlayerLevelEntryTable();
+const TTable<TSubMatch>& SubMatchTable();
+const TTable<TSeedingRule>& SeedingRuleTable();
+const TTable<TSeedingRuleItem>& SeedingRuleItemTable();
+const TTable<TEventPrizeMoney>& EventPrizeMoneyTable();
+const TTable<TPlayerPrizeMoney>& PlayerPrizeMoneyTable();
+const TTable<TMatchWarning>& MatchWarningTable();
+const TTable<TEntryFormItem>& EntryFormItemTable();
+const TTable<TPlayerEntryFormItem>& PlayerEntryFormItemTable();
+const TTable<TLeagueScoringFormat>& LeagueScoringFormatTable();
+const TTable<TLeagueScoringFormatItem>& LeagueScoringFormatItemTable();
+const TTable<TEventSubMatch>& EventSubMatchTable();
+const TTable<TTournamentInformation>& TournamentInformationTable();
+const TTable<TEventPart>& EventPartTable();
+const TTable<TEventSchedule>& EventScheduleTable();
+const TTable<TEventScheduleBlock>& EventScheduleBlockTable();
+const TTable<TEventScheduleItem>& EventScheduleItemTable();
+const TTable<TParaClass>& ParaClassTable();
+const TTable<TMailTemplate>& MailTemplateTable();
+const TTable<TDrawFormat>& DrawFormatTable();
+const TTable<TDrawFormatItem>& DrawFormatItemTable();
+const TTable<TRatingSection>& RatingSectionTable();
+const TTable<TTournamentFile>& TournamentFileTable();
+const std::vector<const TTableInfo*>& RecordTables();
+
 // Tables without a record kind of their own: the time slots (rewritten whole), the print settings of
 // the draw views and the three settings tables.
 const TTableInfo& TournamentTimeTable();

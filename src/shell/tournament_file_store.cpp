@@ -2,6 +2,7 @@
 
 #include "database/data_module.h"
 #include "database/file_upgrade.h"
+#include "database/tournament_settings_loader.h"
 
 #include <QFileInfo>
 
@@ -27,8 +28,10 @@ void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament
     try {
         const int version = UpgradeFile(info.absoluteFilePath(), *FSteps);
         FDm->Open(info.absoluteFilePath());
+        FDm->SetTournamentFileVersion(version);
         FDm->ConnectTransactions();
         FDm->OpenTournament();
+        FSettings = LoadTournamentSettings(FDm->Settings(), Tournament);
         FFileVersion = version;
         FOpenFile = info.absoluteFilePath();
     } catch (const std::exception& e) {

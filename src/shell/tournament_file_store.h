@@ -4,6 +4,7 @@
 #pragma once
 
 #include "database/file_upgrade.h"
+#include "database/tournament_settings_loader.h"
 #include "shell/tournament_file_service.h"
 
 #include <memory>
@@ -25,6 +26,8 @@ public:
 
     // The "Version" the open file had before it was upgraded, 0 when none is open.
     int TournamentFileVersion() const { return FFileVersion; }
+    // The unique code, link code and name read from the open file's settings.
+    const TLoadedSettings& LoadedSettings() const { return FSettings; }
     // The data module of the tournament last opened, none before the first open.
     Tdm* DataModule() const { return FDm.get(); }
 
@@ -34,6 +37,7 @@ private:
     TTournament* FTournament = nullptr;
     QString FOpenFile;
     int FFileVersion = 0;
+    TLoadedSettings FSettings;
 };
 
 }  // namespace orvane

@@ -1,4 +1,5 @@
-#include "database/data_module.h"
+#include "data_module_fixture.h"
+#include "database/file_upgrade.h"
 #include "model/draws/draw_generator.h"
 
 #include <gtest/gtest.h>
@@ -9,42 +10,6 @@
 using namespace orvane;
 
 namespace {
-
-class DataModule : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(FDir.isValid());
-        FFile = FDir.filePath("t.bkw");
-        Tdm::CreateFile(FFile);
-        FDm.Open(FFile);
-        FDm.ConnectDB();
-        FDm.ConnectTransactions();
-    }
-    void Reopen() {
-        FDm.Close();
-        FT.Clear();
-        FDm.Open(FFile);
-        FDm.OpenTournament();
-    }
-    // A stored draw of a stored event.
-    TDraw* AddStoredDraw() {
-        TEvent* event = FT.Events().Add();
-        event->Save();
-        TDraw* draw = FT.Draws().Add();
-        draw->SetEvent(event);
-        draw->Save();
-        return draw;
-    }
-    int64_t Scalar(const QString& sql) {
-        auto q = FDm.Database().Prepare(sql);
-        q.Step();
-        return q.ColumnInt(0);
-    }
-    QTemporaryDir FDir;
-    QString FFile;
-    TTournament FT;
-    Tdm FDm{FT};
-};
 
 TEST_F(DataModule, EveryKindRoundTripsWithItsReferences) {
     TScoringFormat* format = FT.ScoringFormats().Add();
@@ -264,6 +229,43 @@ TEST_F(DataModule, ThirdPlaceNodeIsAddedOnceToADrawWithAPlayOff) {
     TMatch* third = FT.Draws()[0]->Matches().ItemByDrawPlanning(FT.Draws()[0]->ID(), 1002);
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->Source2()->LoserTo(), third);
+}
+
+// Draws of files older than 201102, and draws whose nodes all have round number 0, are numbered and
+// written as one round-number batch at load; other draws are only read.
+TEST_F(DataModule, OldOrUnnumberedDrawsAreNumberedAndSavedAtLoad) {
+    for (int numbered = 0; numbered < 2; ++numbered) {
+        TDraw* draw = AddStoredDraw();
+        draw->SetDrawType(2);
+        draw->Save();
+        for (int code : {1000, 2000, 1001}) {
+            TMatch* m = FT.Matches().Add();
+            m->SetDraw(draw);
+            m->SetPlanning(code);
+            m->SetRoundNr(numbered ? code / 1000 : 0);
+            m->SetStoreDrawInfo(true);
+            m->Save();
+        }
+    }
+    FDm.Database().Execute(
+        "CREATE TABLE written (node INTEGER);"
+        "CREATE TRIGGER note_written AFTER UPDATE ON teammatch BEGIN INSERT INTO written VALUES (NEW.id); END;");
+    EXPECT_EQ(FDm.TournamentFileVersion(), kCurrentFileVersion);  // a new file is at the current version
+    Reopen();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM written"), 3);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM written WHERE node IN (SELECT id FROM teammatch WHERE roundnr <> 0)"), 0);
+    FDm.Database().Execute("DELETE FROM written");
+    FDm.Settings().SetSettingInt("Version", 201101);
+    Reopen();
+    EXPECT_EQ(FDm.TournamentFileVersion(), 201101);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM written"), 6);
+    EXPECT_FALSE(FT.Transaction().InTransaction());
+    EXPECT_TRUE(FT.Transaction().MatchListSave.IsEmpty());
+    for (TDraw* d : FT.Draws())
+        EXPECT_FALSE(d->NeedInit());
+    // The file service gives the version the file had before its upgrade.
+    FDm.SetTournamentFileVersion(kCurrentFileVersion);
+    EXPECT_EQ(FDm.TournamentFileVersion(), kCurrentFileVersion);
 }
 
 TEST_F(DataModule, BatchCommitWritesListsInOneTransactionEach) {
@@ -529,7 +531,10 @@ TEST_F(DataModule, CreateDrawStoresTheSkeletonOfEachDrawType) {
         {8, [](TDrawGenerator& g, int n) { g.MakeRoundRobin(n, 2); }},
         {10, [](TDrawGenerator& g, int n) { g.MakeContinuous(n); }},
         {11, [](TDrawGenerator& g, int n) { g.MakeAMT(n); }},
+        {9, [](TDrawGenerator& g, int n) { g.MakeRoundRobin(n, 2); }},
         {12, [](TDrawGenerator& g, int n) { g.MakeRoundRobin(n, 3); }},
+        {13, [](TDrawGenerator& g, int n) { g.MakeRoundRobin(n, 3); }},
+        {14, [](TDrawGenerator& g, int n) { g.MakeRankingSystem16_5(n); }},
         {0, nullptr},
         {15, nullptr},
     };

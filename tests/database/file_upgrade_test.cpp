@@ -89,7 +89,7 @@ protected:
         ASSERT_TRUE(FDir.isValid());
         FFile = FDir.filePath("t.bkw");
     }
-    // A file of the current structure, without a "Version" unless given.
+    // A file of the current structure, at the current version unless another is given.
     void MakeCurrent(int version = 0) {
         Tdm::CreateFile(FFile);
         if (version) {

@@ -444,18 +444,36 @@ class TRankingEntryList : public TTypedList<TRankingEntry> {
 public:
     TRankingEntry* GetRankingEntry(int index) const { return Get(index); }
     void SetRankingEntry(int index, TRankingEntry* value) { Set(index, value); }
+    // The first ranking entry of the category; none for none (ranking.cpp).
+    TRankingEntry* FindCategory(const TRankingCategory* category) const;
+    // The first ranking entry whose category has exactly that gender and game type.
+    TRankingEntry* FindCategory(int gender, int gameType) const;
+    // Rank and points of the first entry of the category; 0 when there is none.
+    int RankingCategoryRank(const TRankingCategory* category) const;
+    double RankingCategoryPoints(const TRankingCategory* category) const;
 };
 
 class TRatingEntryList : public TTypedList<TRatingEntry> {
 public:
     TRatingEntry* GetRatingEntry(int index) const { return Get(index); }
     void SetRatingEntry(int index, TRatingEntry* value) { Set(index, value); }
+    // The first rating entry of the rating type, or none (rating.cpp).
+    TRatingEntry* FindRatingType(int ratingType) const;
+    // Makes sure the player has an entry of the rating type: appends one to the tournament's rating
+    // entries when this list has none; the value itself is not stored here.
+    void SetRating(TPlayer* player, int ratingType, double rating);
 };
 
 class TRatingSectionList : public TTypedList<TRatingSection> {
 public:
     TRatingSection* GetRatingSection(int index) const { return Get(index); }
     void SetRatingSection(int index, TRatingSection* value) { Set(index, value); }
+    // The first section with Rating1 <= rating <= Rating2, or none (rating.cpp).
+    TRatingSection* FindSection(double rating) const;
+    // The first section with the ID; none for ID 0.
+    TRatingSection* ItemByID(int id) const;
+    // By Rating1 ascending (exchange sort).
+    void Sort();
 };
 
 class TReplacementList : public TTypedList<TReplacement> {
@@ -468,6 +486,8 @@ class TSeedingRuleItemList : public TTypedList<TSeedingRuleItem> {
 public:
     TSeedingRuleItem* GetSeedingRuleItem(int index) const { return Get(index); }
     void SetSeedingRuleItem(int index, TSeedingRuleItem* value) { Set(index, value); }
+    // By MaxEntries ascending (exchange sort; seeding_rule.cpp).
+    void Sort();
 };
 
 // Stages of an event in display order, the reserve and exclude stages last (stage.cpp).
@@ -614,10 +634,55 @@ class TEntryList : public TTypedList<TEntry> {
 public:
     TEntry* GetEntry(int index) const { return Get(index); }
     void SetEntry(int index, TEntry* value) { Set(index, value); }
-    // Display orders (entry_orders.cpp): by event, name without diacritics, player ID; by event, club
-    // name, name. Each key is computed once per sort.
+    bool Visible = false;
+    int EntryListType = 0;  // TEntryListType: eltComplete 0 ... eltEvent 6; no order depends on it
+    TStage* Stage = nullptr;  // the stage whose stage entries the seed, tie-break and chip keys read
+
+    // Every order is the exchange sort with its chain of keys; each entry's keys are computed once
+    // per sort (entry_orders.cpp, entry_acceptance.cpp, entry_seeding.cpp).
+    // Display orders.
     void SortName();
+    void SortPlayerName();
+    void SortNr();
+    void SortState();
     void SortClub();
+    void SortClubPlayer();
+    void SortCountry();
+    void SortCounty();
+    void SortDistrict();
+    void SortEventOrder();
+    void SortFinalPosition();
+    // Acceptance orders.
+    void SortAcceptType();
+    void SortAcceptMethod();
+    void SortStatusAcceptMethod();
+    void SortQStatusAcceptMethod() { SortStatusAcceptMethod(); }
+    void SortQAVOrder();
+    void SortNationalRanking();
+    void SortLuckyLoser();
+    static int CompareAcceptType(const TEntry* a, const TEntry* b);
+    static int CompareAcceptPosition(const TEntry* a, const TEntry* b);
+    // Seeding orders.
+    void SortSeedRanking();
+    void SortSeedPoints();
+    void SortSeedRating();
+    void SortLevel();
+    void SortRanking();
+    void SortRatingRanking();
+    void SortPoints();
+    void SortRatingRecentForm();
+    void SortAvgRating();
+    void SortKZR();
+    void SortChip();
+    void SortQChip() { SortChip(); }
+    void SortZUHCombinedRanking();
+    // New random tags (1 to 10000) for every entry, then ascending by tag.
+    void SortRandom();
+    // Draws the seed tie-break of every group of entries level on ranking group and seeding rankings
+    // and stores it on their stage entries in the list's stage; the list keeps its order.
+    void CheckSeedTB();
+    // SortCountry, then each entry's place among the consecutive entries of its country pair.
+    void CalculateNationalOrder();
 };
 
 class TPlayerList : public TTypedList<TPlayer> {

@@ -4,15 +4,16 @@
 
 namespace orvane {
 
-int SeamPlayerRanking1(const TPlayer*) { return 0; }
-int SeamPlayerEventRanking(const TPlayer*, const TEvent*) { return 0; }
 bool SeamEntryActive(const TEntry*) { return false; }
 bool SeamPlayerCheckConflicts(TPlayer*, bool) { return false; }
 TDrawFormat* SeamDefaultDrawFormat(TTournament*) { return nullptr; }
 
 void SeamDrawXML(const TDraw*, QStringList&) {}
-TPlayerLevel* SeamPlayerEventLevel(const TPlayer*, const TEvent*) { return nullptr; }
 bool SeamEventScheduledOnDay(const TEvent*, const TTournamentDay*) { return false; }
+void SeamDrawInitRoundNrs(TDraw*) {}
+void SeamDrawInitMatchNrs(TDraw*) {}
+void SeamDrawInitRoundNames(TDraw*) {}
+void SeamDrawUpdateDrawStructure(TDraw*) {}
 QString SeamMatchXML(const TMatch*) { return QString(); }
 void SeamMatchSetPlayTimeFromOOP(TMatch*) {}
 QString SeamMatchOOPLine(const TMatch*, int, bool&, bool&, int, int) { return QString(); }

@@ -1,6 +1,7 @@
-// Stand-ins for services of record families that are still being completed: player rankings
-// (Ranking1, EventRanking), entry match queries (Active), player schedule conflicts, the default draw
-// format, draw XML, event schedules, and the match's XML, order-of-play lines and time, and exclusivity. Each stand-in gives the neutral answer its family gives for a
+// Stand-ins for services of record families that are still being completed: entry match queries
+// (Active), player schedule conflicts, the default draw format, draw XML, event schedules, the
+// numbering of loaded draws, and the match's XML, order-of-play lines and time, and exclusivity. Each
+// stand-in gives the neutral answer its family gives for a
 // record without data, and is replaced by the real call when the family lands.
 #pragma once
 
@@ -13,10 +14,6 @@ namespace orvane {
 
 struct TDrawStats;
 
-// The player's first singles ranking; 0 (unranked) until the ranking family lands.
-int SeamPlayerRanking1(const TPlayer* player);
-// The player's ranking for the event; 0 until the ranking family lands.
-int SeamPlayerEventRanking(const TPlayer* player, const TEvent* event);
 // Whether the entry still plays in its event; false until the entry match queries land.
 bool SeamEntryActive(const TEntry* entry);
 // Whether the player has schedule conflicts (showing messages when asked); false until the player
@@ -26,10 +23,14 @@ bool SeamPlayerCheckConflicts(TPlayer* player, bool showMessages);
 TDrawFormat* SeamDefaultDrawFormat(TTournament* tournament);
 // Appends the draw's lines of the TV feed fragment; nothing until the draws write their own XML.
 void SeamDrawXML(const TDraw* draw, QStringList& xml);
-// The player's level for the event; none until the player levels of the ranking family land.
-TPlayerLevel* SeamPlayerEventLevel(const TPlayer* player, const TEvent* event);
 // Whether the event has a schedule block on that tournament day; false until event schedules land.
 bool SeamEventScheduledOnDay(const TEvent* event, const TTournamentDay* day);
+// The numbering of a loaded draw (its rounds, its match numbers, its round names and the structure
+// derived from its nodes); nothing until the draw rules number draws themselves.
+void SeamDrawInitRoundNrs(TDraw* draw);
+void SeamDrawInitMatchNrs(TDraw* draw);
+void SeamDrawInitRoundNames(TDraw* draw);
+void SeamDrawUpdateDrawStructure(TDraw* draw);
 
 // The match's XML element for the TV feed; empty until the match classes write their XML.
 QString SeamMatchXML(const TMatch* match);

@@ -345,7 +345,7 @@ int TEvent::CheckPlayerGender(const TPlayer* player) const {
 
 int TEvent::CheckPlayerLevel(const TPlayer* player) const {
     TTournament* t = Tournament();
-    TPlayerLevel* level = SeamPlayerEventLevel(player, this);
+    TPlayerLevel* level = player ? player->EventLevel(this) : nullptr;
     if (!level || !t)
         return 0;
     TPlayerLevels& levels = t->PlayerLevels();

@@ -19,6 +19,8 @@ void TParaClass::Delete() {
         Collection()->RemoveRecord(this);
         return;
     }
+    // Ranking categories of the class become categories without one rather than keep a freed class.
+    t->RankingCategories().ClearParaClass(this);
     PersistDelete(this, t->Transaction(), t->FOnDeleteParaClass, nullptr, nullptr);
 }
 

@@ -365,7 +365,7 @@ void TEntry::DrawXML(QStringList& xml) const {
         if (main->Status() != 0)
             attr("STATUS", StageEntryStatusText(main->Status()));
     }
-    if (const int rank = SeamPlayerEventRanking(FPlayer1, FEvent); FPlayer1 && rank != 0)
+    if (const int rank = FPlayer1 ? FPlayer1->EventRanking(FEvent) : 0; rank != 0)
         attr("RANK", QString::number(rank));
     attr("NAME1", FPlayer1 ? FPlayer1->FormatName() : QString());
     attr("SHORTNAME1", FPlayer1 ? FPlayer1->InitialName() : QString());

@@ -54,6 +54,29 @@ public:
     int NotAvailablePercentage(int maxDays);
 
 
+    // --- Figures of the entry's one or two players for its event (entry_rankings.cpp): doubles add
+    // player 1's and player 2's value, other events take player 1's; a missing player (and for some a
+    // zero value) counts as the placeholder that sorts last.
+    int Ranking() const;
+    double KZR() const;
+    int KZRConfidence() const;
+    double UTR() const;
+    int UTRStatus() const { return 0; }
+    double Points() const;
+    double Rating() const;
+    int ROQPseudoRating() const;
+    // The level IDs of both players added whatever the event, 99999 for a missing level.
+    int Level() const;
+    // Singles: player 1's rating; doubles: the mean of the two, 0 without player 2.
+    double AvgRating() const;
+    // The players' ranking groups (999 for a missing player or group 0).
+    int RankingGroup() const;
+    // Pairs only (0 otherwise): each partner's ranking group lowered by one when even, 999 for 0 or
+    // less, summed; the sums of the junior and the pro seeding rankings, 0 when either is 0.
+    int CombinedJuniorRankingGroup() const;
+    int CombinedSeedRankingJunior() const;
+    int CombinedSeedRankingPro() const;
+
     // --- Plain properties
     bool Checked = true;
     bool Exclude = false;

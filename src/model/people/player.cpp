@@ -590,12 +590,12 @@ namespace {
 
 int RosterOrder(const TTeamPlayer* tp) { return tp->PlayerOrder() == 0 ? 9999 : tp->PlayerOrder(); }
 int RosterRanking(const TTeamPlayer* tp) {
-    const int r = SeamPlayerRanking1(tp->Player());
+    const int r = tp->Player() ? tp->Player()->Ranking1 : 0;
     return r == 0 ? 999999 : r;
 }
 double RosterKZR(const TTeamPlayer* tp) {
     TPlayer* p = tp->Player();
-    const double v = p && p->KZR() ? p->KZR()->Rating() : 0;
+    const double v = p && p->KZR() ? p->KZR()->KZRSinglesPoints : 0;
     return v == 0 ? 999999 : v;
 }
 int ThreeWay(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }

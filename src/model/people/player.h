@@ -129,6 +129,53 @@ public:
     bool AgeChecked = false;
     QString Conflicts;
 
+    // --- Ranking, rating and points fields (0 = none; player_rankings.cpp)
+    int Ranking1 = 0, Ranking2 = 0, Ranking3 = 0;  // singles, doubles, mixed
+    int Ranking12 = 0, Ranking14 = 0, Ranking16 = 0, Ranking18 = 0;
+    int Ranking35 = 0, Ranking40 = 0, Ranking45 = 0, Ranking50 = 0, Ranking55 = 0;
+    int Ranking60 = 0, Ranking65 = 0, Ranking70 = 0, Ranking75 = 0, Ranking80 = 0;
+    int NationalRanking = 0, AcceptNationalRanking = 0;
+    int AcceptRanking = 0, RankingSi7Day = 0, RankingDo7Day = 0;
+    int ProRanking1 = 0, ProRanking2 = 0, AcceptProRanking = 0, ProRankingSi7Day = 0, ProRankingDo7Day = 0;
+    int AcceptRankingJunior = 0, AcceptRankingJunior14 = 0, AcceptRankingJunior16 = 0, AcceptRankingPro = 0;
+    int SeedRankingJunior = 0, SeedRankingJunior14 = 0, SeedRankingJunior16 = 0, SeedRankingPro = 0;
+    QString RankingStatus;
+    bool WOLKRLS = false, WOLKRLU = false, WOLKRLJ = false, WOLKRLA = false;
+    int WOLKRGJUAK = 0, WOLKRGSEN = 0;
+    double Points1 = 0, Points2 = 0, Points3 = 0;
+
+    // --- Which ranking, rating, level and points apply to an event
+    // Match type 1 gives the singles value, 2 the doubles, 3 the mixed; anything else 0 (none).
+    double FindPlayerRating(int ratingType, int matchType) const;
+    TPlayerLevel* FindPlayerLevel(int levelType, int matchType) const;
+    TRankingCategory* EventRankingCategory(const TEvent* event) const;
+    int EventRanking(const TEvent* event) const;
+    int Rank(const TEvent* event) const;
+    int WheelSeedRank(const TEvent* event) const;
+    int BeachSeedRank(const TEvent* event) const { return Rank(event); }
+    int SeniorSeedRank(const TEvent* event) const;
+    int TeamRanking() const;
+    int EventAcceptRanking(const TEvent*) const { return 0; }
+    int VirtualSeedRanking(const TEvent* event) const;
+    // The band group of the junior and pro seeding rankings by gender.
+    int RankingGroup() const;
+    double EventPoints(const TEvent* event) const;
+    double SeniorCategoryPoints(int gender, int gameType, int minAge, int maxAge, int rankingType,
+                                int rankingEdition) const;
+    double SeniorSeedPoints(const TEvent* event) const;
+    double SeniorSeedPointsDoubles(const TEvent* event) const;
+    double EventRating(const TEvent* event) const;
+    TPlayerLevel* EventLevel(const TEvent* event) const;
+    double EventKZR(const TEvent* event) const;
+    int EventKZRConfidence(const TEvent* event) const;
+    double EventUTR(const TEvent* event) const;
+    int EventUTRStatus(const TEvent* event) const;
+    QString RankAsString(const TEvent* event) const;
+    QString EventRankingAsString(const TEvent* event) const;
+    QString EventRatingAsString(const TEvent* event) const;
+    QString EventPointsAsString(const TEvent* event) const;
+    QString EventLevelAsString(const TEvent* event) const;
+
     // --- Lists kept by the writers of the records in them
     TEntryList& Entries() { return FEntries; }
     const TEntryList& Entries() const { return FEntries; }

@@ -31,6 +31,7 @@ void TPlayerLevel::Delete() {
             if (le->Level3 == this)
                 le->Level3 = nullptr;
         }
+        t->RankingCategories().ClearLevel(this);
         if (t->FOnDeletePlayerLevel)
             t->FOnDeletePlayerLevel(this);
     }

@@ -1,4 +1,4 @@
-// The per-player KZR and UTR records, held by their player.
+// The per-player records of outside ratings (the world rating KZR and the UTR), held by their player.
 #pragma once
 
 #include "model/core/record_kinds.h"
@@ -9,14 +9,17 @@ class TPlayerKZR : public TRecord {
 public:
     explicit TPlayerKZR(TPlayer* player) : TRecord(nullptr), FPlayer(player) {}
     TPlayer* Player() const { return FPlayer; }
-    int Rating() const { return FRating; }
-    void SetRating(int value) { FRating = value; }
+    // The back reference only; the record stays where it is held.
+    void SetPlayer(TPlayer* value) { FPlayer = value; }
+    double KZRSinglesPoints = 0;
+    int KZRSinglesConfidence = 0;
+    double KZRDoublesPoints = 0;
+    int KZRDoublesConfidence = 0;
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Persists the deletion; the record stays with its player.
     void Delete();
 
 private:
-    int FRating = 0;
     TPlayer* FPlayer;
 };
 
@@ -24,14 +27,15 @@ class TPlayerUTR : public TRecord {
 public:
     explicit TPlayerUTR(TPlayer* player) : TRecord(nullptr), FPlayer(player) {}
     TPlayer* Player() const { return FPlayer; }
-    double Rating() const { return FRating; }
-    void SetRating(double value) { FRating = value; }
+    void SetPlayer(TPlayer* value) { FPlayer = value; }
+    double SinglesPoints = 0, DoublesPoints = 0, SinglesPoints2 = 0, DoublesPoints2 = 0;
+    int SinglesStatus = 0, DoublesStatus = 0;  // 1 marks a reliable value
+    int SinglesMasked = 0, DoublesMasked = 0;
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Persists the deletion; the record stays with its player.
     void Delete();
 
 private:
-    double FRating = 0.0;
     TPlayer* FPlayer;
 };
 

@@ -1,7 +1,10 @@
-// Ranking categories and their ranking entries.
+// Ranking categories (which ranking list: gender, game type, ages, level, para class, type and
+// edition) and the ranking entries that give a player's rank and points in one of them.
 #pragma once
 
 #include "model/core/record_kinds.h"
+
+#include <QString>
 
 namespace orvane {
 
@@ -9,36 +12,74 @@ class TRankingCategory : public TRecord {
 public:
     explicit TRankingCategory(TCollectionBase* collection) : TRecord(collection) {}
 
+    QString Name;
+    int Gender = 0;    // gender code: 1 men, 2 women, 3 mixed, 4 boys, 5 girls ...
+    int GameType = 0;  // 1 singles, 2 doubles
+    int MinAge = 0, MaxAge = 0;  // 0 when none
+    TPlayerLevel* Level = nullptr;
+    TParaClass* ParaClass = nullptr;
+    int RankingType = 0, RankingEdition = 0;
+
+    bool IsDoubles() const { return GameType == 2; }
+    // The ranking entries of the category; kept by the entries' RankingCategory writer.
+    TRankingEntryList& RankingEntries() { return FRankingEntries; }
+    const TRankingEntryList& RankingEntries() const { return FRankingEntries; }
+
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Deletes the category's ranking entries first, so that none keeps the freed category, then
+    // persists the deletion and frees the record: the caller's pointer is invalid afterwards.
     void Delete();
 
 private:
-
+    TRankingEntryList FRankingEntries;
 };
 
 class TRankingCategories : public TCollection<TRankingCategory> {
 public:
     using TCollection::TCollection;
+    // The first category whose name equals the argument ignoring letter case; none for an empty name.
+    TRankingCategory* ItemByName(const QString& name);
+    // The category a request of an event maps to after the organisation's normalisation of the ages
+    // and the level; the genders are compared as adult genders.
+    TRankingCategory* FindCategory(int gender, int gameType, const TParaClass* paraClass,
+                                   const TPlayerLevel* level, int rankingEdition, int rankingType,
+                                   int maxAge, int minAge);
+    // As FindCategory with the ages and the level taken as given (the level still ignored when the
+    // profile does not rank by level).
+    TRankingCategory* FindCategoryExact(int gender, int gameType, const TParaClass* paraClass,
+                                        const TPlayerLevel* level, int rankingEdition, int rankingType,
+                                        int maxAge, int minAge);
+    // Takes the category out of the levels and para classes that are being deleted.
+    void ClearLevel(const TPlayerLevel* level);
+    void ClearParaClass(const TParaClass* paraClass);
+
+private:
+    TRankingCategory* ScanCategories(int gender, int gameType, const TParaClass* paraClass,
+                                     const TPlayerLevel* level, int rankingEdition, int rankingType,
+                                     int maxAge, int minAge);
 };
 
 class TRankingEntry : public TRecord {
 public:
     explicit TRankingEntry(TCollectionBase* collection) : TRecord(collection) {}
     TPlayer* Player() const { return FPlayer; }
-    void SetPlayer(TPlayer* value) { FPlayer = value; }
+    // Moves the entry between the players' ranking entry lists.
+    void SetPlayer(TPlayer* value);
     TRankingCategory* RankingCategory() const { return FRankingCategory; }
-    void SetRankingCategory(TRankingCategory* value) { FRankingCategory = value; }
-    int Ranking() const { return FRanking; }
-    void SetRanking(int value) { FRanking = value; }
+    // Moves the entry between the categories' ranking entry lists.
+    void SetRankingCategory(TRankingCategory* value);
+    int Rank = 0;  // 0 = none
+    double Points = 0;
+    // The points in fixed notation; empty for 0.
+    QString PointsAsString() const;
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Unlinks the entry from its category and player, persists the deletion and frees it: the
+    // caller's pointer is invalid afterwards.
     void Delete();
 
 private:
     TPlayer* FPlayer = nullptr;
     TRankingCategory* FRankingCategory = nullptr;
-    int FRanking = 0;
 };
 
 class TRankingEntries : public TCollection<TRankingEntry> {

@@ -137,7 +137,7 @@ QString OopCellRubberScore(const TSubMatch* r, bool reverse) {
 
 QString OopCellEntryEvents(const TPlayer* player, const TEvent* skip) {
     QString s;
-    for (TEntry* e : const_cast<TPlayer*>(player)->Entries())
+    for (TEntry* e : player->Entries())
         if (e->Active() && e->Event() && e->Event() != skip)
             s += QLatin1Char(' ') + e->Event()->Name();
     return s;

@@ -1,0 +1,377 @@
+// The tables of the kinds the user or an engine creates beyond the tournament's core: notes, code
+// violations, withdrawals, replacements, orders of play and their items, leagues, rankings and
+// ratings, player levels, rubbers, match warnings, entry form items, league scoring formats, the
+// rubbers of events, the tournament information, and the kinds whose records hold no stored field
+// yet (seeding rules, prize money, event schedules, para classes, mail templates, draw formats, rating
+// sections, tournament files), whose tables keep their ids.
+#include "database/tournament_tables.h"
+
+#include <array>
+#include <tuple>
+
+namespace orvane {
+
+namespace {
+
+using T = TTournament;
+
+// A reference held in a public field of the record.
+template <class R, class M, class C> TColumn<R> RecordTablesFieldRef(const char* name, M* R::*field, C coll) {
+    TColumn<R> c;
+    c.Info = {QString::fromLatin1(name), TColumnType::ctReference, 0};
+    c.Get = [field](const R& r) {
+        const M* target = r.*field;
+        return target ? TColumnValue(static_cast<int64_t>(target->ID())) : TColumnValue();
+    };
+    c.Set = [field, coll](R& r, const TColumnValue& v, TTournament& t) {
+        const int64_t id = ValueToInt(v);
+        r.*field = id > 0 && id <= INT32_MAX ? (t.*coll)().ItemByID(static_cast<int>(id)) : nullptr;
+    };
+    return c;
+}
+
+// One value of a rubber's score (side 3 is the set's tie-break).
+TColumn<TSubMatch> RecordTablesScoreColumn(const QString& name, int set, int side) {
+    TColumn<TSubMatch> c;
+    c.Info = {name, TColumnType::ctInteger, 0};
+    c.Get = [set, side](const TSubMatch& m) { return TColumnValue(static_cast<int64_t>(m.Scores()(set, side))); };
+    c.Set = [set, side](TSubMatch& m, const TColumnValue& v, TTournament&) {
+        TScore score = m.Scores();
+        score(set, side) = IsNullValue(v) && side == 3 ? -1 : static_cast<int>(ValueToInt(v));
+        m.SetScores(score);
+    };
+    return c;
+}
+
+// A kind whose records hold no stored field yet: the table keeps their ids.
+template <class R> const TTable<R>& RecordTablesIdOnly(const char* name) {
+    static const TTable<R> t(QString::fromLatin1(name), std::vector<TColumn<R>>{});
+    return t;
+}
+
+// One prize of the tournament information's prize table held in a public array.
+template <size_t N>
+TColumn<TTournamentInformation> RecordTablesPrizeColumn(const QString& name, std::array<double, N> TTournamentInformation::*prizes,
+                                                        size_t index) {
+    TColumn<TTournamentInformation> c;
+    c.Info = {name, TColumnType::ctFloat, 0};
+    c.Get = [prizes, index](const TTournamentInformation& r) { return TColumnValue((r.*prizes)[index]); };
+    c.Set = [prizes, index](TTournamentInformation& r, const TColumnValue& v, TTournament&) {
+        (r.*prizes)[index] = ValueToFloat(v);
+    };
+    return c;
+}
+
+std::vector<TColumn<TTournamentInformation>> RecordTablesInformationColumns() {
+    using I = TTournamentInformation;
+    auto currency = FileColumn<I>("prizemoneycurrency", TColumnType::ctInteger);
+    currency.Get = [](const I& r) { return TColumnValue(static_cast<int64_t>(r.PrizeMoneyCurrency())); };
+    currency.Set = [](I& r, const TColumnValue& v, TTournament&) {
+        r.SetPrizeMoneyCurrency(ValueToInt(v) == pmEUR ? pmEUR : pmUSD);
+    };
+    // The prize money and its currency refill the prize tables; the stored prizes are read after them.
+    std::vector<TColumn<I>> c = {
+        IntColumn<I>("informationtype", &I::TournamentInformationType, &I::SetTournamentInformationType),
+        TextColumn<I>("tournamentid", 50, &I::TournamentID, &I::SetTournamentID),
+        TextColumn<I>("tournamentname", 100, &I::TournamentName, &I::SetTournamentName),
+        IntColumn<I>("qavkeytype", &I::QAVKeyType, &I::SetQAVKeyType),
+        DateColumn<I>("maindrawstart", &I::MainDrawStart, &I::SetMainDrawStart),
+        IntColumn<I>("prizemoney", &I::PrizeMoney, &I::SetPrizeMoney),
+        currency,
+        FieldColumn<I>("referee", &I::Referee, 100),
+        FieldColumn<I>("refereetitle", &I::RefereeTitle, 50),
+        FieldColumn<I>("director", &I::Director, 100),
+        FieldColumn<I>("circuit", &I::Circuit, 100),
+        FieldColumn<I>("circuitid", &I::CircuitID, 50),
+        FieldColumn<I>("currency", &I::currency, 10),
+        FieldColumn<I>("applicationcode", &I::ApplicationCode, 50),
+        FieldColumn<I>("acceptproranking", &I::AcceptProRankingDate),
+        FieldColumn<I>("seedproranking", &I::SeedProRankingDate),
+        FieldColumn<I>("qualdrawstart", &I::QualDrawStart),
+        FieldColumn<I>("downloaddate", &I::DownloadDate),
+        FieldColumn<I>("startdate", &I::StartDate),
+        FieldColumn<I>("enddate", &I::EndDate),
+        FieldColumn<I>("hospitality", &I::Hospitality),
+        FieldColumn<I>("gender", &I::Gender),
+        FieldColumn<I>("exchangerate", &I::ExchangeRate),
+        FieldColumn<I>("residenttax", &I::ResidentTax),
+        FieldColumn<I>("nonresidenttax", &I::NonResidentTax),
+        FieldColumn<I>("category", &I::Category),
+        FieldColumn<I>("organization", &I::Organization),
+        FieldColumn<I>("webcode", &I::WebCode, 50),
+        FieldColumn<I>("webid", &I::WebID, 50),
+        FieldColumn<I>("unicode", &I::Unicode, 50),
+        FieldColumn<I>("linkcode", &I::LinkCode, 50),
+    };
+    for (size_t i = 0; i < std::tuple_size_v<decltype(I::MainPrizes)>; ++i)
+        c.push_back(RecordTablesPrizeColumn(QStringLiteral("mainprize%1").arg(i + 1), &I::MainPrizes, i));
+    for (size_t i = 0; i < std::tuple_size_v<decltype(I::QualPrizes)>; ++i)
+        c.push_back(RecordTablesPrizeColumn(QStringLiteral("qualprize%1").arg(i + 1), &I::QualPrizes, i));
+    return c;
+}
+
+std::vector<TColumn<TSubMatch>> RecordTablesSubMatchColumns() {
+    using S = TSubMatch;
+    std::vector<TColumn<S>> c = {
+        RefColumn<S>("match", &S::Match, &S::SetMatch, &T::Matches),
+        IntColumn<S>("matchtype", &S::MatchType, &S::SetMatchType),
+        IntColumn<S>("matchtypeno", &S::MatchTypeNo, &S::SetMatchTypeNo),
+        IntColumn<S>("matchorder", &S::MatchOrder, &S::SetMatchOrder),
+        RefColumn<S>("court", &S::Court, &S::SetCourt, &T::Courts),
+        IntColumn<S>("winner", &S::Winner, &S::SetWinner),
+        IntColumn<S>("scorestatus", &S::ScoreStatus, &S::SetScoreStatus),
+        RefColumn<S>("team1player1", &S::Team1Player1, &S::SetTeam1Player1, &T::Players),
+        RefColumn<S>("team1player2", &S::Team1Player2, &S::SetTeam1Player2, &T::Players),
+        RefColumn<S>("team1player3", &S::Team1Player3, &S::SetTeam1Player3, &T::Players),
+        RefColumn<S>("team2player1", &S::Team2Player1, &S::SetTeam2Player1, &T::Players),
+        RefColumn<S>("team2player2", &S::Team2Player2, &S::SetTeam2Player2, &T::Players),
+        RefColumn<S>("team2player3", &S::Team2Player3, &S::SetTeam2Player3, &T::Players),
+        RefColumn<S>("official1", &S::Official1, &S::SetOfficial1, &T::Officials),
+        RefColumn<S>("official2", &S::Official2, &S::SetOfficial2, &T::Officials),
+        RefColumn<S>("scoringformat", &S::ScoringFormat, &S::SetScoringFormat, &T::ScoringFormats),
+    };
+    // All seven sets with their tie-breaks, named as the match's score columns.
+    for (int set = 1; set <= TScore::kSets; ++set) {
+        c.push_back(RecordTablesScoreColumn(QStringLiteral("team1set%1").arg(set), set, 1));
+        c.push_back(RecordTablesScoreColumn(QStringLiteral("team2set%1").arg(set), set, 2));
+        c.push_back(RecordTablesScoreColumn(QStringLiteral("tiebreak%1").arg(set), set, 3));
+    }
+    return c;
+}
+
+}  // namespace
+
+const TTable<TNote>& NoteTable() {
+    static const TTable<TNote> t("note", {
+        MemoColumn<TNote>("note", &TNote::Text, &TNote::SetText),
+        RefColumn<TNote>("player", &TNote::Player, &TNote::SetPlayer, &T::Teams),
+        FieldColumn<TNote>("checked", &TNote::Checked),
+        FieldColumn<TNote>("timestamp", &TNote::TimeStamp),
+        FieldColumn<TNote>("duedate", &TNote::DueDate),
+    });
+    return t;
+}
+
+const TTable<TCodeViolation>& CodeViolationTable() {
+    using C = TCodeViolation;
+    static const TTable<C> t("codeviolation", {
+        RefColumn<C>("match", &C::Match, &C::SetMatch, &T::Matches),
+        RefColumn<C>("submatch", &C::SubMatch, &C::SetSubMatch, &T::SubMatches),
+        RefColumn<C>("player", &C::Player, &C::SetPlayer, &T::Teams),
+    });
+    return t;
+}
+
+const TTable<TWithdrawal>& WithdrawalTable() {
+    using W = TWithdrawal;
+    static const TTable<W> t("withdrawal", {
+        RefColumn<W>("entry", &W::Entry, &W::SetEntry, &T::Entries),
+        DateColumn<W>("withdrawaldate", &W::Date, &W::SetDate),
+        RefColumn<W>("event", &W::Event, &W::SetEvent, &T::Events),
+        RefColumn<W>("player", &W::Player, &W::SetPlayer, &T::Teams),
+        FieldColumn<W>("round", &W::Round, 50),
+        FieldColumn<W>("withdrawaltype", &W::WithdrawalType),
+        FieldColumn<W>("reason", &W::Reason, 255),
+        FieldColumn<W>("followup", &W::FollowUp),
+        FieldColumn<W>("nexttournamentkey", &W::NextTournamentKey, 50),
+        FieldColumn<W>("medicalcertificate", &W::MedicalCertificate),
+    });
+    return t;
+}
+
+const TTable<TReplacement>& ReplacementTable() {
+    using R = TReplacement;
+    static const TTable<R> t("replacement", {
+        RefColumn<R>("draw", &R::Draw, &R::SetDraw, &T::Draws),
+        RefColumn<R>("oldentry", &R::OldEntry, &R::SetOldEntry, &T::Entries),
+        RefColumn<R>("newentry", &R::NewEntry, &R::SetNewEntry, &T::Entries),
+        RefColumn<R>("player1", &R::Player1, &R::SetPlayer1, &T::Teams),
+        RefColumn<R>("player2", &R::Player2, &R::SetPlayer2, &T::Teams),
+        RefColumn<R>("replacing1", &R::Replacing1, &R::SetReplacing1, &T::Teams),
+        RefColumn<R>("replacing2", &R::Replacing2, &R::SetReplacing2, &T::Teams),
+    });
+    return t;
+}
+
+const TTable<TOrderOfPlay>& OrderOfPlayTable() {
+    static const TTable<TOrderOfPlay> t("orderofplay", {
+        RefColumn<TOrderOfPlay>("tournamentday", &TOrderOfPlay::TournamentDay, &TOrderOfPlay::SetTournamentDay,
+                                &T::TournamentDays),
+    });
+    return t;
+}
+
+const TTable<TOrderOfPlayItem>& OrderOfPlayItemTable() {
+    using O = TOrderOfPlayItem;
+    static const TTable<O> t("orderofplayitem", {
+        RefColumn<O>("orderofplay", &O::OrderOfPlay, &O::SetOrderOfPlay, &T::OrderOfPlays),
+        IntColumn<O>("planning", &O::Planning, &O::SetPlanning),
+        RefColumn<O>("match", &O::Match, &O::SetMatch, &T::Matches),
+        RefColumn<O>("submatch", &O::SubMatch, &O::SetSubMatch, &T::SubMatches),
+    });
+    return t;
+}
+
+const TTable<TLeague>& LeagueTable() {
+    static const TTable<TLeague> t("league", {
+        TextColumn<TLeague>("name", 50, &TLeague::Name, &TLeague::SetName),
+        IntColumn<TLeague>("displayorder", &TLeague::DisplayOrder, &TLeague::SetDisplayOrder),
+    });
+    return t;
+}
+
+const TTable<TRankingCategory>& RankingCategoryTable() { return RecordTablesIdOnly<TRankingCategory>("rankingcategory"); }
+
+const TTable<TRankingEntry>& RankingEntryTable() {
+    using R = TRankingEntry;
+    static const TTable<R> t("rankingentry", {
+        RefColumn<R>("player", &R::Player, &R::SetPlayer, &T::Players),
+        RefColumn<R>("rankingcategory", &R::RankingCategory, &R::SetRankingCategory, &T::RankingCategories),
+        IntColumn<R>("ranking", &R::Ranking, &R::SetRanking),
+    });
+    return t;
+}
+
+const TTable<TRatingEntry>& RatingEntryTable() {
+    static const TTable<TRatingEntry> t("ratingentry", {
+        RefColumn<TRatingEntry>("player", &TRatingEntry::Player, &TRatingEntry::SetPlayer, &T::Players),
+        IntColumn<TRatingEntry>("rating", &TRatingEntry::Rating, &TRatingEntry::SetRating),
+    });
+    return t;
+}
+
+const TTable<TPlayerLevel>& PlayerLevelTable() {
+    static const TTable<TPlayerLevel> t("playerlevel", {
+        FieldColumn<TPlayerLevel>("name", &TPlayerLevel::Name, 50),
+        IntColumn<TPlayerLevel>("leveltype", &TPlayerLevel::LevelType, &TPlayerLevel::SetLevelType),
+    });
+    return t;
+}
+
+const TTable<TPlayerLevelEntry>& PlayerLevelEntryTable() {
+    using E = TPlayerLevelEntry;
+    static const TTable<E> t("playerlevelentry", {
+        RefColumn<E>("player", &E::Player, &E::SetPlayer, &T::Players),
+        FieldColumn<E>("leveltype", &E::LevelType),
+        RecordTablesFieldRef<E>("level1", &E::Level1, &T::PlayerLevels),
+        RecordTablesFieldRef<E>("level2", &E::Level2, &T::PlayerLevels),
+        RecordTablesFieldRef<E>("level3", &E::Level3, &T::PlayerLevels),
+    });
+    return t;
+}
+
+const TTable<TSubMatch>& SubMatchTable() {
+    static const TTable<TSubMatch> t("submatch", RecordTablesSubMatchColumns());
+    return t;
+}
+
+const TTable<TSeedingRule>& SeedingRuleTable() { return RecordTablesIdOnly<TSeedingRule>("seedingrule"); }
+
+const TTable<TSeedingRuleItem>& SeedingRuleItemTable() { return RecordTablesIdOnly<TSeedingRuleItem>("seedingruleitem"); }
+
+const TTable<TEventPrizeMoney>& EventPrizeMoneyTable() { return RecordTablesIdOnly<TEventPrizeMoney>("eventprizemoney"); }
+
+const TTable<TPlayerPrizeMoney>& PlayerPrizeMoneyTable() { return RecordTablesIdOnly<TPlayerPrizeMoney>("playerprizemoney"); }
+
+const TTable<TMatchWarning>& MatchWarningTable() {
+    using W = TMatchWarning;
+    static const TTable<W> t("matchwarning", {
+        RefColumn<W>("match", &W::Match, &W::SetMatch, &T::Matches),
+        RefColumn<W>("player", &W::Player, &W::SetPlayer, &T::Teams),
+        TextColumn<W>("drawname", 100, &W::DrawName, &W::SetDrawName),
+        DateColumn<W>("playtime", &W::PlayTime, &W::SetPlayTime),
+        DateColumn<W>("timestamp", &W::TimeStamp, &W::SetTimeStamp),
+        IntColumn<W>("status", &W::Status, &W::SetStatus),
+    });
+    return t;
+}
+
+const TTable<TEntryFormItem>& EntryFormItemTable() {
+    using E = TEntryFormItem;
+    static const TTable<E> t("entryformitem", {
+        FieldColumn<E>("fieldtype", &E::FieldType),
+        FieldColumn<E>("fee", &E::Fee),
+        FieldColumn<E>("fieldname", &E::FieldName, 100),
+        FieldColumn<E>("displayorder", &E::DisplayOrder),
+        FieldColumn<E>("mandatory", &E::Mandatory),
+    });
+    return t;
+}
+
+const TTable<TPlayerEntryFormItem>& PlayerEntryFormItemTable() {
+    using E = TPlayerEntryFormItem;
+    static const TTable<E> t("playerentryformitem", {
+        RefColumn<E>("player", &E::Player, &E::SetPlayer, &T::Teams),
+        RefColumn<E>("entryformitem", &E::EntryFormItem, &E::SetEntryFormItem, &T::EntryFormItems),
+        FieldColumn<E>("quantity", &E::Quantity),
+        FieldColumn<E>("text", &E::Text, 255),
+    });
+    return t;
+}
+
+const TTable<TLeagueScoringFormat>& LeagueScoringFormatTable() {
+    using L = TLeagueScoringFormat;
+    static const TTable<L> t("leaguescoringformat", {
+        TextColumn<L>("name", 50, &L::Name, &L::SetName),
+        FlagColumn<L>("isdefault", &L::IsDefault, &L::SetIsDefault),
+    });
+    return t;
+}
+
+const TTable<TLeagueScoringFormatItem>& LeagueScoringFormatItemTable() {
+    using L = TLeagueScoringFormatItem;
+    static const TTable<L> t("leaguescoringformatitem", {
+        IntColumn<L>("matchtype", &L::MatchType, &L::SetMatchType),
+        RefColumn<L>("leaguescoringformat", &L::LeagueScoringFormat, &L::SetLeagueScoringFormat, &T::LeagueScoringFormats),
+        RefColumn<L>("scoringformat", &L::ScoringFormat, &L::SetScoringFormat, &T::ScoringFormats),
+    });
+    return t;
+}
+
+const TTable<TEventSubMatch>& EventSubMatchTable() {
+    using E = TEventSubMatch;
+    static const TTable<E> t("eventsubmatch", {
+        RefColumn<E>("event", &E::Event, &E::SetEvent, &T::Events),
+        IntColumn<E>("matchtype", &E::MatchType, &E::SetMatchType),
+        IntColumn<E>("matchtypeno", &E::MatchTypeNo, &E::SetMatchTypeNo),
+        IntColumn<E>("matchorder", &E::MatchOrder, &E::SetMatchOrder),
+    });
+    return t;
+}
+
+const TTable<TTournamentInformation>& TournamentInformationTable() {
+    static const TTable<TTournamentInformation> t("tournamentinformation", RecordTablesInformationColumns());
+    return t;
+}
+
+const TTable<TEventPart>& EventPartTable() { return RecordTablesIdOnly<TEventPart>("eventpart"); }
+const TTable<TEventSchedule>& EventScheduleTable() { return RecordTablesIdOnly<TEventSchedule>("eventschedule"); }
+const TTable<TEventScheduleBlock>& EventScheduleBlockTable() {
+    return RecordTablesIdOnly<TEventScheduleBlock>("eventscheduleblock");
+}
+const TTable<TEventScheduleItem>& EventScheduleItemTable() {
+    return RecordTablesIdOnly<TEventScheduleItem>("eventscheduleitem");
+}
+const TTable<TParaClass>& ParaClassTable() { return RecordTablesIdOnly<TParaClass>("paraclass"); }
+const TTable<TMailTemplate>& MailTemplateTable() { return RecordTablesIdOnly<TMailTemplate>("mailtemplate"); }
+const TTable<TDrawFormat>& DrawFormatTable() { return RecordTablesIdOnly<TDrawFormat>("drawformat"); }
+const TTable<TDrawFormatItem>& DrawFormatItemTable() { return RecordTablesIdOnly<TDrawFormatItem>("drawformatitem"); }
+const TTable<TRatingSection>& RatingSectionTable() { return RecordTablesIdOnly<TRatingSection>("ratingsection"); }
+const TTable<TTournamentFile>& TournamentFileTable() { return RecordTablesIdOnly<TTournamentFile>("tournamentfile"); }
+
+const std::vector<const TTableInfo*>& RecordTables() {
+    static const std::vector<const TTableInfo*> tables = {
+        &NoteTable(), &LeagueTable(), &RankingCategoryTable(), &RankingEntryTable(), &RatingEntryTable(),
+        &PlayerLevelTable(), &PlayerLevelEntryTable(), &SeedingRuleTable(), &SeedingRuleItemTable(),
+        &EventPrizeMoneyTable(), &PlayerPrizeMoneyTable(), &WithdrawalTable(), &ReplacementTable(),
+        &OrderOfPlayTable(), &SubMatchTable(), &OrderOfPlayItemTable(), &CodeViolationTable(),
+        &MatchWarningTable(), &EntryFormItemTable(), &PlayerEntryFormItemTable(), &LeagueScoringFormatTable(),
+        &LeagueScoringFormatItemTable(), &EventSubMatchTable(), &TournamentInformationTable(), &EventPartTable(),
+        &EventScheduleTable(), &EventScheduleBlockTable(), &EventScheduleItemTable(), &ParaClassTable(),
+        &MailTemplateTable(), &DrawFormatTable(), &DrawFormatItemTable(), &RatingSectionTable(),
+        &TournamentFileTable(),
+    };
+    return tables;
+}
+
+}  // namespace orvane

@@ -1,0 +1,166 @@
+// The seeding orders of entry lists, the random orders, the seed tie-break and the national order.
+#include "base/ascii_text.h"
+#include "base/program_random.h"
+#include "model/core/tournament.h"
+#include "model/people/entry_compare.h"
+#include "model/people/entry_sort_key.h"
+
+namespace orvane {
+
+namespace {
+
+using TSeedingKeyCompare = int (*)(const TEntrySortKey&, const TEntrySortKey&);
+
+// Event first, then the stage seed when withSeed, then the given keys in turn.
+void SeedingSortByEvent(TEntryList& list, unsigned parts, bool withSeed, std::initializer_list<TSeedingKeyCompare> keys) {
+    const std::vector<TSeedingKeyCompare> chain(keys);
+    SortEntriesByKeys(list, parts | (withSeed ? ekStage : 0u), [&chain, withSeed](const TEntrySortKey& a, const TEntrySortKey& b) {
+        if (int c = EntryKeyCompareEvent(a, b))
+            return c;
+        if (withSeed)
+            if (int c = EntryKeyCompareStageSeed(a, b))
+                return c;
+        for (TSeedingKeyCompare compare : chain)
+            if (int c = compare(a, b))
+                return c;
+        return 0;
+    });
+}
+
+int SeedingCompareRecentForm(const TEntrySortKey& a, const TEntrySortKey& b) {
+    return EntryKeyThreeWay(b.Entry->RecentForm, a.Entry->RecentForm);
+}
+
+int SeedingCompareAvgRating(const TEntrySortKey& a, const TEntrySortKey& b) {
+    return EntryKeyCompareReals(a.AvgRating, b.AvgRating);
+}
+
+// New tags for every entry of the list, in list order.
+void SeedingDrawTags(TEntryList& list) {
+    for (TEntry* e : list)
+        if (e)
+            e->RandomTag = RandomInRange(1, 10000);
+}
+
+}  // namespace
+
+void TEntryList::SortSeedRanking() {
+    SeedingSortByEvent(*this, ekRanking | ekRating, true, {EntryKeyCompareRanking, EntryKeyCompareRating});
+}
+
+void TEntryList::SortSeedPoints() {
+    SeedingSortByEvent(*this, ekPoints | ekRanking, true, {EntryKeyComparePoints, EntryKeyCompareRanking});
+}
+
+void TEntryList::SortSeedRating() {
+    SeedingSortByEvent(*this, ekRating | ekRanking, true, {EntryKeyCompareRating, EntryKeyCompareRanking});
+}
+
+void TEntryList::SortLevel() { SeedingSortByEvent(*this, ekLevel, true, {EntryKeyCompareLevel}); }
+
+void TEntryList::SortRanking() {
+    SeedingSortByEvent(*this, ekRanking | ekRating, false, {EntryKeyCompareRanking, EntryKeyCompareRating});
+}
+
+void TEntryList::SortRatingRanking() {
+    SeedingSortByEvent(*this, ekRating | ekRanking, false, {EntryKeyCompareRating, EntryKeyCompareRanking});
+}
+
+void TEntryList::SortPoints() {
+    SeedingSortByEvent(*this, ekPoints | ekRating, false, {EntryKeyComparePoints, EntryKeyCompareRating});
+}
+
+void TEntryList::SortRatingRecentForm() {
+    SeedingSortByEvent(*this, ekRating, false, {EntryKeyCompareRating, SeedingCompareRecentForm});
+}
+
+void TEntryList::SortAvgRating() {
+    SeedingSortByEvent(*this, ekAvgRating | ekRanking, false, {SeedingCompareAvgRating, EntryKeyCompareRanking});
+}
+
+void TEntryList::SortKZR() { SeedingSortByEvent(*this, ekKZR, false, {EntryKeyCompareKZR}); }
+
+void TEntryList::SortChip() {
+    SortEntriesByKeys(*this, ekStage | ekRanking, [](const TEntrySortKey& a, const TEntrySortKey& b) {
+        if (int c = EntryKeyCompareStageChip(a, b))
+            return c;
+        if (int c = EntryKeyCompareRanking(a, b))
+            return c;
+        return EntryKeyCompareStageTieBreak(a, b);
+    });
+}
+
+void TEntryList::SortZUHCombinedRanking() {
+    if (IsEmpty())
+        return;
+    const TEntry* first = Get(0);
+    TTournament* t = first->Tournament();
+    const TRankingCategory* category =
+        t && first->Event()
+            ? t->RankingCategories().FindCategory(first->Event()->Gender(), 0, nullptr, nullptr, 0, 0, 0, 0)
+            : nullptr;
+    KeyedExchangeSortBy(
+        [category](TEntry* e) {
+            const TRankingEntry* r =
+                category && e->Player1() ? e->Player1()->RankingEntries().FindCategory(category) : nullptr;
+            return std::make_pair(MakeEntrySortKey(e, nullptr, 0), r ? r->Rank : 999999);
+        },
+        [](const std::pair<TEntrySortKey, int>& a, const std::pair<TEntrySortKey, int>& b) {
+            if (int c = EntryKeyCompareEvent(a.first, b.first))
+                return c;
+            return EntryKeyThreeWay(a.second, b.second);
+        });
+}
+
+void TEntryList::SortRandom() {
+    SeedingDrawTags(*this);
+    ExchangeSortBy([](const TEntry* a, const TEntry* b) { return CompareEntriesByRandomTag(a, b); });
+}
+
+void TEntryList::CheckSeedTB() {
+    std::vector<TEntrySortKey> keys;
+    keys.reserve(Items().size());
+    for (TEntry* e : *this)
+        keys.push_back(MakeEntrySortKey(e, nullptr, ekSeedTie));
+    for (std::size_t anchor = 0; anchor < keys.size(); ++anchor) {
+        const TEntrySortKey& a = keys[anchor];
+        if (!a.Entry || a.TieGroup <= 0 || a.TieGroup >= 999)
+            continue;
+        TEntryList group;
+        group.Add(a.Entry);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (i != anchor && keys[i].Entry && keys[i].TieGroup == a.TieGroup && keys[i].TieJunior == a.TieJunior &&
+                keys[i].TiePro == a.TiePro)
+                group.Add(keys[i].Entry);
+        if (group.Count() == 1)
+            continue;
+        group.SortRandom();
+        if (!Stage)
+            continue;
+        for (int k = 0; k < group.Count(); ++k)
+            if (TStageEntry* se = group[k]->StageEntries().FindStage(Stage)) {
+                se->SeedTB = k + 1;
+                se->Save();
+            }
+    }
+}
+
+void TEntryList::CalculateNationalOrder() {
+    SortCountry();
+    QString previous = QStringLiteral("!!");
+    int counter = 0;
+    for (TEntry* e : *this) {
+        QString first = e->Player1() && e->Player1()->Country() ? e->Player1()->Country()->Code() : QString();
+        QString second = e->Player2() && e->Player2()->Country() ? e->Player2()->Country()->Code() : QString();
+        const QString key = second < first ? second + first : first + second;
+        if (!SameTextAscii(key, previous)) {
+            counter = 1;
+            previous = key;
+        } else {
+            counter = CheckedAdd(counter, 1);
+        }
+        e->NationalOrder = counter;
+    }
+}
+
+}  // namespace orvane

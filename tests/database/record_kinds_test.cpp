@@ -1,0 +1,199 @@
+#include "data_module_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+// Every kind beyond the core goes through its save event into the file and back, column by column of
+// its table: a distinct value in each column, and every reference pointing at the first stored record
+// of its target (each target is the first row of its table, so its ID is 1).
+class RecordKinds : public DataModule {
+protected:
+    void StoreTargets() {
+        TEvent* event = FT.Events().Add();
+        event->Save();
+        TPlayer* team = FT.Teams().Add();
+        team->SetPlayerType(2);
+        team->Save();
+        TPlayer* player = FT.Players().Add();
+        player->SetPlayerType(1);
+        player->Save();
+        TEntry* entry = FT.Entries().Add();
+        entry->SetEvent(event);
+        entry->SetPlayer1(team);
+        entry->Save();
+        TDraw* draw = FT.Draws().Add();
+        draw->SetEvent(event);
+        draw->SetDrawType(1);
+        draw->Save();
+        TMatch* match = FT.Matches().Add();
+        match->SetDraw(draw);
+        match->SetPlanning(1001);
+        match->SetStoreDrawInfo(true);
+        match->Save();
+        TLocation* location = FT.Locations().Add();
+        location->Save();
+        TCourt* court = FT.Courts().Add();
+        court->SetLocation(location);
+        court->Save();
+        FT.Officials().Add()->Save();
+        FT.ScoringFormats().Add()->Save();
+        TTournamentDay* day = FT.TournamentDays().Add();
+        day->SetDate(TDateTime::FromDate(2024, 5, 1));
+        day->Save();
+        TSubMatch* rubber = FT.SubMatches().Add();
+        rubber->SetMatch(match);
+        rubber->Save();
+        TOrderOfPlay* order = FT.OrderOfPlays().Add();
+        order->SetTournamentDay(day);
+        order->Save();
+        FT.PlayerLevels().Add()->Save();
+        FT.RankingCategories().Add()->Save();
+        FT.EntryFormItems().Add()->Save();
+        FT.LeagueScoringFormats().Add()->Save();
+    }
+
+    template <class R, class C> void RoundTrip(const TTable<R>& table, C& (TTournament::*collection)()) {
+        SCOPED_TRACE(table.Name().toStdString());
+        R* record = (FT.*collection)().Add();
+        int n = 0;
+        for (const TColumn<R>& c : table.Columns) {
+            ++n;
+            if (!c.Set)
+                continue;
+            TColumnValue value;
+            switch (c.Info.Type) {
+            case TColumnType::ctReference: value = int64_t{1}; break;
+            case TColumnType::ctFlag: value = int64_t{1}; break;
+            case TColumnType::ctText:
+            case TColumnType::ctMemo: value = QStringLiteral("v%1 \u00e9").arg(n); break;
+            case TColumnType::ctDateTime: value = 45000.25 + n; break;
+            default: value = int64_t{6 + n}; break;
+            }
+            c.Set(*record, value, FT);
+            ASSERT_TRUE(c.Get(*record) == value) << c.Info.Name.toStdString();
+        }
+        record->Save();
+        ASSERT_GT(record->ID(), 0);
+        const int id = record->ID();
+        std::vector<TColumnValue> stored;
+        for (const TColumn<R>& c : table.Columns)
+            stored.push_back(c.Get ? c.Get(*record) : TColumnValue());
+        Reopen();
+        R* loaded = (FT.*collection)().ItemByID(id);
+        ASSERT_NE(loaded, nullptr);
+        for (size_t i = 0; i < table.Columns.size(); ++i) {
+            const TColumn<R>& c = table.Columns[i];
+            if (c.Get && c.Set) {
+                EXPECT_TRUE(c.Get(*loaded) == stored[i]) << c.Info.Name.toStdString();
+            }
+        }
+        // The delete event removes the row.
+        loaded->Delete();
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM [%1] WHERE id = %2").arg(table.Name()).arg(id)), 0);
+    }
+};
+
+TEST_F(RecordKinds, EveryKindRoundTripsColumnByColumn) {
+    StoreTargets();
+    RoundTrip(NoteTable(), &TTournament::Notes);
+    RoundTrip(CodeViolationTable(), &TTournament::CodeViolations);
+    RoundTrip(WithdrawalTable(), &TTournament::Withdrawals);
+    RoundTrip(ReplacementTable(), &TTournament::Replacements);
+    RoundTrip(OrderOfPlayTable(), &TTournament::OrderOfPlays);
+    RoundTrip(OrderOfPlayItemTable(), &TTournament::OrderOfPlayItems);
+    RoundTrip(LeagueTable(), &TTournament::Leagues);
+    RoundTrip(RankingCategoryTable(), &TTournament::RankingCategories);
+    RoundTrip(RankingEntryTable(), &TTournament::RankingEntries);
+    RoundTrip(RatingEntryTable(), &TTournament::RatingEntries);
+    RoundTrip(PlayerLevelTable(), &TTournament::PlayerLevels);
+    RoundTrip(PlayerLevelEntryTable(), &TTournament::PlayerLevelEntries);
+    RoundTrip(SubMatchTable(), &TTournament::SubMatches);
+    RoundTrip(SeedingRuleTable(), &TTournament::SeedingRules);
+    RoundTrip(SeedingRuleItemTable(), &TTournament::SeedingRuleItems);
+    RoundTrip(EventPrizeMoneyTable(), &TTournament::EventPrizeMoneys);
+    RoundTrip(PlayerPrizeMoneyTable(), &TTournament::PlayerPrizeMoneys);
+    RoundTrip(MatchWarningTable(), &TTournament::MatchWarnings);
+    RoundTrip(EntryFormItemTable(), &TTournament::EntryFormItems);
+    RoundTrip(PlayerEntryFormItemTable(), &TTournament::PlayerEntryFormItems);
+    RoundTrip(LeagueScoringFormatTable(), &TTournament::LeagueScoringFormats);
+    RoundTrip(LeagueScoringFormatItemTable(), &TTournament::LeagueScoringFormatItems);
+    RoundTrip(EventSubMatchTable(), &TTournament::EventSubMatches);
+    RoundTrip(EventPartTable(), &TTournament::EventParts);
+    RoundTrip(EventScheduleTable(), &TTournament::EventSchedules);
+    RoundTrip(EventScheduleBlockTable(), &TTournament::EventScheduleBlocks);
+    RoundTrip(EventScheduleItemTable(), &TTournament::EventScheduleItems);
+    RoundTrip(ParaClassTable(), &TTournament::ParaClasses);
+    RoundTrip(MailTemplateTable(), &TTournament::MailTemplates);
+    RoundTrip(DrawFormatTable(), &TTournament::DrawFormats);
+    RoundTrip(DrawFormatItemTable(), &TTournament::DrawFormatItems);
+    RoundTrip(RatingSectionTable(), &TTournament::RatingSections);
+    RoundTrip(TournamentFileTable(), &TTournament::TournamentFiles);
+}
+
+// The tournament information's general, men's and women's records are found again by their type:
+// a load makes none anew, and the stored prize table wins over the one its prize money would give.
+TEST_F(RecordKinds, TournamentInformationIsFoundAgainByType) {
+    FT.TournamentInformations().Init();
+    TTournamentInformation* general = FT.TournamentInformation;
+    general->SetTournamentName("Spring Open");
+    general->SetPrizeMoney(25000);
+    general->MainPrizes[0] = 1234.5;
+    general->Referee = "A. Referee";
+    for (TTournamentInformation* info : FT.TournamentInformations())
+        info->Save();
+    Reopen();
+    EXPECT_EQ(FT.TournamentInformations().Count(), 3);
+    ASSERT_NE(FT.TournamentInformation, nullptr);
+    EXPECT_EQ(FT.TournamentInformation->TournamentName(), "Spring Open");
+    EXPECT_EQ(FT.TournamentInformation->PrizeMoney(), 25000);
+    EXPECT_DOUBLE_EQ(FT.TournamentInformation->MainPrizes[0], 1234.5);
+    EXPECT_EQ(FT.TournamentInformation->Referee, "A. Referee");
+    EXPECT_EQ(FT.MensInformation->Circuit, "QAV Open Circuit");
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tournamentinformation"), 3);
+}
+
+TEST_F(RecordKinds, ARubberStoresAllSevenSetsWithTheirTieBreaks) {
+    StoreTargets();
+    TSubMatch* rubber = FT.SubMatches().Add();
+    TScore score;
+    for (int set = 1; set <= TScore::kSets; ++set) {
+        score(set, 1) = set;
+        score(set, 2) = 10 + set;
+        score(set, 3) = set == 4 ? -1 : 20 + set;
+    }
+    rubber->SetScores(score);
+    rubber->Save();
+    const int id = rubber->ID();
+    Reopen();
+    EXPECT_EQ(FT.SubMatches().ItemByID(id)->Scores(), score);
+    EXPECT_EQ(FT.SubMatches().ItemByID(id)->Match(), nullptr);
+}
+
+// A file of the current version made before these kinds were stored gets their tables, empty.
+TEST_F(RecordKinds, AFileWithoutTheirTablesGainsThemWhenOpened) {
+    FDm.Close();
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("DROP TABLE note; DROP TABLE submatch;");
+    }
+    Reopen();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM sqlite_master WHERE name IN ('note', 'submatch')"), 2);
+    TNote* note = FT.Notes().Add();
+    note->SetText("kept");
+    note->Save();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM note"), 1);
+    // A table of the core that is missing is still refused.
+    FDm.Close();
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("DROP TABLE court;");
+    }
+    EXPECT_THROW(FDm.Open(FFile), EDatabaseError);
+}
+
+}  // namespace

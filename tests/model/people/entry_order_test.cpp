@@ -1,0 +1,320 @@
+// Golden orders of entry lists on small fixtures: the single-key comparers, the display orders, the
+// acceptance orders with lucky losers, the seeding orders, the seed tie-break under a fixed seed and
+// the national order.
+#include "base/program_random.h"
+#include "model/core/tournament.h"
+#include "model/people/entry_compare.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+using namespace orvane;
+
+namespace {
+
+class EntryOrderTest : public ::testing::Test {
+protected:
+    TEvent* AddEvent(int eventType, int gender = 1) {
+        TEvent* e = T.Events().Add();
+        e->SetEventType(eventType);
+        e->SetGender(gender);
+        e->CheckStages();
+        return e;
+    }
+    TPlayer* AddPlayer(const QString& name, int ranking1 = 0, int ranking2 = 0) {
+        TPlayer* p = T.Players().Add();
+        p->SetID(T.Players().Count());
+        p->SetName(name);
+        p->SetGender(1);
+        p->Ranking1 = ranking1;
+        p->Ranking2 = ranking2;
+        return p;
+    }
+    TEntry* AddEntry(TEvent* e, TPlayer* p1, TPlayer* p2 = nullptr) {
+        TEntry* entry = T.Entries().Add();
+        entry->SetEvent(e);
+        entry->SetPlayer1(p1);
+        entry->SetPlayer2(p2);
+        List.Add(entry);
+        return entry;
+    }
+    // Singles entries named after their players, with the given rankings.
+    TEvent* Singles(std::initializer_list<std::pair<const char*, int>> players) {
+        TEvent* e = AddEvent(1);
+        for (const auto& [name, ranking] : players)
+            AddEntry(e, AddPlayer(name, ranking));
+        return e;
+    }
+    TCountry* Country(const QString& code) {
+        TCountry* c = T.Countries().Add();
+        c->SetCode(code);
+        return c;
+    }
+    QStringList Names() const {
+        QStringList names;
+        for (const TEntry* e : List)
+            names << (e ? e->Player1()->Name() : QStringLiteral("-"));
+        return names;
+    }
+
+    TTournament T;
+    TEntryList List;
+};
+
+}  // namespace
+
+TEST_F(EntryOrderTest, ComparersOfRatingRankingAndCountry) {
+    TEvent* singles = AddEvent(1);
+    TEvent* doubles = AddEvent(2);
+    TPlayer* p = AddPlayer("a");
+    TPlayer* q = AddPlayer("b");
+    TEntry* a = AddEntry(singles, p);
+    TEntry* b = AddEntry(singles, q);
+    auto rate = [this](TPlayer* player, double rating) {
+        player->RatingEntries().SetRating(player, 1, 0);
+        player->RatingEntries().FindRatingType(1)->Rating1 = rating;
+    };
+    rate(p, 3.5), rate(q, 4.0);
+    EXPECT_LT(CompareEntriesByRating(a, b), 0);
+    T.Settings.RatingLowToHigh = true;
+    EXPECT_GT(CompareEntriesByRating(a, b), 0);
+    rate(p, 3.0), rate(q, 3.0 + 1e-13);
+    EXPECT_EQ(CompareEntriesByRating(a, b), 0);
+
+    // Equal sums: the pair with the better single ranking first; a first player's 0 stays 0.
+    auto pair = [&](int r1, int r2) { return AddEntry(doubles, AddPlayer("p", 0, r1), AddPlayer("q", 0, r2)); };
+    EXPECT_LT(CompareEntriesByRanking(pair(5, 25), pair(15, 15)), 0);
+    EXPECT_GT(CompareEntriesByRanking(pair(0, 12), pair(12, 0)), 0);
+
+    TEntry* nedBel = AddEntry(doubles, AddPlayer("n"), AddPlayer("b"));
+    nedBel->Player1()->SetCountry(Country("NED"));
+    nedBel->Player2()->SetCountry(Country("BEL"));
+    TEntry* belNed = AddEntry(doubles, AddPlayer("b"), AddPlayer("n"));
+    belNed->Player1()->SetCountry(nedBel->Player2()->Country());
+    belNed->Player2()->SetCountry(nedBel->Player1()->Country());
+    TEntry* nedAlone = AddEntry(doubles, AddPlayer("n"));
+    nedAlone->Player1()->SetCountry(nedBel->Player1()->Country());
+    EXPECT_EQ(CompareEntriesByCountry(nedBel, belNed), 0);
+    EXPECT_GT(CompareEntriesByCountry(nedAlone, nedBel), 0);
+}
+
+TEST_F(EntryOrderTest, RankingBandGroups) {
+    const struct {
+        int Junior, Pro, Gender, Group;
+    } cases[] = {{3, 300, 1, 4}, {0, 0, 2, 0}, {1, 0, 1, 1}, {16, 0, 1, 11}, {0, 551, 1, 0},
+                 {36, 0, 2, 23}, {0, 400, 2, 22}, {5, 5, 3, 0}, {7, 100, 2, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RankingBandGroup(c.Junior, c.Pro, c.Gender), c.Group) << c.Junior << " " << c.Pro;
+    EXPECT_EQ(RankingSourceGroup(0, 4, 1), 2);
+    EXPECT_LT(CompareRankingGroups(1, 1, 5, 0, 0, 0), 0);      // odd group: first rankings
+    EXPECT_GT(CompareRankingGroups(2, 2, 1, 9, 1, 3), 0);      // even group: second rankings
+    EXPECT_EQ(CompareRankingGroups(999, 999, 1, 1, 2, 2), 0);
+}
+
+TEST_F(EntryOrderTest, StageEntryComparers) {
+    TEvent* e = Singles({{"a", 0}, {"b", 0}, {"c", 0}});
+    TStage* main = e->Stages().ItemByStageType(1);
+    TStageEntry* seed1 = List[0]->AddToStage(main);
+    TStageEntry* seed2 = List[1]->AddToStage(main);
+    TStageEntry* unseeded = List[2]->AddToStage(main);
+    seed1->SetSeed1(1), seed2->SetSeed1(2);
+    EXPECT_LT(CompareStageEntriesBySeed(seed2, unseeded), 0);
+    EXPECT_LT(CompareStageEntriesBySeed(seed1, seed2), 0);
+    EXPECT_EQ(CompareStageEntriesBySeed(unseeded, unseeded), 0);
+    EXPECT_EQ(CompareStageEntriesBySeed(seed1, nullptr), 0);
+}
+
+TEST_F(EntryOrderTest, OwnAgeGroupPutsEntriesOfTheirAgeFirst) {
+    const int year = QDate::currentDate().year();  // no tournament days: the season is this year
+    auto aged = [&](int age) {
+        TPlayer* p = AddPlayer("p");
+        p->SetDateOfBirth(TDateTime::FromDate(year - age, 6, 1));
+        return p;
+    };
+    TEvent* u14 = AddEvent(1);
+    u14->SetMaxAge(14);
+    TEntry* thirteen = AddEntry(u14, aged(13));
+    TEntry* twelve = AddEntry(u14, aged(12));
+    ASSERT_EQ(thirteen->Player1()->SeasonAge(), 13);
+    EXPECT_LT(CompareEntriesOwnAgeGroup(thirteen, twelve), 0);
+    EXPECT_GT(CompareEntriesOwnAgeGroup(twelve, thirteen), 0);
+    TEvent* u14Doubles = AddEvent(2);
+    u14Doubles->SetMaxAge(14);
+    TEntry* own = AddEntry(u14Doubles, aged(13), aged(14));
+    TEntry* notOwn = AddEntry(u14Doubles, aged(12), aged(14));
+    EXPECT_LT(CompareEntriesOwnAgeGroup(own, notOwn), 0);
+    TEvent* open = AddEvent(1);
+    open->SetMaxAge(25);  // 20 and above: no limit, adults are in their own group
+    EXPECT_LT(CompareEntriesOwnAgeGroup(AddEntry(open, aged(30)), AddEntry(open, aged(18))), 0);
+}
+
+TEST_F(EntryOrderTest, AcceptanceOrderByTypeThenPosition) {
+    TEvent* e = Singles({{"qual5", 9}, {"none", 1}, {"qual2", 3}, {"main", 50}, {"osa7", 2},
+                         {"res3", 4}, {"osa2", 5}, {"type8", 6}, {"mainNoPos", 7}});
+    const int types[] = {5, 0, 2, 1, 4, 3, 4, 8, 1};
+    const int positions[] = {4, 1, 4, 2, 7, 7, 2, 1, 0};
+    for (int i = 0; i < List.Count(); ++i)
+        List[i]->AcceptType = types[i], List[i]->AcceptPosition = positions[i];
+    (void)e;
+    TEntryList byType = List;
+    byType.SortAcceptType();
+    List.SortAcceptMethod();
+    // Qualifying 2 and 5 are level on type and position, and so are the two on-site alternates
+    // whatever their positions: the ranking decides only by method; by type the exchange sort's
+    // order of ties stands.
+    EXPECT_EQ(Names(), (QStringList{"main", "mainNoPos", "qual2", "qual5", "res3", "osa7", "osa2", "type8", "none"}));
+    List = byType;
+    EXPECT_EQ(Names(), (QStringList{"main", "mainNoPos", "qual5", "qual2", "res3", "osa2", "osa7", "type8", "none"}));
+    EXPECT_EQ(TEntryList::CompareAcceptPosition(List[5], List[6]), 0);
+    TEntryList empty;
+    empty.SortAcceptMethod();
+    EXPECT_TRUE(empty.IsEmpty());
+}
+
+TEST_F(EntryOrderTest, AcceptMethodBreaksTypeAndPositionTiesByRanking) {
+    Singles({{"q9", 9}, {"q3", 3}, {"q0", 0}});
+    for (TEntry* entry : List)
+        entry->AcceptType = entry == List[0] ? 2 : 5, entry->AcceptPosition = 1;
+    List.SortAcceptMethod();
+    EXPECT_EQ(Names(), (QStringList{"q3", "q9", "q0"}));
+}
+
+TEST_F(EntryOrderTest, LuckyLosersByQualifyingRoundReachedThenTieBreakThenName) {
+    TEvent* e = Singles({{"round2", 0}, {"none", 0}, {"round3", 0}, {"round2b", 0}});
+    TStage* qual = e->Stages().ItemByStageType(2);
+    if (!qual) {
+        qual = T.Stages().Add();
+        qual->SetStageType(2);
+        qual->SetEvent(e);
+    }
+    TDraw* d = T.Draws().Add();
+    d->SetEvent(e);
+    d->SetStage(qual);
+    auto play = [&](TEntry* entry, int round) {
+        TMatch* m = T.Matches().Add();
+        m->SetDraw(d);
+        m->SetRoundNr(round);
+        m->SetEntry(entry);
+    };
+    play(List[0], 1), play(List[0], 2);
+    play(List[2], 3);
+    play(List[3], 2);
+    List.Stage = qual;
+    List[0]->AddToStage(qual)->SeedTB = 2;
+    List[3]->AddToStage(qual)->SeedTB = 1;
+    List.SortLuckyLoser();
+    EXPECT_EQ(Names(), (QStringList{"none", "round3", "round2b", "round2"}));
+}
+
+TEST_F(EntryOrderTest, SeedRankingPutsStageSeedsFirstThenRankingThenRating) {
+    TEvent* e = Singles({{"r7", 7}, {"seed2", 40}, {"r3", 3}, {"unranked", 0}, {"seed1", 90}, {"r3rated", 3}});
+    TStage* main = e->Stages().ItemByStageType(1);
+    for (TEntry* entry : List)
+        entry->AddToStage(main);
+    List[1]->StageEntries().FindStage(main)->SetSeed1(2);
+    List[4]->StageEntries().FindStage(main)->SetSeed1(1);
+    TPlayer* rated = List[5]->Player1();
+    rated->RatingEntries().SetRating(rated, 1, 0);
+    rated->RatingEntries().FindRatingType(1)->Rating1 = 2;
+    TEntryList withoutStage = List;
+    List.Stage = main;
+    List.SortSeedRanking();
+    EXPECT_EQ(Names(), (QStringList{"seed1", "seed2", "r3rated", "r3", "r7", "unranked"}));
+    List = withoutStage;
+    List.SortSeedRanking();
+    EXPECT_EQ(Names(), (QStringList{"r3rated", "r3", "r7", "seed2", "seed1", "unranked"}));
+}
+
+TEST_F(EntryOrderTest, ChipOrderFallsBackToRankingWithoutStageEntries) {
+    TEvent* e = Singles({{"chip2", 50}, {"free9", 9}, {"chip1", 60}, {"free4", 4}});
+    TStage* main = e->Stages().ItemByStageType(1);
+    List[0]->AddToStage(main)->Chip = 2;
+    List[2]->AddToStage(main)->Chip = 1;
+    List.Stage = main;
+    List.SortChip();
+    EXPECT_EQ(Names(), (QStringList{"free4", "free9", "chip1", "chip2"}));
+}
+
+TEST_F(EntryOrderTest, SeedTieBreakDrawsEveryTieGroupWithTheProgramGenerator) {
+    TEvent* e = Singles({{"a", 0}, {"b", 0}, {"c", 0}, {"other", 0}, {"n1", 0}, {"n2", 0}});
+    TStage* main = e->Stages().ItemByStageType(1);
+    for (int i = 0; i < List.Count(); ++i) {
+        TPlayer* p = List[i]->Player1();
+        p->SeedRankingJunior = i < 4 ? 2 : 0;  // junior band 3
+        p->SeedRankingPro = i == 3 ? 260 : (i < 4 ? 300 : 0);
+        List[i]->AddToStage(main)->SeedTB = 77;
+    }
+    ASSERT_EQ(List[0]->RankingGroup(), 3);
+    int saves = 0;
+    T.FOnSaveEntryStage = [&](TStageEntry*) { ++saves; };
+    TEntryList withoutStage = List;
+    withoutStage.CheckSeedTB();
+    EXPECT_EQ(saves, 0);
+
+    List.Stage = main;
+    TProgramRandom::Instance().Seed(20260101);
+    List.CheckSeedTB();
+    EXPECT_EQ(saves, 9);  // the group of three is drawn once per member
+    std::vector<int> tieBreaks;
+    for (TEntry* entry : List)
+        tieBreaks.push_back(entry->StageEntries().FindStage(main)->SeedTB);
+    EXPECT_EQ(tieBreaks, (std::vector<int>{2, 1, 3, 77, 77, 77}));
+    EXPECT_EQ(Names(), (QStringList{"a", "b", "c", "other", "n1", "n2"}));
+}
+
+TEST_F(EntryOrderTest, RandomOrderDrawsTagsAndSortsByThem) {
+    Singles({{"a", 0}, {"b", 0}, {"c", 0}, {"d", 0}});
+    TProgramRandom::Instance().Seed(7);
+    List.SortRandom();
+    for (int i = 0; i < List.Count(); ++i) {
+        EXPECT_GE(List[i]->RandomTag, 1);
+        EXPECT_LE(List[i]->RandomTag, 10000);
+        if (i > 0) {
+            EXPECT_LE(List[i - 1]->RandomTag, List[i]->RandomTag);
+        }
+    }
+}
+
+TEST_F(EntryOrderTest, NationalOrderNumbersConsecutiveCountryPairs) {
+    TEvent* e = AddEvent(1);
+    TCountry* ned = Country("NED");
+    TCountry* bel = Country("BEL");
+    for (auto [name, country] : {std::pair{"n1", ned}, std::pair{"n2", ned}, std::pair{"b1", bel}}) {
+        TEntry* entry = AddEntry(e, AddPlayer(name, 0));
+        entry->Player1()->SetCountry(country);
+    }
+    List.CalculateNationalOrder();
+    EXPECT_EQ(Names(), (QStringList{"b1", "n1", "n2"}));
+    EXPECT_EQ(List[0]->NationalOrder, 1);
+    EXPECT_EQ(List[1]->NationalOrder, 1);
+    EXPECT_EQ(List[2]->NationalOrder, 2);
+
+    TEntryList pairs;
+    TEvent* d = AddEvent(2);
+    for (int i = 0; i < 2; ++i) {
+        TEntry* entry = AddEntry(d, AddPlayer("p"), AddPlayer("q"));
+        entry->Player1()->SetCountry(i == 0 ? ned : bel);
+        entry->Player2()->SetCountry(i == 0 ? bel : ned);
+        pairs.Add(entry);
+    }
+    pairs.CalculateNationalOrder();
+    EXPECT_EQ(pairs[1]->NationalOrder, 2);
+}
+
+TEST_F(EntryOrderTest, DisplayOrdersByEventThenName) {
+    TEvent* second = AddEvent(1);
+    TEvent* first = AddEvent(1);
+    second->SetSortOrder(2);
+    first->SetSortOrder(1);
+    AddEntry(second, AddPlayer("Zeta"));
+    AddEntry(first, AddPlayer("\u00c9mile"));
+    AddEntry(first, AddPlayer("Adam"));
+    AddEntry(first, AddPlayer("Emile"));
+    List.SortName();
+    EXPECT_EQ(Names(), (QStringList{"Adam", "\u00c9mile", "Emile", "Zeta"}));
+    List.SortEventOrder();
+    EXPECT_EQ(List[0]->Event(), second);
+    List.SortPlayerName();
+    EXPECT_EQ(Names(), (QStringList{"Adam", "\u00c9mile", "Emile", "Zeta"}));
+}
