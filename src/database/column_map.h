@@ -217,6 +217,21 @@ template <class T, class M> TColumn<T> FieldColumn(const char* name, M T::*field
     return c;
 }
 
+// A reference held in a public field of the record, to a record of the collection coll returns.
+template <class T, class M, class C> TColumn<T> FieldRefColumn(const char* name, M* T::*field, C coll) {
+    TColumn<T> c;
+    c.Info = {QString::fromLatin1(name), TColumnType::ctReference, 0};
+    c.Get = [field](const T& r) {
+        const M* target = r.*field;
+        return target ? TColumnValue(static_cast<int64_t>(target->ID())) : TColumnValue();
+    };
+    c.Set = [field, coll](T& r, const TColumnValue& v, TTournament& t) {
+        const int64_t id = ValueToInt(v);
+        r.*field = id > 0 && id <= INT32_MAX ? (t.*coll)().ItemByID(static_cast<int>(id)) : nullptr;
+    };
+    return c;
+}
+
 // A column of the file that no field of the model holds yet: defined and kept, written as null by new
 // rows, never read.
 template <class T> TColumn<T> FileColumn(const char* name, TColumnType type, int size = 0) {

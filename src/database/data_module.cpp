@@ -481,8 +481,13 @@ void Tdm::OpenTournament() {
         LoadTable(OrderOfPlayItemTable(), t.OrderOfPlayItems());
         LoadTable(CodeViolationTable(), t.CodeViolations());
         LoadTable(MatchWarningTable(), t.MatchWarnings());
-        for (TEvent* e : t.Events())
+        // What is derived from the stored records: the match lists and, per event, its stages in order
+        // (renumbered and saved where their numbers changed) and its status.
+        t.ClassifyAllMatches();
+        for (TEvent* e : t.Events()) {
+            e->Stages().CheckDisplayOrder();
             e->UpdateStatus();
+        }
     } catch (...) {
         // A half-loaded tournament is never left behind: closed and empty, and the caller shows why.
         FDeferred.clear();

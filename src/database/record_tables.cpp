@@ -15,21 +15,6 @@ namespace {
 
 using T = TTournament;
 
-// A reference held in a public field of the record.
-template <class R, class M, class C> TColumn<R> RecordTablesFieldRef(const char* name, M* R::*field, C coll) {
-    TColumn<R> c;
-    c.Info = {QString::fromLatin1(name), TColumnType::ctReference, 0};
-    c.Get = [field](const R& r) {
-        const M* target = r.*field;
-        return target ? TColumnValue(static_cast<int64_t>(target->ID())) : TColumnValue();
-    };
-    c.Set = [field, coll](R& r, const TColumnValue& v, TTournament& t) {
-        const int64_t id = ValueToInt(v);
-        r.*field = id > 0 && id <= INT32_MAX ? (t.*coll)().ItemByID(static_cast<int>(id)) : nullptr;
-    };
-    return c;
-}
-
 // One value of a rubber's score (side 3 is the set's tie-break).
 TColumn<TSubMatch> RecordTablesScoreColumn(const QString& name, int set, int side) {
     TColumn<TSubMatch> c;
@@ -227,7 +212,8 @@ const TTable<TRankingEntry>& RankingEntryTable() {
     static const TTable<R> t("rankingentry", {
         RefColumn<R>("player", &R::Player, &R::SetPlayer, &T::Players),
         RefColumn<R>("rankingcategory", &R::RankingCategory, &R::SetRankingCategory, &T::RankingCategories),
-        IntColumn<R>("ranking", &R::Ranking, &R::SetRanking),
+        FieldColumn<R>("rank", &R::Rank),
+        FieldColumn<R>("points", &R::Points),
     });
     return t;
 }
@@ -235,7 +221,10 @@ const TTable<TRankingEntry>& RankingEntryTable() {
 const TTable<TRatingEntry>& RatingEntryTable() {
     static const TTable<TRatingEntry> t("ratingentry", {
         RefColumn<TRatingEntry>("player", &TRatingEntry::Player, &TRatingEntry::SetPlayer, &T::Players),
-        IntColumn<TRatingEntry>("rating", &TRatingEntry::Rating, &TRatingEntry::SetRating),
+        FieldColumn<TRatingEntry>("ratingtype", &TRatingEntry::RatingType),
+        FieldColumn<TRatingEntry>("rating1", &TRatingEntry::Rating1),
+        FieldColumn<TRatingEntry>("rating2", &TRatingEntry::Rating2),
+        FieldColumn<TRatingEntry>("rating3", &TRatingEntry::Rating3),
     });
     return t;
 }
@@ -253,9 +242,9 @@ const TTable<TPlayerLevelEntry>& PlayerLevelEntryTable() {
     static const TTable<E> t("playerlevelentry", {
         RefColumn<E>("player", &E::Player, &E::SetPlayer, &T::Players),
         FieldColumn<E>("leveltype", &E::LevelType),
-        RecordTablesFieldRef<E>("level1", &E::Level1, &T::PlayerLevels),
-        RecordTablesFieldRef<E>("level2", &E::Level2, &T::PlayerLevels),
-        RecordTablesFieldRef<E>("level3", &E::Level3, &T::PlayerLevels),
+        FieldRefColumn<E>("level1", &E::Level1, &T::PlayerLevels),
+        FieldRefColumn<E>("level2", &E::Level2, &T::PlayerLevels),
+        FieldRefColumn<E>("level3", &E::Level3, &T::PlayerLevels),
     });
     return t;
 }

@@ -9,74 +9,74 @@ namespace orvane {
 
 namespace {
 
-using TS = TTournamentSettings;
+using TLoaderSettings = TTournamentSettings;
 
 // The settings rows read into the model's plain settings, with the default of a missing row.
-struct TTextSetting {
+struct TLoaderTextSetting {
     const char* Name;
-    QString TS::*Field;
+    QString TLoaderSettings::*Field;
 };
-struct TFlagSetting {
+struct TLoaderFlagSetting {
     const char* Name;
     bool Default;
-    bool TS::*Field;
+    bool TLoaderSettings::*Field;
 };
-struct TIntSetting {
+struct TLoaderIntSetting {
     const char* Name;
     int Default;
-    int TS::*Field;
+    int TLoaderSettings::*Field;
 };
-struct TTimeSetting {
+struct TLoaderTimeSetting {
     const char* Name;
     double Default;
-    TDateTime TS::*Field;
+    TDateTime TLoaderSettings::*Field;
 };
 
 constexpr double kSettingsEndOfDay = 1439.0 / 1440.0;  // 23:59
 
-const TTextSetting kTextSettings[] = {
-    {"Location", &TS::Location},
-    {"LocationWebsite", &TS::TournamentWebsite},
-    {"LocationCity", &TS::City},
-    {"LocationCountry", &TS::Country},
+const TLoaderTextSetting kLoaderTextSettings[] = {
+    {"Location", &TLoaderSettings::Location},
+    {"LocationWebsite", &TLoaderSettings::TournamentWebsite},
+    {"LocationCity", &TLoaderSettings::City},
+    {"LocationCountry", &TLoaderSettings::Country},
 };
 
-const TFlagSetting kFlagSettings[] = {
-    {"ShowMatchNrsInDraws", false, &TS::ShowMatchNrsInDraws},
-    {"ShowRoundRobinRounds", true, &TS::ShowRoundRobinRounds},
-    {"ShowLocationInDraws", false, &TS::ShowLocationInDraws},
-    {"ShowCourtInDraws", false, &TS::ShowCourtInDraws},
+const TLoaderFlagSetting kLoaderFlagSettings[] = {
+    {"ShowMatchNrsInDraws", false, &TLoaderSettings::ShowMatchNrsInDraws},
+    {"ShowRoundRobinRounds", true, &TLoaderSettings::ShowRoundRobinRounds},
+    {"ShowLocationInDraws", false, &TLoaderSettings::ShowLocationInDraws},
+    {"ShowCourtInDraws", false, &TLoaderSettings::ShowCourtInDraws},
 };
 
-const TIntSetting kIntSettings[] = {
-    {"CourtAvailability", 0, &TS::CourtAvailability},
-    {"MatchPointsWon", 3, &TS::PointsMatchWon},
-    {"MatchPointsLost", 0, &TS::PointsMatchLost},
-    {"MatchPointsDraw", 1, &TS::PointsMatchDraw},
-    {"SetPointsWon1", 2, &TS::PointsSetWon1},
-    {"SetPointsWon2", 2, &TS::PointsSetWon2},
-    {"SetPointsWon3", 2, &TS::PointsSetWon3},
-    {"SetPointsLost1", 0, &TS::PointsSetLost1},
-    {"SetPointsLost2", 0, &TS::PointsSetLost2},
-    {"SetPointsLost3", 0, &TS::PointsSetLost3},
-    {"SetPointsDraw", 1, &TS::PointsSetDraw},
-    {"SetsDifferenceWon3", 3, &TS::SetsDifferenceWon3},
-    {"SetsDifferenceWon2", 2, &TS::SetsDifferenceWon2},
-    {"SetsDifferenceWon1", 1, &TS::SetsDifferenceWon1},
-    {"SetsDifferenceDraw", 0, &TS::SetsDifferenceDraw},
-    {"SetsDifferenceLost1", 0, &TS::SetsDifferenceLost1},
-    {"SetsDifferenceLost2", 0, &TS::SetsDifferenceLost2},
-    {"SetsDifferenceLost3", 0, &TS::SetsDifferenceLost3},
-    {"MaxTVScheduledMatches", 30, &TS::MaxTVScheduledMatches},
-    {"MaxTVFinishedMatches", 30, &TS::MaxTVFinishedMatches},
-    {"SettingTVScheduledMatches", 0, &TS::TVDisplayDays},
+const TLoaderIntSetting kLoaderIntSettings[] = {
+    {"CourtAvailability", 0, &TLoaderSettings::CourtAvailability},
+    {"MatchPointsWon", 3, &TLoaderSettings::PointsMatchWon},
+    {"MatchPointsLost", 0, &TLoaderSettings::PointsMatchLost},
+    {"MatchPointsDraw", 1, &TLoaderSettings::PointsMatchDraw},
+    {"SetPointsWon1", 2, &TLoaderSettings::PointsSetWon1},
+    {"SetPointsWon2", 2, &TLoaderSettings::PointsSetWon2},
+    {"SetPointsWon3", 2, &TLoaderSettings::PointsSetWon3},
+    {"SetPointsLost1", 0, &TLoaderSettings::PointsSetLost1},
+    {"SetPointsLost2", 0, &TLoaderSettings::PointsSetLost2},
+    {"SetPointsLost3", 0, &TLoaderSettings::PointsSetLost3},
+    {"SetPointsDraw", 1, &TLoaderSettings::PointsSetDraw},
+    {"SetsDifferenceWon3", 3, &TLoaderSettings::SetsDifferenceWon3},
+    {"SetsDifferenceWon2", 2, &TLoaderSettings::SetsDifferenceWon2},
+    {"SetsDifferenceWon1", 1, &TLoaderSettings::SetsDifferenceWon1},
+    {"SetsDifferenceDraw", 0, &TLoaderSettings::SetsDifferenceDraw},
+    {"SetsDifferenceLost1", 0, &TLoaderSettings::SetsDifferenceLost1},
+    {"SetsDifferenceLost2", 0, &TLoaderSettings::SetsDifferenceLost2},
+    {"SetsDifferenceLost3", 0, &TLoaderSettings::SetsDifferenceLost3},
+    {"MaxTVScheduledMatches", 30, &TLoaderSettings::MaxTVScheduledMatches},
+    {"MaxTVFinishedMatches", 30, &TLoaderSettings::MaxTVFinishedMatches},
+    {"SettingTVScheduledMatches", 0, &TLoaderSettings::TVDisplayDays},
 };
 
-const TTimeSetting kTimeSettings[] = {
-    {"TVScheduledTime1", 0.0, &TS::TVScheduledTime1},
-    {"TVScheduledTime2", kSettingsEndOfDay, &TS::TVScheduledTime2},
-    {"TVFinishedTime1", 0.0, &TS::TVFinishedTime1},
-    {"TVFinishedTime2", kSettingsEndOfDay, &TS::TVFinishedTime2},
+const TLoaderTimeSetting kLoaderTimeSettings[] = {
+    {"TVScheduledTime1", 0.0, &TLoaderSettings::TVScheduledTime1},
+    {"TVScheduledTime2", kSettingsEndOfDay, &TLoaderSettings::TVScheduledTime2},
+    {"TVFinishedTime1", 0.0, &TLoaderSettings::TVFinishedTime1},
+    {"TVFinishedTime2", kSettingsEndOfDay, &TLoaderSettings::TVFinishedTime2},
 };
 
 }  // namespace
@@ -116,13 +116,13 @@ TLoadedSettings LoadTournamentSettings(TSettingsStore& store, TTournament& t, co
     }
 
     TTournamentSettings& s = t.Settings;
-    for (const TTextSetting& setting : kTextSettings)
+    for (const TLoaderTextSetting& setting : kLoaderTextSettings)
         s.*setting.Field = store.GetSettingString(QLatin1String(setting.Name), QString());
-    for (const TFlagSetting& setting : kFlagSettings)
+    for (const TLoaderFlagSetting& setting : kLoaderFlagSettings)
         s.*setting.Field = store.GetSettingBool(QLatin1String(setting.Name), setting.Default);
-    for (const TIntSetting& setting : kIntSettings)
+    for (const TLoaderIntSetting& setting : kLoaderIntSettings)
         s.*setting.Field = store.GetSettingInt(QLatin1String(setting.Name), setting.Default);
-    for (const TTimeSetting& setting : kTimeSettings)
+    for (const TLoaderTimeSetting& setting : kLoaderTimeSettings)
         s.*setting.Field = TDateTime(store.GetSettingFloat(QLatin1String(setting.Name), setting.Default));
     t.SetBalanceHomeAway(store.GetSettingBool(QStringLiteral("BalanceHomeAway"), true));
     s.PointsType = static_cast<uint16_t>(store.GetSettingInt(QStringLiteral("PointsType"), 0));

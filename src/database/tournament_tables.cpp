@@ -123,7 +123,7 @@ const TTable<TLocation>& LocationTable() {
         FileColumn<TLocation>("city", CT::ctText, 50),
         FileColumn<TLocation>("phone", CT::ctText, 30),
         FileColumn<TLocation>("state", CT::ctText, 50),
-        FileColumn<TLocation>("countryid", CT::ctInteger),
+        FieldRefColumn<TLocation>("countryid", &TLocation::Country, &T::Countries),
     });
     return t;
 }
@@ -142,7 +142,7 @@ const TTable<TCourt>& CourtTable() {
         return TTable<TCourt>("court", {
             TextColumn<TCourt>("name", 50, &TCourt::Name, &TCourt::SetName),
             RefColumn<TCourt>("location", &TCourt::Location, &TCourt::SetLocation, &T::Locations),
-            FileColumn<TCourt>("courttype", CT::ctReference),
+            RefColumn<TCourt>("courttype", &TCourt::CourtType, &TCourt::SetCourtType, &T::CourtTypes),
             match,
         });
     }();
@@ -238,9 +238,9 @@ const TTable<TPlayer>& TeamTable() {
         FileColumn<TPlayer>("mobile", CT::ctText, 30),
         FileColumn<TPlayer>("Fax", CT::ctText, 30),
         FileColumn<TPlayer>("email", CT::ctText, 100),
-        FileColumn<TPlayer>("memo", CT::ctMemo),
-        FileColumn<TPlayer>("OnlineEntrantID", CT::ctInteger),
-        FileColumn<TPlayer>("OnlineEntrantDate", CT::ctDateTime),
+        FieldColumn<TPlayer>("memo", &TPlayer::Memo),
+        FieldColumn<TPlayer>("OnlineEntrantID", &TPlayer::OnlineEntrantID),
+        FieldColumn<TPlayer>("OnlineEntrantDate", &TPlayer::OnlineEntrantDate),
         FileColumn<TPlayer>("payed", CT::ctCurrency),
     });
     return t;
@@ -287,7 +287,7 @@ const TTable<TEvent>& EventTable() {
     static const TTable<TEvent> t("event", {
         TextColumn<TEvent>("name", 50, &TEvent::Name, &TEvent::SetName),
         CurrencyColumn<TEvent>("fee", &TEvent::Fee, &TEvent::SetFee),
-        FileColumn<TEvent>("SortOrder", CT::ctInteger),
+        IntColumn<TEvent>("SortOrder", &TEvent::SortOrder, &TEvent::SetSortOrder),
         IntColumn<TEvent>("gender", &TEvent::Gender, &TEvent::SetGender),
         IntColumn<TEvent>("eventtype", &TEvent::EventType, &TEvent::SetEventType),
         IntColumn<TEvent>("minage", &TEvent::MinAge, &TEvent::SetMinAge),
@@ -457,7 +457,7 @@ const TTable<TMatchOfficial>& MatchOfficialTable() {
 
 const TTable<TTournamentMessage>& MessageTable() {
     static const TTable<TTournamentMessage> t("message", {
-        FileColumn<TTournamentMessage>("player", CT::ctReference),
+        RefColumn<TTournamentMessage>("player", &TTournamentMessage::Player, &TTournamentMessage::SetPlayer, &T::Teams),
         FileColumn<TTournamentMessage>("GUID", CT::ctText, 40),
         FileColumn<TTournamentMessage>("messagetype", CT::ctInteger),
         FileColumn<TTournamentMessage>("created", CT::ctDateTime),
@@ -488,12 +488,17 @@ const TTable<TTournamentSchedule>& TournamentScheduleTable() {
         auto match = RefColumn<TTournamentSchedule>("match", &TTournamentSchedule::Match, &TTournamentSchedule::SetMatch,
                                                     &T::Matches);
         return TTable<TTournamentSchedule>("tournamentschedule", {
-            FileColumn<TTournamentSchedule>("tournamentday", CT::ctReference),
-            FileColumn<TTournamentSchedule>("location", CT::ctReference),
+            RefColumn<TTournamentSchedule>("tournamentday", &TTournamentSchedule::TournamentDay,
+                                           &TTournamentSchedule::SetTournamentDay, &T::TournamentDays),
+            RefColumn<TTournamentSchedule>("location", &TTournamentSchedule::Location, &TTournamentSchedule::SetLocation,
+                                           &T::Locations),
             match,
-            FileColumn<TTournamentSchedule>("matchfilter", CT::ctInteger),
-            FileColumn<TTournamentSchedule>("matchorder", CT::ctInteger),
-            FileColumn<TTournamentSchedule>("sortorder", CT::ctInteger),
+            IntColumn<TTournamentSchedule>("matchfilter", &TTournamentSchedule::MatchFilter,
+                                           &TTournamentSchedule::SetMatchFilter),
+            IntColumn<TTournamentSchedule>("matchorder", &TTournamentSchedule::MatchOrder,
+                                           &TTournamentSchedule::SetMatchOrder),
+            IntColumn<TTournamentSchedule>("sortorder", &TTournamentSchedule::SortOrder,
+                                           &TTournamentSchedule::SetSortOrder),
         });
     }();
     return t;

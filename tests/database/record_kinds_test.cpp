@@ -9,7 +9,7 @@ namespace {
 // Every kind beyond the core goes through its save event into the file and back, column by column of
 // its table: a distinct value in each column, and every reference pointing at the first stored record
 // of its target (each target is the first row of its table, so its ID is 1).
-class RecordKinds : public DataModule {
+class StoredRecordKinds : public DataModule {
 protected:
     void StoreTargets() {
         TEvent* event = FT.Events().Add();
@@ -53,11 +53,17 @@ protected:
         FT.RankingCategories().Add()->Save();
         FT.EntryFormItems().Add()->Save();
         FT.LeagueScoringFormats().Add()->Save();
+        FT.Clubs().Add()->Save();
+        FT.CourtTypes().Add()->Save();
+        FT.TournamentMessages().Add()->Save();
     }
 
-    template <class R, class C> void RoundTrip(const TTable<R>& table, C& (TTournament::*collection)()) {
+    template <class R, class C>
+    void RoundTrip(const TTable<R>& table, C& (TTournament::*collection)(), const std::function<void(R&)>& prepare = {}) {
         SCOPED_TRACE(table.Name().toStdString());
         R* record = (FT.*collection)().Add();
+        if (prepare)
+            prepare(*record);
         int n = 0;
         for (const TColumn<R>& c : table.Columns) {
             ++n;
@@ -70,6 +76,7 @@ protected:
             case TColumnType::ctText:
             case TColumnType::ctMemo: value = QStringLiteral("v%1 \u00e9").arg(n); break;
             case TColumnType::ctDateTime: value = 45000.25 + n; break;
+            case TColumnType::ctFloat: value = 0.5 + n; break;
             default: value = int64_t{6 + n}; break;
             }
             c.Set(*record, value, FT);
@@ -82,7 +89,11 @@ protected:
         for (const TColumn<R>& c : table.Columns)
             stored.push_back(c.Get ? c.Get(*record) : TColumnValue());
         Reopen();
-        R* loaded = (FT.*collection)().ItemByID(id);
+        // A scan, not ItemByID: some collections keep no look-up by ID.
+        R* loaded = nullptr;
+        for (int i = 0; i < (FT.*collection)().Count() && !loaded; ++i)
+            if ((FT.*collection)()[i]->ID() == id)
+                loaded = (FT.*collection)()[i];
         ASSERT_NE(loaded, nullptr);
         for (size_t i = 0; i < table.Columns.size(); ++i) {
             const TColumn<R>& c = table.Columns[i];
@@ -96,7 +107,7 @@ protected:
     }
 };
 
-TEST_F(RecordKinds, EveryKindRoundTripsColumnByColumn) {
+TEST_F(StoredRecordKinds, EveryKindRoundTripsColumnByColumn) {
     StoreTargets();
     RoundTrip(NoteTable(), &TTournament::Notes);
     RoundTrip(CodeViolationTable(), &TTournament::CodeViolations);
@@ -133,9 +144,21 @@ TEST_F(RecordKinds, EveryKindRoundTripsColumnByColumn) {
     RoundTrip(TournamentFileTable(), &TTournament::TournamentFiles);
 }
 
+// The core kinds whose every column the model holds, walked the same way.
+TEST_F(StoredRecordKinds, CoreKindsRoundTripColumnByColumn) {
+    StoreTargets();
+    Reopen();  // the countries a location or a team refers to come with the load
+    RoundTrip(LocationTable(), &TTournament::Locations);
+    RoundTrip(CourtTable(), &TTournament::Courts);
+    RoundTrip(EventTable(), &TTournament::Events);
+    RoundTrip<TPlayer>(TeamTable(), &TTournament::Teams, [](TPlayer& p) { p.SetPlayerType(2); });
+    RoundTrip(MessageTable(), &TTournament::TournamentMessages);
+    RoundTrip(TournamentScheduleTable(), &TTournament::TournamentSchedules);
+}
+
 // The tournament information's general, men's and women's records are found again by their type:
 // a load makes none anew, and the stored prize table wins over the one its prize money would give.
-TEST_F(RecordKinds, TournamentInformationIsFoundAgainByType) {
+TEST_F(StoredRecordKinds, TournamentInformationIsFoundAgainByType) {
     FT.TournamentInformations().Init();
     TTournamentInformation* general = FT.TournamentInformation;
     general->SetTournamentName("Spring Open");
@@ -155,7 +178,7 @@ TEST_F(RecordKinds, TournamentInformationIsFoundAgainByType) {
     EXPECT_EQ(Scalar("SELECT count(*) FROM tournamentinformation"), 3);
 }
 
-TEST_F(RecordKinds, ARubberStoresAllSevenSetsWithTheirTieBreaks) {
+TEST_F(StoredRecordKinds, ARubberStoresAllSevenSetsWithTheirTieBreaks) {
     StoreTargets();
     TSubMatch* rubber = FT.SubMatches().Add();
     TScore score;
@@ -173,7 +196,7 @@ TEST_F(RecordKinds, ARubberStoresAllSevenSetsWithTheirTieBreaks) {
 }
 
 // A file of the current version made before these kinds were stored gets their tables, empty.
-TEST_F(RecordKinds, AFileWithoutTheirTablesGainsThemWhenOpened) {
+TEST_F(StoredRecordKinds, AFileWithoutTheirTablesGainsThemWhenOpened) {
     FDm.Close();
     {
         TSqliteDatabase db;
@@ -194,6 +217,29 @@ TEST_F(RecordKinds, AFileWithoutTheirTablesGainsThemWhenOpened) {
         db.Execute("DROP TABLE court;");
     }
     EXPECT_THROW(FDm.Open(FFile), EDatabaseError);
+}
+
+}  // namespace
+
+namespace {
+
+// After a load each event's stages are numbered from 1 in their order, and the changed ones saved.
+TEST_F(DataModule, LoadingNumbersTheStagesOfEachEvent) {
+    TDraw* draw = AddStoredDraw();
+    TEvent* event = draw->Event();
+    for (int order : {7, 3}) {
+        TStage* stage = FT.Stages().Add();
+        stage->SetEvent(event);
+        stage->SetDisplayOrder(order);
+        stage->Save();
+    }
+    Reopen();
+    std::vector<int> orders;
+    for (TStage* s : FT.Stages())
+        orders.push_back(s->DisplayOrder());
+    std::sort(orders.begin(), orders.end());
+    EXPECT_EQ(orders, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Scalar("SELECT max(displayorder) FROM stage"), 2);
 }
 
 }  // namespace

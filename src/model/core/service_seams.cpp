@@ -18,5 +18,6 @@ QString SeamMatchXML(const TMatch*) { return QString(); }
 void SeamMatchSetPlayTimeFromOOP(TMatch*) {}
 QString SeamMatchOOPLine(const TMatch*, int, bool&, bool&, int, int) { return QString(); }
 bool SeamMatchesExclusive(const TMatch*, const TMatch*) { return false; }
+void SeamFixtureTemplateExecute(TFixtureTemplate*, TDraw*) {}
 
 }  // namespace orvane

@@ -42,5 +42,8 @@ void SeamMatchSetPlayTimeFromOOP(TMatch* match);
 QString SeamMatchOOPLine(const TMatch* match, int line, bool& bold, bool& italic, int viewStyle, int extra);
 // Whether two matches cannot share a participant; false until the draw relations land.
 bool SeamMatchesExclusive(const TMatch* a, const TMatch* b);
+// Applies a fixture template's rows (round and match numbers by round and team pair) to the draw;
+// nothing until fixture templates carry their rows.
+void SeamFixtureTemplateExecute(TFixtureTemplate* fixtureTemplate, TDraw* draw);
 
 }  // namespace orvane

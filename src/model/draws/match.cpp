@@ -120,7 +120,8 @@ void TMatch::SetEntry(TEntry* value) {
         value->Matches().Add(this);
         FShowBye = false;
     }
-    // The draw's derived structure (repechage, triple plate) is rebuilt by the structure rules.
+    if (FDraw)
+        FDraw->UpdateDrawStructure();
 }
 
 void TMatch::SetLink(TLink* value) {
@@ -131,8 +132,10 @@ void TMatch::SetLink(TLink* value) {
     FLink = value;
     if (value)
         value->Matches().Add(this);
-    if (FDraw)
+    if (FDraw) {
         FDraw->SetPrintModified(true);
+        FDraw->UpdateDrawStructure();
+    }
 }
 
 void TMatch::SetOfficial1(TOfficial* value) {
