@@ -296,21 +296,6 @@ int RoundKeyK7(const TMatch* m) {
     return r >= 1 && r <= 8 ? keys[static_cast<std::size_t>(r - 1)] : r;
 }
 
-QString HtmlEscaped(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        case '\'': out += QStringLiteral("&#39;"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 // The entries that can still reach a node: its own, or those of its sources when it is undecided.
 void CollectPotentialEntries(const TMatch* node, std::vector<TEntry*>& entries, int depth) {
@@ -350,6 +335,22 @@ bool WaitsForLinkedPlayer(const TMatch* m) {
 }
 
 }  // namespace
+
+QString HtmlEscaped(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        case '\'': out += QStringLiteral("&#39;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
 
 // --- TMatchList
 

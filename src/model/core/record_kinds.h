@@ -567,6 +567,10 @@ enum TMatchSort {
     msTeam2, msEndtime
 };
 
+// The text with "&", "<", ">", the double quote and the apostrophe written as HTML entities
+// (match_list.cpp).
+QString HtmlEscaped(const QString& text);
+
 // The list of matches that the whole system passes around, with its fixed sort orders (see
 // match_list.cpp for the key chains), the schedule-round filter and an HTML table.
 class TMatchList : public TTypedList<TMatch> {

@@ -4,6 +4,7 @@
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/match.h"
+#include "model/draws/match_play_order.h"
 #include "model/draws/sub_match.h"
 #include "model/events/event.h"
 #include "model/events/event_sub_match.h"
@@ -49,13 +50,6 @@ void TeamMatchSortByPlayOrder(TSubMatchList& rubbers) {
 bool TeamMatchRubberIsEmpty(const TSubMatch* r) {
     return r->Winner() == 0 && !r->Team1Player1() && !r->Team1Player2() && !r->Team1Player3() && !r->Team2Player1() &&
            !r->Team2Player2() && !r->Team2Player3();
-}
-
-TSubMatch* TeamMatchRubber(const TSubMatchList& rubbers, int type, int number) {
-    for (TSubMatch* r : rubbers)
-        if (r->MatchType() == type && r->MatchTypeNo() == number)
-            return r;
-    return nullptr;
 }
 
 // Points of a set by the margin of games, from the view of the side whose margin it is.
@@ -204,31 +198,16 @@ void TMatch::AutoOrderMatches() {
     } else {
         return;
     }
-    auto fits = [this](const TPlayOrderCandidate& c) {
-        const TSubMatch* previous = nullptr;
-        for (const TRubberSlot& slot : c) {
-            const TSubMatch* r = TeamMatchRubber(FSubMatches, slot.Type, slot.Number);
-            if (!r || (previous && previous->NumSamePlayers(r) != 0))
-                return false;
-            previous = r;
-        }
-        return true;
-    };
-    const TPlayOrderCandidate* chosen = &candidates[static_cast<std::size_t>(fallback)];
-    for (const TPlayOrderCandidate& c : candidates)
-        if (fits(c)) {
-            chosen = &c;
-            break;
-        }
-    for (std::size_t i = 0; i < chosen->size(); ++i) {
-        TSubMatch* r = TeamMatchRubber(FSubMatches, (*chosen)[i].Type, (*chosen)[i].Number);
-        const int order = static_cast<int>(i) + 1;
-        if (r && r->MatchOrder() != order) {
-            r->SetMatchOrder(order);
-            r->Save();
-        }
+    // The candidates as play-order rule lists: the first that suits the match, else the default.
+    TMatchPlayerOrderListCollection lists;
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        TMatchPlayerOrderList* list = lists.Add();
+        list->SetIsDefault(static_cast<int>(k) == fallback);
+        for (std::size_t i = 0; i < candidates[k].size(); ++i)
+            list->AddPlayOrder(candidates[k][i].Type, candidates[k][i].Number, static_cast<int>(i) + 1);
     }
-    TeamMatchSortByPlayOrder(FSubMatches);
+    if (const TMatchPlayerOrderList* chosen = lists.ChooseFor(this))
+        chosen->SetMatchPlayOrder(this);
 }
 
 void TMatch::CalcTeamScores(int& team1, int& team2) const {

@@ -99,7 +99,7 @@ void TOrderOfPlay::AsXML(QStringList& lines) {
             bool bold = false, italic = false;
             lines << QStringLiteral("      <OOPITEM ORDER=\"%1\" TITLE=\"%2\" >")
                          .arg(round)
-                         .arg(XmlEscaped(item->GetString(1, bold, italic)));
+                         .arg(XmlEscaped(item->GetString(1, bold, vsNormal, italic)));
             if (item->Match())
                 lines << SeamMatchXML(item->Match());
             lines << QStringLiteral("      </OOPITEM>");
@@ -108,6 +108,43 @@ void TOrderOfPlay::AsXML(QStringList& lines) {
     }
     lines << QStringLiteral("  </COURTS>");
     lines << QStringLiteral("  </OOP>");
+}
+
+void TOrderOfPlay::AsHTML(QStringList* lines) {
+    if (!lines)
+        return;
+    auto text = [](const TOrderOfPlayItem* item, int type) {
+        bool bold = false, italic = false;
+        return item->GetString(type, bold, vsNormal, italic);
+    };
+    auto side = [&text](const TOrderOfPlayItem* item, int upper, int lower) {
+        const QString a = text(item, upper), b = text(item, lower);
+        return HtmlEscaped(a) + QStringLiteral("<br>") + HtmlEscaped(b);
+    };
+    *lines << QStringLiteral("<TABLE><TBODY>");
+    for (TCourt* court : FCourts) {
+        *lines << QStringLiteral("<TR><TH class=\"caption\" colspan=\"3\">%1</TH></TR>").arg(HtmlEscaped(court->Name()));
+        for (int round = 1; round <= NumRounds; ++round) {
+            const TOrderOfPlayItem* item = FOrderOfPlayItems.ItemByCourtRound(court, round);
+            if (!item || !item->Match())
+                continue;
+            const TMatch* m = item->Match();
+            // Side 1 shows line 3 above line 4, side 2 line 6 above line 7, each line only when set.
+            const QString side1 = text(item, 3).isEmpty() ? HtmlEscaped(text(item, 4)) : side(item, 3, 4);
+            const QString side2 = text(item, 7).isEmpty() ? HtmlEscaped(text(item, 6)) : side(item, 6, 7);
+            const TEvent* event = m->Draw() ? m->Draw()->Event() : nullptr;
+            *lines << QStringLiteral("<TR>") << QStringLiteral("<TH>%1</TH>").arg(HtmlEscaped(text(item, 1)))
+                   << QStringLiteral("<TH>%1</TH>").arg(HtmlEscaped(event ? event->Name() : QString()))
+                   << QStringLiteral("<TH></TH>") << QStringLiteral("</TR>");
+            const bool secondWon = m->Winner() == 2;
+            *lines << QStringLiteral("<TR>")
+                   << QStringLiteral("<TD>%1</TD><TD>%2</TD><TD>%3</TD>")
+                          .arg(secondWon ? side2 : side1, secondWon ? side1 : side2,
+                               HtmlEscaped(secondWon ? m->ReverseScore() : m->Score()))
+                   << QStringLiteral("</TR>");
+        }
+    }
+    *lines << QStringLiteral("</TBODY></TABLE>");
 }
 
 void TOrderOfPlay::Save() {
@@ -240,43 +277,6 @@ void TOrderOfPlayItem::ShowDebugInfo() const {
     if (FSubMatch)
         s += QStringLiteral("SubMatch: %1").arg(FSubMatch->ID()) + crlf;
     t->MessageSink().ShowMessage(s);
-}
-
-QString TOrderOfPlayItem::GetString(int itemType, bool& fontBold, bool& fontItalic) const {
-    fontBold = false;
-    fontItalic = false;
-    const bool holdsMatch = FMatch || FSubMatch;
-    switch (itemType) {
-    case 1: {
-        if (!holdsMatch)
-            return QString();
-        fontBold = true;
-        QString text = OrderOfPlayItemText(OrderOfPlayType);
-        switch (OrderOfPlayType) {
-        case 1:
-        case 2:
-        case 4:
-        case 6:
-        case 7:
-        case 8: text.replace(QStringLiteral("%s"), TimeDisplayText(Time)); break;
-        default: break;
-        }
-        return text;
-    }
-    case 5: return holdsMatch ? QStringLiteral("vs.") : QString();
-    default: return QString();
-    }
-}
-
-QString TOrderOfPlayItem::Name() const {
-    QString ordinal;
-    switch (FRoundNr) {
-    case 1: ordinal = QStringLiteral("1st"); break;
-    case 2: ordinal = QStringLiteral("2nd"); break;
-    case 3: ordinal = QStringLiteral("3rd"); break;
-    default: ordinal = QStringLiteral("%1th").arg(FRoundNr); break;
-    }
-    return QStringLiteral("%1 match on %2").arg(ordinal, CourtName());
 }
 
 void TOrderOfPlayItem::Save() {

@@ -8,7 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace orvane {
+
+// How the order-of-play grid shows its cells: the published view or the planner's schedule view.
+enum TOOPViewStyle { vsNormal, vsSchedule };
 
 class TOrderOfPlay : public TRecord {
 public:
@@ -47,6 +52,8 @@ public:
     static int OOPLinesPerMatch() { return 0; }
     // The TV feed's order-of-play document, one entry a line; texts escaped for XML.
     void AsXML(QStringList& lines);
+    // A table of the cells that hold matches, court by court; texts escaped for HTML.
+    void AsHTML(QStringList* lines);
 
     void Save();
     // Deletes its items, persists the deletion and frees the record: the caller's pointer is invalid
@@ -113,9 +120,19 @@ public:
     void MatchProperties(bool ctrlDown);
     void ShowDebugInfo() const;
 
-    // The text of one line of the cell (line types of the order-of-play grid): 1 the title (bold), 5
-    // "vs."; the other lines are empty until the cell texts are complete.
-    QString GetString(int itemType, bool& fontBold, bool& fontItalic) const;
+    // The players of the cell's four lines (lines 1 and 2 side 1, 3 and 4 side 2), two places each;
+    // filled by DetectPlayers.
+    std::array<std::array<TPlayer*, 2>, 4> Players{};
+
+    // The text of one line type of the cell (order_of_play_cell.cpp): 1 title, 2 event and round, 3 and
+    // 4 side 1, 5 "vs.", 6 and 7 side 2, 8 score and umpire, 9 service judge, 10 and 11 a rubber's team
+    // match and teams; empty for the others.
+    QString GetString(int itemType, bool& fontBold, TOOPViewStyle viewStyle, bool& fontItalic) const;
+    void DetectPlayers();
+    // The player of line 1 to 4 of the cell's match, or of its rubber when it holds one.
+    TPlayer* GetPlayerOnLine(int lineNr) const;
+    // A line in the schedule view: initials and the player's other active events, "+" the partner's.
+    QString PlayerScheduleDisPlayName(TPlayer* player1, TPlayer* player2) const;
     // "1st match on Court 1".
     QString Name() const;
 

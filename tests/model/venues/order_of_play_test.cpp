@@ -118,15 +118,15 @@ TEST_F(OrderOfPlayTest, TitleAndVsLinesOnlyForCellsWithAMatch) {
     TOrderOfPlayItem* item = T.OrderOfPlayItems().Add();
     item->Text = "Break";
     bool bold = true, italic = true;
-    EXPECT_EQ(item->GetString(1, bold, italic), "");
+    EXPECT_EQ(item->GetString(1, bold, vsNormal, italic), "");
     EXPECT_FALSE(bold);
-    EXPECT_EQ(item->GetString(5, bold, italic), "");
+    EXPECT_EQ(item->GetString(5, bold, vsNormal, italic), "");
     item->SetMatch(T.Matches().Add());
     item->OrderOfPlayType = 0;
-    EXPECT_EQ(item->GetString(1, bold, italic), "Followed by");
+    EXPECT_EQ(item->GetString(1, bold, vsNormal, italic), "Followed by");
     EXPECT_TRUE(bold);
-    EXPECT_EQ(item->GetString(5, bold, italic), "vs.");
-    EXPECT_EQ(item->GetString(12, bold, italic), "");
+    EXPECT_EQ(item->GetString(5, bold, vsNormal, italic), "vs.");
+    EXPECT_EQ(item->GetString(12, bold, vsNormal, italic), "");
 }
 
 TEST_F(OrderOfPlayTest, GridUpkeepAndLookups) {
