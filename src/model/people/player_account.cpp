@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <array>
+
 namespace orvane {
 
 namespace {
