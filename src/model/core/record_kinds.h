@@ -689,6 +689,37 @@ class TPlayerList : public TTypedList<TPlayer> {
 public:
     TPlayer* GetPlayer(int index) const { return Get(index); }
     void SetPlayer(int index, TPlayer* value) { Set(index, value); }
+
+    TEvent* RankingEvent = nullptr;  // the event SortEventRanking compares; left set afterwards
+    bool FSortAscending = true;      // false reverses the sorts that read it
+
+    // The player orders (player_orders.cpp): the model's quicksort over keys computed once per
+    // sort; the chain's first key, then the name, then the ID.
+    void SortName();
+    void SortNr();
+    void SortPostalCode();  // exchange sort by postal code and ID, never reversed
+    void SortClub();
+    void SortState();
+    void SortCountry();
+    void SortGender();
+    void SortMemberID();
+    void SortEmail();
+    void SortBackNr();
+    void SortDOB();
+    void SortCheckedIn();
+    void SortRanking1();
+    void SortEventRanking(TEvent* event);
+    void SortKZR1();
+    void SortKZR2();
+    void SortRating1();
+    void SortRating2();
+    void SortRating3();
+    void SortLevel1();
+    void SortLevel2();
+    void SortLevel3();
+    void SortLevelKids();
+    void SortTotalFee();
+    void SortAmountDue();
 };
 
 class TStageEntryList : public TTypedList<TStageEntry> {

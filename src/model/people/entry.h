@@ -76,6 +76,25 @@ public:
     int CombinedJuniorRankingGroup() const;
     int CombinedSeedRankingJunior() const;
     int CombinedSeedRankingPro() const;
+    // Pairs only: the partners' 7-day rankings combined (entry_acceptance_codes.cpp).
+    int CombinedProRanking() const;
+    int BestSinglesRanking() const;
+    int BestDoublesRanking() const;
+    // Main-draw doubles merits of a pair; nothing is set without both players.
+    void CalculateMeritsMD(int& bestSinglesUsed, int& combinedMerit, bool& protected2, bool& protected1,
+                           int& bestMerit) const;
+    // "A", "B", "C" or "ZZZ" by the partners' pro and national doubles rankings.
+    QString QAVProDoublesSeedPrio() const;
+
+    // --- Acceptance codes: how the entry qualifies for a list; empty when no code applies.
+    QString AcceptMethod(int stageType) const;
+    QString SeniorAcceptMethod() const;
+    QString SeniorAcceptMethodDoubles() const;
+    QString BeachAcceptMethod() const;
+    QString WheelAcceptMethod() const;
+    QString WheelAcceptMethodDoubles() const;
+    QString JuniorAcceptMethod() const;
+    QString EuropeAcceptMethod() const;
 
     // --- Plain properties
     bool Checked = true;

@@ -3,6 +3,8 @@
 #include "model/core/enumerations.h"
 #include "model/core/tournament.h"
 
+#include <type_traits>
+
 namespace orvane {
 
 namespace {

@@ -176,6 +176,53 @@ public:
     QString EventPointsAsString(const TEvent* event) const;
     QString EventLevelAsString(const TEvent* event) const;
 
+    // --- Validation flags, the international federation's account, fees and prize money
+    // (player_account.cpp)
+    bool Validated = false;
+    int32_t ValidationFlags = 0;  // 1 suspension, 2 no membership, 4 invalid membership type,
+                                  // 8 medical certificate, 0x10 max tournaments, 0x20 age dispensation
+    QString Concurrency;
+    bool Passport = false;
+    int32_t QAVFlagsHandled = 0;
+    bool MemberShipCompleted = false, VEKOObtained = false;
+    bool Suspended = false, Sanctioned = false, MaxTournaments = false, HasCorvessaAccount = false;
+    bool AgeFlag = false, AgeCheck = false;
+    int32_t WCSinglesMain = 0, WCSinglesQual = 0, WCDoublesMain = 0, WCDoublesQual = 0;
+    int32_t WCUsageAllowanceSingles = 0, WCUsageAllowanceDoubles = 0;
+    int32_t QAVSinglesStatus = 0, SinglesRound = 0, DoublesRound = 0;
+    TMoney VEKOFee, HistoricFines, CurrentYearFines, CurrentYearPF, USD500Fines, TotalAmountDue, MinimumPayment;
+    TMoney OnSiteFinesUSD, OutstandingFinesUSD;
+    TMoney PaidInCash, QAVRefundUSD, QAVRefundPaid, PrizeMoneyDeductionUSD;
+    int32_t PaymentIssued = 0;
+    TMoney PrizeMoneySinglesInput, PrizeMoneyDoublesInput;
+    QString PrizeMoneyComment;
+    double TaxPercentage = 0;
+    TMoney TaxAmount, QAVEntryFee, OtherItemsPaid, OtherItemsCollected;
+    QString OtherItemsPaidDescription, OtherItemsCollectedDescription;
+    TMoney TotalAmount, TotalPrizeMoneyPaid;
+    TMoney Discount;
+    // Results of CalculatePrizeMoney.
+    TMoney ExchangeRate, SinglesPrizeMoney, DoublesPrizeMoney, TotalPrizeMoneyInput, TotalPrizeMoney;
+    TMoney TotalTax, TotalAfterTaxesAndFee, TotalDeductions, PrizeMoneyGrandTotal, PrizeMoneyDeduction;
+
+    // The tournament's fee for the player's entries and entry-form answers.
+    TMoney TotalFee() const;
+    // TotalFee less the player's payments and the discount.
+    TMoney AmountDue() const;
+    TMoney TotalPaid() const;
+    bool HasCommittedTournament() const;
+    bool VEKOVisible() const { return MemberShipCompleted || (QAVFlagsHandled & 0x80) != 0; }
+    QString VEKODisplay() const { return VEKOVisible() ? MemberID() : QString(); }
+    // The validation remarks, one a line (each ending in a carriage return); the federation's
+    // account remarks for the organisations that keep one.
+    QString Flags(const TEntry* entry) const;
+    // 0 no remark, 1 information, 2 warning, 3 blocking.
+    int FlagStatus(const TEntry* entry) const;
+    QString QAVFlags(const TEntry* entry) const;
+    int QAVFlagStatus(const TEntry* entry) const;
+    void CalculateSinglesStatus();
+    void CalculatePrizeMoney();
+
     // --- Lists kept by the writers of the records in them
     TEntryList& Entries() { return FEntries; }
     const TEntryList& Entries() const { return FEntries; }

@@ -6,6 +6,9 @@
 #include "model/people/entry_compare.h"
 #include "model/sport/organization_profile.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace orvane {
 
 namespace {

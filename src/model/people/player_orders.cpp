@@ -1,0 +1,143 @@
+// The orders of player lists: a chain of the sort's first key, the name (last, then first) and the
+// ID, run by the model's quicksort over keys computed once per player and sort.
+#include "base/ascii_text.h"
+#include "base/list_sort.h"
+#include "model/core/tournament.h"
+
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+struct TPlayerSortKey {
+    TPlayer* Player = nullptr;
+    QString Text;       // the first key when it is a text
+    double Number = 0;  // the first key when it is a number
+    QString Last, First;
+    int ID = 0;
+};
+
+int PlayerOrderReals(double a, double b) {
+    if (std::fabs(a - b) <= std::max(1e-12, 1e-12 * std::min(std::fabs(a), std::fabs(b))))
+        return 0;
+    return a < b ? -1 : 1;
+}
+
+int PlayerOrderCompareName(const TPlayerSortKey& a, const TPlayerSortKey& b) {
+    if (int c = CompareTextAscii(a.Last, b.Last))
+        return c;
+    return CompareTextAscii(a.First, b.First);
+}
+
+// Sorts by the first key (a text when text is set, else the number), the name and the ID; reversed
+// as a whole when the list sorts descending.
+template <class Fill> void PlayerOrderSort(TPlayerList& list, bool text, Fill fill) {
+    std::vector<TPlayer*>& items = list.Items();
+    if (items.size() <= 1)
+        return;
+    std::vector<TPlayerSortKey> keys;
+    keys.reserve(items.size());
+    for (TPlayer* p : items) {
+        TPlayerSortKey k;
+        k.Player = p;
+        k.Last = p->Name();
+        k.First = p->FirstName();
+        k.ID = p->ID();
+        fill(p, k);
+        keys.push_back(std::move(k));
+    }
+    const int sign = list.FSortAscending ? 1 : -1;
+    PivotFollowingQuickSort(keys, [text, sign](const TPlayerSortKey& a, const TPlayerSortKey& b) {
+        int c = text ? CompareTextAscii(a.Text, b.Text) : PlayerOrderReals(a.Number, b.Number);
+        if (c == 0)
+            c = PlayerOrderCompareName(a, b);
+        if (c == 0)
+            c = a.ID < b.ID ? -1 : (a.ID > b.ID ? 1 : 0);
+        return sign * c;
+    });
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        items[i] = keys[i].Player;
+}
+
+template <class Value> void PlayerOrderByNumber(TPlayerList& list, Value value) {
+    PlayerOrderSort(list, false, [&value](TPlayer* p, TPlayerSortKey& k) { k.Number = value(p); });
+}
+
+template <class Value> void PlayerOrderByText(TPlayerList& list, Value value) {
+    PlayerOrderSort(list, true, [&value](TPlayer* p, TPlayerSortKey& k) { k.Text = value(p); });
+}
+
+double PlayerOrderUnranked(double v) { return v == 0 ? 999999 : v; }
+
+// A rating of the player: smaller first with 0 last, or, rating high to low, larger first.
+void PlayerOrderByRating(TPlayerList& list, int matchType) {
+    PlayerOrderByNumber(list, [matchType](const TPlayer* p) {
+        const TTournament* t = p->Tournament();
+        const double r = p->FindPlayerRating(1, matchType);
+        return t && t->Settings.RatingLowToHigh ? -r : PlayerOrderUnranked(r);
+    });
+}
+
+void PlayerOrderByLevel(TPlayerList& list, int levelType, int matchType) {
+    PlayerOrderByNumber(list, [levelType, matchType](const TPlayer* p) {
+        const TPlayerLevel* level = p->FindPlayerLevel(levelType, matchType);
+        return level ? level->ID() : 99999;
+    });
+}
+
+QString PlayerOrderCode(const TCountry* c) { return c ? c->Code() : QString(); }
+
+}  // namespace
+
+void TPlayerList::SortName() { PlayerOrderByNumber(*this, [](const TPlayer*) { return 0; }); }
+void TPlayerList::SortNr() {
+    PlayerOrderSort(*this, true, [](TPlayer*, TPlayerSortKey& k) { k.Last.clear(), k.First.clear(); });
+}
+
+void TPlayerList::SortPostalCode() {
+    KeyedExchangeSortBy([](TPlayer* p) { return std::make_pair(p->PostalCode, p->ID()); },
+                        [](const std::pair<QString, int>& a, const std::pair<QString, int>& b) {
+                            if (int c = CompareTextAscii(a.first, b.first))
+                                return c;
+                            return a.second < b.second ? -1 : (a.second > b.second ? 1 : 0);
+                        });
+}
+
+void TPlayerList::SortClub() {
+    PlayerOrderByText(*this, [](const TPlayer* p) { return p->Club() ? p->Club()->Name() : QString(); });
+}
+void TPlayerList::SortState() { PlayerOrderByText(*this, [](const TPlayer* p) { return p->State(); }); }
+void TPlayerList::SortCountry() { PlayerOrderByText(*this, [](const TPlayer* p) { return PlayerOrderCode(p->Country()); }); }
+void TPlayerList::SortGender() { PlayerOrderByNumber(*this, [](const TPlayer* p) { return p->Gender(); }); }
+void TPlayerList::SortMemberID() { PlayerOrderByText(*this, [](const TPlayer* p) { return p->MemberID(); }); }
+void TPlayerList::SortEmail() { PlayerOrderByText(*this, [](const TPlayer* p) { return p->Email; }); }
+void TPlayerList::SortBackNr() { PlayerOrderByNumber(*this, [](const TPlayer* p) { return p->BackNr; }); }
+void TPlayerList::SortDOB() { PlayerOrderByNumber(*this, [](const TPlayer* p) { return p->DateOfBirth().Value; }); }
+void TPlayerList::SortCheckedIn() { PlayerOrderByNumber(*this, [](const TPlayer* p) { return p->CheckedIn() ? 1 : 0; }); }
+void TPlayerList::SortRanking1() {
+    PlayerOrderByNumber(*this, [](const TPlayer* p) { return PlayerOrderUnranked(p->Ranking1); });
+}
+
+void TPlayerList::SortEventRanking(TEvent* event) {
+    RankingEvent = event;
+    PlayerOrderByNumber(*this, [event](const TPlayer* p) { return event ? PlayerOrderUnranked(p->EventRanking(event)) : 0; });
+}
+
+void TPlayerList::SortKZR1() {
+    PlayerOrderByNumber(*this, [](TPlayer* p) { return PlayerOrderUnranked(p->KZR()->KZRSinglesPoints); });
+}
+void TPlayerList::SortKZR2() {
+    PlayerOrderByNumber(*this, [](TPlayer* p) { return PlayerOrderUnranked(p->KZR()->KZRDoublesPoints); });
+}
+void TPlayerList::SortRating1() { PlayerOrderByRating(*this, 1); }
+void TPlayerList::SortRating2() { PlayerOrderByRating(*this, 2); }
+void TPlayerList::SortRating3() { PlayerOrderByRating(*this, 3); }
+void TPlayerList::SortLevel1() { PlayerOrderByLevel(*this, 1, 1); }
+void TPlayerList::SortLevel2() { PlayerOrderByLevel(*this, 1, 2); }
+void TPlayerList::SortLevel3() { PlayerOrderByLevel(*this, 1, 3); }
+void TPlayerList::SortLevelKids() { PlayerOrderByLevel(*this, 2, 1); }
+void TPlayerList::SortTotalFee() { PlayerOrderByNumber(*this, [](const TPlayer* p) { return p->TotalFee().ToDouble(); }); }
+void TPlayerList::SortAmountDue() { PlayerOrderByNumber(*this, [](const TPlayer* p) { return p->AmountDue().ToDouble(); }); }
+
+}  // namespace orvane
