@@ -1,8 +1,8 @@
 // Stand-ins for services of record families that are still being completed: entry match queries
 // (Active), player schedule conflicts, the default draw format, draw XML, event schedules, the
 // numbering of loaded draws, and the match's XML, order-of-play time and exclusivity. Each stand-in
-// gives the neutral answer its family gives for a
-// record without data, and is replaced by the real call when the family lands.
+// gives the neutral answer its family gives for a record without data, and is replaced by the real
+// call when the family lands.
 #pragma once
 
 #include "model/core/record_kinds.h"
