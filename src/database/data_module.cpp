@@ -586,8 +586,8 @@ void Tdm::LoadDraw(TDraw* draw) {
     // this, from the draw's nodes.
     draw->SetDrawLoading(false);
     NumberDraw(draw);
-    SeamDrawInitRoundNames(draw);
-    SeamDrawUpdateDrawStructure(draw);
+    draw->InitRoundNames();
+    draw->UpdateDrawStructure();
     draw->CalculateRanking();
 }
 
@@ -604,8 +604,8 @@ void Tdm::NumberDraw(TDraw* draw) {
     if (!DrawNeedsNumbering(draw))
         return;
     draw->SetNeedInit(true);
-    SeamDrawInitRoundNrs(draw);
-    SeamDrawInitMatchNrs(draw);
+    draw->InitRoundNrs();
+    draw->InitMatchNrs();
     // One batch of round-number writes, committed also when a save fails.
     FTournament.Transaction().Run(
         [draw] {

@@ -260,7 +260,7 @@ const TTable<TRankingEntry>& RankingEntryTable() {
     static const TTable<R> t("rankingentry", {
         RefColumn<R>("player", &R::Player, &R::SetPlayer, &T::Players),
         RefColumn<R>("rankingcategory", &R::RankingCategory, &R::SetRankingCategory, &T::RankingCategories),
-        FieldColumn<R>("ranking", &R::Rank),
+        FieldColumn<R>("rank", &R::Rank),
         FieldColumn<R>("points", &R::Points),
     });
     return t;

@@ -95,9 +95,11 @@ protected:
         for (const TColumn<R>& c : table.Columns)
             stored.push_back(c.Get ? c.Get(*record) : TColumnValue());
         Reopen();
-        // Found through the collection itself (a kind's own look-up may narrow what it finds).
-        TCollection<R>& records = (FT.*collection)();
-        R* loaded = records.ItemByID(id);
+        // A scan, not ItemByID: some collections keep no look-up by ID.
+        R* loaded = nullptr;
+        for (int i = 0; i < (FT.*collection)().Count() && !loaded; ++i)
+            if ((FT.*collection)()[i]->ID() == id)
+                loaded = (FT.*collection)()[i];
         ASSERT_NE(loaded, nullptr);
         for (size_t i = 0; i < table.Columns.size(); ++i) {
             const TColumn<R>& c = table.Columns[i];

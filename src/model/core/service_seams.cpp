@@ -10,12 +10,9 @@ TDrawFormat* SeamDefaultDrawFormat(TTournament*) { return nullptr; }
 
 void SeamDrawXML(const TDraw*, QStringList&) {}
 bool SeamEventScheduledOnDay(const TEvent*, const TTournamentDay*) { return false; }
-void SeamDrawInitRoundNrs(TDraw*) {}
-void SeamDrawInitMatchNrs(TDraw*) {}
-void SeamDrawInitRoundNames(TDraw*) {}
-void SeamDrawUpdateDrawStructure(TDraw*) {}
 QString SeamMatchXML(const TMatch*) { return QString(); }
 void SeamMatchSetPlayTimeFromOOP(TMatch*) {}
 bool SeamMatchesExclusive(const TMatch*, const TMatch*) { return false; }
+void SeamFixtureTemplateExecute(TFixtureTemplate*, TDraw*) {}
 
 }  // namespace orvane

@@ -1,8 +1,8 @@
 // Stand-ins for services of record families that are still being completed: entry match queries
 // (Active), player schedule conflicts, the default draw format, draw XML, event schedules, the
-// numbering of loaded draws, and the match's XML, order-of-play time and exclusivity. Each stand-in
-// gives the neutral answer its family gives for a record without data, and is replaced by the real
-// call when the family lands.
+// match's XML, order-of-play time and exclusivity, and fixture templates. Each stand-in gives the
+// neutral answer its family gives for a record without data, and is replaced by the real call when
+// the family lands.
 #pragma once
 
 #include "model/core/record_kinds.h"
@@ -25,12 +25,6 @@ TDrawFormat* SeamDefaultDrawFormat(TTournament* tournament);
 void SeamDrawXML(const TDraw* draw, QStringList& xml);
 // Whether the event has a schedule block on that tournament day; false until event schedules land.
 bool SeamEventScheduledOnDay(const TEvent* event, const TTournamentDay* day);
-// The numbering of a loaded draw (its rounds, its match numbers, its round names and the structure
-// derived from its nodes); nothing until the draw rules number draws themselves.
-void SeamDrawInitRoundNrs(TDraw* draw);
-void SeamDrawInitMatchNrs(TDraw* draw);
-void SeamDrawInitRoundNames(TDraw* draw);
-void SeamDrawUpdateDrawStructure(TDraw* draw);
 
 // The match's XML element for the TV feed; empty until the match classes write their XML.
 QString SeamMatchXML(const TMatch* match);
@@ -39,5 +33,8 @@ QString SeamMatchXML(const TMatch* match);
 void SeamMatchSetPlayTimeFromOOP(TMatch* match);
 // Whether two matches cannot share a participant; false until the draw relations land.
 bool SeamMatchesExclusive(const TMatch* a, const TMatch* b);
+// Applies a fixture template's rows (round and match numbers by round and team pair) to the draw;
+// nothing until fixture templates carry their rows.
+void SeamFixtureTemplateExecute(TFixtureTemplate* fixtureTemplate, TDraw* draw);
 
 }  // namespace orvane

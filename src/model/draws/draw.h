@@ -228,6 +228,28 @@ public:
     QString FullDrawName() const;
     QString DrawSizeString() const;
 
+    // --- Round numbers, round names and match numbers (draw_rounds.cpp)
+    // Round numbers by draw type; a draw of a fixture keeps the rounds the fixture gave it.
+    void InitRoundNrs();
+    void InitRoundNames();
+    // Match numbers in playing order (a default fixture template decides for round robins); mirror
+    // nodes share the number of their match.
+    void InitMatchNrs();
+    // The first match node of each distinct round name (round number), sorted by round.
+    void Rounds(TMatchList& matches) const { UniqueRoundNames(matches); }
+    void UniqueRoundNames(TMatchList& matches) const;
+    void UniqueRoundNrs(TMatchList& matches) const;
+    // Round robins: numbers the matches and their rounds in the order of their play times.
+    void GenerateScheduledFixture();
+
+    // --- Structure changes after results and removal of sections (draw_structure.cpp)
+    // Rebuilds the loser routing of the repechage and triple-plate consolations; nothing for other kinds,
+    // while loading, or when reached again from inside a rebuild.
+    void UpdateDrawStructure();
+    void RemoveConsolation();
+    void RemoveConsolationPlayoff();
+    void RemoveLinks();
+
     // --- Standings, final positions and counters (round_robin_standings.cpp, final_positions.cpp,
     // draw_statistics.cpp)
     // The draw's lines: the nodes without Source1 in column 0, in node-list order.
@@ -244,6 +266,12 @@ public:
     void CalculateStats();
 
 private:
+    void InitRoundRobinRounds();
+    bool ApplyDefaultFixtureTemplate();
+    int ConsolationRoundBase() const;
+    void UpdateRepechage();
+    void UpdateTriplePlate();
+
     QString FName;
     TEvent* FEvent = nullptr;
     int FDrawSize = 0;

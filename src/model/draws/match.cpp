@@ -120,7 +120,8 @@ void TMatch::SetEntry(TEntry* value) {
         value->Matches().Add(this);
         FShowBye = false;
     }
-    // The draw's derived structure (repechage, triple plate) is rebuilt by the structure rules.
+    if (FDraw)
+        FDraw->UpdateDrawStructure();
 }
 
 void TMatch::SetLink(TLink* value) {
@@ -131,8 +132,10 @@ void TMatch::SetLink(TLink* value) {
     FLink = value;
     if (value)
         value->Matches().Add(this);
-    if (FDraw)
+    if (FDraw) {
         FDraw->SetPrintModified(true);
+        FDraw->UpdateDrawStructure();
+    }
 }
 
 void TMatch::SetOfficial1(TOfficial* value) {
@@ -471,9 +474,7 @@ void TMatch::ClearMatch(bool clearTime, bool clearResult, bool clearCourt, bool 
         FTeam1PenaltyPoints = FTeam2PenaltyPoints = 0;
         FTeam1PenaltyPointsRubbers = FTeam2PenaltyPointsRubbers = 0;
         for (TSubMatch* rubber : FSubMatches) {
-            rubber->SetWinner(0);
-            rubber->SetScoreStatus(0);
-            rubber->SetScores(TScore());
+            rubber->Clear();
             rubber->SetCalcScores(TScore());
             rubber->Save();
         }

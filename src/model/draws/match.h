@@ -221,6 +221,28 @@ public:
     int StandingPoints(int side) const;
     // --- end of scores, score text and statistics -----------------------------------------------
 
+    // --- Team matches: their rubbers and the team result (team_match.cpp)
+    // Fits the rubbers to the event's definitions: adds the missing ones, removes surplus ones that are
+    // still empty, numbers them within their type and puts them in play order.
+    void CreateSubMatches();
+    // Chooses the play order of a standard five-rubber team match so that no player plays twice running.
+    void AutoOrderMatches();
+    int Team1CalcScore() const;
+    int Team2CalcScore() const;
+    // The calculated team score under the tournament's rubber points rules; unchanged outputs for a sub
+    // points type without rule.
+    void CalcTeamScores(int& team1, int& team2) const;
+    int TeamGamesFor() const;
+    int TeamGamesAgainst() const;
+    int TeamGameSaldo() const { return TeamGamesFor() - TeamGamesAgainst(); }
+    int TeamSetsFor() const;
+    int TeamSetsAgainst() const;
+    int TeamSetSaldo() const { return TeamSetsFor() - TeamSetsAgainst(); }
+    bool TeamMatchCompleted() const;
+    bool SubMatchesFinished() const;
+    bool SubMatchesComplete() const;
+    bool SubMatchesInProgress() const;
+
     // --- Result forwarding and the nodes before and after this one (result_forwarding.cpp)
     // Carries the node's result through the draw: occupant, loser node, mirror, saves, standings, byes.
     // The nodes it changes are saved in one save batch and one classify batch; the event status and

@@ -119,7 +119,8 @@ void TMatch::ProcessWinner() {
         if (s2 && s2->FLoserTo)
             EmptyNode(s2->FLoserTo);
     }
-    // Rebuilding derived structure (repechage, triple plate) belongs to the structure rules.
+    if (FDraw)
+        FDraw->UpdateDrawStructure();
     if (reverse) {
         const bool withhold = FScoreStatus > 0 && FScoreStatus != 5 && FScoreStatus != 14 && !FForwardLoser &&
                               ManualForwardLoser();

@@ -6,6 +6,7 @@
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/match.h"
+#include "model/draws/sub_match.h"
 #include "model/sport/rule.h"
 #include "model/sport/score_rules.h"
 
@@ -231,8 +232,12 @@ private:
 
     void Gather(bool walkovers, bool retirements, bool withdrawn) {
         GetExcludedPositions(walkovers, retirements, withdrawn);
-        for (TMatch* m : FDraw.Matches())
+        // The team sums below read the rubbers' calculation scores: bring them up to date as well.
+        for (TMatch* m : FDraw.Matches()) {
             m->InitCalcSore();
+            for (TSubMatch* rubber : m->SubMatches())
+                rubber->InitCalcScore();
+        }
         const TTournamentSettings* settings = FTournament ? &FTournament->Settings : nullptr;
         for (std::size_t i = 0; i < FLines.size(); ++i) {
             TMatch* line = FLines[i];
@@ -265,7 +270,12 @@ private:
                 s.FGameSaldo = CheckedAdd(s.FGameSaldo, v.GameSaldo);
                 s.FGamesFor = CheckedAdd(s.FGamesFor, v.GamesFor);
                 s.FGamesAgainst = CheckedAdd(s.FGamesAgainst, v.GamesAgainst);
-                // The rubber sums of team matches come with the team-match totals; until then they add 0.
+                // Team matches add their rubbers' sets and games (0 without rubbers).
+                s.FTeamSetsFor = CheckedAdd(s.FTeamSetsFor, side1 ? m->TeamSetsFor() : m->TeamSetsAgainst());
+                s.FTeamSetsAgainst = CheckedAdd(s.FTeamSetsAgainst, side1 ? m->TeamSetsAgainst() : m->TeamSetsFor());
+                s.FTeamGamesFor = CheckedAdd(s.FTeamGamesFor, side1 ? m->TeamGamesFor() : m->TeamGamesAgainst());
+                s.FTeamGamesAgainst =
+                    CheckedAdd(s.FTeamGamesAgainst, side1 ? m->TeamGamesAgainst() : m->TeamGamesFor());
                 if (m->ShootOutWinner() == (side1 ? 1 : 2) && settings)
                     s.FMatchPoints = CheckedAdd(s.FMatchPoints, settings->ShootoutBonus);
                 // Points type 2 shows the summed set points of each side in place of sets.
@@ -574,9 +584,11 @@ void TDraw::GetRoundRobinEntryMatches(TMatchList& lines) const {
 
 void TDraw::CalculateRanking() {
     if (!IsRoundRobin()) {
-        // Rubbers bring their calculation scores up to date with the team-match totals.
-        for (TMatch* m : FMatches)
+        for (TMatch* m : FMatches) {
             m->InitCalcSore();
+            for (TSubMatch* rubber : m->SubMatches())
+                rubber->InitCalcScore();
+        }
         return;
     }
     TStandings(*this).Run();

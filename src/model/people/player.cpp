@@ -168,7 +168,9 @@ void TPlayer::Delete() {
     DeleteEachRecord(FTeamPlayers);
     DeleteEachRecord(FAvailability);
     // Rubbers keep their line-up slots; they must not point at a freed player.
-    for (TSubMatch* s : FSubMatches.Items()) {
+    // The slot writers take the rubber out of this list: walk a copy.
+    const std::vector<TSubMatch*> rubbers = FSubMatches.Items();
+    for (TSubMatch* s : rubbers) {
         if (s->Team1Player1() == this) s->SetTeam1Player1(nullptr);
         if (s->Team1Player2() == this) s->SetTeam1Player2(nullptr);
         if (s->Team1Player3() == this) s->SetTeam1Player3(nullptr);
