@@ -430,13 +430,12 @@ void Tdm::OpenTournament() {
         LoadTable(MailTemplateTable(), t.MailTemplates());
         LoadTable(DrawFormatTable(), t.DrawFormats());
         LoadTable(DrawFormatItemTable(), t.DrawFormatItems());
-        LoadTable(RatingSectionTable(), t.RatingSections());
         LoadTable(TournamentFileTable(), t.TournamentFiles());
         LoadTable(LeagueTable(), t.Leagues());
+        LoadTable(PlayerLevelTable(), t.PlayerLevels());
         LoadTable(RankingCategoryTable(), t.RankingCategories());
         LoadTable(RankingEntryTable(), t.RankingEntries());
         LoadTable(RatingEntryTable(), t.RatingEntries());
-        LoadTable(PlayerLevelTable(), t.PlayerLevels());
         LoadTable(PlayerLevelEntryTable(), t.PlayerLevelEntries());
         LoadTable(SeedingRuleTable(), t.SeedingRules());
         LoadTable(SeedingRuleItemTable(), t.SeedingRuleItems());
@@ -450,6 +449,7 @@ void Tdm::OpenTournament() {
         LoadTable(StageEntryTable(), t.StageEntries());
         LoadTable(PaymentTable(), t.Payments());
         LoadTable(WithdrawalTable(), t.Withdrawals());
+        LoadTable(RatingSectionTable(), t.RatingSections());
         LoadTable(EventSubMatchTable(), t.EventSubMatches());
         LoadTable(EventPartTable(), t.EventParts());
         LoadTable(EventScheduleTable(), t.EventSchedules());

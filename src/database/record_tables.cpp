@@ -143,6 +143,24 @@ const TTable<TCodeViolation>& CodeViolationTable() {
         RefColumn<C>("match", &C::Match, &C::SetMatch, &T::Matches),
         RefColumn<C>("submatch", &C::SubMatch, &C::SetSubMatch, &T::SubMatches),
         RefColumn<C>("player", &C::Player, &C::SetPlayer, &T::Teams),
+        RefColumn<C>("official", &C::Official, &C::SetOfficial, &T::Officials),
+        RefColumn<C>("event", &C::Event, &C::SetEvent, &T::Events),
+        FieldColumn<C>("step", &C::Step),
+        FieldColumn<C>("code", &C::Code),
+        FieldColumn<C>("gamescore", &C::GameScore, 20),
+        FieldColumn<C>("pointsscore", &C::PointsScore, 20),
+        FieldColumn<C>("setscore", &C::SetScore, 50),
+        FieldColumn<C>("description", &C::Description),
+        FieldColumn<C>("sortorder", &C::SortOrder),
+        FieldColumn<C>("violationdate", &C::Date),
+        FieldColumn<C>("fine", &C::Fine),
+        FieldColumn<C>("offencetype", &C::OffenceType),
+        FieldColumn<C>("withdrawalmethod", &C::WithdrawalMethod),
+        FieldColumn<C>("reason", &C::Reason),
+        FieldColumn<C>("followup", &C::FollowUp),
+        FieldColumn<C>("entryoffence", &C::EntryOffence),
+        FieldColumn<C>("tournamentkey", &C::TournamentKey, 50),
+        FieldColumn<C>("foreignid", &C::ForeignID, 50),
     });
     return t;
 }
@@ -179,9 +197,20 @@ const TTable<TReplacement>& ReplacementTable() {
 }
 
 const TTable<TOrderOfPlay>& OrderOfPlayTable() {
-    static const TTable<TOrderOfPlay> t("orderofplay", {
-        RefColumn<TOrderOfPlay>("tournamentday", &TOrderOfPlay::TournamentDay, &TOrderOfPlay::SetTournamentDay,
-                                &T::TournamentDays),
+    using O = TOrderOfPlay;
+    static const TTable<O> t("orderofplay", {
+        RefColumn<O>("tournamentday", &O::TournamentDay, &O::SetTournamentDay, &T::TournamentDays),
+        FieldColumn<O>("numrounds", &O::NumRounds),
+        FieldColumn<O>("released", &O::Released),
+        FieldColumn<O>("headertext", &O::HeaderText),
+        FieldColumn<O>("text1", &O::Text1),
+        FieldColumn<O>("text2", &O::Text2),
+        FieldColumn<O>("text3", &O::Text3),
+        FieldColumn<O>("headertextcolor", &O::HeaderTextColor),
+        FieldColumn<O>("printofficials", &O::PrintOfficials),
+        FieldColumn<O>("landscape", &O::Landscape),
+        FieldColumn<O>("maxcourtsperpage", &O::MaxCourtsPerPage),
+        FieldColumn<O>("maxroundsperpage", &O::MaxRoundsPerPage),
     });
     return t;
 }
@@ -193,6 +222,11 @@ const TTable<TOrderOfPlayItem>& OrderOfPlayItemTable() {
         IntColumn<O>("planning", &O::Planning, &O::SetPlanning),
         RefColumn<O>("match", &O::Match, &O::SetMatch, &T::Matches),
         RefColumn<O>("submatch", &O::SubMatch, &O::SetSubMatch, &T::SubMatches),
+        FieldColumn<O>("text", &O::Text),
+        FieldColumn<O>("playtime", &O::Time),
+        FieldColumn<O>("orderofplaytype", &O::OrderOfPlayType),
+        FieldColumn<O>("tofinish", &O::ToFinish),
+        FieldColumn<O>("highlight", &O::Highlight),
     });
     return t;
 }
@@ -205,7 +239,21 @@ const TTable<TLeague>& LeagueTable() {
     return t;
 }
 
-const TTable<TRankingCategory>& RankingCategoryTable() { return RecordTablesIdOnly<TRankingCategory>("rankingcategory"); }
+const TTable<TRankingCategory>& RankingCategoryTable() {
+    using R = TRankingCategory;
+    static const TTable<R> t("rankingcategory", {
+        FieldColumn<R>("name", &R::Name, 50),
+        FieldColumn<R>("gender", &R::Gender),
+        FieldColumn<R>("gametype", &R::GameType),
+        FieldColumn<R>("minage", &R::MinAge),
+        FieldColumn<R>("maxage", &R::MaxAge),
+        FieldRefColumn<R>("level", &R::Level, &T::PlayerLevels),
+        FieldRefColumn<R>("paraclass", &R::ParaClass, &T::ParaClasses),
+        FieldColumn<R>("rankingtype", &R::RankingType),
+        FieldColumn<R>("rankingedition", &R::RankingEdition),
+    });
+    return t;
+}
 
 const TTable<TRankingEntry>& RankingEntryTable() {
     using R = TRankingEntry;
@@ -254,9 +302,39 @@ const TTable<TSubMatch>& SubMatchTable() {
     return t;
 }
 
-const TTable<TSeedingRule>& SeedingRuleTable() { return RecordTablesIdOnly<TSeedingRule>("seedingrule"); }
+const TTable<TSeedingRule>& SeedingRuleTable() {
+    using R = TSeedingRule;
+    static const TTable<R> t = [] {
+        auto method = FileColumn<R>("seedmethod", TColumnType::ctInteger);
+        method.Get = [](const R& r) { return TColumnValue(static_cast<int64_t>(r.SeedMethod)); };
+        method.Set = [](R& r, const TColumnValue& v, TTournament&) {
+            const int64_t m = ValueToInt(v);
+            // A method this version does not know seeds by ranking.
+            r.SeedMethod = m >= 0 && m <= static_cast<int64_t>(TSeedMethod::smRRPercentage) ? static_cast<TSeedMethod>(m)
+                                                                                           : TSeedMethod::smRanking;
+        };
+        return TTable<R>("seedingrule", {
+            FieldColumn<R>("name", &R::Name, 50),
+            FieldColumn<R>("isdefault", &R::IsDefault),
+            method,
+            FieldColumn<R>("seedpergroup", &R::SeedPerGroup),
+            FieldColumn<R>("numseedspergroup", &R::NumSeedsPerGroup),
+            FieldColumn<R>("seedpersection", &R::SeedPerSection),
+            FieldColumn<R>("numseedspersection", &R::NumSeedsPerSection),
+        });
+    }();
+    return t;
+}
 
-const TTable<TSeedingRuleItem>& SeedingRuleItemTable() { return RecordTablesIdOnly<TSeedingRuleItem>("seedingruleitem"); }
+const TTable<TSeedingRuleItem>& SeedingRuleItemTable() {
+    using R = TSeedingRuleItem;
+    static const TTable<R> t("seedingruleitem", {
+        RefColumn<R>("seedingrule", &R::SeedingRule, &R::SetSeedingRule, &T::SeedingRules),
+        FieldColumn<R>("maxentries", &R::MaxEntries),
+        FieldColumn<R>("numseeds", &R::NumSeeds),
+    });
+    return t;
+}
 
 const TTable<TEventPrizeMoney>& EventPrizeMoneyTable() { return RecordTablesIdOnly<TEventPrizeMoney>("eventprizemoney"); }
 
@@ -271,6 +349,7 @@ const TTable<TMatchWarning>& MatchWarningTable() {
         DateColumn<W>("playtime", &W::PlayTime, &W::SetPlayTime),
         DateColumn<W>("timestamp", &W::TimeStamp, &W::SetTimeStamp),
         IntColumn<W>("status", &W::Status, &W::SetStatus),
+        TextColumn<W>("guid", 40, &W::GUID, &W::SetGUID),
     });
     return t;
 }
@@ -345,7 +424,15 @@ const TTable<TParaClass>& ParaClassTable() { return RecordTablesIdOnly<TParaClas
 const TTable<TMailTemplate>& MailTemplateTable() { return RecordTablesIdOnly<TMailTemplate>("mailtemplate"); }
 const TTable<TDrawFormat>& DrawFormatTable() { return RecordTablesIdOnly<TDrawFormat>("drawformat"); }
 const TTable<TDrawFormatItem>& DrawFormatItemTable() { return RecordTablesIdOnly<TDrawFormatItem>("drawformatitem"); }
-const TTable<TRatingSection>& RatingSectionTable() { return RecordTablesIdOnly<TRatingSection>("ratingsection"); }
+const TTable<TRatingSection>& RatingSectionTable() {
+    using R = TRatingSection;
+    static const TTable<R> t("ratingsection", {
+        RefColumn<R>("event", &R::Event, &R::SetEvent, &T::Events),
+        FieldColumn<R>("rating1", &R::Rating1),
+        FieldColumn<R>("rating2", &R::Rating2),
+    });
+    return t;
+}
 const TTable<TTournamentFile>& TournamentFileTable() { return RecordTablesIdOnly<TTournamentFile>("tournamentfile"); }
 
 const std::vector<const TTableInfo*>& RecordTables() {

@@ -28,6 +28,16 @@ TColumn<TMatch> SetColumn(const char* name, int set, int side) {
     return c;
 }
 
+// A message's kind: an e-mail, or a text message for 1.
+TColumn<TTournamentMessage> MessageTypeColumn() {
+    TColumn<TTournamentMessage> c = FileColumn<TTournamentMessage>("messagetype", CT::ctInteger);
+    c.Get = [](const TTournamentMessage& m) { return TColumnValue(static_cast<int64_t>(m.MessageType)); };
+    c.Set = [](TTournamentMessage& m, const TColumnValue& v, TTournament&) {
+        m.MessageType = ValueToInt(v) == mtSMS ? mtSMS : mtEmail;
+    };
+    return c;
+}
+
 // A round-robin grid line: the only rows whose manual ranking is stored.
 bool IsGridLine(const TMatch& m) { return m.Draw() && m.Draw()->IsRoundRobin() && m.Planning() % 1000 == 0; }
 
@@ -175,17 +185,22 @@ const TTable<TAvailability>& AvailabilityTable() {
 }
 
 const TTable<TOfficial>& OfficialTable() {
-    static const TTable<TOfficial> t("Official", {
+    static const TTable<TOfficial> t = [] {
+        // Officials are read before the clubs: their club is resolved once everything is loaded.
+        auto club = RefColumn<TOfficial>("club", &TOfficial::Club, &TOfficial::SetClub, &T::Clubs);
+        club.Deferred = true;
+        return TTable<TOfficial>("Official", {
         TextColumn<TOfficial>("name", 50, &TOfficial::Name, &TOfficial::SetName),
-        FileColumn<TOfficial>("phone", CT::ctText, 30),
-        FileColumn<TOfficial>("office", CT::ctText, 30),
-        FileColumn<TOfficial>("mobile", CT::ctText, 30),
-        FileColumn<TOfficial>("email", CT::ctText, 100),
+        FieldColumn<TOfficial>("phone", &TOfficial::PhoneHome, 30),
+        FieldColumn<TOfficial>("office", &TOfficial::PhoneOffice, 30),
+        FieldColumn<TOfficial>("mobile", &TOfficial::Mobile, 30),
+        FieldColumn<TOfficial>("email", &TOfficial::Email, 100),
         TextColumn<TOfficial>("firstname", 50, &TOfficial::FirstName, &TOfficial::SetFirstName),
         TextColumn<TOfficial>("middlename", 20, &TOfficial::MiddleName, &TOfficial::SetMiddleName),
         RefColumn<TOfficial>("country", &TOfficial::Country, &TOfficial::SetCountry, &T::Countries),
-        RefColumn<TOfficial>("club", &TOfficial::Club, &TOfficial::SetClub, &T::Clubs),
-    });
+        club,
+        });
+    }();
     return t;
 }
 
@@ -458,13 +473,13 @@ const TTable<TMatchOfficial>& MatchOfficialTable() {
 const TTable<TTournamentMessage>& MessageTable() {
     static const TTable<TTournamentMessage> t("message", {
         RefColumn<TTournamentMessage>("player", &TTournamentMessage::Player, &TTournamentMessage::SetPlayer, &T::Teams),
-        FileColumn<TTournamentMessage>("GUID", CT::ctText, 40),
-        FileColumn<TTournamentMessage>("messagetype", CT::ctInteger),
-        FileColumn<TTournamentMessage>("created", CT::ctDateTime),
-        FileColumn<TTournamentMessage>("sent", CT::ctDateTime),
-        FileColumn<TTournamentMessage>("status", CT::ctInteger),
+        TextColumn<TTournamentMessage>("GUID", 40, &TTournamentMessage::GUID, &TTournamentMessage::SetGUID),
+        MessageTypeColumn(),
+        FieldColumn<TTournamentMessage>("created", &TTournamentMessage::Created),
+        FieldColumn<TTournamentMessage>("sent", &TTournamentMessage::Sent),
+        FieldColumn<TTournamentMessage>("status", &TTournamentMessage::Status),
         MemoColumn<TTournamentMessage>("body", &TTournamentMessage::Text, &TTournamentMessage::SetText),
-        FileColumn<TTournamentMessage>("html", CT::ctMemo),
+        FieldColumn<TTournamentMessage>("html", &TTournamentMessage::HTML),
         TextColumn<TTournamentMessage>("subject", 255, &TTournamentMessage::Subject, &TTournamentMessage::SetSubject),
     });
     return t;
