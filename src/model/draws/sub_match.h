@@ -23,7 +23,8 @@ public:
     int MatchOrder() const { return FMatchOrder; }
     void SetMatchOrder(int value) { FMatchOrder = value; }
     TCourt* Court() const { return FCourt; }
-    void SetCourt(TCourt* value) { FCourt = value; }
+    // Moves the rubber between the SubMatches lists of the old and the new court.
+    void SetCourt(TCourt* value);
     int Winner() const { return FWinner; }
     void SetWinner(int value) { FWinner = value; }
     int ScoreStatus() const { return FScoreStatus; }
@@ -54,6 +55,10 @@ public:
     void SetLivescore(int value);
     TOrderOfPlayItemList& OrderOfPlayItems() { return FOrderOfPlayItems; }
     TCodeViolationList& CodeViolations() { return FCodeViolations; }
+    // Puts the two players of each doubles team in display order: a mixed rubber by the tournament's
+    // women-first setting, any other by name when partners are shown alphabetically; saves a stored
+    // rubber that changed.
+    void OrderPartners();
     void Save();
     // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
     void Delete();
