@@ -10,10 +10,10 @@ namespace orvane {
 
 namespace {
 
-template <class Field> TClub* FindClubBy(TClubs& clubs, const QString& text, Field field) {
+template <class R, class Field> R* FindClubBy(TCollection<R>& records, const QString& text, Field field) {
     if (IsBlankText(text))
         return nullptr;
-    for (TClub* c : clubs)
+    for (R* c : records)
         if (SameTextAscii(field(c), text))
             return c;
     return nullptr;
@@ -144,6 +144,13 @@ TClub* TClubs::FindAbbreviation(const QString& text) {
 }
 TClub* TClubs::FindForeignID(const QString& text) {
     return FindClubBy(*this, text, [](TClub* c) { return c->ForeignID; });
+}
+
+TDistrict* TDistricts::FindName(const QString& text) {
+    return FindClubBy(*this, text, [](TDistrict* d) { return d->Name(); });
+}
+TDistrict* TDistricts::FindDistrictCode(const QString& text) {
+    return FindClubBy(*this, text, [](TDistrict* d) { return d->Code(); });
 }
 
 void TDistrict::Save() {

@@ -133,6 +133,9 @@ private:
 class TDistricts : public TCollection<TDistrict> {
 public:
     using TCollection::TCollection;
+    // None for a blank text; else the first district with that name (code), case ignored.
+    TDistrict* FindName(const QString& text);
+    TDistrict* FindDistrictCode(const QString& text);
 };
 
 }  // namespace orvane

@@ -301,6 +301,13 @@ TEST(Clubs, LookupsNamesAndOrder) {
     EXPECT_EQ(t.Clubs().FindName("ALPHA"), a);
     EXPECT_EQ(t.Clubs().FindClubID("c2"), b);
     EXPECT_EQ(t.Clubs().FindAbbreviation(" "), nullptr);
+    TDistrict* north = t.Districts().Add();
+    north->SetName("North");
+    north->SetCode("N1");
+    EXPECT_EQ(t.Districts().FindName("north"), north);
+    EXPECT_EQ(t.Districts().FindDistrictCode("n1"), north);
+    EXPECT_EQ(t.Districts().FindDistrictCode(" N1"), nullptr);  // the text is compared untrimmed
+    EXPECT_EQ(t.Districts().FindName("  "), nullptr);
     TClubList list;
     list.Add(b);
     list.Add(a);
