@@ -6,7 +6,6 @@ namespace orvane {
 
 int SeamPlayerRanking1(const TPlayer*) { return 0; }
 int SeamPlayerEventRanking(const TPlayer*, const TEvent*) { return 0; }
-bool SeamEntryActive(const TEntry*) { return false; }
 bool SeamPlayerCheckConflicts(TPlayer*, bool) { return false; }
 TDrawFormat* SeamDefaultDrawFormat(TTournament*) { return nullptr; }
 

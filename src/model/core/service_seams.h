@@ -1,5 +1,5 @@
 // Stand-ins for services of record families that are still being completed: player rankings
-// (Ranking1, EventRanking), entry match queries (Active), player schedule conflicts, the default draw
+// (Ranking1, EventRanking), player schedule conflicts, the default draw
 // format, draw XML, event schedules and code-violation codes. Each stand-in gives the neutral answer its family gives for a
 // record without data, and is replaced by the real call when the family lands.
 #pragma once
@@ -17,8 +17,6 @@ struct TDrawStats;
 int SeamPlayerRanking1(const TPlayer* player);
 // The player's ranking for the event; 0 until the ranking family lands.
 int SeamPlayerEventRanking(const TPlayer* player, const TEvent* event);
-// Whether the entry still plays in its event; false until the entry match queries land.
-bool SeamEntryActive(const TEntry* entry);
 // Whether the player has schedule conflicts (showing messages when asked); false until the player
 // schedule queries land.
 bool SeamPlayerCheckConflicts(TPlayer* player, bool showMessages);

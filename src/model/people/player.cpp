@@ -427,7 +427,7 @@ int TPlayer::EventsPlayed() const {
 int TPlayer::ActiveEvents() const {
     int n = 0;
     for (TEntry* e : FEntries)
-        if (SeamEntryActive(e))
+        if (e->Active())
             ++n;
     return n;
 }
