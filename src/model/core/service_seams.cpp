@@ -12,6 +12,7 @@ TDrawFormat* SeamDefaultDrawFormat(TTournament*) { return nullptr; }
 void SeamDrawXML(const TDraw*, QStringList&) {}
 TPlayerLevel* SeamPlayerEventLevel(const TPlayer*, const TEvent*) { return nullptr; }
 bool SeamEventScheduledOnDay(const TEvent*, const TTournamentDay*) { return false; }
+std::vector<TDateTime> SeamEventPartStarts(const TEvent*) { return {}; }
 QString SeamCodeViolationText(const TCodeViolation*) { return QString(); }
 
 }  // namespace orvane

@@ -4,10 +4,13 @@
 // record without data, and is replaced by the real call when the family lands.
 #pragma once
 
+#include "base/date_time.h"
 #include "model/core/record_kinds.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace orvane {
 
@@ -28,6 +31,9 @@ void SeamDrawXML(const TDraw* draw, QStringList& xml);
 TPlayerLevel* SeamPlayerEventLevel(const TPlayer* player, const TEvent* event);
 // Whether the event has a schedule block on that tournament day; false until event schedules land.
 bool SeamEventScheduledOnDay(const TEvent* event, const TTournamentDay* day);
+// The start (schedule day plus start time) of every event part placed in a timed schedule item; none
+// until event schedules land.
+std::vector<TDateTime> SeamEventPartStarts(const TEvent* event);
 // The short code of a code violation; empty until code violations carry their code.
 QString SeamCodeViolationText(const TCodeViolation* violation);
 
