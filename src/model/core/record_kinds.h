@@ -248,6 +248,8 @@ public:
     void SortAgeWeight();
     void SortNumEntries();
     static int CompareEventOrder(TEvent* a, TEvent* b);
+    // Earliest start first; an event without a start comes before every event with one.
+    static int CompareJudoStartTime(const TEvent* a, const TEvent* b);
     static int CompareNumApproved(const TEvent* a, const TEvent* b);
     static int CompareNumEntries(const TEvent* a, const TEvent* b);
     // Exchanges the event with its neighbour and renumbers the sort orders from 0, saving the changed.

@@ -4,7 +4,6 @@
 
 namespace orvane {
 
-bool SeamEntryActive(const TEntry*) { return false; }
 bool SeamPlayerCheckConflicts(TPlayer*, bool) { return false; }
 TDrawFormat* SeamDefaultDrawFormat(TTournament*) { return nullptr; }
 
@@ -15,5 +14,6 @@ void SeamMatchSetPlayTimeFromOOP(TMatch*) {}
 QString SeamMatchOOPLine(const TMatch*, int, bool&, bool&, int, int) { return QString(); }
 bool SeamMatchesExclusive(const TMatch*, const TMatch*) { return false; }
 void SeamFixtureTemplateExecute(TFixtureTemplate*, TDraw*) {}
+std::vector<TDateTime> SeamEventPartStarts(const TEvent*) { return {}; }
 
 }  // namespace orvane

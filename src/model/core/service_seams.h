@@ -1,21 +1,22 @@
-// Stand-ins for services of record families that are still being completed: entry match queries
-// (Active), player schedule conflicts, the default draw format, draw XML, event schedules, the
-// match's XML, order-of-play lines and time, exclusivity, and fixture templates. Each stand-in gives
-// the neutral answer its family gives for a record without data, and is replaced by the real call
-// when the family lands.
+// Stand-ins for services of record families that are still being completed: player schedule
+// conflicts, the default draw format, draw XML, event schedules (and the starts of event parts),
+// the match's XML, order-of-play lines and time, exclusivity, and fixture templates. Each stand-in
+// gives the neutral answer its family gives for a record without data, and is replaced by the real
+// call when the family lands.
 #pragma once
 
+#include "base/date_time.h"
 #include "model/core/record_kinds.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace orvane {
 
 struct TDrawStats;
 
-// Whether the entry still plays in its event; false until the entry match queries land.
-bool SeamEntryActive(const TEntry* entry);
 // Whether the player has schedule conflicts (showing messages when asked); false until the player
 // schedule queries land.
 bool SeamPlayerCheckConflicts(TPlayer* player, bool showMessages);
@@ -39,5 +40,8 @@ bool SeamMatchesExclusive(const TMatch* a, const TMatch* b);
 // Applies a fixture template's rows (round and match numbers by round and team pair) to the draw;
 // nothing until fixture templates carry their rows.
 void SeamFixtureTemplateExecute(TFixtureTemplate* fixtureTemplate, TDraw* draw);
+// The start (schedule day plus start time) of every event part placed in a timed schedule item; none
+// until event schedules land.
+std::vector<TDateTime> SeamEventPartStarts(const TEvent* event);
 
 }  // namespace orvane

@@ -118,14 +118,22 @@ void TTournament::SetShowWomenFirst(int value) {
     if (value == FShowWomenFirst)
         return;
     FShowWomenFirst = value;
-    // With a value other than 0 the entries and rubbers re-order their partners (entry rules).
+    if (value == 0)
+        return;
+    for (TEntry* entry : FEntries)
+        entry->ShowWomenFirst();
+    for (TSubMatch* rubber : FSubMatches)
+        rubber->OrderPartners();
 }
 
 void TTournament::SetShowPartnersAlpha(bool value) {
     if (value == FShowPartnersAlpha)
         return;
     FShowPartnersAlpha = value;
-    // With true the entries re-order their partners alphabetically (entry rules).
+    if (!value)
+        return;
+    for (TEntry* entry : FEntries)
+        entry->ShowPartnersAlpha();
 }
 
 void TTournament::SetBalanceHomeAway(bool value) {

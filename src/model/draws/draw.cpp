@@ -248,6 +248,22 @@ bool TDraw::LinksTo(const TDraw* other) const {
     return false;
 }
 
+int TDraw::UnforwardedLinks() const {
+    int count = 0;
+    for (TLink* link : FLinks)
+        if (link->Linked() && !link->Forwarded())
+            ++count;
+    return count;
+}
+
+int TDraw::InCorrectLinks() const {
+    int count = 0;
+    for (TLink* link : FLinks)
+        if (link->Linked() && link->Forwarded() && !link->IsCorrect())
+            ++count;
+    return count;
+}
+
 // --- Look-ups
 
 TMatch* TDraw::MatchByPlanning(int planning) const {
@@ -368,6 +384,13 @@ QString TDraw::DrawSizeString() const {
     if (FDrawType == 6)
         text += QStringLiteral(" > %1").arg(FDrawEndSize);
     return text;
+}
+
+QString TDraw::FormatPlaces(int p1, int p2) const {
+    int offset = CheckedSub(Position(), 1);
+    if (FDrawType == 6)
+        offset = CheckedSub(offset, FDrawEndSize);
+    return QStringLiteral("Position %1-%2").arg(CheckedAdd(p1, offset)).arg(CheckedAdd(p2, offset));
 }
 
 TDraw* TDraws::Add() {

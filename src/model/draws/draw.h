@@ -222,11 +222,21 @@ public:
     // (draw_find_match.cpp).
     TMatch* FindMatch(const QString& t1, const QString& t2) const;
     void FindMatches(const QString& t1, const QString& t2, TMatchList& matches) const;
+    // The first match node whose side 1 is led by team1 and side 2 by team2; none for a missing team.
+    TMatch* FindMatchHomeAway(const TPlayer* team1, const TPlayer* team2) const;
+    // Links that are linked but not forwarded, and those forwarded but no longer correct.
+    int UnforwardedLinks() const;
+    int InCorrectLinks() const;
 
     // --- Texts
     QString DrawName() const;
     QString FullDrawName() const;
     QString DrawSizeString() const;
+    // "Position" and the range of places p1 to p2 counted from the draw's own position (a qualifying
+    // draw's places start after its end size).
+    QString FormatPlaces(int p1, int p2) const;
+    // There is no live-score service to prepare: nothing changes.
+    void InitQAVLivescore() {}
 
     // --- Round numbers, round names and match numbers (draw_rounds.cpp)
     // Round numbers by draw type; a draw of a fixture keeps the rounds the fixture gave it.

@@ -31,4 +31,13 @@ void TDraw::FindMatches(const QString& t1, const QString& t2, TMatchList& matche
             matches.Add(m);
 }
 
+TMatch* TDraw::FindMatchHomeAway(const TPlayer* team1, const TPlayer* team2) const {
+    if (!team1 || !team2)
+        return nullptr;
+    for (TMatch* m : FMatches)
+        if (m->IsMatch() && m->Player1() == team1 && m->Player3() == team2)
+            return m;
+    return nullptr;
+}
+
 }  // namespace orvane

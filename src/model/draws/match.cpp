@@ -309,10 +309,14 @@ int TMatch::EliminationSection() const {
 }
 
 QString TMatch::PlayoffTitle() const {
-    // The level within the node's own section: consolation codes carry their section offset.
-    const int code = FPlanning % 100000;
-    const int v = PowerOfTwo(code / 1000);
-    const int b = (code % 1000 - 1) / v;
+    // The places follow from the node's whole level. Codes of the consolation and compass sections
+    // carry their section offset in the level (101, 201, ...), whose power of two does not fit: there
+    // the level within the section gives the same places within that section.
+    int level = FPlanning / 1000;
+    if (level >= 31)
+        level = (FPlanning % 100000) / 1000;
+    const int v = PowerOfTwo(level);
+    const int b = (FPlanning % 1000 - 1) / v;
     return QStringLiteral("%1-%2").arg(CheckedAdd(CheckedMul(v, b), 1)).arg(CheckedMul(v, CheckedAdd(b, 1)));
 }
 
@@ -326,6 +330,17 @@ TPlayer* TMatch::Player4() const { return Entry2() ? Entry2()->Player2() : nullp
 QString TMatch::MatchNrStr() const { return FMatchNr == 0 ? QString() : QStringLiteral("#%1").arg(FMatchNr); }
 
 QString TMatch::DrawName() const { return FDraw ? FDraw->DrawName() : QString(); }
+
+QString TMatch::ShortEventName() const {
+    TEvent* event = FDraw ? FDraw->Event() : nullptr;
+    QString text = event ? MatchTypeCode(event->MatchType()) : QString();
+    const int stageType = FDraw && FDraw->Stage() ? FDraw->Stage()->StageType() : 0;
+    if (stageType == stQualifying)
+        text += FDraw->IsRoundRobin() ? QStringLiteral(" RR") : QStringLiteral("Q");
+    if (MatchDrawType() == 2 || stageType == stConsolation)
+        text += QLatin1Char('C');
+    return text;
+}
 
 // --- Clearing
 

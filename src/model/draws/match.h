@@ -200,6 +200,8 @@ public:
     // --- Texts
     QString MatchNrStr() const;
     QString DrawName() const;
+    // The event's match-type code, with " RR" or "Q" for a qualifying stage and "C" for consolation.
+    QString ShortEventName() const;
 
     // --- Scores, score text and statistics (match_score.cpp, match_stats.cpp) ---------------------
     // The node's own format, else the stage's for its part of the draw, else the tournament's default.

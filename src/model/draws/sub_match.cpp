@@ -1,6 +1,7 @@
 #include "model/draws/sub_match.h"
 
 #include "model/core/enumerations.h"
+#include "base/ascii_text.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
@@ -121,10 +122,9 @@ void TSubMatch::OrderPartners() {
             swap = (second->Gender() == wanted && first->Gender() != wanted) ||
                    (second->Gender() == 0 && first->Gender() == other);
         } else if (t->ShowPartnersAlpha() && first != second) {
-            int c = QString::compare(RemoveDiacritics(first->Name()), RemoveDiacritics(second->Name()),
-                                     Qt::CaseInsensitive);
+            int c = CompareTextAscii(RemoveDiacritics(first->Name()), RemoveDiacritics(second->Name()));
             if (c == 0)
-                c = QString::compare(first->FirstName(), second->FirstName(), Qt::CaseInsensitive);
+                c = CompareTextAscii(first->FirstName(), second->FirstName());
             swap = c > 0;
         }
         if (swap) {

@@ -27,6 +27,7 @@ public:
     const QString& Code() const { return FCode; }
     void SetCode(const QString& value) { FCode = value; }
     TCourt* Court() const { return FCourt; }
+    // Moves the rubber between the SubMatches lists of the old and the new court.
     void SetCourt(TCourt* value);
     int Winner() const { return FWinner; }
     void SetWinner(int value) { FWinner = value; }

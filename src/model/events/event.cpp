@@ -895,6 +895,24 @@ int TEventList::CompareEventOrder(TEvent* a, TEvent* b) {
     return t->Events().IndexOf(a) - t->Events().IndexOf(b);
 }
 
+TDateTime EarliestEventStart(const std::vector<TDateTime>& starts) {
+    TDateTime earliest;
+    for (const TDateTime& start : starts)
+        if (start.Value > 0 && (earliest.IsZero() || start < earliest))
+            earliest = start;
+    return earliest;
+}
+
+TDateTime TEvent::JudoStartTime() const {
+    return EarliestEventStart(SeamEventPartStarts(this));
+}
+
+int TEventList::CompareJudoStartTime(const TEvent* a, const TEvent* b) {
+    const TDateTime x = a->JudoStartTime();
+    const TDateTime y = b->JudoStartTime();
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
 int TEventList::CompareNumApproved(const TEvent* a, const TEvent* b) { return a->NumWeightChecked() - b->NumWeightChecked(); }
 
 int TEventList::CompareNumEntries(const TEvent* a, const TEvent* b) { return a->NumEntries() - b->NumEntries(); }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace orvane {
 
 // The status of an event or a stage from its statistics (the status table of the score rules).
@@ -20,6 +22,9 @@ TEventStatus EventStatusFromDrawStats(const TDrawStats& stats);
 void AddDrawStats(TDrawStats& into, const TDrawStats& from);
 // Results per match in percent, rounded; 0 without matches.
 int DrawStatsProgress(const TDrawStats& stats);
+
+// The earliest of the start times above 0; 0 when there is none.
+TDateTime EarliestEventStart(const std::vector<TDateTime>& starts);
 
 class TEvent : public TRecord {
 public:
@@ -120,6 +125,8 @@ public:
     int NumCompleteTeams() const;
     int NumIncompleteTeams() const;
     int NumWeightChecked() const;
+    // The earliest start of the event's scheduled parts; 0 when none is scheduled.
+    TDateTime JudoStartTime() const;
     int NumDirectAcceptanceTeams() const { return 0; }
     // 1 too old, -1 too young (also when both), 0 fits or the date of birth is unknown.
     int CheckPlayerAge(const TPlayer* player) const;

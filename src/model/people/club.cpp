@@ -6,14 +6,16 @@
 #include "model/core/service_seams.h"
 #include "model/core/tournament.h"
 
+#include <cmath>
+
 namespace orvane {
 
 namespace {
 
-template <class Field> TClub* FindClubBy(TClubs& clubs, const QString& text, Field field) {
+template <class R, class Field> R* FindClubBy(TCollection<R>& records, const QString& text, Field field) {
     if (IsBlankText(text))
         return nullptr;
-    for (TClub* c : clubs)
+    for (R* c : records)
         if (SameTextAscii(field(c), text))
             return c;
     return nullptr;
@@ -144,6 +146,40 @@ TClub* TClubs::FindAbbreviation(const QString& text) {
 }
 TClub* TClubs::FindForeignID(const QString& text) {
     return FindClubBy(*this, text, [](TClub* c) { return c->ForeignID; });
+}
+
+void TClub::CountHomeAway() {
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    for (TPlayer* team : FTeams) {
+        TMatchList matches;
+        for (TEntry* entry : team->Entries())
+            entry->GetMatchesToPlay(matches, true, false);
+        for (TMatch* m : matches) {
+            TTournamentDay* day = t->TournamentDays().ItemByDate(m->PlayTime());
+            TDayHomeAwayCounter* counter = day ? FDayHomeAwayCounters.FindDay(day) : nullptr;
+            if (!counter)
+                continue;
+            const bool side1 = m->Player1() == team || m->Player2() == team;
+            const bool side2 = m->Player3() == team || m->Player4() == team;
+            if (!side1 && !side2)
+                continue;
+            const bool home = side1 != m->ReverseHomeAway();
+            ++(home ? counter->Home : counter->Away);
+            const long long at = std::llround(m->PlayTime().Value * 86400000.0);
+            for (auto& time : counter->TimeHomeAwayCounters)
+                if (std::llround(time->Time.Value * 86400000.0) == at)
+                    ++(home ? time->Home : time->Away);
+        }
+    }
+}
+
+TDistrict* TDistricts::FindName(const QString& text) {
+    return FindClubBy(*this, text, [](TDistrict* d) { return d->Name(); });
+}
+TDistrict* TDistricts::FindDistrictCode(const QString& text) {
+    return FindClubBy(*this, text, [](TDistrict* d) { return d->Code(); });
 }
 
 void TDistrict::Save() {

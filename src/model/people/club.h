@@ -78,6 +78,9 @@ public:
     int JudoPlayers(const TTournamentDay* day) const;
     // One card per started group of PlayersPerCoach players, at most MaxCoaches.
     int CoachCards(const TTournamentDay* day) const;
+    // Adds the matches of the club's teams, finished ones included and unscheduled ones left out, to
+    // the home and away counters of their day and time; Init prepares the counters, nothing resets them.
+    void CountHomeAway();
     void Save();
     // Unlinks the district, deletes the club's payments, persists the deletion and frees the record.
     // Players and teams are not touched: callers ask CanDelete first.
@@ -133,6 +136,9 @@ private:
 class TDistricts : public TCollection<TDistrict> {
 public:
     using TCollection::TCollection;
+    // None for a blank text; else the first district with that name (code), case ignored.
+    TDistrict* FindName(const QString& text);
+    TDistrict* FindDistrictCode(const QString& text);
 };
 
 }  // namespace orvane

@@ -45,6 +45,13 @@ public:
     void GetScheduledMatches();
     void GetScheduledMatches_FirstMatch();
     int NumMatchesPlayedExclWalkovers();
+    // How many of the ScheduledMatches (as last filled) are played on the date; of the match's own
+    // event and stage only those on its path (elimination) or in its draw (round robin).
+    int MatchesOnDate(const TMatch* match, TDateTime date) const;
+    // The rounds still to the final, summed over the entry's group lines and furthest positions.
+    int MaxMatchesToFinal() const;
+    // Adds one node for each draw (and part of a draw) the entry stands in.
+    void FindInDraw(TMatchList& matches) const;
     bool Active();
     TCourt* IsOnCourt();
     bool IsPlacedInStage(const TStage* stage) const;

@@ -152,6 +152,82 @@ int TEntry::NumMatchesPlayedExclWalkovers() {
     return count;
 }
 
+int TEntry::MatchesOnDate(const TMatch* match, TDateTime date) const {
+    const TDraw* draw = match ? match->Draw() : nullptr;
+    TMatchList path;
+    if (draw && !draw->IsRoundRobin()) {
+        match->GetMatchesAfter(path);
+        match->GetMatchesBefore(path);
+    }
+    int count = 0;
+    for (TMatch* m : FScheduledMatches) {
+        if (m->PlayTime().DatePart() != date.DatePart())
+            continue;
+        const TDraw* other = m->Draw();
+        const bool sameEventAndStage =
+            draw && other && other->Event() == draw->Event() && other->Stage() == draw->Stage();
+        if (sameEventAndStage && !(draw->IsRoundRobin() ? other == draw : path.Contains(m)))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+int TEntry::MaxMatchesToFinal() const {
+    int total = 0;
+    for (TMatch* position : FMatches) {
+        const bool furthest = (!position->WinnerTo() || position->WinnerTo()->Entry() != this) &&
+                              (!position->LoserTo() || position->LoserTo()->Entry() != this);
+        if (InRoundRobin(position) || furthest)
+            total = CheckedAdd(total, position->MaxRoundsToFinal(false, false, false));
+    }
+    return total;
+}
+
+namespace {
+
+bool EntryListHoldsDrawPart(const TMatchList& matches, const TDraw* draw, const int* part) {
+    for (TMatch* m : matches)
+        if (m->Draw() == draw && (!part || m->MatchDrawType() == *part))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void TEntry::FindInDraw(TMatchList& matches) const {
+    for (TMatch* position : FMatches) {
+        TDraw* draw = position->Draw();
+        const int type = draw ? draw->DrawType() : 0;
+        if (type <= 0 || type >= 15)
+            continue;
+        const int part = position->MatchDrawType();
+        if (type == 2 || type == 4 || type == 8 || type == 9 || type == 12 || type == 13) {
+            if (!EntryListHoldsDrawPart(matches, draw, &part))
+                matches.Add(position);
+            continue;
+        }
+        const bool compassLike = type == 5 || type == 7;
+        if (EntryListHoldsDrawPart(matches, draw, compassLike ? nullptr : &part))
+            continue;
+        TMatch* best = position;
+        for (TMatch* m : draw->Matches()) {
+            if (m->Entry() != this)
+                continue;
+            const int code = m->Planning();
+            const int bestCode = best->Planning();
+            if (compassLike) {
+                if (code / 100000 > bestCode / 100000 ||
+                    (code / 100000 == bestCode / 100000 && code % 100000 < bestCode % 100000))
+                    best = m;
+            } else if (m->MatchDrawType() == part && code < bestCode) {
+                best = m;
+            }
+        }
+        matches.Add(best);
+    }
+}
+
 bool TEntry::Active() {
     for (TMatch* position : FMatches) {
         if (InRoundRobin(position)) {

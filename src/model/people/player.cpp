@@ -42,10 +42,27 @@ bool IsSafePictureName(const QString& memberId) {
 TPlayer* TPlayers::ItemByMemberID(const QString& memberId) {
     if (IsBlankText(memberId))
         return nullptr;
-    for (TPlayer* p : *this)
-        if (SameTextAscii(p->MemberID(), memberId))
-            return p;
-    return nullptr;
+    auto it = FByMemberID.find(AsciiUpper(memberId));
+    if (it == FByMemberID.end())
+        return nullptr;
+    TPlayer* first = nullptr;
+    for (TPlayer* p : it->second)
+        if (!first || p->CollectionOrder() < first->CollectionOrder())
+            first = p;
+    return first;
+}
+
+void TPlayers::ReindexMemberID(TPlayer* player, const QString& oldId, const QString& newId) {
+    if (!oldId.isEmpty()) {
+        auto it = FByMemberID.find(AsciiUpper(oldId));
+        if (it != FByMemberID.end()) {
+            std::erase(it->second, player);
+            if (it->second.empty())
+                FByMemberID.erase(it);
+        }
+    }
+    if (!newId.isEmpty())
+        FByMemberID[AsciiUpper(newId)].push_back(player);
 }
 
 TPlayer* TPlayers::ItemByForeignID(const QString& foreignId) {
@@ -98,7 +115,11 @@ TPlayer::TPlayer(TCollectionBase* collection)
 }
 
 // The club's lists are left alone: the tournament frees clubs and players together.
-TPlayer::~TPlayer() { FClub = nullptr; }
+TPlayer::~TPlayer() {
+    FClub = nullptr;
+    if (auto* players = dynamic_cast<TPlayers*>(Collection()))
+        players->ReindexMemberID(this, FMemberID, QString());
+}
 
 void TPlayer::CopyToPlayersList() {
     TTournament* t = Tournament();
@@ -244,7 +265,12 @@ bool TPlayer::CanDelete() const {
 
 void TPlayer::SetName(const QString& value) { FName = TrimText(value); }
 void TPlayer::SetMiddleName(const QString& value) { FMiddleName = TrimText(value); }
-void TPlayer::SetMemberID(const QString& value) { FMemberID = TrimText(value); }
+void TPlayer::SetMemberID(const QString& value) {
+    const QString trimmed = TrimText(value);
+    if (auto* players = dynamic_cast<TPlayers*>(Collection()))
+        players->ReindexMemberID(this, FMemberID, trimmed);
+    FMemberID = trimmed;
+}
 
 void TPlayer::SetFirstName(const QString& value) {
     const QString trimmed = TrimText(value);
@@ -430,7 +456,7 @@ int TPlayer::EventsPlayed() const {
 int TPlayer::ActiveEvents() const {
     int n = 0;
     for (TEntry* e : FEntries)
-        if (SeamEntryActive(e))
+        if (e->Active())
             ++n;
     return n;
 }

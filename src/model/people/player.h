@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <unordered_map>
+#include <vector>
 
 
 namespace orvane {
@@ -306,12 +308,23 @@ private:
 class TPlayers : public TCollection<TPlayer> {
 public:
     using TCollection::TCollection;
+    // The players leave the member-number index while it still exists.
+    ~TPlayers() override { Clear(); }
+    // None for a blank text; else the first player in collection order with that member number, the
+    // letters A to Z compared without regard to case (through an index of the member numbers).
     TPlayer* ItemByMemberID(const QString& memberId);
     TPlayer* ItemByForeignID(const QString& foreignId);
     TPlayer* ItemByOnlineEntrantID(int onlineEntrantId);
     TPlayer* ItemByName(const QString& name, const QString& firstName, const QString& middleName = QString());
     TPlayer* ItemByNameEvent(const QString& name, const QString& firstName, const TEvent* event,
                              const QString& middleName = QString());
+
+private:
+    friend class TPlayer;
+    // Moves the player from the old member number's index entry to the new one's.
+    void ReindexMemberID(TPlayer* player, const QString& oldId, const QString& newId);
+    // Players by member number with a-z raised to A-Z; empty numbers are not indexed.
+    std::unordered_map<QString, std::vector<TPlayer*>> FByMemberID;
 };
 
 // One line of a team's roster: a person playing for a team.

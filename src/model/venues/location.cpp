@@ -59,6 +59,26 @@ void TLocation::Delete() {
             draw->SetLocation(nullptr);
             draw->Save();
         }
+    for (TEvent* event : t->Events())
+        if (event->Location == this) {
+            event->Location = nullptr;
+            event->Save();
+        }
+    for (TPlayer* player : t->Players()) {
+        bool changed = false;
+        for (TLocation** field : {&player->PreferredLocation1, &player->PreferredLocation2, &player->Location})
+            if (*field == this) {
+                *field = nullptr;
+                changed = true;
+            }
+        if (changed)
+            player->Save();
+    }
+    for (TClub* club : t->Clubs())
+        if (club->Location == this) {
+            club->Location = nullptr;
+            club->Save();
+        }
     std::vector<TTournamentSchedule*> rows;
     for (TTournamentSchedule* row : t->TournamentSchedules())
         if (row->Location() == this)

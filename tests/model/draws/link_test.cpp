@@ -147,5 +147,19 @@ TEST_F(Links, NamesTargetsAndDisplayOrder) {
     EXPECT_EQ(list.FindRanking(7), nullptr);
 }
 
+TEST_F(Links, DrawCountsUnforwardedAndIncorrectLinks) {
+    FTournament.Links().Add()->SetSourceDraw(group);  // feeds no node: counted nowhere
+    EXPECT_EQ(group->UnforwardedLinks(), 1);
+    EXPECT_EQ(group->InCorrectLinks(), 0);
+    PlayGroup(false);
+    link->AutoForward(false);
+    ASSERT_EQ(Target()->Entry(), lines[0]);
+    EXPECT_EQ(group->UnforwardedLinks(), 0);
+    EXPECT_EQ(group->InCorrectLinks(), 0);
+    Target()->SetEntry(lines[1]);  // the winner was moved by hand
+    EXPECT_EQ(group->UnforwardedLinks(), 0);
+    EXPECT_EQ(group->InCorrectLinks(), 1);
+}
+
 }  // namespace
 }  // namespace orvane

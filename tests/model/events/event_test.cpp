@@ -248,6 +248,19 @@ TEST(EventListOrders, DisplayOrderLevelsAndEntryCounts) {
     EXPECT_LT(TEventList::CompareEventOrder(a, c), 0);
 }
 
+TEST(EventListOrders, JudoStartIsTheEarliestScheduledPart) {
+    const TDateTime nine(TDateTime::FromDate(2024, 5, 2).Value + 9.0 / 24);
+    const TDateTime eight(TDateTime::FromDate(2024, 5, 2).Value + 8.0 / 24);
+    EXPECT_EQ(EarliestEventStart({}), TDateTime());
+    EXPECT_EQ(EarliestEventStart({TDateTime(), nine, eight, TDateTime(-1.0)}), eight);
+    // Without event schedules no part is placed: every event starts at 0 and none sorts first.
+    TTournament t;
+    TEvent* a = t.Events().Add();
+    TEvent* b = t.Events().Add();
+    EXPECT_EQ(a->JudoStartTime(), TDateTime());
+    EXPECT_EQ(TEventList::CompareJudoStartTime(a, b), 0);
+}
+
 TEST(EventListOrders, GenderAgeAndWeightOrders) {
     TTournament t;
     TEvent* w = NewEvent(t, "W", 1, 2);

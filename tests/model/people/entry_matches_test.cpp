@@ -133,6 +133,67 @@ TEST_F(EntryMatches, RoundRobinGroupMatchesAndLinksIntoTheNextStage) {
     EXPECT_EQ(Me->StageGroupRanking(finals), 999);
 }
 
+TEST_F(EntryMatches, MatchesOnDateCountOnlyThePathWithinTheMatchsOwnEventAndStage) {
+    EliminationOfFour();
+    Semi1->SetPlayTime(At(5, 1, 10, 0));
+    Semi2->SetPlayTime(At(5, 1, 11, 0));
+    Final->SetPlayTime(At(5, 1, 16, 0));
+    EXPECT_EQ(Me->MatchesOnDate(Final, DayOf(5, 1)), 0);  // nothing filled yet
+    Me->GetScheduledMatches();
+    ASSERT_EQ(Me->ScheduledMatches().Items(), (std::vector<TMatch*>{Semi1, Final}));
+    TDraw* doubles = T.Draws().Add();
+    doubles->SetDrawType(1);
+    doubles->SetEvent(T.Events().Add());
+    TMatch* elsewhere = Node(doubles, 1001);
+    elsewhere->SetPlayTime(At(5, 1, 18, 0));
+    Me->ScheduledMatches().Add(elsewhere);
+    TDraw* group = T.Draws().Add();
+    group->SetDrawType(2);
+    group->SetEvent(Event);
+    TMatch* groupMatch = Node(group, 1002);
+
+    EXPECT_EQ(Me->MatchesOnDate(Final, DayOf(5, 1)), 2);  // the semi-final before it, the other event
+    EXPECT_EQ(Me->MatchesOnDate(Semi2, DayOf(5, 1)), 2);  // the final after it, the other event
+    EXPECT_EQ(Me->MatchesOnDate(groupMatch, DayOf(5, 1)), 1);  // only the other event
+    EXPECT_EQ(Me->MatchesOnDate(Final, DayOf(5, 2)), 0);
+    EXPECT_EQ(Me->MatchesOnDate(nullptr, DayOf(5, 1)), 3);
+}
+
+TEST_F(EntryMatches, MaxMatchesToFinalCountsOnlyTheFurthestPositions) {
+    EliminationOfFour();
+    const int fromLine = Me->MaxMatchesToFinal();
+    EXPECT_EQ(fromLine, Lines[0]->MaxRoundsToFinal(false, false, false));
+    EXPECT_GT(fromLine, 0);
+    Semi1->SetWinner(1);
+    Semi1->SetEntry(Me);
+    EXPECT_EQ(Me->MaxMatchesToFinal(), Semi1->MaxRoundsToFinal(false, false, false));
+    EXPECT_LT(Me->MaxMatchesToFinal(), fromLine);
+}
+
+TEST_F(EntryMatches, FindInDrawGivesOneNodePerDrawAndPart) {
+    TDraw* knockout = EliminationOfFour();
+    Semi1->SetEntry(Me);
+    TMatch* consolation = Node(knockout, 102001, Me);
+    TDraw* group = T.Draws().Add();
+    group->SetDrawType(4);
+    TMatch* groupLine = Node(group, 2000, Me);
+    TDraw* compass = T.Draws().Add();
+    compass->SetDrawType(5);
+    Node(compass, 3001, Me);
+    Node(compass, 101001, Me);
+    TMatch* furthest = Node(compass, 202001, Me);
+    Node(compass, 202003, Me);
+    TDraw* swiss = T.Draws().Add();
+    swiss->SetDrawType(17);
+    Node(swiss, 1000, Me);
+
+    TMatchList found;
+    Me->FindInDraw(found);
+    EXPECT_EQ(found.Items(), (std::vector<TMatch*>{Semi1, consolation, groupLine, furthest}));
+    Me->FindInDraw(found);  // nothing is added twice
+    EXPECT_EQ(found.Count(), 4);
+}
+
 TEST_F(EntryMatches, NotAvailablePercentage) {
     EXPECT_EQ(Me->NotAvailablePercentage(0), 100);  // no days at all
     AddDay(DayOf(5, 1), {{9, 0}, {10, 0}, {11, 0}, {-1, 0}});

@@ -301,6 +301,13 @@ TEST(Clubs, LookupsNamesAndOrder) {
     EXPECT_EQ(t.Clubs().FindName("ALPHA"), a);
     EXPECT_EQ(t.Clubs().FindClubID("c2"), b);
     EXPECT_EQ(t.Clubs().FindAbbreviation(" "), nullptr);
+    TDistrict* north = t.Districts().Add();
+    north->SetName("North");
+    north->SetCode("N1");
+    EXPECT_EQ(t.Districts().FindName("north"), north);
+    EXPECT_EQ(t.Districts().FindDistrictCode("n1"), north);
+    EXPECT_EQ(t.Districts().FindDistrictCode(" N1"), nullptr);  // the text is compared untrimmed
+    EXPECT_EQ(t.Districts().FindName("  "), nullptr);
     TClubList list;
     list.Add(b);
     list.Add(a);
@@ -350,6 +357,87 @@ TEST(Clubs, HomeAwayCountersPerDayAndTime) {
     ASSERT_EQ(c->DayHomeAwayCounters().Count(), 2);
     EXPECT_TRUE(c->DayHomeAwayCounters().Get(0)->TimeHomeAwayCounters.empty());
     EXPECT_EQ(c->DayHomeAwayCounters().Get(1)->TimeHomeAwayCounters.size(), 2u);
+}
+
+// A round robin of three team lines in which the club's team plays a home and an away match on the
+// second day and a third match that nobody has scheduled.
+TEST(Clubs, CountHomeAwayAddsTheTeamsScheduledMatches) {
+    TTournament t;
+    t.TournamentDays().Add()->SetDate(TDateTime::FromDate(2024, 5, 1));
+    t.TournamentDays().Add()->SetDate(TDateTime::FromDate(2024, 5, 2));
+    TClub* club = t.Clubs().Add();
+    TDraw* draw = t.Draws().Add();
+    draw->SetDrawType(2);
+    draw->SetDrawSize(3);
+    TPlayer* teams[3];
+    TMatch* lines[3];
+    for (int i = 0; i < 3; ++i) {
+        teams[i] = t.Players().Add();
+        teams[i]->SetPlayerType(2);
+        TEntry* e = t.Entries().Add();
+        e->SetPlayer1(teams[i]);
+        lines[i] = t.Matches().Add();
+        lines[i]->SetDraw(draw);
+        lines[i]->SetPlanning((i + 1) * 1000);
+        lines[i]->SetEntry(e);
+    }
+    teams[1]->SetClub(club);
+    auto cell = [&t, draw](TMatch* a, TMatch* b, int planning) {
+        TMatch* m = t.Matches().Add();
+        m->SetDraw(draw);
+        m->SetPlanning(planning);
+        m->SetSource1(a);
+        m->SetSource2(b);
+        return m;
+    };
+    const TDateTime ten(TDateTime::FromDate(2024, 5, 2).Value + 10.0 / 24);
+    const TDateTime noon(TDateTime::FromDate(2024, 5, 2).Value + 12.0 / 24);
+    TMatch* vsFirst = cell(lines[0], lines[1], 1002);  // our team on side 2
+    vsFirst->SetPlayTime(ten);
+    TMatch* vsThird = cell(lines[1], lines[2], 2003);  // our team on side 1
+    vsThird->SetPlayTime(noon);
+    vsThird->SetWinner(1);  // finished matches count too
+    cell(lines[0], lines[2], 1003)->SetPlayTime(ten);  // not our team's
+    club->DayHomeAwayCounters().Init(t.TournamentDays(), {ten, TDateTime(ten.Value + 1.0 / 24)});
+
+    club->CountHomeAway();
+    TDayHomeAwayCounter* day2 = club->DayHomeAwayCounters().Get(1);
+    EXPECT_EQ(day2->Home, 1);
+    EXPECT_EQ(day2->Away, 1);
+    EXPECT_EQ(day2->TimeHomeAwayCounters[0]->Away, 1);  // ten o'clock
+    EXPECT_EQ(day2->TimeHomeAwayCounters[0]->Home, 0);
+    EXPECT_EQ(day2->TimeHomeAwayCounters[1]->Home + day2->TimeHomeAwayCounters[1]->Away, 0);  // noon has none
+    EXPECT_EQ(club->DayHomeAwayCounters().Get(0)->Home + club->DayHomeAwayCounters().Get(0)->Away, 0);
+
+    vsFirst->SetReverseHomeAway(true);  // side 2 now plays at home; the counters keep adding up
+    club->CountHomeAway();
+    EXPECT_EQ(day2->Home, 3);
+    EXPECT_EQ(day2->Away, 1);
+    EXPECT_EQ(day2->TimeHomeAwayCounters[0]->Home, 1);
+}
+
+TEST(PlayerEntries, ActiveEventsAreTheEntriesStillToPlay) {
+    TTournament t;
+    TPlayer* p = t.Players().Add();
+    TDraw* draw = t.Draws().Add();
+    draw->SetDrawType(1);
+    TMatch* final = t.Matches().Add();
+    final->SetDraw(draw);
+    final->SetPlanning(1001);
+    for (int line : {2001, 2002}) {
+        TEntry* e = t.Entries().Add();
+        e->SetPlayer1(line == 2001 ? p : t.Players().Add());
+        TMatch* m = t.Matches().Add();
+        m->SetDraw(draw);
+        m->SetPlanning(line);
+        m->SetEntry(e);
+        m->SetWinnerTo(final);
+        (line == 2001 ? final->SetSource1(m) : final->SetSource2(m));
+    }
+    t.Entries().Add()->SetPlayer1(p);  // not in a draw
+    EXPECT_EQ(p->ActiveEvents(), 1);
+    final->SetWinner(2);
+    EXPECT_EQ(p->ActiveEvents(), 0);
 }
 
 // --- Entry forms, online entries and levels

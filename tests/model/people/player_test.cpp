@@ -39,6 +39,31 @@ TEST(PlayerLookups, MemberAndForeignIdsCompareUntrimmedIgnoringAsciiCase) {
     EXPECT_EQ(t.Players().ItemByMemberID(QString::fromUtf8("é1")), nullptr);
 }
 
+// The member-number index follows every change: a new number, a reordered collection, a freed player.
+TEST(PlayerLookups, MemberIndexKeepsTheFirstHitInCollectionOrder) {
+    TTournament t;
+    TPlayer* a = Person(t, "A");
+    TPlayer* b = Person(t, "B");
+    TPlayer* c = Person(t, "C");
+    a->SetMemberID("m1");
+    b->SetMemberID("M1");
+    c->SetMemberID(" m2 ");  // stored trimmed
+    EXPECT_EQ(t.Players().ItemByMemberID("M1"), a);
+    EXPECT_EQ(t.Players().ItemByMemberID("m2"), c);
+    t.Players().Exchange(0, 1);
+    EXPECT_EQ(t.Players().ItemByMemberID("m1"), b);
+    b->SetMemberID("m3");
+    EXPECT_EQ(t.Players().ItemByMemberID("m1"), a);
+    EXPECT_EQ(t.Players().ItemByMemberID("m3"), b);
+    t.Players().Remove(a);
+    EXPECT_EQ(t.Players().ItemByMemberID("m1"), nullptr);
+    c->SetMemberID("");
+    EXPECT_EQ(t.Players().ItemByMemberID("m2"), nullptr);
+    t.Clear();
+    EXPECT_EQ(t.Players().ItemByMemberID("m3"), nullptr);
+    EXPECT_EQ(Person(t, "D")->MemberID(), QString());
+}
+
 TEST(PlayerLookups, ItemByIdFindsOutOfOrderIdsAndNothingForZero) {
     TTournament t;
     TPlayer* a = Person(t, "A");

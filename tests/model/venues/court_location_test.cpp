@@ -119,6 +119,14 @@ protected:
         Court1->SetMatch(OnCourt);
         Row = T.TournamentSchedules().Add();
         Row->SetLocation(Hall);
+        Event = T.Events().Add();
+        Event->Location = Hall;
+        Team = T.Players().Add();
+        Team->PreferredLocation1 = Hall;
+        Team->PreferredLocation2 = Other;
+        Team->Location = Hall;
+        Club = T.Clubs().Add();
+        Club->Location = Hall;
         T.SetLocationFilter(Hall);
         T.SetCourtFilter(Court1);
         T.CalculateCourtAvailability(TCourtList(), nullptr);
@@ -157,6 +165,9 @@ protected:
     TMatch* AtHall = nullptr;
     TSubMatch* Rubber = nullptr;
     TTournamentSchedule* Row = nullptr;
+    TEvent* Event = nullptr;
+    TPlayer* Team = nullptr;
+    TClub* Club = nullptr;
 };
 
 TEST_F(Referrers, CanDeleteAsksEveryCourtAndTheMatches) {
@@ -172,6 +183,7 @@ TEST_F(Referrers, DeletingACourtFreesEveryReferenceToIt) {
     T.FOnSaveDraw = [&](TDraw*) { ++drawSaves; };
     ExpectUsedCourtsFilled();
     TCourt* court = Court1;
+    ASSERT_TRUE(court->SubMatches().Contains(Rubber));
     court->Delete();
     EXPECT_EQ(courtEvents, 1);
     EXPECT_EQ(drawSaves, 1);
@@ -216,8 +228,23 @@ TEST_F(Referrers, DeletingALocationFreesEveryReferenceToIt) {
     for (TTournamentTime* slot : T.TournamentDays()[0]->TournamentTimes())
         EXPECT_EQ(slot->LocationCapacityList().ItemByLocation(hall), nullptr);
     EXPECT_EQ(T.LocationFilter(), nullptr);
+    EXPECT_EQ(Event->Location, nullptr);
+    EXPECT_EQ(Team->PreferredLocation1, nullptr);
+    EXPECT_EQ(Team->PreferredLocation2, Other);
+    EXPECT_EQ(Team->Location, nullptr);
+    EXPECT_EQ(Club->Location, nullptr);
     ExpectNoCourtReferences(c1);
     ExpectNoCourtReferences(c2);
+}
+
+TEST_F(Referrers, RubberCourtWriterKeepsTheCourtsListBothWays) {
+    Rubber->SetCourt(Court2);
+    EXPECT_FALSE(Court1->SubMatches().Contains(Rubber));
+    EXPECT_TRUE(Court2->SubMatches().Contains(Rubber));
+    Court2->SetSubMatch(Rubber);
+    Rubber->Delete();
+    EXPECT_TRUE(Court2->SubMatches().IsEmpty());
+    EXPECT_EQ(Court2->SubMatch(), nullptr);
 }
 
 TEST_F(CourtsAndLocations, LocationLookUps) {
