@@ -1,5 +1,5 @@
 // Stand-ins for services of record families that are still being completed: entry match queries
-// (Active), player schedule conflicts, the default draw format, draw XML, event schedules, the
+// (Active), player schedule conflicts, draw XML, the
 // match's XML, order-of-play lines and time, exclusivity, and fixture templates. Each stand-in gives
 // the neutral answer its family gives for a record without data, and is replaced by the real call
 // when the family lands.
@@ -19,12 +19,8 @@ bool SeamEntryActive(const TEntry* entry);
 // Whether the player has schedule conflicts (showing messages when asked); false until the player
 // schedule queries land.
 bool SeamPlayerCheckConflicts(TPlayer* player, bool showMessages);
-// The tournament's default draw format; none until the draw-format family lands.
-TDrawFormat* SeamDefaultDrawFormat(TTournament* tournament);
 // Appends the draw's lines of the TV feed fragment; nothing until the draws write their own XML.
 void SeamDrawXML(const TDraw* draw, QStringList& xml);
-// Whether the event has a schedule block on that tournament day; false until event schedules land.
-bool SeamEventScheduledOnDay(const TEvent* event, const TTournamentDay* day);
 
 // The match's XML element for the TV feed; empty until the match classes write their XML.
 QString SeamMatchXML(const TMatch* match);

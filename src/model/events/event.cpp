@@ -7,6 +7,7 @@
 #include "model/core/service_seams.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
+#include "model/venues/event_schedule.h"
 
 #include <QDate>
 #include <QTime>
@@ -49,6 +50,10 @@ void TEvent::SetLeague(TLeague* value) {
 
 void TEvent::SetLeagueScoringFormat(TLeagueScoringFormat* value) {
     RelinkEvent(FLeagueScoringFormat, value, this, [](TLeagueScoringFormat* l) -> TEventList& { return l->Events(); });
+}
+
+void TEvent::SetBlock(TEventScheduleBlock* value) {
+    RelinkEvent(FBlock, value, this, [](TEventScheduleBlock* b) -> TEventList& { return b->Events(); });
 }
 
 void TEvent::SetDrawFormat(TDrawFormat* value) {
@@ -140,7 +145,12 @@ bool TEvent::ShowQualConsolationRoster() const {
 
 bool TEvent::ShowPreQualificationRoster() const { return EventOrganization(this) == 69; }
 
-TDrawFormat* TEvent::GetDrawFormat() const { return FDrawFormat ? FDrawFormat : SeamDefaultDrawFormat(Tournament()); }
+TDrawFormat* TEvent::GetDrawFormat() const {
+    if (FDrawFormat)
+        return FDrawFormat;
+    TTournament* t = Tournament();
+    return t ? t->DrawFormats().DefaultFormat() : nullptr;
+}
 
 bool TEvent::HasDuplicateDrawNames() const {
     for (int i = 0; i < FDraws.Count(); ++i)
