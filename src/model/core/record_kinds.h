@@ -261,6 +261,10 @@ class TEventPartList : public TTypedList<TEventPart> {
 public:
     TEventPart* GetEventPart(int index) const { return Get(index); }
     void SetEventPart(int index, TEventPart* value) { Set(index, value); }
+    // By location (larger ID first), duration (longest first), ages, gender, event and part number;
+    // the sum of the actual durations (event_schedule.cpp).
+    void Sort();
+    int TotalActualDuration() const;
 };
 
 class TEventPrizeMoneyList : public TTypedList<TEventPrizeMoney> {
@@ -273,12 +277,16 @@ class TEventScheduleBlockList : public TTypedList<TEventScheduleBlock> {
 public:
     TEventScheduleBlock* GetEventScheduleBlock(int index) const { return Get(index); }
     void SetEventScheduleBlock(int index, TEventScheduleBlock* value) { Set(index, value); }
+    // By the date of the schedule's day, then the start time (event_schedule.cpp).
+    void Sort();
 };
 
 class TEventScheduleItemList : public TTypedList<TEventScheduleItem> {
 public:
     TEventScheduleItem* GetEventScheduleItem(int index) const { return Get(index); }
     void SetEventScheduleItem(int index, TEventScheduleItem* value) { Set(index, value); }
+    // By start time (event_schedule.cpp).
+    void SortTime();
 };
 
 class TEventSubMatchList : public TTypedList<TEventSubMatch> {
@@ -294,6 +302,9 @@ class TLeagueList : public TTypedList<TLeague> {
 public:
     TLeague* GetLeague(int index) const { return Get(index); }
     void SetLeague(int index, TLeague* value) { Set(index, value); }
+    // By ages and name; by gender, ages and name (league.cpp).
+    void SortAge();
+    void SortGenderAge();
 };
 
 class TLeagueScoringFormatItemList : public TTypedList<TLeagueScoringFormatItem> {

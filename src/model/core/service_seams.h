@@ -1,8 +1,7 @@
 // Stand-ins for services of record families that are still being completed: player schedule
-// conflicts, the default draw format, draw XML, event schedules (and the starts of event parts),
-// the match's XML, order-of-play lines and time, exclusivity, and fixture templates. Each stand-in
-// gives the neutral answer its family gives for a record without data, and is replaced by the real
-// call when the family lands.
+// conflicts, draw XML, the match's XML, order-of-play lines and time, exclusivity, and fixture
+// templates. Each stand-in gives the neutral answer its family gives for a record without data, and
+// is replaced by the real call when the family lands.
 #pragma once
 
 #include "base/date_time.h"
@@ -20,12 +19,8 @@ struct TDrawStats;
 // Whether the player has schedule conflicts (showing messages when asked); false until the player
 // schedule queries land.
 bool SeamPlayerCheckConflicts(TPlayer* player, bool showMessages);
-// The tournament's default draw format; none until the draw-format family lands.
-TDrawFormat* SeamDefaultDrawFormat(TTournament* tournament);
 // Appends the draw's lines of the TV feed fragment; nothing until the draws write their own XML.
 void SeamDrawXML(const TDraw* draw, QStringList& xml);
-// Whether the event has a schedule block on that tournament day; false until event schedules land.
-bool SeamEventScheduledOnDay(const TEvent* event, const TTournamentDay* day);
 
 // The match's XML element for the TV feed; empty until the match classes write their XML.
 QString SeamMatchXML(const TMatch* match);
@@ -40,8 +35,5 @@ bool SeamMatchesExclusive(const TMatch* a, const TMatch* b);
 // Applies a fixture template's rows (round and match numbers by round and team pair) to the draw;
 // nothing until fixture templates carry their rows.
 void SeamFixtureTemplateExecute(TFixtureTemplate* fixtureTemplate, TDraw* draw);
-// The start (schedule day plus start time) of every event part placed in a timed schedule item; none
-// until event schedules land.
-std::vector<TDateTime> SeamEventPartStarts(const TEvent* event);
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include "model/core/service_seams.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
+#include "model/venues/event_schedule.h"
 
 #include <QDate>
 #include <QTime>
@@ -49,6 +50,10 @@ void TEvent::SetLeague(TLeague* value) {
 
 void TEvent::SetLeagueScoringFormat(TLeagueScoringFormat* value) {
     RelinkEvent(FLeagueScoringFormat, value, this, [](TLeagueScoringFormat* l) -> TEventList& { return l->Events(); });
+}
+
+void TEvent::SetBlock(TEventScheduleBlock* value) {
+    RelinkEvent(FBlock, value, this, [](TEventScheduleBlock* b) -> TEventList& { return b->Events(); });
 }
 
 void TEvent::SetDrawFormat(TDrawFormat* value) {
@@ -140,7 +145,12 @@ bool TEvent::ShowQualConsolationRoster() const {
 
 bool TEvent::ShowPreQualificationRoster() const { return EventOrganization(this) == 69; }
 
-TDrawFormat* TEvent::GetDrawFormat() const { return FDrawFormat ? FDrawFormat : SeamDefaultDrawFormat(Tournament()); }
+TDrawFormat* TEvent::GetDrawFormat() const {
+    if (FDrawFormat)
+        return FDrawFormat;
+    TTournament* t = Tournament();
+    return t ? t->DrawFormats().DefaultFormat() : nullptr;
+}
 
 bool TEvent::HasDuplicateDrawNames() const {
     for (int i = 0; i < FDraws.Count(); ++i)
@@ -904,7 +914,19 @@ TDateTime EarliestEventStart(const std::vector<TDateTime>& starts) {
 }
 
 TDateTime TEvent::JudoStartTime() const {
-    return EarliestEventStart(SeamEventPartStarts(this));
+    // A part counts once it is placed in a timed schedule item: the item's day plus its start time.
+    std::vector<TDateTime> starts;
+    for (const TEventPart* part : const_cast<TEvent*>(this)->EventParts()) {
+        const TEventScheduleItem* item = part->EventScheduleItem();
+        if (!item || item->StartTime.Value <= 0)
+            continue;
+        const TEventScheduleBlock* block = item->Block();
+        const TEventSchedule* schedule = block ? block->EventSchedule() : nullptr;
+        const TTournamentDay* day = schedule ? schedule->TournamentDay() : nullptr;
+        if (day)
+            starts.push_back(TDateTime(day->Date().Value + item->StartTime.Value));
+    }
+    return EarliestEventStart(starts);
 }
 
 int TEventList::CompareJudoStartTime(const TEvent* a, const TEvent* b) {

@@ -81,9 +81,9 @@ public:
     void SetParentEvent(TEvent* value);
     TTournamentInformation* TournamentInformation() const { return FTournamentInformation; }
     void SetTournamentInformation(TTournamentInformation* value);
-    // The event-schedule block; a plain reference (the blocks keep no event list).
+    // The event-schedule block; moves the event between the blocks' event lists.
     TEventScheduleBlock* Block() const { return FBlock; }
-    void SetBlock(TEventScheduleBlock* value) { FBlock = value; }
+    void SetBlock(TEventScheduleBlock* value);
 
     TEventStatus Status() const { return FEventStatus; }
     TDrawStats& DrawStats() { return FDrawStats; }

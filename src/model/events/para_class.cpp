@@ -1,8 +1,11 @@
 #include "model/events/para_class.h"
 
+#include "base/ascii_text.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
+#include "model/events/event.h"
+#include "model/people/player.h"
 
 namespace orvane {
 
@@ -19,9 +22,24 @@ void TParaClass::Delete() {
         Collection()->RemoveRecord(this);
         return;
     }
-    // Ranking categories of the class become categories without one rather than keep a freed class.
+    // Events, players and ranking categories of the class go without one rather than keep a freed class.
+    for (TEvent* e : t->Events())
+        if (e->ParaClass == this)
+            e->ParaClass = nullptr;
+    for (TPlayer* p : t->Players())
+        if (p->ParaClass == this)
+            p->ParaClass = nullptr;
     t->RankingCategories().ClearParaClass(this);
     PersistDelete(this, t->Transaction(), t->FOnDeleteParaClass, nullptr, nullptr);
+}
+
+TParaClass* TParaClasses::FindName(const QString& name) {
+    if (IsBlankText(name))
+        return nullptr;
+    for (TParaClass* p : *this)
+        if (SameTextAscii(p->Name, name))
+            return p;
+    return nullptr;
 }
 
 }  // namespace orvane

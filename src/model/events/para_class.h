@@ -2,25 +2,29 @@
 #pragma once
 
 #include "model/core/record_kinds.h"
-#include "model/sport/scoring_format.h"
+
+#include <QString>
 
 namespace orvane {
 
 class TParaClass : public TRecord {
 public:
-    explicit TParaClass(TCollectionBase* collection) : TRecord(collection) {}
+    // A new para class has ID -1 until it is stored.
+    explicit TParaClass(TCollectionBase* collection) : TRecord(collection) { InitID(-1); }
+
+    QString Name;
 
     void Save();
-    // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
+    // Clears the class from the events, players and ranking categories that carry it, persists the
+    // deletion and frees it: the caller's pointer is invalid afterwards.
     void Delete();
-
-private:
-
 };
 
 class TParaClasses : public TCollection<TParaClass> {
 public:
     using TCollection::TCollection;
+    // Nothing for a blank name, else the first class of that name, ignoring case.
+    TParaClass* FindName(const QString& name);
 };
 
 }  // namespace orvane

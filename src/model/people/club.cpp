@@ -3,8 +3,8 @@
 #include "base/ascii_text.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
-#include "model/core/service_seams.h"
 #include "model/core/tournament.h"
+#include "model/venues/event_schedule.h"
 
 #include <cmath>
 
@@ -87,7 +87,7 @@ int TClub::JudoPlayers(const TTournamentDay* day) const {
     int n = 0;
     for (TPlayer* p : FPlayers)
         for (TEntry* e : p->Entries())
-            if (e->Event() && SeamEventScheduledOnDay(e->Event(), day))
+            if (e->Event() && EventScheduledOnDay(e->Event(), day))
                 ++n;
     return n;
 }

@@ -3,6 +3,7 @@
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
+#include "model/venues/event_schedule.h"
 
 #include <cmath>
 
@@ -75,6 +76,11 @@ void TCourt::Delete() {
         Collection()->RemoveRecord(this);
         return;
     }
+    for (TEventScheduleItem* item : t->EventScheduleItems())
+        if (item->Court() == this) {
+            item->SetCourt(nullptr);
+            item->Save();
+        }
     for (TDraw* draw : t->Draws())
         if (draw->Court() == this) {
             draw->SetCourt(nullptr);

@@ -4,6 +4,7 @@
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
+#include "model/venues/event_schedule.h"
 
 #include <cmath>
 
@@ -53,6 +54,12 @@ void TTournamentDay::Delete() {
             rows.push_back(row);
     for (TTournamentSchedule* row : rows)
         row->Delete();
+    std::vector<TEventSchedule*> schedules;
+    for (TEventSchedule* s : t->EventSchedules())
+        if (s->TournamentDay() == this)
+            schedules.push_back(s);
+    for (TEventSchedule* s : schedules)
+        s->Delete();
     while (FTournamentTimes->Count() > 0)
         FTournamentTimes->GetItem(0)->Delete();
     PersistDelete(this, t->Transaction(), t->FOnDeleteTournamentDay, nullptr, nullptr);

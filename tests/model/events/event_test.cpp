@@ -1,6 +1,8 @@
 // Events: queries, age limits, the tournament's event order, list orders and moves, stage creation,
 // status, delete and merge, and the TV feed fragment; stages and rubber definitions.
 #include "model/core/tournament.h"
+#include "model/venues/event_schedule.h"
+#include "model/venues/tournament_day.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +261,31 @@ TEST(EventListOrders, JudoStartIsTheEarliestScheduledPart) {
     TEvent* b = t.Events().Add();
     EXPECT_EQ(a->JudoStartTime(), TDateTime());
     EXPECT_EQ(TEventList::CompareJudoStartTime(a, b), 0);
+
+    // Parts placed in timed items start at their schedule day plus the item's start; an untimed
+    // item does not count.
+    TTournamentDay* day = t.TournamentDays().Add();
+    day->SetDate(TDateTime::FromDate(2024, 5, 2));
+    TEventSchedule* schedule = t.EventSchedules().Add();
+    schedule->SetTournamentDay(day);
+    TEventScheduleBlock* block = t.EventScheduleBlocks().Add();
+    block->SetEventSchedule(schedule);
+    auto place = [&](TEvent* event, double hours) {
+        TEventScheduleItem* item = t.EventScheduleItems().Add();
+        item->SetBlock(block);
+        item->StartTime = TDateTime(hours / 24);
+        TEventPart* part = t.EventParts().Add();
+        part->SetEvent(event);
+        part->SetEventScheduleItem(item);
+    };
+    place(b, 9);
+    place(b, 8);
+    place(b, 0);
+    EXPECT_EQ(b->JudoStartTime(), eight);
+    EXPECT_EQ(a->JudoStartTime(), TDateTime());
+    EXPECT_LT(TEventList::CompareJudoStartTime(a, b), 0);
+    place(a, 9);
+    EXPECT_GT(TEventList::CompareJudoStartTime(a, b), 0);
 }
 
 TEST(EventListOrders, GenderAgeAndWeightOrders) {

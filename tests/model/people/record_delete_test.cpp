@@ -25,8 +25,9 @@ struct TEverything {
     TMatch* Position = nullptr;
     TPlayerLevel* Level = nullptr;
     TTournamentInformation* Info = nullptr;
-    TLeague* League = nullptr;
+    TLeague *League = nullptr, *SubLeague = nullptr;
     TDrawFormat* Format = nullptr;
+    TParaClass* Para = nullptr;
     TRatingSection* Section = nullptr;
     TEntryFormItem* Question = nullptr;
 
@@ -53,6 +54,13 @@ struct TEverything {
         Info = T.TournamentInformations().Add();
         League = T.Leagues().Add();
         Format = T.DrawFormats().Add();
+        Format->InitDefaultItems();
+        League->SetDrawFormat(Format);
+        SubLeague = T.Leagues().Add();
+        SubLeague->SetParent(League);
+        Para = T.ParaClasses().Add();
+        Person->ParaClass = Para;
+        T.RankingCategories().Add()->ParaClass = Para;
         Event = T.Events().Add();
         Event->SetEventType(2);
         Event->MaxLevel = Level;
@@ -60,6 +68,7 @@ struct TEverything {
         Event->SetTournamentInformation(Info);
         Event->SetLeague(League);
         Event->SetDrawFormat(Format);
+        Event->ParaClass = Para;
         Event->CheckStages();
         Main = Event->Stages().ItemByStageType(1);
         Child = T.Events().Add();
@@ -123,7 +132,7 @@ struct TEverything {
         add(T.DrawFormats()), add(T.RatingSections()), add(T.EventSubMatches()), add(T.OnlineEntries());
         add(T.EntryFormItems()), add(T.PlayerEntryFormItems()), add(T.PlayerLevelEntries());
         add(T.Withdrawals()), add(T.Replacements()), add(T.Notes()), add(T.TournamentMessages());
-        add(T.SubMatches()), add(T.ScoringFormats());
+        add(T.SubMatches()), add(T.ScoringFormats()), add(T.ParaClasses()), add(T.DrawFormatItems());
         return alive;
     }
 
@@ -139,6 +148,7 @@ struct TEverything {
         for (TPlayers* players : {&T.Players(), &T.Teams()})
             for (TPlayer* p : *players) {
                 ref(p->Club(), "Player.Club");
+                ref(p->ParaClass, "Player.ParaClass");
                 each(p->Entries(), "Player.Entries");
                 each(p->OnlineEntries(), "Player.OnlineEntries");
                 each(p->Withdrawals(), "Player.Withdrawals");
@@ -165,6 +175,7 @@ struct TEverything {
             ref(e->MaxLevel, "Event.MaxLevel");
             ref(e->League(), "Event.League");
             ref(e->DrawFormat(), "Event.DrawFormat");
+            ref(e->ParaClass, "Event.ParaClass");
             ref(e->ParentEvent(), "Event.ParentEvent");
             ref(e->TournamentInformation(), "Event.TournamentInformation");
             each(e->Stages(), "Event.Stages");
@@ -202,10 +213,22 @@ struct TEverything {
         }
         for (TMatch* m : T.Matches())
             ref(m->Entry(), "Match.Entry");
-        for (TLeague* l : T.Leagues())
+        for (TLeague* l : T.Leagues()) {
             each(l->Events(), "League.Events");
-        for (TDrawFormat* f : T.DrawFormats())
+            each(l->Leagues(), "League.Leagues");
+            ref(l->Parent(), "League.Parent");
+            ref(l->DrawFormat(), "League.DrawFormat");
+        }
+        for (TDrawFormat* f : T.DrawFormats()) {
             each(f->Events(), "DrawFormat.Events");
+            each(f->Leagues(), "DrawFormat.Leagues");
+            each(f->MainDrawFormatItems(), "DrawFormat.MainDrawFormatItems");
+            each(f->QualDrawFormatItems(), "DrawFormat.QualDrawFormatItems");
+        }
+        for (TDrawFormatItem* i : T.DrawFormatItems())
+            ref(i->DrawFormat(), "DrawFormatItem.DrawFormat");
+        for (TRankingCategory* c : T.RankingCategories())
+            ref(c->ParaClass, "RankingCategory.ParaClass");
         for (TTournamentInformation* i : T.TournamentInformations())
             each(i->Events(), "TournamentInformation.Events");
         for (TEventSubMatch* s : T.EventSubMatches())
@@ -315,7 +338,10 @@ INSTANTIATE_TEST_SUITE_P(
                        a.Section->Delete();
                    }},
         DeleteCase{"league", [](TEverything& a) { a.League->Delete(); }},
+        DeleteCase{"sub-league", [](TEverything& a) { a.SubLeague->Delete(); }},
         DeleteCase{"draw format", [](TEverything& a) { a.Format->Delete(); }},
+        DeleteCase{"draw format item", [](TEverything& a) { a.T.DrawFormatItems()[0]->Delete(); }},
+        DeleteCase{"para class", [](TEverything& a) { a.Para->Delete(); }},
         DeleteCase{"rubber definition", [](TEverything& a) { a.T.EventSubMatches()[0]->Delete(); }},
         DeleteCase{"note", [](TEverything& a) { a.T.Notes()[0]->Delete(); }},
         DeleteCase{"message", [](TEverything& a) { a.T.TournamentMessages()[0]->Delete(); }}),
