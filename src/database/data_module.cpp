@@ -464,8 +464,7 @@ void Tdm::OpenTournament() {
                 throw EDatabaseError(QStringLiteral("Draw %1 has the unknown draw type %2").arg(d.ID()).arg(d.DrawType()).toStdString());
             draws.push_back(&d);
         });
-        for (TDraw* d : draws)
-            LoadDraw(d);
+        LoadDraws(draws);
         for (auto& resolve : FDeferred)
             resolve();
         FDeferred.clear();
@@ -511,51 +510,87 @@ void Tdm::LoadLocationCountry() {
     t.Settings.Country = code;
 }
 
-void Tdm::LoadDraw(TDraw* draw) {
-    const TTable<TMatch>& table = MatchTable();
-    TTournament& t = FTournament;
+void Tdm::BeginDrawLoad(TDraw* draw) {
     draw->Matches().Clear();
     draw->RankingList().Clear();
     draw->SetDrawLoading(true);
-    struct TNodeLinks {
-        TMatch* Node;
-        int Codes[4];
-    };
-    std::vector<TNodeLinks> nodes;
-    {
-        TSqliteStatement& q = Cached(QStringLiteral("SELECT * FROM [teammatch] WHERE [draw] = @draw ORDER BY [id]"));
-        q.BindInt("@draw", draw->ID());
-        std::vector<std::pair<int, const TColumn<TMatch>*>> columns;
-        int idColumn = -1;
-        int codeColumns[4] = {-1, -1, -1, -1};
-        static const char* const codeNames[4] = {"van1", "van2", "wn", "vn"};
-        for (int i = 0; i < q.ColumnCount(); ++i) {
-            const QString name = q.ColumnName(i);
-            if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
-                idColumn = i;
-            for (int k = 0; k < 4; ++k)
-                if (name.compare(QLatin1String(codeNames[k]), Qt::CaseInsensitive) == 0)
-                    codeColumns[k] = i;
-            if (const TColumn<TMatch>* c = table.Column(name); c && c->Set)
-                columns.emplace_back(i, c);
-        }
-        while (q.Step()) {
-            const int id = static_cast<int>(q.ColumnInt(idColumn));
-            // A reload keeps the node objects of the rows that are still there.
-            TMatch* node = t.Matches().ItemByID(id);
-            if (!node)
-                node = t.Matches().Add();
-            node->SetID(id);
-            for (const auto& [i, c] : columns)
-                c->Set(*node, ReadColumnValue(q, i, c->Info.Type, table.Name()), t);
-            TNodeLinks links{node, {}};
-            for (int k = 0; k < 4; ++k)
-                links.Codes[k] = codeColumns[k] >= 0 ? static_cast<int>(q.ColumnInt(codeColumns[k])) : 0;
-            nodes.push_back(links);
-        }
+}
+
+void Tdm::ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDrawNodeLinks>*(int drawId)>& nodesOf) {
+    const TTable<TMatch>& table = MatchTable();
+    TTournament& t = FTournament;
+    // Where each column is, found by name once for the whole scan rather than again for every draw.
+    std::vector<std::pair<int, const TColumn<TMatch>*>> columns;
+    int idColumn = -1;
+    int drawColumn = -1;
+    int codeColumns[4] = {-1, -1, -1, -1};
+    static const char* const codeNames[4] = {"van1", "van2", "wn", "vn"};
+    for (int i = 0; i < q.ColumnCount(); ++i) {
+        const QString name = q.ColumnName(i);
+        if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            idColumn = i;
+        else if (name.compare(QLatin1String("draw"), Qt::CaseInsensitive) == 0)
+            drawColumn = i;
+        for (int k = 0; k < 4; ++k)
+            if (name.compare(QLatin1String(codeNames[k]), Qt::CaseInsensitive) == 0)
+                codeColumns[k] = i;
+        if (const TColumn<TMatch>* c = table.Column(name); c && c->Set)
+            columns.emplace_back(i, c);
     }
+    while (q.Step()) {
+        // A row of a draw that is not being loaded is left alone.
+        std::vector<TDrawNodeLinks>* nodes = nodesOf(drawColumn >= 0 ? static_cast<int>(q.ColumnInt(drawColumn)) : 0);
+        if (!nodes)
+            continue;
+        const int id = static_cast<int>(q.ColumnInt(idColumn));
+        // A reload keeps the node objects of the rows that are still there.
+        TMatch* node = t.Matches().ItemByID(id);
+        if (!node)
+            node = t.Matches().Add();
+        node->SetID(id);
+        for (const auto& [i, c] : columns)
+            c->Set(*node, ReadColumnValue(q, i, c->Info.Type, table.Name()), t);
+        TDrawNodeLinks links{node, {}};
+        for (int k = 0; k < 4; ++k)
+            links.Codes[k] = codeColumns[k] >= 0 ? static_cast<int>(q.ColumnInt(codeColumns[k])) : 0;
+        nodes->push_back(links);
+    }
+}
+
+void Tdm::LoadDraw(TDraw* draw) {
+    BeginDrawLoad(draw);
+    std::vector<TDrawNodeLinks> nodes;
+    TSqliteStatement& q = Cached(QStringLiteral("SELECT * FROM [teammatch] WHERE [draw] = @draw ORDER BY [id]"));
+    q.BindInt("@draw", draw->ID());
+    ReadDrawNodes(q, [&nodes, draw](int drawId) { return drawId == draw->ID() ? &nodes : nullptr; });
+    FinishDrawLoad(draw, nodes);
+}
+
+void Tdm::LoadDraws(const std::vector<TDraw*>& draws) {
+    // One scan of the node table in id order, each row handed to its draw, in place of a look-up
+    // through the draw index for every draw; each draw sees its rows in the same order as LoadDraw.
+    std::unordered_map<int, std::vector<TDrawNodeLinks>> nodes;
+    nodes.reserve(draws.size());
+    for (TDraw* d : draws) {
+        BeginDrawLoad(d);
+        nodes.emplace(d->ID(), std::vector<TDrawNodeLinks>());
+    }
+    {
+        TSqliteStatement& q = Cached(QStringLiteral("SELECT * FROM [teammatch] ORDER BY [id]"));
+        ReadDrawNodes(q, [&nodes](int drawId) {
+            auto it = nodes.find(drawId);
+            return it == nodes.end() ? nullptr : &it->second;
+        });
+    }
+    for (TDraw* d : draws)
+        FinishDrawLoad(d, nodes[d->ID()]);
+}
+
+void Tdm::FinishDrawLoad(TDraw* draw, const std::vector<TDrawNodeLinks>& nodes) {
+    const TTable<TMatch>& table = MatchTable();
+    TTournament& t = FTournament;
     const TMatchList& list = draw->Matches();
-    for (const TNodeLinks& n : nodes) {
+    for (const TDrawNodeLinks& n : nodes) {
         n.Node->SetSource1(list.ItemByDrawPlanning(draw->ID(), n.Codes[0]));
         n.Node->SetSource2(list.ItemByDrawPlanning(draw->ID(), n.Codes[1]));
         n.Node->SetWinnerTo(list.ItemByDrawPlanning(draw->ID(), n.Codes[2]));

@@ -117,6 +117,18 @@ private:
     template <class T> bool WriteRecord(const TTable<T>& table, T& record,
                                         const std::function<bool(const TColumn<T>&)>& pick, bool updateOnly);
     TSqliteStatement& Cached(const QString& sql);
+    // A loaded node and the planning codes of its links, which are resolved once its draw is read.
+    struct TDrawNodeLinks {
+        TMatch* Node;
+        int Codes[4];
+    };
+    void BeginDrawLoad(TDraw* draw);
+    // Makes (or, on a reload, finds) the node of every row of q whose draw nodesOf gives a list for,
+    // and appends it there.
+    void ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDrawNodeLinks>*(int drawId)>& nodesOf);
+    void FinishDrawLoad(TDraw* draw, const std::vector<TDrawNodeLinks>& nodes);
+    // LoadDraw for all the loaded draws, from one scan of the node table.
+    void LoadDraws(const std::vector<TDraw*>& draws);
     bool DrawNeedsNumbering(const TDraw* draw) const;
     void NumberDraw(TDraw* draw);
     void WriteTournamentTimes();
