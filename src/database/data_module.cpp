@@ -145,17 +145,31 @@ bool Tdm::CheckStructure() {
         const TOrvaneDBTable& t = FSchema.Table(table->Name());
         if (table->HasId())
             t.Field(QStringLiteral("id"));
-        for (const TColumnInfo& c : table->ColumnInfos())
-            t.Field(c.Name);
+        for (const TColumnInfo& c : table->ColumnInfos()) {
+            if (c.Added && !t.OrvaneDBFields.count(c.Name.toLower()))
+                missing = true;
+            else
+                t.Field(c.Name);
+        }
     }
     return !missing;
 }
 
 void Tdm::AddMissingRecordTables() {
     TSqliteTransaction transaction(FDb);
-    for (const TTableInfo* table : RecordTables())
-        if (!FSchema.FindTable(table->Name()))
+    for (const TTableInfo* table : AllTables()) {
+        const TOrvaneDBTable* existing = FSchema.FindTable(table->Name());
+        if (!existing) {
             FDb.Execute(CreateTableSql(*table).toUtf8().constData());
+            continue;
+        }
+        for (const TColumnInfo& c : table->ColumnInfos())
+            if (c.Added && !existing->OrvaneDBFields.count(c.Name.toLower()))
+                FDb.Execute(QStringLiteral("ALTER TABLE [%1] ADD COLUMN [%2] %3")
+                                .arg(existing->FName, c.Name, QLatin1String(SqlTypeOf(c.Type)))
+                                .toUtf8()
+                                .constData());
+    }
     transaction.Commit();
     FSchema.Read(FDb);
 }

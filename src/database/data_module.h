@@ -135,8 +135,8 @@ private:
     void LoadLocationCountry();
     // Gives the loaded days' slots their times, ids and court counts.
     void LoadTournamentTimes();
-    // False when the file lacks tables of the kinds beyond the core (which AddMissingRecordTables
-    // then adds); raises for any other table or column the file lacks.
+    // False when the file lacks tables of the kinds beyond the core or columns added since (which
+    // AddMissingRecordTables then adds); raises for any other table or column the file lacks.
     bool CheckStructure();
     void AddMissingRecordTables();
     void SaveMatchList(TBatchList<TMatch>& list, TMatchListType type);

@@ -216,6 +216,19 @@ TEST_F(StoredRecordKinds, AFileWithoutTheirTablesGainsThemWhenOpened) {
     note->SetText("kept");
     note->Save();
     EXPECT_EQ(Scalar("SELECT count(*) FROM note"), 1);
+    // A column added since, missing from an official's table, is added too, and the rows keep theirs.
+    FDm.Close();
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("ALTER TABLE Official DROP COLUMN remarks; INSERT INTO Official (name) VALUES ('Umpire');");
+    }
+    Reopen();
+    ASSERT_EQ(FT.Officials().Count(), 1);
+    EXPECT_EQ(FT.Officials()[0]->Name(), "Umpire");
+    FT.Officials()[0]->Remarks = "kept";
+    FT.Officials()[0]->Save();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM Official WHERE remarks = 'kept'"), 1);
     // A table of the core that is missing is still refused.
     FDm.Close();
     {
