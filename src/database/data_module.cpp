@@ -2,6 +2,7 @@
 
 #include "database/file_upgrade.h"
 #include "model/core/service_seams.h"
+#include "model/people/player_ratings.h"
 #include "model/reference/countries.h"
 
 #include <QFile>
@@ -356,6 +357,8 @@ void Tdm::ConnectDB() {
     WireKind(*this, t.FOnSaveDrawFormatItem, t.FOnDeleteDrawFormatItem, DrawFormatItemTable());
     WireKind(*this, t.FOnSaveRatingSection, t.FOnDeleteRatingSection, RatingSectionTable());
     WireKind(*this, t.FOnSaveTournamentFile, t.FOnDeleteTournamentFile, TournamentFileTable());
+    WireKind(*this, t.FOnSavePlayerKZR, t.FOnDeletePlayerKZR, PlayerKZRTable());
+    WireKind(*this, t.FOnSavePlayerUTR, t.FOnDeletePlayerUTR, PlayerUTRTable());
 }
 
 void Tdm::ConnectTransactions() {
@@ -397,6 +400,34 @@ void Tdm::LoadTable(const TTable<T>& table, TCollection<T>& collection, const st
     }
 }
 
+template <class T> void Tdm::LoadPlayerRatings(const TTable<T>& table, T* (TPlayer::*held)()) {
+    const TOrvaneDBTable& dbTable = FSchema.Table(table.Name());
+    TSqliteStatement& q = Cached(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(dbTable.FName));
+    std::vector<std::pair<int, const TColumn<T>*>> columns;
+    int idColumn = -1;
+    int playerColumn = -1;
+    for (int i = 0; i < q.ColumnCount(); ++i) {
+        const QString name = q.ColumnName(i);
+        if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            idColumn = i;
+        else if (name.compare(QLatin1String("player"), Qt::CaseInsensitive) == 0)
+            playerColumn = i;
+        else if (const TColumn<T>* c = table.Column(name); c && c->Set)
+            columns.emplace_back(i, c);
+    }
+    while (q.Step()) {
+        // The record is the one its player holds; a row of a player that is gone is left alone.
+        const int64_t playerId = q.ColumnInt(playerColumn);
+        TPlayer* player = playerId > 0 && playerId <= INT32_MAX ? FTournament.Players().ItemByID(static_cast<int>(playerId)) : nullptr;
+        if (!player)
+            continue;
+        T* record = (player->*held)();
+        record->SetID(static_cast<int>(q.ColumnInt(idColumn)));
+        for (const auto& [i, c] : columns)
+            c->Set(*record, ReadColumnValue(q, i, c->Info.Type, table.Name()), FTournament);
+    }
+}
+
 void Tdm::OpenTournament() {
     TTournament& t = FTournament;
     try {
@@ -428,6 +459,8 @@ void Tdm::OpenTournament() {
             p.SetPlayerType(1);
             t.PlayersList.Add(&p);
         });
+        LoadPlayerRatings(PlayerKZRTable(), &TPlayer::KZR);
+        LoadPlayerRatings(PlayerUTRTable(), &TPlayer::UTR);
         std::vector<TTeamPlayer*> orphans;
         LoadTable<TTeamPlayer>(TeamPlayerTable(), t.TeamPlayers(), [&orphans](TTeamPlayer& m) {
             if (!m.Player() || !m.Team())
@@ -784,6 +817,8 @@ void Tdm::CommitTransaction() {
     SaveList(MatchWarningTable(), b.MatchWarningListSave);
     SaveList(PlayerEntryFormItemTable(), b.PlayerEntryFormItemListSave);
     SaveList(EventSubMatchTable(), b.EventSubMatchListSave);
+    SaveList(PlayerKZRTable(), b.PlayerKZRListSave);
+    SaveList(PlayerUTRTable(), b.PlayerUTRListSave);
     DeleteIDList(StageEntryTable(), b.StageEntryListDelete);
     DeleteIDList(EntryTable(), b.EntryListDelete);
     DeleteIDList(PlayerTable(), b.PlayerListDelete);

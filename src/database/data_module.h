@@ -112,6 +112,8 @@ public:
 private:
     template <class T> void LoadTable(const TTable<T>& table, TCollection<T>& collection,
                                       const std::function<void(T&)>& after = {}, const QString& order = {});
+    // Reads a table of records each player holds one of (its KZR, its UTR) into the loaded players.
+    template <class T> void LoadPlayerRatings(const TTable<T>& table, T* (TPlayer::*held)());
     // Writes the picked columns of a record: an update by its id or keys, else (unless updateOnly) an
     // insert that gives a new record its id. False when updateOnly found no row.
     template <class T> bool WriteRecord(const TTable<T>& table, T& record,
