@@ -44,6 +44,9 @@ struct TColumnInfo {
     QString Name;
     TColumnType Type = TColumnType::ctInteger;
     int Size = 0;  // characters of a short text column, else 0
+    // A column the program added to a table after files of the current version were first made: a
+    // file that lacks it gains it, empty, when opened, instead of being refused.
+    bool Added = false;
 };
 
 // Column groups: sets of columns a writer may choose among (the structure of a draw node, ...).
@@ -229,6 +232,12 @@ template <class T, class M, class C> TColumn<T> FieldRefColumn(const char* name,
         const int64_t id = ValueToInt(v);
         r.*field = id > 0 && id <= INT32_MAX ? (t.*coll)().ItemByID(static_cast<int>(id)) : nullptr;
     };
+    return c;
+}
+
+// The column, marked as one that a file of the current version may lack (see TColumnInfo::Added).
+template <class T> TColumn<T> AddedColumn(TColumn<T> c) {
+    c.Info.Added = true;
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include "database/file_upgrade.h"
 #include "model/core/service_seams.h"
+#include "model/people/player_ratings.h"
 #include "model/reference/countries.h"
 
 #include <QFile>
@@ -145,17 +146,31 @@ bool Tdm::CheckStructure() {
         const TOrvaneDBTable& t = FSchema.Table(table->Name());
         if (table->HasId())
             t.Field(QStringLiteral("id"));
-        for (const TColumnInfo& c : table->ColumnInfos())
-            t.Field(c.Name);
+        for (const TColumnInfo& c : table->ColumnInfos()) {
+            if (c.Added && !t.OrvaneDBFields.count(c.Name.toLower()))
+                missing = true;
+            else
+                t.Field(c.Name);
+        }
     }
     return !missing;
 }
 
 void Tdm::AddMissingRecordTables() {
     TSqliteTransaction transaction(FDb);
-    for (const TTableInfo* table : RecordTables())
-        if (!FSchema.FindTable(table->Name()))
+    for (const TTableInfo* table : AllTables()) {
+        const TOrvaneDBTable* existing = FSchema.FindTable(table->Name());
+        if (!existing) {
             FDb.Execute(CreateTableSql(*table).toUtf8().constData());
+            continue;
+        }
+        for (const TColumnInfo& c : table->ColumnInfos())
+            if (c.Added && !existing->OrvaneDBFields.count(c.Name.toLower()))
+                FDb.Execute(QStringLiteral("ALTER TABLE [%1] ADD COLUMN [%2] %3")
+                                .arg(existing->FName, c.Name, QLatin1String(SqlTypeOf(c.Type)))
+                                .toUtf8()
+                                .constData());
+    }
     transaction.Commit();
     FSchema.Read(FDb);
 }
@@ -342,6 +357,8 @@ void Tdm::ConnectDB() {
     WireKind(*this, t.FOnSaveDrawFormatItem, t.FOnDeleteDrawFormatItem, DrawFormatItemTable());
     WireKind(*this, t.FOnSaveRatingSection, t.FOnDeleteRatingSection, RatingSectionTable());
     WireKind(*this, t.FOnSaveTournamentFile, t.FOnDeleteTournamentFile, TournamentFileTable());
+    WireKind(*this, t.FOnSavePlayerKZR, t.FOnDeletePlayerKZR, PlayerKZRTable());
+    WireKind(*this, t.FOnSavePlayerUTR, t.FOnDeletePlayerUTR, PlayerUTRTable());
 }
 
 void Tdm::ConnectTransactions() {
@@ -383,6 +400,34 @@ void Tdm::LoadTable(const TTable<T>& table, TCollection<T>& collection, const st
     }
 }
 
+template <class T> void Tdm::LoadPlayerRatings(const TTable<T>& table, T* (TPlayer::*held)()) {
+    const TOrvaneDBTable& dbTable = FSchema.Table(table.Name());
+    TSqliteStatement& q = Cached(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(dbTable.FName));
+    std::vector<std::pair<int, const TColumn<T>*>> columns;
+    int idColumn = -1;
+    int playerColumn = -1;
+    for (int i = 0; i < q.ColumnCount(); ++i) {
+        const QString name = q.ColumnName(i);
+        if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            idColumn = i;
+        else if (name.compare(QLatin1String("player"), Qt::CaseInsensitive) == 0)
+            playerColumn = i;
+        else if (const TColumn<T>* c = table.Column(name); c && c->Set)
+            columns.emplace_back(i, c);
+    }
+    while (q.Step()) {
+        // The record is the one its player holds; a row of a player that is gone is left alone.
+        const int64_t playerId = q.ColumnInt(playerColumn);
+        TPlayer* player = playerId > 0 && playerId <= INT32_MAX ? FTournament.Players().ItemByID(static_cast<int>(playerId)) : nullptr;
+        if (!player)
+            continue;
+        T* record = (player->*held)();
+        record->SetID(static_cast<int>(q.ColumnInt(idColumn)));
+        for (const auto& [i, c] : columns)
+            c->Set(*record, ReadColumnValue(q, i, c->Info.Type, table.Name()), FTournament);
+    }
+}
+
 void Tdm::OpenTournament() {
     TTournament& t = FTournament;
     try {
@@ -414,6 +459,8 @@ void Tdm::OpenTournament() {
             p.SetPlayerType(1);
             t.PlayersList.Add(&p);
         });
+        LoadPlayerRatings(PlayerKZRTable(), &TPlayer::KZR);
+        LoadPlayerRatings(PlayerUTRTable(), &TPlayer::UTR);
         std::vector<TTeamPlayer*> orphans;
         LoadTable<TTeamPlayer>(TeamPlayerTable(), t.TeamPlayers(), [&orphans](TTeamPlayer& m) {
             if (!m.Player() || !m.Team())
@@ -464,8 +511,7 @@ void Tdm::OpenTournament() {
                 throw EDatabaseError(QStringLiteral("Draw %1 has the unknown draw type %2").arg(d.ID()).arg(d.DrawType()).toStdString());
             draws.push_back(&d);
         });
-        for (TDraw* d : draws)
-            LoadDraw(d);
+        LoadDraws(draws);
         for (auto& resolve : FDeferred)
             resolve();
         FDeferred.clear();
@@ -511,51 +557,87 @@ void Tdm::LoadLocationCountry() {
     t.Settings.Country = code;
 }
 
-void Tdm::LoadDraw(TDraw* draw) {
-    const TTable<TMatch>& table = MatchTable();
-    TTournament& t = FTournament;
+void Tdm::BeginDrawLoad(TDraw* draw) {
     draw->Matches().Clear();
     draw->RankingList().Clear();
     draw->SetDrawLoading(true);
-    struct TNodeLinks {
-        TMatch* Node;
-        int Codes[4];
-    };
-    std::vector<TNodeLinks> nodes;
-    {
-        TSqliteStatement& q = Cached(QStringLiteral("SELECT * FROM [teammatch] WHERE [draw] = @draw ORDER BY [id]"));
-        q.BindInt("@draw", draw->ID());
-        std::vector<std::pair<int, const TColumn<TMatch>*>> columns;
-        int idColumn = -1;
-        int codeColumns[4] = {-1, -1, -1, -1};
-        static const char* const codeNames[4] = {"van1", "van2", "wn", "vn"};
-        for (int i = 0; i < q.ColumnCount(); ++i) {
-            const QString name = q.ColumnName(i);
-            if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
-                idColumn = i;
-            for (int k = 0; k < 4; ++k)
-                if (name.compare(QLatin1String(codeNames[k]), Qt::CaseInsensitive) == 0)
-                    codeColumns[k] = i;
-            if (const TColumn<TMatch>* c = table.Column(name); c && c->Set)
-                columns.emplace_back(i, c);
-        }
-        while (q.Step()) {
-            const int id = static_cast<int>(q.ColumnInt(idColumn));
-            // A reload keeps the node objects of the rows that are still there.
-            TMatch* node = t.Matches().ItemByID(id);
-            if (!node)
-                node = t.Matches().Add();
-            node->SetID(id);
-            for (const auto& [i, c] : columns)
-                c->Set(*node, ReadColumnValue(q, i, c->Info.Type, table.Name()), t);
-            TNodeLinks links{node, {}};
-            for (int k = 0; k < 4; ++k)
-                links.Codes[k] = codeColumns[k] >= 0 ? static_cast<int>(q.ColumnInt(codeColumns[k])) : 0;
-            nodes.push_back(links);
-        }
+}
+
+void Tdm::ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDrawNodeLinks>*(int drawId)>& nodesOf) {
+    const TTable<TMatch>& table = MatchTable();
+    TTournament& t = FTournament;
+    // Where each column is, found by name once for the whole scan rather than again for every draw.
+    std::vector<std::pair<int, const TColumn<TMatch>*>> columns;
+    int idColumn = -1;
+    int drawColumn = -1;
+    int codeColumns[4] = {-1, -1, -1, -1};
+    static const char* const codeNames[4] = {"van1", "van2", "wn", "vn"};
+    for (int i = 0; i < q.ColumnCount(); ++i) {
+        const QString name = q.ColumnName(i);
+        if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            idColumn = i;
+        else if (name.compare(QLatin1String("draw"), Qt::CaseInsensitive) == 0)
+            drawColumn = i;
+        for (int k = 0; k < 4; ++k)
+            if (name.compare(QLatin1String(codeNames[k]), Qt::CaseInsensitive) == 0)
+                codeColumns[k] = i;
+        if (const TColumn<TMatch>* c = table.Column(name); c && c->Set)
+            columns.emplace_back(i, c);
     }
+    while (q.Step()) {
+        // A row of a draw that is not being loaded is left alone.
+        std::vector<TDrawNodeLinks>* nodes = nodesOf(drawColumn >= 0 ? static_cast<int>(q.ColumnInt(drawColumn)) : 0);
+        if (!nodes)
+            continue;
+        const int id = static_cast<int>(q.ColumnInt(idColumn));
+        // A reload keeps the node objects of the rows that are still there.
+        TMatch* node = t.Matches().ItemByID(id);
+        if (!node)
+            node = t.Matches().Add();
+        node->SetID(id);
+        for (const auto& [i, c] : columns)
+            c->Set(*node, ReadColumnValue(q, i, c->Info.Type, table.Name()), t);
+        TDrawNodeLinks links{node, {}};
+        for (int k = 0; k < 4; ++k)
+            links.Codes[k] = codeColumns[k] >= 0 ? static_cast<int>(q.ColumnInt(codeColumns[k])) : 0;
+        nodes->push_back(links);
+    }
+}
+
+void Tdm::LoadDraw(TDraw* draw) {
+    BeginDrawLoad(draw);
+    std::vector<TDrawNodeLinks> nodes;
+    TSqliteStatement& q = Cached(QStringLiteral("SELECT * FROM [teammatch] WHERE [draw] = @draw ORDER BY [id]"));
+    q.BindInt("@draw", draw->ID());
+    ReadDrawNodes(q, [&nodes, draw](int drawId) { return drawId == draw->ID() ? &nodes : nullptr; });
+    FinishDrawLoad(draw, nodes);
+}
+
+void Tdm::LoadDraws(const std::vector<TDraw*>& draws) {
+    // One scan of the node table in id order, each row handed to its draw, in place of a look-up
+    // through the draw index for every draw; each draw sees its rows in the same order as LoadDraw.
+    std::unordered_map<int, std::vector<TDrawNodeLinks>> nodes;
+    nodes.reserve(draws.size());
+    for (TDraw* d : draws) {
+        BeginDrawLoad(d);
+        nodes.emplace(d->ID(), std::vector<TDrawNodeLinks>());
+    }
+    {
+        TSqliteStatement& q = Cached(QStringLiteral("SELECT * FROM [teammatch] ORDER BY [id]"));
+        ReadDrawNodes(q, [&nodes](int drawId) {
+            auto it = nodes.find(drawId);
+            return it == nodes.end() ? nullptr : &it->second;
+        });
+    }
+    for (TDraw* d : draws)
+        FinishDrawLoad(d, nodes[d->ID()]);
+}
+
+void Tdm::FinishDrawLoad(TDraw* draw, const std::vector<TDrawNodeLinks>& nodes) {
+    const TTable<TMatch>& table = MatchTable();
+    TTournament& t = FTournament;
     const TMatchList& list = draw->Matches();
-    for (const TNodeLinks& n : nodes) {
+    for (const TDrawNodeLinks& n : nodes) {
         n.Node->SetSource1(list.ItemByDrawPlanning(draw->ID(), n.Codes[0]));
         n.Node->SetSource2(list.ItemByDrawPlanning(draw->ID(), n.Codes[1]));
         n.Node->SetWinnerTo(list.ItemByDrawPlanning(draw->ID(), n.Codes[2]));
@@ -735,6 +817,8 @@ void Tdm::CommitTransaction() {
     SaveList(MatchWarningTable(), b.MatchWarningListSave);
     SaveList(PlayerEntryFormItemTable(), b.PlayerEntryFormItemListSave);
     SaveList(EventSubMatchTable(), b.EventSubMatchListSave);
+    SaveList(PlayerKZRTable(), b.PlayerKZRListSave);
+    SaveList(PlayerUTRTable(), b.PlayerUTRListSave);
     DeleteIDList(StageEntryTable(), b.StageEntryListDelete);
     DeleteIDList(EntryTable(), b.EntryListDelete);
     DeleteIDList(PlayerTable(), b.PlayerListDelete);

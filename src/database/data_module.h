@@ -112,19 +112,33 @@ public:
 private:
     template <class T> void LoadTable(const TTable<T>& table, TCollection<T>& collection,
                                       const std::function<void(T&)>& after = {}, const QString& order = {});
+    // Reads a table of records each player holds one of (its KZR, its UTR) into the loaded players.
+    template <class T> void LoadPlayerRatings(const TTable<T>& table, T* (TPlayer::*held)());
     // Writes the picked columns of a record: an update by its id or keys, else (unless updateOnly) an
     // insert that gives a new record its id. False when updateOnly found no row.
     template <class T> bool WriteRecord(const TTable<T>& table, T& record,
                                         const std::function<bool(const TColumn<T>&)>& pick, bool updateOnly);
     TSqliteStatement& Cached(const QString& sql);
+    // A loaded node and the planning codes of its links, which are resolved once its draw is read.
+    struct TDrawNodeLinks {
+        TMatch* Node;
+        int Codes[4];
+    };
+    void BeginDrawLoad(TDraw* draw);
+    // Makes (or, on a reload, finds) the node of every row of q whose draw nodesOf gives a list for,
+    // and appends it there.
+    void ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDrawNodeLinks>*(int drawId)>& nodesOf);
+    void FinishDrawLoad(TDraw* draw, const std::vector<TDrawNodeLinks>& nodes);
+    // LoadDraw for all the loaded draws, from one scan of the node table.
+    void LoadDraws(const std::vector<TDraw*>& draws);
     bool DrawNeedsNumbering(const TDraw* draw) const;
     void NumberDraw(TDraw* draw);
     void WriteTournamentTimes();
     void LoadLocationCountry();
     // Gives the loaded days' slots their times, ids and court counts.
     void LoadTournamentTimes();
-    // False when the file lacks tables of the kinds beyond the core (which AddMissingRecordTables
-    // then adds); raises for any other table or column the file lacks.
+    // False when the file lacks tables of the kinds beyond the core or columns added since (which
+    // AddMissingRecordTables then adds); raises for any other table or column the file lacks.
     bool CheckStructure();
     void AddMissingRecordTables();
     void SaveMatchList(TBatchList<TMatch>& list, TMatchListType type);

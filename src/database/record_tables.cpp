@@ -6,6 +6,8 @@
 // sections, tournament files), whose tables keep their ids.
 #include "database/tournament_tables.h"
 
+#include "model/people/player_ratings.h"
+
 #include <array>
 #include <tuple>
 
@@ -435,6 +437,35 @@ const TTable<TRatingSection>& RatingSectionTable() {
 }
 const TTable<TTournamentFile>& TournamentFileTable() { return RecordTablesIdOnly<TTournamentFile>("tournamentfile"); }
 
+// A player's KZR and UTR records, one row each, found again by their player when loaded.
+const TTable<TPlayerKZR>& PlayerKZRTable() {
+    using R = TPlayerKZR;
+    static const TTable<R> t("playerkzr", {
+        RefColumn<R>("player", &R::Player, &R::SetPlayer, &T::Players),
+        FieldColumn<R>("singlespoints", &R::KZRSinglesPoints),
+        FieldColumn<R>("singlesconfidence", &R::KZRSinglesConfidence),
+        FieldColumn<R>("doublespoints", &R::KZRDoublesPoints),
+        FieldColumn<R>("doublesconfidence", &R::KZRDoublesConfidence),
+    });
+    return t;
+}
+
+const TTable<TPlayerUTR>& PlayerUTRTable() {
+    using R = TPlayerUTR;
+    static const TTable<R> t("playerutr", {
+        RefColumn<R>("player", &R::Player, &R::SetPlayer, &T::Players),
+        FieldColumn<R>("singlespoints", &R::SinglesPoints),
+        FieldColumn<R>("doublespoints", &R::DoublesPoints),
+        FieldColumn<R>("singlespoints2", &R::SinglesPoints2),
+        FieldColumn<R>("doublespoints2", &R::DoublesPoints2),
+        FieldColumn<R>("singlesstatus", &R::SinglesStatus),
+        FieldColumn<R>("doublesstatus", &R::DoublesStatus),
+        FieldColumn<R>("singlesmasked", &R::SinglesMasked),
+        FieldColumn<R>("doublesmasked", &R::DoublesMasked),
+    });
+    return t;
+}
+
 const std::vector<const TTableInfo*>& RecordTables() {
     static const std::vector<const TTableInfo*> tables = {
         &NoteTable(), &LeagueTable(), &RankingCategoryTable(), &RankingEntryTable(), &RatingEntryTable(),
@@ -445,7 +476,7 @@ const std::vector<const TTableInfo*>& RecordTables() {
         &LeagueScoringFormatItemTable(), &EventSubMatchTable(), &TournamentInformationTable(), &EventPartTable(),
         &EventScheduleTable(), &EventScheduleBlockTable(), &EventScheduleItemTable(), &ParaClassTable(),
         &MailTemplateTable(), &DrawFormatTable(), &DrawFormatItemTable(), &RatingSectionTable(),
-        &TournamentFileTable(),
+        &TournamentFileTable(), &PlayerKZRTable(), &PlayerUTRTable(),
     };
     return tables;
 }

@@ -199,6 +199,19 @@ const TTable<TOfficial>& OfficialTable() {
         TextColumn<TOfficial>("middlename", 20, &TOfficial::MiddleName, &TOfficial::SetMiddleName),
         RefColumn<TOfficial>("country", &TOfficial::Country, &TOfficial::SetCountry, &T::Countries),
         club,
+        AddedColumn(TextColumn<TOfficial>("officialid", 20, &TOfficial::OfficialID, &TOfficial::SetOfficialID)),
+        AddedColumn(FieldColumn<TOfficial>("gender", &TOfficial::Gender)),
+        AddedColumn(FieldColumn<TOfficial>("state", &TOfficial::State, 50)),
+        AddedColumn(FieldColumn<TOfficial>("certification", &TOfficial::Certification)),
+        AddedColumn(FieldColumn<TOfficial>("chairumpirecertification", &TOfficial::ChairUmpireCertification)),
+        AddedColumn(FieldColumn<TOfficial>("refereecertification", &TOfficial::RefereeCertification)),
+        AddedColumn(FieldColumn<TOfficial>("chiefumpirecertification", &TOfficial::ChiefUmpireCertification)),
+        AddedColumn(FieldColumn<TOfficial>("qavfunction", &TOfficial::QAVfunction)),
+        AddedColumn(FieldColumn<TOfficial>("remarks", &TOfficial::Remarks)),
+        AddedColumn(FieldColumn<TOfficial>("workedqualies", &TOfficial::WorkedQualies)),
+        AddedColumn(FieldColumn<TOfficial>("evaluation", &TOfficial::Evaluation)),
+        AddedColumn(DateColumn<TOfficial>("startdate", &TOfficial::StartDate, &TOfficial::SetStartDate)),
+        AddedColumn(DateColumn<TOfficial>("enddate", &TOfficial::EndDate, &TOfficial::SetEndDate)),
         });
     }();
     return t;

@@ -52,6 +52,8 @@ const TTable<TLeague>& LeagueTable();
 const TTable<TRankingCategory>& RankingCategoryTable();
 const TTable<TRankingEntry>& RankingEntryTable();
 const TTable<TRatingEntry>& RatingEntryTable();
+const TTable<TPlayerKZR>& PlayerKZRTable();
+const TTable<TPlayerUTR>& PlayerUTRTable();
 const TTable<TPlayerLevel>& PlayerLevelTable();
 const TTable<TPlayerLevelEntry>& PlayerLevelEntryTable();
 const TTable<TSubMatch>& SubMatchTable();

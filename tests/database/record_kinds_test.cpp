@@ -216,6 +216,19 @@ TEST_F(StoredRecordKinds, AFileWithoutTheirTablesGainsThemWhenOpened) {
     note->SetText("kept");
     note->Save();
     EXPECT_EQ(Scalar("SELECT count(*) FROM note"), 1);
+    // A column added since, missing from an official's table, is added too, and the rows keep theirs.
+    FDm.Close();
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("ALTER TABLE Official DROP COLUMN remarks; INSERT INTO Official (name) VALUES ('Umpire');");
+    }
+    Reopen();
+    ASSERT_EQ(FT.Officials().Count(), 1);
+    EXPECT_EQ(FT.Officials()[0]->Name(), "Umpire");
+    FT.Officials()[0]->Remarks = "kept";
+    FT.Officials()[0]->Save();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM Official WHERE remarks = 'kept'"), 1);
     // A table of the core that is missing is still refused.
     FDm.Close();
     {
@@ -247,6 +260,55 @@ TEST_F(DataModule, LoadingNumbersTheStagesOfEachEvent) {
     std::sort(orders.begin(), orders.end());
     EXPECT_EQ(orders, (std::vector<int>{1, 2}));
     EXPECT_EQ(Scalar("SELECT max(displayorder) FROM stage"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A player's KZR and UTR records go through their save events into the file and come back to the same
+// player, column by column of their tables; deleting the player removes their rows.
+template <class R> void FillRatingColumns(const TTable<R>& table, R& record, TTournament& t) {
+    int n = 0;
+    for (const TColumn<R>& c : table.Columns) {
+        ++n;
+        if (c.Info.Type != TColumnType::ctReference)
+            c.Set(record, c.Info.Type == TColumnType::ctFloat ? TColumnValue(0.25 + n) : TColumnValue(int64_t{n}), t);
+    }
+}
+
+template <class R> std::vector<TColumnValue> NonReferenceValues(const TTable<R>& table, const R& record) {
+    std::vector<TColumnValue> values;
+    for (const TColumn<R>& c : table.Columns)
+        if (c.Info.Type != TColumnType::ctReference)
+            values.push_back(c.Get(record));
+    return values;
+}
+
+TEST_F(DataModule, APlayersKZRAndUTRRecordsRoundTripWithThePlayer) {
+    FT.Players().Add()->Save();  // a player without ratings stored
+    TPlayer* player = FT.Players().Add();
+    player->Save();
+    FillRatingColumns(PlayerKZRTable(), *player->KZR(), FT);
+    FillRatingColumns(PlayerUTRTable(), *player->UTR(), FT);
+    player->KZR()->Save();
+    player->UTR()->Save();
+    ASSERT_GT(player->KZR()->ID(), 0);
+    const int id = player->ID();
+    const int kzrId = player->KZR()->ID();
+    const std::vector<TColumnValue> kzr = NonReferenceValues(PlayerKZRTable(), *player->KZR());
+    const std::vector<TColumnValue> utr = NonReferenceValues(PlayerUTRTable(), *player->UTR());
+    Reopen();
+    TPlayer* loaded = FT.Players().ItemByID(id);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->KZR()->Player(), loaded);
+    EXPECT_EQ(loaded->KZR()->ID(), kzrId);
+    EXPECT_TRUE(NonReferenceValues(PlayerKZRTable(), *loaded->KZR()) == kzr);
+    EXPECT_TRUE(NonReferenceValues(PlayerUTRTable(), *loaded->UTR()) == utr);
+    FDm.ConnectDB();
+    loaded->Delete();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM playerkzr"), 0);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM playerutr"), 0);
 }
 
 }  // namespace
