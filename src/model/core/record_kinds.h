@@ -265,6 +265,10 @@ class TEventPrizeMoneyList : public TTypedList<TEventPrizeMoney> {
 public:
     TEventPrizeMoney* GetEventPrizeMoney(int index) const { return Get(index); }
     void SetEventPrizeMoney(int index, TEventPrizeMoney* value) { Set(index, value); }
+    // The first record of positions position1 to position2 (a single position 0 counting as position1).
+    TEventPrizeMoney* FindPosition(int position1, int position2) const;
+    // By first position, then last position.
+    void Sort();
 };
 
 class TEventScheduleBlockList : public TTypedList<TEventScheduleBlock> {
@@ -402,6 +406,15 @@ class TPaymentList : public TTypedList<TPayment> {
 public:
     TPayment* GetPayment(int index) const { return Get(index); }
     void SetPayment(int index, TPayment* value) { Set(index, value); }
+    void Lock() { FLock.Lock(); }
+    void Unlock() { FLock.Unlock(); }
+    // The sum of the amounts; 0 for an empty list.
+    TMoney Total() const;
+    // By the paying player's last-name-first name, case-insensitive, then player ID; every payment has a player.
+    void SortPlayerName();
+
+private:
+    TListLock FLock;
 };
 
 class TPlayerEntryFormItemList : public TTypedList<TPlayerEntryFormItem> {
@@ -432,6 +445,11 @@ class TPlayerPrizeMoneyList : public TTypedList<TPlayerPrizeMoney> {
 public:
     TPlayerPrizeMoney* GetPlayerPrizeMoney(int index) const { return Get(index); }
     void SetPlayerPrizeMoney(int index, TPlayerPrizeMoney* value) { Set(index, value); }
+    TPlayerPrizeMoney* FindEvent(const TEvent* event) const;
+    TMoney Total() const;
+    TMoney SinglesPrizeMoney() const;  // events other than doubles
+    TMoney DoublesPrizeMoney() const;  // doubles events other than mixed
+    TMoney MixedPrizeMoney() const;    // doubles events of gender 3
 };
 
 class TPlayerUTRList : public TTypedList<TPlayerUTR> {
