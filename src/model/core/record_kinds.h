@@ -271,6 +271,10 @@ class TEventPrizeMoneyList : public TTypedList<TEventPrizeMoney> {
 public:
     TEventPrizeMoney* GetEventPrizeMoney(int index) const { return Get(index); }
     void SetEventPrizeMoney(int index, TEventPrizeMoney* value) { Set(index, value); }
+    // The first record of positions position1 to position2 (a single position 0 counting as position1).
+    TEventPrizeMoney* FindPosition(int position1, int position2) const;
+    // By first position, then last position.
+    void Sort();
 };
 
 class TEventScheduleBlockList : public TTypedList<TEventScheduleBlock> {
@@ -415,6 +419,15 @@ class TPaymentList : public TTypedList<TPayment> {
 public:
     TPayment* GetPayment(int index) const { return Get(index); }
     void SetPayment(int index, TPayment* value) { Set(index, value); }
+    void Lock() { FLock.Lock(); }
+    void Unlock() { FLock.Unlock(); }
+    // The sum of the amounts; 0 for an empty list.
+    TMoney Total() const;
+    // By the paying player's last-name-first name, case-insensitive, then player ID; every payment has a player.
+    void SortPlayerName();
+
+private:
+    TListLock FLock;
 };
 
 class TPlayerEntryFormItemList : public TTypedList<TPlayerEntryFormItem> {
@@ -445,6 +458,11 @@ class TPlayerPrizeMoneyList : public TTypedList<TPlayerPrizeMoney> {
 public:
     TPlayerPrizeMoney* GetPlayerPrizeMoney(int index) const { return Get(index); }
     void SetPlayerPrizeMoney(int index, TPlayerPrizeMoney* value) { Set(index, value); }
+    TPlayerPrizeMoney* FindEvent(const TEvent* event) const;
+    TMoney Total() const;
+    TMoney SinglesPrizeMoney() const;  // events other than doubles
+    TMoney DoublesPrizeMoney() const;  // doubles events other than mixed
+    TMoney MixedPrizeMoney() const;    // doubles events of gender 3
 };
 
 class TPlayerUTRList : public TTypedList<TPlayerUTR> {
@@ -743,8 +761,41 @@ public:
     TStageEntry* FindStage(const TStage* stage) const;
     // The stage entry of that entry; none when there is none.
     TStageEntry* FindEntry(const TEntry* entry) const;
-    // The first stage entry of the list whose stage has that type; none when there is none.
+    // The first stage entry of the list whose stage has that type; none for type 0 or when there is none.
     TStageEntry* FindStageType(int stageType) const;
+    // How many stage entries have a complete entry.
+    int NumCompleteEntries() const;
+
+    // The orders (stage_entry_orders.cpp): the exchange sort over the entries behind the stage entries,
+    // with seeds, chips and tie-breaks read from the stage entries themselves; keys computed once per sort.
+    void Sort();  // by the stages' display order
+    static int CompareSeedTB(const TStageEntry* a, const TStageEntry* b);
+    static int CompareAcceptType(const TStageEntry* a, const TStageEntry* b);
+    static int CompareAcceptPosition(const TStageEntry* a, const TStageEntry* b);
+    // Seed1, then Seed2, ascending with 0 counting as 999.
+    static int CompareSeed(const TStageEntry* a, const TStageEntry* b);
+    void SortAcceptType();
+    void SortChip();
+    void SortName();
+    void SortNr();
+    void SortState();
+    void SortEntryDate();
+    void SortClub();
+    void SortCountry();
+    void SortCounty();
+    void SortDistrict();
+    void SortLevel();
+    void SortRecentForm();
+    void SortSeedRanking();
+    void SortSeedPoints();
+    void SortSeedRating();
+    void SortSeedLevel();
+    void SortSeedKZR();
+    // New random tags (1 to 10000) for every stage entry, then ascending by tag.
+    void SortRandom();
+    // Draws the seed tie-break of every group of stage entries whose entries are level on ranking group
+    // and seeding rankings, and saves it on the stage entries; the list keeps its order.
+    void CheckSeedTB();
 };
 
 }  // namespace orvane

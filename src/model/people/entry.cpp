@@ -551,10 +551,20 @@ TStageEntry* TStageEntryList::FindEntry(const TEntry* entry) const {
 }
 
 TStageEntry* TStageEntryList::FindStageType(int stageType) const {
+    if (stageType == 0)
+        return nullptr;
     for (TStageEntry* se : FItems)
         if (se->Stage() && se->Stage()->StageType() == stageType)
             return se;
     return nullptr;
+}
+
+int TStageEntryList::NumCompleteEntries() const {
+    int n = 0;
+    for (const TStageEntry* se : FItems)
+        if (se->Entry() && se->Entry()->IsComplete())
+            ++n;
+    return n;
 }
 
 }  // namespace orvane

@@ -22,6 +22,7 @@ int CompareEntriesByCountry(const TEntry* a, const TEntry* b);
 int CompareEntriesByCounty(const TEntry* a, const TEntry* b);
 int CompareEntriesByState(const TEntry* a, const TEntry* b);
 int CompareEntriesByDistrict(const TEntry* a, const TEntry* b);
+int CompareEntriesByEntryDate(const TEntry* a, const TEntry* b);
 int CompareEntriesOwnAgeGroup(const TEntry* a, const TEntry* b);
 int CompareStageEntriesBySeed(const TStageEntry* a, const TStageEntry* b);
 int CompareStageEntriesBySeedTieBreak(const TStageEntry* a, const TStageEntry* b);

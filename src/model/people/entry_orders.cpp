@@ -145,6 +145,8 @@ TEntrySortKey MakeEntrySortKey(TEntry* e, const TStage* stage, unsigned parts) {
             k.TiePro = p1 ? p1->SeedRankingPro : 0;
         }
     }
+    if (parts & ekEntryDate)
+        k.EntryDate = std::max(p1 ? p1->EntryDate.Value : 0.0, p2 ? p2->EntryDate.Value : 0.0);
     return k;
 }
 
@@ -197,6 +199,10 @@ int EntryKeyCompareCounty(const TEntrySortKey& a, const TEntrySortKey& b) {
     if (int c = CompareTextAscii(a.County1, b.County1))
         return c;
     return CompareTextAscii(a.County2, b.County2);
+}
+
+int EntryKeyCompareEntryDate(const TEntrySortKey& a, const TEntrySortKey& b) {
+    return a.EntryDate < b.EntryDate ? -1 : (a.EntryDate > b.EntryDate ? 1 : 0);
 }
 
 int EntryKeyCompareStageSeed(const TEntrySortKey& a, const TEntrySortKey& b) {
@@ -256,6 +262,10 @@ int CompareEntriesByCounty(const TEntry* a, const TEntry* b) {
 int CompareEntriesByState(const TEntry* a, const TEntry* b) { return EntryKeyComparePair(a, b, ekPlaces, EntryKeyCompareState); }
 int CompareEntriesByDistrict(const TEntry* a, const TEntry* b) {
     return EntryKeyComparePair(a, b, ekPlaces, EntryKeyCompareDistrict);
+}
+
+int CompareEntriesByEntryDate(const TEntry* a, const TEntry* b) {
+    return EntryKeyComparePair(a, b, ekEntryDate, EntryKeyCompareEntryDate);
 }
 
 int CompareEntriesOwnAgeGroup(const TEntry* a, const TEntry* b) {

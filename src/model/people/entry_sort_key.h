@@ -22,6 +22,7 @@ enum TEntryKeyPart : unsigned {
     ekLostInRound = 1u << 10,
     ekNational = 1u << 11,
     ekSeedTie = 1u << 12,    // ranking groups and seeding rankings of the seed tie-break
+    ekEntryDate = 1u << 13,
 };
 
 struct TEntrySortKey {
@@ -40,6 +41,7 @@ struct TEntrySortKey {
     QString NationalCountry;
     int NationalRanking = 999999;
     int TieGroup = 0, TieJunior = 0, TiePro = 0;
+    double EntryDate = 0;  // the later entry date of the players
 };
 
 TEntrySortKey MakeEntrySortKey(TEntry* entry, const TStage* stage, unsigned parts);
@@ -57,6 +59,7 @@ int EntryKeyCompareState(const TEntrySortKey& a, const TEntrySortKey& b);
 int EntryKeyCompareDistrict(const TEntrySortKey& a, const TEntrySortKey& b);
 int EntryKeyCompareCountry(const TEntrySortKey& a, const TEntrySortKey& b);
 int EntryKeyCompareCounty(const TEntrySortKey& a, const TEntrySortKey& b);
+int EntryKeyCompareEntryDate(const TEntrySortKey& a, const TEntrySortKey& b);
 // Stage keys: level unless both entries have a stage entry in the list's stage.
 int EntryKeyCompareStageSeed(const TEntrySortKey& a, const TEntrySortKey& b);
 int EntryKeyCompareStageTieBreak(const TEntrySortKey& a, const TEntrySortKey& b);

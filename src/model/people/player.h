@@ -99,6 +99,7 @@ public:
 
     // --- Plain properties
     QString ForeignID, UserCode;
+    TDateTime EntryDate;
     int OnlineEntrantID = 0;
     TDateTime OnlineEntrantDate;
     QString OnlineEntryInfo;
