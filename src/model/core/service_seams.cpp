@@ -8,11 +8,8 @@ bool SeamEntryActive(const TEntry*) { return false; }
 bool SeamPlayerCheckConflicts(TPlayer*, bool) { return false; }
 TDrawFormat* SeamDefaultDrawFormat(TTournament*) { return nullptr; }
 
-void SeamDrawXML(const TDraw*, QStringList&) {}
 bool SeamEventScheduledOnDay(const TEvent*, const TTournamentDay*) { return false; }
-QString SeamMatchXML(const TMatch*) { return QString(); }
 void SeamMatchSetPlayTimeFromOOP(TMatch*) {}
-QString SeamMatchOOPLine(const TMatch*, int, bool&, bool&, int, int) { return QString(); }
 bool SeamMatchesExclusive(const TMatch*, const TMatch*) { return false; }
 void SeamFixtureTemplateExecute(TFixtureTemplate*, TDraw*) {}
 

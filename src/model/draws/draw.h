@@ -226,6 +226,9 @@ public:
     // --- Texts
     QString DrawName() const;
     QString FullDrawName() const;
+    // Appends the draw's lines of the XML export and the TV feed: the draw, its nodes and the entries
+    // that occupy them (draw_xml.cpp); every text value is escaped.
+    void AsXML(QStringList& xml);
     QString DrawSizeString() const;
 
     // --- Round numbers, round names and match numbers (draw_rounds.cpp)

@@ -8,6 +8,7 @@
 #include "model/draws/score.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace orvane {
@@ -200,6 +201,22 @@ public:
     // --- Texts
     QString MatchNrStr() const;
     QString DrawName() const;
+
+    // --- Texts of the TV feed, the draw XML, draw cells and order-of-play cells (match_texts.cpp);
+    // every XML value is escaped.
+    // Everybody present: checked in, or the presence bits of the match's players.
+    bool IsComplete() const;
+    // The element of the order-of-play XML and the TV feed, lines joined by CR LF, no final break.
+    QString AsXML();
+    void DrawXML(QStringList& xml);
+    // The text under the match in a draw cell; schedules are shown up to the date given.
+    QString ScoreLine(bool printScheduledMatches, TDateTime printScheduledDate);
+    // The player of order-of-play line 1 to 4 (lines 1 and 3 are next to the "vs.").
+    TPlayer* GetPlayerOnLine(int line) const;
+    // Order-of-play line 1 to 4 with the extra text chosen by the tournament (0 none, 1 country code,
+    // 2 member id, 3 club, 4 state, 5 county code).
+    QString OOPLine(int itemType, bool& fontBold, bool& fontItalic, int viewStyle, int extra);
+    QString LogInfo();
 
     // --- Scores, score text and statistics (match_score.cpp, match_stats.cpp) ---------------------
     // The node's own format, else the stage's for its part of the draw, else the tournament's default.

@@ -101,7 +101,7 @@ void TOrderOfPlay::AsXML(QStringList& lines) {
                          .arg(round)
                          .arg(XmlEscaped(item->GetString(1, bold, vsNormal, italic)));
             if (item->Match())
-                lines << SeamMatchXML(item->Match());
+                lines << item->Match()->AsXML();
             lines << QStringLiteral("      </OOPITEM>");
         }
         lines << QStringLiteral("    </COURT>");
