@@ -9,8 +9,6 @@ bool SeamPlayerCheckConflicts(TPlayer*, bool) { return false; }
 TDrawFormat* SeamDefaultDrawFormat(TTournament*) { return nullptr; }
 
 bool SeamEventScheduledOnDay(const TEvent*, const TTournamentDay*) { return false; }
-void SeamMatchSetPlayTimeFromOOP(TMatch*) {}
-bool SeamMatchesExclusive(const TMatch*, const TMatch*) { return false; }
 void SeamFixtureTemplateExecute(TFixtureTemplate*, TDraw*) {}
 
 }  // namespace orvane

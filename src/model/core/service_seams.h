@@ -1,6 +1,6 @@
 // Stand-ins for services of record families that are still being completed: entry match queries
-// (Active), player schedule conflicts, the default draw format, event schedules, the match's
-// order-of-play time, exclusivity, and fixture templates. Each stand-in gives
+// (Active), player schedule conflicts, the default draw format, event schedules and fixture
+// templates. Each stand-in gives
 // the neutral answer its family gives for a record without data, and is replaced by the real call
 // when the family lands.
 #pragma once
@@ -24,11 +24,6 @@ TDrawFormat* SeamDefaultDrawFormat(TTournament* tournament);
 // Whether the event has a schedule block on that tournament day; false until event schedules land.
 bool SeamEventScheduledOnDay(const TEvent* event, const TTournamentDay* day);
 
-// Recomputes the match's time and court from its last order-of-play cell; nothing until the match's
-// order-of-play scheduling lands.
-void SeamMatchSetPlayTimeFromOOP(TMatch* match);
-// Whether two matches cannot share a participant; false until the draw relations land.
-bool SeamMatchesExclusive(const TMatch* a, const TMatch* b);
 // Applies a fixture template's rows (round and match numbers by round and team pair) to the draw;
 // nothing until fixture templates carry their rows.
 void SeamFixtureTemplateExecute(TFixtureTemplate* fixtureTemplate, TDraw* draw);

@@ -218,6 +218,20 @@ public:
     QString OOPLine(int itemType, bool& fontBold, bool& fontItalic, int viewStyle, int extra);
     QString LogInfo();
 
+    // --- Timing, order within the time slot and clashes (match_timing.cpp)
+    // Two matches of one elimination draw that can never hold the same participant.
+    bool IsExclusiveWith(const TMatch* match) const;
+    // Whether the two are scheduled together (same time, or same date and order-of-play block) and can
+    // share a participant.
+    bool Conflicts(TMatch* match);
+    // The order after every match of the same date and time; not saved.
+    void CalculateMatchOrder();
+    // One place up or down among the scheduled matches of the same time slot; false when there is none.
+    bool MoveUp();
+    bool MoveDown();
+    // The date and court of the match's last order-of-play cell; the mirror cell gets the date.
+    void SetPlayTimeFromOOP();
+
     // --- Scores, score text and statistics (match_score.cpp, match_stats.cpp) ---------------------
     // The node's own format, else the stage's for its part of the draw, else the tournament's default.
     TScoringFormat* GetMatchScoringFormat() const;

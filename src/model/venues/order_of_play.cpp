@@ -64,7 +64,7 @@ void TOrderOfPlay::Clear() {
         item->SetSubMatch(nullptr);
         item->Save();
         if (match)
-            SeamMatchSetPlayTimeFromOOP(match);
+            match->SetPlayTimeFromOOP();
     }
 }
 
@@ -236,7 +236,7 @@ QString TOrderOfPlayItem::LocationName() const {
 }
 
 bool TOrderOfPlayItem::Conflicts(const TOrderOfPlayItem* other) const {
-    if (!other || !FMatch || !other->FMatch || SeamMatchesExclusive(FMatch, other->FMatch))
+    if (!other || !FMatch || !other->FMatch || FMatch->IsExclusiveWith(other->FMatch))
         return false;
     TPlayerList mine, theirs;
     FMatch->GetPotentialPlayers(mine);
