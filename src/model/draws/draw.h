@@ -231,6 +231,9 @@ public:
     // --- Texts
     QString DrawName() const;
     QString FullDrawName() const;
+    // Appends the draw's lines of the XML export and the TV feed: the draw, its nodes and the entries
+    // that occupy them (draw_xml.cpp); every text value is escaped.
+    void AsXML(QStringList& xml);
     QString DrawSizeString() const;
     // "Position" and the range of places p1 to p2 counted from the draw's own position (a qualifying
     // draw's places start after its end size).

@@ -8,6 +8,7 @@
 #include "model/draws/score.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace orvane {
@@ -202,6 +203,36 @@ public:
     QString DrawName() const;
     // The event's match-type code, with " RR" or "Q" for a qualifying stage and "C" for consolation.
     QString ShortEventName() const;
+
+    // --- Texts of the TV feed, the draw XML, draw cells and order-of-play cells (match_texts.cpp);
+    // every XML value is escaped.
+    // Everybody present: checked in, or the presence bits of the match's players.
+    bool IsComplete() const;
+    // The element of the order-of-play XML and the TV feed, lines joined by CR LF, no final break.
+    QString AsXML();
+    void DrawXML(QStringList& xml);
+    // The text under the match in a draw cell; schedules are shown up to the date given.
+    QString ScoreLine(bool printScheduledMatches, TDateTime printScheduledDate);
+    // The player of order-of-play line 1 to 4 (lines 1 and 3 are next to the "vs.").
+    TPlayer* GetPlayerOnLine(int line) const;
+    // Order-of-play line 1 to 4 with the extra text chosen by the tournament (0 none, 1 country code,
+    // 2 member id, 3 club, 4 state, 5 county code).
+    QString OOPLine(int itemType, bool& fontBold, bool& fontItalic, int viewStyle, int extra);
+    QString LogInfo();
+
+    // --- Timing, order within the time slot and clashes (match_timing.cpp)
+    // Two matches of one elimination draw that can never hold the same participant.
+    bool IsExclusiveWith(const TMatch* match) const;
+    // Whether the two are scheduled together (same time, or same date and order-of-play block) and can
+    // share a participant.
+    bool Conflicts(TMatch* match);
+    // The order after every match of the same date and time; not saved.
+    void CalculateMatchOrder();
+    // One place up or down among the scheduled matches of the same time slot; false when there is none.
+    bool MoveUp();
+    bool MoveDown();
+    // The date and court of the match's last order-of-play cell; the mirror cell gets the date.
+    void SetPlayTimeFromOOP();
 
     // --- Scores, score text and statistics (match_score.cpp, match_stats.cpp) ---------------------
     // The node's own format, else the stage's for its part of the draw, else the tournament's default.

@@ -707,7 +707,7 @@ void TEvent::AsXML(QStringList& xml) const {
     xml.append(QStringLiteral("<DRAWS>"));
     for (TDraw* d : FDraws)
         if (d->ShowOnTTV())
-            SeamDrawXML(d, xml);
+            d->AsXML(xml);
     xml.append(QStringLiteral("</DRAWS>"));
     xml.append(QStringLiteral("  </EVENT>"));
 }

@@ -64,7 +64,7 @@ void TOrderOfPlay::Clear() {
         item->SetSubMatch(nullptr);
         item->Save();
         if (match)
-            SeamMatchSetPlayTimeFromOOP(match);
+            match->SetPlayTimeFromOOP();
     }
 }
 
@@ -101,7 +101,7 @@ void TOrderOfPlay::AsXML(QStringList& lines) {
                          .arg(round)
                          .arg(XmlEscaped(item->GetString(1, bold, vsNormal, italic)));
             if (item->Match())
-                lines << SeamMatchXML(item->Match());
+                lines << item->Match()->AsXML();
             lines << QStringLiteral("      </OOPITEM>");
         }
         lines << QStringLiteral("    </COURT>");
@@ -236,7 +236,7 @@ QString TOrderOfPlayItem::LocationName() const {
 }
 
 bool TOrderOfPlayItem::Conflicts(const TOrderOfPlayItem* other) const {
-    if (!other || !FMatch || !other->FMatch || SeamMatchesExclusive(FMatch, other->FMatch))
+    if (!other || !FMatch || !other->FMatch || FMatch->IsExclusiveWith(other->FMatch))
         return false;
     TPlayerList mine, theirs;
     FMatch->GetPotentialPlayers(mine);

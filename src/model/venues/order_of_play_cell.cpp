@@ -224,7 +224,7 @@ QString TOrderOfPlayItem::GetString(int itemType, bool& fontBold, TOOPViewStyle 
             const auto& place = Players[static_cast<std::size_t>(line - 1)];
             return PlayerScheduleDisPlayName(place[0], place[1]);
         }
-        return SeamMatchOOPLine(FMatch, line, fontBold, fontItalic, viewStyle, extra);
+        return FMatch->OOPLine(line, fontBold, fontItalic, viewStyle, extra);
     }
     case 5: return holdsMatch ? QStringLiteral("vs.") : QString();
     case 8:

@@ -102,7 +102,7 @@ TEST_F(OrderOfPlayTest, XmlWritesTheCellsOfEachCourtEscapedAndNeverAnotherCourts
                                 "  <COURTS>",
                                 "    <COURT ID=\"1\" NAME=\"A &amp; B &lt;&quot;1&quot;&gt;\">",
                                 "      <OOPITEM ORDER=\"1\" TITLE=\"" + title + "\" >",
-                                "",  // the match's own element
+                                m->AsXML(),  // the match's own element
                                 "      </OOPITEM>",
                                 "      <OOPITEM ORDER=\"2\" TITLE=\"\" >",
                                 "      </OOPITEM>",

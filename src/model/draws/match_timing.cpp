@@ -1,0 +1,153 @@
+// When a match is played and in which order within its time slot: the order within the slot and the
+// moves in it, the schedule taken from the order of play, and whether two matches can clash.
+#include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/draws/match.h"
+#include "model/venues/order_of_play.h"
+#include "model/venues/tournament_day.h"
+
+namespace orvane {
+
+namespace {
+
+// The order-of-play block of a match: the planning code div 1000 of its first item, -1 without.
+int MatchTimingBlock(TMatch* m) {
+    TOrderOfPlayItemList& items = m->OrderOfPlayItems();
+    return items.IsEmpty() ? -1 : items.Get(0)->Planning() / 1000;
+}
+
+// Whether two cells of one round-robin group can hold the same participant: a cell row x 1000 +
+// column meets the lines of its row and its column. A Swiss ladder's cells are numbered by round, so
+// any two of them may meet the same participant.
+bool MatchTimingGroupCellsMeet(const TMatch* a, const TMatch* b) {
+    if (a->Draw()->DrawType() == 17)
+        return true;
+    const int a1 = a->Planning() / 1000, a2 = a->Planning() % 1000;
+    const int b1 = b->Planning() / 1000, b2 = b->Planning() % 1000;
+    return a1 == b1 || a1 == b2 || a2 == b1 || a2 == b2;
+}
+
+void MatchTimingResortScheduled(TTournament* t, TMatch* a, TMatch* b) {
+    auto event = std::move(t->FOnUpdateMatchList);
+    t->FOnUpdateMatchList = nullptr;
+    a->Save();
+    b->Save();
+    t->FilteredScheduledMatches.SortTimeMatchOrder();
+    t->ScheduledMatches.SortTimeMatchOrder();
+    t->FOnUpdateMatchList = std::move(event);
+    if (t->FOnUpdateMatchList)
+        t->FOnUpdateMatchList(&t->ScheduledMatches);
+}
+
+}  // namespace
+
+bool TMatch::IsExclusiveWith(const TMatch* match) const {
+    if (!match || match == this || !FDraw || match->FDraw != FDraw || FDraw->IsRoundRobin())
+        return false;
+    TMatchList related;
+    GetMatchesBefore(related);
+    TMatchList after;
+    GetMatchesAfter(after);
+    if (related.Contains(match) || after.Contains(match))
+        return false;
+    return true;
+}
+
+bool TMatch::Conflicts(TMatch* match) {
+    if (!match || match == this)
+        return false;
+    bool conflict = false;
+    if (FPlayTime.HasTime()) {
+        if (match->FPlayTime != FPlayTime)
+            return false;
+        // Two matches of one round-robin group can share a participant as well; elimination matches of
+        // one draw at the same time are played by different participants.
+        if (match->FDraw != FDraw)
+            conflict = true;
+        else
+            conflict = FDraw && FDraw->IsRoundRobin() && MatchTimingGroupCellsMeet(this, match);
+    } else {
+        const int mine = MatchTimingBlock(this);
+        const int theirs = MatchTimingBlock(match);
+        conflict = mine >= 0 && mine == theirs && FPlayTime.DatePart() == match->FPlayTime.DatePart();
+    }
+    return conflict && !IsExclusiveWith(match);
+}
+
+void TMatch::CalculateMatchOrder() {
+    if (FPlayTime.IsZero())
+        return;
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    const qint64 slot = FPlayTime.ToQDateTime().toMSecsSinceEpoch();
+    TMatchList same;
+    for (TMatch* m : t->Matches())
+        if (m && !m->FPlayTime.IsZero() && m->FPlayTime.ToQDateTime().toMSecsSinceEpoch() == slot)
+            same.Add(m);
+    same.SortTimeMatchOrder();
+    FMatchOrder = same.IsEmpty() ? 1 : same.Get(same.Count() - 1)->FMatchOrder + 1;
+}
+
+bool TMatch::MoveUp() {
+    TTournament* t = Tournament();
+    if (!t)
+        return false;
+    const int i = t->ScheduledMatches.IndexOf(this);
+    if (i <= 0)
+        return false;
+    TMatch* other = t->ScheduledMatches.Get(i - 1);
+    if (other->FPlayTime != FPlayTime)
+        return false;
+    const int mine = FMatchOrder;
+    FMatchOrder = other->FMatchOrder;
+    other->FMatchOrder = mine;
+    if (mine == FMatchOrder)
+        FMatchOrder = mine - 1;
+    MatchTimingResortScheduled(t, this, other);
+    return true;
+}
+
+bool TMatch::MoveDown() {
+    TTournament* t = Tournament();
+    if (!t)
+        return false;
+    const int i = t->ScheduledMatches.IndexOf(this);
+    if (i < 0 || i + 1 >= t->ScheduledMatches.Count())
+        return false;
+    TMatch* other = t->ScheduledMatches.Get(i + 1);
+    if (other->FPlayTime != FPlayTime)
+        return false;
+    const int mine = FMatchOrder;
+    FMatchOrder = other->FMatchOrder;
+    other->FMatchOrder = mine;
+    if (mine == FMatchOrder)
+        FMatchOrder = mine + 1;
+    MatchTimingResortScheduled(t, this, other);
+    return true;
+}
+
+void TMatch::SetPlayTimeFromOOP() {
+    SetPlayTime(TDateTime());
+    SetCourt(nullptr);
+    SetLocation(nullptr);
+    Save();
+    TDateTime time;
+    if (const TOrderOfPlayItem* item = FOrderOfPlayItems.LastScheduledItem()) {
+        const TOrderOfPlay* oop = item->OrderOfPlay();
+        if (oop && oop->TournamentDay())
+            time = TDateTime(oop->TournamentDay()->Date().DatePart());
+        SetPlayTime(time);
+        SetCourt(item->Court());
+    }
+    CalculateMatchOrder();
+    Save();
+    if (TMatch* mirror = ReverseMatch()) {
+        mirror->SetPlayTime(time);
+        mirror->SetCourt(nullptr);
+        mirror->SetLocation(nullptr);
+        mirror->Save();
+    }
+}
+
+}  // namespace orvane
