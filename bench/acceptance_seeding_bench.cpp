@@ -1,6 +1,7 @@
 // The acceptance order and the seeding order of a 256-entry singles event whose players have ranks
 // in four ranking categories (the event's ranking is looked up through the categories), with
 // acceptance lists and positions from a fixed random stream and the seeds of the main stage set.
+#include "bench_random.h"
 #include "model/core/tournament.h"
 #include "model/sport/organization_profile.h"
 
@@ -12,18 +13,6 @@
 using namespace orvane;
 
 namespace {
-
-struct AcceptanceMulberry32 {
-    uint32_t a;
-    explicit AcceptanceMulberry32(uint32_t seed) : a(seed) {}
-    double next() {
-        a += 0x6D2B79F5u;
-        uint32_t t = a;
-        t = (t ^ (t >> 15)) * (t | 1u);
-        t ^= t + (t ^ (t >> 7)) * (t | 61u);
-        return double(t ^ (t >> 14)) / 4294967296.0;
-    }
-};
 
 struct TAcceptanceBench {
     TTournament T;
@@ -50,7 +39,7 @@ TAcceptanceBench& SharedAcceptanceEntries() {
             category->GameType = gameTypes[c];
             categories.push_back(category);
         }
-        AcceptanceMulberry32 rng(2024);
+        TBenchRandom rng(2024);
         const int acceptTypes[] = {1, 1, 1, 2, 2, 3, 4, 0};
         for (int i = 0; i < 256; ++i) {
             TPlayer* p = t.Players().Add();

@@ -3,6 +3,7 @@
 // and on a 256-line elimination draw (255 results), each also at a quarter of its size: the cost must
 // grow at most linearly in the number of results. Inputs are built untimed; each run prints its digest
 // so that a second run (or another program) proves the same work.
+#include "bench_random.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
@@ -25,18 +26,6 @@ using namespace orvane;
 
 namespace {
 
-struct Mulberry32 {
-    uint32_t a;
-    explicit Mulberry32(uint32_t seed) : a(seed) {}
-    double next() {
-        a += 0x6D2B79F5u;
-        uint32_t t = a;
-        t = (t ^ (t >> 15)) * (t | 1u);
-        t ^= t + (t ^ (t >> 7)) * (t | 61u);
-        return double(t ^ (t >> 14)) / 4294967296.0;
-    }
-};
-
 uint32_t Fnv1a(const std::string& text) {
     uint32_t h = 0x811c9dc5u;
     for (unsigned char c : text) {
@@ -53,7 +42,7 @@ struct TPairResult {
 };
 
 TPairResult PairResult(int a, int b) {
-    Mulberry32 r(static_cast<uint32_t>(a * 1000 + b));
+    TBenchRandom r(static_cast<uint32_t>(a * 1000 + b));
     TPairResult result;
     result.betterWins = r.next() < 0.5 + 0.3 * (b - a) / 383.0;
     const int sets = r.next() < 0.5 ? 2 : 3;

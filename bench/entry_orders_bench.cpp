@@ -2,6 +2,7 @@
 // sorted by the name chain and the club chain. Each is timed twice in the same run on the same
 // input: as the list sorts (each key computed once per sort) and with the keys computed on every
 // comparison, the cost the keyed sort avoids. The two give the same order.
+#include "bench_random.h"
 #include "base/ascii_text.h"
 #include "model/core/tournament.h"
 #include "model/reference/name_text.h"
@@ -14,18 +15,6 @@
 using namespace orvane;
 
 namespace {
-
-struct Mulberry32 {
-    uint32_t a;
-    explicit Mulberry32(uint32_t seed) : a(seed) {}
-    double next() {
-        a += 0x6D2B79F5u;
-        uint32_t t = a;
-        t = (t ^ (t >> 15)) * (t | 1u);
-        t ^= t + (t ^ (t >> 7)) * (t | 61u);
-        return double(t ^ (t >> 14)) / 4294967296.0;
-    }
-};
 
 struct TEntryBench {
     TTournament T;
@@ -46,7 +35,7 @@ TEntryBench& SharedEntries() {
         }
         const QString syllables[] = {QString::fromUtf8("Mü"), QString::fromUtf8("Gó"), "Ber", QString::fromUtf8("Šte"),
                                      "Lan", QString::fromUtf8("Øst"), "Kar", QString::fromUtf8("Ñu")};
-        Mulberry32 rng(909);
+        TBenchRandom rng(909);
         for (int i = 0; i < 256; ++i) {
             TPlayer* p = t.Players().Add();
             p->SetID(i + 1);

@@ -1,6 +1,7 @@
 // Classification of the match lists and court availability at tournament size: matches on 40 courts
 // over 5 days of 96 slots. Both must grow no faster than n log n: compare the 1,000 and 10,000 runs.
 //   taskset -c 2 build-rel/bench/bench_venues --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
+#include "bench_random.h"
 #include "model/core/tournament.h"
 
 #include <benchmark/benchmark.h>
@@ -11,19 +12,6 @@
 using namespace orvane;
 
 namespace {
-
-struct Mulberry32 {
-    uint32_t a;
-    explicit Mulberry32(uint32_t seed) : a(seed) {}
-    double next() {
-        a += 0x6D2B79F5u;
-        uint32_t t = a;
-        t = (t ^ (t >> 15)) * (t | 1u);
-        t ^= t + (t ^ (t >> 7)) * (t | 61u);
-        return double(t ^ (t >> 14)) / 4294967296.0;
-    }
-    int below(int n) { return static_cast<int>(next() * n); }
-};
 
 constexpr int kCourts = 40;
 constexpr int kDays = 5;
@@ -62,7 +50,7 @@ std::unique_ptr<Fixture> Build(int matches) {
             f->Times.push_back(slot->DateTime());
         }
     }
-    Mulberry32 random(1005);
+    TBenchRandom random(1005);
     // Each court is away for an hour on one day.
     for (TCourt* court : t.Courts()) {
         TAvailability* a = t.Availabilities().Add();
