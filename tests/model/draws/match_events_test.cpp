@@ -113,5 +113,31 @@ TEST_F(MatchEvents, CacheValueAndSavesInABatch) {
     EXPECT_EQ(saveEvents, 1);
 }
 
+TEST_F(MatchEvents, SaveAnnouncesTheNodeThenClassifiesThenUpdatesTheEventThenUploads) {
+    TEvent* event = FTournament.Events().Add();
+    TStage* stage = FTournament.Stages().Add();
+    stage->SetEvent(event);
+    FDraw->SetEvent(event);
+    FDraw->SetStage(stage);
+    Node(3001)->SetEntry(NewEntry());
+    Node(3002)->SetEntry(NewEntry());
+    event->UpdateStatus();
+    TMatch* m = Node(2001);
+    m->CacheUpdate();
+    m->SetScores(1, 1, 6);
+    m->SetScores(1, 2, 1);
+    m->SetWinner(1);
+    FTournament.FOnSaveMatch = [&](TMatch* x) {
+        FLog << QStringLiteral("save %1 modified %2").arg(x->Planning()).arg(x->Modified());
+    };
+    FTournament.FOnEventStatusChanged = [&](TEvent*) {
+        FLog << QStringLiteral("status, classified %1").arg(FTournament.FinishedMatches.Contains(m));
+    };
+    FTournament.FOnUploadMatch = [&](TMatch* x) { FLog << QStringLiteral("upload %1").arg(x->Planning()); };
+    m->Save();
+    EXPECT_EQ(FLog, (QStringList{"save 2001 modified 1", "status, classified 1", "upload 2001"}));
+    EXPECT_FALSE(m->Modified());
+}
+
 }  // namespace
 }  // namespace orvane

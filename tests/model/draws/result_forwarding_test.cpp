@@ -3,6 +3,8 @@
 #include "model/core/orvane_transaction.h"
 #include "model/draws/link.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace orvane {
@@ -218,6 +220,151 @@ TEST_F(ResultForwarding, OtherRoundRobinMatchesShareAParticipant) {
     for (TMatch* m : others)
         EXPECT_TRUE(m->IsMatch());
     EXPECT_FALSE(others.Contains(Node(3004)));
+}
+
+// Whole draws played out on generated skeletons: every match whose two sides are known is won by
+// side 1 until none is left, so the losers have to travel every loser path the skeleton has.
+class PlayedOutDraw : public DrawPlay {
+protected:
+    // Places a new entry on every first line of the main part, except the listed ones.
+    void FillMainLines(const std::vector<int>& leaveEmpty = {}) {
+        std::vector<int> lines;
+        for (TMatch* m : FDraw->Matches())
+            if (!m->Source1() && m->Planning() < 100000 &&
+                std::find(leaveEmpty.begin(), leaveEmpty.end(), m->Planning()) == leaveEmpty.end())
+                lines.push_back(m->Planning());
+        std::sort(lines.begin(), lines.end());
+        for (int code : lines) {
+            TEntry* e = NewEntry();
+            Node(code)->SetEntry(e);
+        }
+        // The byes of the first round advance at once, as after the draw is made.
+        const std::vector<TMatch*> nodes(FDraw->Matches().Items());
+        for (TMatch* m : nodes)
+            m->ForwardBye();
+    }
+    void PlayOut() {
+        for (bool any = true; any;) {
+            any = false;
+            const std::vector<TMatch*> nodes(FDraw->Matches().Items());
+            for (TMatch* m : nodes) {
+                if (!m->IsMatch() || m->IsLoser() || m->Winner() != 0 || m->Entry() || !m->Entry1() || !m->Entry2())
+                    continue;
+                if (m->MatchDrawType() == 2) {
+                    FConsolationPlayers.insert(m->Entry1());
+                    FConsolationPlayers.insert(m->Entry2());
+                }
+                ++FMatches[m->Entry1()];
+                ++FMatches[m->Entry2()];
+                ++FLosses[m->Entry2()];
+                Result(m->Planning(), 1, {{6, 2}, {6, 2}});
+                ++FPlayed;
+                any = true;
+            }
+        }
+    }
+    int FPlayed = 0;
+    std::set<TEntry*> FConsolationPlayers;
+    std::map<TEntry*, int> FMatches, FLosses;
+};
+
+TEST_F(PlayedOutDraw, LosersTravelEveryConsolationKind) {
+    struct Case {
+        const char* name;
+        int kind;
+        std::vector<int> emptyLines;
+        int played;
+        std::vector<int> consolationLines;  // the main lines (1-based, filled ones counted) that reach it
+    };
+    const std::vector<Case> cases = {
+        {"first round", 1, {}, 7 + 3, {2, 4, 6, 8}},
+        {"first round with a bye", 1, {4008}, 6 + 2, {2, 4, 6}},
+        {"first match with a bye: the loser after the bye plays on", 2, {4008}, 6 + 3, {2, 4, 6, 7}},
+        {"full feed-in: the semi-final losers come in later", 3, {}, 7 + 5, {2, 3, 4, 6, 7, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FPlayed = 0;
+        FConsolationPlayers.clear();
+        FEntries.clear();
+        TDrawGenerator main;
+        main.MakeProgressive(8, 1, 0, 0);
+        TDrawGenerator cons;
+        if (c.kind == 1)
+            cons.MakeConsolationFirstRound(8);
+        else if (c.kind == 2)
+            cons.MakeConsolationFirstMatch(8);
+        else
+            cons.MakeConsolationFullFeedIn(8, 4);
+        AddConsolationRecords(main.DBMatches, cons.DBMatches);
+        Load(1, 8, main.DBMatches);
+        FDraw->SetConsolation(c.kind);
+        FillMainLines(c.emptyLines);
+        PlayOut();
+        EXPECT_EQ(FPlayed, c.played);
+        EXPECT_EQ(Node(1001)->Entry(), FEntries[0]);
+        std::set<TEntry*> expected;
+        for (int line : c.consolationLines)
+            expected.insert(FEntries[line - 1]);
+        EXPECT_EQ(FConsolationPlayers, expected);
+        EXPECT_NE(Node(101001)->Entry(), nullptr);
+    }
+}
+
+TEST_F(PlayedOutDraw, CustomConsolationPlaysWhatTheUserPlaced) {
+    TDrawGenerator main;
+    main.MakeProgressive(8, 1, 0, 0);
+    TDrawGenerator cons;
+    cons.MakeConsolationCustom(8, 4);
+    AddConsolationRecords(main.DBMatches, cons.DBMatches);
+    Load(1, 8, main.DBMatches);
+    FDraw->SetConsolation(4);
+    // No loser is sent anywhere: the user fills the consolation's lines with whom he likes.
+    std::vector<TEntry*> placed;
+    for (int code : {103001, 103002, 103003, 103004}) {
+        placed.push_back(FTournament.Entries().Add());
+        Node(code)->SetEntry(placed.back());
+    }
+    FillMainLines();
+    PlayOut();
+    EXPECT_EQ(FPlayed, 7 + 3);
+    EXPECT_EQ(FConsolationPlayers, std::set<TEntry*>(placed.begin(), placed.end()));
+    EXPECT_EQ(Node(101001)->Entry(), placed[0]);
+}
+
+TEST_F(PlayedOutDraw, CompassGivesEveryEntryTheSameNumberOfMatches) {
+    for (int size : {8, 16}) {
+        SCOPED_TRACE(size);
+        FPlayed = 0;
+        FMatches.clear();
+        FEntries.clear();
+        TDrawGenerator g;
+        g.MakeCompass(size);
+        Load(5, size, g.DBMatches);
+        FillMainLines();
+        PlayOut();
+        int rounds = 0;
+        while ((1 << rounds) < size)
+            ++rounds;
+        EXPECT_EQ(FPlayed, size * rounds / 2);
+        ASSERT_EQ(FMatches.size(), static_cast<std::size_t>(size));
+        for (const auto& played : FMatches)
+            EXPECT_EQ(played.second, rounds);
+    }
+}
+
+TEST_F(PlayedOutDraw, DoubleEliminationOutsEveryoneButTheChampionAfterTwoLosses) {
+    TDrawGenerator g;
+    g.MakeDoubleElimination(8);
+    Load(18, 8, g.DBMatches);
+    FillMainLines();
+    PlayOut();
+    // The winners' champion takes the first grand final: no second one.
+    EXPECT_EQ(FPlayed, 2 * 8 - 2);
+    EXPECT_EQ(Node(1001)->Entry(), FEntries[0]);
+    EXPECT_EQ(FLosses.count(FEntries[0]), 0u);
+    for (std::size_t i = 1; i < FEntries.size(); ++i)
+        EXPECT_EQ(FLosses[FEntries[i]], 2) << i;
 }
 
 }  // namespace

@@ -121,6 +121,41 @@ TEST_F(Standings, GroupsRankByPointsTypeAndRules) {
     }
 }
 
+// Three lines in a cycle of one win each, which every set or game key orders differently:
+//   line 1: sets 2-2, games 24-14;  line 2: sets 2-3, games 16-26;  line 3: sets 3-2, games 28-28.
+// Keys on sets give 3, 1, 2; keys on games give 1, 3, 2.
+TEST_F(Standings, EveryTieBreakRuleAndFixedPointsTypeOrdersTheSameCycle) {
+    const std::vector<Game> cycle = {{1, 2, 1, {{6, 0}, {6, 0}}},
+                                     {2, 3, 1, {{6, 4}, {4, 6}, {6, 4}}},
+                                     {1, 3, 2, {{6, 7}, {6, 7}}}};
+    const std::vector<int> bySets = {2, 3, 1}, byGames = {1, 3, 2};
+    struct Case {
+        int pointsType;
+        int rule;  // after match points, for the default path
+        std::vector<int> ranks;
+    };
+    const std::vector<Case> cases = {
+        {0, 2, bySets},   {0, 3, byGames},  {0, 4, bySets},    {0, 6, bySets},   {0, 7, byGames},
+        {0, 8, bySets},   {0, 9, byGames},  {0, 13, bySets},   {0, 14, byGames}, {0, 16, {1, 1, 1}},
+        {0, 17, {2, 2, 1}}, {0, 23, bySets}, {0, 24, byGames}, {0, 25, bySets},  {0, 26, byGames},
+        {2, 0, byGames},  {3, 0, bySets},   {10, 0, bySets},   {13, 0, bySets},  {15, 0, bySets},
+        {17, 0, bySets},  {100, 0, bySets}, {101, 0, bySets},  {300, 0, bySets}, {301, 0, byGames},
+        {600, 0, bySets},
+        // Sets for leave lines 1 and 2 tied; their own match then puts 1 first.
+        {400, 0, bySets},
+        // Without rubbers the rubber points are the games, and the rubber pass comes before the sets.
+        {0, 11, byGames}, {0, 22, byGames}, {12, 0, byGames}, {102, 0, byGames}, {103, 0, byGames},
+        {104, 0, byGames}, {401, 0, byGames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "points type " << c.pointsType << " rule " << c.rule);
+        FTournament.Settings.PointsType = static_cast<uint16_t>(c.pointsType);
+        UseRules(c.rule ? std::vector<int>{1, c.rule} : std::vector<int>{1});
+        Group(3, cycle);
+        EXPECT_EQ(Ranks(), c.ranks);
+    }
+}
+
 TEST_F(Standings, EmptyLineKeepsTheLastPlace) {
     UseRules({1, 2, 3});
     FTournament.Settings.PointsType = 0;
