@@ -332,7 +332,7 @@ TEST_F(PlayedOutDraw, CustomConsolationPlaysWhatTheUserPlaced) {
     EXPECT_EQ(Node(101001)->Entry(), placed[0]);
 }
 
-TEST_F(PlayedOutDraw, CompassGivesEveryEntryTheSameNumberOfMatches) {
+TEST_F(PlayedOutDraw, CompassGivesEveryEntryTheSameNumberOfMatchesAndAPlaceOfItsOwn) {
     for (int size : {8, 16}) {
         SCOPED_TRACE(size);
         FPlayed = 0;
@@ -350,10 +350,25 @@ TEST_F(PlayedOutDraw, CompassGivesEveryEntryTheSameNumberOfMatches) {
         ASSERT_EQ(FMatches.size(), static_cast<std::size_t>(size));
         for (const auto& played : FMatches)
             EXPECT_EQ(played.second, rounds);
+        // Played out, the sections name one place for every entry, the winner of the main one first.
+        FDraw->SetPosition(1);
+        FDraw->CalculateFinalPositions();
+        TDrawFinalPositionList& places = FDraw->DrawFinalPositionList();
+        ASSERT_EQ(places.Count(), size);
+        for (int i = 0; i < places.Count(); ++i) {
+            EXPECT_EQ(places.Get(i)->Position1, i + 1);
+            EXPECT_EQ(places.Get(i)->Position2, i + 1);
+        }
+        EXPECT_EQ(places.Get(0)->Entry, FEntries[0]);
+        FDraw->CalculateStats();
+        EXPECT_EQ(FDraw->DrawStats().NumMatches, FPlayed);
+        EXPECT_EQ(FDraw->DrawStats().NumResults, FPlayed);
+        EXPECT_EQ(FDraw->DrawStats().Progress, 100);
+        EXPECT_EQ(FDraw->DrawStats().NumEntriesInDraw, size);
     }
 }
 
-TEST_F(PlayedOutDraw, DoubleEliminationOutsEveryoneButTheChampionAfterTwoLosses) {
+TEST_F(PlayedOutDraw, DoubleEliminationOutsEveryoneButTheChampionAfterTwoLossesAndPlacesThem) {
     TDrawGenerator g;
     g.MakeDoubleElimination(8);
     Load(18, 8, g.DBMatches);
@@ -365,6 +380,15 @@ TEST_F(PlayedOutDraw, DoubleEliminationOutsEveryoneButTheChampionAfterTwoLosses)
     EXPECT_EQ(FLosses.count(FEntries[0]), 0u);
     for (std::size_t i = 1; i < FEntries.size(); ++i)
         EXPECT_EQ(FLosses[FEntries[i]], 2) << i;
+    // Places by the round of the second loss, the last four sharing two ranges.
+    FDraw->SetPosition(1);
+    FDraw->CalculateFinalPositions();
+    TDrawFinalPositionList& places = FDraw->DrawFinalPositionList();
+    std::vector<std::pair<int, int>> ranges;
+    for (int i = 0; i < places.Count(); ++i)
+        ranges.emplace_back(places.Get(i)->Position1, places.Get(i)->Position2);
+    EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}, {5, 6}, {7, 8}, {7, 8}}));
+    EXPECT_EQ(places.Get(0)->Entry, FEntries[0]);
 }
 
 }  // namespace
