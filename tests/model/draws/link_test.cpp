@@ -161,5 +161,29 @@ TEST_F(Links, DrawCountsUnforwardedAndIncorrectLinks) {
     EXPECT_EQ(group->InCorrectLinks(), 1);
 }
 
+TEST_F(Links, AQualifierNotYetKnownPlaysOnAsItsLink) {
+    FDraw = target;
+    // Before its group is played the link stands for the qualifier: what comes before it is the group.
+    TMatchList before;
+    Target()->GetMatchesBefore(before);
+    EXPECT_EQ(before.Count(), 3);
+    EXPECT_TRUE(before.Contains(group->MatchByPlanning(2003)));
+
+    Node(3002)->SetEntry(NewEntry());
+    Result(2001, 1);
+    EXPECT_EQ(Node(2001)->Link(), link);
+    EXPECT_EQ(Node(2001)->Entry(), nullptr);
+    // A link against an empty position goes through by bye, and on to the final.
+    TLink* runnerUp = FTournament.Links().Add();
+    runnerUp->SetSourceDraw(group);
+    runnerUp->SetSourceRanking(2);
+    Node(3003)->SetLink(runnerUp);
+    EXPECT_TRUE(Node(2002)->ForwardBye());
+    EXPECT_EQ(Node(2002)->Link(), runnerUp);
+    Result(1001, 2);
+    EXPECT_EQ(Node(1001)->Link(), runnerUp);
+    EXPECT_EQ(Node(1001)->Entry(), nullptr);
+}
+
 }  // namespace
 }  // namespace orvane
