@@ -26,7 +26,7 @@ using test_support::TFakeFileService;
 
 namespace {
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public ::testing::Test, protected test_support::TWindowTestParts {
 protected:
     void SetUp() override {
         Config.FTournamentFolder = Dir.path();
@@ -36,7 +36,6 @@ protected:
         Window.reset();
         SetProgramFolder(QStringLiteral(BKW_SYSTEM_ARCHIVE_DIR));
     }
-    QString File(const QString& Name) const { return Dir.filePath(Name); }
     QString Tournament(const QString& FileName, const QString& Name) {
         const QString file = File(FileName);
         TFakeFileService::WriteFile(file, Name);
@@ -80,11 +79,6 @@ protected:
                 << info.Name << " open " << Open;
     }
 
-    QTemporaryDir Dir;
-    TUserSettingsStore Store{Dir.filePath(QStringLiteral("BKW.ini"))};
-    TMemorySecretStore Secrets;
-    TConfiguration Config{&Store, &Secrets};
-    test_support::TScriptedDialogs Dialogs;
     TFakeFileService Service;
     std::unique_ptr<TfrmMain> Window;
 };
@@ -157,11 +151,9 @@ TEST_F(MainWindow, CloseEmptiesTheModelAndReturnsToTheStartPage) {
 TEST_F(MainWindow, AReadOnlyOrMissingFileIsRefusedAndTheOpenTournamentStays) {
     Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
     const QString locked = Tournament(QStringLiteral("locked.bkw"), QStringLiteral("Locked"));
+    // Refused even where the user could write it (as the administrator can).
     QFile(locked).setPermissions(QFileDevice::ReadOwner);
-    const bool rootIgnoresPermissions = QFileInfo(locked).isWritable();
     for (const QString& file : {locked, File(QStringLiteral("missing.bkw"))}) {
-        if (file == locked && rootIgnoresPermissions)
-            continue;
         Dialogs.Messages.clear();
         Window->OpenFile(file);
         ASSERT_EQ(Dialogs.Messages.size(), 1);
@@ -356,6 +348,25 @@ TEST_F(MainWindow, ClosingTheOptionsCopiesTheDateFormatIntoTheModel) {
     Trigger("ExtraOptions");
     EXPECT_EQ(DateDisplaySetting(), 2);
     SetDateDisplaySetting(0);
+}
+
+TEST_F(MainWindow, WithoutACountryCodeTheCheckAsksForItInTheOptions) {
+    Config.CountryCode = QStringLiteral("47");
+    EXPECT_TRUE(Window->CheckCountryCode());
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+
+    Config.CountryCode.clear();
+    bool optionsShown = false;
+    QTimer::singleShot(0, [&optionsShown] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            optionsShown = true;
+            dialog->reject();
+        }
+    });
+    EXPECT_FALSE(Window->CheckCountryCode());
+    EXPECT_EQ(Dialogs.Messages, QStringList({QStringLiteral("Please set the correct country code in the program options")}));
+    EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Information);
+    EXPECT_TRUE(optionsShown);
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     InitSport(IsTeamSport(lastSport) ? lastSport : 6);
 
     FActions.value(QStringLiteral("HelpAbout"))->setText(QStringLiteral("&About ") + ApplicationTitle());
+    FFlags.Load();
     if (FConfig.Maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     SetActivePage(1);
@@ -447,6 +448,14 @@ void TfrmMain::ShowOptions() {
         RebuildStartPage();
 }
 
+bool TfrmMain::CheckCountryCode() {
+    if (!FConfig.CountryCode.isEmpty())
+        return true;
+    FDialogs.ShowMessage(QStringLiteral("Please set the correct country code in the program options"));
+    ShowOptions();
+    return false;
+}
+
 void TfrmMain::UpdateDateDisplay() { SetDateDisplaySetting(FConfig.DatumDisplay); }
 
 void TfrmMain::ShowAbout() {
@@ -504,7 +513,7 @@ QString TfrmMain::TournamentName() const {
 
 void TfrmMain::OpenFile(const QString& FileName) {
     const QFileInfo info(FileName);
-    if (!info.exists() || !info.isWritable()) {
+    if (!TournamentFileWritable(info)) {
         FDialogs.ShowMessage(QStringLiteral("This file %1 is read-only and cannot be openend.").arg(FileName),
                              TMessageKind::Error);
         return;

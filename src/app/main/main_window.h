@@ -4,6 +4,7 @@
 // service. The pages' lists and commands are filled in by their own parts of the program.
 #pragma once
 
+#include "app/controls/flag_images.h"
 #include "shell/action_table.h"
 
 #include <QHash>
@@ -56,6 +57,10 @@ public:
     // The model's date display follows the configuration's date format.
     void UpdateDateDisplay();
     void ShowAbout();
+    // True when the configuration has a country code; otherwise asks for one in the Options.
+    bool CheckCountryCode();
+    // The country flag pictures, by the countries' picture index.
+    const TFlagImages& FlagImages() const { return FFlags; }
     void SelectSport();
 
     // --- Tournament files
@@ -126,6 +131,7 @@ private:
     TOrvaneListview* FMessageList = nullptr;
     QTextBrowser* FMessagePreview = nullptr;
     TLVSearchEdit* FTeamSearch = nullptr;
+    TFlagImages FFlags;
     bool FShownOnce = false;
 };
 
