@@ -36,6 +36,8 @@ public:
     virtual void Close() = 0;
     // Compacts a closed file in place; a failure leaves the file as it was.
     virtual void Compact(const QString& FileName) = 0;
+    // Stores the tournament's name in the open file's settings, where opening reads it.
+    virtual void StoreTournamentName(const QString& Name) = 0;
     // The file open now, empty when none.
     virtual QString OpenFileName() const = 0;
 };

@@ -48,6 +48,13 @@ void TTournamentFileStore::Close() {
     FFileVersion = 0;
 }
 
+void TTournamentFileStore::StoreTournamentName(const QString& Name) {
+    if (FOpenFile.isEmpty())
+        throw ETournamentFileError("No tournament file is open.");
+    FDm->Settings().SetSettingString(QStringLiteral("tournament"), Name);
+    FSettings.TournamentName = Name;
+}
+
 void TTournamentFileStore::Compact(const QString& FileName) {
     const QFileInfo info(FileName);
     if (info.absoluteFilePath() == FOpenFile)

@@ -92,6 +92,7 @@ public:
         out.write(bytes);
         out.commit();
     }
+    void StoreTournamentName(const QString& Name) override { Calls << QStringLiteral("Name ") + Name; }
     QString OpenFileName() const override { return FOpen; }
 
     QStringList Calls;

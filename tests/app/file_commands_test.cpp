@@ -65,9 +65,11 @@ TEST_F(FileCommands, NewCopiesTheTemplateOfTheSystemArchiveAndKeepsTheMainLocati
     EXPECT_TRUE(Files.OpenFileName().isEmpty());
     EXPECT_EQ(Window->Tournament().Locations().Count(), 0);
 
-    // The location added by New was stored in the file.
+    // The location and the name New gave were stored in the file.
     Trigger("FileOpenLast1");
     ASSERT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Window->TournamentName(), QStringLiteral("Autumn Open"));
+    EXPECT_EQ(Config.TournamentNames[0], QStringLiteral("Autumn Open"));
     ASSERT_EQ(Window->Tournament().Locations().Count(), 1);
     EXPECT_EQ(Window->Tournament().Locations().Items(0)->Name(), QStringLiteral("Main Location"));
     EXPECT_EQ(StoredVersion(Dialogs.ChosenFile), kCurrentFileVersion);

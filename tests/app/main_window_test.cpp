@@ -212,7 +212,8 @@ TEST_F(MainWindow, NewOverAnExistingFileAsksFirstAndNoKeepsEverything) {
     Service.Calls.clear();
     Trigger("FileNew");
     // The open file is closed before the template replaces it.
-    EXPECT_EQ(Service.Calls, QStringList({QStringLiteral("Close"), QStringLiteral("Open cup.bkw")}));
+    EXPECT_EQ(Service.Calls,
+              QStringList({QStringLiteral("Close"), QStringLiteral("Open cup.bkw"), QStringLiteral("Name cup")}));
     EXPECT_EQ(Window->TournamentName(), QStringLiteral("cup"));
 }
 

@@ -617,6 +617,12 @@ void TfrmMain::FileNewExecute() {
     if (!FTournament->TournamentInformation)
         FTournament->TournamentInformation = FTournament->TournamentInformations().Add();
     FTournament->TournamentInformation->SetTournamentName(QFileInfo(file).completeBaseName());
+    // Stored at once, so that the file keeps its name even when the properties are not confirmed.
+    try {
+        FService->StoreTournamentName(TournamentName());
+    } catch (const std::exception& e) {
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+    }
     FConfig.AddRecentFile(TournamentName(), QFileInfo(file).absoluteFilePath());
     UpdateActions();
 }
