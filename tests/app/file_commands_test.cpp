@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace orvane;
 
@@ -150,6 +152,24 @@ TEST_F(FileCommands, CompactRewritesAClosedFileThatStillOpens) {
     // The open file is not compacted under the connection.
     EXPECT_THROW(Window->Compact(cup), ETournamentFileError);
     EXPECT_TRUE(Window->Tournament().Active());
+}
+
+// What a user sees: every page with a new tournament open, saved under the build folder.
+TEST_F(FileCommands, ScreenshotsOfEveryPage) {
+    Window->resize(1100, 750);
+    Window->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Dialogs.ChosenFile = File(QStringLiteral("Spring Cup.bkw"));
+    Trigger("FileNew");
+    ASSERT_TRUE(Window->Tournament().Active());
+    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int page = 1; page <= 8; ++page) {
+        Window->SetActivePage(page);
+        QApplication::processEvents();
+        const QString name = folder + QStringLiteral("page-%1.png").arg(page);
+        EXPECT_TRUE(Window->grab().save(name)) << name.toStdString();
+    }
 }
 
 TEST(SystemArchive, TheSchemaFileHoldsTheProgramsTables) {

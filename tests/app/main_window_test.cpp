@@ -315,21 +315,6 @@ TEST_F(MainWindow, ClosingAsksFirstAndStoresTheWindowState) {
     EXPECT_EQ(Store.ReadBool(QStringLiteral("Hockey"), QStringLiteral("Maximized")), false);
 }
 
-TEST_F(MainWindow, ScreenshotsOfEveryPage) {
-    Window->resize(1100, 750);
-    Window->showNormal();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup")));
-    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    for (int page = 1; page <= 8; ++page) {
-        Window->SetActivePage(page);
-        QApplication::processEvents();
-        const QString name = folder + QStringLiteral("page-%1.png").arg(page);
-        EXPECT_TRUE(Window->grab().save(name)) << name.toStdString();
-    }
-}
-
 }  // namespace
 
 #include "model/reference/date_display.h"

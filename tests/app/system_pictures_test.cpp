@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 
 using namespace orvane;
@@ -65,6 +66,10 @@ TEST(SplashPicture, TheArchivesPictureWithTheVersionTextOnly) {
     ASSERT_EQ(shown.size(), archive.size());
     // Everything above the version text is the archive's picture.
     EXPECT_EQ(shown.copy(0, 0, shown.width(), 255), archive.copy(0, 0, archive.width(), 255));
+    // Beside the screenshots of the main window, for anyone to look at.
+    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(shown.save(folder + QStringLiteral("splash.png")));
 }
 
 }  // namespace
