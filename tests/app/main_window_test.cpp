@@ -113,6 +113,21 @@ TEST_F(MainWindow, OpenThroughTheFileMenuLoadsTheTournamentAndEnablesItsCommands
     EXPECT_TRUE(Window->StartPage()->toPlainText().contains(QStringLiteral("Spring Cup")));
 }
 
+TEST_F(MainWindow, NamesFromFilesReachTheStartPageAsTextNeverAsMarkup) {
+    const QString name = QStringLiteral("<img src=\"http://example.org/x.png\"><a href=\"file:///etc\">Cup</a>");
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), name));
+    ASSERT_TRUE(Window->Tournament().Active());
+    EXPECT_TRUE(Window->StartPage()->toPlainText().contains(name));
+    const QString html = Window->StartPage()->toHtml();
+    EXPECT_FALSE(html.contains(QStringLiteral("<img")));
+    EXPECT_FALSE(html.contains(QStringLiteral("href=\"file:///etc\"")));
+
+    // The recent files list after closing shows the name as text too.
+    Trigger("FileClose");
+    EXPECT_TRUE(Window->StartPage()->toPlainText().contains(name));
+    EXPECT_FALSE(Window->StartPage()->toHtml().contains(QStringLiteral("<img")));
+}
+
 TEST_F(MainWindow, ThePagesShowTheirCaptionToolBarAndStatusText) {
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
