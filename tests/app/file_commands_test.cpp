@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +40,13 @@ protected:
         Trigger("FileClose");
         return Dialogs.ChosenFile;
     }
+    QStringList ComboTexts(const char* Name) const {
+        auto* box = Window->findChild<QComboBox*>(QString::fromLatin1(Name));
+        QStringList texts;
+        for (int i = 0; box && i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    }
     static int StoredVersion(const QString& FileName) {
         TSqliteDatabase db;
         db.Open(FileName, false);
@@ -61,8 +69,13 @@ TEST_F(FileCommands, NewCopiesTheTemplateOfTheSystemArchiveAndKeepsTheMainLocati
     EXPECT_EQ(Config.TournamentNames[0], QStringLiteral("Autumn Open"));
     EXPECT_EQ(Config.TournamentFileNames[0], Dialogs.ChosenFile);
     EXPECT_FALSE(QFileInfo::exists(Dialogs.ChosenFile + QStringLiteral(".new")));
+    // Both location filters offer the new location.
+    EXPECT_EQ(ComboTexts("cbLocationFilter"), QStringList({QStringLiteral("All"), QStringLiteral("Main Location (0 fields)")}));
+    EXPECT_EQ(ComboTexts("cbMatchLocation"), QStringList({QStringLiteral("All"), QStringLiteral("Main Location")}));
 
     Trigger("FileClose");
+    EXPECT_TRUE(ComboTexts("cbLocationFilter").isEmpty());
+    EXPECT_TRUE(ComboTexts("cbMatchLocation").isEmpty());
     EXPECT_FALSE(Window->Tournament().Active());
     EXPECT_TRUE(Files.OpenFileName().isEmpty());
     EXPECT_EQ(Window->Tournament().Locations().Count(), 0);
@@ -74,6 +87,12 @@ TEST_F(FileCommands, NewCopiesTheTemplateOfTheSystemArchiveAndKeepsTheMainLocati
     EXPECT_EQ(Config.TournamentNames[0], QStringLiteral("Autumn Open"));
     ASSERT_EQ(Window->Tournament().Locations().Count(), 1);
     EXPECT_EQ(Window->Tournament().Locations().Items(0)->Name(), QStringLiteral("Main Location"));
+    ASSERT_EQ(ComboTexts("cbMatchLocation").size(), 2);
+    // Choosing the location in the match filter makes it the model's location filter.
+    auto* matchLocation = Window->findChild<QComboBox*>(QStringLiteral("cbMatchLocation"));
+    matchLocation->setCurrentIndex(1);
+    emit matchLocation->activated(1);
+    EXPECT_EQ(Window->Tournament().LocationFilter(), Window->Tournament().Locations().Items(0));
     EXPECT_EQ(StoredVersion(Dialogs.ChosenFile), kCurrentFileVersion);
 }
 

@@ -25,6 +25,7 @@ namespace orvane {
 class TConfiguration;
 class TImageListPicture;
 class TLVSearchEdit;
+class TOrvaneComboBoxEx;
 class TOrvaneListview;
 class TTournament;
 class TTournamentFileService;
@@ -59,6 +60,8 @@ public:
     void ShowAbout();
     // True when the configuration has a country code; otherwise asks for one in the Options.
     bool CheckCountryCode();
+    // Refills the location filters of the Field Usage tab and of the match page.
+    void LoadLocations();
     // The country flag pictures, by the countries' picture index.
     const TFlagImages& FlagImages() const { return FFlags; }
     void SelectSport();
@@ -131,6 +134,8 @@ private:
     TOrvaneListview* FMessageList = nullptr;
     QTextBrowser* FMessagePreview = nullptr;
     TLVSearchEdit* FTeamSearch = nullptr;
+    TOrvaneComboBoxEx* FCourtUsageLocation = nullptr;
+    TOrvaneComboBoxEx* FMatchLocation = nullptr;
     TFlagImages FFlags;
     bool FShownOnce = false;
 };
