@@ -1,5 +1,6 @@
 // Build tool: packs the program's read-only data files into the system archive.
-// Usage: pack_system_archive <archive> <data folder> <member>...  (members relative to the folder)
+// Usage: pack_system_archive <archive> <data folder> <member>... [--from <folder> <member>...]...
+// (members relative to the folder named last)
 #include "archive/archive.h"
 
 #include <QFile>
@@ -8,18 +9,23 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <archive> <data folder> <member>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <archive> <data folder> <member>... [--from <folder> <member>...]\n", argv[0]);
         return 2;
     }
     try {
         const QString archiveName = QString::fromLocal8Bit(argv[1]);
-        const QString folder = QString::fromLocal8Bit(argv[2]);
+        QString folder = QString::fromLocal8Bit(argv[2]);
         QFile::remove(archiveName);
         orvane::TArchive archive;
         archive.New(archiveName);
         archive.SetCompressMode(orvane::cmGZip);
-        for (int i = 3; i < argc; ++i)
-            archive.AddFile(folder, QString::fromLocal8Bit(argv[i]));
+        for (int i = 3; i < argc; ++i) {
+            const QString argument = QString::fromLocal8Bit(argv[i]);
+            if (argument == QLatin1String("--from") && i + 1 < argc)
+                folder = QString::fromLocal8Bit(argv[++i]);
+            else
+                archive.AddFile(folder, argument);
+        }
         archive.ProcessChanges();
         archive.Close();
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 // around these steps; the service does the file work. Failures of the file work throw.
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 
 #include <stdexcept>
@@ -16,6 +17,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Whether the file may be opened for work: it exists and is writable, and it carries a write
+// permission at all (a file marked read-only is refused even where the user could write it, as for
+// the administrator).
+inline bool TournamentFileWritable(const QFileInfo& Info) {
+    // The mode bits; WriteUser says what the current user may do, which is always yes for root.
+    constexpr QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return Info.isFile() && Info.isWritable() && (Info.permissions() & anyWrite);
+}
+
 class TTournamentFileService {
 public:
     virtual ~TTournamentFileService() = default;
@@ -26,6 +36,8 @@ public:
     virtual void Close() = 0;
     // Compacts a closed file in place; a failure leaves the file as it was.
     virtual void Compact(const QString& FileName) = 0;
+    // Stores the tournament's name in the open file's settings, where opening reads it.
+    virtual void StoreTournamentName(const QString& Name) = 0;
     // The file open now, empty when none.
     virtual QString OpenFileName() const = 0;
 };

@@ -16,7 +16,7 @@ TTournamentFileStore::~TTournamentFileStore() = default;
 void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament) {
     Close();
     const QFileInfo info(FileName);
-    if (!info.isFile() || !info.isWritable())
+    if (!TournamentFileWritable(info))
         throw ETournamentFileError(
             QStringLiteral("This file %1 is read-only and cannot be openend.").arg(FileName).toStdString());
     // One data module a tournament object; its record events are wired once.
@@ -46,6 +46,13 @@ void TTournamentFileStore::Close() {
         FDm->Close();
     FOpenFile.clear();
     FFileVersion = 0;
+}
+
+void TTournamentFileStore::StoreTournamentName(const QString& Name) {
+    if (FOpenFile.isEmpty())
+        throw ETournamentFileError("No tournament file is open.");
+    FDm->Settings().SetSettingString(QStringLiteral("tournament"), Name);
+    FSettings.TournamentName = Name;
 }
 
 void TTournamentFileStore::Compact(const QString& FileName) {

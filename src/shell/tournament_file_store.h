@@ -22,6 +22,7 @@ public:
     void Open(const QString& FileName, TTournament& Tournament) override;
     void Close() override;
     void Compact(const QString& FileName) override;
+    void StoreTournamentName(const QString& Name) override;
     QString OpenFileName() const override { return FOpenFile; }
 
     // The "Version" the open file had before it was upgraded, 0 when none is open.

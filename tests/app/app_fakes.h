@@ -4,12 +4,16 @@
 
 #include "app/dialogs/user_dialogs.h"
 #include "model/core/tournament.h"
+#include "platform/secret_store.h"
+#include "platform/user_settings_store.h"
+#include "shell/configuration.h"
 #include "shell/tournament_file_service.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace orvane::test_support {
 
@@ -88,6 +92,7 @@ public:
         out.write(bytes);
         out.commit();
     }
+    void StoreTournamentName(const QString& Name) override { Calls << QStringLiteral("Name ") + Name; }
     QString OpenFileName() const override { return FOpen; }
 
     QStringList Calls;
@@ -95,6 +100,18 @@ public:
 
 private:
     QString FOpen;
+};
+
+// What the main window tests share: a folder of their own, the configuration over a settings file
+// in it and a secret store in memory, and the scripted dialogs.
+struct TWindowTestParts {
+    QString File(const QString& Name) const { return Dir.filePath(Name); }
+
+    QTemporaryDir Dir;
+    TUserSettingsStore Store{Dir.filePath(QStringLiteral("BKW.ini"))};
+    TMemorySecretStore Secrets;
+    TConfiguration Config{&Store, &Secrets};
+    TScriptedDialogs Dialogs;
 };
 
 }  // namespace orvane::test_support

@@ -26,7 +26,7 @@ using test_support::TFakeFileService;
 
 namespace {
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public ::testing::Test, protected test_support::TWindowTestParts {
 protected:
     void SetUp() override {
         Config.FTournamentFolder = Dir.path();
@@ -36,7 +36,6 @@ protected:
         Window.reset();
         SetProgramFolder(QStringLiteral(BKW_SYSTEM_ARCHIVE_DIR));
     }
-    QString File(const QString& Name) const { return Dir.filePath(Name); }
     QString Tournament(const QString& FileName, const QString& Name) {
         const QString file = File(FileName);
         TFakeFileService::WriteFile(file, Name);
@@ -80,11 +79,6 @@ protected:
                 << info.Name << " open " << Open;
     }
 
-    QTemporaryDir Dir;
-    TUserSettingsStore Store{Dir.filePath(QStringLiteral("BKW.ini"))};
-    TMemorySecretStore Secrets;
-    TConfiguration Config{&Store, &Secrets};
-    test_support::TScriptedDialogs Dialogs;
     TFakeFileService Service;
     std::unique_ptr<TfrmMain> Window;
 };
@@ -117,6 +111,21 @@ TEST_F(MainWindow, OpenThroughTheFileMenuLoadsTheTournamentAndEnablesItsCommands
     EXPECT_EQ(Config.TournamentNames[0], QStringLiteral("Spring Cup"));
     EXPECT_EQ(Config.TournamentFileNames[0], Dialogs.ChosenFile);
     EXPECT_TRUE(Window->StartPage()->toPlainText().contains(QStringLiteral("Spring Cup")));
+}
+
+TEST_F(MainWindow, NamesFromFilesReachTheStartPageAsTextNeverAsMarkup) {
+    const QString name = QStringLiteral("<img src=\"http://example.org/x.png\"><a href=\"file:///etc\">Cup</a>");
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), name));
+    ASSERT_TRUE(Window->Tournament().Active());
+    EXPECT_TRUE(Window->StartPage()->toPlainText().contains(name));
+    const QString html = Window->StartPage()->toHtml();
+    EXPECT_FALSE(html.contains(QStringLiteral("<img")));
+    EXPECT_FALSE(html.contains(QStringLiteral("href=\"file:///etc\"")));
+
+    // The recent files list after closing shows the name as text too.
+    Trigger("FileClose");
+    EXPECT_TRUE(Window->StartPage()->toPlainText().contains(name));
+    EXPECT_FALSE(Window->StartPage()->toHtml().contains(QStringLiteral("<img")));
 }
 
 TEST_F(MainWindow, ThePagesShowTheirCaptionToolBarAndStatusText) {
@@ -157,11 +166,9 @@ TEST_F(MainWindow, CloseEmptiesTheModelAndReturnsToTheStartPage) {
 TEST_F(MainWindow, AReadOnlyOrMissingFileIsRefusedAndTheOpenTournamentStays) {
     Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
     const QString locked = Tournament(QStringLiteral("locked.bkw"), QStringLiteral("Locked"));
+    // Refused even where the user could write it (as the administrator can).
     QFile(locked).setPermissions(QFileDevice::ReadOwner);
-    const bool rootIgnoresPermissions = QFileInfo(locked).isWritable();
     for (const QString& file : {locked, File(QStringLiteral("missing.bkw"))}) {
-        if (file == locked && rootIgnoresPermissions)
-            continue;
         Dialogs.Messages.clear();
         Window->OpenFile(file);
         ASSERT_EQ(Dialogs.Messages.size(), 1);
@@ -220,7 +227,8 @@ TEST_F(MainWindow, NewOverAnExistingFileAsksFirstAndNoKeepsEverything) {
     Service.Calls.clear();
     Trigger("FileNew");
     // The open file is closed before the template replaces it.
-    EXPECT_EQ(Service.Calls, QStringList({QStringLiteral("Close"), QStringLiteral("Open cup.bkw")}));
+    EXPECT_EQ(Service.Calls,
+              QStringList({QStringLiteral("Close"), QStringLiteral("Open cup.bkw"), QStringLiteral("Name cup")}));
     EXPECT_EQ(Window->TournamentName(), QStringLiteral("cup"));
 }
 
@@ -322,21 +330,6 @@ TEST_F(MainWindow, ClosingAsksFirstAndStoresTheWindowState) {
     EXPECT_EQ(Store.ReadBool(QStringLiteral("Hockey"), QStringLiteral("Maximized")), false);
 }
 
-TEST_F(MainWindow, ScreenshotsOfEveryPage) {
-    Window->resize(1100, 750);
-    Window->showNormal();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup")));
-    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    for (int page = 1; page <= 8; ++page) {
-        Window->SetActivePage(page);
-        QApplication::processEvents();
-        const QString name = folder + QStringLiteral("page-%1.png").arg(page);
-        EXPECT_TRUE(Window->grab().save(name)) << name.toStdString();
-    }
-}
-
 }  // namespace
 
 #include "model/reference/date_display.h"
@@ -356,6 +349,25 @@ TEST_F(MainWindow, ClosingTheOptionsCopiesTheDateFormatIntoTheModel) {
     Trigger("ExtraOptions");
     EXPECT_EQ(DateDisplaySetting(), 2);
     SetDateDisplaySetting(0);
+}
+
+TEST_F(MainWindow, WithoutACountryCodeTheCheckAsksForItInTheOptions) {
+    Config.CountryCode = QStringLiteral("47");
+    EXPECT_TRUE(Window->CheckCountryCode());
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+
+    Config.CountryCode.clear();
+    bool optionsShown = false;
+    QTimer::singleShot(0, [&optionsShown] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            optionsShown = true;
+            dialog->reject();
+        }
+    });
+    EXPECT_FALSE(Window->CheckCountryCode());
+    EXPECT_EQ(Dialogs.Messages, QStringList({QStringLiteral("Please set the correct country code in the program options")}));
+    EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Information);
+    EXPECT_TRUE(optionsShown);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/controls/icon_registry.h"
 #include "app/controls/image_list_picture.h"
 #include "app/controls/lv_search_edit.h"
+#include "app/controls/orvane_combo_box.h"
 #include "app/controls/orvane_listview.h"
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/options_dialog.h"
@@ -16,6 +17,7 @@
 #include "model/sport/sport_setup.h"
 #include "shell/configuration.h"
 #include "shell/help_contexts.h"
+#include "shell/location_filters.h"
 #include "shell/main_window_rules.h"
 #include "shell/tournament_file_service.h"
 
@@ -129,6 +131,7 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     InitSport(IsTeamSport(lastSport) ? lastSport : 6);
 
     FActions.value(QStringLiteral("HelpAbout"))->setText(QStringLiteral("&About ") + ApplicationTitle());
+    FFlags.Load();
     if (FConfig.Maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     SetActivePage(1);
@@ -234,7 +237,18 @@ void TfrmMain::CreatePages() {
     FStartPage->setOpenLinks(false);
     FStartPage->setOpenExternalLinks(false);
     FOverviewTabs->addTab(FStartPage, QStringLiteral("Tournament"));
-    FOverviewTabs->addTab(new QWidget, QStringLiteral("Field Usage"));
+    auto* fieldUsage = new QWidget;
+    auto* fieldUsageLayout = new QVBoxLayout(fieldUsage);
+    auto* fieldUsageBar = new QHBoxLayout;
+    FCourtUsageLocation = new TOrvaneComboBoxEx;
+    FCourtUsageLocation->setObjectName(QStringLiteral("cbLocationFilter"));
+    FCourtUsageLocation->SetSorted(false);
+    fieldUsageBar->addWidget(new QLabel(QStringLiteral("Location:")));
+    fieldUsageBar->addWidget(FCourtUsageLocation);
+    fieldUsageBar->addStretch(1);
+    fieldUsageLayout->addLayout(fieldUsageBar);
+    fieldUsageLayout->addStretch(1);
+    FOverviewTabs->addTab(fieldUsage, QStringLiteral("Field Usage"));
     FOverviewTabs->addTab(new QWidget, QStringLiteral("Statistics"));
     FOverviewTabs->addTab(new QWidget, QStringLiteral("Schedule"));
     FPages->addWidget(FOverviewTabs);
@@ -293,6 +307,17 @@ void TfrmMain::CreatePages() {
     courtOverview->setObjectName(QStringLiteral("CourtOverview"));
     courtOverview->setFrameShape(QFrame::StyledPanel);
     courtOverview->setMinimumHeight(80);
+    auto* courtOverviewLayout = new QHBoxLayout(courtOverview);
+    FMatchLocation = new TOrvaneComboBoxEx;
+    FMatchLocation->setObjectName(QStringLiteral("cbMatchLocation"));
+    FMatchLocation->SetSorted(false);
+    // The match lists show the matches of the chosen location only.
+    connect(FMatchLocation, qOverload<int>(&QComboBox::activated), this, [this](int Index) {
+        FTournament->SetLocationFilter(static_cast<TLocation*>(FMatchLocation->itemData(Index).value<void*>()));
+    });
+    courtOverviewLayout->addWidget(new QLabel(QStringLiteral("Location:")));
+    courtOverviewLayout->addWidget(FMatchLocation);
+    courtOverviewLayout->addStretch(1);
     FMatchSearchBar = new QWidget;
     FMatchSearchBar->setObjectName(QStringLiteral("MatchSearchBar"));
     auto* searchLayout = new QHBoxLayout(FMatchSearchBar);
@@ -447,6 +472,29 @@ void TfrmMain::ShowOptions() {
         RebuildStartPage();
 }
 
+void TfrmMain::LoadLocations() {
+    const TLocationFilters filters = LocationFilterEntries(*FTournament);
+    const std::pair<TOrvaneComboBoxEx*, const std::vector<TLocationFilterEntry>*> boxes[] = {
+        {FCourtUsageLocation, &filters.CourtUsage}, {FMatchLocation, &filters.Matches}};
+    for (const auto& box : boxes) {
+        box.first->BeginUpdate();
+        box.first->clear();
+        for (const TLocationFilterEntry& entry : *box.second)
+            box.first->AddItem(entry.Caption, PictureIcon(entry.Picture), QVariant::fromValue<void*>(entry.Location));
+        box.first->EndUpdate();
+    }
+    FCourtUsageLocation->setCurrentIndex(filters.CourtUsageSelected);
+    FMatchLocation->setCurrentIndex(filters.MatchesSelected);
+}
+
+bool TfrmMain::CheckCountryCode() {
+    if (!FConfig.CountryCode.isEmpty())
+        return true;
+    FDialogs.ShowMessage(QStringLiteral("Please set the correct country code in the program options"));
+    ShowOptions();
+    return false;
+}
+
 void TfrmMain::UpdateDateDisplay() { SetDateDisplaySetting(FConfig.DatumDisplay); }
 
 void TfrmMain::ShowAbout() {
@@ -504,7 +552,7 @@ QString TfrmMain::TournamentName() const {
 
 void TfrmMain::OpenFile(const QString& FileName) {
     const QFileInfo info(FileName);
-    if (!info.exists() || !info.isWritable()) {
+    if (!TournamentFileWritable(info)) {
         FDialogs.ShowMessage(QStringLiteral("This file %1 is read-only and cannot be openend.").arg(FileName),
                              TMessageKind::Error);
         return;
@@ -525,6 +573,7 @@ void TfrmMain::OpenFile(const QString& FileName) {
         FTournament->SetActive(true);
         FTournament->InitIsPlaying();
     }
+    LoadLocations();
     UpdateActions();
     FConfig.AddRecentFile(TournamentName(), info.absoluteFilePath());
     UpdateStatusText();
@@ -536,6 +585,8 @@ void TfrmMain::CloseTournament() {
         FService->Close();
     FTournament->Clear();
     FTournament->SetLocationFilter(nullptr);
+    FCourtUsageLocation->clear();
+    FMatchLocation->clear();
     for (TOrvaneListview* list : {FTeamList, FPlayerList, FOfficialList, FRosterEventList, FRosterDrawList, FEventList,
                                   FMessageList, FMatchLists[0], FMatchLists[1], FMatchLists[2]})
         EmptyList(list);
@@ -605,9 +656,16 @@ void TfrmMain::FileNewExecute() {
     TLocation* location = FTournament->Locations().Add();
     location->SetName(QStringLiteral("Main Location"));
     location->Save();
+    LoadLocations();
     if (!FTournament->TournamentInformation)
         FTournament->TournamentInformation = FTournament->TournamentInformations().Add();
     FTournament->TournamentInformation->SetTournamentName(QFileInfo(file).completeBaseName());
+    // Stored at once, so that the file keeps its name even when the properties are not confirmed.
+    try {
+        FService->StoreTournamentName(TournamentName());
+    } catch (const std::exception& e) {
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+    }
     FConfig.AddRecentFile(TournamentName(), QFileInfo(file).absoluteFilePath());
     UpdateActions();
 }

@@ -4,6 +4,7 @@
 // service. The pages' lists and commands are filled in by their own parts of the program.
 #pragma once
 
+#include "app/controls/flag_images.h"
 #include "shell/action_table.h"
 
 #include <QHash>
@@ -24,6 +25,7 @@ namespace orvane {
 class TConfiguration;
 class TImageListPicture;
 class TLVSearchEdit;
+class TOrvaneComboBoxEx;
 class TOrvaneListview;
 class TTournament;
 class TTournamentFileService;
@@ -56,6 +58,12 @@ public:
     // The model's date display follows the configuration's date format.
     void UpdateDateDisplay();
     void ShowAbout();
+    // True when the configuration has a country code; otherwise asks for one in the Options.
+    bool CheckCountryCode();
+    // Refills the location filters of the Field Usage tab and of the match page.
+    void LoadLocations();
+    // The country flag pictures, by the countries' picture index.
+    const TFlagImages& FlagImages() const { return FFlags; }
     void SelectSport();
 
     // --- Tournament files
@@ -126,6 +134,9 @@ private:
     TOrvaneListview* FMessageList = nullptr;
     QTextBrowser* FMessagePreview = nullptr;
     TLVSearchEdit* FTeamSearch = nullptr;
+    TOrvaneComboBoxEx* FCourtUsageLocation = nullptr;
+    TOrvaneComboBoxEx* FMatchLocation = nullptr;
+    TFlagImages FFlags;
     bool FShownOnce = false;
 };
 

@@ -1,0 +1,203 @@
+// The File commands on real tournament files: the actions run with the program's own file service,
+// the system archive of the build and the file dialogs answered by a script.
+#include "app/main/main_window.h"
+#include "app_fakes.h"
+#include "archive/system_files.h"
+#include "database/schema_model.h"
+#include "database/file_upgrade.h"
+#include "model/core/tournament.h"
+#include "platform/secret_store.h"
+#include "platform/sqlite_database.h"
+#include "platform/user_settings_store.h"
+#include "shell/configuration.h"
+#include "shell/tournament_file_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+class FileCommands : public ::testing::Test, protected test_support::TWindowTestParts {
+protected:
+    void SetUp() override {
+        Config.FTournamentFolder = Dir.path();
+        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
+    }
+    void Trigger(const char* Action) { Window->Action(QString::fromLatin1(Action))->trigger(); }
+    // Creates a tournament through File > New and closes it again.
+    QString NewTournament(const QString& FileName) {
+        Dialogs.ChosenFile = File(FileName);
+        Trigger("FileNew");
+        Trigger("FileClose");
+        return Dialogs.ChosenFile;
+    }
+    QStringList ComboTexts(const char* Name) const {
+        auto* box = Window->findChild<QComboBox*>(QString::fromLatin1(Name));
+        QStringList texts;
+        for (int i = 0; box && i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    }
+    static int StoredVersion(const QString& FileName) {
+        TSqliteDatabase db;
+        db.Open(FileName, false);
+        return ReadFileVersion(db);
+    }
+
+    TTournamentFileStore Files;
+    std::unique_ptr<TfrmMain> Window;
+};
+
+TEST_F(FileCommands, NewCopiesTheTemplateOfTheSystemArchiveAndKeepsTheMainLocation) {
+    Dialogs.ChosenFile = File(QStringLiteral("Autumn Open.bkw"));
+    Trigger("FileNew");
+    ASSERT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Files.OpenFileName(), Dialogs.ChosenFile);
+    // The template is at the current structure: nothing was upgraded.
+    EXPECT_EQ(Files.TournamentFileVersion(), kCurrentFileVersion);
+    EXPECT_EQ(Window->TournamentName(), QStringLiteral("Autumn Open"));
+    EXPECT_EQ(Config.TournamentNames[0], QStringLiteral("Autumn Open"));
+    EXPECT_EQ(Config.TournamentFileNames[0], Dialogs.ChosenFile);
+    EXPECT_FALSE(QFileInfo::exists(Dialogs.ChosenFile + QStringLiteral(".new")));
+    // Both location filters offer the new location.
+    EXPECT_EQ(ComboTexts("cbLocationFilter"), QStringList({QStringLiteral("All"), QStringLiteral("Main Location (0 fields)")}));
+    EXPECT_EQ(ComboTexts("cbMatchLocation"), QStringList({QStringLiteral("All"), QStringLiteral("Main Location")}));
+
+    Trigger("FileClose");
+    EXPECT_TRUE(ComboTexts("cbLocationFilter").isEmpty());
+    EXPECT_TRUE(ComboTexts("cbMatchLocation").isEmpty());
+    EXPECT_FALSE(Window->Tournament().Active());
+    EXPECT_TRUE(Files.OpenFileName().isEmpty());
+    EXPECT_EQ(Window->Tournament().Locations().Count(), 0);
+
+    // The location and the name New gave were stored in the file.
+    Trigger("FileOpenLast1");
+    ASSERT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Window->TournamentName(), QStringLiteral("Autumn Open"));
+    EXPECT_EQ(Config.TournamentNames[0], QStringLiteral("Autumn Open"));
+    ASSERT_EQ(Window->Tournament().Locations().Count(), 1);
+    EXPECT_EQ(Window->Tournament().Locations().Items(0)->Name(), QStringLiteral("Main Location"));
+    ASSERT_EQ(ComboTexts("cbMatchLocation").size(), 2);
+    // Choosing the location in the match filter makes it the model's location filter.
+    auto* matchLocation = Window->findChild<QComboBox*>(QStringLiteral("cbMatchLocation"));
+    matchLocation->setCurrentIndex(1);
+    emit matchLocation->activated(1);
+    EXPECT_EQ(Window->Tournament().LocationFilter(), Window->Tournament().Locations().Items(0));
+    EXPECT_EQ(StoredVersion(Dialogs.ChosenFile), kCurrentFileVersion);
+}
+
+TEST_F(FileCommands, OpenThroughTheDialogAndTheRecentFilesMostRecentFirst) {
+    const QString one = NewTournament(QStringLiteral("one.bkw"));
+    const QString two = NewTournament(QStringLiteral("two.bkw"));
+    EXPECT_EQ(Config.TournamentFileNames[0], two);
+    EXPECT_EQ(Config.TournamentFileNames[1], one);
+
+    Dialogs.ChosenFile = one;
+    Trigger("FileOpen");
+    ASSERT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Files.OpenFileName(), one);
+    EXPECT_EQ(Config.TournamentFileNames[0], one);
+    EXPECT_EQ(Config.TournamentFileNames[1], two);
+
+    // Opening another file closes the first one.
+    Trigger("FileOpenLast2");
+    EXPECT_EQ(Files.OpenFileName(), two);
+    EXPECT_EQ(Window->Tournament().Locations().Count(), 1);
+
+    // A recent file that is gone: nothing happens, nothing is said.
+    Trigger("FileClose");
+    QFile::remove(one);
+    Trigger("FileOpenLast2");
+    EXPECT_FALSE(Window->Tournament().Active());
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+}
+
+TEST_F(FileCommands, ReadOnlyAndForeignFilesAreRefusedUnchanged) {
+    const QString cup = NewTournament(QStringLiteral("cup.bkw"));
+    Window->OpenFile(cup);
+    ASSERT_TRUE(Window->Tournament().Active());
+
+    const QString locked = NewTournament(QStringLiteral("locked.bkw"));
+    Window->OpenFile(cup);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    Dialogs.ChosenFile = locked;
+    Trigger("FileOpen");
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_EQ(Dialogs.Messages[0], QStringLiteral("This file %1 is read-only and cannot be openend.").arg(locked));
+    // The open tournament stays open.
+    EXPECT_EQ(Files.OpenFileName(), cup);
+
+    const QString foreign = File(QStringLiteral("notes.bkw"));
+    {
+        QFile f(foreign);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a tournament\n");
+    }
+    Dialogs.ChosenFile = foreign;
+    Trigger("FileOpen");
+    ASSERT_EQ(Dialogs.Messages.size(), 2);
+    EXPECT_EQ(Dialogs.Kinds[1], TMessageKind::Error);
+    EXPECT_FALSE(Window->Tournament().Active());
+    EXPECT_TRUE(Files.OpenFileName().isEmpty());
+    QFile f(foreign);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("not a tournament\n"));
+    EXPECT_EQ(Config.TournamentFileNames[0], cup);
+}
+
+TEST_F(FileCommands, CompactRewritesAClosedFileThatStillOpens) {
+    const QString cup = NewTournament(QStringLiteral("cup.bkw"));
+    {
+        QFile stale(cup + QStringLiteral(".tmp"));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("left over");
+    }
+    Window->Compact(cup);
+    EXPECT_FALSE(QFileInfo::exists(cup + QStringLiteral(".tmp")));
+    EXPECT_EQ(StoredVersion(cup), kCurrentFileVersion);
+    Window->OpenFile(cup);
+    ASSERT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Window->Tournament().Locations().Count(), 1);
+    // The open file is not compacted under the connection.
+    EXPECT_THROW(Window->Compact(cup), ETournamentFileError);
+    EXPECT_TRUE(Window->Tournament().Active());
+}
+
+// What a user sees: every page with a new tournament open, saved under the build folder.
+TEST_F(FileCommands, ScreenshotsOfEveryPage) {
+    Window->resize(1100, 750);
+    Window->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Dialogs.ChosenFile = File(QStringLiteral("Spring Cup.bkw"));
+    Trigger("FileNew");
+    ASSERT_TRUE(Window->Tournament().Active());
+    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int page = 1; page <= 8; ++page) {
+        Window->SetActivePage(page);
+        QApplication::processEvents();
+        const QString name = folder + QStringLiteral("page-%1.png").arg(page);
+        EXPECT_TRUE(Window->grab().save(name)) << name.toStdString();
+    }
+}
+
+TEST(SystemArchive, TheSchemaFileHoldsTheProgramsTables) {
+    QByteArray bytes;
+    LoadSystemBitmap(bytes, QStringLiteral("bkw.vds"));
+    ASSERT_FALSE(bytes.isEmpty());
+    TDBStructure schema;
+    schema.LoadFromBytes(bytes);
+    EXPECT_EQ(schema, CurrentSchema());
+}
+
+}  // namespace

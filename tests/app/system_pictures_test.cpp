@@ -1,0 +1,75 @@
+// The pictures of the system archive the program draws with: the country flags and the splash.
+#include "app/controls/flag_images.h"
+#include "app/main/splash_window.h"
+#include "archive/ui/system_bitmap.h"
+#include "model/core/tournament.h"
+#include "model/reference/countries.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+using namespace orvane;
+
+namespace {
+
+QColor FlagPixel(const TFlagImages& Flags, int Index, int X, int Y) {
+    return Flags.Picture(Index).toImage().pixelColor(X, Y);
+}
+
+TEST(FlagImages, EveryBuiltInCountryHasAPictureAtItsIndex) {
+    TFlagImages flags;
+    flags.Load();
+    TTournament tournament;
+    TCountries& countries = tournament.Countries();
+    FillCountries(countries, 6, 0);
+    ASSERT_GT(countries.Count(), 200);
+    for (int i = 0; i < countries.Count(); ++i) {
+        const QPixmap picture = flags.Picture(countries.Items(i)->ImageIndex());
+        ASSERT_FALSE(picture.isNull()) << countries.Items(i)->Name().toStdString();
+        EXPECT_EQ(picture.size(), QSize(TFlagImages::kWidth, TFlagImages::kHeight));
+    }
+    EXPECT_TRUE(flags.Picture(-1).isNull());
+    EXPECT_TRUE(flags.Picture(flags.Count()).isNull());
+}
+
+TEST(FlagImages, TheBandsAndCrossesOfTheirDescription) {
+    TFlagImages flags;
+    flags.Load();
+    ASSERT_GT(flags.Count(), 171);
+    struct TPixelCase {
+        int Index, X, Y;
+        QRgb Colour;
+    };
+    const TPixelCase cases[] = {
+        // France (64): blue, white, red from the hoist.
+        {64, 1, 5, 0x002395}, {64, 8, 5, 0xffffff}, {64, 14, 5, 0xed2939},
+        // Germany (71): black, red, gold from the top.
+        {71, 8, 1, 0x000000}, {71, 8, 5, 0xdd0000}, {71, 8, 9, 0xffce00},
+        // Sweden (171): the yellow cross towards the hoist on blue.
+        {171, 5, 1, 0xfecc02}, {171, 12, 5, 0xfecc02}, {171, 12, 1, 0x006aa7},
+        // Japan (95): the red disc in the middle of the white field.
+        {95, 7, 5, 0xbc002d}, {95, 1, 1, 0xffffff},
+        // Picture 0 belongs to no country: the plain picture with its grey edge.
+        {0, 0, 0, 0x808080}, {0, 5, 5, 0xececec},
+    };
+    for (const TPixelCase& c : cases)
+        EXPECT_EQ(FlagPixel(flags, c.Index, c.X, c.Y), QColor(c.Colour)) << c.Index << " at " << c.X << "," << c.Y;
+}
+
+TEST(SplashPicture, TheArchivesPictureWithTheVersionTextOnly) {
+    QImage archive;
+    LoadSystemBitmap(archive, QStringLiteral("splash.bmp"));
+    ASSERT_FALSE(archive.isNull());
+    const QImage shown = TfrmSplash::SplashPicture().toImage().convertToFormat(archive.format());
+    ASSERT_EQ(shown.size(), archive.size());
+    // Everything above the version text is the archive's picture.
+    EXPECT_EQ(shown.copy(0, 0, shown.width(), 255), archive.copy(0, 0, archive.width(), 255));
+    // Beside the screenshots of the main window, for anyone to look at.
+    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(shown.save(folder + QStringLiteral("splash.png")));
+}
+
+}  // namespace
