@@ -1,7 +1,9 @@
-// Mail templates of the tournament.
+// Mail templates of the tournament: named texts for e-mail bodies.
 #pragma once
 
 #include "model/core/record_kinds.h"
+
+#include <QString>
 
 namespace orvane {
 
@@ -9,12 +11,12 @@ class TMailTemplate : public TRecord {
 public:
     explicit TMailTemplate(TCollectionBase* collection) : TRecord(collection) {}
 
+    QString Name;
+    QString Body;
+
     void Save();
     // Unlinks the record, persists the deletion and frees it: the caller's pointer is invalid afterwards.
     void Delete();
-
-private:
-
 };
 
 class TMailTemplates : public TCollection<TMailTemplate> {

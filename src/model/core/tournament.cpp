@@ -87,6 +87,7 @@ void TTournament::Clear() {
         list->Clear();
     PlayersList.Clear();
     TeamsList.Clear();
+    ClearOverviews();
     FNotes.Clear();
     FLeagues.Clear();
     FFixtureTemplates.Clear();

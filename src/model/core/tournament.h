@@ -31,6 +31,7 @@
 #include "model/core/tournament_file.h"
 #include "model/core/tournament_information.h"
 #include "model/core/tournament_log.h"
+#include "model/core/tournament_overview.h"
 #include "model/core/tournament_settings.h"
 #include "model/draws/code_violation.h"
 #include "model/draws/draw.h"
@@ -244,6 +245,26 @@ public:
     TMatchList ScheduledMatches, UnscheduledMatches, FinishedMatches;
     TMatchList FilteredScheduledMatches, FilteredUnscheduledMatches, FilteredFinishedMatches;
     TPlayerList PlayersList, TeamsList;
+
+    // --- Overviews for reports and dialogs (tournament_overview.cpp), rebuilt by each call; Clear
+    // empties them, since their rows point at the records it frees.
+    TEventInfoList& EventInfoList() { return FEventInfoList; }
+    TEventStatistics& EventStatisticsM() { return FEventStatisticsM; }
+    TEventStatistics& EventStatisticsQ() { return FEventStatisticsQ; }
+    TDailyMatchDatas& DailyMatchDatas() { return FDailyMatchDatas; }
+    TPlayerCheckList& PlayerCheckList() { return FPlayerCheckList; }
+    // One row per event in collection order, then "Total".
+    void MakeEventInfoList();
+    // Per-round figures of main draws (M) and other stages (Q): durations for aType 1, else shuttles.
+    void MakeEventStatistics(int aType);
+    // Sorts the events, then appends the places of each event's final draw to the caller's list.
+    void MakeEventWinnerList(TEventWinnerList& EventWinnerList, bool Semis, bool ConsWinner, bool ConsRunnerUp);
+    // The decided matches of every event's draws, in collection order.
+    void MakePressOverview(TMatchList& MatchList);
+    // Only empties DailyMatchDatas: the reports fill it.
+    void MakeDailyMatchDataList();
+    // The players of the rosters of the teams placed in the draw, each once, in roster order.
+    void GetTennisKidsPlayers(TDraw* Draw, TPlayerList& DrawPlayerList);
 
     // --- Updates and status counters
     void BeginUpdate() { ++FUpdateCount; }
@@ -472,6 +493,11 @@ private:
     TTournamentSchedules FTournamentSchedules{this};
     TWithdrawals FWithdrawals{this};
     TLocationCapacities FLocationCapacities{this};
+    TEventInfoList FEventInfoList{this};
+    TEventStatistics FEventStatisticsM{this}, FEventStatisticsQ{this};
+    TDailyMatchDatas FDailyMatchDatas{this};
+    TPlayerCheckList FPlayerCheckList{this};
+    void ClearOverviews();
 
     // Classification helpers (match_classification.cpp).
     void ReclassifyMatches(const std::vector<TMatch*>& matches, bool batch);

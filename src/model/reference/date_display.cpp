@@ -1,6 +1,10 @@
 #include "model/reference/date_display.h"
 
+#include "model/reference/small_utilities.h"
+
+#include <QDate>
 #include <QLocale>
+#include <QTime>
 
 namespace orvane {
 
@@ -92,6 +96,37 @@ QString CurrencyText(TMoney Amount) {
 int CompareTimesMidnightLast(TDateTime A, TDateTime B) {
     const qint64 a = MidnightLastMilliseconds(A), b = MidnightLastMilliseconds(B);
     return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+}  // namespace orvane
+
+namespace orvane {
+
+QString FormatDateRange(TDateTime First, TDateTime Last) {
+    const QDate first = First.ToQDate();
+    const QDate last = Last.ToQDate();
+    const QLocale locale;
+    const QString full = QStringLiteral("dd MMM yyyy");
+    if (first == last)
+        return locale.toString(first, full);
+    QString start;
+    if (first.year() != last.year())
+        start = locale.toString(first, full);
+    else if (first.month() != last.month())
+        start = locale.toString(first, QStringLiteral("dd MMM"));
+    else
+        start = locale.toString(first, QStringLiteral("dd"));
+    return start + QStringLiteral(" - ") + locale.toString(last, full);
+}
+
+QString VersionBuildDateToStr(const TFixedFileVersion& Version) {
+    const int days = HiWord(Version.FileVersionLS);
+    const int seconds = LoWord(Version.FileVersionLS) * 2;  // up to a day and a half
+    const QDate date = QDate(2000, 1, 1).addDays(days + seconds / 86400);
+    const QTime time = QTime(0, 0).addSecs(seconds % 86400);
+    const QLocale locale;
+    return locale.toString(date, QStringLiteral("dd-MMM-yyyy")) + QLatin1Char(' ') +
+           locale.toString(time, QStringLiteral("HH:mm"));
 }
 
 }  // namespace orvane

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace orvane {
 
 // The user's date display choice: 0 day and date, 1 day only, 2 date only, 3 long date; any other
@@ -22,6 +24,22 @@ QString LongDayDateText(TDateTime Value);      // empty for 0; full day name and
 QString HourMinuteText(TDateTime Value);       // always "hh:nn" on the 24-hour clock
 QString ModelDateText(TDateTime Value);        // empty for 0; the short date
 QString CurrencyText(TMoney Amount);           // the locale's currency format and decimals
+
+// The text of a date range for report headers and the start page: "dd MMM yyyy" for one day; else the
+// last date in full after the first date cut to what differs ("dd", "dd MMM" or "dd MMM yyyy"), joined
+// by " - ".
+QString FormatDateRange(TDateTime First, TDateTime Last);
+
+// The version numbers of a program file as its fixed version information holds them: the first and
+// second in FileVersionMS, the third and fourth in FileVersionLS, each pair with the first number in
+// the high 16 bits.
+struct TFixedFileVersion {
+    std::uint32_t FileVersionMS = 0;
+    std::uint32_t FileVersionLS = 0;
+};
+// The build time the third number (days after 1 January 2000) and the fourth (two-second units after
+// midnight) encode, as "dd-MMM-yyyy hh:nn".
+QString VersionBuildDateToStr(const TFixedFileVersion& Version);
 
 // -1, 0 or 1. A time of 00:00 counts as 23:59:59 of its day, so untimed matches sort after the
 // timed ones of that day; values equal to the millisecond are equal.

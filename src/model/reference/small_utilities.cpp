@@ -1,6 +1,7 @@
 #include "model/reference/small_utilities.h"
 
 #include "base/checked_int.h"
+#include "base/program_random.h"
 
 namespace orvane {
 
@@ -16,6 +17,8 @@ int CountSetBits(std::uint32_t Word, int Count) {
         if (IsBitSet(Word, i)) ++result;
     return result;
 }
+
+int RandomBetween(int Low, int High) { return RandomInRange(Low, High); }
 
 namespace {
 

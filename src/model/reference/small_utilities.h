@@ -17,6 +17,12 @@ std::uint32_t SetBit(std::uint32_t Word, int N);
 std::uint32_t ClearBit(std::uint32_t Word, int N);
 // Set bits among bits 0 .. Count-1 (0 for Count <= 0).
 int CountSetBits(std::uint32_t Word, int Count);
+// The high and the low 16 bits of a 32-bit word.
+constexpr std::uint16_t HiWord(std::uint32_t Word) { return static_cast<std::uint16_t>(Word >> 16); }
+constexpr std::uint16_t LoWord(std::uint32_t Word) { return static_cast<std::uint16_t>(Word & 0xFFFFu); }
+
+// RandomInRange under the name the dialogs use.
+int RandomBetween(int Low, int High);
 
 // The round or position code that federation match identifiers carry for a draw's federation
 // classification number; empty for numbers without one.

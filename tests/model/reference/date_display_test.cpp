@@ -101,3 +101,37 @@ TEST(CompareTimesMidnightLast, UntimedMatchesSortAfterTheTimedOnesOfTheirDay) {
     // 00:30 is a real time: only hour and minute both 0 count as untimed.
     EXPECT_EQ(CompareTimesMidnightLast(TDateTime::Encode(2026, 3, 10, 0, 30), late), -1);
 }
+
+TEST_F(DateDisplay, DateRangeCutsTheFirstDateToWhatDiffers) {
+    struct TCase {
+        TDateTime First, Last;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {TDateTime::FromDate(2026, 3, 5), TDateTime::Encode(2026, 3, 5, 18), "05 Mar 2026"},
+        {TDateTime::FromDate(2026, 3, 5), TDateTime::FromDate(2026, 3, 7), "05 - 07 Mar 2026"},
+        {TDateTime::FromDate(2026, 2, 28), TDateTime::FromDate(2026, 3, 2), "28 Feb - 02 Mar 2026"},
+        {TDateTime::FromDate(2026, 12, 30), TDateTime::FromDate(2027, 1, 2), "30 Dec 2026 - 02 Jan 2027"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(FormatDateRange(c.First, c.Last), c.Text);
+}
+
+TEST_F(DateDisplay, VersionStampCountsDaysAndTwoSecondUnitsFrom2000) {
+    struct TCase {
+        std::uint16_t Third, Fourth;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {0, 1800, "01-Jan-2000 01:00"},
+        {0, 0, "01-Jan-2000 00:00"},
+        {366, 43199, "01-Jan-2001 23:59"},  // 2000 is a leap year; the last unit before midnight
+        {9570, 45000, "16-Mar-2026 01:00"},  // units beyond one day carry into the next
+    };
+    for (const TCase& c : cases) {
+        TFixedFileVersion v;
+        v.FileVersionMS = 0x00010002u;  // the first two numbers play no part
+        v.FileVersionLS = (std::uint32_t(c.Third) << 16) | c.Fourth;
+        EXPECT_EQ(VersionBuildDateToStr(v), c.Text) << c.Third << "." << c.Fourth;
+    }
+}

@@ -1,0 +1,53 @@
+// The pictures of the start page's dashboard: a progress ring with its percentage and caption, and a
+// count tile with a coloured bar. Colours are platform colour values (red in the lowest byte, then
+// green, then blue) and are painted opaque. Angles are degrees clockwise from the positive x axis in
+// screen coordinates, so 270 points straight up.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QImage;
+class QPainter;
+class QRect;
+
+namespace orvane {
+
+struct TProgressCircleStyle {
+    std::uint32_t Colour = 0;
+    QString Caption;
+    int RingWidth = 0;
+    int Radius = 0;
+};
+
+// The ring's coloured angle and the percentage shown, both rounded half to even; 0 and 0 for a total
+// of 0. A part below the total never shows 100: it shows 99.
+struct TProgressFigures {
+    int Angle = 0;
+    int Percentage = 0;
+};
+TProgressFigures ProgressFigures(int Part, int Total);
+
+// Fills the segment of the ring between the two radii from StartAngle over SweepAngle, then draws white
+// separators along the radius at both ends.
+void DrawRingSegment(QPainter& Canvas, int CentreX, int CentreY, std::uint32_t Colour, double SweepAngle,
+                     double StartAngle, int Radius1, int Radius2);
+
+// The ring centred horizontally with its top at the image's top, the percentage inside it and the
+// caption below it.
+void DrawProgressCircle(QImage& Bitmap, int Part, int Total, const TProgressCircleStyle& Style);
+
+// A tile with its corner at the canvas origin: only the rectangle's width and height are used.
+void DrawCountTile(QPainter& Canvas, const QRect& Rect, const QString& Caption, std::uint32_t Colour,
+                   const QString& CountText);
+
+// The sizes the start page draws: rings into 150 by 150 images, tiles into 150 by 70.
+constexpr int DashboardPictureWidth = 150;
+constexpr int DashboardRingHeight = 150;
+constexpr int DashboardTileHeight = 70;
+constexpr int DashboardRingWidth = 8;
+constexpr int DashboardRingRadius = (150 - 65) / 2;
+constexpr std::uint32_t DashboardColour = 20u | (146u << 8) | (242u << 16);
+
+}  // namespace orvane
