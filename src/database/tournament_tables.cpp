@@ -252,20 +252,20 @@ const TTable<TPlayer>& TeamTable() {
     static const TTable<TPlayer> t("team", {
         TextColumn<TPlayer>("name", 100, &TPlayer::Name, &TPlayer::SetName),
         TextColumn<TPlayer>("teamid", 20, &TPlayer::MemberID, &TPlayer::SetMemberID),
-        FileColumn<TPlayer>("EntryDate", CT::ctDateTime),
+        FieldColumn<TPlayer>("EntryDate", &TPlayer::EntryDate),
         RefColumn<TPlayer>("country", &TPlayer::Country, &TPlayer::SetCountry, &T::Countries),
         RefColumn<TPlayer>("club", &TPlayer::Club, &TPlayer::SetClub, &T::Clubs),
-        FileColumn<TPlayer>("shirtcolor", CT::ctText, 30),
-        FileColumn<TPlayer>("contact", CT::ctText, 100),
-        FileColumn<TPlayer>("address", CT::ctText, 100),
-        FileColumn<TPlayer>("PostalCode", CT::ctText, 20),
+        FieldColumn<TPlayer>("shirtcolor", &TPlayer::ShirtColor, 30),
+        FieldColumn<TPlayer>("contact", &TPlayer::Contact, 100),
+        FieldColumn<TPlayer>("address", &TPlayer::Address, 100),
+        FieldColumn<TPlayer>("PostalCode", &TPlayer::PostalCode, 20),
         TextColumn<TPlayer>("City", 50, &TPlayer::City, &TPlayer::SetCity),
         TextColumn<TPlayer>("state", 50, &TPlayer::State, &TPlayer::SetState),
-        FileColumn<TPlayer>("phone", CT::ctText, 30),
-        FileColumn<TPlayer>("office", CT::ctText, 30),
-        FileColumn<TPlayer>("mobile", CT::ctText, 30),
-        FileColumn<TPlayer>("Fax", CT::ctText, 30),
-        FileColumn<TPlayer>("email", CT::ctText, 100),
+        FieldColumn<TPlayer>("phone", &TPlayer::PhoneHome, 30),
+        FieldColumn<TPlayer>("office", &TPlayer::PhoneOffice, 30),
+        FieldColumn<TPlayer>("mobile", &TPlayer::Mobile, 30),
+        FieldColumn<TPlayer>("Fax", &TPlayer::Fax, 30),
+        FieldColumn<TPlayer>("email", &TPlayer::Email, 100),
         FieldColumn<TPlayer>("memo", &TPlayer::Memo),
         FieldColumn<TPlayer>("OnlineEntrantID", &TPlayer::OnlineEntrantID),
         FieldColumn<TPlayer>("OnlineEntrantDate", &TPlayer::OnlineEntrantDate),
@@ -282,8 +282,8 @@ const TTable<TPlayer>& PlayerTable() {
         TextColumn<TPlayer>("memberid", 20, &TPlayer::MemberID, &TPlayer::SetMemberID),
         IntColumn<TPlayer>("gender", &TPlayer::Gender, &TPlayer::SetGender),
         DateColumn<TPlayer>("dob", &TPlayer::DateOfBirth, &TPlayer::SetDateOfBirth),
-        FileColumn<TPlayer>("mobile", CT::ctText, 30),
-        FileColumn<TPlayer>("email", CT::ctText, 100),
+        FieldColumn<TPlayer>("mobile", &TPlayer::Mobile, 30),
+        FieldColumn<TPlayer>("email", &TPlayer::Email, 100),
         RefColumn<TPlayer>("country", &TPlayer::Country, &TPlayer::SetCountry, &T::Countries),
         RefColumn<TPlayer>("club", &TPlayer::Club, &TPlayer::SetClub, &T::Clubs),
         RefColumn<TPlayer>("county", &TPlayer::County, &TPlayer::SetCounty, &T::Counties),
@@ -292,6 +292,7 @@ const TTable<TPlayer>& PlayerTable() {
         FlagColumn<TPlayer>("asianname", &TPlayer::HasAsianName, &TPlayer::SetHasAsianName),
         FlagColumn<TPlayer>("checkedin", &TPlayer::CheckedIn, &TPlayer::SetCheckedIn),
         FlagColumn<TPlayer>("playspreviousweek", &TPlayer::PlaysPreviousWeek, &TPlayer::SetPlaysPreviousWeek),
+        AddedColumn(FieldColumn<TPlayer>("entrydate", &TPlayer::EntryDate)),
     });
     return t;
 }
@@ -311,16 +312,93 @@ const TTable<TTeamPlayer>& TeamPlayerTable() {
     return t;
 }
 
+namespace {
+
+std::vector<TColumn<TEvent>> TournamentTablesEventColumns() {
+    using E = TEvent;
+    // The parent event and the schedule block are read after every event and block is there.
+    auto parent = RefColumn<E>("parentevent", &E::ParentEvent, &E::SetParentEvent, &T::Events);
+    parent.Deferred = true;
+    auto block = RefColumn<E>("block", &E::Block, &E::SetBlock, &T::EventScheduleBlocks);
+    block.Deferred = true;
+    std::vector<TColumn<E>> c = {
+        TextColumn<E>("name", 50, &E::Name, &E::SetName),
+        CurrencyColumn<E>("fee", &E::Fee, &E::SetFee),
+        IntColumn<E>("SortOrder", &E::SortOrder, &E::SetSortOrder),
+        IntColumn<E>("gender", &E::Gender, &E::SetGender),
+        IntColumn<E>("eventtype", &E::EventType, &E::SetEventType),
+        IntColumn<E>("minage", &E::MinAge, &E::SetMinAge),
+        IntColumn<E>("maxage", &E::MaxAge, &E::SetMaxAge),
+    };
+    std::vector<TColumn<E>> added = {
+        RefColumn<E>("league", &E::League, &E::SetLeague, &T::Leagues),
+        RefColumn<E>("leaguescoringformat", &E::LeagueScoringFormat, &E::SetLeagueScoringFormat,
+                     &T::LeagueScoringFormats),
+        RefColumn<E>("drawformat", &E::DrawFormat, &E::SetDrawFormat, &T::DrawFormats),
+        RefColumn<E>("tournamentinformation", &E::TournamentInformation, &E::SetTournamentInformation,
+                     &T::TournamentInformations),
+        parent,
+        block,
+        FieldRefColumn<E>("minlevel", &E::MinLevel, &T::PlayerLevels),
+        FieldRefColumn<E>("maxlevel", &E::MaxLevel, &T::PlayerLevels),
+        FieldRefColumn<E>("paraclass", &E::ParaClass, &T::ParaClasses),
+        FieldRefColumn<E>("location", &E::Location, &T::Locations),
+        FieldColumn<E>("foreignid", &E::ForeignID, 50),
+        FieldColumn<E>("tournamentid", &E::TournamentID),
+        FieldColumn<E>("minweight", &E::MinWeight),
+        FieldColumn<E>("maxweight", &E::MaxWeight),
+        FieldColumn<E>("separateseeding", &E::SeparateSeeding),
+        FieldColumn<E>("allowonlineentry", &E::AllowOnlineEntry),
+        FieldColumn<E>("maindrawsize", &E::MainDrawSize),
+        FieldColumn<E>("mainmaxentries", &E::MainMaxEntries),
+        FieldColumn<E>("maindrawcomposition", &E::MainDrawComposition),
+        FieldColumn<E>("qualdrawsize", &E::QualDrawSize),
+        FieldColumn<E>("qualendsize", &E::QualEndSize),
+        FieldColumn<E>("qualmaxentries", &E::QualMaxEntries),
+        FieldColumn<E>("qualcomposition", &E::QualComposition),
+        FieldColumn<E>("consolationsize", &E::ConsolationSize),
+        FieldColumn<E>("maxreserveentries", &E::MaxReserveEntries),
+        FieldColumn<E>("maxonlineentries", &E::MaxOnlineEntries),
+        FieldColumn<E>("numranked", &E::NumRanked),
+        FieldColumn<E>("numms", &E::NumMS),
+        FieldColumn<E>("numws", &E::NumWS),
+        FieldColumn<E>("nummd", &E::NumMD),
+        FieldColumn<E>("numwd", &E::NumWD),
+        FieldColumn<E>("numxd", &E::NumXD),
+        FieldColumn<E>("nums", &E::NumS),
+        FieldColumn<E>("numd", &E::NumD),
+        FieldColumn<E>("scoringformat", &E::ScoringFormat),
+        FieldColumn<E>("matchformat", &E::MatchFormat),
+        FieldColumn<E>("tiestructure", &E::TieStructure),
+        FieldColumn<E>("leagueplayformat", &E::LeaguePlayFormat),
+        FieldColumn<E>("grading", &E::Grading),
+        FieldColumn<E>("subgrading", &E::SubGrading),
+        FieldColumn<E>("subgrading2", &E::SubGrading2),
+        FieldColumn<E>("points1", &E::Points1),
+        FieldColumn<E>("points2", &E::Points2),
+        FieldColumn<E>("color", &E::Color),
+        FieldColumn<E>("duration", &E::Duration),
+        FieldColumn<E>("contesttime", &E::ContestTime),
+        FieldColumn<E>("starttime", &E::StartTime),
+        FieldColumn<E>("startdate", &E::StartDate),
+        FieldColumn<E>("enddate", &E::EndDate),
+        FieldColumn<E>("entrystartdate", &E::EntryStartDate),
+        FieldColumn<E>("entryenddate", &E::EntryEndDate),
+        FieldColumn<E>("withdrawaldate", &E::WithdrawalDate),
+        FieldColumn<E>("roqentryrestrictions", &E::ROQEntryRestrictions),
+        FieldColumn<E>("lastvisibledraw", &E::LastVisibleDraw),
+        FieldColumn<E>("lastvisibleroster", &E::LastVisibleRoster),
+    };
+    // Files of this version made before the event kept these lack their columns and gain them.
+    for (TColumn<E>& a : added)
+        c.push_back(AddedColumn(std::move(a)));
+    return c;
+}
+
+}  // namespace
+
 const TTable<TEvent>& EventTable() {
-    static const TTable<TEvent> t("event", {
-        TextColumn<TEvent>("name", 50, &TEvent::Name, &TEvent::SetName),
-        CurrencyColumn<TEvent>("fee", &TEvent::Fee, &TEvent::SetFee),
-        IntColumn<TEvent>("SortOrder", &TEvent::SortOrder, &TEvent::SetSortOrder),
-        IntColumn<TEvent>("gender", &TEvent::Gender, &TEvent::SetGender),
-        IntColumn<TEvent>("eventtype", &TEvent::EventType, &TEvent::SetEventType),
-        IntColumn<TEvent>("minage", &TEvent::MinAge, &TEvent::SetMinAge),
-        IntColumn<TEvent>("maxage", &TEvent::MaxAge, &TEvent::SetMaxAge),
-    });
+    static const TTable<TEvent> t("event", TournamentTablesEventColumns());
     return t;
 }
 
@@ -405,8 +483,13 @@ const TTable<TPayment>& PaymentTable() {
         RefColumn<TPayment>("player", &TPayment::Player, &TPayment::SetPlayer, &T::Teams),
         CurrencyColumn<TPayment>("amount", &TPayment::Amount, &TPayment::SetAmount),
         DateColumn<TPayment>("paymentdate", &TPayment::Date, &TPayment::SetDate),
-        FileColumn<TPayment>("paymenttype", CT::ctInteger),
-        FileColumn<TPayment>("code", CT::ctText, 50),
+        FieldColumn<TPayment>("paymenttype", &TPayment::PaymentType),
+        FieldColumn<TPayment>("code", &TPayment::Code, 50),
+        AddedColumn(TextColumn<TPayment>("guid", 40, &TPayment::GUID, &TPayment::SetGUID)),
+        AddedColumn(RefColumn<TPayment>("club", &TPayment::Club, &TPayment::SetClub, &T::Clubs)),
+        AddedColumn(FieldColumn<TPayment>("onlinepaymentid", &TPayment::OnlinePaymentID)),
+        AddedColumn(FieldColumn<TPayment>("payerid", &TPayment::PayerID, 50)),
+        AddedColumn(FieldColumn<TPayment>("payername", &TPayment::PayerName, 100)),
     });
     return t;
 }

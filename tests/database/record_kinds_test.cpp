@@ -19,6 +19,10 @@ protected:
         team->Save();
         TPlayer* player = FT.Players().Add();
         player->SetPlayerType(1);
+        TCountry* county = FT.Counties().Add();
+        county->SetName("Kent");
+        county->SetCode("KT");
+        player->SetCounty(county);
         player->Save();
         TEntry* entry = FT.Entries().Add();
         entry->SetEvent(event);
@@ -58,6 +62,20 @@ protected:
         FT.ParaClasses().Add()->Save();
         FT.CourtTypes().Add()->Save();
         FT.TournamentMessages().Add()->Save();
+        FT.Leagues().Add()->Save();
+        FT.DrawFormats().Add()->Save();
+        FT.TournamentInformations().Init();
+        for (TTournamentInformation* info : FT.TournamentInformations())
+            info->Save();
+        TEventSchedule* schedule = FT.EventSchedules().Add();
+        schedule->SetTournamentDay(day);
+        schedule->Save();
+        TEventScheduleBlock* block = FT.EventScheduleBlocks().Add();
+        block->SetEventSchedule(schedule);
+        block->Save();
+        TEventScheduleItem* item = FT.EventScheduleItems().Add();
+        item->SetBlock(block);
+        item->Save();
     }
 
     template <class R, class C>
@@ -158,6 +176,8 @@ TEST_F(StoredRecordKinds, CoreKindsRoundTripColumnByColumn) {
     RoundTrip(CourtTable(), &TTournament::Courts);
     RoundTrip(EventTable(), &TTournament::Events);
     RoundTrip<TPlayer>(TeamTable(), &TTournament::Teams, [](TPlayer& p) { p.SetPlayerType(2); });
+    RoundTrip<TPlayer>(PlayerTable(), &TTournament::Players, [](TPlayer& p) { p.SetPlayerType(1); });
+    RoundTrip(PaymentTable(), &TTournament::Payments);
     RoundTrip(MessageTable(), &TTournament::TournamentMessages);
     RoundTrip(TournamentScheduleTable(), &TTournament::TournamentSchedules);
     RoundTrip(OfficialTable(), &TTournament::Officials);
@@ -183,6 +203,86 @@ TEST_F(StoredRecordKinds, TournamentInformationIsFoundAgainByType) {
     EXPECT_EQ(FT.TournamentInformation->Referee, "A. Referee");
     EXPECT_EQ(FT.MensInformation->Circuit, "QAV Open Circuit");
     EXPECT_EQ(Scalar("SELECT count(*) FROM tournamentinformation"), 3);
+}
+
+// A county gets its row once, when the first player that refers to it is saved, alone or in a batch;
+// the players find it again after a load.
+TEST_F(StoredRecordKinds, APlayersCountyIsStoredWithThePlayerAndFoundAgain) {
+    TCountry* kent = FT.Counties().Add();
+    kent->SetName("Kent");
+    kent->SetCode("KT");
+    TCountry* surrey = FT.Counties().Add();
+    surrey->SetName("Surrey");
+    surrey->SetCode("SY");
+    TPlayer* alone = FT.Players().Add();
+    alone->SetCounty(kent);
+    alone->Save();
+    ASSERT_GT(kent->ID(), 0);
+    TPlayer* first = FT.Players().Add();
+    TPlayer* second = FT.Players().Add();
+    FT.Transaction().Run([&] {
+        first->SetCounty(surrey);
+        first->Save();
+        second->SetCounty(kent);
+        second->Save();
+    });
+    FT.Players().Add()->Save();  // without a county
+    EXPECT_EQ(Scalar("SELECT count(*) FROM county"), 2);
+    const int ids[3] = {alone->ID(), first->ID(), second->ID()};
+    Reopen();
+    ASSERT_EQ(FT.Counties().Count(), 2);
+    const char* codes[3] = {"KT", "SY", "KT"};
+    for (int i = 0; i < 3; ++i) {
+        const TPlayer* p = FT.Players().ItemByID(ids[i]);
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(p->County(), nullptr) << i;
+        EXPECT_EQ(p->County()->Code(), codes[i]);
+    }
+    EXPECT_EQ(FT.Players().ItemByID(ids[0])->County()->Name(), "Kent");
+    EXPECT_EQ(FT.Players().ItemByID(ids[0])->County(), FT.Players().ItemByID(ids[2])->County());
+}
+
+// References to records that come later in their own table, or whose table is read later, are found
+// again: a league's parent, a league's levels, an event's parent and its schedule block.
+TEST_F(StoredRecordKinds, ReferencesToRecordsReadLaterAreFoundAgain) {
+    TLeague* child = FT.Leagues().Add();
+    child->Save();
+    TLeague* parent = FT.Leagues().Add();
+    parent->Save();
+    TPlayerLevel* level = FT.PlayerLevels().Add();
+    level->Save();
+    child->SetParent(parent);
+    child->MinLevel = level;
+    child->Save();
+    TEvent* sub = FT.Events().Add();
+    sub->Save();
+    TEvent* main = FT.Events().Add();
+    main->Save();
+    TEventSchedule* schedule = FT.EventSchedules().Add();
+    schedule->Save();
+    TEventScheduleBlock* block = FT.EventScheduleBlocks().Add();
+    block->SetEventSchedule(schedule);
+    block->Save();
+    sub->SetParentEvent(main);
+    sub->SetBlock(block);
+    sub->SetLeague(child);
+    sub->Save();
+    const int ids[4] = {child->ID(), parent->ID(), sub->ID(), main->ID()};
+    Reopen();
+    TLeague* loadedChild = FT.Leagues().ItemByID(ids[0]);
+    TLeague* loadedParent = FT.Leagues().ItemByID(ids[1]);
+    ASSERT_NE(loadedChild, nullptr);
+    EXPECT_EQ(loadedChild->Parent(), loadedParent);
+    EXPECT_TRUE(loadedParent->Leagues().Contains(loadedChild));
+    EXPECT_NE(loadedChild->MinLevel, nullptr);
+    TEvent* loadedSub = FT.Events().ItemByID(ids[2]);
+    ASSERT_NE(loadedSub, nullptr);
+    EXPECT_EQ(loadedSub->ParentEvent(), FT.Events().ItemByID(ids[3]));
+    EXPECT_TRUE(FT.Events().ItemByID(ids[3])->ChildEvents().Contains(loadedSub));
+    ASSERT_NE(loadedSub->Block(), nullptr);
+    EXPECT_TRUE(loadedSub->Block()->Events().Contains(loadedSub));
+    EXPECT_EQ(loadedSub->League(), loadedChild);
+    EXPECT_TRUE(loadedChild->Events().Contains(loadedSub));
 }
 
 TEST_F(StoredRecordKinds, ARubberStoresAllSevenSetsWithTheirTieBreaks) {
