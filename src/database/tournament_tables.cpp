@@ -128,12 +128,21 @@ const TTable<TScoringFormat>& ScoringFormatTable() {
 const TTable<TLocation>& LocationTable() {
     static const TTable<TLocation> t("location", {
         TextColumn<TLocation>("name", 50, &TLocation::Name, &TLocation::SetName),
-        FileColumn<TLocation>("address", CT::ctText, 100),
-        FileColumn<TLocation>("postalcode", CT::ctText, 20),
-        FileColumn<TLocation>("city", CT::ctText, 50),
-        FileColumn<TLocation>("phone", CT::ctText, 30),
-        FileColumn<TLocation>("state", CT::ctText, 50),
+        FieldColumn<TLocation>("address", &TLocation::Address, 100),
+        FieldColumn<TLocation>("postalcode", &TLocation::PostalCode, 20),
+        FieldColumn<TLocation>("city", &TLocation::City, 50),
+        FieldColumn<TLocation>("phone", &TLocation::Phone, 30),
+        FieldColumn<TLocation>("state", &TLocation::State, 50),
         FieldRefColumn<TLocation>("countryid", &TLocation::Country, &T::Countries),
+        AddedColumn(FieldColumn<TLocation>("foreignid", &TLocation::ForeignID, 50)),
+        AddedColumn(FieldColumn<TLocation>("locationid", &TLocation::LocationID, 50)),
+        AddedColumn(FieldColumn<TLocation>("clubid", &TLocation::ClubID, 50)),
+        AddedColumn(FieldColumn<TLocation>("locationnr", &TLocation::LocationNr)),
+        AddedColumn(FieldColumn<TLocation>("contact", &TLocation::Contact, 100)),
+        AddedColumn(FieldColumn<TLocation>("extrainfo", &TLocation::ExtraInfo)),
+        AddedColumn(FieldColumn<TLocation>("description", &TLocation::Description)),
+        AddedColumn(FieldColumn<TLocation>("latitude", &TLocation::Latitude)),
+        AddedColumn(FieldColumn<TLocation>("longitude", &TLocation::Longitude)),
     });
     return t;
 }
@@ -154,6 +163,8 @@ const TTable<TCourt>& CourtTable() {
             RefColumn<TCourt>("location", &TCourt::Location, &TCourt::SetLocation, &T::Locations),
             RefColumn<TCourt>("courttype", &TCourt::CourtType, &TCourt::SetCourtType, &T::CourtTypes),
             match,
+            AddedColumn(IntColumn<TCourt>("sortorder", &TCourt::SortOrder, &TCourt::SetSortOrder)),
+            AddedColumn(IntColumn<TCourt>("courtsurface", &TCourt::CourtSurface, &TCourt::SetCourtSurface)),
         });
     }();
     return t;
@@ -244,12 +255,73 @@ const TTable<TClub>& ClubTable() {
         TextColumn<TClub>("name", 50, &TClub::Name, &TClub::SetName),
         TextColumn<TClub>("clubid", 20, &TClub::Abbreviation, &TClub::SetAbbreviation),
         RefColumn<TClub>("district", &TClub::District, &TClub::SetDistrict, &T::Districts),
+        AddedColumn(FieldColumn<TClub>("foreignid", &TClub::ForeignID, 50)),
+        AddedColumn(FieldRefColumn<TClub>("location", &TClub::Location, &T::Locations)),
+        AddedColumn(FieldColumn<TClub>("contact", &TClub::Contact, 100)),
+        AddedColumn(FieldColumn<TClub>("address", &TClub::Address, 100)),
+        AddedColumn(FieldColumn<TClub>("address2", &TClub::Address2, 100)),
+        AddedColumn(FieldColumn<TClub>("address3", &TClub::Address3, 100)),
+        AddedColumn(FieldColumn<TClub>("postalcode", &TClub::PostalCode, 20)),
+        AddedColumn(FieldColumn<TClub>("city", &TClub::City, 50)),
+        AddedColumn(FieldColumn<TClub>("state", &TClub::State, 50)),
+        AddedColumn(FieldRefColumn<TClub>("country", &TClub::Country, &T::Countries)),
+        AddedColumn(FieldColumn<TClub>("phone", &TClub::Phone, 30)),
+        AddedColumn(FieldColumn<TClub>("phoneprivate", &TClub::PhonePrivate, 30)),
+        AddedColumn(FieldColumn<TClub>("mobile", &TClub::Mobile, 30)),
+        AddedColumn(FieldColumn<TClub>("fax", &TClub::Fax, 30)),
+        AddedColumn(FieldColumn<TClub>("faxprivate", &TClub::FaxPrivate, 30)),
+        AddedColumn(FieldColumn<TClub>("email", &TClub::Email, 100)),
+        AddedColumn(FieldColumn<TClub>("website", &TClub::Website, 255)),
+        AddedColumn(FieldColumn<TClub>("externallink", &TClub::ExternalLink, 255)),
+        AddedColumn(FieldColumn<TClub>("memo", &TClub::Memo)),
     });
     return t;
 }
 
+namespace {
+
+// What a player and a team record hold beyond their tables' first columns: columns that files of this
+// version made before they were kept lack and gain when opened.
+std::vector<TColumn<TPlayer>> TournamentTablesPersonColumns(std::vector<TColumn<TPlayer>> c,
+                                                            std::vector<TColumn<TPlayer>> own) {
+    using P = TPlayer;
+    // Para classes are read after the players and teams.
+    auto paraClass = FieldRefColumn<P>("paraclass", &P::ParaClass, &T::ParaClasses);
+    paraClass.Deferred = true;
+    std::vector<TColumn<P>> added = {
+        FieldColumn<P>("foreignid", &P::ForeignID, 50),
+        FieldColumn<P>("usercode", &P::UserCode, 50),
+        FieldRefColumn<P>("rankingcountry", &P::RankingCountry, &T::Countries),
+        FieldRefColumn<P>("preferredlocation1", &P::PreferredLocation1, &T::Locations),
+        FieldRefColumn<P>("preferredlocation2", &P::PreferredLocation2, &T::Locations),
+        paraClass,
+        FieldColumn<P>("paraclassstatus", &P::ParaClassStatus),
+        FieldColumn<P>("paraclassificationcode", &P::ParaClassificationCode, 50),
+        FieldColumn<P>("backnr", &P::BackNr),
+        FieldColumn<P>("weight", &P::Weight),
+        FieldColumn<P>("weight2", &P::Weight2),
+        FieldColumn<P>("weightchecked", &P::WeightChecked),
+        FieldColumn<P>("ranking1", &P::Ranking1),
+        FieldColumn<P>("ranking2", &P::Ranking2),
+        FieldColumn<P>("ranking3", &P::Ranking3),
+        FieldColumn<P>("nationalranking", &P::NationalRanking),
+        FieldColumn<P>("points1", &P::Points1),
+        FieldColumn<P>("points2", &P::Points2),
+        FieldColumn<P>("points3", &P::Points3),
+        FieldColumn<P>("entrymethod", &P::EntryMethod),
+        FieldColumn<P>("onlineentryinfo", &P::OnlineEntryInfo),
+        FieldColumn<P>("regonlineservice", &P::RegOnlineService),
+    };
+    added.insert(added.end(), own.begin(), own.end());
+    for (TColumn<P>& a : added)
+        c.push_back(AddedColumn(std::move(a)));
+    return c;
+}
+
+}  // namespace
+
 const TTable<TPlayer>& TeamTable() {
-    static const TTable<TPlayer> t("team", {
+    static const TTable<TPlayer> t("team", TournamentTablesPersonColumns({
         TextColumn<TPlayer>("name", 100, &TPlayer::Name, &TPlayer::SetName),
         TextColumn<TPlayer>("teamid", 20, &TPlayer::MemberID, &TPlayer::SetMemberID),
         FieldColumn<TPlayer>("EntryDate", &TPlayer::EntryDate),
@@ -270,12 +342,23 @@ const TTable<TPlayer>& TeamTable() {
         FieldColumn<TPlayer>("OnlineEntrantID", &TPlayer::OnlineEntrantID),
         FieldColumn<TPlayer>("OnlineEntrantDate", &TPlayer::OnlineEntrantDate),
         FileColumn<TPlayer>("payed", CT::ctCurrency),
-    });
+    }, {
+        FieldColumn<TPlayer>("company", &TPlayer::Company, 100),
+        FieldColumn<TPlayer>("address2", &TPlayer::Address2, 100),
+        FieldColumn<TPlayer>("address3", &TPlayer::Address3, 100),
+        FieldColumn<TPlayer>("bankaccount", &TPlayer::BankAccount, 50),
+        FieldColumn<TPlayer>("bankaccountname", &TPlayer::BankAccountName, 100),
+        FieldColumn<TPlayer>("teamnr", &TPlayer::TeamNr, 20),
+        FieldColumn<TPlayer>("agegroup", &TPlayer::AgeGroup, 20),
+        FieldColumn<TPlayer>("squadid", &TPlayer::SquadID, 50),
+        FieldColumn<TPlayer>("nominationcode", &TPlayer::NominationCode, 50),
+        FieldColumn<TPlayer>("discount", &TPlayer::Discount),
+    }));
     return t;
 }
 
 const TTable<TPlayer>& PlayerTable() {
-    static const TTable<TPlayer> t("player", {
+    static const TTable<TPlayer> t("player", TournamentTablesPersonColumns({
         TextColumn<TPlayer>("name", 50, &TPlayer::Name, &TPlayer::SetName),
         TextColumn<TPlayer>("firstname", 50, &TPlayer::FirstName, &TPlayer::SetFirstName),
         TextColumn<TPlayer>("middlename", 20, &TPlayer::MiddleName, &TPlayer::SetMiddleName),
@@ -292,8 +375,11 @@ const TTable<TPlayer>& PlayerTable() {
         FlagColumn<TPlayer>("asianname", &TPlayer::HasAsianName, &TPlayer::SetHasAsianName),
         FlagColumn<TPlayer>("checkedin", &TPlayer::CheckedIn, &TPlayer::SetCheckedIn),
         FlagColumn<TPlayer>("playspreviousweek", &TPlayer::PlaysPreviousWeek, &TPlayer::SetPlaysPreviousWeek),
-        AddedColumn(FieldColumn<TPlayer>("entrydate", &TPlayer::EntryDate)),
-    });
+    }, {
+        FieldColumn<TPlayer>("entrydate", &TPlayer::EntryDate),
+        FieldColumn<TPlayer>("phone", &TPlayer::PhoneHome, 30),
+        FieldColumn<TPlayer>("memo", &TPlayer::Memo),
+    }));
     return t;
 }
 
@@ -304,9 +390,20 @@ const TTable<TTeamPlayer>& TeamPlayerTable() {
                                                                   &TTeamPlayer::SetPlayer, &T::Players),
                                            RefColumn<TTeamPlayer>("team", &TTeamPlayer::Team, &TTeamPlayer::SetTeam,
                                                                   &T::Teams),
-                                           FileColumn<TTeamPlayer>("status", CT::ctInteger),
+                                           IntColumn<TTeamPlayer>("status", &TTeamPlayer::Role,
+                                                                  &TTeamPlayer::SetRole),
                                            IntColumn<TTeamPlayer>("playerorder", &TTeamPlayer::PlayerOrder,
                                                                   &TTeamPlayer::SetPlayerOrder),
+                                           AddedColumn(FieldColumn<TTeamPlayer>("withdrawn", &TTeamPlayer::WithDrawn)),
+                                           AddedColumn(FieldColumn<TTeamPlayer>("withdrawaldate",
+                                                                                &TTeamPlayer::WithDrawalDate)),
+                                           AddedColumn(FieldColumn<TTeamPlayer>("withdrawalreason",
+                                                                                &TTeamPlayer::WithDrawalReason)),
+                                           AddedColumn(FieldColumn<TTeamPlayer>("withdrawalnote",
+                                                                                &TTeamPlayer::WithDrawalNote)),
+                                           AddedColumn(FieldRefColumn<TTeamPlayer>(
+                                               "withdrawalreplacedby", &TTeamPlayer::WithDrawalReplacedByPlayer,
+                                               &T::Players)),
                                        },
                                        {QStringLiteral("player"), QStringLiteral("team")});
     return t;
@@ -627,6 +724,8 @@ const TTable<TIncome>& IncomeTable() {
         TextColumn<TIncome>("description", 100, &TIncome::Description, &TIncome::SetDescription),
         CurrencyColumn<TIncome>("amount", &TIncome::Amount, &TIncome::SetAmount),
         FileColumn<TIncome>("expense", CT::ctFlag),
+        AddedColumn(FieldColumn<TIncome>("incometype", &TIncome::IncomeType)),
+        AddedColumn(FieldColumn<TIncome>("sortorder", &TIncome::SortOrder)),
     });
     return t;
 }

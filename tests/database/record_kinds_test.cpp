@@ -58,6 +58,7 @@ protected:
         FT.EntryFormItems().Add()->Save();
         FT.LeagueScoringFormats().Add()->Save();
         FT.Clubs().Add()->Save();
+        FT.Districts().Add()->Save();
         FT.SeedingRules().Add()->Save();
         FT.ParaClasses().Add()->Save();
         FT.CourtTypes().Add()->Save();
@@ -178,6 +179,8 @@ TEST_F(StoredRecordKinds, CoreKindsRoundTripColumnByColumn) {
     RoundTrip<TPlayer>(TeamTable(), &TTournament::Teams, [](TPlayer& p) { p.SetPlayerType(2); });
     RoundTrip<TPlayer>(PlayerTable(), &TTournament::Players, [](TPlayer& p) { p.SetPlayerType(1); });
     RoundTrip(PaymentTable(), &TTournament::Payments);
+    RoundTrip(ClubTable(), &TTournament::Clubs);
+    RoundTrip(IncomeTable(), &TTournament::Incomes);
     RoundTrip(MessageTable(), &TTournament::TournamentMessages);
     RoundTrip(TournamentScheduleTable(), &TTournament::TournamentSchedules);
     RoundTrip(OfficialTable(), &TTournament::Officials);
@@ -283,6 +286,38 @@ TEST_F(StoredRecordKinds, ReferencesToRecordsReadLaterAreFoundAgain) {
     EXPECT_TRUE(loadedSub->Block()->Events().Contains(loadedSub));
     EXPECT_EQ(loadedSub->League(), loadedChild);
     EXPECT_TRUE(loadedChild->Events().Contains(loadedSub));
+}
+
+// A roster row, found by its player and team, keeps the member's role and withdrawal.
+TEST_F(StoredRecordKinds, ARosterRowKeepsTheRoleAndTheWithdrawal) {
+    TPlayer* team = FT.Teams().Add();
+    team->SetPlayerType(2);
+    team->Save();
+    TPlayer* member = FT.Players().Add();
+    member->Save();
+    TPlayer* replacement = FT.Players().Add();
+    replacement->Save();
+    TTeamPlayer* row = FT.TeamPlayers().Add();
+    row->SetTeam(team);
+    row->SetPlayer(member);
+    row->SetRole(4);
+    row->WithDrawn = true;
+    row->WithDrawalDate = TDateTime::FromDate(2024, 5, 2);
+    row->WithDrawalReason = 3;
+    row->WithDrawalNote = "injured";
+    row->WithDrawalReplacedByPlayer = replacement;
+    row->Save();
+    const int replacementId = replacement->ID();
+    Reopen();
+    ASSERT_EQ(FT.TeamPlayers().Count(), 1);
+    const TTeamPlayer* loaded = FT.TeamPlayers()[0];
+    EXPECT_EQ(loaded->Role(), 4);
+    EXPECT_TRUE(loaded->WithDrawn);
+    EXPECT_EQ(loaded->WithDrawalDate.Value, TDateTime::FromDate(2024, 5, 2).Value);
+    EXPECT_EQ(loaded->WithDrawalReason, 3);
+    EXPECT_EQ(loaded->WithDrawalNote, "injured");
+    ASSERT_NE(loaded->WithDrawalReplacedByPlayer, nullptr);
+    EXPECT_EQ(loaded->WithDrawalReplacedByPlayer->ID(), replacementId);
 }
 
 TEST_F(StoredRecordKinds, ARubberStoresAllSevenSetsWithTheirTieBreaks) {
