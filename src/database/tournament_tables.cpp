@@ -508,6 +508,7 @@ const TTable<TStage>& StageTable() {
         RefColumn<TStage>("scoringformat", &TStage::ScoringFormat, &TStage::SetScoringFormat, &T::ScoringFormats),
         RefColumn<TStage>("scoringformatcons", &TStage::ScoringFormatCons, &TStage::SetScoringFormatCons,
                           &T::ScoringFormats),
+        AddedColumn(FieldColumn<TStage>("drawgroup", &TStage::DrawGroup)),
     });
     return t;
 }
@@ -552,15 +553,79 @@ const TTable<TFixtureItem>& FixtureItemTable() {
     return t;
 }
 
+namespace {
+
+// What an entry holds beyond its first columns; files of this version made before these were kept
+// gain them when opened.
+std::vector<TColumn<TEntry>> TournamentTablesEntryColumns() {
+    using E = TEntry;
+    // Rating sections are read after the entries, and found through the collection's own index: the
+    // sections' look-up by ID finds nothing by design.
+    auto section = RefColumn<E>("ratingsection", &E::RatingSection, &E::SetRatingSection, &T::RatingSections);
+    section.Set = [](E& e, const TColumnValue& v, TTournament& t) {
+        const int64_t id = ValueToInt(v);
+        TCollection<TRatingSection>& sections = t.RatingSections();
+        e.SetRatingSection(id > 0 && id <= INT32_MAX ? sections.ItemByID(static_cast<int>(id)) : nullptr);
+    };
+    section.Deferred = true;
+    std::vector<TColumn<E>> c = {
+        section,
+        FieldColumn<E>("checked", &E::Checked),
+        FieldColumn<E>("exclude", &E::Exclude),
+        FieldColumn<E>("nationalorder", &E::NationalOrder),
+        FieldColumn<E>("entrytype", &E::EntryType),
+        FieldColumn<E>("entered", &E::Entered),
+        FieldColumn<E>("seedtiebreak", &E::SeedTieBreak),
+        FieldColumn<E>("accepttiebreak", &E::AcceptTieBreak),
+        FieldColumn<E>("signedin", &E::SignedIn),
+        FieldColumn<E>("acceptposition", &E::AcceptPosition),
+        FieldColumn<E>("accepttype", &E::AcceptType),
+        FieldColumn<E>("protectedranking1", &E::ProtectedRanking1),
+        FieldColumn<E>("protectedranking2", &E::ProtectedRanking2),
+        FieldColumn<E>("protectedranking1d", &E::ProtectedRanking1D),
+        FieldColumn<E>("protectedranking2d", &E::ProtectedRanking2D),
+        FieldColumn<E>("chip", &E::Chip),
+        FieldColumn<E>("qchip", &E::QChip),
+        FieldColumn<E>("qseedtiebreak", &E::QSeedTieBreak),
+        FieldColumn<E>("luckylosertiebreak", &E::LuckyLoserTieBreak),
+        FieldColumn<E>("cseedtiebreak", &E::CSeedTieBreak),
+        FieldColumn<E>("qavorder", &E::QAVOrder),
+        FieldColumn<E>("reserve", &E::Reserve),
+        FieldColumn<E>("signedinconsolation", &E::SignedInConsolation),
+        FieldColumn<E>("withdrawdate", &E::WithdrawDate),
+        FieldColumn<E>("withdrawreason", &E::WithdrawReason, 255),
+        FieldColumn<E>("playup", &E::PlayUp),
+        FieldColumn<E>("onlinepartner", &E::OnlinePartner, 100),
+        FieldColumn<E>("recentform", &E::RecentForm),
+        FieldColumn<E>("position1", &E::Position1),
+        FieldColumn<E>("position2", &E::Position2),
+        FieldColumn<E>("foreignid", &E::ForeignID, 50),
+        FieldColumn<E>("sectionwildcard", &E::SectionWildCard),
+        FieldColumn<E>("startratingsection", &E::StartRatingSection),
+    };
+    for (TColumn<E>& column : c)
+        column.Info.Added = true;
+    return c;
+}
+
+// The columns of first, then the added ones.
+template <class R> std::vector<TColumn<R>> TournamentTablesJoined(std::vector<TColumn<R>> first,
+                                                                  std::vector<TColumn<R>> added) {
+    first.insert(first.end(), added.begin(), added.end());
+    return first;
+}
+
+}  // namespace
+
 const TTable<TEntry>& EntryTable() {
-    static const TTable<TEntry> t("entry", {
+    static const TTable<TEntry> t("entry", TournamentTablesJoined<TEntry>({
         RefColumn<TEntry>("event", &TEntry::Event, &TEntry::SetEvent, &T::Events),
         RefColumn<TEntry>("team", &TEntry::Player1, &TEntry::SetPlayer1, &T::Teams),
         FileColumn<TEntry>("seed1", CT::ctInteger),
         FileColumn<TEntry>("seed2", CT::ctInteger),
         RefColumn<TEntry>("player2", &TEntry::Player2, &TEntry::SetPlayer2, &T::Teams),
         FlagColumn<TEntry>("partnerwanted", &TEntry::PartnerWanted, &TEntry::SetPartnerWanted),
-    });
+    }, TournamentTablesEntryColumns()));
     return t;
 }
 
@@ -571,6 +636,9 @@ const TTable<TStageEntry>& StageEntryTable() {
         IntColumn<TStageEntry>("seed1", &TStageEntry::Seed1, &TStageEntry::SetSeed1),
         IntColumn<TStageEntry>("seed2", &TStageEntry::Seed2, &TStageEntry::SetSeed2),
         IntColumn<TStageEntry>("status", &TStageEntry::Status, &TStageEntry::SetStatus),
+        AddedColumn(FieldColumn<TStageEntry>("seedtb", &TStageEntry::SeedTB)),
+        AddedColumn(FieldColumn<TStageEntry>("randomtag", &TStageEntry::RandomTag)),
+        AddedColumn(FieldColumn<TStageEntry>("chip", &TStageEntry::Chip)),
     });
     return t;
 }
@@ -715,6 +783,10 @@ const TTable<TTournamentSchedule>& TournamentScheduleTable() {
 const TTable<TOnlineEntry>& OnlineEntryTable() {
     static const TTable<TOnlineEntry> t("onlineentry", {
         TextColumn<TOnlineEntry>("name", 100, &TOnlineEntry::Name, &TOnlineEntry::SetName),
+        AddedColumn(RefColumn<TOnlineEntry>("event", &TOnlineEntry::Event, &TOnlineEntry::SetEvent, &T::Events)),
+        AddedColumn(RefColumn<TOnlineEntry>("player", &TOnlineEntry::Player, &TOnlineEntry::SetPlayer, &T::Teams)),
+        AddedColumn(FieldColumn<TOnlineEntry>("partnermemberid", &TOnlineEntry::PartnerMemberID, 20)),
+        AddedColumn(FieldColumn<TOnlineEntry>("partner", &TOnlineEntry::Partner, 100)),
     });
     return t;
 }

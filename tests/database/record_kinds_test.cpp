@@ -59,6 +59,10 @@ protected:
         FT.LeagueScoringFormats().Add()->Save();
         FT.Clubs().Add()->Save();
         FT.Districts().Add()->Save();
+        FT.RatingSections().Add()->Save();
+        TStage* stage = FT.Stages().Add();
+        stage->SetEvent(event);
+        stage->Save();
         FT.SeedingRules().Add()->Save();
         FT.ParaClasses().Add()->Save();
         FT.CourtTypes().Add()->Save();
@@ -181,6 +185,9 @@ TEST_F(StoredRecordKinds, CoreKindsRoundTripColumnByColumn) {
     RoundTrip(PaymentTable(), &TTournament::Payments);
     RoundTrip(ClubTable(), &TTournament::Clubs);
     RoundTrip(IncomeTable(), &TTournament::Incomes);
+    RoundTrip(EntryTable(), &TTournament::Entries);
+    RoundTrip(StageEntryTable(), &TTournament::StageEntries);
+    RoundTrip(OnlineEntryTable(), &TTournament::OnlineEntries);
     RoundTrip(MessageTable(), &TTournament::TournamentMessages);
     RoundTrip(TournamentScheduleTable(), &TTournament::TournamentSchedules);
     RoundTrip(OfficialTable(), &TTournament::Officials);
