@@ -108,6 +108,36 @@ std::vector<TColumn<TMatch>> MatchColumns() {
     auto prev = DateColumn<TMatch>("prevplaytime", &TMatch::PrevPlayTime, &TMatch::SetPrevPlayTime);
     prev.Set = nullptr;  // written, not read
     c.push_back(prev);
+    using M = TMatch;
+    // Files of this version made before these were kept gain them when opened.
+    const std::vector<TColumn<M>> added = {
+        RefColumn<M>("official1", &M::Official1, &M::SetOfficial1, &T::Officials),
+        RefColumn<M>("official2", &M::Official2, &M::SetOfficial2, &T::Officials),
+        RefColumn<M>("scoringformat", &M::ScoringFormat, &M::SetScoringFormat, &T::ScoringFormats),
+        IntColumn<M>("duration", &M::Duration, &M::SetDuration),
+        DateColumn<M>("starttime", &M::StartTime, &M::SetStartTime),
+        DateColumn<M>("endtime", &M::EndTime, &M::SetEndTime),
+        IntColumn<M>("team1penaltypointsrubbers", &M::Team1PenaltyPointsRubbers, &M::SetTeam1PenaltyPointsRubbers),
+        IntColumn<M>("team2penaltypointsrubbers", &M::Team2PenaltyPointsRubbers, &M::SetTeam2PenaltyPointsRubbers),
+        FlagColumn<M>("matchformprinted", &M::MatchFormPrinted, &M::SetMatchFormPrinted),
+        FlagColumn<M>("compositionprinted", &M::CompositionPrinted, &M::SetCompositionPrinted),
+        IntColumn<M>("shuttles", &M::Shuttles, &M::SetShuttles),
+        IntColumn<M>("teamlocation", &M::TeamLocation, &M::SetTeamLocation),
+        IntColumn<M>("shootoutwinner", &M::ShootOutWinner, &M::SetShootOutWinner),
+        TextColumn<M>("foreignid", 50, &M::ForeignID, &M::SetForeignID),
+        DateColumn<M>("teamnominationstarttime", &M::TeamNominationStartTime, &M::SetTeamNominationStartTime),
+        DateColumn<M>("teamnominationstarttimedoubles", &M::TeamNominationStartTimeDoubles,
+                      &M::SetTeamNominationStartTimeDoubles),
+        DateColumn<M>("teamnominationendtime", &M::TeamNominationEndTime, &M::SetTeamNominationEndTime),
+        DateColumn<M>("teamnominationendtimedoubles", &M::TeamNominationEndTimeDoubles,
+                      &M::SetTeamNominationEndTimeDoubles),
+        TextColumn<M>("team1shirtcolor", 30, &M::Team1ShirtColor, &M::SetTeam1ShirtColor),
+        TextColumn<M>("team1shortcolor", 30, &M::Team1ShortColor, &M::SetTeam1ShortColor),
+        TextColumn<M>("team2shirtcolor", 30, &M::Team2ShirtColor, &M::SetTeam2ShirtColor),
+        TextColumn<M>("team2shortcolor", 30, &M::Team2ShortColor, &M::SetTeam2ShortColor),
+    };
+    for (const TColumn<M>& a : added)
+        c.push_back(AddedColumn(a));
     return c;
 }
 
@@ -704,6 +734,26 @@ const TTable<TDraw>& DrawTable() {
             FileColumn<TDraw>("drawgroup", CT::ctInteger),
             FileColumn<TDraw>("qualification", CT::ctFlag),
             FileColumn<TDraw>("playoff", CT::ctFlag),
+            AddedColumn(TextColumn<TDraw>("foreignid", 50, &TDraw::ForeignID, &TDraw::SetForeignID)),
+            AddedColumn(IntColumn<TDraw>("drawrounds", &TDraw::DrawRounds, &TDraw::SetDrawRounds)),
+            AddedColumn(IntColumn<TDraw>("maxentries", &TDraw::MaxEntries, &TDraw::SetMaxEntries)),
+            AddedColumn(RefColumn<TDraw>("fixturetemplate", &TDraw::FixtureTemplate, &TDraw::SetFixtureTemplate,
+                                         &T::FixtureTemplates)),
+            AddedColumn(DateColumn<TDraw>("startdate", &TDraw::StartDate, &TDraw::SetStartDate)),
+            AddedColumn(DateColumn<TDraw>("enddate", &TDraw::EndDate, &TDraw::SetEndDate)),
+            AddedColumn(DateColumn<TDraw>("drawdate", &TDraw::DrawDate, &TDraw::SetDrawDate)),
+            AddedColumn(IntColumn<TDraw>("numentriesup", &TDraw::NumEntriesUp, &TDraw::SetNumEntriesUp)),
+            AddedColumn(IntColumn<TDraw>("numentriesdown", &TDraw::NumEntriesDown, &TDraw::SetNumEntriesDown)),
+            AddedColumn(IntColumn<TDraw>("grading", &TDraw::Grading, &TDraw::SetGrading)),
+            AddedColumn(TextColumn<TDraw>("topacc", 20, &TDraw::TopAcc, &TDraw::SetTopAcc)),
+            AddedColumn(TextColumn<TDraw>("cutoff", 20, &TDraw::CutOff, &TDraw::SetCutOff)),
+            AddedColumn(TextColumn<TDraw>("topseed", 20, &TDraw::TopSeed, &TDraw::SetTopSeed)),
+            AddedColumn(TextColumn<TDraw>("lastseed", 20, &TDraw::LastSeed, &TDraw::SetLastSeed)),
+            AddedColumn(TextColumn<TDraw>("lastdirectacceptance", 20, &TDraw::LastDirectAcceptance,
+                                          &TDraw::SetLastDirectAcceptance)),
+            AddedColumn(FlagColumn<TDraw>("revised", &TDraw::Revised, &TDraw::SetRevised)),
+            AddedColumn(IntColumn<TDraw>("qavclassification", &TDraw::QAVClassification, &TDraw::SetQAVClassification)),
+            AddedColumn(IntColumn<TDraw>("qavsubgroup", &TDraw::QAVSubGroup, &TDraw::SetQAVSubGroup)),
         });
     }();
     return t;

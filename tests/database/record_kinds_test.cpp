@@ -6,6 +6,20 @@ using namespace orvane;
 
 namespace {
 
+// A distinct value for the n-th column of a table: references point at ID 1.
+TColumnValue RecordKindsSampleValue(TColumnType type, int n) {
+    switch (type) {
+    case TColumnType::ctReference: return int64_t{1};
+    case TColumnType::ctFlag: return int64_t{1};
+    case TColumnType::ctText:
+    case TColumnType::ctMemo: return QStringLiteral("v%1 \u00e9").arg(n);
+    case TColumnType::ctDateTime: return 45000.25 + n;
+    case TColumnType::ctFloat: return 0.5 + n;
+    // Small, so that a column holding an enumeration gets one of its values.
+    default: return int64_t{1 + n % 7};
+    }
+}
+
 // Every kind beyond the core goes through its save event into the file and back, column by column of
 // its table: a distinct value in each column, and every reference pointing at the first stored record
 // of its target (each target is the first row of its table, so its ID is 1).
@@ -59,6 +73,7 @@ protected:
         FT.LeagueScoringFormats().Add()->Save();
         FT.Clubs().Add()->Save();
         FT.Districts().Add()->Save();
+        FT.FixtureTemplates().Add()->Save();
         FT.RatingSections().Add()->Save();
         TStage* stage = FT.Stages().Add();
         stage->SetEvent(event);
@@ -94,17 +109,7 @@ protected:
             ++n;
             if (!c.Set)
                 continue;
-            TColumnValue value;
-            switch (c.Info.Type) {
-            case TColumnType::ctReference: value = int64_t{1}; break;
-            case TColumnType::ctFlag: value = int64_t{1}; break;
-            case TColumnType::ctText:
-            case TColumnType::ctMemo: value = QStringLiteral("v%1 \u00e9").arg(n); break;
-            case TColumnType::ctDateTime: value = 45000.25 + n; break;
-            case TColumnType::ctFloat: value = 0.5 + n; break;
-            // Small, so that a column holding an enumeration gets one of its values.
-            default: value = int64_t{1 + n % 7}; break;
-            }
+            const TColumnValue value = RecordKindsSampleValue(c.Info.Type, n);
             c.Set(*record, value, FT);
             // A reference finds its target; other values may be brought into their range by the setter.
             if (c.Info.Type == TColumnType::ctReference) {
@@ -293,6 +298,48 @@ TEST_F(StoredRecordKinds, ReferencesToRecordsReadLaterAreFoundAgain) {
     EXPECT_TRUE(loadedSub->Block()->Events().Contains(loadedSub));
     EXPECT_EQ(loadedSub->League(), loadedChild);
     EXPECT_TRUE(loadedChild->Events().Contains(loadedSub));
+}
+
+// The columns a draw and a node gained since the file's first tables: each value set on a stored draw
+// and node comes back after a load. (The structure columns and the numbering are the loader's own.)
+template <class R> std::vector<TColumnValue> RecordKindsFillAdded(const TTable<R>& table, R& record, TTournament& t) {
+    std::vector<TColumnValue> values;
+    int n = 0;
+    for (const TColumn<R>& c : table.Columns)
+        if (c.Info.Added) {
+            c.Set(record, RecordKindsSampleValue(c.Info.Type, ++n), t);
+            values.push_back(c.Get(record));
+        }
+    return values;
+}
+
+template <class R> std::vector<TColumnValue> RecordKindsAddedValues(const TTable<R>& table, const R& record) {
+    std::vector<TColumnValue> values;
+    for (const TColumn<R>& c : table.Columns)
+        if (c.Info.Added)
+            values.push_back(c.Get(record));
+    return values;
+}
+
+TEST_F(StoredRecordKinds, TheAddedDrawAndNodeColumnsRoundTrip) {
+    StoreTargets();
+    Reopen();
+    TDraw* draw = FT.Draws().ItemByID(1);
+    TMatch* node = FT.Matches().ItemByID(1);
+    ASSERT_NE(draw, nullptr);
+    ASSERT_NE(node, nullptr);
+    const std::vector<TColumnValue> drawValues = RecordKindsFillAdded(DrawTable(), *draw, FT);
+    const std::vector<TColumnValue> nodeValues = RecordKindsFillAdded(MatchTable(), *node, FT);
+    ASSERT_GT(drawValues.size(), 10u);
+    ASSERT_GT(nodeValues.size(), 10u);
+    EXPECT_NE(node->Official1(), nullptr);
+    draw->Save();
+    node->Save();
+    Reopen();
+    ASSERT_NE(FT.Draws().ItemByID(1), nullptr);
+    ASSERT_NE(FT.Matches().ItemByID(1), nullptr);
+    EXPECT_TRUE(RecordKindsAddedValues(DrawTable(), *FT.Draws().ItemByID(1)) == drawValues);
+    EXPECT_TRUE(RecordKindsAddedValues(MatchTable(), *FT.Matches().ItemByID(1)) == nodeValues);
 }
 
 // A roster row, found by its player and team, keeps the member's role and withdrawal.
