@@ -116,6 +116,17 @@ std::vector<TColumn<TSubMatch>> RecordTablesSubMatchColumns() {
         RefColumn<S>("official1", &S::Official1, &S::SetOfficial1, &T::Officials),
         RefColumn<S>("official2", &S::Official2, &S::SetOfficial2, &T::Officials),
         RefColumn<S>("scoringformat", &S::ScoringFormat, &S::SetScoringFormat, &T::ScoringFormats),
+        AddedColumn(TextColumn<S>("code", 20, &S::Code, &S::SetCode)),
+        AddedColumn(FlagColumn<S>("retired", &S::Retired, &S::SetRetired)),
+        AddedColumn(FlagColumn<S>("walkover", &S::Walkover, &S::SetWalkover)),
+        AddedColumn(IntColumn<S>("duration", &S::Duration, &S::SetDuration)),
+        AddedColumn(IntColumn<S>("shuttles", &S::Shuttles, &S::SetShuttles)),
+        AddedColumn(FlagColumn<S>("scoresheetprinted", &S::ScoreSheetPrinted, &S::SetScoreSheetPrinted)),
+        AddedColumn(DateColumn<S>("starttime", &S::StartTime, &S::SetStartTime)),
+        AddedColumn(DateColumn<S>("endtime", &S::EndTime, &S::SetEndTime)),
+        AddedColumn(DateColumn<S>("resultentered", &S::ResultEntered, &S::SetResultEntered)),
+        AddedColumn(FlagColumn<S>("team1bonusmatch", &S::Team1BonusMatch, &S::SetTeam1BonusMatch)),
+        AddedColumn(FlagColumn<S>("team2bonusmatch", &S::Team2BonusMatch, &S::SetTeam2BonusMatch)),
     };
     // All seven sets with their tie-breaks, named as the match's score columns.
     for (int set = 1; set <= TScore::kSets; ++set) {

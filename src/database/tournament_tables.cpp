@@ -268,6 +268,12 @@ const TTable<TOfficialFunction>& OfficialFunctionTable() {
 const TTable<TTournamentDay>& TournamentDayTable() {
     static const TTable<TTournamentDay> t("tournamentday", {
         DateColumn<TTournamentDay>("tournamentday", &TTournamentDay::Date, &TTournamentDay::SetDate),
+        AddedColumn(FlagColumn<TTournamentDay>("allowavailability", &TTournamentDay::AllowAvailability,
+                                               &TTournamentDay::SetAllowAvailability)),
+        AddedColumn(DateColumn<TTournamentDay>("startavailability", &TTournamentDay::StartAvailability,
+                                               &TTournamentDay::SetStartAvailability)),
+        AddedColumn(DateColumn<TTournamentDay>("endavailability", &TTournamentDay::EndAvailability,
+                                               &TTournamentDay::SetEndAvailability)),
     });
     return t;
 }
@@ -803,7 +809,7 @@ const TTable<TMessageMatch>& MessageMatchTable() {
             RefColumn<TMessageMatch>("message", &TMessageMatch::TournamentMessage,
                                      &TMessageMatch::SetTournamentMessage, &T::TournamentMessages),
             match,
-            FileColumn<TMessageMatch>("playtime", CT::ctDateTime),
+            FieldColumn<TMessageMatch>("playtime", &TMessageMatch::PlayTime),
         });
     }();
     return t;

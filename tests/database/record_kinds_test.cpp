@@ -193,6 +193,8 @@ TEST_F(StoredRecordKinds, CoreKindsRoundTripColumnByColumn) {
     RoundTrip(EntryTable(), &TTournament::Entries);
     RoundTrip(StageEntryTable(), &TTournament::StageEntries);
     RoundTrip(OnlineEntryTable(), &TTournament::OnlineEntries);
+    RoundTrip(MessageMatchTable(), &TTournament::MessageMatches);
+    RoundTrip(TournamentDayTable(), &TTournament::TournamentDays);
     RoundTrip(MessageTable(), &TTournament::TournamentMessages);
     RoundTrip(TournamentScheduleTable(), &TTournament::TournamentSchedules);
     RoundTrip(OfficialTable(), &TTournament::Officials);
