@@ -798,6 +798,7 @@ const TTable<TTournamentMessage>& MessageTable() {
         MemoColumn<TTournamentMessage>("body", &TTournamentMessage::Text, &TTournamentMessage::SetText),
         FieldColumn<TTournamentMessage>("html", &TTournamentMessage::HTML),
         TextColumn<TTournamentMessage>("subject", 255, &TTournamentMessage::Subject, &TTournamentMessage::SetSubject),
+        AddedColumn(FieldColumn<TTournamentMessage>("email", &TTournamentMessage::Email, 100)),
     });
     return t;
 }
