@@ -273,6 +273,13 @@ template <class T> void WireKind(Tdm& dm, std::function<void(T*)>& onSave, std::
     onDelete = [&dm, &table](T* r) { dm.DeleteRecord(table, *r); };
 }
 
+// Counties have no writer of their own: a county gets its row when a player first refers to it, so
+// that the player's county column names a row the next load finds.
+void DataModuleStoreCounty(Tdm& dm, const TPlayer& player) {
+    if (TCountry* county = player.County(); county && county->ID() <= 0)
+        dm.SaveRecord(CountyTable(), *county);
+}
+
 }  // namespace
 
 void Tdm::ConnectDB() {
@@ -285,6 +292,10 @@ void Tdm::ConnectDB() {
     WireKind(*this, t.FOnSaveClub, t.FOnDeleteClub, ClubTable());
     WireKind(*this, t.FOnSaveDistrict, t.FOnDeleteDistrict, DistrictTable());
     WireKind(*this, t.FOnSavePlayer, t.FOnDeletePlayer, PlayerTable());
+    t.FOnSavePlayer = [this](TPlayer* p) {
+        DataModuleStoreCounty(*this, *p);
+        SaveRecord(PlayerTable(), *p);
+    };
     WireKind(*this, t.FOnSaveTeam, t.FOnDeleteTeam, TeamTable());
     WireKind(*this, t.FOnSaveTeamPlayer, t.FOnDeleteTeamPlayer, TeamPlayerTable());
     WireKind(*this, t.FOnSaveDraw, t.FOnDeleteDraw, DrawTable());
@@ -451,6 +462,7 @@ void Tdm::OpenTournament() {
         LoadTournamentTimes();
         LoadTable(DistrictTable(), t.Districts());
         LoadTable(ClubTable(), t.Clubs());
+        LoadTable(CountyTable(), t.Counties());
         LoadTable<TPlayer>(TeamTable(), t.Teams(), [&t](TPlayer& p) {
             p.SetPlayerType(2);
             t.TeamsList.Add(&p);
@@ -795,6 +807,8 @@ void Tdm::CommitTransaction() {
     TOrvaneTransaction& b = FTournament.Transaction();
     // In this order; the first failure stops the commit with the lists from there on still filled.
     SaveList(TeamTable(), b.TeamListSave);
+    for (TPlayer* p : b.PlayerListSave.Items())
+        DataModuleStoreCounty(*this, *p);
     SaveList(PlayerTable(), b.PlayerListSave);
     SaveList(ClubTable(), b.ClubListSave);
     SaveList(EventTable(), b.EventListSave);

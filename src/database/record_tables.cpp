@@ -1,9 +1,9 @@
 // The tables of the kinds the user or an engine creates beyond the tournament's core: notes, code
 // violations, withdrawals, replacements, orders of play and their items, leagues, rankings and
 // ratings, player levels, rubbers, match warnings, entry form items, league scoring formats, the
-// rubbers of events, the tournament information, and the kinds whose records hold no stored field
-// yet (seeding rules, prize money, event schedules, para classes, mail templates, draw formats, rating
-// sections, tournament files), whose tables keep their ids.
+// rubbers of events, the tournament information, prize money, event schedules, para classes, draw
+// formats, counties, and the kinds whose records hold no stored field yet (mail templates, tournament
+// files), whose tables keep their ids.
 #include "database/tournament_tables.h"
 
 #include "model/people/player_ratings.h"
@@ -116,6 +116,17 @@ std::vector<TColumn<TSubMatch>> RecordTablesSubMatchColumns() {
         RefColumn<S>("official1", &S::Official1, &S::SetOfficial1, &T::Officials),
         RefColumn<S>("official2", &S::Official2, &S::SetOfficial2, &T::Officials),
         RefColumn<S>("scoringformat", &S::ScoringFormat, &S::SetScoringFormat, &T::ScoringFormats),
+        AddedColumn(TextColumn<S>("code", 20, &S::Code, &S::SetCode)),
+        AddedColumn(FlagColumn<S>("retired", &S::Retired, &S::SetRetired)),
+        AddedColumn(FlagColumn<S>("walkover", &S::Walkover, &S::SetWalkover)),
+        AddedColumn(IntColumn<S>("duration", &S::Duration, &S::SetDuration)),
+        AddedColumn(IntColumn<S>("shuttles", &S::Shuttles, &S::SetShuttles)),
+        AddedColumn(FlagColumn<S>("scoresheetprinted", &S::ScoreSheetPrinted, &S::SetScoreSheetPrinted)),
+        AddedColumn(DateColumn<S>("starttime", &S::StartTime, &S::SetStartTime)),
+        AddedColumn(DateColumn<S>("endtime", &S::EndTime, &S::SetEndTime)),
+        AddedColumn(DateColumn<S>("resultentered", &S::ResultEntered, &S::SetResultEntered)),
+        AddedColumn(FlagColumn<S>("team1bonusmatch", &S::Team1BonusMatch, &S::SetTeam1BonusMatch)),
+        AddedColumn(FlagColumn<S>("team2bonusmatch", &S::Team2BonusMatch, &S::SetTeam2BonusMatch)),
     };
     // All seven sets with their tie-breaks, named as the match's score columns.
     for (int set = 1; set <= TScore::kSets; ++set) {
@@ -234,10 +245,34 @@ const TTable<TOrderOfPlayItem>& OrderOfPlayItemTable() {
 }
 
 const TTable<TLeague>& LeagueTable() {
-    static const TTable<TLeague> t("league", {
-        TextColumn<TLeague>("name", 50, &TLeague::Name, &TLeague::SetName),
-        IntColumn<TLeague>("displayorder", &TLeague::DisplayOrder, &TLeague::SetDisplayOrder),
-    });
+    using L = TLeague;
+    static const TTable<L> t = [] {
+        // The parent may come later in the table, and the levels are read after the leagues.
+        auto parent = RefColumn<L>("parent", &L::Parent, &L::SetParent, &T::Leagues);
+        parent.Deferred = true;
+        auto minLevel = FieldRefColumn<L>("minlevel", &L::MinLevel, &T::PlayerLevels);
+        minLevel.Deferred = true;
+        auto maxLevel = FieldRefColumn<L>("maxlevel", &L::MaxLevel, &T::PlayerLevels);
+        maxLevel.Deferred = true;
+        return TTable<L>("league", {
+            TextColumn<L>("name", 50, &L::Name, &L::SetName),
+            IntColumn<L>("displayorder", &L::DisplayOrder, &L::SetDisplayOrder),
+            AddedColumn(IntColumn<L>("eventtype", &L::EventType, &L::SetEventType)),
+            AddedColumn(parent),
+            AddedColumn(RefColumn<L>("drawformat", &L::DrawFormat, &L::SetDrawFormat, &T::DrawFormats)),
+            AddedColumn(FieldColumn<L>("foreignid", &L::ForeignID, 50)),
+            AddedColumn(FieldColumn<L>("gender", &L::Gender)),
+            AddedColumn(FieldColumn<L>("minage", &L::MinAge)),
+            AddedColumn(FieldColumn<L>("maxage", &L::MaxAge)),
+            AddedColumn(minLevel),
+            AddedColumn(maxLevel),
+            AddedColumn(FieldColumn<L>("fee", &L::Fee)),
+            AddedColumn(FieldColumn<L>("contesttime", &L::ContestTime)),
+            AddedColumn(FieldColumn<L>("matchbreak", &L::MatchBreak)),
+            AddedColumn(FieldColumn<L>("color", &L::Color)),
+            AddedColumn(FieldColumn<L>("grading", &L::Grading)),
+        });
+    }();
     return t;
 }
 
@@ -338,9 +373,28 @@ const TTable<TSeedingRuleItem>& SeedingRuleItemTable() {
     return t;
 }
 
-const TTable<TEventPrizeMoney>& EventPrizeMoneyTable() { return RecordTablesIdOnly<TEventPrizeMoney>("eventprizemoney"); }
+const TTable<TEventPrizeMoney>& EventPrizeMoneyTable() {
+    using P = TEventPrizeMoney;
+    static const TTable<P> t("eventprizemoney", {
+        AddedColumn(RefColumn<P>("event", &P::Event, &P::SetEvent, &T::Events)),
+        AddedColumn(FieldColumn<P>("position1", &P::Position1)),
+        AddedColumn(FieldColumn<P>("position2", &P::Position2)),
+        AddedColumn(FieldColumn<P>("amount", &P::Amount)),
+    });
+    return t;
+}
 
-const TTable<TPlayerPrizeMoney>& PlayerPrizeMoneyTable() { return RecordTablesIdOnly<TPlayerPrizeMoney>("playerprizemoney"); }
+const TTable<TPlayerPrizeMoney>& PlayerPrizeMoneyTable() {
+    using P = TPlayerPrizeMoney;
+    static const TTable<P> t("playerprizemoney", {
+        AddedColumn(RefColumn<P>("event", &P::Event, &P::SetEvent, &T::Events)),
+        AddedColumn(RefColumn<P>("player", &P::Player, &P::SetPlayer, &T::Teams)),
+        AddedColumn(FieldColumn<P>("position1", &P::Position1)),
+        AddedColumn(FieldColumn<P>("position2", &P::Position2)),
+        AddedColumn(FieldColumn<P>("amount", &P::Amount)),
+    });
+    return t;
+}
 
 const TTable<TMatchWarning>& MatchWarningTable() {
     using W = TMatchWarning;
@@ -414,18 +468,107 @@ const TTable<TTournamentInformation>& TournamentInformationTable() {
     return t;
 }
 
-const TTable<TEventPart>& EventPartTable() { return RecordTablesIdOnly<TEventPart>("eventpart"); }
-const TTable<TEventSchedule>& EventScheduleTable() { return RecordTablesIdOnly<TEventSchedule>("eventschedule"); }
+const TTable<TEventPart>& EventPartTable() {
+    using P = TEventPart;
+    static const TTable<P> t = [] {
+        // The blocks and the schedule items are read after the parts.
+        auto block = RefColumn<P>("block", &P::Block, &P::SetBlock, &T::EventScheduleBlocks);
+        block.Deferred = true;
+        auto item = RefColumn<P>("eventscheduleitem", &P::EventScheduleItem, &P::SetEventScheduleItem,
+                                 &T::EventScheduleItems);
+        item.Deferred = true;
+        return TTable<P>("eventpart", {
+            AddedColumn(RefColumn<P>("event", &P::Event, &P::SetEvent, &T::Events)),
+            AddedColumn(block),
+            AddedColumn(item),
+            AddedColumn(FieldColumn<P>("partnr", &P::PartNr)),
+            AddedColumn(FieldColumn<P>("totalparts", &P::TotalParts)),
+            AddedColumn(FieldColumn<P>("duration", &P::Duration)),
+            AddedColumn(FieldColumn<P>("actualduration", &P::ActualDuration)),
+        });
+    }();
+    return t;
+}
+
+const TTable<TEventSchedule>& EventScheduleTable() {
+    using S = TEventSchedule;
+    static const TTable<S> t("eventschedule", {
+        AddedColumn(RefColumn<S>("tournamentday", &S::TournamentDay, &S::SetTournamentDay, &T::TournamentDays)),
+        AddedColumn(FieldColumn<S>("numcourts", &S::NumCourts)),
+    });
+    return t;
+}
+
 const TTable<TEventScheduleBlock>& EventScheduleBlockTable() {
-    return RecordTablesIdOnly<TEventScheduleBlock>("eventscheduleblock");
+    using B = TEventScheduleBlock;
+    static const TTable<B> t("eventscheduleblock", {
+        AddedColumn(RefColumn<B>("eventschedule", &B::EventSchedule, &B::SetEventSchedule, &T::EventSchedules)),
+        AddedColumn(FieldColumn<B>("starttime", &B::StartTime)),
+        AddedColumn(FieldColumn<B>("maxduration", &B::MaxDuration)),
+        AddedColumn(FieldColumn<B>("weighstart", &B::WeighStart)),
+        AddedColumn(FieldColumn<B>("weighfinish", &B::WeighFinish)),
+    });
+    return t;
 }
+
 const TTable<TEventScheduleItem>& EventScheduleItemTable() {
-    return RecordTablesIdOnly<TEventScheduleItem>("eventscheduleitem");
+    using I = TEventScheduleItem;
+    static const TTable<I> t("eventscheduleitem", {
+        AddedColumn(RefColumn<I>("block", &I::Block, &I::SetBlock, &T::EventScheduleBlocks)),
+        AddedColumn(RefColumn<I>("court", &I::Court, &I::SetCourt, &T::Courts)),
+        AddedColumn(FieldColumn<I>("starttime", &I::StartTime)),
+        AddedColumn(FieldColumn<I>("endtime", &I::EndTime)),
+    });
+    return t;
 }
-const TTable<TParaClass>& ParaClassTable() { return RecordTablesIdOnly<TParaClass>("paraclass"); }
+
+const TTable<TParaClass>& ParaClassTable() {
+    static const TTable<TParaClass> t("paraclass", {
+        AddedColumn(FieldColumn<TParaClass>("name", &TParaClass::Name, 50)),
+    });
+    return t;
+}
+
 const TTable<TMailTemplate>& MailTemplateTable() { return RecordTablesIdOnly<TMailTemplate>("mailtemplate"); }
-const TTable<TDrawFormat>& DrawFormatTable() { return RecordTablesIdOnly<TDrawFormat>("drawformat"); }
-const TTable<TDrawFormatItem>& DrawFormatItemTable() { return RecordTablesIdOnly<TDrawFormatItem>("drawformatitem"); }
+
+const TTable<TDrawFormat>& DrawFormatTable() {
+    using F = TDrawFormat;
+    static const TTable<F> t("drawformat", {
+        AddedColumn(TextColumn<F>("name", 50, &F::Name, &F::SetName)),
+        AddedColumn(FlagColumn<F>("isdefault", &F::IsDefault, &F::SetIsDefault)),
+    });
+    return t;
+}
+
+const TTable<TDrawFormatItem>& DrawFormatItemTable() {
+    using F = TDrawFormatItem;
+    // The stage type before the format, so that the item joins the format's main or qualifying list
+    // once.
+    static const TTable<F> t("drawformatitem", {
+        AddedColumn(IntColumn<F>("stagetype", &F::StageType, &F::SetStageType)),
+        AddedColumn(RefColumn<F>("drawformat", &F::DrawFormat, &F::SetDrawFormat, &T::DrawFormats)),
+        AddedColumn(IntColumn<F>("groupmethod", &F::GroupMethod, &F::SetGroupMethod)),
+        AddedColumn(IntColumn<F>("numtoplayoff", &F::NumToPlayoff, &F::SetNumToPlayoff)),
+        AddedColumn(IntColumn<F>("numqualifiers", &F::NumQualifiers, &F::SetNumQualifiers)),
+        AddedColumn(FieldColumn<F>("maxentries", &F::MaxEntries)),
+        AddedColumn(FieldColumn<F>("drawcomposition", &F::DrawComposition)),
+        AddedColumn(FieldColumn<F>("consolation", &F::Consolation)),
+        AddedColumn(FieldColumn<F>("drawtype", &F::DrawType)),
+        AddedColumn(FieldColumn<F>("maxgroupsize", &F::MaxGroupSize)),
+        AddedColumn(FieldColumn<F>("playoffsize", &F::PlayoffSize)),
+    });
+    return t;
+}
+
+// The counties of the organising country a player's county refers to (they are records of the
+// country class, but the tournament's own, not the built-in table's).
+const TTable<TCountry>& CountyTable() {
+    static const TTable<TCountry> t("county", {
+        TextColumn<TCountry>("name", 50, &TCountry::Name, &TCountry::SetName),
+        TextColumn<TCountry>("code", 10, &TCountry::Code, &TCountry::SetCode),
+    });
+    return t;
+}
 const TTable<TRatingSection>& RatingSectionTable() {
     using R = TRatingSection;
     static const TTable<R> t("ratingsection", {
@@ -476,7 +619,7 @@ const std::vector<const TTableInfo*>& RecordTables() {
         &LeagueScoringFormatItemTable(), &EventSubMatchTable(), &TournamentInformationTable(), &EventPartTable(),
         &EventScheduleTable(), &EventScheduleBlockTable(), &EventScheduleItemTable(), &ParaClassTable(),
         &MailTemplateTable(), &DrawFormatTable(), &DrawFormatItemTable(), &RatingSectionTable(),
-        &TournamentFileTable(), &PlayerKZRTable(), &PlayerUTRTable(),
+        &TournamentFileTable(), &PlayerKZRTable(), &PlayerUTRTable(), &CountyTable(),
     };
     return tables;
 }

@@ -108,6 +108,36 @@ std::vector<TColumn<TMatch>> MatchColumns() {
     auto prev = DateColumn<TMatch>("prevplaytime", &TMatch::PrevPlayTime, &TMatch::SetPrevPlayTime);
     prev.Set = nullptr;  // written, not read
     c.push_back(prev);
+    using M = TMatch;
+    // Files of this version made before these were kept gain them when opened.
+    const std::vector<TColumn<M>> added = {
+        RefColumn<M>("official1", &M::Official1, &M::SetOfficial1, &T::Officials),
+        RefColumn<M>("official2", &M::Official2, &M::SetOfficial2, &T::Officials),
+        RefColumn<M>("scoringformat", &M::ScoringFormat, &M::SetScoringFormat, &T::ScoringFormats),
+        IntColumn<M>("duration", &M::Duration, &M::SetDuration),
+        DateColumn<M>("starttime", &M::StartTime, &M::SetStartTime),
+        DateColumn<M>("endtime", &M::EndTime, &M::SetEndTime),
+        IntColumn<M>("team1penaltypointsrubbers", &M::Team1PenaltyPointsRubbers, &M::SetTeam1PenaltyPointsRubbers),
+        IntColumn<M>("team2penaltypointsrubbers", &M::Team2PenaltyPointsRubbers, &M::SetTeam2PenaltyPointsRubbers),
+        FlagColumn<M>("matchformprinted", &M::MatchFormPrinted, &M::SetMatchFormPrinted),
+        FlagColumn<M>("compositionprinted", &M::CompositionPrinted, &M::SetCompositionPrinted),
+        IntColumn<M>("shuttles", &M::Shuttles, &M::SetShuttles),
+        IntColumn<M>("teamlocation", &M::TeamLocation, &M::SetTeamLocation),
+        IntColumn<M>("shootoutwinner", &M::ShootOutWinner, &M::SetShootOutWinner),
+        TextColumn<M>("foreignid", 50, &M::ForeignID, &M::SetForeignID),
+        DateColumn<M>("teamnominationstarttime", &M::TeamNominationStartTime, &M::SetTeamNominationStartTime),
+        DateColumn<M>("teamnominationstarttimedoubles", &M::TeamNominationStartTimeDoubles,
+                      &M::SetTeamNominationStartTimeDoubles),
+        DateColumn<M>("teamnominationendtime", &M::TeamNominationEndTime, &M::SetTeamNominationEndTime),
+        DateColumn<M>("teamnominationendtimedoubles", &M::TeamNominationEndTimeDoubles,
+                      &M::SetTeamNominationEndTimeDoubles),
+        TextColumn<M>("team1shirtcolor", 30, &M::Team1ShirtColor, &M::SetTeam1ShirtColor),
+        TextColumn<M>("team1shortcolor", 30, &M::Team1ShortColor, &M::SetTeam1ShortColor),
+        TextColumn<M>("team2shirtcolor", 30, &M::Team2ShirtColor, &M::SetTeam2ShirtColor),
+        TextColumn<M>("team2shortcolor", 30, &M::Team2ShortColor, &M::SetTeam2ShortColor),
+    };
+    for (const TColumn<M>& a : added)
+        c.push_back(AddedColumn(a));
     return c;
 }
 
@@ -128,12 +158,21 @@ const TTable<TScoringFormat>& ScoringFormatTable() {
 const TTable<TLocation>& LocationTable() {
     static const TTable<TLocation> t("location", {
         TextColumn<TLocation>("name", 50, &TLocation::Name, &TLocation::SetName),
-        FileColumn<TLocation>("address", CT::ctText, 100),
-        FileColumn<TLocation>("postalcode", CT::ctText, 20),
-        FileColumn<TLocation>("city", CT::ctText, 50),
-        FileColumn<TLocation>("phone", CT::ctText, 30),
-        FileColumn<TLocation>("state", CT::ctText, 50),
+        FieldColumn<TLocation>("address", &TLocation::Address, 100),
+        FieldColumn<TLocation>("postalcode", &TLocation::PostalCode, 20),
+        FieldColumn<TLocation>("city", &TLocation::City, 50),
+        FieldColumn<TLocation>("phone", &TLocation::Phone, 30),
+        FieldColumn<TLocation>("state", &TLocation::State, 50),
         FieldRefColumn<TLocation>("countryid", &TLocation::Country, &T::Countries),
+        AddedColumn(FieldColumn<TLocation>("foreignid", &TLocation::ForeignID, 50)),
+        AddedColumn(FieldColumn<TLocation>("locationid", &TLocation::LocationID, 50)),
+        AddedColumn(FieldColumn<TLocation>("clubid", &TLocation::ClubID, 50)),
+        AddedColumn(FieldColumn<TLocation>("locationnr", &TLocation::LocationNr)),
+        AddedColumn(FieldColumn<TLocation>("contact", &TLocation::Contact, 100)),
+        AddedColumn(FieldColumn<TLocation>("extrainfo", &TLocation::ExtraInfo)),
+        AddedColumn(FieldColumn<TLocation>("description", &TLocation::Description)),
+        AddedColumn(FieldColumn<TLocation>("latitude", &TLocation::Latitude)),
+        AddedColumn(FieldColumn<TLocation>("longitude", &TLocation::Longitude)),
     });
     return t;
 }
@@ -154,6 +193,8 @@ const TTable<TCourt>& CourtTable() {
             RefColumn<TCourt>("location", &TCourt::Location, &TCourt::SetLocation, &T::Locations),
             RefColumn<TCourt>("courttype", &TCourt::CourtType, &TCourt::SetCourtType, &T::CourtTypes),
             match,
+            AddedColumn(IntColumn<TCourt>("sortorder", &TCourt::SortOrder, &TCourt::SetSortOrder)),
+            AddedColumn(IntColumn<TCourt>("courtsurface", &TCourt::CourtSurface, &TCourt::SetCourtSurface)),
         });
     }();
     return t;
@@ -227,6 +268,12 @@ const TTable<TOfficialFunction>& OfficialFunctionTable() {
 const TTable<TTournamentDay>& TournamentDayTable() {
     static const TTable<TTournamentDay> t("tournamentday", {
         DateColumn<TTournamentDay>("tournamentday", &TTournamentDay::Date, &TTournamentDay::SetDate),
+        AddedColumn(FlagColumn<TTournamentDay>("allowavailability", &TTournamentDay::AllowAvailability,
+                                               &TTournamentDay::SetAllowAvailability)),
+        AddedColumn(DateColumn<TTournamentDay>("startavailability", &TTournamentDay::StartAvailability,
+                                               &TTournamentDay::SetStartAvailability)),
+        AddedColumn(DateColumn<TTournamentDay>("endavailability", &TTournamentDay::EndAvailability,
+                                               &TTournamentDay::SetEndAvailability)),
     });
     return t;
 }
@@ -244,46 +291,118 @@ const TTable<TClub>& ClubTable() {
         TextColumn<TClub>("name", 50, &TClub::Name, &TClub::SetName),
         TextColumn<TClub>("clubid", 20, &TClub::Abbreviation, &TClub::SetAbbreviation),
         RefColumn<TClub>("district", &TClub::District, &TClub::SetDistrict, &T::Districts),
+        AddedColumn(FieldColumn<TClub>("foreignid", &TClub::ForeignID, 50)),
+        AddedColumn(FieldRefColumn<TClub>("location", &TClub::Location, &T::Locations)),
+        AddedColumn(FieldColumn<TClub>("contact", &TClub::Contact, 100)),
+        AddedColumn(FieldColumn<TClub>("address", &TClub::Address, 100)),
+        AddedColumn(FieldColumn<TClub>("address2", &TClub::Address2, 100)),
+        AddedColumn(FieldColumn<TClub>("address3", &TClub::Address3, 100)),
+        AddedColumn(FieldColumn<TClub>("postalcode", &TClub::PostalCode, 20)),
+        AddedColumn(FieldColumn<TClub>("city", &TClub::City, 50)),
+        AddedColumn(FieldColumn<TClub>("state", &TClub::State, 50)),
+        AddedColumn(FieldRefColumn<TClub>("country", &TClub::Country, &T::Countries)),
+        AddedColumn(FieldColumn<TClub>("phone", &TClub::Phone, 30)),
+        AddedColumn(FieldColumn<TClub>("phoneprivate", &TClub::PhonePrivate, 30)),
+        AddedColumn(FieldColumn<TClub>("mobile", &TClub::Mobile, 30)),
+        AddedColumn(FieldColumn<TClub>("fax", &TClub::Fax, 30)),
+        AddedColumn(FieldColumn<TClub>("faxprivate", &TClub::FaxPrivate, 30)),
+        AddedColumn(FieldColumn<TClub>("email", &TClub::Email, 100)),
+        AddedColumn(FieldColumn<TClub>("website", &TClub::Website, 255)),
+        AddedColumn(FieldColumn<TClub>("externallink", &TClub::ExternalLink, 255)),
+        AddedColumn(FieldColumn<TClub>("memo", &TClub::Memo)),
     });
     return t;
 }
 
+namespace {
+
+// What a player and a team record hold beyond their tables' first columns: columns that files of this
+// version made before they were kept lack and gain when opened.
+std::vector<TColumn<TPlayer>> TournamentTablesPersonColumns(std::vector<TColumn<TPlayer>> c,
+                                                            std::vector<TColumn<TPlayer>> own) {
+    using P = TPlayer;
+    // Para classes are read after the players and teams.
+    auto paraClass = FieldRefColumn<P>("paraclass", &P::ParaClass, &T::ParaClasses);
+    paraClass.Deferred = true;
+    std::vector<TColumn<P>> added = {
+        FieldColumn<P>("foreignid", &P::ForeignID, 50),
+        FieldColumn<P>("usercode", &P::UserCode, 50),
+        FieldRefColumn<P>("rankingcountry", &P::RankingCountry, &T::Countries),
+        FieldRefColumn<P>("preferredlocation1", &P::PreferredLocation1, &T::Locations),
+        FieldRefColumn<P>("preferredlocation2", &P::PreferredLocation2, &T::Locations),
+        paraClass,
+        FieldColumn<P>("paraclassstatus", &P::ParaClassStatus),
+        FieldColumn<P>("paraclassificationcode", &P::ParaClassificationCode, 50),
+        FieldColumn<P>("backnr", &P::BackNr),
+        FieldColumn<P>("weight", &P::Weight),
+        FieldColumn<P>("weight2", &P::Weight2),
+        FieldColumn<P>("weightchecked", &P::WeightChecked),
+        FieldColumn<P>("ranking1", &P::Ranking1),
+        FieldColumn<P>("ranking2", &P::Ranking2),
+        FieldColumn<P>("ranking3", &P::Ranking3),
+        FieldColumn<P>("nationalranking", &P::NationalRanking),
+        FieldColumn<P>("points1", &P::Points1),
+        FieldColumn<P>("points2", &P::Points2),
+        FieldColumn<P>("points3", &P::Points3),
+        FieldColumn<P>("entrymethod", &P::EntryMethod),
+        FieldColumn<P>("onlineentryinfo", &P::OnlineEntryInfo),
+        FieldColumn<P>("regonlineservice", &P::RegOnlineService),
+    };
+    added.insert(added.end(), own.begin(), own.end());
+    for (TColumn<P>& a : added)
+        c.push_back(AddedColumn(std::move(a)));
+    return c;
+}
+
+}  // namespace
+
 const TTable<TPlayer>& TeamTable() {
-    static const TTable<TPlayer> t("team", {
+    static const TTable<TPlayer> t("team", TournamentTablesPersonColumns({
         TextColumn<TPlayer>("name", 100, &TPlayer::Name, &TPlayer::SetName),
         TextColumn<TPlayer>("teamid", 20, &TPlayer::MemberID, &TPlayer::SetMemberID),
-        FileColumn<TPlayer>("EntryDate", CT::ctDateTime),
+        FieldColumn<TPlayer>("EntryDate", &TPlayer::EntryDate),
         RefColumn<TPlayer>("country", &TPlayer::Country, &TPlayer::SetCountry, &T::Countries),
         RefColumn<TPlayer>("club", &TPlayer::Club, &TPlayer::SetClub, &T::Clubs),
-        FileColumn<TPlayer>("shirtcolor", CT::ctText, 30),
-        FileColumn<TPlayer>("contact", CT::ctText, 100),
-        FileColumn<TPlayer>("address", CT::ctText, 100),
-        FileColumn<TPlayer>("PostalCode", CT::ctText, 20),
+        FieldColumn<TPlayer>("shirtcolor", &TPlayer::ShirtColor, 30),
+        FieldColumn<TPlayer>("contact", &TPlayer::Contact, 100),
+        FieldColumn<TPlayer>("address", &TPlayer::Address, 100),
+        FieldColumn<TPlayer>("PostalCode", &TPlayer::PostalCode, 20),
         TextColumn<TPlayer>("City", 50, &TPlayer::City, &TPlayer::SetCity),
         TextColumn<TPlayer>("state", 50, &TPlayer::State, &TPlayer::SetState),
-        FileColumn<TPlayer>("phone", CT::ctText, 30),
-        FileColumn<TPlayer>("office", CT::ctText, 30),
-        FileColumn<TPlayer>("mobile", CT::ctText, 30),
-        FileColumn<TPlayer>("Fax", CT::ctText, 30),
-        FileColumn<TPlayer>("email", CT::ctText, 100),
+        FieldColumn<TPlayer>("phone", &TPlayer::PhoneHome, 30),
+        FieldColumn<TPlayer>("office", &TPlayer::PhoneOffice, 30),
+        FieldColumn<TPlayer>("mobile", &TPlayer::Mobile, 30),
+        FieldColumn<TPlayer>("Fax", &TPlayer::Fax, 30),
+        FieldColumn<TPlayer>("email", &TPlayer::Email, 100),
         FieldColumn<TPlayer>("memo", &TPlayer::Memo),
         FieldColumn<TPlayer>("OnlineEntrantID", &TPlayer::OnlineEntrantID),
         FieldColumn<TPlayer>("OnlineEntrantDate", &TPlayer::OnlineEntrantDate),
         FileColumn<TPlayer>("payed", CT::ctCurrency),
-    });
+    }, {
+        FieldColumn<TPlayer>("company", &TPlayer::Company, 100),
+        FieldColumn<TPlayer>("address2", &TPlayer::Address2, 100),
+        FieldColumn<TPlayer>("address3", &TPlayer::Address3, 100),
+        FieldColumn<TPlayer>("bankaccount", &TPlayer::BankAccount, 50),
+        FieldColumn<TPlayer>("bankaccountname", &TPlayer::BankAccountName, 100),
+        FieldColumn<TPlayer>("teamnr", &TPlayer::TeamNr, 20),
+        FieldColumn<TPlayer>("agegroup", &TPlayer::AgeGroup, 20),
+        FieldColumn<TPlayer>("squadid", &TPlayer::SquadID, 50),
+        FieldColumn<TPlayer>("nominationcode", &TPlayer::NominationCode, 50),
+        FieldColumn<TPlayer>("discount", &TPlayer::Discount),
+    }));
     return t;
 }
 
 const TTable<TPlayer>& PlayerTable() {
-    static const TTable<TPlayer> t("player", {
+    static const TTable<TPlayer> t("player", TournamentTablesPersonColumns({
         TextColumn<TPlayer>("name", 50, &TPlayer::Name, &TPlayer::SetName),
         TextColumn<TPlayer>("firstname", 50, &TPlayer::FirstName, &TPlayer::SetFirstName),
         TextColumn<TPlayer>("middlename", 20, &TPlayer::MiddleName, &TPlayer::SetMiddleName),
         TextColumn<TPlayer>("memberid", 20, &TPlayer::MemberID, &TPlayer::SetMemberID),
         IntColumn<TPlayer>("gender", &TPlayer::Gender, &TPlayer::SetGender),
         DateColumn<TPlayer>("dob", &TPlayer::DateOfBirth, &TPlayer::SetDateOfBirth),
-        FileColumn<TPlayer>("mobile", CT::ctText, 30),
-        FileColumn<TPlayer>("email", CT::ctText, 100),
+        FieldColumn<TPlayer>("mobile", &TPlayer::Mobile, 30),
+        FieldColumn<TPlayer>("email", &TPlayer::Email, 100),
         RefColumn<TPlayer>("country", &TPlayer::Country, &TPlayer::SetCountry, &T::Countries),
         RefColumn<TPlayer>("club", &TPlayer::Club, &TPlayer::SetClub, &T::Clubs),
         RefColumn<TPlayer>("county", &TPlayer::County, &TPlayer::SetCounty, &T::Counties),
@@ -292,7 +411,11 @@ const TTable<TPlayer>& PlayerTable() {
         FlagColumn<TPlayer>("asianname", &TPlayer::HasAsianName, &TPlayer::SetHasAsianName),
         FlagColumn<TPlayer>("checkedin", &TPlayer::CheckedIn, &TPlayer::SetCheckedIn),
         FlagColumn<TPlayer>("playspreviousweek", &TPlayer::PlaysPreviousWeek, &TPlayer::SetPlaysPreviousWeek),
-    });
+    }, {
+        FieldColumn<TPlayer>("entrydate", &TPlayer::EntryDate),
+        FieldColumn<TPlayer>("phone", &TPlayer::PhoneHome, 30),
+        FieldColumn<TPlayer>("memo", &TPlayer::Memo),
+    }));
     return t;
 }
 
@@ -303,24 +426,112 @@ const TTable<TTeamPlayer>& TeamPlayerTable() {
                                                                   &TTeamPlayer::SetPlayer, &T::Players),
                                            RefColumn<TTeamPlayer>("team", &TTeamPlayer::Team, &TTeamPlayer::SetTeam,
                                                                   &T::Teams),
-                                           FileColumn<TTeamPlayer>("status", CT::ctInteger),
+                                           IntColumn<TTeamPlayer>("status", &TTeamPlayer::Role,
+                                                                  &TTeamPlayer::SetRole),
                                            IntColumn<TTeamPlayer>("playerorder", &TTeamPlayer::PlayerOrder,
                                                                   &TTeamPlayer::SetPlayerOrder),
+                                           AddedColumn(FieldColumn<TTeamPlayer>("withdrawn", &TTeamPlayer::WithDrawn)),
+                                           AddedColumn(FieldColumn<TTeamPlayer>("withdrawaldate",
+                                                                                &TTeamPlayer::WithDrawalDate)),
+                                           AddedColumn(FieldColumn<TTeamPlayer>("withdrawalreason",
+                                                                                &TTeamPlayer::WithDrawalReason)),
+                                           AddedColumn(FieldColumn<TTeamPlayer>("withdrawalnote",
+                                                                                &TTeamPlayer::WithDrawalNote)),
+                                           AddedColumn(FieldRefColumn<TTeamPlayer>(
+                                               "withdrawalreplacedby", &TTeamPlayer::WithDrawalReplacedByPlayer,
+                                               &T::Players)),
                                        },
                                        {QStringLiteral("player"), QStringLiteral("team")});
     return t;
 }
 
+namespace {
+
+std::vector<TColumn<TEvent>> TournamentTablesEventColumns() {
+    using E = TEvent;
+    // The parent event and the schedule block are read after every event and block is there.
+    auto parent = RefColumn<E>("parentevent", &E::ParentEvent, &E::SetParentEvent, &T::Events);
+    parent.Deferred = true;
+    auto block = RefColumn<E>("block", &E::Block, &E::SetBlock, &T::EventScheduleBlocks);
+    block.Deferred = true;
+    std::vector<TColumn<E>> c = {
+        TextColumn<E>("name", 50, &E::Name, &E::SetName),
+        CurrencyColumn<E>("fee", &E::Fee, &E::SetFee),
+        IntColumn<E>("SortOrder", &E::SortOrder, &E::SetSortOrder),
+        IntColumn<E>("gender", &E::Gender, &E::SetGender),
+        IntColumn<E>("eventtype", &E::EventType, &E::SetEventType),
+        IntColumn<E>("minage", &E::MinAge, &E::SetMinAge),
+        IntColumn<E>("maxage", &E::MaxAge, &E::SetMaxAge),
+    };
+    std::vector<TColumn<E>> added = {
+        RefColumn<E>("league", &E::League, &E::SetLeague, &T::Leagues),
+        RefColumn<E>("leaguescoringformat", &E::LeagueScoringFormat, &E::SetLeagueScoringFormat,
+                     &T::LeagueScoringFormats),
+        RefColumn<E>("drawformat", &E::DrawFormat, &E::SetDrawFormat, &T::DrawFormats),
+        RefColumn<E>("tournamentinformation", &E::TournamentInformation, &E::SetTournamentInformation,
+                     &T::TournamentInformations),
+        parent,
+        block,
+        FieldRefColumn<E>("minlevel", &E::MinLevel, &T::PlayerLevels),
+        FieldRefColumn<E>("maxlevel", &E::MaxLevel, &T::PlayerLevels),
+        FieldRefColumn<E>("paraclass", &E::ParaClass, &T::ParaClasses),
+        FieldRefColumn<E>("location", &E::Location, &T::Locations),
+        FieldColumn<E>("foreignid", &E::ForeignID, 50),
+        FieldColumn<E>("tournamentid", &E::TournamentID),
+        FieldColumn<E>("minweight", &E::MinWeight),
+        FieldColumn<E>("maxweight", &E::MaxWeight),
+        FieldColumn<E>("separateseeding", &E::SeparateSeeding),
+        FieldColumn<E>("allowonlineentry", &E::AllowOnlineEntry),
+        FieldColumn<E>("maindrawsize", &E::MainDrawSize),
+        FieldColumn<E>("mainmaxentries", &E::MainMaxEntries),
+        FieldColumn<E>("maindrawcomposition", &E::MainDrawComposition),
+        FieldColumn<E>("qualdrawsize", &E::QualDrawSize),
+        FieldColumn<E>("qualendsize", &E::QualEndSize),
+        FieldColumn<E>("qualmaxentries", &E::QualMaxEntries),
+        FieldColumn<E>("qualcomposition", &E::QualComposition),
+        FieldColumn<E>("consolationsize", &E::ConsolationSize),
+        FieldColumn<E>("maxreserveentries", &E::MaxReserveEntries),
+        FieldColumn<E>("maxonlineentries", &E::MaxOnlineEntries),
+        FieldColumn<E>("numranked", &E::NumRanked),
+        FieldColumn<E>("numms", &E::NumMS),
+        FieldColumn<E>("numws", &E::NumWS),
+        FieldColumn<E>("nummd", &E::NumMD),
+        FieldColumn<E>("numwd", &E::NumWD),
+        FieldColumn<E>("numxd", &E::NumXD),
+        FieldColumn<E>("nums", &E::NumS),
+        FieldColumn<E>("numd", &E::NumD),
+        FieldColumn<E>("scoringformat", &E::ScoringFormat),
+        FieldColumn<E>("matchformat", &E::MatchFormat),
+        FieldColumn<E>("tiestructure", &E::TieStructure),
+        FieldColumn<E>("leagueplayformat", &E::LeaguePlayFormat),
+        FieldColumn<E>("grading", &E::Grading),
+        FieldColumn<E>("subgrading", &E::SubGrading),
+        FieldColumn<E>("subgrading2", &E::SubGrading2),
+        FieldColumn<E>("points1", &E::Points1),
+        FieldColumn<E>("points2", &E::Points2),
+        FieldColumn<E>("color", &E::Color),
+        FieldColumn<E>("duration", &E::Duration),
+        FieldColumn<E>("contesttime", &E::ContestTime),
+        FieldColumn<E>("starttime", &E::StartTime),
+        FieldColumn<E>("startdate", &E::StartDate),
+        FieldColumn<E>("enddate", &E::EndDate),
+        FieldColumn<E>("entrystartdate", &E::EntryStartDate),
+        FieldColumn<E>("entryenddate", &E::EntryEndDate),
+        FieldColumn<E>("withdrawaldate", &E::WithdrawalDate),
+        FieldColumn<E>("roqentryrestrictions", &E::ROQEntryRestrictions),
+        FieldColumn<E>("lastvisibledraw", &E::LastVisibleDraw),
+        FieldColumn<E>("lastvisibleroster", &E::LastVisibleRoster),
+    };
+    // Files of this version made before the event kept these lack their columns and gain them.
+    for (TColumn<E>& a : added)
+        c.push_back(AddedColumn(std::move(a)));
+    return c;
+}
+
+}  // namespace
+
 const TTable<TEvent>& EventTable() {
-    static const TTable<TEvent> t("event", {
-        TextColumn<TEvent>("name", 50, &TEvent::Name, &TEvent::SetName),
-        CurrencyColumn<TEvent>("fee", &TEvent::Fee, &TEvent::SetFee),
-        IntColumn<TEvent>("SortOrder", &TEvent::SortOrder, &TEvent::SetSortOrder),
-        IntColumn<TEvent>("gender", &TEvent::Gender, &TEvent::SetGender),
-        IntColumn<TEvent>("eventtype", &TEvent::EventType, &TEvent::SetEventType),
-        IntColumn<TEvent>("minage", &TEvent::MinAge, &TEvent::SetMinAge),
-        IntColumn<TEvent>("maxage", &TEvent::MaxAge, &TEvent::SetMaxAge),
-    });
+    static const TTable<TEvent> t("event", TournamentTablesEventColumns());
     return t;
 }
 
@@ -333,6 +544,7 @@ const TTable<TStage>& StageTable() {
         RefColumn<TStage>("scoringformat", &TStage::ScoringFormat, &TStage::SetScoringFormat, &T::ScoringFormats),
         RefColumn<TStage>("scoringformatcons", &TStage::ScoringFormatCons, &TStage::SetScoringFormatCons,
                           &T::ScoringFormats),
+        AddedColumn(FieldColumn<TStage>("drawgroup", &TStage::DrawGroup)),
     });
     return t;
 }
@@ -377,15 +589,79 @@ const TTable<TFixtureItem>& FixtureItemTable() {
     return t;
 }
 
+namespace {
+
+// What an entry holds beyond its first columns; files of this version made before these were kept
+// gain them when opened.
+std::vector<TColumn<TEntry>> TournamentTablesEntryColumns() {
+    using E = TEntry;
+    // Rating sections are read after the entries, and found through the collection's own index: the
+    // sections' look-up by ID finds nothing by design.
+    auto section = RefColumn<E>("ratingsection", &E::RatingSection, &E::SetRatingSection, &T::RatingSections);
+    section.Set = [](E& e, const TColumnValue& v, TTournament& t) {
+        const int64_t id = ValueToInt(v);
+        TCollection<TRatingSection>& sections = t.RatingSections();
+        e.SetRatingSection(id > 0 && id <= INT32_MAX ? sections.ItemByID(static_cast<int>(id)) : nullptr);
+    };
+    section.Deferred = true;
+    std::vector<TColumn<E>> c = {
+        section,
+        FieldColumn<E>("checked", &E::Checked),
+        FieldColumn<E>("exclude", &E::Exclude),
+        FieldColumn<E>("nationalorder", &E::NationalOrder),
+        FieldColumn<E>("entrytype", &E::EntryType),
+        FieldColumn<E>("entered", &E::Entered),
+        FieldColumn<E>("seedtiebreak", &E::SeedTieBreak),
+        FieldColumn<E>("accepttiebreak", &E::AcceptTieBreak),
+        FieldColumn<E>("signedin", &E::SignedIn),
+        FieldColumn<E>("acceptposition", &E::AcceptPosition),
+        FieldColumn<E>("accepttype", &E::AcceptType),
+        FieldColumn<E>("protectedranking1", &E::ProtectedRanking1),
+        FieldColumn<E>("protectedranking2", &E::ProtectedRanking2),
+        FieldColumn<E>("protectedranking1d", &E::ProtectedRanking1D),
+        FieldColumn<E>("protectedranking2d", &E::ProtectedRanking2D),
+        FieldColumn<E>("chip", &E::Chip),
+        FieldColumn<E>("qchip", &E::QChip),
+        FieldColumn<E>("qseedtiebreak", &E::QSeedTieBreak),
+        FieldColumn<E>("luckylosertiebreak", &E::LuckyLoserTieBreak),
+        FieldColumn<E>("cseedtiebreak", &E::CSeedTieBreak),
+        FieldColumn<E>("qavorder", &E::QAVOrder),
+        FieldColumn<E>("reserve", &E::Reserve),
+        FieldColumn<E>("signedinconsolation", &E::SignedInConsolation),
+        FieldColumn<E>("withdrawdate", &E::WithdrawDate),
+        FieldColumn<E>("withdrawreason", &E::WithdrawReason, 255),
+        FieldColumn<E>("playup", &E::PlayUp),
+        FieldColumn<E>("onlinepartner", &E::OnlinePartner, 100),
+        FieldColumn<E>("recentform", &E::RecentForm),
+        FieldColumn<E>("position1", &E::Position1),
+        FieldColumn<E>("position2", &E::Position2),
+        FieldColumn<E>("foreignid", &E::ForeignID, 50),
+        FieldColumn<E>("sectionwildcard", &E::SectionWildCard),
+        FieldColumn<E>("startratingsection", &E::StartRatingSection),
+    };
+    for (TColumn<E>& column : c)
+        column.Info.Added = true;
+    return c;
+}
+
+// The columns of first, then the added ones.
+template <class R> std::vector<TColumn<R>> TournamentTablesJoined(std::vector<TColumn<R>> first,
+                                                                  std::vector<TColumn<R>> added) {
+    first.insert(first.end(), added.begin(), added.end());
+    return first;
+}
+
+}  // namespace
+
 const TTable<TEntry>& EntryTable() {
-    static const TTable<TEntry> t("entry", {
+    static const TTable<TEntry> t("entry", TournamentTablesJoined<TEntry>({
         RefColumn<TEntry>("event", &TEntry::Event, &TEntry::SetEvent, &T::Events),
         RefColumn<TEntry>("team", &TEntry::Player1, &TEntry::SetPlayer1, &T::Teams),
         FileColumn<TEntry>("seed1", CT::ctInteger),
         FileColumn<TEntry>("seed2", CT::ctInteger),
         RefColumn<TEntry>("player2", &TEntry::Player2, &TEntry::SetPlayer2, &T::Teams),
         FlagColumn<TEntry>("partnerwanted", &TEntry::PartnerWanted, &TEntry::SetPartnerWanted),
-    });
+    }, TournamentTablesEntryColumns()));
     return t;
 }
 
@@ -396,6 +672,9 @@ const TTable<TStageEntry>& StageEntryTable() {
         IntColumn<TStageEntry>("seed1", &TStageEntry::Seed1, &TStageEntry::SetSeed1),
         IntColumn<TStageEntry>("seed2", &TStageEntry::Seed2, &TStageEntry::SetSeed2),
         IntColumn<TStageEntry>("status", &TStageEntry::Status, &TStageEntry::SetStatus),
+        AddedColumn(FieldColumn<TStageEntry>("seedtb", &TStageEntry::SeedTB)),
+        AddedColumn(FieldColumn<TStageEntry>("randomtag", &TStageEntry::RandomTag)),
+        AddedColumn(FieldColumn<TStageEntry>("chip", &TStageEntry::Chip)),
     });
     return t;
 }
@@ -405,8 +684,13 @@ const TTable<TPayment>& PaymentTable() {
         RefColumn<TPayment>("player", &TPayment::Player, &TPayment::SetPlayer, &T::Teams),
         CurrencyColumn<TPayment>("amount", &TPayment::Amount, &TPayment::SetAmount),
         DateColumn<TPayment>("paymentdate", &TPayment::Date, &TPayment::SetDate),
-        FileColumn<TPayment>("paymenttype", CT::ctInteger),
-        FileColumn<TPayment>("code", CT::ctText, 50),
+        FieldColumn<TPayment>("paymenttype", &TPayment::PaymentType),
+        FieldColumn<TPayment>("code", &TPayment::Code, 50),
+        AddedColumn(TextColumn<TPayment>("guid", 40, &TPayment::GUID, &TPayment::SetGUID)),
+        AddedColumn(RefColumn<TPayment>("club", &TPayment::Club, &TPayment::SetClub, &T::Clubs)),
+        AddedColumn(FieldColumn<TPayment>("onlinepaymentid", &TPayment::OnlinePaymentID)),
+        AddedColumn(FieldColumn<TPayment>("payerid", &TPayment::PayerID, 50)),
+        AddedColumn(FieldColumn<TPayment>("payername", &TPayment::PayerName, 100)),
     });
     return t;
 }
@@ -456,6 +740,26 @@ const TTable<TDraw>& DrawTable() {
             FileColumn<TDraw>("drawgroup", CT::ctInteger),
             FileColumn<TDraw>("qualification", CT::ctFlag),
             FileColumn<TDraw>("playoff", CT::ctFlag),
+            AddedColumn(TextColumn<TDraw>("foreignid", 50, &TDraw::ForeignID, &TDraw::SetForeignID)),
+            AddedColumn(IntColumn<TDraw>("drawrounds", &TDraw::DrawRounds, &TDraw::SetDrawRounds)),
+            AddedColumn(IntColumn<TDraw>("maxentries", &TDraw::MaxEntries, &TDraw::SetMaxEntries)),
+            AddedColumn(RefColumn<TDraw>("fixturetemplate", &TDraw::FixtureTemplate, &TDraw::SetFixtureTemplate,
+                                         &T::FixtureTemplates)),
+            AddedColumn(DateColumn<TDraw>("startdate", &TDraw::StartDate, &TDraw::SetStartDate)),
+            AddedColumn(DateColumn<TDraw>("enddate", &TDraw::EndDate, &TDraw::SetEndDate)),
+            AddedColumn(DateColumn<TDraw>("drawdate", &TDraw::DrawDate, &TDraw::SetDrawDate)),
+            AddedColumn(IntColumn<TDraw>("numentriesup", &TDraw::NumEntriesUp, &TDraw::SetNumEntriesUp)),
+            AddedColumn(IntColumn<TDraw>("numentriesdown", &TDraw::NumEntriesDown, &TDraw::SetNumEntriesDown)),
+            AddedColumn(IntColumn<TDraw>("grading", &TDraw::Grading, &TDraw::SetGrading)),
+            AddedColumn(TextColumn<TDraw>("topacc", 20, &TDraw::TopAcc, &TDraw::SetTopAcc)),
+            AddedColumn(TextColumn<TDraw>("cutoff", 20, &TDraw::CutOff, &TDraw::SetCutOff)),
+            AddedColumn(TextColumn<TDraw>("topseed", 20, &TDraw::TopSeed, &TDraw::SetTopSeed)),
+            AddedColumn(TextColumn<TDraw>("lastseed", 20, &TDraw::LastSeed, &TDraw::SetLastSeed)),
+            AddedColumn(TextColumn<TDraw>("lastdirectacceptance", 20, &TDraw::LastDirectAcceptance,
+                                          &TDraw::SetLastDirectAcceptance)),
+            AddedColumn(FlagColumn<TDraw>("revised", &TDraw::Revised, &TDraw::SetRevised)),
+            AddedColumn(IntColumn<TDraw>("qavclassification", &TDraw::QAVClassification, &TDraw::SetQAVClassification)),
+            AddedColumn(IntColumn<TDraw>("qavsubgroup", &TDraw::QAVSubGroup, &TDraw::SetQAVSubGroup)),
         });
     }();
     return t;
@@ -494,6 +798,7 @@ const TTable<TTournamentMessage>& MessageTable() {
         MemoColumn<TTournamentMessage>("body", &TTournamentMessage::Text, &TTournamentMessage::SetText),
         FieldColumn<TTournamentMessage>("html", &TTournamentMessage::HTML),
         TextColumn<TTournamentMessage>("subject", 255, &TTournamentMessage::Subject, &TTournamentMessage::SetSubject),
+        AddedColumn(FieldColumn<TTournamentMessage>("email", &TTournamentMessage::Email, 100)),
     });
     return t;
 }
@@ -505,7 +810,7 @@ const TTable<TMessageMatch>& MessageMatchTable() {
             RefColumn<TMessageMatch>("message", &TMessageMatch::TournamentMessage,
                                      &TMessageMatch::SetTournamentMessage, &T::TournamentMessages),
             match,
-            FileColumn<TMessageMatch>("playtime", CT::ctDateTime),
+            FieldColumn<TMessageMatch>("playtime", &TMessageMatch::PlayTime),
         });
     }();
     return t;
@@ -535,6 +840,10 @@ const TTable<TTournamentSchedule>& TournamentScheduleTable() {
 const TTable<TOnlineEntry>& OnlineEntryTable() {
     static const TTable<TOnlineEntry> t("onlineentry", {
         TextColumn<TOnlineEntry>("name", 100, &TOnlineEntry::Name, &TOnlineEntry::SetName),
+        AddedColumn(RefColumn<TOnlineEntry>("event", &TOnlineEntry::Event, &TOnlineEntry::SetEvent, &T::Events)),
+        AddedColumn(RefColumn<TOnlineEntry>("player", &TOnlineEntry::Player, &TOnlineEntry::SetPlayer, &T::Teams)),
+        AddedColumn(FieldColumn<TOnlineEntry>("partnermemberid", &TOnlineEntry::PartnerMemberID, 20)),
+        AddedColumn(FieldColumn<TOnlineEntry>("partner", &TOnlineEntry::Partner, 100)),
     });
     return t;
 }
@@ -544,6 +853,8 @@ const TTable<TIncome>& IncomeTable() {
         TextColumn<TIncome>("description", 100, &TIncome::Description, &TIncome::SetDescription),
         CurrencyColumn<TIncome>("amount", &TIncome::Amount, &TIncome::SetAmount),
         FileColumn<TIncome>("expense", CT::ctFlag),
+        AddedColumn(FieldColumn<TIncome>("incometype", &TIncome::IncomeType)),
+        AddedColumn(FieldColumn<TIncome>("sortorder", &TIncome::SortOrder)),
     });
     return t;
 }

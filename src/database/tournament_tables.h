@@ -78,6 +78,7 @@ const TTable<TDrawFormat>& DrawFormatTable();
 const TTable<TDrawFormatItem>& DrawFormatItemTable();
 const TTable<TRatingSection>& RatingSectionTable();
 const TTable<TTournamentFile>& TournamentFileTable();
+const TTable<TCountry>& CountyTable();
 const std::vector<const TTableInfo*>& RecordTables();
 
 // Tables without a record kind of their own: the time slots (rewritten whole), the print settings of

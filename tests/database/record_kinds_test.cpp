@@ -6,6 +6,20 @@ using namespace orvane;
 
 namespace {
 
+// A distinct value for the n-th column of a table: references point at ID 1.
+TColumnValue RecordKindsSampleValue(TColumnType type, int n) {
+    switch (type) {
+    case TColumnType::ctReference: return int64_t{1};
+    case TColumnType::ctFlag: return int64_t{1};
+    case TColumnType::ctText:
+    case TColumnType::ctMemo: return QStringLiteral("v%1 \u00e9").arg(n);
+    case TColumnType::ctDateTime: return 45000.25 + n;
+    case TColumnType::ctFloat: return 0.5 + n;
+    // Small, so that a column holding an enumeration gets one of its values.
+    default: return int64_t{1 + n % 7};
+    }
+}
+
 // Every kind beyond the core goes through its save event into the file and back, column by column of
 // its table: a distinct value in each column, and every reference pointing at the first stored record
 // of its target (each target is the first row of its table, so its ID is 1).
@@ -19,6 +33,10 @@ protected:
         team->Save();
         TPlayer* player = FT.Players().Add();
         player->SetPlayerType(1);
+        TCountry* county = FT.Counties().Add();
+        county->SetName("Kent");
+        county->SetCode("KT");
+        player->SetCounty(county);
         player->Save();
         TEntry* entry = FT.Entries().Add();
         entry->SetEvent(event);
@@ -54,10 +72,30 @@ protected:
         FT.EntryFormItems().Add()->Save();
         FT.LeagueScoringFormats().Add()->Save();
         FT.Clubs().Add()->Save();
+        FT.Districts().Add()->Save();
+        FT.FixtureTemplates().Add()->Save();
+        FT.RatingSections().Add()->Save();
+        TStage* stage = FT.Stages().Add();
+        stage->SetEvent(event);
+        stage->Save();
         FT.SeedingRules().Add()->Save();
         FT.ParaClasses().Add()->Save();
         FT.CourtTypes().Add()->Save();
         FT.TournamentMessages().Add()->Save();
+        FT.Leagues().Add()->Save();
+        FT.DrawFormats().Add()->Save();
+        FT.TournamentInformations().Init();
+        for (TTournamentInformation* info : FT.TournamentInformations())
+            info->Save();
+        TEventSchedule* schedule = FT.EventSchedules().Add();
+        schedule->SetTournamentDay(day);
+        schedule->Save();
+        TEventScheduleBlock* block = FT.EventScheduleBlocks().Add();
+        block->SetEventSchedule(schedule);
+        block->Save();
+        TEventScheduleItem* item = FT.EventScheduleItems().Add();
+        item->SetBlock(block);
+        item->Save();
     }
 
     template <class R, class C>
@@ -71,17 +109,7 @@ protected:
             ++n;
             if (!c.Set)
                 continue;
-            TColumnValue value;
-            switch (c.Info.Type) {
-            case TColumnType::ctReference: value = int64_t{1}; break;
-            case TColumnType::ctFlag: value = int64_t{1}; break;
-            case TColumnType::ctText:
-            case TColumnType::ctMemo: value = QStringLiteral("v%1 \u00e9").arg(n); break;
-            case TColumnType::ctDateTime: value = 45000.25 + n; break;
-            case TColumnType::ctFloat: value = 0.5 + n; break;
-            // Small, so that a column holding an enumeration gets one of its values.
-            default: value = int64_t{1 + n % 7}; break;
-            }
+            const TColumnValue value = RecordKindsSampleValue(c.Info.Type, n);
             c.Set(*record, value, FT);
             // A reference finds its target; other values may be brought into their range by the setter.
             if (c.Info.Type == TColumnType::ctReference) {
@@ -158,6 +186,15 @@ TEST_F(StoredRecordKinds, CoreKindsRoundTripColumnByColumn) {
     RoundTrip(CourtTable(), &TTournament::Courts);
     RoundTrip(EventTable(), &TTournament::Events);
     RoundTrip<TPlayer>(TeamTable(), &TTournament::Teams, [](TPlayer& p) { p.SetPlayerType(2); });
+    RoundTrip<TPlayer>(PlayerTable(), &TTournament::Players, [](TPlayer& p) { p.SetPlayerType(1); });
+    RoundTrip(PaymentTable(), &TTournament::Payments);
+    RoundTrip(ClubTable(), &TTournament::Clubs);
+    RoundTrip(IncomeTable(), &TTournament::Incomes);
+    RoundTrip(EntryTable(), &TTournament::Entries);
+    RoundTrip(StageEntryTable(), &TTournament::StageEntries);
+    RoundTrip(OnlineEntryTable(), &TTournament::OnlineEntries);
+    RoundTrip(MessageMatchTable(), &TTournament::MessageMatches);
+    RoundTrip(TournamentDayTable(), &TTournament::TournamentDays);
     RoundTrip(MessageTable(), &TTournament::TournamentMessages);
     RoundTrip(TournamentScheduleTable(), &TTournament::TournamentSchedules);
     RoundTrip(OfficialTable(), &TTournament::Officials);
@@ -183,6 +220,160 @@ TEST_F(StoredRecordKinds, TournamentInformationIsFoundAgainByType) {
     EXPECT_EQ(FT.TournamentInformation->Referee, "A. Referee");
     EXPECT_EQ(FT.MensInformation->Circuit, "QAV Open Circuit");
     EXPECT_EQ(Scalar("SELECT count(*) FROM tournamentinformation"), 3);
+}
+
+// A county gets its row once, when the first player that refers to it is saved, alone or in a batch;
+// the players find it again after a load.
+TEST_F(StoredRecordKinds, APlayersCountyIsStoredWithThePlayerAndFoundAgain) {
+    TCountry* kent = FT.Counties().Add();
+    kent->SetName("Kent");
+    kent->SetCode("KT");
+    TCountry* surrey = FT.Counties().Add();
+    surrey->SetName("Surrey");
+    surrey->SetCode("SY");
+    TPlayer* alone = FT.Players().Add();
+    alone->SetCounty(kent);
+    alone->Save();
+    ASSERT_GT(kent->ID(), 0);
+    TPlayer* first = FT.Players().Add();
+    TPlayer* second = FT.Players().Add();
+    FT.Transaction().Run([&] {
+        first->SetCounty(surrey);
+        first->Save();
+        second->SetCounty(kent);
+        second->Save();
+    });
+    FT.Players().Add()->Save();  // without a county
+    EXPECT_EQ(Scalar("SELECT count(*) FROM county"), 2);
+    const int ids[3] = {alone->ID(), first->ID(), second->ID()};
+    Reopen();
+    ASSERT_EQ(FT.Counties().Count(), 2);
+    const char* codes[3] = {"KT", "SY", "KT"};
+    for (int i = 0; i < 3; ++i) {
+        const TPlayer* p = FT.Players().ItemByID(ids[i]);
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(p->County(), nullptr) << i;
+        EXPECT_EQ(p->County()->Code(), codes[i]);
+    }
+    EXPECT_EQ(FT.Players().ItemByID(ids[0])->County()->Name(), "Kent");
+    EXPECT_EQ(FT.Players().ItemByID(ids[0])->County(), FT.Players().ItemByID(ids[2])->County());
+}
+
+// References to records that come later in their own table, or whose table is read later, are found
+// again: a league's parent, a league's levels, an event's parent and its schedule block.
+TEST_F(StoredRecordKinds, ReferencesToRecordsReadLaterAreFoundAgain) {
+    TLeague* child = FT.Leagues().Add();
+    child->Save();
+    TLeague* parent = FT.Leagues().Add();
+    parent->Save();
+    TPlayerLevel* level = FT.PlayerLevels().Add();
+    level->Save();
+    child->SetParent(parent);
+    child->MinLevel = level;
+    child->Save();
+    TEvent* sub = FT.Events().Add();
+    sub->Save();
+    TEvent* main = FT.Events().Add();
+    main->Save();
+    TEventSchedule* schedule = FT.EventSchedules().Add();
+    schedule->Save();
+    TEventScheduleBlock* block = FT.EventScheduleBlocks().Add();
+    block->SetEventSchedule(schedule);
+    block->Save();
+    sub->SetParentEvent(main);
+    sub->SetBlock(block);
+    sub->SetLeague(child);
+    sub->Save();
+    const int ids[4] = {child->ID(), parent->ID(), sub->ID(), main->ID()};
+    Reopen();
+    TLeague* loadedChild = FT.Leagues().ItemByID(ids[0]);
+    TLeague* loadedParent = FT.Leagues().ItemByID(ids[1]);
+    ASSERT_NE(loadedChild, nullptr);
+    EXPECT_EQ(loadedChild->Parent(), loadedParent);
+    EXPECT_TRUE(loadedParent->Leagues().Contains(loadedChild));
+    EXPECT_NE(loadedChild->MinLevel, nullptr);
+    TEvent* loadedSub = FT.Events().ItemByID(ids[2]);
+    ASSERT_NE(loadedSub, nullptr);
+    EXPECT_EQ(loadedSub->ParentEvent(), FT.Events().ItemByID(ids[3]));
+    EXPECT_TRUE(FT.Events().ItemByID(ids[3])->ChildEvents().Contains(loadedSub));
+    ASSERT_NE(loadedSub->Block(), nullptr);
+    EXPECT_TRUE(loadedSub->Block()->Events().Contains(loadedSub));
+    EXPECT_EQ(loadedSub->League(), loadedChild);
+    EXPECT_TRUE(loadedChild->Events().Contains(loadedSub));
+}
+
+// The columns a draw and a node gained since the file's first tables: each value set on a stored draw
+// and node comes back after a load. (The structure columns and the numbering are the loader's own.)
+template <class R> std::vector<TColumnValue> RecordKindsFillAdded(const TTable<R>& table, R& record, TTournament& t) {
+    std::vector<TColumnValue> values;
+    int n = 0;
+    for (const TColumn<R>& c : table.Columns)
+        if (c.Info.Added) {
+            c.Set(record, RecordKindsSampleValue(c.Info.Type, ++n), t);
+            values.push_back(c.Get(record));
+        }
+    return values;
+}
+
+template <class R> std::vector<TColumnValue> RecordKindsAddedValues(const TTable<R>& table, const R& record) {
+    std::vector<TColumnValue> values;
+    for (const TColumn<R>& c : table.Columns)
+        if (c.Info.Added)
+            values.push_back(c.Get(record));
+    return values;
+}
+
+TEST_F(StoredRecordKinds, TheAddedDrawAndNodeColumnsRoundTrip) {
+    StoreTargets();
+    Reopen();
+    TDraw* draw = FT.Draws().ItemByID(1);
+    TMatch* node = FT.Matches().ItemByID(1);
+    ASSERT_NE(draw, nullptr);
+    ASSERT_NE(node, nullptr);
+    const std::vector<TColumnValue> drawValues = RecordKindsFillAdded(DrawTable(), *draw, FT);
+    const std::vector<TColumnValue> nodeValues = RecordKindsFillAdded(MatchTable(), *node, FT);
+    ASSERT_GT(drawValues.size(), 10u);
+    ASSERT_GT(nodeValues.size(), 10u);
+    EXPECT_NE(node->Official1(), nullptr);
+    draw->Save();
+    node->Save();
+    Reopen();
+    ASSERT_NE(FT.Draws().ItemByID(1), nullptr);
+    ASSERT_NE(FT.Matches().ItemByID(1), nullptr);
+    EXPECT_TRUE(RecordKindsAddedValues(DrawTable(), *FT.Draws().ItemByID(1)) == drawValues);
+    EXPECT_TRUE(RecordKindsAddedValues(MatchTable(), *FT.Matches().ItemByID(1)) == nodeValues);
+}
+
+// A roster row, found by its player and team, keeps the member's role and withdrawal.
+TEST_F(StoredRecordKinds, ARosterRowKeepsTheRoleAndTheWithdrawal) {
+    TPlayer* team = FT.Teams().Add();
+    team->SetPlayerType(2);
+    team->Save();
+    TPlayer* member = FT.Players().Add();
+    member->Save();
+    TPlayer* replacement = FT.Players().Add();
+    replacement->Save();
+    TTeamPlayer* row = FT.TeamPlayers().Add();
+    row->SetTeam(team);
+    row->SetPlayer(member);
+    row->SetRole(4);
+    row->WithDrawn = true;
+    row->WithDrawalDate = TDateTime::FromDate(2024, 5, 2);
+    row->WithDrawalReason = 3;
+    row->WithDrawalNote = "injured";
+    row->WithDrawalReplacedByPlayer = replacement;
+    row->Save();
+    const int replacementId = replacement->ID();
+    Reopen();
+    ASSERT_EQ(FT.TeamPlayers().Count(), 1);
+    const TTeamPlayer* loaded = FT.TeamPlayers()[0];
+    EXPECT_EQ(loaded->Role(), 4);
+    EXPECT_TRUE(loaded->WithDrawn);
+    EXPECT_EQ(loaded->WithDrawalDate.Value, TDateTime::FromDate(2024, 5, 2).Value);
+    EXPECT_EQ(loaded->WithDrawalReason, 3);
+    EXPECT_EQ(loaded->WithDrawalNote, "injured");
+    ASSERT_NE(loaded->WithDrawalReplacedByPlayer, nullptr);
+    EXPECT_EQ(loaded->WithDrawalReplacedByPlayer->ID(), replacementId);
 }
 
 TEST_F(StoredRecordKinds, ARubberStoresAllSevenSetsWithTheirTieBreaks) {
