@@ -83,6 +83,8 @@ public:
     int CombinedJuniorRankingGroup() const;
     int CombinedSeedRankingJunior() const;
     int CombinedSeedRankingPro() const;
+    // The partners' junior seed rankings summed, each 0 or less counting as 999999.
+    int CombinedRankingJunior() const;
     // Pairs only: the partners' 7-day rankings combined (entry_acceptance_codes.cpp).
     int CombinedProRanking() const;
     int BestSinglesRanking() const;
