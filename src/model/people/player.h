@@ -180,6 +180,8 @@ public:
     QString EventRatingAsString(const TEvent* event) const;
     QString EventPointsAsString(const TEvent* event) const;
     QString EventLevelAsString(const TEvent* event) const;
+    QString EventKZRAsString(const TEvent* event) const;
+    QString EventUTRAsString(const TEvent* event) const;
     QString KZR1AsString() const;
     QString KZR2AsString() const;
     QString UTR1AsString() const;

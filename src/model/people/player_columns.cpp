@@ -46,6 +46,10 @@ QString PlayerColumnMoney(TMoney amount) { return amount == TMoney() ? QString()
 
 }  // namespace
 
+QString TPlayer::EventKZRAsString(const TEvent* event) const {
+    return KZRText(EventKZR(event), ProgramRankingOptions().KZRDecimals);
+}
+QString TPlayer::EventUTRAsString(const TEvent* event) const { return UTRText(EventUTR(event)); }
 QString TPlayer::KZR1AsString() const { return FKZR ? KZRText(FKZR->KZRSinglesPoints, ProgramRankingOptions().KZRDecimals) : QString(); }
 QString TPlayer::KZR2AsString() const { return FKZR ? KZRText(FKZR->KZRDoublesPoints, ProgramRankingOptions().KZRDecimals) : QString(); }
 QString TPlayer::UTR1AsString() const { return FUTR ? UTRText(FUTR->SinglesPoints) : QString(); }
