@@ -41,29 +41,7 @@ bool IsSafePictureName(const QString& memberId) {
 // --- TPlayers
 
 TPlayer* TPlayers::ItemByMemberID(const QString& memberId) {
-    if (IsBlankText(memberId))
-        return nullptr;
-    auto it = FByMemberID.find(AsciiUpper(memberId));
-    if (it == FByMemberID.end())
-        return nullptr;
-    TPlayer* first = nullptr;
-    for (TPlayer* p : it->second)
-        if (!first || p->CollectionOrder() < first->CollectionOrder())
-            first = p;
-    return first;
-}
-
-void TPlayers::Reindex(TPlayerIndex& index, TPlayer* player, const QString& oldKey, const QString& newKey) {
-    if (!oldKey.isEmpty()) {
-        auto it = index.find(AsciiUpper(oldKey));
-        if (it != index.end()) {
-            std::erase(it->second, player);
-            if (it->second.empty())
-                index.erase(it);
-        }
-    }
-    if (!newKey.isEmpty())
-        index[AsciiUpper(newKey)].push_back(player);
+    return IsBlankText(memberId) ? nullptr : FByMemberID.First(memberId, [](const TPlayer*) { return true; });
 }
 
 TPlayer* TPlayers::ItemByForeignID(const QString& foreignId) {
@@ -93,22 +71,13 @@ TPlayer* TPlayers::ItemByNameEvent(const QString& name, const QString& firstName
                                    const QString& middleName) {
     if (IsBlankText(name))
         return nullptr;
-    auto it = FByName.find(AsciiUpper(TrimText(name)));
-    if (it == FByName.end())
-        return nullptr;
-    TPlayer* first = nullptr;
-    for (TPlayer* p : it->second) {
-        if (first && p->CollectionOrder() > first->CollectionOrder())
-            continue;
+    return FByName.First(name, [&](const TPlayer* p) {
         if (!SameTextAscii(p->Name(), name) || !SameTextAscii(p->FirstName(), firstName) ||
             !SameTextAscii(p->MiddleName(), middleName))
-            continue;
-        if (event && std::none_of(p->Entries().begin(), p->Entries().end(),
-                                  [event](const TEntry* e) { return e->Event() == event; }))
-            continue;
-        first = p;
-    }
-    return first;
+            return false;
+        return !event || std::any_of(p->Entries().begin(), p->Entries().end(),
+                                     [event](const TEntry* e) { return e->Event() == event; });
+    });
 }
 
 // --- TPlayer: life

@@ -5,6 +5,7 @@
 #include "base/money.h"
 #include "model/core/record_kinds.h"
 #include "model/draws/score.h"
+#include "model/people/record_text_index.h"
 #include "model/people/withdrawal.h"
 
 #include <QByteArray>
@@ -345,18 +346,15 @@ public:
 
 private:
     friend class TPlayer;
-    using TPlayerIndex = std::unordered_map<QString, std::vector<TPlayer*>>;
-    // Moves the player from the old key's index entry to the new one's; empty keys are not indexed.
-    static void Reindex(TPlayerIndex& index, TPlayer* player, const QString& oldKey, const QString& newKey);
     void ReindexMemberID(TPlayer* player, const QString& oldId, const QString& newId) {
-        Reindex(FByMemberID, player, oldId, newId);
+        FByMemberID.Reindex(player, oldId, newId);
     }
     void ReindexName(TPlayer* player, const QString& oldName, const QString& newName) {
-        Reindex(FByName, player, oldName, newName);
+        FByName.Reindex(player, oldName, newName);
     }
-    // Players by member number (by last name) with a-z raised to A-Z.
-    TPlayerIndex FByMemberID;
-    TPlayerIndex FByName;
+    // Players by member number and by last name.
+    TRecordTextIndex<TPlayer> FByMemberID;
+    TRecordTextIndex<TPlayer> FByName;
 };
 
 // One line of a team's roster: a person playing for a team.
