@@ -669,6 +669,21 @@ public:
     int EntryListType = 0;  // TEntryListType: eltComplete 0 ... eltEvent 6; no order depends on it
     TStage* Stage = nullptr;  // the stage whose stage entries the seed, tie-break and chip keys read
 
+    // Look-ups (entry_list.cpp): the first match in list order; none for none.
+    TEntry* FindEntry(const TEntry* entry) const;
+    TEntry* FindEvent(const TEvent* event) const;
+    TEntry* FindPlayer(const TPlayer* player) const;
+    // The pair in either order; with one player none, the entry whose other slot is empty.
+    TEntry* FindPlayer(const TPlayer* a, const TPlayer* b) const;
+    // Doubles entries need both member numbers, singles entries only the first (exact case).
+    TEntry* FindMemberID(const QString& id1, const QString& id2) const;
+    int NumSingles() const;
+    int NumDoubles() const;
+    // The full names of the entries' events, blank-separated.
+    QString EventNames() const;
+    // Lays the list out for printing in numPerPage columns read downwards: empty slots fill the last row.
+    void SortStacked(int numPerPage);
+
     // Every order is the exchange sort with its chain of keys; each entry's keys are computed once
     // per sort (entry_orders.cpp, entry_acceptance.cpp, entry_seeding.cpp).
     // Display orders.
@@ -683,6 +698,9 @@ public:
     void SortDistrict();
     void SortEventOrder();
     void SortFinalPosition();
+    // By the entries' final positions (the group positions) in the stage.
+    void SortDrawFinalPosition(const TStage* stage);
+    void SortRoundRobinRanking(const TStage* stage);
     // Acceptance orders.
     void SortAcceptType();
     void SortAcceptMethod();
@@ -707,8 +725,16 @@ public:
     void SortChip();
     void SortQChip() { SortChip(); }
     void SortZUHCombinedRanking();
+    // Senior orders by seed points: doubles by both partners' points, singles by points, age group and
+    // senior rank; the first with event and stage seed, the second with the stage tie-break.
+    void SortSeedSeniorPoints();
+    void SortSeniorSeedPoints();
+    void SortQAVRanking();
+    void SortEuropeSeedOrder();
     // New random tags (1 to 10000) for every entry, then ascending by tag.
     void SortRandom();
+    // New random tags, then by the first players' current weight, ties by tag.
+    void SortWeightRandom();
     // Draws the seed tie-break of every group of entries level on ranking group and seeding rankings
     // and stores it on their stage entries in the list's stage; the list keeps its order.
     void CheckSeedTB();
@@ -751,6 +777,26 @@ public:
     void SortLevelKids();
     void SortTotalFee();
     void SortAmountDue();
+    // The random tag instead of the name before the ID.
+    void SortClubRandom();
+    void SortYOBRandom();
+    void SortGenderRandom();
+    void SortLevelRandom();
+    void SortCompany();  // company and name only, never reversed
+    void SortDraw();     // draw ID and name, no ID tie-break
+    void SortMemo();
+    void SortEvents();  // puts each player's entries in event order on the way
+    void SortTeam();
+    void SortCounty();
+    void SortEntryDate();
+    void SortContact();
+    void SortPhoneHome();
+    void SortPhoneOffice();
+    void SortMobile();
+    void SortForeignID();
+    void SortNumPlayers();
+    void SortMatchCount();
+    void SortGenderIssued();  // gender, then whether payment was issued
 };
 
 class TStageEntryList : public TTypedList<TStageEntry> {

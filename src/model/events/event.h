@@ -111,6 +111,11 @@ public:
     QString FullName() const;
     bool IsNrt() const;
     bool QAVBeachEvent() const { return SubGrading2 == 10001; }
+    // Of the players who played a match (walkovers aside), best first: the mean event rating of the
+    // first four rated ones, and the event rankings of the first eight ranked ones with each missing
+    // place counted as NumRanked, over eight (0 when NumRanked is 0). event_player_averages.cpp.
+    double Top4AVGRating();
+    double Top8AVGRank();
     bool ShowConsolationRoster() const;
     bool ShowQualConsolationRoster() const;
     bool ShowPreQualificationRoster() const;

@@ -139,7 +139,20 @@ void TClubList::Sort() {
     });
 }
 
-TClub* TClubs::FindName(const QString& text) { return FindClubBy(*this, text, [](TClub* c) { return c->Name(); }); }
+TClub* TClubs::FindName(const QString& text) {
+    return IsBlankText(text) ? nullptr : FByName.First(text, [](const TClub*) { return true; });
+}
+
+TClub::~TClub() {
+    if (auto* clubs = dynamic_cast<TClubs*>(Collection()))
+        clubs->FByName.Reindex(this, FName, QString());
+}
+
+void TClub::SetName(const QString& value) {
+    if (auto* clubs = dynamic_cast<TClubs*>(Collection()))
+        clubs->FByName.Reindex(this, FName, value);
+    FName = value;
+}
 TClub* TClubs::FindClubID(const QString& text) { return FindClubBy(*this, text, [](TClub* c) { return c->ClubID; }); }
 TClub* TClubs::FindAbbreviation(const QString& text) {
     return FindClubBy(*this, text, [](TClub* c) { return c->Abbreviation(); });

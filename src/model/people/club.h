@@ -5,6 +5,7 @@
 #include "base/money.h"
 #include "model/core/record_kinds.h"
 #include "model/draws/score.h"
+#include "model/people/record_text_index.h"
 #include "model/reference/countries.h"
 
 #include <QString>
@@ -46,8 +47,10 @@ private:
 class TClub : public TRecord {
 public:
     explicit TClub(TCollectionBase* collection) : TRecord(collection) { InitID(-1); }
+    ~TClub() override;
     const QString& Name() const { return FName; }
-    void SetName(const QString& value) { FName = value; }
+    // Keeps the collection's name index.
+    void SetName(const QString& value);
     const QString& Abbreviation() const { return FAbbreviation; }
     void SetAbbreviation(const QString& value) { FAbbreviation = value; }
     TDistrict* District() const { return FDistrict; }
@@ -108,11 +111,19 @@ public:
 class TClubs : public TCollection<TClub> {
 public:
     using TCollection::TCollection;
+    // The clubs leave the name index while it still exists.
+    ~TClubs() override { Clear(); }
+    // None for a blank text; else the first club in collection order with that name, the letters A
+    // to Z compared without regard to case (through an index of the names).
     TClub* FindName(const QString& text);
     TClub* FindClubID(const QString& text);
     TClub* FindAbbreviation(const QString& text);
     TClub* FindForeignID(const QString& text);
     TClub* ItemByForeignID(const QString& text) { return FindForeignID(text); }
+
+private:
+    friend class TClub;
+    TRecordTextIndex<TClub> FByName;
 };
 
 class TDistrict : public TRecord {

@@ -83,6 +83,8 @@ public:
     int CombinedJuniorRankingGroup() const;
     int CombinedSeedRankingJunior() const;
     int CombinedSeedRankingPro() const;
+    // The partners' junior seed rankings summed, each 0 or less counting as 999999.
+    int CombinedRankingJunior() const;
     // Pairs only: the partners' 7-day rankings combined (entry_acceptance_codes.cpp).
     int CombinedProRanking() const;
     int BestSinglesRanking() const;
@@ -174,6 +176,13 @@ public:
     int FlagStatusROQ() const { return ValidationStatus; }
     // Appends the entry's line of the event and draw XML.
     void DrawXML(QStringList& xml) const;
+
+    // --- List columns (entry_columns.cpp): the cell text of the column for the player whose line is
+    // drawn (none: entry-level columns only) in the stage the list shows (none allowed); the sort values
+    // of the numeric columns. Unknown IDs give "" and 0.
+    QString GetStringValue(int columnId, TPlayer* player, const TStage* stage);
+    int GetIntegerValue(int columnId, const TPlayer* player, const TStage* stage);
+    double GetFloatValue(int columnId, const TPlayer* player, const TStage* stage) const;
 
     // --- Moving and copying between events (refused with a message when the players are there)
     void MoveTo(TEvent* event);

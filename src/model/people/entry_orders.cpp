@@ -8,6 +8,7 @@
 #include "model/reference/name_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace orvane {
@@ -475,6 +476,31 @@ void TEntryList::SortFinalPosition() {
             return c;
         return EntryKeyThreeWay(a.Entry->Position1, b.Entry->Position1);
     });
+}
+
+}  // namespace orvane
+
+namespace orvane {
+
+// Both final positions are looked up once; a pair of which either has none stays level.
+void TEntryList::SortDrawFinalPosition(const TStage* stage) {
+    KeyedExchangeSortBy(
+        [stage](TEntry* e) {
+            const TDrawFinalPosition* p = e ? e->StageFinalPosition(stage) : nullptr;
+            return p ? std::array<int, 3>{1, p->Position1, p->Position2} : std::array<int, 3>{0, 0, 0};
+        },
+        [](const std::array<int, 3>& a, const std::array<int, 3>& b) {
+            if (!a[0] || !b[0])
+                return 0;
+            if (int c = EntryKeyThreeWay(a[1], b[1]))
+                return c;
+            return EntryKeyThreeWay(a[2], b[2]);
+        });
+}
+
+void TEntryList::SortRoundRobinRanking(const TStage* stage) {
+    KeyedExchangeSortBy([stage](TEntry* e) { return e ? e->StageGroupRanking(stage) : 999; },
+                        [](int a, int b) { return EntryKeyThreeWay(a, b); });
 }
 
 }  // namespace orvane

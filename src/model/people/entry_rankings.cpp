@@ -116,6 +116,14 @@ int TEntry::CombinedJuniorRankingGroup() const {
 
 int TEntry::CombinedSeedRankingJunior() const { return EntryRankingSeedSum(this, &TPlayer::SeedRankingJunior); }
 
+int TEntry::CombinedRankingJunior() const {
+    int sum = 0;
+    for (const TPlayer* p : {FPlayer1, FPlayer2})
+        if (p)
+            sum = CheckedAdd(sum, p->SeedRankingJunior <= 0 ? 999999 : p->SeedRankingJunior);
+    return sum;
+}
+
 int TEntry::CombinedSeedRankingPro() const { return EntryRankingSeedSum(this, &TPlayer::SeedRankingPro); }
 
 }  // namespace orvane

@@ -35,6 +35,64 @@ int SeedingCompareAvgRating(const TEntrySortKey& a, const TEntrySortKey& b) {
     return EntryKeyCompareReals(a.AvgRating, b.AvgRating);
 }
 
+// The senior, junior and weight keys of the seeding orders that read them, once per entry and sort.
+struct TSeedingExtraKey {
+    bool Doubles = false;
+    double SeniorPoints = 0;         // the first player's seed points, singles
+    double SeniorPointsPair = 0;     // both partners' doubles seed points
+    int SeniorPointsPartners = 0;    // partners with doubles seed points above 0
+    int AgeGroup = 0, SeniorRank = 0;
+    int CombinedJunior = 999999;     // doubles junior seed rankings summed
+    int QAVRanking = 999999;         // singles ranking, or for a pair the combined seed ranking
+    double Weight = 0;
+};
+
+using TSeedingKeyPair = std::pair<TEntrySortKey, TSeedingExtraKey>;
+
+TSeedingExtraKey SeedingExtraKey(TEntry* e) {
+    TSeedingExtraKey k;
+    const TEvent* event = e->Event();
+    k.Doubles = event && event->IsDoubles();
+    if (TPlayer* p = e->Player1()) {
+        k.SeniorPoints = p->SeniorSeedPoints(event);
+        k.AgeGroup = p->entryAgeGroup();
+        k.SeniorRank = p->SeniorSeedRank(event);
+        k.Weight = p->CurrentWeight();
+    }
+    for (TPlayer* p : {e->Player1(), e->Player2()})
+        if (p) {
+            const double points = p->SeniorSeedPointsDoubles(event);
+            k.SeniorPointsPair += points;
+            k.SeniorPointsPartners += points > 0 ? 1 : 0;
+        }
+    const int junior = e->CombinedRankingJunior();
+    k.CombinedJunior = junior == 0 ? 999999 : junior;
+    return k;
+}
+
+// Sorts by the entry keys of parts and the extra keys with the chain.
+template <class Chain> void SeedingSortExtra(TEntryList& list, unsigned parts, Chain chain) {
+    const TStage* stage = list.Stage;
+    list.KeyedExchangeSortBy(
+        [stage, parts](TEntry* e) { return TSeedingKeyPair(MakeEntrySortKey(e, stage, parts), SeedingExtraKey(e)); },
+        chain);
+}
+
+// Doubles (by the first entry's event) by both partners' points and how many hold points; singles by
+// the points, the age group and the senior rank. More points first.
+int SeedingCompareSenior(const TSeedingExtraKey& a, const TSeedingExtraKey& b) {
+    if (a.Doubles) {
+        if (int c = EntryKeyCompareReals(b.SeniorPointsPair, a.SeniorPointsPair))
+            return c;
+        return EntryKeyThreeWay(b.SeniorPointsPartners, a.SeniorPointsPartners);
+    }
+    if (int c = EntryKeyCompareReals(b.SeniorPoints, a.SeniorPoints))
+        return c;
+    if (int c = EntryKeyThreeWay(a.AgeGroup, b.AgeGroup))
+        return c;
+    return EntryKeyThreeWay(a.SeniorRank, b.SeniorRank);
+}
+
 // New tags for every entry of the list, in list order.
 void SeedingDrawTags(TEntryList& list) {
     for (TEntry* e : list)
@@ -110,6 +168,54 @@ void TEntryList::SortZUHCombinedRanking() {
                 return c;
             return EntryKeyThreeWay(a.second, b.second);
         });
+}
+
+void TEntryList::SortSeedSeniorPoints() {
+    SeedingSortExtra(*this, ekStage | ekName, [](const TSeedingKeyPair& a, const TSeedingKeyPair& b) {
+        if (int c = EntryKeyCompareEvent(a.first, b.first))
+            return c;
+        if (int c = EntryKeyCompareStageSeed(a.first, b.first))
+            return c;
+        if (int c = SeedingCompareSenior(a.second, b.second))
+            return c;
+        return EntryKeyCompareName(a.first, b.first);
+    });
+}
+
+void TEntryList::SortSeniorSeedPoints() {
+    SeedingSortExtra(*this, ekStage | ekName, [](const TSeedingKeyPair& a, const TSeedingKeyPair& b) {
+        if (int c = SeedingCompareSenior(a.second, b.second))
+            return c;
+        if (int c = EntryKeyCompareStageTieBreak(a.first, b.first))
+            return c;
+        return EntryKeyCompareName(a.first, b.first);
+    });
+}
+
+// A pair's combined seed ranking is always 0 and so 999999: pairs stay level.
+void TEntryList::SortQAVRanking() {
+    SeedingSortExtra(*this, ekRanking, [](const TSeedingKeyPair& a, const TSeedingKeyPair& b) {
+        return a.second.Doubles ? 0 : EntryKeyCompareRanking(a.first, b.first);
+    });
+}
+
+// The junior seed ranking of singles entries is level for every pair.
+void TEntryList::SortEuropeSeedOrder() {
+    SeedingSortExtra(*this, ekName, [](const TSeedingKeyPair& a, const TSeedingKeyPair& b) {
+        if (a.second.Doubles)
+            if (int c = EntryKeyThreeWay(a.second.CombinedJunior, b.second.CombinedJunior))
+                return c;
+        return EntryKeyCompareName(a.first, b.first);
+    });
+}
+
+void TEntryList::SortWeightRandom() {
+    SeedingDrawTags(*this);
+    SeedingSortExtra(*this, 0, [](const TSeedingKeyPair& a, const TSeedingKeyPair& b) {
+        if (int c = EntryKeyCompareReals(a.second.Weight, b.second.Weight))
+            return c;
+        return EntryKeyThreeWay(a.first.Entry->RandomTag, b.first.Entry->RandomTag);
+    });
 }
 
 void TEntryList::SortRandom() {

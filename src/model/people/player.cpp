@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -40,29 +41,7 @@ bool IsSafePictureName(const QString& memberId) {
 // --- TPlayers
 
 TPlayer* TPlayers::ItemByMemberID(const QString& memberId) {
-    if (IsBlankText(memberId))
-        return nullptr;
-    auto it = FByMemberID.find(AsciiUpper(memberId));
-    if (it == FByMemberID.end())
-        return nullptr;
-    TPlayer* first = nullptr;
-    for (TPlayer* p : it->second)
-        if (!first || p->CollectionOrder() < first->CollectionOrder())
-            first = p;
-    return first;
-}
-
-void TPlayers::ReindexMemberID(TPlayer* player, const QString& oldId, const QString& newId) {
-    if (!oldId.isEmpty()) {
-        auto it = FByMemberID.find(AsciiUpper(oldId));
-        if (it != FByMemberID.end()) {
-            std::erase(it->second, player);
-            if (it->second.empty())
-                FByMemberID.erase(it);
-        }
-    }
-    if (!newId.isEmpty())
-        FByMemberID[AsciiUpper(newId)].push_back(player);
+    return IsBlankText(memberId) ? nullptr : FByMemberID.First(memberId, [](const TPlayer*) { return true; });
 }
 
 TPlayer* TPlayers::ItemByForeignID(const QString& foreignId) {
@@ -92,17 +71,13 @@ TPlayer* TPlayers::ItemByNameEvent(const QString& name, const QString& firstName
                                    const QString& middleName) {
     if (IsBlankText(name))
         return nullptr;
-    for (TPlayer* p : *this) {
+    return FByName.First(name, [&](const TPlayer* p) {
         if (!SameTextAscii(p->Name(), name) || !SameTextAscii(p->FirstName(), firstName) ||
             !SameTextAscii(p->MiddleName(), middleName))
-            continue;
-        if (!event)
-            return p;
-        for (TEntry* e : p->Entries())
-            if (e->Event() == event)
-                return p;
-    }
-    return nullptr;
+            return false;
+        return !event || std::any_of(p->Entries().begin(), p->Entries().end(),
+                                     [event](const TEntry* e) { return e->Event() == event; });
+    });
 }
 
 // --- TPlayer: life
@@ -117,8 +92,10 @@ TPlayer::TPlayer(TCollectionBase* collection)
 // The club's lists are left alone: the tournament frees clubs and players together.
 TPlayer::~TPlayer() {
     FClub = nullptr;
-    if (auto* players = dynamic_cast<TPlayers*>(Collection()))
+    if (auto* players = dynamic_cast<TPlayers*>(Collection())) {
         players->ReindexMemberID(this, FMemberID, QString());
+        players->ReindexName(this, FName, QString());
+    }
 }
 
 void TPlayer::CopyToPlayersList() {
@@ -263,7 +240,12 @@ bool TPlayer::CanDelete() const {
 
 // --- Names
 
-void TPlayer::SetName(const QString& value) { FName = TrimText(value); }
+void TPlayer::SetName(const QString& value) {
+    const QString trimmed = TrimText(value);
+    if (auto* players = dynamic_cast<TPlayers*>(Collection()))
+        players->ReindexName(this, FName, trimmed);
+    FName = trimmed;
+}
 void TPlayer::SetMiddleName(const QString& value) { FMiddleName = TrimText(value); }
 void TPlayer::SetMemberID(const QString& value) {
     const QString trimmed = TrimText(value);

@@ -5,6 +5,7 @@
 #include "base/money.h"
 #include "model/core/record_kinds.h"
 #include "model/draws/score.h"
+#include "model/people/record_text_index.h"
 #include "model/people/withdrawal.h"
 
 #include <QByteArray>
@@ -125,6 +126,8 @@ public:
     bool NeedTVUpdate = false, QuadPlayer = false;
     int NumMatches = 0, NumWins = 0;
     double Weight = 0, Weight2 = 0, entryWeight = 0;
+    // The last weighing (Weight2), else the first (Weight), else the weight given with the entry.
+    double CurrentWeight() const { return Weight2 != 0 ? Weight2 : (Weight != 0 ? Weight : entryWeight); }
     bool WeightChecked = false;
     TParaClass* ParaClass = nullptr;
     int ParaClassStatus = 0;
@@ -178,6 +181,24 @@ public:
     QString EventRatingAsString(const TEvent* event) const;
     QString EventPointsAsString(const TEvent* event) const;
     QString EventLevelAsString(const TEvent* event) const;
+    QString EventKZRAsString(const TEvent* event) const;
+    QString EventUTRAsString(const TEvent* event) const;
+    QString KZR1AsString() const;
+    QString KZR2AsString() const;
+    QString UTR1AsString() const;
+    QString UTR2AsString() const;
+    QString Rating1AsString() const;
+    QString Rating2AsString() const;
+    QString Rating3AsString() const;
+    QString RatingPAsString() const;
+    QString Points1AsString() const;
+    QString Points2AsString() const;
+    QString Points3AsString() const;
+
+    // --- Values of the player list columns (player_columns.cpp); unknown IDs give "" and 0. Column 99
+    // puts the player's entries in event order first.
+    QString GetStringValue(int columnId);
+    int GetIntegerValue(int columnId) const;
 
     // --- Validation flags, the international federation's account, fees and prize money
     // (player_account.cpp)
@@ -309,23 +330,31 @@ private:
 class TPlayers : public TCollection<TPlayer> {
 public:
     using TCollection::TCollection;
-    // The players leave the member-number index while it still exists.
+    // The players leave the indexes while they still exist.
     ~TPlayers() override { Clear(); }
     // None for a blank text; else the first player in collection order with that member number, the
     // letters A to Z compared without regard to case (through an index of the member numbers).
     TPlayer* ItemByMemberID(const QString& memberId);
     TPlayer* ItemByForeignID(const QString& foreignId);
     TPlayer* ItemByOnlineEntrantID(int onlineEntrantId);
+    // None for a blank last name; else the first player in collection order with these names (letters
+    // A to Z without regard to case) and, when an event is given, an entry in it (through an index of
+    // the last names).
     TPlayer* ItemByName(const QString& name, const QString& firstName, const QString& middleName = QString());
     TPlayer* ItemByNameEvent(const QString& name, const QString& firstName, const TEvent* event,
                              const QString& middleName = QString());
 
 private:
     friend class TPlayer;
-    // Moves the player from the old member number's index entry to the new one's.
-    void ReindexMemberID(TPlayer* player, const QString& oldId, const QString& newId);
-    // Players by member number with a-z raised to A-Z; empty numbers are not indexed.
-    std::unordered_map<QString, std::vector<TPlayer*>> FByMemberID;
+    void ReindexMemberID(TPlayer* player, const QString& oldId, const QString& newId) {
+        FByMemberID.Reindex(player, oldId, newId);
+    }
+    void ReindexName(TPlayer* player, const QString& oldName, const QString& newName) {
+        FByName.Reindex(player, oldName, newName);
+    }
+    // Players by member number and by last name.
+    TRecordTextIndex<TPlayer> FByMemberID;
+    TRecordTextIndex<TPlayer> FByName;
 };
 
 // One line of a team's roster: a person playing for a team.

@@ -211,3 +211,28 @@ TEST_F(EntryMatches, NotAvailablePercentage) {
 }
 
 }  // namespace
+
+TEST_F(EntryMatches, TopAveragesCountThePlayersWhoPlayedAndFillMissingRanksWithNumRanked) {
+    EliminationOfFour();
+    const int rankings[] = {2, 0, 3, 1};
+    const double ratings[] = {4.0, 6.0, 0, 2.0};
+    for (int i = 0; i < 4; ++i) {
+        TEntry* e = Lines[i]->Entry();
+        e->SetEvent(Event);
+        TPlayer* p = T.Players().Add();
+        p->Ranking1 = rankings[i];
+        p->RatingEntries().SetRating(p, 1, 0);
+        p->RatingEntries().FindRatingType(1)->Rating1 = ratings[i];
+        e->SetPlayer1(p);
+    }
+    Event->NumRanked = 64;
+    EXPECT_EQ(Event->Top8AVGRank(), 64);  // nobody has played: eight missing places
+    Semi1->SetWinner(1);
+    Semi2->SetWinner(2);
+    EXPECT_DOUBLE_EQ(Event->Top8AVGRank(), (1 + 2 + 3 + 5 * 64) / 8.0);
+    EXPECT_DOUBLE_EQ(Event->Top4AVGRating(), (2.0 + 4.0 + 6.0) / 3);
+    Semi2->SetScoreStatus(1);  // a walkover: its two entries drop out
+    EXPECT_DOUBLE_EQ(Event->Top4AVGRating(), (4.0 + 6.0) / 2);
+    Event->NumRanked = 0;
+    EXPECT_EQ(Event->Top8AVGRank(), 0);
+}

@@ -318,3 +318,110 @@ TEST_F(EntryOrderTest, DisplayOrdersByEventThenName) {
     List.SortPlayerName();
     EXPECT_EQ(Names(), (QStringList{"Adam", "\u00c9mile", "Emile", "Zeta"}));
 }
+
+TEST_F(EntryOrderTest, LookUpsFindTheFirstEntryOfEventPlayerPairAndMemberNumbers) {
+    TEvent* singles = Singles({{"a", 0}, {"b", 0}});
+    TEvent* doubles = AddEvent(2);
+    TPlayer* a = List[0]->Player1();
+    TPlayer* b = List[1]->Player1();
+    a->SetMemberID("M1"), b->SetMemberID("M2");
+    TEntry* pair = AddEntry(doubles, a, b);
+    TEntry* alone = AddEntry(doubles, b);
+    EXPECT_EQ(List.FindEvent(doubles), pair);
+    EXPECT_EQ(List.FindEvent(nullptr), nullptr);
+    EXPECT_EQ(List.FindEntry(alone), alone);
+    EXPECT_EQ(List.FindPlayer(b), List[1]);
+    EXPECT_EQ(List.FindPlayer(b, a), pair);
+    EXPECT_EQ(List.FindPlayer(nullptr, nullptr), nullptr);
+    // One player none: the entry whose other slot is empty.
+    EXPECT_EQ(List.FindPlayer(nullptr, b), List[1]);
+    EXPECT_EQ(List.FindPlayer(b, nullptr), List[1]);
+    EXPECT_EQ(List.FindMemberID("M2", "M1"), pair);
+    EXPECT_EQ(List.FindMemberID("m1", ""), nullptr);  // case counts
+    EXPECT_EQ(List.FindMemberID("M1", ""), List[0]);
+    EXPECT_EQ(List.NumSingles(), 2);
+    EXPECT_EQ(List.NumDoubles(), 2);
+    singles->SetName("MS");
+    doubles->SetName("MD");
+    EXPECT_EQ(List.EventNames(), "MS MS MD MD");
+}
+
+TEST_F(EntryOrderTest, StackedLayoutReadsColumnsDownwardsWithEmptySlotsLast) {
+    Singles({{"a", 0}, {"b", 0}, {"c", 0}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0}});
+    TEntryList unchanged = List;
+    unchanged.SortStacked(0);
+    EXPECT_EQ(unchanged.Count(), 7);
+    List.SortStacked(3);
+    EXPECT_EQ(Names(), (QStringList{"a", "d", "g", "b", "e", "-", "c", "f", "-"}));
+}
+
+TEST_F(EntryOrderTest, SeniorSeedPointsOrdersPairsBySumThenPartnersWithPoints) {
+    TEvent* e = AddEvent(2);
+    TRankingCategory* doublesPoints = T.RankingCategories().Add();
+    doublesPoints->Gender = 1;
+    doublesPoints->GameType = 2;
+    auto points = [&](TPlayer* p, double value) {
+        TRankingEntry* r = T.RankingEntries().Add();
+        r->SetPlayer(p);
+        r->SetRankingCategory(doublesPoints);
+        r->Points = value;
+        return p;
+    };
+    AddEntry(e, points(AddPlayer("Aa"), 100), AddPlayer("Ab"));
+    AddEntry(e, points(AddPlayer("Cc"), 30), points(AddPlayer("Cd"), 30));
+    AddEntry(e, points(AddPlayer("Bb"), 50), points(AddPlayer("Bc"), 50));
+    List.SortSeedSeniorPoints();
+    EXPECT_EQ(Names(), (QStringList{"Bb", "Aa", "Cc"}));
+    List.SortSeniorSeedPoints();
+    EXPECT_EQ(Names(), (QStringList{"Bb", "Aa", "Cc"}));
+}
+
+TEST_F(EntryOrderTest, SeniorSinglesByPointsThenNameAndQAVByRanking) {
+    TEvent* e = Singles({{"c", 3}, {"a", 0}, {"b", 1}});
+    TRankingCategory* c = T.RankingCategories().Add();
+    c->Gender = 1;
+    c->GameType = 1;
+    for (int i = 0; i < 3; ++i) {
+        TRankingEntry* r = T.RankingEntries().Add();
+        r->SetPlayer(List[i]->Player1());
+        r->SetRankingCategory(c);
+        r->Points = i == 1 ? 5 : 20;
+    }
+    ASSERT_EQ(List[0]->Player1()->SeniorSeedPoints(e), 20);
+    List.SortSeniorSeedPoints();
+    EXPECT_EQ(Names(), (QStringList{"b", "c", "a"}));
+    List.SortQAVRanking();  // unranked last
+    EXPECT_EQ(Names(), (QStringList{"b", "c", "a"}));
+    // The junior seed ranking of singles entries is level: only the name decides.
+    List.SortEuropeSeedOrder();
+    EXPECT_EQ(Names(), (QStringList{"a", "b", "c"}));
+}
+
+TEST_F(EntryOrderTest, EuropeOrderSumsThePartnersJuniorRankingsWithMissingOnesLast) {
+    TEvent* e = AddEvent(2);
+    const int juniors[][2] = {{10, 0}, {30, 40}, {20, 30}};
+    const char* names[] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) {
+        TPlayer* p1 = AddPlayer(names[i]);
+        TPlayer* p2 = AddPlayer(QStringLiteral("%1-partner").arg(names[i]));
+        p1->SeedRankingJunior = juniors[i][0];
+        p2->SeedRankingJunior = juniors[i][1];
+        AddEntry(e, p1, p2);
+    }
+    EXPECT_EQ(List[0]->CombinedRankingJunior(), 10 + 999999);
+    List.SortEuropeSeedOrder();
+    EXPECT_EQ(Names(), (QStringList{"c", "b", "a"}));
+}
+
+TEST_F(EntryOrderTest, WeightRandomOrderDrawsTagsAndSortsByCurrentWeightFirst) {
+    Singles({{"a", 0}, {"b", 0}, {"c", 0}, {"d", 0}});
+    const double weights[] = {70, 0, 70, 55};
+    for (int i = 0; i < 4; ++i)
+        List[i]->Player1()->Weight = weights[i];
+    List[1]->Player1()->entryWeight = 81;  // no weighing yet: the weight given with the entry
+    TProgramRandom::Instance().Seed(11);
+    List.SortWeightRandom();
+    EXPECT_EQ(List[0]->Player1()->Name(), "d");
+    EXPECT_EQ(List[3]->Player1()->Name(), "b");
+    EXPECT_LE(List[1]->RandomTag, List[2]->RandomTag);
+}

@@ -288,6 +288,25 @@ TEST(StageEntries, DeleteOfAPendingStageEntry) {
 
 // --- Clubs
 
+// The name index follows renames, reordering and freeing: the first hit in collection order.
+TEST(Clubs, NameIndexKeepsTheFirstHitInCollectionOrder) {
+    TTournament t;
+    TClub* a = t.Clubs().Add();
+    TClub* b = t.Clubs().Add();
+    a->SetName("Oost");
+    b->SetName("OOST");
+    EXPECT_EQ(t.Clubs().FindName("oost"), a);
+    EXPECT_EQ(t.Clubs().FindName(" oost"), nullptr);
+    t.Clubs().Exchange(0, 1);
+    EXPECT_EQ(t.Clubs().FindName("oost"), b);
+    b->SetName("West");
+    EXPECT_EQ(t.Clubs().FindName("oost"), a);
+    EXPECT_EQ(t.Clubs().FindName("WEST"), b);
+    t.Clubs().Remove(a);
+    EXPECT_EQ(t.Clubs().FindName("oost"), nullptr);
+    EXPECT_EQ(t.Clubs().FindName(""), nullptr);
+}
+
 TEST(Clubs, LookupsNamesAndOrder) {
     TTournament t;
     TClub* b = t.Clubs().Add();

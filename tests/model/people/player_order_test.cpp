@@ -87,3 +87,129 @@ TEST_F(PlayerOrderTest, EventRankingWithoutEventOrdersByNameAndOneItemIsUntouche
     one.SortName();
     EXPECT_EQ(one[0]->ID(), 2);
 }
+
+namespace {
+
+// Four players (IDs 4, 2, 3, 1; names Berg, Aa, Berg, Cox) given a key by position. Keys "b", "b",
+// "a", "a" make the name decide inside each key and the ID between the two Bergs.
+struct PlayerOrderCase {
+    const char* Sort;
+    void (TPlayerList::*Run)();
+    void (*Set)(TPlayer* p, int index);
+    std::vector<int> Ascending, Descending;
+};
+
+const char* const kPlayerOrderTexts[] = {"b", "b", "a", "a"};
+const int kPlayerOrderTags[] = {5, 9, 7, 7};
+
+const PlayerOrderCase kPlayerOrderCases[] = {
+    {"Memo", &TPlayerList::SortMemo, [](TPlayer* p, int i) { p->Memo = kPlayerOrderTexts[i]; }, {3, 1, 2, 4}, {4, 2, 1, 3}},
+    {"Contact", &TPlayerList::SortContact, [](TPlayer* p, int i) { p->Contact = kPlayerOrderTexts[i]; }, {3, 1, 2, 4}, {4, 2, 1, 3}},
+    {"PhoneHome", &TPlayerList::SortPhoneHome, [](TPlayer* p, int i) { p->PhoneHome = kPlayerOrderTexts[i]; }, {3, 1, 2, 4}, {4, 2, 1, 3}},
+    {"PhoneOffice", &TPlayerList::SortPhoneOffice, [](TPlayer* p, int i) { p->PhoneOffice = kPlayerOrderTexts[i]; }, {3, 1, 2, 4}, {4, 2, 1, 3}},
+    {"Mobile", &TPlayerList::SortMobile, [](TPlayer* p, int i) { p->Mobile = kPlayerOrderTexts[i]; }, {3, 1, 2, 4}, {4, 2, 1, 3}},
+    {"ForeignID", &TPlayerList::SortForeignID, [](TPlayer* p, int i) { p->ForeignID = kPlayerOrderTexts[i]; }, {3, 1, 2, 4}, {4, 2, 1, 3}},
+    {"EntryDate", &TPlayerList::SortEntryDate,
+     [](TPlayer* p, int i) { p->EntryDate = TDateTime(i < 2 ? 45000.5 : 45000.25); }, {3, 1, 2, 4}, {4, 2, 1, 3}},
+    // Lower case sorts with upper case; the direction is never read and equal companies fall to the name.
+    {"Company", &TPlayerList::SortCompany, [](TPlayer* p, int i) { p->Company = i < 2 ? "B" : "a"; }, {3, 1, 2, 4}, {3, 1, 2, 4}},
+    // The draw ID, then the name.
+    {"Draw", &TPlayerList::SortDraw, [](TPlayer* p, int i) { p->DrawID = i < 2 ? 7 : 3; }, {3, 1, 2, 4}, {4, 2, 1, 3}},
+    // The random tag replaces the name: Cox (tag 7, ID 1) before Berg (tag 7, ID 3).
+    {"GenderRandom", &TPlayerList::SortGenderRandom,
+     [](TPlayer* p, int i) { p->SetGender(i < 2 ? 2 : 1), p->RandomTag = kPlayerOrderTags[i]; }, {1, 3, 4, 2}, {2, 4, 3, 1}},
+    {"YOBRandom", &TPlayerList::SortYOBRandom,
+     [](TPlayer* p, int i) {
+         p->SetDateOfBirth(TDateTime::FromDate(i < 2 ? 1990 : 1980, i % 2 ? 12 : 1, 1));  // not by date
+         p->RandomTag = kPlayerOrderTags[i];
+     },
+     {1, 3, 4, 2}, {2, 4, 3, 1}},
+    // Gender, then issued payments, then the name.
+    {"GenderIssued", &TPlayerList::SortGenderIssued,
+     [](TPlayer* p, int i) { p->SetGender(i == 1 || i == 2 ? 1 : 2), p->PaymentIssued = i == 1 ? 1 : 0; },
+     {3, 2, 4, 1}, {1, 4, 2, 3}},
+};
+
+class PlayerOrderChainTest : public PlayerOrderTest, public ::testing::WithParamInterface<PlayerOrderCase> {
+protected:
+    void Fill() {
+        const char* names[] = {"Berg", "Aa", "Berg", "Cox"};
+        const int ids[] = {4, 2, 3, 1};
+        for (int i = 0; i < 4; ++i)
+            GetParam().Set(Add(names[i], ids[i]), i);
+    }
+};
+
+}  // namespace
+
+TEST_P(PlayerOrderChainTest, FirstKeyThenNameThenIdInBothDirections) {
+    Fill();
+    (List.*GetParam().Run)();
+    EXPECT_EQ(Ids(), GetParam().Ascending);
+    List.FSortAscending = false;
+    (List.*GetParam().Run)();
+    EXPECT_EQ(Ids(), GetParam().Descending);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sorts, PlayerOrderChainTest, ::testing::ValuesIn(kPlayerOrderCases),
+                         [](const ::testing::TestParamInfo<PlayerOrderCase>& info) { return std::string(info.param.Sort); });
+
+TEST_F(PlayerOrderTest, ClubLevelAndCountyRandomAndPlainOrders) {
+    TClub* north = T.Clubs().Add();
+    north->SetName("north");
+    TClub* east = T.Clubs().Add();
+    east->SetName("East");
+    TCountry* nl = T.Countries().Add();
+    nl->SetCode("NL");
+    TPlayerLevel* high = T.PlayerLevels().AddLevel(2, 1, "High");
+    TPlayer* a = Add("Aa", 1);
+    TPlayer* b = Add("Bo", 2);
+    TPlayer* c = Add("Cy", 3);
+    a->SetClub(north), b->SetClub(east), c->SetClub(east);
+    a->RandomTag = 1, b->RandomTag = 8, c->RandomTag = 4;
+    List.SortClubRandom();
+    EXPECT_EQ(Ids(), (std::vector<int>{3, 2, 1}));
+    List.SortClub();
+    EXPECT_EQ(Ids(), (std::vector<int>{2, 3, 1}));
+    // A missing level counts as 99999, after every level.
+    b->PlayerLevelEntries().SetPlayerLevel(b, 1, nullptr);
+    b->PlayerLevelEntries().FindPlayerLevelType(1)->Level1 = high;
+    List.SortLevelRandom();
+    EXPECT_EQ(Ids(), (std::vector<int>{2, 1, 3}));
+    // A missing county is the empty code, first.
+    a->SetCounty(nl), c->SetCounty(nl);
+    List.SortCounty();
+    EXPECT_EQ(Ids(), (std::vector<int>{2, 1, 3}));
+}
+
+TEST_F(PlayerOrderTest, TeamMembershipsCountAndNameTheTeamsAndEventsReorderEntries) {
+    TPlayer* zed = T.Teams().Add();
+    zed->SetName("Zed");
+    TPlayer* ann = T.Teams().Add();
+    ann->SetName("Ann");
+    TPlayer* a = Add("Aa", 1);
+    TPlayer* b = Add("Bo", 2);
+    TPlayer* c = Add("Cy", 3);
+    for (auto [player, team] : {std::pair{a, zed}, std::pair{b, ann}, std::pair{b, zed}}) {
+        TTeamPlayer* m = T.TeamPlayers().Add();
+        m->SetPlayer(player);
+        m->SetTeam(team);
+    }
+    List.SortTeam();  // "", "Ann; Zed", "Zed"
+    EXPECT_EQ(Ids(), (std::vector<int>{3, 2, 1}));
+    List.SortNumPlayers();
+    EXPECT_EQ(Ids(), (std::vector<int>{3, 1, 2}));
+
+    TEvent* first = T.Events().Add();
+    first->SetName("MS");
+    TEvent* second = T.Events().Add();
+    second->SetName("BS");
+    for (auto [player, event] : {std::pair{a, second}, std::pair{a, first}, std::pair{c, second}}) {
+        TEntry* e = T.Entries().Add();
+        e->SetEvent(event);
+        e->SetPlayer1(player);
+    }
+    List.SortEvents();  // "", "BS", then "MS; BS" (the entries put in event order)
+    EXPECT_EQ(Ids(), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(a->Entries()[0]->Event(), first);
+}

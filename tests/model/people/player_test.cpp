@@ -39,6 +39,36 @@ TEST(PlayerLookups, MemberAndForeignIdsCompareUntrimmedIgnoringAsciiCase) {
     EXPECT_EQ(t.Players().ItemByMemberID(QString::fromUtf8("é1")), nullptr);
 }
 
+// The name index follows renames, reordering and freeing; an event narrows the hits to its entrants.
+TEST(PlayerLookups, NameIndexKeepsTheFirstHitInCollectionOrder) {
+    TTournament t;
+    TPlayer* a = Person(t, "Berg");
+    TPlayer* b = Person(t, "BERG");
+    TPlayer* c = Person(t, "Cox");
+    for (TPlayer* p : {a, b, c})
+        p->SetFirstName("Ann");
+    EXPECT_EQ(t.Players().ItemByName("berg", "ANN"), a);
+    EXPECT_EQ(t.Players().ItemByName("berg", "Bo"), nullptr);
+    EXPECT_EQ(t.Players().ItemByName(" ", "Ann"), nullptr);
+    TEvent* e = t.Events().Add();
+    TEntry* entry = t.Entries().Add();
+    entry->SetEvent(e);
+    entry->SetPlayer1(b);
+    EXPECT_EQ(t.Players().ItemByNameEvent("Berg", "Ann", e), b);
+    t.Players().Exchange(0, 1);
+    EXPECT_EQ(t.Players().ItemByName("Berg", "Ann"), b);
+    b->SetName("Dahl");
+    EXPECT_EQ(t.Players().ItemByName("Berg", "Ann"), a);
+    EXPECT_EQ(t.Players().ItemByName("dahl", "ann"), b);
+    EXPECT_EQ(t.Players().ItemByNameEvent("Berg", "Ann", e), nullptr);
+    t.Players().Remove(a);
+    EXPECT_EQ(t.Players().ItemByName("Berg", "Ann"), nullptr);
+    c->SetMiddleName("van");
+    EXPECT_EQ(t.Players().ItemByName("Cox", "Ann"), nullptr);
+    EXPECT_EQ(t.Players().ItemByName("Cox", "Ann", "VAN"), c);
+    t.Clear();
+}
+
 // The member-number index follows every change: a new number, a reordered collection, a freed player.
 TEST(PlayerLookups, MemberIndexKeepsTheFirstHitInCollectionOrder) {
     TTournament t;
