@@ -237,6 +237,15 @@ template <class Compare> bool SortByKeys(std::vector<TMatch*>& items, unsigned n
     return strict;
 }
 
+constexpr std::size_t kKeyPrefetchAhead = 8;
+
+// Asks for the cache lines of a match record that the keys read.
+void PrefetchMatchRecord(const TMatch* m) {
+    const char* p = reinterpret_cast<const char*>(m);
+    for (std::size_t offset = 0; offset < sizeof(TMatch); offset += 64)
+        __builtin_prefetch(p + offset);
+}
+
 // True when the chain's comparison is a total preorder on these keys, so that every correct sort gives
 // a list in order by it and, when no two matches are level, the one list the quicksort gives. Every
 // key but Time is a plain comparison of values; Time compares the order-of-play rounds only when both
@@ -288,8 +297,12 @@ bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, std::initializer_li
     std::vector<TMatchTexts> texts((needs & kTextNeeds) ? items.size() : 0);
     std::vector<TMatchKeys> records;
     records.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // The matches lie apart in memory: fetching a few ahead hides most of the waits on them.
+        if (i + kKeyPrefetchAhead < items.size())
+            PrefetchMatchRecord(items[i + kKeyPrefetchAhead]);
         records.push_back(MakeKeys(items[i], needs, texts.empty() ? nullptr : &texts[i]));
+    }
     std::vector<const TMatchKeys*> order;
     order.reserve(records.size());
     for (const TMatchKeys& k : records)
