@@ -1,5 +1,7 @@
 // Classification of the match lists and court availability at tournament size: matches on 40 courts
 // over 5 days of 96 slots. Both must grow no faster than n log n: compare the 1,000 and 10,000 runs.
+// BM_ClassifyBatch saves every match unchanged (the lists stay in order); BM_ClassifyBatchRescheduled
+// saves them after each timed match moved to another slot, so the lists are sorted in full.
 //   taskset -c 2 build-rel/bench/bench_venues --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 #include "bench_random.h"
 #include "model/core/tournament.h"
@@ -109,6 +111,28 @@ void BM_ClassifyBatch(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ClassifyBatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+
+// The same batch after every timed match was moved to another slot (untimed): no list is in order any
+// more, so each is sorted in full.
+void BM_ClassifyBatchRescheduled(benchmark::State& state) {
+    auto f = Build(static_cast<int>(state.range(0)));
+    TTournament& t = *f->T;
+    TBenchRandom random(1017);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (TMatch* m : f->Matches)
+            if (!m->PlayTime().IsZero())
+                m->SetPlayTime(f->Times[static_cast<std::size_t>(random.below(kDays * kSlots))]);
+        state.ResumeTiming();
+        t.ClassifyBatch().BeginTransaction();
+        for (TMatch* m : f->Matches)
+            t.ClassifyMatch(m);
+        t.ClassifyBatch().Commit();
+        benchmark::DoNotOptimize(t.ScheduledMatches.Count());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ClassifyBatchRescheduled)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 
 void BM_CourtAvailability(benchmark::State& state) {
     auto f = Build(static_cast<int>(state.range(0)));

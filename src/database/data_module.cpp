@@ -649,11 +649,22 @@ void Tdm::FinishDrawLoad(TDraw* draw, const std::vector<TDrawNodeLinks>& nodes) 
     const TTable<TMatch>& table = MatchTable();
     TTournament& t = FTournament;
     const TMatchList& list = draw->Matches();
+    // The first node of the draw with each planning code, as ItemByDrawPlanning finds it, looked up
+    // once for all links.
+    std::unordered_map<int, TMatch*> nodeOfCode;
+    nodeOfCode.reserve(static_cast<std::size_t>(list.Count()));
+    for (TMatch* m : list)
+        if (m->Planning() != 0 && m->Draw() && m->Draw()->ID() == draw->ID())
+            nodeOfCode.emplace(m->Planning(), m);
+    auto node = [&nodeOfCode](int code) -> TMatch* {
+        auto it = nodeOfCode.find(code);
+        return it == nodeOfCode.end() ? nullptr : it->second;
+    };
     for (const TDrawNodeLinks& n : nodes) {
-        n.Node->SetSource1(list.ItemByDrawPlanning(draw->ID(), n.Codes[0]));
-        n.Node->SetSource2(list.ItemByDrawPlanning(draw->ID(), n.Codes[1]));
-        n.Node->SetWinnerTo(list.ItemByDrawPlanning(draw->ID(), n.Codes[2]));
-        n.Node->SetLoserTo(list.ItemByDrawPlanning(draw->ID(), n.Codes[3]));
+        n.Node->SetSource1(node(n.Codes[0]));
+        n.Node->SetSource2(node(n.Codes[1]));
+        n.Node->SetWinnerTo(node(n.Codes[2]));
+        n.Node->SetLoserTo(node(n.Codes[3]));
     }
     // A draw with a play-off that lacks the third-place node gets it, fed by the losers of the semis;
     // then the final's result is carried on again, so that its losers reach the new node.

@@ -23,6 +23,9 @@ void TOrvaneDBSchema::Read(TSqliteDatabase& db) {
         while (q.Step())
             names.push_back(q.ColumnText(0));
     }
+    // The table name comes from the file's own catalogue; pragma_table_info takes it as a value. One
+    // statement serves every table.
+    auto q = db.Prepare(QStringLiteral("SELECT name FROM pragma_table_info(@table)"));
     for (const QString& name : names) {
         TOrvaneDBTable table;
         table.FName = name.toLower();
@@ -30,8 +33,7 @@ void TOrvaneDBSchema::Read(TSqliteDatabase& db) {
         for (const TTableInfo* t : AllTables())
             if (t->Name().compare(name, Qt::CaseInsensitive) == 0)
                 known = t;
-        // The table name comes from the file's own catalogue; pragma_table_info takes it as a value.
-        auto q = db.Prepare(QStringLiteral("SELECT name FROM pragma_table_info(@table)"));
+        q.Reset();
         q.BindText("@table", name);
         while (q.Step()) {
             TOrvaneDBField field;

@@ -2,6 +2,7 @@
 // availability of every time slot, and the mapping of date-times onto the grid of days and slots.
 #include "model/core/tournament.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -124,51 +125,101 @@ void TTournament::ClassifyMatches(TMatchList& matches) {
 
 // Takes the matches out of all six lists in one pass a list, appends each listed match to the lists
 // of its class, and sorts each list that changed once: a batch of k matches costs O(n + k) for the
-// moves and O(n log n) for the sorts, not a search and a sort per match.
+// moves and O(n log n) for the sorts, not a search and a sort per match. A list whose order is strict
+// is first tried with the matches that stay in it left in their places: when their keys did not
+// change, the list is found in order in one pass.
 void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool batch) {
     std::array<TMatchList*, 3> main{&FinishedMatches, &ScheduledMatches, &UnscheduledMatches};
     std::array<TMatchList*, 3> filtered{&FilteredFinishedMatches, &FilteredScheduledMatches,
                                         &FilteredUnscheduledMatches};
-    std::unordered_set<const TMatch*> moving;
+    // The matches once each, in the order given, with the class and filter each now belongs to.
+    struct TMovingMatch {
+        TMatch* Match;
+        int Class;
+        bool Passes;
+    };
+    std::vector<TMovingMatch> moving;
+    std::unordered_map<const TMatch*, std::size_t> movingIndex;
     moving.reserve(matches.size());
+    movingIndex.reserve(matches.size());
     for (TMatch* m : matches)
-        if (m)
-            moving.insert(m);
+        if (m && movingIndex.emplace(m, moving.size()).second) {
+            const int c = MatchClass(m);
+            moving.push_back({m, c, c >= 0 && PassesLocationAndCourtFilters(m)});
+        }
     if (moving.empty())
         return;
+    auto belongs = [](const TMovingMatch& mm, std::size_t i, bool isFiltered) {
+        return mm.Class == static_cast<int>(i) && (!isFiltered || mm.Passes);
+    };
+    // Per list: the list as it was with the moving matches taken out and those that belong appended
+    // (the order the quicksort starts from), and the list with those that stay left in place.
+    std::array<std::array<std::vector<TMatch*>, 2>, 3> kept, inPlace;
     std::array<bool, 3> mainChanged{}, mainReceived{}, filteredReceived{};
+    std::vector<char> present(moving.size());
     for (std::size_t i = 0; i < 3; ++i) {
-        for (TMatchList* list : {main[i], filtered[i]}) {
-            auto& items = list->Items();
-            const std::size_t before = items.size();
-            std::erase_if(items, [&](TMatch* m) { return moving.count(m) != 0; });
-            if (items.size() != before)
+        for (int f = 0; f < 2; ++f) {
+            const bool isFiltered = f == 1;
+            const auto& items = (isFiltered ? filtered[i] : main[i])->Items();
+            auto& canonical = kept[i][static_cast<std::size_t>(f)];
+            auto& stay = inPlace[i][static_cast<std::size_t>(f)];
+            canonical.reserve(items.size() + moving.size());
+            stay.reserve(items.size() + moving.size());
+            std::fill(present.begin(), present.end(), 0);
+            bool erased = false;
+            for (TMatch* m : items) {
+                auto it = movingIndex.find(m);
+                if (it == movingIndex.end()) {
+                    canonical.push_back(m);
+                    stay.push_back(m);
+                    continue;
+                }
+                erased = true;
+                if (belongs(moving[it->second], i, isFiltered) && !present[it->second]) {
+                    present[it->second] = 1;
+                    stay.push_back(m);
+                }
+            }
+            if (erased)
                 mainChanged[i] = true;
+            for (std::size_t k = 0; k < moving.size(); ++k) {
+                if (!belongs(moving[k], i, isFiltered))
+                    continue;
+                canonical.push_back(moving[k].Match);
+                if (!present[k])
+                    stay.push_back(moving[k].Match);
+                if (isFiltered)
+                    filteredReceived[i] = true;
+                else
+                    mainChanged[i] = mainReceived[i] = true;
+            }
         }
     }
-    // A match queued twice is listed once: the first time it is taken out of the set.
-    for (TMatch* m : matches) {
-        if (!m || moving.erase(m) == 0)
-            continue;
-        const int c = MatchClass(m);
-        if (c < 0)
-            continue;
-        const auto i = static_cast<std::size_t>(c);
-        main[i]->Add(m);
-        mainChanged[i] = mainReceived[i] = true;
-        if (PassesLocationAndCourtFilters(m)) {
-            filtered[i]->Add(m);
-            filteredReceived[i] = true;
+    // Sorts a list that changed: in place where its order is strict, else from the canonical order.
+    auto sortList = [](TMatchList& list, std::vector<TMatch*>& canonical, std::vector<TMatch*>& stay) {
+        list.Items().swap(stay);
+        if (!list.SortIfOrderIsUnique()) {
+            list.Items().swap(canonical);
+            list.Sort();
         }
-    }
+    };
     for (std::size_t i = 0; i < 3; ++i) {
         const bool sortMain = batch ? mainChanged[i] : mainReceived[i];
         if (sortMain)
-            main[i]->Sort();
-        if (!(batch ? mainChanged[i] : filteredReceived[i]))
+            sortList(*main[i], kept[i][0], inPlace[i][0]);
+        else
+            main[i]->Items().swap(kept[i][0]);
+        const bool sortFiltered = batch ? mainChanged[i] : filteredReceived[i];
+        if (!sortFiltered) {
+            filtered[i]->Items().swap(kept[i][1]);
             continue;
-        if (!(sortMain && main[i]->LastSortWasStrict() && OrderTwinAsMain(*main[i], *filtered[i])))
-            filtered[i]->Sort();
+        }
+        if (sortMain && main[i]->LastSortWasStrict()) {
+            filtered[i]->Items() = kept[i][1];
+            if (OrderTwinAsMain(*main[i], *filtered[i]))
+                continue;
+        }
+        sortList(*filtered[i], kept[i][1], inPlace[i][1]);
     }
     if (FOnUpdateMatchList)
         for (std::size_t i = 0; i < 3; ++i)

@@ -9,6 +9,7 @@
 
 #include "base/program_random.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -236,14 +237,50 @@ template <class Compare> bool SortByKeys(std::vector<TMatch*>& items, unsigned n
     return strict;
 }
 
-bool SortChain(std::vector<TMatch*>& items, std::initializer_list<TChainKey> chain, bool honoursFlag,
-               bool ascending) {
+constexpr std::size_t kKeyPrefetchAhead = 8;
+
+// Asks for the cache lines of a match record that the keys read.
+void PrefetchMatchRecord(const TMatch* m) {
+    const char* p = reinterpret_cast<const char*>(m);
+    for (std::size_t offset = 0; offset < sizeof(TMatch); offset += 64)
+        __builtin_prefetch(p + offset);
+}
+
+// True when the chain's comparison is a total preorder on these keys, so that every correct sort gives
+// a list in order by it and, when no two matches are level, the one list the quicksort gives. Every
+// key but Time is a plain comparison of values; Time compares the order-of-play rounds only when both
+// matches have one, which is a preorder when all matches have a round or none has.
+bool ChainIsPreorder(const std::vector<TChainKey>& chain, const std::vector<TMatchKeys>& keys) {
+    const bool hasTime = std::any_of(chain.begin(), chain.end(), [](const TChainKey& k) { return k.Key == mkTime; });
+    if (!hasTime || keys.empty())
+        return true;
+    const bool firstHasRound = keys.front().OopRound > 0;
+    return std::all_of(keys.begin(), keys.end(),
+                       [firstHasRound](const TMatchKeys& k) { return (k.OopRound > 0) == firstHasRound; });
+}
+
+// A list in strict order: no two neighbours level or the wrong way round.
+template <class Compare> bool MatchKeysInStrictOrder(const std::vector<const TMatchKeys*>& order, Compare& compare) {
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (compare(*order[i - 1], *order[i]) >= 0)
+            return false;
+    return true;
+}
+
+// Sorts by the chain. Where the chain orders these matches strictly (a total order: a preorder with no
+// two matches level) there is one sorted list only, so a list already in order stays as it is and any
+// other is sorted by a faster algorithm than the quicksort, with the same result; only lists with level
+// matches or a chain that is no preorder on them go through the quicksort, whose handling of ties the
+// stored orders keep. With uniqueOnly the quicksort is not run: the result is false and the list is left
+// as it was when the order is not strict. Else the result says whether the order is strict.
+bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, std::initializer_list<TChainKey> chain,
+               bool honoursFlag, bool ascending) {
     unsigned needs = 0;
     for (const TChainKey& k : chain)
         needs |= NeedsOf(k.Key);
     const std::vector<TChainKey> keys(chain);
     const bool negate = honoursFlag && !ascending;
-    return SortByKeys(items, needs, [&](const TMatchKeys& a, const TMatchKeys& b) {
+    auto compare = [&](const TMatchKeys& a, const TMatchKeys& b) {
         int result = 0;
         for (const TChainKey& k : keys) {
             result = CompareKey(k.Key, a, b);
@@ -254,7 +291,41 @@ bool SortChain(std::vector<TMatch*>& items, std::initializer_list<TChainKey> cha
             }
         }
         return negate ? -result : result;
-    });
+    };
+    if (items.size() < 2)
+        return true;
+    std::vector<TMatchTexts> texts((needs & kTextNeeds) ? items.size() : 0);
+    std::vector<TMatchKeys> records;
+    records.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // The matches lie apart in memory: fetching a few ahead hides most of the waits on them.
+        if (i + kKeyPrefetchAhead < items.size())
+            PrefetchMatchRecord(items[i + kKeyPrefetchAhead]);
+        records.push_back(MakeKeys(items[i], needs, texts.empty() ? nullptr : &texts[i]));
+    }
+    std::vector<const TMatchKeys*> order;
+    order.reserve(records.size());
+    for (const TMatchKeys& k : records)
+        order.push_back(&k);
+    if (ChainIsPreorder(keys, records)) {
+        if (MatchKeysInStrictOrder(order, compare))
+            return true;
+        std::sort(order.begin(), order.end(),
+                  [&](const TMatchKeys* a, const TMatchKeys* b) { return compare(*a, *b) < 0; });
+        if (MatchKeysInStrictOrder(order, compare)) {
+            for (std::size_t i = 0; i < order.size(); ++i)
+                items[i] = order[i]->Match;
+            return true;
+        }
+        for (std::size_t i = 0; i < records.size(); ++i)
+            order[i] = &records[i];
+    }
+    if (uniqueOnly)
+        return false;
+    PivotFollowingQuickSort(order, [&](const TMatchKeys* a, const TMatchKeys* b) { return compare(*a, *b); });
+    for (std::size_t i = 0; i < order.size(); ++i)
+        items[i] = order[i]->Match;
+    return MatchKeysInStrictOrder(order, compare);
 }
 
 // Compass draws rank their sections in the order 0, 1, 4, 2, 5, 6, 3, 7.
@@ -378,83 +449,90 @@ void TMatchList::Sort() {
     }
 }
 
-void TMatchList::SortTime() { FLastSortStrict = SortChain(FItems, {{mkTime}, {mkCourt}, {mkID}}, true, FSortAscending); }
+bool TMatchList::SortIfOrderIsUnique() {
+    FUniqueSortOnly = true;
+    Sort();
+    FUniqueSortOnly = false;
+    return FLastSortStrict;
+}
+
+void TMatchList::SortTime() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkTime}, {mkCourt}, {mkID}}, true, FSortAscending); }
 
 void TMatchList::SortTimeMatchOrder() {
     int sport = -1;
     if (!FItems.empty() && FItems.front()->Tournament())
         sport = FItems.front()->Tournament()->Settings.Sport;
     if (sport == spTableTennis)
-        FLastSortStrict = SortChain(FItems,
+        FLastSortStrict = SortChain(FItems, FUniqueSortOnly,
                   {{mkTime}, {mkOrderOfPlay}, {mkCourt}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr},
                    {mkMatchNr}, {mkID}},
                   true, FSortAscending);
     else if (sport == spJudo)
-        FLastSortStrict = SortChain(FItems,
+        FLastSortStrict = SortChain(FItems, FUniqueSortOnly,
                   {{mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkMatchNr}, {mkRoundNr},
                    {mkMatchNr}, {mkID}},
                   true, FSortAscending);
     else
-        FLastSortStrict = SortChain(FItems,
+        FLastSortStrict = SortChain(FItems, FUniqueSortOnly,
                   {{mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr}, {mkMatchNr},
                    {mkID}},
                   true, FSortAscending);
 }
 
 void TMatchList::SortMatchNrTime() {
-    FLastSortStrict = SortChain(FItems, {{mkMatchNr}, {mkTime}, {mkCourt}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkMatchNr}, {mkTime}, {mkCourt}, {mkID}}, true, FSortAscending);
 }
 
 void TMatchList::SortEventDrawTime() {
-    FLastSortStrict = SortChain(FItems, {{mkEventOrder}, {mkEventName}, {mkDraw}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}}, true,
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkEventOrder}, {mkEventName}, {mkDraw}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}}, true,
               FSortAscending);
 }
 
 void TMatchList::SortDrawEventTime() {
-    FLastSortStrict = SortChain(FItems, {{mkDrawName}, {mkEvent}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkDrawName}, {mkEvent}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}}, true, FSortAscending);
 }
 
 void TMatchList::SortCourt() {
-    FLastSortStrict = SortChain(FItems, {{mkCourt}, {mkLocation}, {mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkID}}, true,
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkCourt}, {mkLocation}, {mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkID}}, true,
               FSortAscending);
 }
 
 void TMatchList::SortLocation() {
-    FLastSortStrict = SortChain(FItems, {{mkLocation}, {mkCourt}, {mkTime}, {mkMatchOrder}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkLocation}, {mkCourt}, {mkTime}, {mkMatchOrder}, {mkID}}, true, FSortAscending);
 }
 
-void TMatchList::SortTeam1() { FLastSortStrict = SortChain(FItems, {{mkTeam1}, {mkTeam2}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortTeam1() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkTeam1}, {mkTeam2}, {mkID}}, true, FSortAscending); }
 
-void TMatchList::SortTeam2() { FLastSortStrict = SortChain(FItems, {{mkTeam2}, {mkTeam1}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortTeam2() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkTeam2}, {mkTeam1}, {mkID}}, true, FSortAscending); }
 
-void TMatchList::SortEndTime() { FLastSortStrict = SortChain(FItems, {{mkEndTime}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortEndTime() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkEndTime}, {mkID}}, true, FSortAscending); }
 
 void TMatchList::SortLocationTime() {
-    FLastSortStrict = SortChain(FItems, {{mkLocation}, {mkTime}, {mkCourt}, {mkMatchOrder}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkLocation}, {mkTime}, {mkCourt}, {mkMatchOrder}, {mkID}}, true, FSortAscending);
 }
 
-void TMatchList::SortPlanning() { FLastSortStrict = SortChain(FItems, {{mkPlanning, true}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortPlanning() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPlanning, true}, {mkID}}, true, FSortAscending); }
 
-void TMatchList::SortPlanningAsc() { FLastSortStrict = SortChain(FItems, {{mkPlanning}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortPlanningAsc() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPlanning}, {mkID}}, true, FSortAscending); }
 
 void TMatchList::SortEventRound() {
-    FLastSortStrict = SortChain(FItems, {{mkEvent}, {mkDrawStage, true}, {mkRoundNr}, {mkMatchNr}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkEvent}, {mkDrawStage, true}, {mkRoundNr}, {mkMatchNr}, {mkID}}, true, FSortAscending);
 }
 
-void TMatchList::SortMatchOrder() { FLastSortStrict = SortChain(FItems, {{mkTime}, {mkMatchOrder}}, false, FSortAscending); }
+void TMatchList::SortMatchOrder() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkTime}, {mkMatchOrder}}, false, FSortAscending); }
 
-void TMatchList::SortOrderOfPlay() { FLastSortStrict = SortChain(FItems, {{mkOrderOfPlay}}, false, FSortAscending); }
+void TMatchList::SortOrderOfPlay() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkOrderOfPlay}}, false, FSortAscending); }
 
-void TMatchList::SortPriority() { FLastSortStrict = SortChain(FItems, {{mkPriority}}, false, FSortAscending); }
+void TMatchList::SortPriority() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPriority}}, false, FSortAscending); }
 
 void TMatchList::SortDateCourtTime() {
-    FLastSortStrict = SortChain(FItems, {{mkDate}, {mkCourt}, {mkTime}}, false, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkDate}, {mkCourt}, {mkTime}}, false, FSortAscending);
 }
 
 void TMatchList::SortRandom() {
     for (TMatch* m : FItems)
         m->SetRandomTag(RandomInRange(1, 10000));
-    FLastSortStrict = SortChain(FItems, {{mkRandomTag}}, false, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkRandomTag}}, false, FSortAscending);
 }
 
 void TMatchList::SortRoundNr() {

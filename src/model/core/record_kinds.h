@@ -622,6 +622,9 @@ public:
 
     // Applies the order named by MatchSort.
     void Sort();
+    // Applies the order named by MatchSort where it orders these matches strictly, so that the order
+    // does not depend on the list's order before; else leaves the list as it is and gives false.
+    bool SortIfOrderIsUnique();
     void SortTime();
     void SortTimeMatchOrder();
     void SortMatchNrTime();
@@ -658,6 +661,7 @@ private:
     bool FSortAscending = true;
     TMatchSort FMatchSort = msTime;
     bool FLastSortStrict = false;
+    bool FUniqueSortOnly = false;
     TListLock FLock;
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,9 +32,25 @@ int RoundsOrganization(const TDraw& draw) {
     return t ? t->Settings.Organization : 0;
 }
 
-QString RoundsNumber(const char* format, int value) { return QString::asprintf(format, value); }
+// The format with each "%d" replaced by the next number, as printf writes them: a draw names every
+// match on loading, so this skips printf's parsing.
+QString RoundsFormatted(const char* format, std::initializer_list<int> values) {
+    QString text;
+    auto next = values.begin();
+    for (const char* c = format; *c; ++c) {
+        if (c[0] == '%' && c[1] == 'd' && next != values.end()) {
+            text += QString::number(*next++);
+            ++c;
+        } else {
+            text += QLatin1Char(*c);
+        }
+    }
+    return text;
+}
 
-QString RoundsPair(const char* format, int a, int b) { return QString::asprintf(format, a, b); }
+QString RoundsNumber(const char* format, int value) { return RoundsFormatted(format, {value}); }
+
+QString RoundsPair(const char* format, int a, int b) { return RoundsFormatted(format, {a, b}); }
 
 // "Final", "SF" or "QF" for the last three rounds (r counted back from the final); empty otherwise.
 QString RoundsLastRoundsName(int r) {

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace orvane {
@@ -349,12 +350,26 @@ QString TPlayer::Initials() const {
 
 namespace {
 TDateTime NowDateTime() { return TDateTime::FromQDateTime(QDateTime::currentDateTime()); }
+
+// The current year, read from the clock at most once a second: reading the local date looks up the
+// time zone each time, which a file of thousands of players would pay per player while loading.
+int PlayerCurrentYear() {
+    using Clock = std::chrono::steady_clock;
+    thread_local Clock::time_point readAt;
+    thread_local int year = 0;
+    const Clock::time_point now = Clock::now();
+    if (year == 0 || now - readAt >= std::chrono::seconds(1)) {
+        year = QDate::currentDate().year();
+        readAt = now;
+    }
+    return year;
+}
 }  // namespace
 
 void TPlayer::SetDateOfBirth(const TDateTime& value) {
     const TDateTime day(value.DatePart());
     const QDate d = day.ToQDate();
-    if (!value.IsZero() && d.isValid() && d.year() > QDate::currentDate().year()) {
+    if (!value.IsZero() && d.isValid() && d.year() > PlayerCurrentYear()) {
         const QDate earlier = d.addYears(-100);
         FDateOfBirth = TDateTime::FromQDate(earlier);
         return;

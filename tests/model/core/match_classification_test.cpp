@@ -268,4 +268,54 @@ TEST_F(Classification, MatchSelections) {
     EXPECT_EQ(list.Count(), 5);
 }
 
+// A batch leaves the matches that stay in a list in place and sorts only when that is not the order:
+// moved matches must still end where a full classification puts them, and level matches (no IDs yet)
+// in the order the quicksort gives them from the list as it was, not from their old places.
+TEST_F(Classification, BatchOrdersMatchesThatStayInTheirListAsAFullClassification) {
+    std::vector<TMatch*> matches;
+    for (int i = 0; i < 6; ++i) {
+        matches.push_back(RealMatch(Draw, 20 + i));
+        matches.back()->SetPlayTime(At(5, 1, 9 + i, 0));
+    }
+    TMatch* level1 = RealMatch(Draw);
+    TMatch* level2 = RealMatch(Draw);
+    level1->SetPlayTime(At(5, 1, 12, 0));
+    level2->SetPlayTime(At(5, 1, 12, 0));
+    T.ClassifyAllMatches();
+
+    matches[0]->SetPlayTime(At(5, 1, 20, 0));
+    matches[4]->SetPlayTime(At(5, 1, 8, 0));
+    T.ClassifyBatch().BeginTransaction();
+    for (TMatch* m : {matches[4], level2, matches[0], level1, matches[2]})
+        T.ClassifyMatch(m);
+    T.ClassifyBatch().Commit();
+    const std::vector<TMatch*> batched = T.ScheduledMatches.Items();
+
+    // The same list built as the batch starts it: the saved matches taken out and appended in order.
+    TMatchList expected;
+    expected.Items() = {matches[1], matches[3], matches[5], matches[4], level2, matches[0], level1, matches[2]};
+    expected.SetMatchSort(T.ScheduledMatches.MatchSort());
+    expected.SetSortAscending(T.ScheduledMatches.SortAscending());
+    expected.Sort();
+    EXPECT_EQ(batched, expected.Items());
+    EXPECT_EQ(batched.front(), matches[4]);
+    EXPECT_EQ(batched.back(), matches[0]);
+    EXPECT_EQ(T.FilteredScheduledMatches.Items(), batched);
+}
+
+TEST_F(Classification, SortIfOrderIsUniqueLeavesListsWithLevelMatchesAsTheyAre) {
+    TMatch* a = RealMatch(Draw, 2);
+    TMatch* b = RealMatch(Draw, 1);
+    TMatchList list;
+    list.Items() = {a, b};
+    EXPECT_TRUE(list.SortIfOrderIsUnique());  // by ID: one order only
+    EXPECT_EQ(list.Items(), (std::vector<TMatch*>{b, a}));
+    TMatch* level1 = RealMatch(Draw);
+    TMatch* level2 = RealMatch(Draw);
+    list.Items() = {level2, a, level1};
+    EXPECT_FALSE(list.SortIfOrderIsUnique());
+    EXPECT_EQ(list.Items(), (std::vector<TMatch*>{level2, a, level1}));
+    EXPECT_FALSE(list.LastSortWasStrict());
+}
+
 }  // namespace
