@@ -47,7 +47,7 @@ std::unique_ptr<TEstimateWorkload> MakeEstimateWorkload(bool doubleElimination) 
     } else {
         main.MakeProgressive(size, 1, 0, 0);
         TDrawGenerator cons;
-        cons.MakeConsolationFullFeedIn(size, 0);
+        cons.MakeConsolationFullFeedIn(size, 4);  // losers fed in down to the semi-finals
         AddConsolationRecords(main.DBMatches, cons.DBMatches);
     }
     w->Draw = t.Draws().Add();
@@ -90,6 +90,7 @@ void RunEstimates(benchmark::State& state, bool doubleElimination) {
         }
         benchmark::DoNotOptimize(digest);
     }
+    state.counters["nodes"] = w->Draw->Matches().Count();
     std::printf("digest %08x\n", digest);
 }
 
