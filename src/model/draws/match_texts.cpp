@@ -352,15 +352,7 @@ QString TMatch::AsTeamPress() {
 }
 
 QString TMatch::AsPress(int nameFormat, int extra) const {
-    auto name = [nameFormat](const TPlayer* p) {
-        if (!p)
-            return QString();
-        switch (nameFormat) {
-        case 1: return p->InitialName();
-        case 2: return p->Name();
-        default: return p->FLName();
-        }
-    };
+    auto name = [nameFormat](const TPlayer* p) { return PressName(p, nameFormat); };
     auto extraText = [extra](const TPlayer* p) {
         if (!p)
             return QString();
