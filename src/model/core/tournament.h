@@ -164,6 +164,12 @@ public:
     // Returns TournamentInformation whatever the event.
     TTournamentInformation* EventTournamentInformation(TEvent* event) const { return TournamentInformation; }
 
+    // The present date and time of the schedule estimates and the notices to players; tests pin it.
+    std::function<TDateTime()> FClock;
+    TDateTime Now() const {
+        return FClock ? FClock() : TDateTime::FromQDateTime(QDateTime::currentDateTime());
+    }
+
     // --- Collections
     TAvailabilities& Availabilities() { return FAvailabilities; }
     TClubs& Clubs() { return FClubs; }

@@ -234,6 +234,9 @@ public:
     // Appends the draw's lines of the XML export and the TV feed: the draw, its nodes and the entries
     // that occupy them (draw_xml.cpp); every text value is escaped.
     void AsXML(QStringList& xml);
+    // Progress in the federation's terms: "TP", "IP" or "C"; the junior circuit's 1, 2 or 3.
+    QString QAVStatusCode() const;
+    int QAVJuniorStatusCode() const;
     QString DrawSizeString() const;
     // "Position" and the range of places p1 to p2 counted from the draw's own position (a qualifying
     // draw's places start after its end size).

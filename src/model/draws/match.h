@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace orvane {
@@ -219,6 +220,56 @@ public:
     // 2 member id, 3 club, 4 state, 5 county code).
     QString OOPLine(int itemType, bool& fontBold, bool& fontItalic, int viewStyle, int extra);
     QString LogInfo();
+    // The play time's text, with " #" and the order-of-play block when the match has order-of-play items.
+    QString PlayTimeAsString() const;
+    // The two text lines of a draw position. With a text measure, a name at least width wide is written
+    // with initials.
+    using TTextWidth = std::function<int(const QString&)>;
+    QString Player1Line(const TTextWidth& textWidth, int width, bool printScheduledMatches,
+                        TDateTime printScheduledDate) const;
+    QString Player2Line(const TTextWidth& textWidth, int width, bool printScheduledMatches,
+                        TDateTime printScheduledDate) const;
+    // "side 1 - side 2 score" with seeds.
+    QString AsTeamPress();
+    // "winner def. loser score." with names by nameFormat (0 full, 1 initials, 2 last name) and the extra
+    // (6 state, 7 country code, 15 club).
+    QString AsPress(int nameFormat, int extra) const;
+    QString AsCSV() const { return QString(); }
+    // The text of one standings statistic of a round-robin line; empty without standings figures.
+    QString StandingValue(int statID) const;
+
+    // --- The federation's identifiers and status codes (match_federation_codes.cpp)
+    QString QAVMatchID() const;
+    // Empty unless the tournament has a team key and both sides hold an entry.
+    QString QAVTeamMatchID() const;
+    QString QAVMatchStatus() const;
+    int QAVJuniorMatchStatus() const;
+    // "[place/matches of the round]" in elimination and qualifying draws, else empty.
+    QString QAVRoundName() const;
+
+    // --- Schedule estimates (match_schedule_estimates.cpp); "now" is the tournament's clock
+    // Share of the remaining tournament's time slots in which a player of the match is away, 0..100.
+    int NotAvailablePercentage() const;
+    int NumPlayersPreviouwWeek() const;
+    // Raises aTime to the latest play time of an undecided match that feeds this one.
+    void FindMatchFirstTime(TDateTime& aTime) const;
+    // Adds every player who can still arrive here; false when a path back ends in an empty position.
+    bool FindMatchPlayers(TPlayerList& players) const;
+    // Asks the tournament to plan the node; without tournament days it says so instead.
+    void Plan();
+
+    // --- Notices to the players and neutrality of officials (match_notices.cpp)
+    // The player's notice for the present play time, made when none matches; none after a result.
+    TMatchWarning* CheckMatchPlayerWarnings(TPlayer* player);
+    // Keeps the player's last confirmed, last unconfirmed and last sent notice of the match.
+    void CleanMatchWarnings(TPlayer* player);
+    void CheckMatchWarnings();
+    // One of the players of the two entries now in the match.
+    bool IsPlayerConfirmed(const TPlayer* player) const;
+    bool IsPlayerWarned(TPlayer* player) const;
+    void SetPlayerWarned(TPlayer* player, bool warned);
+    // True when the official shares a country or a club with a player of the match.
+    bool CheckOfficalNeutrality(const TOfficial* official) const;
 
     // --- Timing, order within the time slot and clashes (match_timing.cpp)
     // Two matches of one elimination draw that can never hold the same participant.
@@ -356,6 +407,7 @@ private:
     void ResetScore();
     void DetachOrderOfPlayItems();
     void RecalculateAndRepaintDraw();
+    QString EmptyPositionLine(bool secondLine, bool printScheduledMatches, TDateTime printScheduledDate) const;
 
     int FPlanning = 0;
     TScore FScores;

@@ -18,6 +18,8 @@
 #include "model/venues/order_of_play.h"
 #include "model/venues/tournament_day.h"
 
+#include <QLocale>
+
 namespace orvane {
 
 namespace {
@@ -280,6 +282,159 @@ QString TMatch::OOPLine(int itemType, bool& fontBold, bool& fontItalic, int view
     if (itemType == 2 || itemType == 3)
         return first;
     return second.isEmpty() ? QString() : QStringLiteral("or ") + second;
+}
+
+QString TMatch::PlayTimeAsString() const {
+    QString s = DateTimeDisplayText(FPlayTime);
+    if (!FOrderOfPlayItems.IsEmpty())
+        if (const TOrderOfPlayItem* item = FOrderOfPlayItems.LastScheduledItem())
+            s += QStringLiteral(" #%1").arg(item->Planning() / 1000);
+    return s;
+}
+
+// The text of a draw position without an entry: its link, a bye, or where and when it is scheduled.
+QString TMatch::EmptyPositionLine(bool secondLine, bool printScheduledMatches, TDateTime printScheduledDate) const {
+    if (FLink)
+        return FLink->Name();
+    if (IsBye())
+        return ByeName();
+    if (FWinner != 0)
+        return QStringLiteral("Bye");
+    const TTournament* t = Tournament();
+    const TLocation* location = CalcLocation();
+    if (!t || (!FCourt && !location) || FPlayTime.Value <= 0 ||
+        !(t->Settings.ShowCourtInDraws || t->Settings.ShowLocationInDraws) || !printScheduledMatches ||
+        FPlayTime.DatePart() > printScheduledDate.DatePart())
+        return QString();
+    QString s;
+    if (t->Settings.ShowCourtInDraws && FCourt)
+        s = FCourt->Name();
+    if (t->Settings.ShowLocationInDraws && location) {
+        if (!s.isEmpty())
+            s += QStringLiteral(" - ");
+        if (secondLine)
+            s += QLatin1Char(' ');
+        s += location->Name();
+    }
+    return s;
+}
+
+QString TMatch::Player1Line(const TTextWidth& textWidth, int width, bool printScheduledMatches,
+                            TDateTime printScheduledDate) const {
+    const bool doubles = FDraw && FDraw->Event() && FDraw->Event()->IsDoubles();
+    if (FEntry) {
+        const TPlayer* p = FEntry->Player1();
+        const QString seed = MatchTextsSeed(FEntry, FDraw);
+        const QString seedText = seed.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(seed);
+        const QString s = (p ? p->FormatName() : QString()) + seedText;
+        if (textWidth && textWidth(s) >= width)
+            return (p ? p->InitialName() : QString()) + seedText;
+        return s;
+    }
+    return doubles ? QString() : EmptyPositionLine(false, printScheduledMatches, printScheduledDate);
+}
+
+QString TMatch::Player2Line(const TTextWidth& textWidth, int width, bool printScheduledMatches,
+                            TDateTime printScheduledDate) const {
+    const bool doubles = FDraw && FDraw->Event() && FDraw->Event()->IsDoubles();
+    if (FEntry) {
+        const TPlayer* p = FEntry->Player2();
+        if (!p)
+            return FEntry->PartnerWanted() ? QStringLiteral("<Partner Wanted>") : QString();
+        const QString s = p->FormatName();
+        return textWidth && textWidth(s) >= width ? p->InitialName() : s;
+    }
+    return doubles ? EmptyPositionLine(true, printScheduledMatches, printScheduledDate) : QString();
+}
+
+QString TMatch::AsTeamPress() {
+    return Team1(false, false, true) + QStringLiteral(" - ") + Team2(false, false, true) + QLatin1Char(' ') + Score();
+}
+
+QString TMatch::AsPress(int nameFormat, int extra) const {
+    auto name = [nameFormat](const TPlayer* p) { return PressName(p, nameFormat); };
+    auto extraText = [extra](const TPlayer* p) {
+        if (!p)
+            return QString();
+        switch (extra) {
+        case 6: return p->State();
+        case 7: return MatchTextsCountry(p);
+        case 15: return p->Club() ? p->Club()->Name() : QString();
+        default: return QString();
+        }
+    };
+    const bool doubles = FDraw && FDraw->Event() && FDraw->Event()->IsDoubles();
+    auto side = [&](const TEntry* entry) {
+        if (!entry)
+            return QString();
+        const QString seed = MatchTextsSeed(entry, FDraw);
+        const QString seedText = seed.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(seed);
+        const TPlayer* first = entry->Player1();
+        if (!doubles)
+            return name(first) + seedText + QStringLiteral(", %1,").arg(extraText(first));
+        const TPlayer* partner = entry->Player2();
+        const QString extra1 = extraText(first);
+        const QString extra2 = extraText(partner);
+        if (extra1 != extra2)
+            return QStringLiteral("%1, %2, and %3%4, %5,").arg(name(first), extra1, name(partner), seedText, extra2);
+        return QStringLiteral("%1 and %2%3, %4,").arg(name(first), name(partner), seedText, extra1);
+    };
+    const bool side2Won = FWinner == 2;
+    const QString winner = side(side2Won ? Entry2() : Entry1());
+    const QString loser = side(side2Won ? Entry1() : Entry2());
+    return winner + QStringLiteral(" def. ") + loser + QLatin1Char(' ') + (side2Won ? ReverseScore() : Score()) +
+           QLatin1Char('.');
+}
+
+QString TMatch::StandingValue(int statID) const {
+    const TEntryStats* st = FEntryStats.get();
+    if (!st)
+        return QString();
+    const TTournament* t = Tournament();
+    auto ratio = [](double v) { return v == 999999.0 ? QStringLiteral("Max") : QLocale().toString(v, 'f', 3); };
+    auto percent = [](double v) { return QLocale().toString(v * 100.0, 'f', 2); };
+    auto pair = [](int a, int b) { return QStringLiteral("%1-%2").arg(a).arg(b); };
+    const bool setPoints = t && t->Settings.PointsType == 2;
+    switch (statID) {
+    case 0: return QString::number(st->Ranking());
+    case 1: {
+        if (!FEntry)
+            return QString();
+        QString s = FEntry->Player1() ? FEntry->Player1()->FormatName() : QString();
+        if (FEntry->Player2())
+            s += QLatin1Char('\n') + FEntry->Player2()->FormatName();
+        return s;
+    }
+    case 2: return (st->FPenaltyPoints != 0 ? QStringLiteral("*") : QString()) + QString::number(st->FMatchPoints);
+    case 3: return QString::number(st->FNumPlayed);
+    case 4: return QString::number(st->FMatchesWon);
+    case 5: return QString::number(st->FMatchesDraw);
+    case 6: return QString::number(st->FMatchesLost);
+    case 7: return QString::number(setPoints ? st->FPartijPuntenVoor : st->FSetsFor);
+    case 8: return QString::number(setPoints ? st->FPartijPuntenTegen : st->FSetsAgainst);
+    case 9:
+    case 15: return QString::number(st->FGamesFor);
+    case 10:
+    case 16: return QString::number(st->FGamesAgainst);
+    case 11: return QString::number(st->FSetSaldo);
+    case 12: return QString::number(st->FGameSaldo);
+    case 13: return ratio(st->FSetRatio);
+    case 14: return ratio(st->FGameRatio);
+    case 17: return QString::number(st->FTeamSetsFor);
+    case 18: return QString::number(st->FTeamSetsAgainst);
+    case 19: return QString::number(st->FTeamGamesFor);
+    case 20: return QString::number(st->FTeamGamesAgainst);
+    case 21: return percent(st->FSetPercentage);
+    case 22: return percent(st->FGamePercentage);
+    case 23: return QString::number(st->FBHZ);
+    case 24: return percent(st->FMatchPercentage);
+    case 51: return pair(st->FSetsFor, st->FSetsAgainst);
+    case 52:
+    case 53: return pair(st->FGamesFor, st->FGamesAgainst);
+    case 54: return pair(st->FTeamSetsFor, st->FTeamSetsAgainst);
+    case 55: return pair(st->FTeamGamesFor, st->FTeamGamesAgainst);
+    default: return QString();
+    }
 }
 
 QString TMatch::LogInfo() {

@@ -445,16 +445,18 @@ QString TSubMatch::LogInfo() const {
         .arg(FWinner);
 }
 
+QString PressName(const TPlayer* player, int nameFormat) {
+    if (!player)
+        return QString();
+    switch (nameFormat) {
+    case 1: return player->InitialName();
+    case 2: return player->Name();
+    default: return player->FLName();
+    }
+}
+
 QString TSubMatch::AsPress(int nameFormat) const {
-    auto name = [nameFormat](const TPlayer* p) {
-        if (!p)
-            return QString();
-        switch (nameFormat) {
-        case 1: return p->InitialName();
-        case 2: return p->Name();
-        default: return p->FLName();
-        }
-    };
+    auto name = [nameFormat](const TPlayer* p) { return PressName(p, nameFormat); };
     auto team = [&](const TPlayer* p1, const TPlayer* p2) {
         return IsDoubles() ? QStringLiteral("%1 / %2").arg(name(p1), name(p2)) : name(p1);
     };

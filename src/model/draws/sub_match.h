@@ -10,6 +10,9 @@
 
 namespace orvane {
 
+// A player's name in a press line: 0 the full name, 1 with initials, 2 the last name; empty without player.
+QString PressName(const TPlayer* player, int nameFormat);
+
 class TSubMatch : public TRecord {
 public:
     // Live scoring starts on when the tournament's category reads as 19 or 20.

@@ -1,6 +1,10 @@
 #include "draw_play_fixture.h"
 
+#include "model/draws/link.h"
 #include "model/events/event.h"
+#include "model/reference/date_display.h"
+#include "model/venues/court.h"
+#include "model/venues/location.h"
 #include "model/people/official.h"
 #include "model/people/player.h"
 #include "model/reference/countries.h"
@@ -188,6 +192,85 @@ TEST_F(MatchTexts, DrawXmlListsNodesAndEachEntryOnce) {
     xml.clear();
     FDraw->AsXML(xml);
     EXPECT_TRUE(xml[0].contains(QStringLiteral(" DOUBLES=\"-1\" ")));
+}
+
+TEST_F(MatchTexts, PositionLinesOfAnEntryShortenToInitialsWhenTooWide) {
+    FTournament.Settings.PlayerNameFormat = 1;
+    TMatch* line = Node(4001);
+    EXPECT_EQ(line->Player1Line(nullptr, 0, false, TDateTime()), QStringLiteral("Ann Smith"));
+    const TMatch::TTextWidth length = [](const QString& s) { return static_cast<int>(s.size()); };
+    EXPECT_EQ(line->Player1Line(length, 10, false, TDateTime()), QStringLiteral("Ann Smith"));
+    EXPECT_EQ(line->Player1Line(length, 9, false, TDateTime()), FSmith->InitialName());
+    EXPECT_EQ(line->Player2Line(nullptr, 0, false, TDateTime()), QString());
+    line->Entry()->SetPartnerWanted(true);
+    EXPECT_EQ(line->Player2Line(nullptr, 0, false, TDateTime()), QStringLiteral("<Partner Wanted>"));
+    TPlayer* partner = FTournament.Players().Add();
+    partner->SetName(QStringLiteral("Jones"));
+    partner->SetFirstName(QStringLiteral("Bo"));
+    line->Entry()->SetPlayer2(partner);
+    EXPECT_EQ(line->Player2Line(length, 20, false, TDateTime()), QStringLiteral("Bo Jones"));
+}
+
+TEST_F(MatchTexts, EmptyPositionLinesShowByeLinkOrScheduleOnTheEventsLine) {
+    TMatch* empty = Node(4003);
+    EXPECT_EQ(empty->Player1Line(nullptr, 0, false, TDateTime()), empty->ByeName());
+    TLink* link = FTournament.Links().Add();
+    link->SetName(QStringLiteral("Q1"));
+    empty->SetLink(link);
+    EXPECT_EQ(empty->Player1Line(nullptr, 0, false, TDateTime()), QStringLiteral("Q1"));
+    EXPECT_EQ(empty->Player2Line(nullptr, 0, false, TDateTime()), QString()) << "singles: one line";
+
+    TMatch* semi = Node(2001);
+    EXPECT_EQ(semi->Player1Line(nullptr, 0, true, TDateTime(99999.0)), QString()) << "not scheduled";
+    TLocation* park = FTournament.Locations().Add();
+    park->SetName(QStringLiteral("Park"));
+    TCourt* court = FTournament.Courts().Add();
+    court->SetName(QStringLiteral("Centre"));
+    court->SetLocation(park);
+    semi->SetCourt(court);
+    semi->SetPlayTime(TDateTime::Encode(2026, 5, 1, 10, 30));
+    FTournament.Settings.ShowCourtInDraws = true;
+    FTournament.Settings.ShowLocationInDraws = true;
+    EXPECT_EQ(semi->Player1Line(nullptr, 0, true, TDateTime(99999.0)), QStringLiteral("Centre - Park"));
+    EXPECT_EQ(semi->Player1Line(nullptr, 0, true, TDateTime::FromDate(2026, 4, 30)), QString()) << "after the date";
+    EXPECT_EQ(semi->Player1Line(nullptr, 0, false, TDateTime(99999.0)), QString());
+    FEvent->SetEventType(2);
+    EXPECT_EQ(semi->Player1Line(nullptr, 0, true, TDateTime(99999.0)), QString()) << "doubles: the second line";
+    EXPECT_EQ(semi->Player2Line(nullptr, 0, true, TDateTime(99999.0)), QStringLiteral("Centre -  Park"));
+    FTournament.Settings.ShowCourtInDraws = false;
+    EXPECT_EQ(semi->Player2Line(nullptr, 0, true, TDateTime(99999.0)), QStringLiteral(" Park"));
+}
+
+TEST_F(MatchTexts, PressLinesPutTheWinnerFirst) {
+    Result(3001, 2, {{3, 6}, {4, 6}});
+    EXPECT_EQ(FMatch->AsPress(0, 7),
+              QStringLiteral("O'Brien & <Co>, , def. Ann Smith, NED, %1.").arg(FMatch->ReverseScore()));
+    EXPECT_EQ(FMatch->AsPress(2, 0), QStringLiteral("O'Brien & <Co>, , def. Smith, , %1.").arg(FMatch->ReverseScore()));
+    EXPECT_EQ(FMatch->AsTeamPress(), FMatch->Team1(false, false, true) + QStringLiteral(" - ") +
+                                         FMatch->Team2(false, false, true) + QLatin1Char(' ') + FMatch->Score());
+    EXPECT_EQ(FMatch->AsCSV(), QString());
+}
+
+TEST_F(MatchTexts, DoublesPressLinesNameBothPartnersWithTheirExtras) {
+    FEvent->SetEventType(2);
+    auto partner = [&](int planning, const char* last, TCountry* country) {
+        TPlayer* p = FTournament.Players().Add();
+        p->SetName(QString::fromLatin1(last));
+        p->SetCountry(country);
+        Node(planning)->Entry()->SetPlayer2(p);
+    };
+    TCountry* bel = FTournament.Countries().Add();
+    bel->SetCode(QStringLiteral("BEL"));
+    partner(4001, "Lee", FNed);
+    partner(4002, "Moss", bel);
+    Result(3001, 1, {{6, 3}});
+    EXPECT_EQ(FMatch->AsPress(2, 7), QStringLiteral("Smith and Lee, NED, def. O'Brien & <Co>, , and Moss, BEL, %1.")
+                                         .arg(FMatch->Score()));
+}
+
+TEST_F(MatchTexts, PlayTimeTextWithoutOrderOfPlay) {
+    FMatch->SetPlayTime(TDateTime::Encode(2026, 5, 1, 10, 30));
+    EXPECT_EQ(FMatch->PlayTimeAsString(), DateTimeDisplayText(FMatch->PlayTime()));
 }
 
 }  // namespace

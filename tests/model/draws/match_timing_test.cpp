@@ -36,5 +36,77 @@ TEST_F(MatchTiming, SameTimeClashesFollowTheDrawKind) {
     EXPECT_FALSE(oneTwo->Conflicts(threeFour));
 }
 
+class MatchOrder : public DrawPlay {
+protected:
+    void SetUp() override {
+        TDrawGenerator g;
+        g.MakeProgressive(8, 1, 0, 0);
+        Load(1, 8, g.DBMatches);
+        // Real matches: a save files a match among the scheduled ones only when it can be played.
+        Place({4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008});
+    }
+    // Schedules the nodes in this order at the given time and lists them as the scheduled matches.
+    void Schedule(std::initializer_list<int> planning, TDateTime time) {
+        for (int code : planning) {
+            TMatch* m = Node(code);
+            m->SetPlayTime(time);
+            m->CalculateMatchOrder();
+            FTournament.ScheduledMatches.Add(m);
+        }
+        FTournament.ScheduledMatches.SortTimeMatchOrder();
+    }
+    std::vector<int> ScheduledOrder() const {
+        std::vector<int> codes;
+        for (const TMatch* m : FTournament.ScheduledMatches)
+            codes.push_back(m->Planning());
+        return codes;
+    }
+    TDateTime Ten() const { return TDateTime::Encode(2026, 5, 1, 10, 0); }
+    TDateTime Eleven() const { return TDateTime::Encode(2026, 5, 1, 11, 0); }
+};
+
+TEST_F(MatchOrder, EachMatchOfASlotComesAfterTheLast) {
+    TMatch* m = Node(3001);
+    m->CalculateMatchOrder();
+    EXPECT_EQ(m->MatchOrder(), 0) << "unscheduled: unchanged";
+    m->SetPlayTime(Ten());
+    m->SetMatchOrder(4);
+    m->CalculateMatchOrder();
+    EXPECT_EQ(m->MatchOrder(), 5) << "the match counts among its own slot";
+    Node(3002)->SetPlayTime(Ten());
+    Node(3002)->CalculateMatchOrder();
+    EXPECT_EQ(Node(3002)->MatchOrder(), 6);
+    Node(3003)->SetPlayTime(Eleven());
+    Node(3003)->CalculateMatchOrder();
+    EXPECT_EQ(Node(3003)->MatchOrder(), 1) << "another slot";
+}
+
+TEST_F(MatchOrder, MovesStayWithinTheSlotAndRebuildTheListsOnce) {
+    Schedule({3001, 3002, 3003}, Ten());
+    Schedule({3004}, Eleven());
+    ASSERT_EQ(ScheduledOrder(), (std::vector<int>{3001, 3002, 3003, 3004}));
+    int updates = 0;
+    FTournament.FOnUpdateMatchList = [&updates](TMatchList*) { ++updates; };
+    EXPECT_FALSE(Node(3001)->MoveUp()) << "at the top";
+    EXPECT_FALSE(Node(3003)->MoveDown()) << "the next match is in another slot";
+    EXPECT_FALSE(Node(3004)->MoveUp()) << "the previous match is in another slot";
+    EXPECT_FALSE(Node(3004)->MoveDown()) << "at the end";
+    EXPECT_EQ(updates, 0);
+    EXPECT_TRUE(Node(3003)->MoveUp());
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(ScheduledOrder(), (std::vector<int>{3001, 3003, 3002, 3004}));
+    EXPECT_TRUE(Node(3001)->MoveDown());
+    EXPECT_EQ(ScheduledOrder(), (std::vector<int>{3003, 3001, 3002, 3004}));
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(MatchOrder, EqualOrdersAreSplitByTheMove) {
+    Schedule({3001, 3002}, Ten());
+    Node(3001)->SetMatchOrder(3);
+    Node(3002)->SetMatchOrder(3);
+    ASSERT_TRUE(Node(3002)->MoveUp() || Node(3001)->MoveUp());
+    EXPECT_NE(Node(3001)->MatchOrder(), Node(3002)->MatchOrder());
+}
+
 }  // namespace
 }  // namespace orvane

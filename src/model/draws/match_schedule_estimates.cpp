@@ -1,0 +1,148 @@
+// What the scheduler asks of a node before it places it: how often its players are away, how early it
+// can start and who may still arrive in it; and the request to plan it.
+#include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/draws/link.h"
+#include "model/draws/match.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "model/venues/availability.h"
+#include "model/venues/tournament_day.h"
+
+#include <array>
+#include <cmath>
+
+namespace orvane {
+namespace {
+
+void EstimateRaise(TDateTime& aTime, const TMatch* m) {
+    if (m && !m->PlayTime().IsZero() && m->PlayTime() > aTime && m->Winner() == 0)
+        aTime = m->PlayTime();
+}
+
+// The players behind a link: a round robin's entries, else whoever can still win the source match.
+void EstimateLinkPlayers(const TLink* link, TPlayerList& players) {
+    TDraw* source = link->SourceDraw();
+    if (source && source->IsRoundRobin()) {
+        for (const TMatch* m : source->Matches())
+            if (!m->Source1())
+                m->GetEntryPlayers(players);
+        return;
+    }
+    TMatch* match = link->SourceMatch();
+    if (!match)
+        return;
+    if (match->Entry())
+        match->GetEntryPlayers(players);
+    else
+        match->FindMatchPlayers(players);
+}
+
+}  // namespace
+
+int TMatch::NotAvailablePercentage() const {
+    TTournament* t = Tournament();
+    if (!t || !Entry1() || !Entry2())
+        return 0;
+    const std::array<TPlayer*, 4> players = {Player1(), Player2(), Player3(), Player4()};
+    const double today = t->Now().DatePart();
+    int slotCount = 0;
+    int away = 0;
+    for (TTournamentDay* day : t->TournamentDays()) {
+        if (day->Date().DatePart() < today)
+            continue;
+        TAvailability scratch(&t->Availabilities());
+        scratch.SetDate(day->Date());
+        ClearAvailabilityBits(scratch.AvailabilityBits);
+        for (TPlayer* p : players)
+            if (p)
+                if (const TAvailability* a = p->Availability().ItemByDate(day->Date()))
+                    MergeAvailabilityBits(scratch.AvailabilityBits, a->AvailabilityBits);
+        scratch.SetConvertedBits(false);
+        int slot = 0;
+        for (TTournamentTime* time : day->TournamentTimes()) {
+            const int j = slot++;
+            if (time->Time().IsZero())
+                continue;
+            ++slotCount;
+            if (j < 96 && IsAvailabilityBitSet(scratch.ConvertedBits, j))
+                ++away;
+        }
+    }
+    if (slotCount == 0)
+        return 100;
+    return static_cast<int>(std::nearbyint(100.0 * away / slotCount));
+}
+
+int TMatch::NumPlayersPreviouwWeek() const {
+    TPlayerList players;
+    GetPotentialPlayers(players);
+    int count = 0;
+    for (const TPlayer* p : players)
+        if (p->PlaysPreviousWeek())
+            ++count;
+    return count;
+}
+
+void TMatch::FindMatchFirstTime(TDateTime& aTime) const {
+    const bool loserNode = IsLoser();
+    for (const TMatch* s : {FSource1, FSource2}) {
+        if (!s || s->Entry())
+            continue;
+        if (s->PlayTime().IsZero())
+            s->FindMatchFirstTime(aTime);
+        else
+            EstimateRaise(aTime, s);
+        if (loserNode)
+            EstimateRaise(aTime, s->WinnerTo());
+    }
+    if (FSource1 || !FLink || !FLink->SourceDraw())
+        return;
+    if (FLink->SourceDraw()->IsRoundRobin()) {
+        if (const TMatch* last = FLink->SourceDraw()->LastScheduledMatch())
+            if (last->PlayTime() > aTime)
+                aTime = last->PlayTime();
+        return;
+    }
+    if (const TMatch* source = FLink->SourceMatch()) {
+        if (source->PlayTime().IsZero())
+            source->FindMatchFirstTime(aTime);
+        else if (source->PlayTime() > aTime)
+            aTime = source->PlayTime();
+    }
+}
+
+bool TMatch::FindMatchPlayers(TPlayerList& players) const {
+    bool complete = true;
+    for (const TMatch* s : {FSource1, FSource2}) {
+        if (!s) {
+            complete = false;
+            continue;
+        }
+        if (s->Entry()) {
+            s->GetEntryPlayers(players);
+        } else if (s->Link()) {
+            EstimateLinkPlayers(s->Link(), players);
+        } else if (s->Winner() == 0 && !s->FindMatchPlayers(players)) {
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+void TMatch::Plan() {
+    TTournament* t = Tournament();
+    if (!t)
+        return;
+    if (t->TournamentDays().Count() == 0) {
+        t->MessageSink().ShowMessage(QStringLiteral("This tournament does not have any days to schedule matches.\r\n"
+                                                    "Please check the tournament properties."));
+        return;
+    }
+    if (t->FPlanEvent)
+        t->FPlanEvent(this);
+    if (FDraw)
+        FDraw->Invalidate();
+}
+
+}  // namespace orvane

@@ -1,0 +1,143 @@
+// Schedule estimates of a node with the tournament's clock pinned.
+#include "draw_play_fixture.h"
+
+#include "base/message_sink.h"
+#include "model/draws/link.h"
+#include "model/people/player.h"
+#include "model/venues/availability.h"
+#include "model/venues/tournament_day.h"
+
+namespace orvane {
+namespace {
+
+TDateTime EstimateDay(int day) { return TDateTime::FromDate(2026, 6, day); }
+TDateTime EstimateAt(int day, int hour) { return TDateTime(EstimateDay(day).Value + hour / 24.0); }
+
+class ScheduleEstimates : public DrawPlay {
+protected:
+    void SetUp() override {
+        TDrawGenerator g;
+        g.MakeProgressive(8, 1, 0, 0);
+        Load(1, 8, g.DBMatches);
+        FTournament.FClock = [this] { return FNow; };
+        FTournament.SetMessageSink(&FSink);
+    }
+    // A day with four slots from 9:00, one an hour.
+    TTournamentDay* AddDay(int day) {
+        TTournamentDay* d = FTournament.TournamentDays().TCollection<TTournamentDay>::Add();
+        d->SetDate(EstimateDay(day));
+        for (int hour = 9; hour < 13; ++hour) {
+            TTournamentTime* slot = d->TournamentTimes().Add();
+            slot->SetTournamentDay(d);
+            slot->SetTime(TDateTime(hour / 24.0));
+        }
+        return d;
+    }
+    TPlayer* PlayerOn(int planning) {
+        TEntry* e = Place({planning}).front();
+        TPlayer* p = FTournament.Players().Add();
+        e->SetPlayer1(p);
+        return p;
+    }
+    void Away(TPlayer* p, int day, int fromQuarter, int toQuarter) {
+        TAvailability* a = FTournament.Availabilities().Add();
+        a->SetDate(EstimateDay(day));
+        for (int q = fromQuarter; q < toQuarter; ++q)
+            SetAvailabilityBit(a->AvailabilityBits, q);
+        p->Availability().Add(a);
+    }
+
+    TDateTime FNow = EstimateAt(1, 8);
+    TRecordingMessageSink FSink;
+};
+
+TEST_F(ScheduleEstimates, NotAvailableShareCountsTheRemainingDaysSlots) {
+    AddDay(1);
+    AddDay(2);
+    TMatch* m = Node(3001);
+    EXPECT_EQ(m->NotAvailablePercentage(), 0) << "a side without entry";
+    TPlayer* a = PlayerOn(4001);
+    TPlayer* b = PlayerOn(4002);
+    EXPECT_EQ(m->NotAvailablePercentage(), 0) << "no availability records";
+    Away(a, 1, 36, 40);  // 9:00 to 10:00
+    Away(b, 2, 36, 48);  // 9:00 to 12:00
+    EXPECT_EQ(m->NotAvailablePercentage(), 50);  // 4 of 8 slots
+    FNow = EstimateAt(2, 8);
+    EXPECT_EQ(m->NotAvailablePercentage(), 75) << "yesterday no longer counts";
+    FNow = EstimateAt(3, 8);
+    EXPECT_EQ(m->NotAvailablePercentage(), 100) << "every day in the past";
+}
+
+TEST_F(ScheduleEstimates, PlayersOfThePreviousWeekAreCounted) {
+    PlayerOn(4001)->SetPlaysPreviousWeek(true);
+    PlayerOn(4003)->SetPlaysPreviousWeek(true);
+    PlayerOn(4004);
+    EXPECT_EQ(Node(3001)->NumPlayersPreviouwWeek(), 1);
+    EXPECT_EQ(Node(2001)->NumPlayersPreviouwWeek(), 2);
+}
+
+TEST_F(ScheduleEstimates, FirstTimeFollowsUndecidedFeedingMatches) {
+    Place({4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008});
+    Node(3001)->SetPlayTime(EstimateAt(1, 10));
+    Node(3003)->SetPlayTime(EstimateAt(1, 12));
+    TDateTime time;
+    Node(1001)->FindMatchFirstTime(time);
+    EXPECT_EQ(time, EstimateAt(1, 12)) << "through the unscheduled semi-finals";
+    Result(3003, 1, {{6, 0}});
+    time = TDateTime();
+    Node(1001)->FindMatchFirstTime(time);
+    EXPECT_EQ(time, EstimateAt(1, 10)) << "a decided match no longer holds it back";
+    time = EstimateAt(1, 11);
+    Node(2001)->FindMatchFirstTime(time);
+    EXPECT_EQ(time, EstimateAt(1, 11)) << "the time only grows";
+}
+
+TEST_F(ScheduleEstimates, FirstTimeOfALinkedLineWaitsForTheSourceMatch) {
+    TDraw* main = FDraw;
+    TDrawGenerator g;
+    g.MakeProgressive(4, 1, 0, 0);
+    TDraw* qualifying = Load(1, 4, g.DBMatches);
+    qualifying->MatchByPlanning(1001)->SetPlayTime(EstimateAt(2, 9));
+    TLink* link = FTournament.Links().Add();
+    link->SetSourceDraw(qualifying);
+    link->SetSourceRanking(1);
+    main->MatchByPlanning(4001)->SetLink(link);
+    ASSERT_EQ(link->SourceMatch(), qualifying->MatchByPlanning(1001));
+    TDateTime time;
+    main->MatchByPlanning(3001)->FindMatchFirstTime(time);
+    EXPECT_EQ(time, EstimateAt(2, 9));
+}
+
+TEST_F(ScheduleEstimates, PlayersWhoCanStillArrive) {
+    TPlayer* a = PlayerOn(4001);
+    TPlayer* b = PlayerOn(4002);
+    TPlayer* c = PlayerOn(4003);
+    TPlayerList players;
+    EXPECT_FALSE(Node(2001)->FindMatchPlayers(players)) << "line 4004 is empty";
+    EXPECT_EQ(players.Count(), 3);
+    EXPECT_GE(players.IndexOf(a), 0);
+    EXPECT_GE(players.IndexOf(b), 0);
+    EXPECT_GE(players.IndexOf(c), 0);
+    PlayerOn(4004);
+    players.Clear();
+    EXPECT_TRUE(Node(2001)->FindMatchPlayers(players));
+    EXPECT_TRUE(Node(2001)->FindMatchPlayers(players));
+    EXPECT_EQ(players.Count(), 4) << "each player once";
+}
+
+TEST_F(ScheduleEstimates, PlanNeedsTournamentDays) {
+    std::vector<TMatch*> planned;
+    FTournament.FPlanEvent = [&planned](TMatch* m) { planned.push_back(m); };
+    Node(3001)->Plan();
+    EXPECT_TRUE(planned.empty());
+    ASSERT_EQ(FSink.Messages.size(), 1);
+    EXPECT_EQ(FSink.Messages.front(), QStringLiteral("This tournament does not have any days to schedule matches.\r\n"
+                                                     "Please check the tournament properties."));
+    AddDay(1);
+    Node(3001)->Plan();
+    EXPECT_EQ(planned, std::vector<TMatch*>{Node(3001)});
+    EXPECT_EQ(FSink.Messages.size(), 1);
+}
+
+}  // namespace
+}  // namespace orvane
