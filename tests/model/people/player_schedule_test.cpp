@@ -2,6 +2,7 @@
 #include "venues/venue_fixture.h"
 
 #include "model/events/league.h"
+#include "model/reference/date_display.h"
 
 using namespace orvane;
 
