@@ -1,6 +1,8 @@
 // Draw list look-up and orders.
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
+#include "model/draws/link.h"
+#include "model/draws/match.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
 
@@ -66,6 +68,26 @@ TEST_F(DrawListOrders, SizeOrdersBreakTiesByTheSmallerEvent) {
     EXPECT_EQ(Names(), (QStringList{"First 64", "Second 64", "First 32"}));
     List.SortSize();
     EXPECT_EQ(Names(), (QStringList{"First 32", "First 64", "Second 64"}));
+}
+
+TEST_F(DrawListOrders, PlayOrderPutsAFeedingDrawFirstWhateverItsStage) {
+    TEvent* event = NewEvent(1);
+    TStage* main = T.Stages().Add();
+    TStage* qualifying = T.Stages().Add();
+    main->SetDisplayOrder(1);
+    qualifying->SetDisplayOrder(2);
+    TDraw* mainDraw = Draw("Main", event, main, 1);
+    TDraw* qualifyingDraw = Draw("Qualifying", event, qualifying, 1);
+    TMatch* line = T.Matches().Add();
+    line->SetDraw(mainDraw);
+    TLink* link = T.Links().Add();
+    link->SetSourceDraw(qualifyingDraw);
+    line->SetLink(link);
+    ASSERT_TRUE(qualifyingDraw->LinksTo(mainDraw));
+    List.Sort();
+    EXPECT_EQ(Names(), (QStringList{"Main", "Qualifying"}));
+    List.SortPlayOrder();
+    EXPECT_EQ(Names(), (QStringList{"Qualifying", "Main"}));
 }
 
 TEST_F(DrawListOrders, ItemByNameIgnoresCaseButNotBlanks) {
