@@ -224,10 +224,23 @@ public:
     TLocationCapacity* ItemByLocation(const TLocation* location) const;
 };
 
+// Draw orders by exchange sort, not stable (draw_list.cpp). A draw without event sorts as event ID 0,
+// one without stage as display order 0.
 class TDrawList : public TTypedList<TDraw> {
 public:
     TDraw* GetDraw(int index) const { return Get(index); }
     void SetDraw(int index, TDraw* value) { Set(index, value); }
+    // The first draw of that name, case ignored; the name is not trimmed.
+    TDraw* ItemByName(const QString& name) const;
+    // Event, stage display order, position, name.
+    void Sort();
+    void SortFinalPositions();
+    // Size (smaller first), event, name.
+    void SortSize();
+    // Size (larger first), event (smaller first), name.
+    void SortSizeDesc();
+    // Event, a draw that feeds another before it, stage display order, name.
+    void SortPlayOrder();
 };
 
 class TDrawFormatItemList : public TTypedList<TDrawFormatItem> {

@@ -1,7 +1,6 @@
 // Round numbers, round names and match numbers of a draw's nodes. None of them belongs to the skeleton:
 // round and match numbers are computed once for a draw loaded without them, round names every time a
 // draw is loaded.
-#include "model/core/service_seams.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/match.h"
@@ -523,8 +522,7 @@ bool TDraw::ApplyDefaultFixtureTemplate() {
             fixtureTemplate->Stages() != legs)
             continue;
         FFixtureTemplate = fixtureTemplate;
-        SeamFixtureTemplateExecute(fixtureTemplate, this);
-        InitRoundNames();
+        fixtureTemplate->Execute(this);
         return true;
     }
     return false;

@@ -16,6 +16,8 @@
 
 namespace orvane {
 
+class TEventSettings;
+
 // The status of an event or a stage from its statistics (the status table of the score rules).
 TEventStatus EventStatusFromDrawStats(const TDrawStats& stats);
 // Adds the schedule, match, result and drawn-entry counts of a draw or stage.
@@ -164,6 +166,9 @@ public:
     TStage* GetEmptyStage(int stageType);
     void CheckQAVDrawSize();
     void InitQAVDrawSize();
+    // Estimates the matches of main draw, consolation and qualifying from the planned settings and
+    // the complete teams, and the event's duration from them; without settings the counts become 0.
+    void CalculateMatches(const TEventSettings* settings);
     // Appends the event's lines of the TV feed fragment.
     void AsXML(QStringList& xml) const;
 

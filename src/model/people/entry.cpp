@@ -4,7 +4,6 @@
 #include "model/core/enumerations.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
-#include "model/core/service_seams.h"
 #include "model/core/tournament.h"
 #include "model/reference/name_text.h"
 
@@ -272,8 +271,8 @@ void TEntry::GetPartners(const TPlayer* player, TPlayerList& list) const {
 }
 
 bool TEntry::CheckConflicts(bool showMessages) {
-    const bool first = FPlayer1 && SeamPlayerCheckConflicts(FPlayer1, showMessages);
-    const bool second = FPlayer2 && SeamPlayerCheckConflicts(FPlayer2, showMessages);
+    const bool first = FPlayer1 && FPlayer1->CheckConflicts(showMessages);
+    const bool second = FPlayer2 && FPlayer2->CheckConflicts(showMessages);
     return first || second;
 }
 

@@ -270,6 +270,31 @@ public:
     TPlayerKZR* PlayerKZR() { return FKZR.get(); }
     TPlayerUTR* PlayerUTR() { return FUTR.get(); }
 
+    // --- Matches, schedule and availability over all entries (player_schedule.cpp)
+    // The entries' scheduled matches, sorted by the list's own order.
+    void ScheduledMatches(TMatchList& matches);
+    void MatchesToPlay(TMatchList& matches, bool includeFinished, bool includeNotScheduled);
+    int MaxMatchesToFinal() const;
+    int MatchesOnDate(TDateTime date, const TMatch* match) const;
+    // The most matches one entry has on the date (0 without entries).
+    int MatchesOnDatePerEvent(TDateTime date, const TMatch* match) const;
+    TCourt* IsOnCourt();
+    // Fills Conflicts with a line for every pair of conflicting matches to play; shows the lines in a
+    // warning when asked and there are any.
+    bool CheckConflicts(bool showMessage);
+    // Share of the tournament's time slots (with a time) the player is away for, 0 to 100; 100 when
+    // no slot counts. fromToday skips the days before today's date.
+    int NotAvailablePercentage(bool fromToday);
+    int NotAvailablePercentage(bool fromToday, TDateTime now);
+    // Whole minutes left of the break after the last match; 0 once it is over.
+    int BreakTime() const;
+    int BreakTime(TDateTime now) const;
+    // The youngest league (by age) of the player's sex whose first event admits the date of birth.
+    TLeague* CalculateJudoLeague();
+    // The league's weight class for the current weight; none without league.
+    TEvent* CalculateJudoEvent(TLeague* league) const;
+    TEvent* CalculateJudoEvent();
+
     // --- Life
     void Save();
     // Unlinks everything that hangs on the record, persists the deletion and frees it: the caller's
