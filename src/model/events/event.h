@@ -169,6 +169,10 @@ public:
     // Estimates the matches of main draw, consolation and qualifying from the planned settings and
     // the complete teams, and the event's duration from them; without settings the counts become 0.
     void CalculateMatches(const TEventSettings* settings);
+    // Gives every entry its range of final places over all stages and draws (event_final_positions.cpp)
+    // and appends the placed entries to entryList; an entry whose matches were all walkovers or byes
+    // takes no place.
+    void CalculateFinalPositions(TEntryList& entryList);
     // Appends the event's lines of the TV feed fragment.
     void AsXML(QStringList& xml) const;
 
