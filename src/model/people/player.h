@@ -5,11 +5,13 @@
 #include "base/money.h"
 #include "model/core/record_kinds.h"
 #include "model/draws/score.h"
+#include "model/people/first_match.h"
 #include "model/people/record_text_index.h"
 #include "model/people/withdrawal.h"
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -294,6 +296,14 @@ public:
     // The league's weight class for the current weight; none without league.
     TEvent* CalculateJudoEvent(TLeague* league) const;
     TEvent* CalculateJudoEvent();
+    // Appends a first-match row for every entry that is not in a draw or still active: its first
+    // scheduled match when it has one. With setWarnedStatus the match records that the player was
+    // told. The caller empties FirstMatches beforehand.
+    void MakeFirstMatches(bool setWarnedStatus);
+    // The player's first-match rows, owned by the player.
+    const TFirstMatchList& FirstMatches() const { return FFirstMatches; }
+    TFirstMatch* AddFirstMatch();
+    void ClearFirstMatches();
 
     // --- Life
     void Save();
@@ -316,6 +326,8 @@ public:
     int FindTeamNr() const;
 
 private:
+    std::vector<std::unique_ptr<TFirstMatch>> FFirstMatchRows;
+    TFirstMatchList FFirstMatches;
     int FPlayerType = 1;
     QString FName;
     QString FFirstName;

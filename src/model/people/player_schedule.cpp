@@ -182,4 +182,63 @@ TEvent* TPlayer::CalculateJudoEvent() {
     return CalculateJudoEvent(CalculateJudoLeague());
 }
 
+TFirstMatch* TPlayer::AddFirstMatch() {
+    FFirstMatchRows.push_back(std::make_unique<TFirstMatch>());
+    TFirstMatch* row = FFirstMatchRows.back().get();
+    FFirstMatches.Add(row);
+    return row;
+}
+
+void TPlayer::ClearFirstMatches() {
+    FFirstMatches.Clear();
+    FFirstMatchRows.clear();
+}
+
+void TPlayer::MakeFirstMatches(bool setWarnedStatus) {
+    for (TEntry* entry : FEntries) {
+        const bool inDraw = !entry->Matches().IsEmpty();
+        if (inDraw && !entry->Active())
+            continue;
+        TFirstMatch* row = AddFirstMatch();
+        row->Player = this;
+        row->Entry = entry;
+        if (!inDraw) {
+            const TEvent* event = entry->Event();
+            const bool noDraws = !event || event->Status() == TEventStatus::esNoDraws ||
+                                 event->Status() == TEventStatus::esNoPlayersInDraw;
+            row->Status = !noDraws || entry->IsOnExcludeList() ? fmNotInDraw : fmNoDrawMade;
+            continue;
+        }
+        entry->GetScheduledMatches_FirstMatch();
+        TMatchList& scheduled = entry->ScheduledMatches();
+        if (scheduled.IsEmpty()) {
+            row->Status = fmNotScheduled;
+            continue;
+        }
+        scheduled.Sort();
+        TMatch* match = scheduled.First();
+        row->Match = match;
+        row->Status = fmScheduled;
+        if (!setWarnedStatus)
+            continue;
+        // The status word keeps, per source line and player of the line's entry, that the player was told.
+        int status = match->Status();
+        const bool first = match->Entry1() == entry;
+        const bool second = match->Entry2() == entry;
+        if (first && entry->Player1() == this)
+            status |= 0x10;
+        if (first && entry->Player2() == this)
+            status |= 0x20;
+        if (second && entry->Player1() == this)
+            status |= 0x40;
+        if (second && entry->Player2() == this)
+            status |= 0x80;
+        if (status != match->Status()) {
+            match->SetStatus(status);
+            match->Save();
+        }
+        match->SetPlayerWarned(this, true);
+    }
+}
+
 }  // namespace orvane
