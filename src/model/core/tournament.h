@@ -265,6 +265,11 @@ public:
     void MakeEventStatistics(int aType);
     // Sorts the events, then appends the places of each event's final draw to the caller's list.
     void MakeEventWinnerList(TEventWinnerList& EventWinnerList, bool Semis, bool ConsWinner, bool ConsRunnerUp);
+    // Empties every team's and player's first-match rows, then lets each listed player build its own
+    // (with EmailOnly only players with an e-mail address).
+    void MakeFirstMatchList(TPlayerList& PlayerList, bool SetWarnedStatus, bool EmailOnly);
+    // Rows of the scheduled matches for each listed player the match has not told yet.
+    void MakeNotWarnedList(TPlayerList& PlayerList);
     // The decided matches of every event's draws, in collection order.
     void MakePressOverview(TMatchList& MatchList);
     // Only empties DailyMatchDatas: the reports fill it.

@@ -2,6 +2,9 @@
 
 #include "base/money.h"
 #include "model/core/tournament.h"
+#include "model/draws/match.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
 
 #include <algorithm>
 
@@ -237,6 +240,36 @@ void TTournament::MakeEventWinnerList(TEventWinnerList& EventWinnerList, bool Se
                     append(event, draw, -2, false);
             }
         }
+}
+
+void TTournament::MakeFirstMatchList(TPlayerList& PlayerList, bool SetWarnedStatus, bool EmailOnly) {
+    for (TPlayer* team : FTeams)
+        team->ClearFirstMatches();
+    for (TPlayer* player : FPlayers)
+        player->ClearFirstMatches();
+    for (TPlayer* player : PlayerList) {
+        if (EmailOnly && player->Email.trimmed().isEmpty())
+            continue;
+        player->MakeFirstMatches(SetWarnedStatus);
+    }
+}
+
+void TTournament::MakeNotWarnedList(TPlayerList& PlayerList) {
+    for (TPlayer* player : FPlayers)
+        player->ClearFirstMatches();
+    for (TMatch* match : ScheduledMatches) {
+        for (int place = 1; place <= 4; ++place) {
+            TEntry* entry = place <= 2 ? match->Entry1() : match->Entry2();
+            TPlayer* player = !entry ? nullptr : place % 2 == 1 ? entry->Player1() : entry->Player2();
+            if (!player || !PlayerList.Contains(player) || match->IsPlayerWarned(player))
+                continue;
+            TFirstMatch* row = player->AddFirstMatch();
+            row->Match = match;
+            row->Player = player;
+            row->Entry = entry;
+            row->Status = fmScheduled;
+        }
+    }
 }
 
 void TTournament::MakePressOverview(TMatchList& MatchList) {

@@ -120,6 +120,13 @@ TEST_F(EventFinalPositions, QualifyingPlacesStartAtOneAloneAndAfterTheMainDrawBe
     EXPECT_EQ(Range(qualifier2), Places(5, 8));
     EXPECT_EQ(Range(e[2]), Places(9, 10));
     EXPECT_EQ(Range(e[1]), Places(11, 14));
+
+    // A qualifying draw without qualifiers has no rounds to count from: its entries take no place.
+    q->SetDrawEndSize(0);
+    const TEntryList placed = Calculate();
+    EXPECT_EQ(Range(e[1]), Places(0, 0));
+    EXPECT_FALSE(placed.Contains(e[1]));
+    EXPECT_EQ(Range(qualifier1), Places(1, 4));
 }
 
 TEST_F(EventFinalPositions, ConsolationSectionsTakeTheirTables) {

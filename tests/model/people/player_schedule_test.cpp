@@ -109,4 +109,96 @@ TEST_F(PlayerSchedule, WeightClasses) {
     EXPECT_EQ(Me->CalculateJudoEvent(nullptr), nullptr);
 }
 
+TEST_F(PlayerSchedule, FirstMatchesTakeTheEarliestScheduledMatchOfEachActiveEntry) {
+    TMatch* later = MatchAt("Singles", At(5, 2, 14, 0));
+    MatchAt("Singles", At(5, 2, 10, 0))->SetWinner(2);  // lost: no row for this entry
+    TMatch* untimed = MatchAt("Doubles", TDateTime());
+    TEvent* noDraws = T.Events().Add();
+    TEntry* waiting = T.Entries().Add();
+    waiting->SetPlayer1(Me);
+    waiting->SetEvent(noDraws);
+    TStageEntry* entered = T.StageEntries().Add();
+    entered->SetEntry(waiting);
+    entered->SetStage(noDraws->AddStageType(1));
+    noDraws->UpdateStatus();
+    ASSERT_EQ(noDraws->Status(), TEventStatus::esNoDraws);
+
+    Me->MakeFirstMatches(true);
+    const TFirstMatchList& rows = Me->FirstMatches();
+    ASSERT_EQ(rows.Count(), 3);
+    EXPECT_EQ(rows[0]->Match, later);
+    EXPECT_EQ(rows[0]->Status, fmScheduled);
+    EXPECT_EQ(rows[0]->Player, Me);
+    EXPECT_EQ(later->Status() & 0xF0, 0x10) << "line 1, player 1";
+    EXPECT_TRUE(later->IsPlayerWarned(Me));
+    EXPECT_EQ(rows[1]->Match, nullptr);
+    EXPECT_EQ(rows[1]->Status, fmNotScheduled);
+    EXPECT_EQ(untimed->Status(), 0);
+    EXPECT_EQ(rows[2]->Entry, waiting);
+    EXPECT_EQ(rows[2]->Status, fmNoDrawMade);
+    // On the exclude list the entry is not in the draw, whatever the event's status.
+    TStageEntry* excluded = T.StageEntries().Add();
+    excluded->SetEntry(waiting);
+    excluded->SetStage(noDraws->AddStageType(9999));
+    Me->ClearFirstMatches();
+    Me->MakeFirstMatches(false);
+    ASSERT_EQ(Me->FirstMatches().Count(), 3);
+    EXPECT_EQ(Me->FirstMatches()[2]->Status, fmNotInDraw);
+    Me->ClearFirstMatches();
+
+    // Without the warned status nothing is marked; the caller empties the rows first.
+    TMatch* other = MatchAt("Mixed", At(5, 2, 16, 0));
+    Me->MakeFirstMatches(false);
+    EXPECT_EQ(Me->FirstMatches().Count(), 4);
+    EXPECT_EQ(other->Status(), 0);
+    EXPECT_FALSE(other->IsPlayerWarned(Me));
+}
+
+TEST_F(PlayerSchedule, FirstMatchAndNotWarnedListsOfTheTournament) {
+    TMatch* told = MatchAt("Singles", At(5, 2, 10, 0));
+    TPlayer* mailless = T.Players().Add();
+    mailless->Email = QStringLiteral("  ");
+    MatchAt("Mixed", At(5, 2, 9, 0))->Source1()->Entry()->SetPlayer1(mailless);
+    TPlayer* partner = T.Players().Add();
+    Me->Email = QStringLiteral("ada@example.org");
+
+    TPlayerList players;
+    players.Add(Me);
+    players.Add(mailless);
+    T.MakeFirstMatchList(players, true, true);
+    EXPECT_EQ(Me->FirstMatches().Count(), 1);
+    EXPECT_EQ(mailless->FirstMatches().Count(), 0) << "no address: skipped";
+    EXPECT_TRUE(told->IsPlayerWarned(Me));
+    T.MakeFirstMatchList(players, false, false);
+    EXPECT_EQ(mailless->FirstMatches().Count(), 1);
+    EXPECT_EQ(Me->FirstMatches().Count(), 1) << "the rows are rebuilt, not added to";
+
+    // A doubles match nobody was told about: a row for each listed player on its lines.
+    TMatch* untold = MatchAt("Doubles", At(5, 2, 12, 0));
+    untold->Source1()->Entry()->SetPlayer2(partner);
+    TPlayer* opponent = T.Players().Add();
+    untold->Source2()->Entry()->SetPlayer1(opponent);
+    TPlayer* unlisted = T.Players().Add();
+    untold->Source2()->Entry()->SetPlayer2(unlisted);
+    T.ScheduledMatches.Clear();
+    T.ScheduledMatches.Add(told);
+    T.ScheduledMatches.Add(untold);
+    players.Remove(mailless);
+    players.Add(partner);
+    players.Add(opponent);
+    T.MakeNotWarnedList(players);
+    EXPECT_EQ(mailless->FirstMatches().Count(), 0) << "emptied";
+    EXPECT_EQ(unlisted->FirstMatches().Count(), 0);
+    ASSERT_EQ(Me->FirstMatches().Count(), 1) << "told about the singles, not the doubles";
+    EXPECT_EQ(Me->FirstMatches()[0]->Match, untold);
+    ASSERT_EQ(partner->FirstMatches().Count(), 1);
+    const TFirstMatch* row = partner->FirstMatches()[0];
+    EXPECT_EQ(row->Match, untold);
+    EXPECT_EQ(row->Player, partner);
+    EXPECT_EQ(row->Entry, untold->Source1()->Entry());
+    EXPECT_EQ(row->Status, fmScheduled);
+    ASSERT_EQ(opponent->FirstMatches().Count(), 1);
+    EXPECT_EQ(opponent->FirstMatches()[0]->Entry, untold->Source2()->Entry());
+}
+
 }  // namespace
