@@ -140,6 +140,7 @@ TEST_F(EventFinalPositions, ConsolationSectionsTakeTheirTables) {
         {7, 0, 106001, {17, 24}},  // beyond the draw's places: offered as it is
         {6, 0, 102001, {5, 5}},   // repechage of the semi-finalists
         {6, 0, 104001, {1, 1}},   // a level outside the table
+        {1, 0, 102001, {5, 6}},   // first round: the consolation's places follow the main draw's half
         {3, 4, 103001, {5, 6}},   // full feed-in: 3 to 4 after the last feed-in round's places
         {3, 2, 102001, {3, 3}},
         {3, 4, 101002, {4, 4}},   // computed from the node: 2 to 2, raised by 2
