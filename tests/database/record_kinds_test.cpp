@@ -539,6 +539,18 @@ TEST_F(StoredRecordKinds, AFileWithoutTheirTablesGainsThemWhenOpened) {
     FT.Officials()[0]->Remarks = "kept";
     FT.Officials()[0]->Save();
     EXPECT_EQ(Scalar("SELECT count(*) FROM Official WHERE remarks = 'kept'"), 1);
+    // So are the node's, the club's and the stored files' later columns.
+    FDm.Close();
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("ALTER TABLE teammatch DROP COLUMN livescore; ALTER TABLE club DROP COLUMN numcourts3;"
+                   "ALTER TABLE tournamentfile DROP COLUMN contents;");
+    }
+    Reopen();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM pragma_table_info('teammatch') WHERE name = 'livescore'"), 1);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM pragma_table_info('club') WHERE name = 'numcourts3'"), 1);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM pragma_table_info('tournamentfile') WHERE name = 'contents'"), 1);
     // A table of the core that is missing is still refused.
     FDm.Close();
     {
