@@ -66,6 +66,9 @@ template <class T> struct TColumn {
     std::function<bool(const T&)> When;
     // A reference read only after the draws have loaded (their nodes and the draws themselves).
     bool Deferred = false;
+    // A reference read only once every table has loaded (to rubbers, schedule rows and the like, which
+    // are read after the draws).
+    bool Late = false;
 };
 
 class TTableInfo {
@@ -188,7 +191,7 @@ template <class T, class G, class S, class C> TColumn<T> RefColumn(const char* n
 }
 
 // A column over a public field of the record: a flag, an integer, a text (a memo when size is 0), a
-// double, an amount or a date and time, by the field's type.
+// double, bytes (a blob, null when empty), an amount or a date and time, by the field's type.
 template <class T, class M> TColumn<T> FieldColumn(const char* name, M T::*field, int size = 0) {
     TColumn<T> c;
     if constexpr (std::is_same_v<M, bool>) {
@@ -207,6 +210,10 @@ template <class T, class M> TColumn<T> FieldColumn(const char* name, M T::*field
         c.Info = {QString::fromLatin1(name), TColumnType::ctFloat, 0};
         c.Get = [field](const T& r) { return TColumnValue(r.*field); };
         c.Set = [field](T& r, const TColumnValue& v, TTournament&) { r.*field = ValueToFloat(v); };
+    } else if constexpr (std::is_same_v<M, QByteArray>) {
+        c.Info = {QString::fromLatin1(name), TColumnType::ctBlob, 0};
+        c.Get = [field](const T& r) { return (r.*field).isEmpty() ? TColumnValue() : TColumnValue(r.*field); };
+        c.Set = [field](T& r, const TColumnValue& v, TTournament&) { r.*field = ValueToBlob(v); };
     } else if constexpr (std::is_same_v<M, TMoney>) {
         c.Info = {QString::fromLatin1(name), TColumnType::ctCurrency, 0};
         c.Get = [field](const T& r) { return TColumnValue((r.*field).Raw()); };

@@ -401,8 +401,8 @@ void Tdm::LoadTable(const TTable<T>& table, TCollection<T>& collection, const st
         for (const auto& [i, column] : columns) {
             const TColumn<T>* c = column;  // a lambda cannot capture a structured binding in every compiler
             TColumnValue value = ReadColumnValue(q, i, c->Info.Type, table.Name());
-            if (c->Deferred)
-                FDeferred.push_back([this, c, record, value] { c->Set(*record, value, FTournament); });
+            if (c->Deferred || c->Late)
+                (c->Late ? FLate : FDeferred).push_back([this, c, record, value] { c->Set(*record, value, FTournament); });
             else
                 c->Set(*record, value, FTournament);
         }
@@ -443,6 +443,7 @@ void Tdm::OpenTournament() {
     TTournament& t = FTournament;
     try {
         FDeferred.clear();
+        FLate.clear();
         // The countries records refer to by their ids come from the built-in table.
         FillCountries(t.Countries(), t.Settings.Sport, t.Settings.Organization);
         LoadLocationCountry();
@@ -539,6 +540,9 @@ void Tdm::OpenTournament() {
         LoadTable(OrderOfPlayItemTable(), t.OrderOfPlayItems());
         LoadTable(CodeViolationTable(), t.CodeViolations());
         LoadTable(MatchWarningTable(), t.MatchWarnings());
+        for (auto& resolve : FLate)
+            resolve();
+        FLate.clear();
         // What is derived from the stored records: the match lists and, per event, its stages in order
         // (renumbered and saved where their numbers changed) and its status.
         t.ClassifyAllMatches();
@@ -549,6 +553,7 @@ void Tdm::OpenTournament() {
     } catch (...) {
         // A half-loaded tournament is never left behind: closed and empty, and the caller shows why.
         FDeferred.clear();
+        FLate.clear();
         Close();
         t.Clear();
         throw;
@@ -607,8 +612,16 @@ void Tdm::ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDr
         if (!node)
             node = t.Matches().Add();
         node->SetID(id);
-        for (const auto& [i, c] : columns)
-            c->Set(*node, ReadColumnValue(q, i, c->Info.Type, table.Name()), t);
+        for (const auto& [i, column] : columns) {
+            const TColumn<TMatch>* c = column;  // a lambda cannot capture a structured binding in every compiler
+            if (c->Late) {
+                TColumnValue value = ReadColumnValue(q, i, c->Info.Type, table.Name());
+                if (!IsNullValue(value))
+                    FLate.push_back([this, c, node, value] { c->Set(*node, value, FTournament); });
+            } else {
+                c->Set(*node, ReadColumnValue(q, i, c->Info.Type, table.Name()), t);
+            }
+        }
         TDrawNodeLinks links{node, {}};
         for (int k = 0; k < 4; ++k)
             links.Codes[k] = codeColumns[k] >= 0 ? static_cast<int>(q.ColumnInt(codeColumns[k])) : 0;
@@ -622,6 +635,10 @@ void Tdm::LoadDraw(TDraw* draw) {
     TSqliteStatement& q = Cached(QStringLiteral("SELECT * FROM [teammatch] WHERE [draw] = @draw ORDER BY [id]"));
     q.BindInt("@draw", draw->ID());
     ReadDrawNodes(q, [&nodes, draw](int drawId) { return drawId == draw->ID() ? &nodes : nullptr; });
+    // Outside a tournament's load everything a node refers to is there already.
+    for (auto& resolve : FLate)
+        resolve();
+    FLate.clear();
     FinishDrawLoad(draw, nodes);
 }
 
@@ -748,23 +765,35 @@ template <class T> void Tdm::SaveList(const TTable<T>& table, TBatchList<T>& lis
 
 namespace {
 
+// The list, then every further column of the node that it lacks, in the map's order: a batch that
+// may have changed anything of a match writes all its values, not only those of the first file's
+// columns. The structure columns are the draw writers' own.
+QStringList DataModuleWithEveryNodeColumn(QStringList names) {
+    for (const TColumn<TMatch>& c : MatchTable().Columns)
+        if (c.Get && c.Group == cgPlain && !names.contains(c.Info.Name, Qt::CaseInsensitive))
+            names << c.Info.Name.toLower();
+    return names;
+}
+
 const QStringList& MatchListColumns(TMatchListType type) {
     static const QStringList roundNr = {"reversehomeaway", "stage", "matchnr", "roundnr", "plandate", "prevplaytime", "matchorder"};
     static const QStringList planning = {"entry", "link", "winner", "plandate", "prevplaytime", "matchorder", "court", "location"};
+    // With what clearing a result or the officials resets beyond the first file's columns.
     static const QStringList clear = {"entry", "link", "winner", "scorestatus", "plandate", "prevplaytime", "court",
                                       "location", "team1set1", "team2set1", "team1set2", "team2set2", "team1set3",
                                       "team2set3", "team1set4", "team2set4", "team1set5", "team2set5", "team1set6",
                                       "team2set6", "team1set7", "team2set7", "tiebreak1", "tiebreak2", "tiebreak3",
                                       "tiebreak4", "tiebreak5", "tiebreak6", "tiebreak7", "team1penaltypoints",
-                                      "team2penaltypoints", "scoresheetprinted", "forwardloser", "reversehomeaway"};
-    static const QStringList batch = {"entry", "link", "court", "location", "team1set1", "team2set1", "team1set2",
-                                      "team2set2", "team1set3", "team2set3", "team1set4", "team2set4", "team1set5",
-                                      "team2set5", "team1set6", "team2set6", "team1set7", "team2set7", "tiebreak1",
-                                      "tiebreak2", "tiebreak3", "tiebreak4", "tiebreak5", "tiebreak6", "tiebreak7",
-                                      "team1penaltypoints", "team2penaltypoints", "winner", "scorestatus",
-                                      "forwardloser", "reversehomeaway", "stage", "matchnr", "roundnr", "matchorder",
-                                      "highlight", "notetimestamp", "note", "plandate", "prevplaytime",
-                                      "scoresheetprinted", "ranking"};
+                                      "team2penaltypoints", "scoresheetprinted", "forwardloser", "reversehomeaway",
+                                      "official1", "official2", "starttime", "shuttles", "matchformprinted",
+                                      "team1penaltypointsrubbers", "team2penaltypointsrubbers", "status"};
+    static const QStringList batch = DataModuleWithEveryNodeColumn(
+        {"entry", "link", "court", "location", "team1set1", "team2set1", "team1set2", "team2set2", "team1set3",
+         "team2set3", "team1set4", "team2set4", "team1set5", "team2set5", "team1set6", "team2set6", "team1set7",
+         "team2set7", "tiebreak1", "tiebreak2", "tiebreak3", "tiebreak4", "tiebreak5", "tiebreak6", "tiebreak7",
+         "team1penaltypoints", "team2penaltypoints", "winner", "scorestatus", "forwardloser", "reversehomeaway",
+         "stage", "matchnr", "roundnr", "matchorder", "highlight", "notetimestamp", "note", "plandate",
+         "prevplaytime", "scoresheetprinted", "ranking"});
     static const QStringList none;
     switch (type) {
     case TMatchListType::mltRoundNr:
@@ -789,11 +818,15 @@ void Tdm::SaveMatchList(TBatchList<TMatch>& list, TMatchListType type) {
         return;
     const QStringList& names = MatchListColumns(type);
     if (!names.isEmpty()) {
+        // The chosen columns, found once for the whole list.
+        const std::vector<TColumn<TMatch>>& columns = MatchTable().Columns;
+        std::vector<char> chosen(columns.size());
+        for (size_t i = 0; i < columns.size(); ++i)
+            chosen[i] = names.contains(columns[i].Info.Name, Qt::CaseInsensitive);
+        auto pick = [&chosen, &columns](const TColumn<TMatch>& c) { return chosen[static_cast<size_t>(&c - columns.data())] != 0; };
         TSqliteTransaction transaction(FDb);
         for (TMatch* m : list.Items())
-            WriteRecord<TMatch>(
-                MatchTable(), *m, [&names](const TColumn<TMatch>& c) { return names.contains(c.Info.Name, Qt::CaseInsensitive); },
-                true);
+            WriteRecord<TMatch>(MatchTable(), *m, pick, true);
         transaction.Commit();
     }
     list.Clear();

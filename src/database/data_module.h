@@ -154,6 +154,8 @@ private:
     std::unordered_map<QString, TSqliteStatement> FStatements;
     // Loading: references to records that are read after the record itself.
     std::vector<std::function<void()>> FDeferred;
+    // ... and references read once every table is there.
+    std::vector<std::function<void()>> FLate;
 };
 
 }  // namespace orvane

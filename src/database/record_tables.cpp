@@ -2,13 +2,13 @@
 // violations, withdrawals, replacements, orders of play and their items, leagues, rankings and
 // ratings, player levels, rubbers, match warnings, entry form items, league scoring formats, the
 // rubbers of events, the tournament information, prize money, event schedules, para classes, draw
-// formats, counties, and the kinds whose records hold no stored field yet (mail templates, tournament
-// files), whose tables keep their ids.
+// formats, counties, mail templates and the files kept in the tournament.
 #include "database/tournament_tables.h"
 
 #include "model/people/player_ratings.h"
 
 #include <array>
+#include <memory>
 #include <tuple>
 
 namespace orvane {
@@ -28,12 +28,6 @@ TColumn<TSubMatch> RecordTablesScoreColumn(const QString& name, int set, int sid
         m.SetScores(score);
     };
     return c;
-}
-
-// A kind whose records hold no stored field yet: the table keeps their ids.
-template <class R> const TTable<R>& RecordTablesIdOnly(const char* name) {
-    static const TTable<R> t(QString::fromLatin1(name), std::vector<TColumn<R>>{});
-    return t;
 }
 
 // One prize of the tournament information's prize table held in a public array.
@@ -529,7 +523,13 @@ const TTable<TParaClass>& ParaClassTable() {
     return t;
 }
 
-const TTable<TMailTemplate>& MailTemplateTable() { return RecordTablesIdOnly<TMailTemplate>("mailtemplate"); }
+const TTable<TMailTemplate>& MailTemplateTable() {
+    static const TTable<TMailTemplate> t("mailtemplate", {
+        AddedColumn(FieldColumn<TMailTemplate>("name", &TMailTemplate::Name, 100)),
+        AddedColumn(FieldColumn<TMailTemplate>("body", &TMailTemplate::Body)),
+    });
+    return t;
+}
 
 const TTable<TDrawFormat>& DrawFormatTable() {
     using F = TDrawFormat;
@@ -578,7 +578,27 @@ const TTable<TRatingSection>& RatingSectionTable() {
     });
     return t;
 }
-const TTable<TTournamentFile>& TournamentFileTable() { return RecordTablesIdOnly<TTournamentFile>("tournamentfile"); }
+const TTable<TTournamentFile>& TournamentFileTable() {
+    using F = TTournamentFile;
+    static const TTable<F> t = [] {
+        // The contents, null when none are loaded.
+        auto contents = FileColumn<F>("contents", TColumnType::ctBlob);
+        contents.Info.Added = true;
+        contents.Get = [](const F& f) { return f.Stream() ? TColumnValue(*f.Stream()) : TColumnValue(); };
+        contents.Set = [](F& f, const TColumnValue& v, TTournament&) {
+            f.SetStream(IsNullValue(v) ? nullptr : std::make_unique<QByteArray>(ValueToBlob(v)));
+        };
+        return TTable<F>("tournamentfile", {
+            AddedColumn(FieldColumn<F>("filename", &F::FileName, 255)),
+            AddedColumn(FieldColumn<F>("filedate", &F::FileDate)),
+            AddedColumn(FieldColumn<F>("filetype", &F::FileType)),
+            AddedColumn(FieldColumn<F>("filesize", &F::FileSize)),
+            AddedColumn(FieldColumn<F>("tag", &F::Tag)),
+            contents,
+        });
+    }();
+    return t;
+}
 
 // A player's KZR and UTR records, one row each, found again by their player when loaded.
 const TTable<TPlayerKZR>& PlayerKZRTable() {

@@ -38,6 +38,33 @@ TColumn<TTournamentMessage> MessageTypeColumn() {
     return c;
 }
 
+// A match's live score. Only a stored one is set at load, so that a file without live scores sends no
+// status change for every node.
+TColumn<TMatch> TournamentTablesLiveScoreColumn() {
+    TColumn<TMatch> c = IntColumn<TMatch>("livescore", &TMatch::Livescore, &TMatch::SetLivescore);
+    c.Set = [](TMatch& m, const TColumnValue& v, TTournament&) {
+        const int value = static_cast<int>(ValueToInt(v));
+        if (value != m.Livescore())
+            m.SetLivescore(value);
+    };
+    return c;
+}
+
+// The schedule row a match is in. The rows are read after the draws and link their match themselves;
+// a stored reference only adds what no row said.
+TColumn<TMatch> TournamentTablesScheduleColumn() {
+    TColumn<TMatch> c = RefColumn<TMatch>("tournamentschedule", &TMatch::TournamentSchedule,
+                                          &TMatch::SetTournamentSchedule, &T::TournamentSchedules);
+    c.Set = [](TMatch& m, const TColumnValue& v, TTournament& t) {
+        const int64_t id = ValueToInt(v);
+        if (TTournamentSchedule* row = id > 0 && id <= INT32_MAX ? t.TournamentSchedules().ItemByID(static_cast<int>(id)) : nullptr;
+            row && !m.TournamentSchedule())
+            m.SetTournamentSchedule(row);
+    };
+    c.Late = true;
+    return c;
+}
+
 // A round-robin grid line: the only rows whose manual ranking is stored.
 bool IsGridLine(const TMatch& m) { return m.Draw() && m.Draw()->IsRoundRobin() && m.Planning() % 1000 == 0; }
 
@@ -135,6 +162,13 @@ std::vector<TColumn<TMatch>> MatchColumns() {
         TextColumn<M>("team1shortcolor", 30, &M::Team1ShortColor, &M::SetTeam1ShortColor),
         TextColumn<M>("team2shirtcolor", 30, &M::Team2ShirtColor, &M::SetTeam2ShirtColor),
         TextColumn<M>("team2shortcolor", 30, &M::Team2ShortColor, &M::SetTeam2ShortColor),
+        RefColumn<M>("orgcourt", &M::OrgCourt, &M::SetOrgCourt, &T::Courts),
+        DateColumn<M>("orgplaytime", &M::OrgPlayTime, &M::SetOrgPlayTime),
+        IntColumn<M>("status", &M::Status, &M::SetStatus),
+        TextColumn<M>("code", 20, &M::Code, &M::SetCode),
+        IntColumn<M>("randomtag", &M::RandomTag, &M::SetRandomTag),
+        TournamentTablesLiveScoreColumn(),
+        TournamentTablesScheduleColumn(),
     };
     for (const TColumn<M>& a : added)
         c.push_back(AddedColumn(a));
@@ -188,6 +222,9 @@ const TTable<TCourt>& CourtTable() {
     static const TTable<TCourt> t = [] {
         auto match = RefColumn<TCourt>("teammatch", &TCourt::Match, &TCourt::SetMatch, &T::Matches);
         match.Deferred = true;
+        // The rubber on the court: rubbers are read last.
+        auto rubber = RefColumn<TCourt>("submatch", &TCourt::SubMatch, &TCourt::SetSubMatch, &T::SubMatches);
+        rubber.Late = true;
         return TTable<TCourt>("court", {
             TextColumn<TCourt>("name", 50, &TCourt::Name, &TCourt::SetName),
             RefColumn<TCourt>("location", &TCourt::Location, &TCourt::SetLocation, &T::Locations),
@@ -195,6 +232,7 @@ const TTable<TCourt>& CourtTable() {
             match,
             AddedColumn(IntColumn<TCourt>("sortorder", &TCourt::SortOrder, &TCourt::SetSortOrder)),
             AddedColumn(IntColumn<TCourt>("courtsurface", &TCourt::CourtSurface, &TCourt::SetCourtSurface)),
+            AddedColumn(rubber),
         });
     }();
     return t;
@@ -286,11 +324,26 @@ const TTable<TDistrict>& DistrictTable() {
     return t;
 }
 
+namespace {
+
+// The courts a club has on day 1 to 7 of the week.
+TColumn<TClub> TournamentTablesClubCourts(int day) {
+    TColumn<TClub> c = FileColumn<TClub>("", CT::ctInteger);
+    c.Info.Name = QStringLiteral("numcourts%1").arg(day);
+    c.Info.Added = true;
+    c.Get = [day](const TClub& r) { return TColumnValue(static_cast<int64_t>(r.NumCourts(day))); };
+    c.Set = [day](TClub& r, const TColumnValue& v, TTournament&) { r.SetNumCourts(day, static_cast<int>(ValueToInt(v))); };
+    return c;
+}
+
+}  // namespace
+
 const TTable<TClub>& ClubTable() {
     static const TTable<TClub> t("club", {
         TextColumn<TClub>("name", 50, &TClub::Name, &TClub::SetName),
-        TextColumn<TClub>("clubid", 20, &TClub::Abbreviation, &TClub::SetAbbreviation),
+        FieldColumn<TClub>("clubid", &TClub::ClubID, 20),
         RefColumn<TClub>("district", &TClub::District, &TClub::SetDistrict, &T::Districts),
+        AddedColumn(TextColumn<TClub>("abbreviation", 20, &TClub::Abbreviation, &TClub::SetAbbreviation)),
         AddedColumn(FieldColumn<TClub>("foreignid", &TClub::ForeignID, 50)),
         AddedColumn(FieldRefColumn<TClub>("location", &TClub::Location, &T::Locations)),
         AddedColumn(FieldColumn<TClub>("contact", &TClub::Contact, 100)),
@@ -310,6 +363,9 @@ const TTable<TClub>& ClubTable() {
         AddedColumn(FieldColumn<TClub>("website", &TClub::Website, 255)),
         AddedColumn(FieldColumn<TClub>("externallink", &TClub::ExternalLink, 255)),
         AddedColumn(FieldColumn<TClub>("memo", &TClub::Memo)),
+        TournamentTablesClubCourts(1), TournamentTablesClubCourts(2), TournamentTablesClubCourts(3),
+        TournamentTablesClubCourts(4), TournamentTablesClubCourts(5), TournamentTablesClubCourts(6),
+        TournamentTablesClubCourts(7),
     });
     return t;
 }
@@ -347,6 +403,96 @@ std::vector<TColumn<TPlayer>> TournamentTablesPersonColumns(std::vector<TColumn<
         FieldColumn<P>("entrymethod", &P::EntryMethod),
         FieldColumn<P>("onlineentryinfo", &P::OnlineEntryInfo),
         FieldColumn<P>("regonlineservice", &P::RegOnlineService),
+        // The age-group, acceptance, seeding and professional rankings and the rating figures.
+        FieldColumn<P>("ranking12", &P::Ranking12),
+        FieldColumn<P>("ranking14", &P::Ranking14),
+        FieldColumn<P>("ranking16", &P::Ranking16),
+        FieldColumn<P>("ranking18", &P::Ranking18),
+        FieldColumn<P>("ranking35", &P::Ranking35),
+        FieldColumn<P>("ranking40", &P::Ranking40),
+        FieldColumn<P>("ranking45", &P::Ranking45),
+        FieldColumn<P>("ranking50", &P::Ranking50),
+        FieldColumn<P>("ranking55", &P::Ranking55),
+        FieldColumn<P>("ranking60", &P::Ranking60),
+        FieldColumn<P>("ranking65", &P::Ranking65),
+        FieldColumn<P>("ranking70", &P::Ranking70),
+        FieldColumn<P>("ranking75", &P::Ranking75),
+        FieldColumn<P>("ranking80", &P::Ranking80),
+        FieldColumn<P>("acceptnationalranking", &P::AcceptNationalRanking),
+        FieldColumn<P>("acceptranking", &P::AcceptRanking),
+        FieldColumn<P>("rankingsi7day", &P::RankingSi7Day),
+        FieldColumn<P>("rankingdo7day", &P::RankingDo7Day),
+        FieldColumn<P>("proranking1", &P::ProRanking1),
+        FieldColumn<P>("proranking2", &P::ProRanking2),
+        FieldColumn<P>("acceptproranking", &P::AcceptProRanking),
+        FieldColumn<P>("prorankingsi7day", &P::ProRankingSi7Day),
+        FieldColumn<P>("prorankingdo7day", &P::ProRankingDo7Day),
+        FieldColumn<P>("acceptrankingjunior", &P::AcceptRankingJunior),
+        FieldColumn<P>("acceptrankingjunior14", &P::AcceptRankingJunior14),
+        FieldColumn<P>("acceptrankingjunior16", &P::AcceptRankingJunior16),
+        FieldColumn<P>("acceptrankingpro", &P::AcceptRankingPro),
+        FieldColumn<P>("seedrankingjunior", &P::SeedRankingJunior),
+        FieldColumn<P>("seedrankingjunior14", &P::SeedRankingJunior14),
+        FieldColumn<P>("seedrankingjunior16", &P::SeedRankingJunior16),
+        FieldColumn<P>("seedrankingpro", &P::SeedRankingPro),
+        FieldColumn<P>("rankingstatus", &P::RankingStatus, 50),
+        FieldColumn<P>("wolkrls", &P::WOLKRLS),
+        FieldColumn<P>("wolkrlu", &P::WOLKRLU),
+        FieldColumn<P>("wolkrlj", &P::WOLKRLJ),
+        FieldColumn<P>("wolkrla", &P::WOLKRLA),
+        FieldColumn<P>("wolkrgjuak", &P::WOLKRGJUAK),
+        FieldColumn<P>("wolkrgsen", &P::WOLKRGSEN),
+        FieldColumn<P>("dayofweek", &P::DayOfWeek),
+        FieldColumn<P>("picture", &P::Picture),
+        // The validation, the federation's account, fees and prize-money figures.
+        FieldColumn<P>("validated", &P::Validated),
+        FieldColumn<P>("validationflags", &P::ValidationFlags),
+        FieldColumn<P>("concurrency", &P::Concurrency, 50),
+        FieldColumn<P>("passport", &P::Passport),
+        FieldColumn<P>("qavflagshandled", &P::QAVFlagsHandled),
+        FieldColumn<P>("membershipcompleted", &P::MemberShipCompleted),
+        FieldColumn<P>("vekoobtained", &P::VEKOObtained),
+        FieldColumn<P>("suspended", &P::Suspended),
+        FieldColumn<P>("sanctioned", &P::Sanctioned),
+        FieldColumn<P>("maxtournaments", &P::MaxTournaments),
+        FieldColumn<P>("hascorvessaaccount", &P::HasCorvessaAccount),
+        FieldColumn<P>("ageflag", &P::AgeFlag),
+        FieldColumn<P>("agecheck", &P::AgeCheck),
+        FieldColumn<P>("wcsinglesmain", &P::WCSinglesMain),
+        FieldColumn<P>("wcsinglesqual", &P::WCSinglesQual),
+        FieldColumn<P>("wcdoublesmain", &P::WCDoublesMain),
+        FieldColumn<P>("wcdoublesqual", &P::WCDoublesQual),
+        FieldColumn<P>("wcusageallowancesingles", &P::WCUsageAllowanceSingles),
+        FieldColumn<P>("wcusageallowancedoubles", &P::WCUsageAllowanceDoubles),
+        FieldColumn<P>("qavsinglesstatus", &P::QAVSinglesStatus),
+        FieldColumn<P>("singlesround", &P::SinglesRound),
+        FieldColumn<P>("doublesround", &P::DoublesRound),
+        FieldColumn<P>("vekofee", &P::VEKOFee),
+        FieldColumn<P>("historicfines", &P::HistoricFines),
+        FieldColumn<P>("currentyearfines", &P::CurrentYearFines),
+        FieldColumn<P>("currentyearpf", &P::CurrentYearPF),
+        FieldColumn<P>("usd500fines", &P::USD500Fines),
+        FieldColumn<P>("totalamountdue", &P::TotalAmountDue),
+        FieldColumn<P>("minimumpayment", &P::MinimumPayment),
+        FieldColumn<P>("onsitefinesusd", &P::OnSiteFinesUSD),
+        FieldColumn<P>("outstandingfinesusd", &P::OutstandingFinesUSD),
+        FieldColumn<P>("paidincash", &P::PaidInCash),
+        FieldColumn<P>("qavrefundusd", &P::QAVRefundUSD),
+        FieldColumn<P>("qavrefundpaid", &P::QAVRefundPaid),
+        FieldColumn<P>("prizemoneydeductionusd", &P::PrizeMoneyDeductionUSD),
+        FieldColumn<P>("paymentissued", &P::PaymentIssued),
+        FieldColumn<P>("prizemoneysinglesinput", &P::PrizeMoneySinglesInput),
+        FieldColumn<P>("prizemoneydoublesinput", &P::PrizeMoneyDoublesInput),
+        FieldColumn<P>("prizemoneycomment", &P::PrizeMoneyComment),
+        FieldColumn<P>("taxpercentage", &P::TaxPercentage),
+        FieldColumn<P>("taxamount", &P::TaxAmount),
+        FieldColumn<P>("qaventryfee", &P::QAVEntryFee),
+        FieldColumn<P>("otheritemspaid", &P::OtherItemsPaid),
+        FieldColumn<P>("otheritemscollected", &P::OtherItemsCollected),
+        FieldColumn<P>("otheritemspaiddescription", &P::OtherItemsPaidDescription, 255),
+        FieldColumn<P>("otheritemscollecteddescription", &P::OtherItemsCollectedDescription, 255),
+        FieldColumn<P>("totalamount", &P::TotalAmount),
+        FieldColumn<P>("totalprizemoneypaid", &P::TotalPrizeMoneyPaid),
     };
     added.insert(added.end(), own.begin(), own.end());
     for (TColumn<P>& a : added)
@@ -560,14 +706,16 @@ const TTable<TFixtureTemplate>& FixtureTemplateTable() {
 }
 
 const TTable<TFixtureTemplateItem>& FixtureTemplateItemTable() {
-    static const TTable<TFixtureTemplateItem> t("fixturetemplateitem", {
-        FileColumn<TFixtureTemplateItem>("matchnr", CT::ctInteger),
-        FileColumn<TFixtureTemplateItem>("team1", CT::ctInteger),
-        FileColumn<TFixtureTemplateItem>("team2", CT::ctInteger),
-        FileColumn<TFixtureTemplateItem>("round", CT::ctInteger),
-        FileColumn<TFixtureTemplateItem>("stage", CT::ctInteger),
-        FileColumn<TFixtureTemplateItem>("location", CT::ctInteger),
-        FileColumn<TFixtureTemplateItem>("fixturetemplate", CT::ctReference),
+    using I = TFixtureTemplateItem;
+    static const TTable<I> t("fixturetemplateitem", {
+        FieldColumn<I>("matchnr", &I::matchNr),
+        FieldColumn<I>("team1", &I::Team1),
+        FieldColumn<I>("team2", &I::Team2),
+        FieldColumn<I>("round", &I::Round),
+        FieldColumn<I>("stage", &I::Stage),
+        FieldColumn<I>("location", &I::Location),
+        RefColumn<I>("fixturetemplate", &I::FixtureTemplate, &I::SetFixtureTemplate, &T::FixtureTemplates),
+        AddedColumn(FieldColumn<I>("rownr", &I::RowNr)),
     });
     return t;
 }
@@ -575,16 +723,19 @@ const TTable<TFixtureTemplateItem>& FixtureTemplateItemTable() {
 const TTable<TFixture>& FixtureTable() {
     static const TTable<TFixture> t("fixture", {
         TextColumn<TFixture>("name", 50, &TFixture::Name, &TFixture::SetName),
-        FileColumn<TFixture>("fixturetemplate", CT::ctReference),
+        RefColumn<TFixture>("fixturetemplate", &TFixture::FixtureTemplate, &TFixture::SetFixtureTemplate,
+                            &T::FixtureTemplates),
+        AddedColumn(FieldColumn<TFixture>("datesetting", &TFixture::DateSetting)),
+        AddedColumn(FieldColumn<TFixture>("timesetting", &TFixture::TimeSetting)),
     });
     return t;
 }
 
 const TTable<TFixtureItem>& FixtureItemTable() {
     static const TTable<TFixtureItem> t("fixtureitem", {
-        FileColumn<TFixtureItem>("round", CT::ctInteger),
-        FileColumn<TFixtureItem>("playtime", CT::ctDateTime),
-        FileColumn<TFixtureItem>("fixture", CT::ctReference),
+        FieldColumn<TFixtureItem>("round", &TFixtureItem::Round),
+        FieldColumn<TFixtureItem>("playtime", &TFixtureItem::PlayTime),
+        RefColumn<TFixtureItem>("fixture", &TFixtureItem::Fixture, &TFixtureItem::SetFixture, &T::Fixtures),
     });
     return t;
 }
@@ -703,6 +854,8 @@ const TTable<TLink>& LinkTable() {
             TextColumn<TLink>("name", 100, &TLink::Name, &TLink::SetName),
             source,
             IntColumn<TLink>("src_pos", &TLink::SourceRanking, &TLink::SetSourceRanking),
+            AddedColumn(IntColumn<TLink>("internalsrc_pos", &TLink::InternalSourceRanking,
+                                         &TLink::SetInternalSourceRanking)),
         });
     }();
     return t;
@@ -760,6 +913,10 @@ const TTable<TDraw>& DrawTable() {
             AddedColumn(FlagColumn<TDraw>("revised", &TDraw::Revised, &TDraw::SetRevised)),
             AddedColumn(IntColumn<TDraw>("qavclassification", &TDraw::QAVClassification, &TDraw::SetQAVClassification)),
             AddedColumn(IntColumn<TDraw>("qavsubgroup", &TDraw::QAVSubGroup, &TDraw::SetQAVSubGroup)),
+            AddedColumn(RefColumn<TDraw>("representative1", &TDraw::Representative1, &TDraw::SetRepresentative1,
+                                         &T::Players)),
+            AddedColumn(RefColumn<TDraw>("representative2", &TDraw::Representative2, &TDraw::SetRepresentative2,
+                                         &T::Players)),
         });
     }();
     return t;

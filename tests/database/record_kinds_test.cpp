@@ -15,6 +15,7 @@ TColumnValue RecordKindsSampleValue(TColumnType type, int n) {
     case TColumnType::ctMemo: return QStringLiteral("v%1 \u00e9").arg(n);
     case TColumnType::ctDateTime: return 45000.25 + n;
     case TColumnType::ctFloat: return 0.5 + n;
+    case TColumnType::ctBlob: return QByteArray("\x01\x00\xff", 3) + QByteArray::number(n);
     // Small, so that a column holding an enumeration gets one of its values.
     default: return int64_t{1 + n % 7};
     }
@@ -99,7 +100,8 @@ protected:
     }
 
     template <class R, class C>
-    void RoundTrip(const TTable<R>& table, C& (TTournament::*collection)(), const std::function<void(R&)>& prepare = {}) {
+    void RoundTrip(const TTable<R>& table, C& (TTournament::*collection)(), const std::function<void(R&)>& prepare = {},
+                   bool inBatch = false) {
         SCOPED_TRACE(table.Name().toStdString());
         R* record = (FT.*collection)().Add();
         if (prepare)
@@ -116,7 +118,14 @@ protected:
                 ASSERT_TRUE(c.Get(*record) == value) << c.Info.Name.toStdString();
             }
         }
-        record->Save();
+        if (inBatch) {
+            // Queued, and written by the batch's commit.
+            FT.Transaction().BeginTransaction();
+            record->Save();
+            FT.Transaction().Commit();
+        } else {
+            record->Save();
+        }
         ASSERT_GT(record->ID(), 0);
         const int id = record->ID();
         std::vector<TColumnValue> stored;
@@ -198,6 +207,46 @@ TEST_F(StoredRecordKinds, CoreKindsRoundTripColumnByColumn) {
     RoundTrip(MessageTable(), &TTournament::TournamentMessages);
     RoundTrip(TournamentScheduleTable(), &TTournament::TournamentSchedules);
     RoundTrip(OfficialTable(), &TTournament::Officials);
+    RoundTrip(LinkTable(), &TTournament::Links);
+    RoundTrip(FixtureTemplateItemTable(), &TTournament::FixtureTemplateItems);
+    RoundTrip(FixtureTable(), &TTournament::Fixtures);
+}
+
+// A fixture's rounds and their play times come back in their fixture, and a template's rows in theirs.
+TEST_F(StoredRecordKinds, FixtureRowsReturnToTheirFixtureAndTemplate) {
+    TFixtureTemplate* tpl = FT.FixtureTemplates().Add();
+    tpl->Save();
+    TFixtureTemplateItem* row = FT.FixtureTemplateItems().Add();
+    row->SetFixtureTemplate(tpl);
+    row->Team1 = 3;
+    row->Team2 = 4;
+    row->Round = 2;
+    row->RowNr = 5;
+    row->Save();
+    TFixture* fixture = FT.Fixtures().Add();
+    fixture->SetFixtureTemplate(tpl);
+    fixture->DateSetting = 1;
+    fixture->Save();
+    for (int round = 1; round <= 2; ++round) {
+        TFixtureItem* item = FT.FixtureItems().Add();
+        item->SetFixture(fixture);
+        item->Round = round;
+        item->PlayTime = TDateTime::FromDate(2024, 5, round);
+        item->Save();
+    }
+    Reopen();
+    ASSERT_EQ(FT.Fixtures().Count(), 1);
+    TFixture* loaded = FT.Fixtures()[0];
+    EXPECT_EQ(loaded->FixtureTemplate(), FT.FixtureTemplates()[0]);
+    EXPECT_EQ(loaded->DateSetting, 1);
+    ASSERT_EQ(loaded->FixtureItems().Count(), 2);
+    EXPECT_EQ(loaded->FixtureItems().Get(1)->Round, 2);
+    EXPECT_EQ(loaded->FixtureItems().Get(1)->PlayTime.Value, TDateTime::FromDate(2024, 5, 2).Value);
+    ASSERT_EQ(FT.FixtureTemplateItems().Count(), 1);
+    const TFixtureTemplateItem* loadedRow = FT.FixtureTemplateItems()[0];
+    EXPECT_EQ(loadedRow->FixtureTemplate(), FT.FixtureTemplates()[0]);
+    EXPECT_EQ(loadedRow->Team2, 4);
+    EXPECT_EQ(loadedRow->RowNr, 5);
 }
 
 // The tournament information's general, men's and women's records are found again by their type:
@@ -344,6 +393,76 @@ TEST_F(StoredRecordKinds, TheAddedDrawAndNodeColumnsRoundTrip) {
     EXPECT_TRUE(RecordKindsAddedValues(MatchTable(), *FT.Matches().ItemByID(1)) == nodeValues);
 }
 
+// A batch writes every column of the kinds it queues, not only those of the file's first tables: each
+// kind with a batch list, filled in every column and saved inside a batch, comes back whole.
+TEST_F(StoredRecordKinds, EveryKindSavedInABatchRoundTripsColumnByColumn) {
+    StoreTargets();
+    Reopen();
+    RoundTrip<TPlayer>(TeamTable(), &TTournament::Teams, [](TPlayer& p) { p.SetPlayerType(2); }, true);
+    RoundTrip<TPlayer>(PlayerTable(), &TTournament::Players, [](TPlayer& p) { p.SetPlayerType(1); }, true);
+    RoundTrip(ClubTable(), &TTournament::Clubs, {}, true);
+    RoundTrip(EventTable(), &TTournament::Events, {}, true);
+    RoundTrip(EntryTable(), &TTournament::Entries, {}, true);
+    RoundTrip(StageEntryTable(), &TTournament::StageEntries, {}, true);
+    RoundTrip(TournamentScheduleTable(), &TTournament::TournamentSchedules, {}, true);
+    RoundTrip(PaymentTable(), &TTournament::Payments, {}, true);
+    RoundTrip(MessageTable(), &TTournament::TournamentMessages, {}, true);
+    RoundTrip(MessageMatchTable(), &TTournament::MessageMatches, {}, true);
+    RoundTrip(SubMatchTable(), &TTournament::SubMatches, {}, true);
+    RoundTrip(OrderOfPlayItemTable(), &TTournament::OrderOfPlayItems, {}, true);
+    RoundTrip(LeagueTable(), &TTournament::Leagues, {}, true);
+    RoundTrip(RankingEntryTable(), &TTournament::RankingEntries, {}, true);
+    RoundTrip(RatingEntryTable(), &TTournament::RatingEntries, {}, true);
+    RoundTrip(PlayerLevelEntryTable(), &TTournament::PlayerLevelEntries, {}, true);
+    RoundTrip(MatchWarningTable(), &TTournament::MatchWarnings, {}, true);
+    RoundTrip(PlayerEntryFormItemTable(), &TTournament::PlayerEntryFormItems, {}, true);
+    RoundTrip(EventSubMatchTable(), &TTournament::EventSubMatches, {}, true);
+}
+
+// A stored node changed in every column the map holds (officials, times, duration, live score, status,
+// original court and time, schedule row...) and saved inside a general batch keeps every value.
+TEST_F(StoredRecordKinds, ANodeSavedInABatchKeepsEveryColumn) {
+    StoreTargets();
+    TLink* link = FT.Links().Add();
+    link->Save();
+    TTournamentSchedule* row = FT.TournamentSchedules().Add();
+    row->Save();
+    const int rowId = row->ID();
+    Reopen();
+    TMatch* node = FT.Matches().ItemByID(1);
+    ASSERT_NE(node, nullptr);
+    const TTable<TMatch>& table = MatchTable();
+    std::vector<TColumnValue> values;
+    int n = 0;
+    for (const TColumn<TMatch>& c : table.Columns) {
+        ++n;
+        if (c.Group != cgPlain || !c.Set || !c.Get)
+            continue;
+        c.Set(*node, RecordKindsSampleValue(c.Info.Type, n), FT);
+        values.push_back(c.Get(*node));
+    }
+    ASSERT_NE(node->Official2(), nullptr);
+    ASSERT_NE(node->OrgCourt(), nullptr);
+    ASSERT_NE(node->TournamentSchedule(), nullptr);
+    FT.Transaction().BeginTransaction();
+    node->Save();
+    EXPECT_EQ(FT.Transaction().MatchListSave.Count(), 1);
+    FT.Transaction().Commit();
+    EXPECT_TRUE(FT.Transaction().MatchListSave.IsEmpty());
+    Reopen();
+    TMatch* loaded = FT.Matches().ItemByID(1);
+    ASSERT_NE(loaded, nullptr);
+    size_t k = 0;
+    for (const TColumn<TMatch>& c : table.Columns) {
+        if (c.Group != cgPlain || !c.Set || !c.Get)
+            continue;
+        EXPECT_TRUE(c.Get(*loaded) == values[k]) << c.Info.Name.toStdString();
+        ++k;
+    }
+    ASSERT_NE(loaded->TournamentSchedule(), nullptr);
+    EXPECT_EQ(loaded->TournamentSchedule()->ID(), rowId);
+}
+
 // A roster row, found by its player and team, keeps the member's role and withdrawal.
 TEST_F(StoredRecordKinds, ARosterRowKeepsTheRoleAndTheWithdrawal) {
     TPlayer* team = FT.Teams().Add();
@@ -420,6 +539,18 @@ TEST_F(StoredRecordKinds, AFileWithoutTheirTablesGainsThemWhenOpened) {
     FT.Officials()[0]->Remarks = "kept";
     FT.Officials()[0]->Save();
     EXPECT_EQ(Scalar("SELECT count(*) FROM Official WHERE remarks = 'kept'"), 1);
+    // So are the node's, the club's and the stored files' later columns.
+    FDm.Close();
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("ALTER TABLE teammatch DROP COLUMN livescore; ALTER TABLE club DROP COLUMN numcourts3;"
+                   "ALTER TABLE tournamentfile DROP COLUMN contents;");
+    }
+    Reopen();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM pragma_table_info('teammatch') WHERE name = 'livescore'"), 1);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM pragma_table_info('club') WHERE name = 'numcourts3'"), 1);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM pragma_table_info('tournamentfile') WHERE name = 'contents'"), 1);
     // A table of the core that is missing is still refused.
     FDm.Close();
     {
