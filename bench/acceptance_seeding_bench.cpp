@@ -1,9 +1,11 @@
 // The acceptance order and the seeding order of a 256-entry singles event whose players have ranks
-// in four ranking categories (the event's ranking is looked up through the categories), with
-// acceptance lists and positions from a fixed random stream and the seeds of the main stage set.
+// in four ranking categories (the event's ranking is looked up through the categories) and
+// availability on five tournament days, with acceptance lists and positions from a fixed random
+// stream and the seeds of the main stage set.
 #include "bench_random.h"
 #include "model/core/tournament.h"
 #include "model/sport/organization_profile.h"
+#include "model/venues/availability.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +41,20 @@ TAcceptanceBench& SharedAcceptanceEntries() {
             category->GameType = gameTypes[c];
             categories.push_back(category);
         }
+        // Five days of eight hourly slots from 09:00.
+        std::vector<TDateTime> days;
+        for (int d = 0; d < 5; ++d) {
+            TTournamentDay* day = t.TournamentDays().TCollection<TTournamentDay>::Add();
+            day->SetDate(TDateTime::FromDate(2026, 6, 1 + d));
+            for (int h = 9; h < 17; ++h) {
+                TTournamentTime* slot = day->TournamentTimes().Add();
+                slot->SetTournamentDay(day);
+                slot->SetTime(TDateTime(h / 24.0));
+            }
+            days.push_back(day->Date());
+        }
         TBenchRandom rng(2024);
+        TBenchRandom availability(7);  // a stream of its own, so that the ranks stay as they were
         const int acceptTypes[] = {1, 1, 1, 2, 2, 3, 4, 0};
         for (int i = 0; i < 256; ++i) {
             TPlayer* p = t.Players().Add();
@@ -51,6 +66,14 @@ TAcceptanceBench& SharedAcceptanceEntries() {
                 r->SetPlayer(p);
                 r->SetRankingCategory(category);
                 r->Rank = 1 + static_cast<int>(rng.next() * 300);
+            }
+            for (TDateTime date : days) {
+                TAvailability* a = t.Availabilities().Add();
+                a->SetDate(date);
+                for (int q = 36; q < 68; ++q)
+                    if (availability.next() < 0.2)
+                        SetAvailabilityBit(a->AvailabilityBits, q);
+                p->Availability().Add(a);
             }
             TEntry* e = t.Entries().Add();
             e->SetEvent(event);

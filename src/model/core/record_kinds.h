@@ -728,6 +728,47 @@ public:
     void SortLuckyLoser();
     static int CompareAcceptType(const TEntry* a, const TEntry* b);
     static int CompareAcceptPosition(const TEntry* a, const TEntry* b);
+    // Acceptance comparers (entry_acceptance_compare.cpp); code comparers put an empty code last.
+    static int CompareAcceptTB(const TEntry* a, const TEntry* b);
+    static int CompareEntered(const TEntry* a, const TEntry* b);
+    static int CompareSignedIn(const TEntry* a, const TEntry* b);
+    static int CompareSignedInConsolation(const TEntry* a, const TEntry* b);
+    static int CompareHasOSWC(const TEntry* a, const TEntry* b);
+    static int CompareQAVOrder(const TEntry* a, const TEntry* b);
+    static int CompareStagetype(const TEntry* a, const TEntry* b);
+    static int CompareNationalRanking(const TEntry* a, const TEntry* b);
+    static int CompareLostInRound(const TEntry* a, const TEntry* b);
+    static int CompareWheelsAcceptMethod(const TEntry* a, const TEntry* b);
+    static int CompareWheelsAcceptMethodDoubles(const TEntry* a, const TEntry* b);
+    static int CompareBeachAcceptMethod(const TEntry* a, const TEntry* b);
+    static int CompareBeachAcceptMethodDoubles(const TEntry* a, const TEntry* b);
+    static int CompareNumRankingsMD(const TEntry* a, const TEntry* b);
+    static int CompareSeedRankWheel(const TEntry* a, const TEntry* b);
+    static int CompareSeedRankWheelDoubles(const TEntry* a, const TEntry* b);
+    static int CompareBestDoublesRanking(const TEntry* a, const TEntry* b);
+    // Single-key comparers of the display and seeding chains.
+    static int CompareGender(const TEntry* a, const TEntry* b);
+    static int CompareEntryType(const TEntry* a, const TEntry* b);
+    static int CompareDOB(const TEntry* a, const TEntry* b);
+    // Reads the players' availability, converting it as the percentage does.
+    static int CompareNotAvailable(TEntry* a, TEntry* b);
+    static int CompareNumEvents(const TEntry* a, const TEntry* b);
+    static int CompareRandom(const TEntry* a, const TEntry* b);
+    static int CompareMemberID(const TEntry* a, const TEntry* b);
+    static int CompareROQPseudoRating(const TEntry* a, const TEntry* b);
+    static int CompareAvgRating(const TEntry* a, const TEntry* b);
+    static int CompareRecentForm(const TEntry* a, const TEntry* b);
+    static int CompareReserve(const TEntry* a, const TEntry* b);
+    static int CompareRGJUAK(const TEntry* a, const TEntry* b);
+    static int CompareRGSEN(const TEntry* a, const TEntry* b);
+    static int CompareNumWins(const TEntry* a, const TEntry* b);
+    static int CompareNumMatches(const TEntry* a, const TEntry* b);
+    static int CompareWeight(const TEntry* a, const TEntry* b);
+    static int CompareQuad(const TEntry* a, const TEntry* b);
+    static int CompareAgeGroup(const TEntry* a, const TEntry* b);
+    static int CompareFinalPosition(const TEntry* a, const TEntry* b);
+    static int CompareEventIndex(const TEntry* a, const TEntry* b);
+    static int CompareOwnAgeGroup(const TEntry* a, const TEntry* b);
     // Seeding orders.
     void SortSeedRanking();
     void SortSeedPoints();

@@ -715,10 +715,23 @@ void TEvent::AsXML(QStringList& xml) const {
 // --- TEvents
 
 TEvent* TEvents::ItemByName(const QString& name) {
+    if (!name.isEmpty())
+        return FByName.First(name, [](const TEvent*) { return true; });
     for (TEvent* e : *this)
-        if (SameTextAscii(e->Name(), name))
+        if (e->Name().isEmpty())
             return e;
     return nullptr;
+}
+
+TEvent::~TEvent() {
+    if (auto* events = dynamic_cast<TEvents*>(Collection()))
+        events->FByName.Reindex(this, FName, QString());
+}
+
+void TEvent::SetName(const QString& value) {
+    if (auto* events = dynamic_cast<TEvents*>(Collection()))
+        events->FByName.Reindex(this, FName, value);
+    FName = value;
 }
 
 TEvent* TEvents::ItemByForeignID(const QString& foreignId) {

@@ -2,6 +2,8 @@
 // orders of the event lists.
 #pragma once
 
+#include "model/people/record_text_index.h"
+
 #include "base/date_time.h"
 #include "base/money.h"
 #include "model/core/record_kinds.h"
@@ -31,10 +33,12 @@ TDateTime EarliestEventStart(const std::vector<TDateTime>& starts);
 class TEvent : public TRecord {
 public:
     explicit TEvent(TCollectionBase* collection) : TRecord(collection) {}
+    ~TEvent() override;
 
     // --- Definition
     const QString& Name() const { return FName; }
-    void SetName(const QString& value) { FName = value; }
+    // Kept in the events' name index.
+    void SetName(const QString& value);
     int Gender() const { return FGender; }
     void SetGender(int value) { FGender = value; }
     int EventType() const { return FEventType; }
@@ -212,6 +216,9 @@ private:
 class TEvents : public TCollection<TEvent> {
 public:
     using TCollection::TCollection;
+    // The events leave the name index while it still exists.
+    ~TEvents() override { Clear(); }
+    // The first event in collection order with that name, ignoring the case of A to Z.
     TEvent* ItemByName(const QString& name);
     TEvent* ItemByForeignID(const QString& foreignId);
     TEvent* ItemByLeagueName(const QString& leagueName, const QString& eventName);
@@ -220,6 +227,10 @@ public:
     void Sort(bool reverse = false);
     void MoveUp(TEvent* event);
     void MoveDown(TEvent* event);
+
+private:
+    friend class TEvent;
+    TRecordTextIndex<TEvent> FByName;
 };
 
 }  // namespace orvane

@@ -87,10 +87,23 @@ void TLeague::Delete() {
 // --- TLeagues
 
 TLeague* TLeagues::ItemByName(const QString& name) {
+    if (!name.isEmpty())
+        return FByName.First(name, [](const TLeague*) { return true; });
     for (TLeague* l : *this)
-        if (SameTextAscii(l->Name(), name))
+        if (l->Name().isEmpty())
             return l;
     return nullptr;
+}
+
+TLeague::~TLeague() {
+    if (auto* leagues = dynamic_cast<TLeagues*>(Collection()))
+        leagues->FByName.Reindex(this, FName, QString());
+}
+
+void TLeague::SetName(const QString& value) {
+    if (auto* leagues = dynamic_cast<TLeagues*>(Collection()))
+        leagues->FByName.Reindex(this, FName, value);
+    FName = value;
 }
 
 TLeague* TLeagues::ItemByForeignID(const QString& foreignID) {

@@ -1,6 +1,8 @@
 // Leagues: named groups of events with common limits, a fee and a draw format, arranged as a tree.
 #pragma once
 
+#include "model/people/record_text_index.h"
+
 #include "base/money.h"
 #include "model/core/record_kinds.h"
 
@@ -11,8 +13,10 @@ namespace orvane {
 class TLeague : public TRecord {
 public:
     explicit TLeague(TCollectionBase* collection) : TRecord(collection) {}
+    ~TLeague() override;
     const QString& Name() const { return FName; }
-    void SetName(const QString& value) { FName = value; }
+    // Kept in the leagues' name index.
+    void SetName(const QString& value);
     int DisplayOrder() const { return FDisplayOrder; }
     void SetDisplayOrder(int value) { FDisplayOrder = value; }
     // 1 singles, 2 doubles; 0 is taken as singles.
@@ -60,6 +64,8 @@ private:
 class TLeagues : public TCollection<TLeague> {
 public:
     using TCollection::TCollection;
+    // The leagues leave the name index while it still exists.
+    ~TLeagues() override { Clear(); }
     // The first league of that name, ignoring case.
     TLeague* ItemByName(const QString& name);
     // Nothing for a blank argument, else the first league with that foreign ID, ignoring case.
@@ -77,6 +83,10 @@ public:
     void SortDefault();
     // Sorts by SortDefault and numbers the display orders from 0, saving every league.
     void SetDefaultOrder();
+
+private:
+    friend class TLeague;
+    TRecordTextIndex<TLeague> FByName;
 };
 
 }  // namespace orvane

@@ -87,6 +87,10 @@ public:
     int CombinedRankingJunior() const;
     // Pairs only: the partners' 7-day rankings combined (entry_acceptance_codes.cpp).
     int CombinedProRanking() const;
+    // As CombinedProRanking, a partner without pro 7-day rankings counting his 7-day rankings.
+    int CombinedPro_or_QAVRanking() const;
+    // The partners' wheelchair seed ranks summed; 0 when either has none.
+    int CombinedRankWheel() const;
     int BestSinglesRanking() const;
     int BestDoublesRanking() const;
     // Main-draw doubles merits of a pair; nothing is set without both players.
@@ -104,6 +108,12 @@ public:
     QString WheelAcceptMethodDoubles() const;
     QString JuniorAcceptMethod() const;
     QString EuropeAcceptMethod() const;
+    // The partners' singles entries of the same age: on the main draw (status above wild card) and in
+    // qualifying or as main-draw wild card.
+    void JuniorDoublesNumMainDraw(int& mainDraw, int& other) const;
+    int JuniorDoublesNumRanked() const { return 0; }
+    QString JuniorAcceptMethodDoubles() const;
+    QString EuropeAcceptMethodDoubles() const { return JuniorAcceptMethodDoubles(); }
 
     // --- Plain properties
     bool Checked = true;

@@ -64,6 +64,25 @@ int TEntry::CombinedProRanking() const {
     return CheckedAdd(AcceptCodeBestPro(FPlayer1), AcceptCodeBestPro(FPlayer2));
 }
 
+int TEntry::CombinedPro_or_QAVRanking() const {
+    if (!AcceptCodePair(this))
+        return 0;
+    auto best = [](const TPlayer* p) {
+        if (p->ProRankingSi7Day != 0 || p->ProRankingDo7Day != 0)
+            return AcceptCodeBestPro(p);
+        const int qav = std::min(AcceptCodeUnranked(p->RankingSi7Day), AcceptCodeUnranked(p->RankingDo7Day));
+        return qav == 999999 ? 0 : qav;
+    };
+    return CheckedAdd(best(FPlayer1), best(FPlayer2));
+}
+
+int TEntry::CombinedRankWheel() const {
+    if (!AcceptCodePair(this))
+        return 0;
+    const int first = FPlayer1->WheelSeedRank(FEvent), second = FPlayer2->WheelSeedRank(FEvent);
+    return first == 0 || second == 0 ? 0 : CheckedAdd(first, second);
+}
+
 int TEntry::BestSinglesRanking() const {
     if (!AcceptCodePair(this))
         return 0;
@@ -224,6 +243,43 @@ QString TEntry::JuniorAcceptMethod() const {
         limit = male ? 750 : (female ? 500 : 0);
     const int pro = FPlayer1->AcceptRankingPro;
     return pro >= 1 && pro <= limit ? QStringLiteral("A") : QStringLiteral("C");
+}
+
+void TEntry::JuniorDoublesNumMainDraw(int& mainDraw, int& other) const {
+    mainDraw = other = 0;
+    if (!FEvent)
+        return;
+    for (const TPlayer* p : {FPlayer1, FPlayer2}) {
+        if (!p)
+            continue;
+        for (const TEntry* s : p->Entries()) {
+            if (!s->Event() || s->Event()->EventType() != 1 || s->Event()->MaxAge() != FEvent->MaxAge())
+                continue;
+            if (const TStageEntry* main = s->StageEntries().FindStageType(1)) {
+                if (main->Status() > 1)
+                    ++mainDraw;
+                else if (main->Status() == 1)
+                    ++other;
+            } else if (s->StageEntries().FindStageType(2)) {
+                ++other;
+            }
+        }
+    }
+}
+
+QString TEntry::JuniorAcceptMethodDoubles() const {
+    if (SignedIn == 0 || !FPlayer2 || !FPlayer1)
+        return QString();
+    int mainDraw = 0, other = 0;
+    JuniorDoublesNumMainDraw(mainDraw, other);
+    const char* digit = mainDraw == 2                   ? "1"
+                        : mainDraw == 1 && other == 1   ? "2"
+                        : mainDraw == 1 && other == 0   ? "3"
+                        : other == 2                    ? "4"
+                        : other == 1                    ? "5"
+                                                        : "6";
+    const int ranked = JuniorDoublesNumRanked();
+    return QLatin1String(digit) + QLatin1String(ranked == 2 ? "A" : (ranked == 1 ? "B" : "C"));
 }
 
 QString TEntry::EuropeAcceptMethod() const {

@@ -38,12 +38,37 @@ QString EntryColumnCategoryRank(const TPlayer* p, int gender, int gameType) {
     return c ? EntryColumnNumber(const_cast<TPlayer*>(p)->RankingEntries().RankingCategoryRank(c)) : QString();
 }
 
-// The standings of the first of the entry's draw positions that has them.
-const TEntryStats* EntryColumnStats(const TEntry* e) {
+// The first of the entry's draw positions that has standings figures.
+const TMatch* EntryColumnStandingsPosition(const TEntry* e) {
     for (const TMatch* m : e->Matches())
         if (m->EntryStats())
-            return m->EntryStats();
+            return m;
     return nullptr;
+}
+
+const TEntryStats* EntryColumnStats(const TEntry* e) {
+    const TMatch* m = EntryColumnStandingsPosition(e);
+    return m ? m->EntryStats() : nullptr;
+}
+
+QString EntryColumnStanding(const TEntry* e, int statId) {
+    const TMatch* m = EntryColumnStandingsPosition(e);
+    return m ? m->StandingValue(statId) : QString();
+}
+
+// The round name of the position the entry moved on to after the last position that raised its
+// best round number.
+QString EntryColumnLostInRound(const TEntry* e) {
+    int best = -1;
+    QString text;
+    for (const TMatch* m : e->Matches()) {
+        if (m->RoundNr() <= best)
+            continue;
+        best = m->RoundNr();
+        if (m->WinnerTo())
+            text = m->WinnerTo()->RoundName();
+    }
+    return text;
 }
 
 int EntryColumnOrganization(const TEntry* e) {
@@ -68,6 +93,8 @@ QString TEntry::GetStringValue(int columnId, TPlayer* player, const TStage* stag
     case 25: case 206: return se ? EntryColumnNumber(se->SeedTB) : QString();
     case 28: return AcceptMethod(stage ? stage->StageType() : 1);
     case 64: return JuniorAcceptMethod();
+    case 65: return JuniorAcceptMethodDoubles();
+    case 69: return EuropeAcceptMethodDoubles();
     case 68: return EuropeAcceptMethod();
     case 71: return SeniorAcceptMethod();
     case 72: return SeniorAcceptMethodDoubles();
@@ -81,6 +108,13 @@ QString TEntry::GetStringValue(int columnId, TPlayer* player, const TStage* stag
     }
     case 201: return se ? EntryColumnNumber(se->Chip) : QString();
     case 84: return EntryColumnNumber(RecentForm);
+    case 40: return EntryColumnNumber(CombinedPro_or_QAVRanking());
+    case 105: return EntryColumnNumber(CombinedRankWheel());
+    case 205: return EntryColumnLostInRound(this);
+    case 119: return EntryColumnStanding(this, 0);
+    case 120: return EntryColumnStanding(this, 24);
+    case 121: return EntryColumnStanding(this, 21);
+    case 122: return EntryColumnStanding(this, 22);
     case 212: return QString();
     case 300: return se && se->Stage() ? se->Stage()->Name() : QString();
     default: break;
@@ -119,7 +153,10 @@ QString TEntry::GetStringValue(int columnId, TPlayer* player, const TStage* stag
     case 26: return EntryColumnNational7Day(p);
     case 34: return EntryColumnNational21Day(p);
     case 27: return EntryColumnNumber(p->AcceptRanking);
+    case 73: return PointsText(p->OAGPoints(FEvent), org);
     case 74: return PointsText(p->SeniorSeedPoints(FEvent), org);
+    case 75: return PointsText(p->SiOAGPoints(FEvent), org);
+    case 76: return PointsText(p->DoOAGPoints(FEvent), org);
     case 77: return PointsText(p->SeniorSeedPointsDoubles(FEvent), org);
     case 87: return EntryColumnNumber(p->WheelSeedRank(FEvent));
     case 88: return EntryColumnNumber(p->Rank(FEvent));
@@ -200,7 +237,7 @@ QString TEntry::GetStringValue(int columnId, TPlayer* player, const TStage* stag
     case 49: return WeightText(p->CurrentWeight());
     case 114: return EntryColumnYesNo(p->PlaysPreviousWeek());
     case 115: return p->EventKZRAsString(FEvent);
-    case 116: return EntryColumnNumber(p->EventKZRConfidence(FEvent));
+    case 116: return p->EventKZRConfAsString(FEvent);
     case 117: return p->EventUTRAsString(FEvent);
     case 118: return p->EventUTRStatus(FEvent) == 4 ? QStringLiteral("P") : QString();
     case 37: return p->RegOnlineService ? QStringLiteral("Y") : QString();
@@ -251,6 +288,7 @@ double TEntry::GetFloatValue(int columnId, const TPlayer*, const TStage*) const 
     if (!stats)
         return 0;
     switch (columnId) {
+    case 120: return stats->FMatchPercentage;
     case 121: return stats->FSetPercentage;
     case 122: return stats->FGamePercentage;
     default: return 0;

@@ -504,3 +504,120 @@ void TEntryList::SortRoundRobinRanking(const TStage* stage) {
 }
 
 }  // namespace orvane
+
+namespace orvane {
+
+namespace {
+
+const TPlayer* EntrySingleKeyFirst(const TEntry* e) { return e ? e->Player1() : nullptr; }
+
+// A value of the entry's first player, or the fallback without one.
+template <class V, class F> V EntrySingleKeyOfFirst(const TEntry* e, V fallback, F value) {
+    const TPlayer* p = EntrySingleKeyFirst(e);
+    return p ? value(p) : fallback;
+}
+
+int EntrySingleKeyOrMissing(int value, int missing) { return value == 0 ? missing : value; }
+
+}  // namespace
+
+int TEntryList::CompareGender(const TEntry* a, const TEntry* b) {
+    auto gender = [](const TPlayer* p) { return p->Gender(); };
+    return EntryKeyThreeWay(EntrySingleKeyOfFirst(a, 0, gender), EntrySingleKeyOfFirst(b, 0, gender));
+}
+
+int TEntryList::CompareEntryType(const TEntry* a, const TEntry* b) { return EntryKeyThreeWay(a->EntryType, b->EntryType); }
+
+int TEntryList::CompareDOB(const TEntry* a, const TEntry* b) {
+    auto younger = [](const TEntry* e) {
+        TDateTime dob = e->Player1() ? e->Player1()->DateOfBirth() : TDateTime();
+        if (e->Player2())
+            dob = std::max(dob, e->Player2()->DateOfBirth());
+        return dob;
+    };
+    const TDateTime da = younger(a), db = younger(b);
+    return da < db ? -1 : (db < da ? 1 : 0);
+}
+
+int TEntryList::CompareNotAvailable(TEntry* a, TEntry* b) {
+    return EntryKeyThreeWay(a->NotAvailablePercentage(0), b->NotAvailablePercentage(0));
+}
+
+int TEntryList::CompareNumEvents(const TEntry* a, const TEntry* b) {
+    auto events = [](const TEntry* e) {
+        return (e->Player1() ? e->Player1()->Entries().Count() : 0) + (e->Player2() ? e->Player2()->Entries().Count() : 0);
+    };
+    return EntryKeyThreeWay(events(a), events(b));
+}
+
+int TEntryList::CompareRandom(const TEntry* a, const TEntry* b) { return CompareEntriesByRandomTag(a, b); }
+
+int TEntryList::CompareMemberID(const TEntry* a, const TEntry* b) {
+    auto id = [](const TPlayer* p) { return p->MemberID(); };
+    return CompareTextAscii(EntrySingleKeyOfFirst(a, QString(), id), EntrySingleKeyOfFirst(b, QString(), id));
+}
+
+int TEntryList::CompareROQPseudoRating(const TEntry* a, const TEntry* b) { return EntryKeyCompareReals(a->Rating(), b->Rating()); }
+
+int TEntryList::CompareAvgRating(const TEntry* a, const TEntry* b) {
+    return EntryKeyCompareReals(a->AvgRating(), b->AvgRating());
+}
+
+int TEntryList::CompareRecentForm(const TEntry* a, const TEntry* b) { return CompareEntriesByRecentForm(a, b); }
+
+int TEntryList::CompareReserve(const TEntry* a, const TEntry* b) {
+    return EntryKeyThreeWay(EntrySingleKeyOrMissing(a->Reserve, 999), EntrySingleKeyOrMissing(b->Reserve, 999));
+}
+
+int TEntryList::CompareRGJUAK(const TEntry* a, const TEntry* b) {
+    auto key = [](const TPlayer* p) { return EntrySingleKeyOrMissing(p->WOLKRGJUAK, 999999); };
+    return EntryKeyThreeWay(EntrySingleKeyOfFirst(a, 999999, key), EntrySingleKeyOfFirst(b, 999999, key));
+}
+
+int TEntryList::CompareRGSEN(const TEntry* a, const TEntry* b) {
+    auto key = [](const TPlayer* p) { return EntrySingleKeyOrMissing(p->WOLKRGSEN, 999999); };
+    return EntryKeyThreeWay(EntrySingleKeyOfFirst(a, 999999, key), EntrySingleKeyOfFirst(b, 999999, key));
+}
+
+int TEntryList::CompareNumWins(const TEntry* a, const TEntry* b) {
+    auto key = [](const TPlayer* p) { return p->NumWins; };
+    return EntryKeyThreeWay(EntrySingleKeyOfFirst(a, 0, key), EntrySingleKeyOfFirst(b, 0, key));
+}
+
+int TEntryList::CompareNumMatches(const TEntry* a, const TEntry* b) {
+    auto key = [](const TPlayer* p) { return p->NumMatches; };
+    return EntryKeyThreeWay(EntrySingleKeyOfFirst(a, 0, key), EntrySingleKeyOfFirst(b, 0, key));
+}
+
+int TEntryList::CompareWeight(const TEntry* a, const TEntry* b) {
+    auto key = [](const TPlayer* p) { return p->CurrentWeight(); };
+    return EntryKeyCompareReals(EntrySingleKeyOfFirst(a, 0.0, key), EntrySingleKeyOfFirst(b, 0.0, key));
+}
+
+int TEntryList::CompareQuad(const TEntry* a, const TEntry* b) {
+    auto key = [](const TPlayer* p) { return p->QuadPlayer; };
+    return CompareBooleans(EntrySingleKeyOfFirst(a, false, key), EntrySingleKeyOfFirst(b, false, key));
+}
+
+int TEntryList::CompareAgeGroup(const TEntry* a, const TEntry* b) {
+    auto key = [](const TPlayer* p) { return p->entryAgeGroup(); };
+    return EntryKeyThreeWay(EntrySingleKeyOfFirst(a, 0, key), EntrySingleKeyOfFirst(b, 0, key));
+}
+
+int TEntryList::CompareFinalPosition(const TEntry* a, const TEntry* b) {
+    if (int c = EntryKeyThreeWay(a->Position2, b->Position2))
+        return c;
+    return EntryKeyThreeWay(a->Position1, b->Position1);
+}
+
+int TEntryList::CompareEventIndex(const TEntry* a, const TEntry* b) {
+    auto index = [](const TEntry* e) {
+        TTournament* t = e->Tournament();
+        return t && e->Event() ? t->Events().IndexOf(e->Event()) : -1;
+    };
+    return EntryKeyThreeWay(index(a), index(b));
+}
+
+int TEntryList::CompareOwnAgeGroup(const TEntry* a, const TEntry* b) { return CompareEntriesOwnAgeGroup(a, b); }
+
+}  // namespace orvane

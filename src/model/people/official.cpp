@@ -44,6 +44,11 @@ void TMatchOfficial::Delete() {
 TOfficial::TOfficial(TCollectionBase* collection)
     : TRecord(collection), FStartDate(OfficialToday()), FEndDate(OfficialToday()) {}
 
+TOfficial::~TOfficial() {
+    if (auto* officials = dynamic_cast<TOfficials*>(Collection()))
+        officials->FByName.Reindex(this, FName, QString());
+}
+
 void TOfficial::SetStartDate(TDateTime value) { FStartDate = value.IsZero() ? OfficialToday() : value; }
 void TOfficial::SetEndDate(TDateTime value) { FEndDate = value.IsZero() ? OfficialToday() : value; }
 
@@ -120,10 +125,13 @@ void TOfficial::Delete() {
 TOfficial* TOfficials::ItemByName(const QString& name, const QString& firstName) {
     if (IsBlankText(name))
         return nullptr;
-    for (TOfficial* o : *this)
-        if (SameTextAscii(o->Name(), name) && SameTextAscii(o->FirstName(), firstName))
-            return o;
-    return nullptr;
+    return FByName.First(name, [&firstName](const TOfficial* o) { return SameTextAscii(o->FirstName(), firstName); });
+}
+
+void TOfficial::SetName(const QString& value) {
+    if (auto* officials = dynamic_cast<TOfficials*>(Collection()))
+        officials->FByName.Reindex(this, FName, value);
+    FName = value;
 }
 
 TOfficial* TOfficials::ItemByOfficialID(const QString& officialID) {

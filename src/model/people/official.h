@@ -1,6 +1,8 @@
 // Officials (umpires, referees and the like), their functions and their assignments to matches.
 #pragma once
 
+#include "model/people/record_text_index.h"
+
 #include "base/date_time.h"
 #include "model/core/record_kinds.h"
 
@@ -39,10 +41,12 @@ class TOfficial : public TRecord {
 public:
     // Both dates of availability start as today.
     explicit TOfficial(TCollectionBase* collection);
+    ~TOfficial() override;
     const QString& OfficialID() const { return FOfficialID; }
     void SetOfficialID(const QString& value) { FOfficialID = value; }
     const QString& Name() const { return FName; }
-    void SetName(const QString& value) { FName = value; }
+    // Kept in the officials' name index.
+    void SetName(const QString& value);
     const QString& FirstName() const { return FFirstName; }
     void SetFirstName(const QString& value) { FFirstName = value; }
     const QString& MiddleName() const { return FMiddleName; }
@@ -102,11 +106,17 @@ private:
 class TOfficials : public TCollection<TOfficial> {
 public:
     using TCollection::TCollection;
+    // The officials leave the name index while it still exists.
+    ~TOfficials() override { Clear(); }
     // The first official with that last name and first name (letter case ignored); none when the last
     // name is blank.
     TOfficial* ItemByName(const QString& name, const QString& firstName);
     // None for an empty text.
     TOfficial* ItemByOfficialID(const QString& officialID);
+
+private:
+    friend class TOfficial;
+    TRecordTextIndex<TOfficial> FByName;
 };
 
 class TOfficialFunction : public TRecord {

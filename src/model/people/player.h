@@ -172,18 +172,26 @@ public:
                                 int rankingEdition) const;
     double SeniorSeedPoints(const TEvent* event) const;
     double SeniorSeedPointsDoubles(const TEvent* event) const;
+    // Points of the player's own age group in the event's category.
+    double OAGPoints(const TEvent* event) const;
+    // Singles points of the event's age group or, when none, of the next older groups (5, 10, 15 years).
+    double SiOAGPoints(const TEvent* event) const;
+    double DoOAGPoints(const TEvent* event) const;
     double EventRating(const TEvent* event) const;
     TPlayerLevel* EventLevel(const TEvent* event) const;
     double EventKZR(const TEvent* event) const;
     int EventKZRConfidence(const TEvent* event) const;
     double EventUTR(const TEvent* event) const;
     int EventUTRStatus(const TEvent* event) const;
+    // A team's mean mapped singles rating over its first N members by rating; 0 when none is rated.
+    double ROQTeamRating(int numPlayers) const;
     QString RankAsString(const TEvent* event) const;
     QString EventRankingAsString(const TEvent* event) const;
     QString EventRatingAsString(const TEvent* event) const;
     QString EventPointsAsString(const TEvent* event) const;
     QString EventLevelAsString(const TEvent* event) const;
     QString EventKZRAsString(const TEvent* event) const;
+    QString EventKZRConfAsString(const TEvent* event) const;
     QString EventUTRAsString(const TEvent* event) const;
     QString KZR1AsString() const;
     QString KZR2AsString() const;

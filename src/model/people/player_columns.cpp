@@ -110,6 +110,7 @@ QString TPlayer::GetStringValue(int columnId) {
     case 40: return FFirstName;
     case 41: return FMiddleName;
     case 42: return OnlineEntryInfo;
+    case 43: return QString::number(NotAvailablePercentage(false));
     case 45: return PlayerColumnNumber(BackNr);
     case 46: return PlayerColumnNumber(entryAgeGroup());
     case 47: return FPlaysPreviousWeek ? QStringLiteral("Yes") : QStringLiteral("No");

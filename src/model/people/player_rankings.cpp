@@ -7,6 +7,7 @@
 #include "model/sport/organization_profile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace orvane {
@@ -247,6 +248,28 @@ double TPlayer::SeniorSeedPointsDoubles(const TEvent* event) const {
                     SeniorCategoryPoints(event->Gender(), 1, event->MinAge(), event->MaxAge(), 0, 0));
 }
 
+double TPlayer::OAGPoints(const TEvent* event) const {
+    if (!event)
+        return 0;
+    return FRankingEntries.RankingCategoryPoints(
+        PlayerRankingCategory(this, event->Gender(), event->EventType(), entryAgeGroup(), 0));
+}
+
+double TPlayer::SiOAGPoints(const TEvent* event) const {
+    if (!event)
+        return 0;
+    auto points = [this, event](int years) {
+        return FRankingEntries.RankingCategoryPoints(
+            PlayerRankingCategory(this, FGender, 1, CheckedAdd(event->MinAge(), years), event->MaxAge()));
+    };
+    for (int years : {0, 5, 10})
+        if (const double value = points(years); value > 0)
+            return value;
+    return points(15);
+}
+
+double TPlayer::DoOAGPoints(const TEvent* event) const { return std::max(OAGPoints(event), SiOAGPoints(event)); }
+
 double TPlayer::EventRating(const TEvent* event) const {
     if (!event)
         return 0;
@@ -315,10 +338,48 @@ int TPlayer::EventUTRStatus(const TEvent* event) const {
     return status == 0 ? 9999 : status;
 }
 
+namespace {
+
+// The team rating points of a singles rating of type 1, by the rating times ten.
+int PlayerRankingTeamRatingValue(double rating) {
+    static const int tenths[] = {11, 12, 21, 22, 31, 32, 41, 42, 51, 52, 61, 62, 71, 72, 81, 82, 91,
+                                 92, 101, 102, 111, 112, 113, 114, 121, 122, 123, 124, 131, 132, 133, 134};
+    const long long key = std::llround(rating * 10.0);
+    for (std::size_t i = 0; i < std::size(tenths); ++i)
+        if (tenths[i] == key)
+            return 32 - int(i);
+    return 0;
+}
+
+}  // namespace
+
+double TPlayer::ROQTeamRating(int numPlayers) const {
+    TPlayerList members;
+    for (const TTeamPlayer* tp : FTeamPlayers)
+        if (tp && tp->Team() == this && tp->Player())
+            members.Add(tp->Player());
+    members.SortRating1();
+    int sum = 0, counted = 0;
+    for (int i = 0; i < std::min(numPlayers, members.Count()); ++i) {
+        const double rating = members.Get(i)->FindPlayerRating(1, 1);
+        if (rating == 0)
+            continue;
+        if (const int value = PlayerRankingTeamRatingValue(rating); value != 0) {
+            sum += value;
+            ++counted;
+        }
+    }
+    return counted == 0 ? 0 : double(sum) / counted;
+}
+
 QString TPlayer::RankAsString(const TEvent* event) const { return PlayerRankingNumberText(Rank(event)); }
 
 QString TPlayer::EventRankingAsString(const TEvent* event) const {
     return PlayerRankingNumberText(EventRanking(event));
+}
+
+QString TPlayer::EventKZRConfAsString(const TEvent* event) const {
+    return PlayerRankingNumberText(EventKZRConfidence(event));
 }
 
 QString TPlayer::EventRatingAsString(const TEvent* event) const {

@@ -41,6 +41,22 @@ struct TCodeCase {
 
 class AcceptanceCode : public ::testing::TestWithParam<TCodeCase> {};
 
+// A singles entry of the partner, of the pair's maximum age, standing in that stage with that status.
+void AddSinglesEntry(TCodeFixture& f, TPlayer* p, int stageType, int status, int maxAge = 0) {
+    TEvent* singles = f.T.Events().Add();
+    singles->SetEventType(1);
+    singles->SetMaxAge(maxAge);
+    singles->CheckStages();
+    if (stageType == 2)
+        singles->AddStageType(2);
+    TEntry* e = f.T.Entries().Add();
+    e->SetEvent(singles);
+    e->SetPlayer1(p);
+    e->SetToStageType(stageType)->SetStatus(status);
+}
+
+QString JuniorDoubles(const TEntry* e) { return e->JuniorAcceptMethodDoubles(); }
+
 QString Main(const TEntry* e) { return e->AcceptMethod(1); }
 QString Qual(const TEntry* e) { return e->AcceptMethod(2); }
 
@@ -113,7 +129,26 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const TEntry* e) { return e->EuropeAcceptMethod(); }, "B"},
         TCodeCase{"EuropeOnSiteAlternateRanked", 1, 1,
                   [](TCodeFixture& f) { f.Entry->SignedIn = 1, f.Entry->AcceptType = 4, f.P1->Ranking1 = 7; },
-                  [](const TEntry* e) { return e->EuropeAcceptMethod(); }, "C"}),
+                  [](const TEntry* e) { return e->EuropeAcceptMethod(); }, "C"},
+        // Pairs by their singles: main draw (status above wild card) against qualifying or wild card.
+        TCodeCase{"JuniorDoublesNotSignedIn", 4, 2, [](TCodeFixture& f) { AddSinglesEntry(f, f.P1, 1, 2); }, JuniorDoubles, ""},
+        TCodeCase{"JuniorDoublesNoSingles", 4, 2, [](TCodeFixture& f) { f.Entry->SignedIn = 1; }, JuniorDoubles, "6C"},
+        TCodeCase{"JuniorDoublesBothInMainDraw", 4, 2,
+                  [](TCodeFixture& f) { f.Entry->SignedIn = 1, AddSinglesEntry(f, f.P1, 1, 2), AddSinglesEntry(f, f.P2, 1, 3); },
+                  JuniorDoubles, "1C"},
+        TCodeCase{"JuniorDoublesMainDrawAndQualifying", 4, 2,
+                  [](TCodeFixture& f) { f.Entry->SignedIn = 1, AddSinglesEntry(f, f.P1, 1, 2), AddSinglesEntry(f, f.P2, 2, 0); },
+                  JuniorDoubles, "2C"},
+        TCodeCase{"JuniorDoublesOneInMainDraw", 4, 2, [](TCodeFixture& f) { f.Entry->SignedIn = 1, AddSinglesEntry(f, f.P2, 1, 2); },
+                  JuniorDoubles, "3C"},
+        TCodeCase{"JuniorDoublesTwoWildCards", 4, 2,
+                  [](TCodeFixture& f) { f.Entry->SignedIn = 1, AddSinglesEntry(f, f.P1, 1, 1), AddSinglesEntry(f, f.P2, 1, 1); },
+                  JuniorDoubles, "4C"},
+        TCodeCase{"JuniorDoublesOtherAgeNotCounted", 4, 2,
+                  [](TCodeFixture& f) { f.Entry->SignedIn = 1, AddSinglesEntry(f, f.P1, 2, 0), AddSinglesEntry(f, f.P2, 1, 2, 16); },
+                  JuniorDoubles, "5C"},
+        TCodeCase{"EuropeDoublesAsJunior", 2, 2, [](TCodeFixture& f) { f.Entry->SignedIn = 1, AddSinglesEntry(f, f.P1, 1, 1); },
+                  [](const TEntry* e) { return e->EuropeAcceptMethodDoubles(); }, "5C"}),
     [](const ::testing::TestParamInfo<TCodeCase>& info) { return std::string(info.param.Name); });
 
 TEST(PairRankings, MeritsOfUnrankedPartnersAndSeedPriority) {
@@ -138,6 +173,13 @@ TEST(PairRankings, MeritsOfUnrankedPartnersAndSeedPriority) {
     EXPECT_EQ(f.Entry->QAVProDoublesSeedPrio(), "ZZZ");
     f.P1->ProRanking2 = 4, f.P2->Ranking2 = 9;
     EXPECT_EQ(f.Entry->QAVProDoublesSeedPrio(), "B");
+    // The QAV form counts a partner without pro 7-day rankings by his better 7-day ranking.
+    EXPECT_EQ(f.Entry->CombinedProRanking(), 0);
+    EXPECT_EQ(f.Entry->CombinedPro_or_QAVRanking(), 5 + 30);
+    f.P2->ProRankingDo7Day = 11;
+    EXPECT_EQ(f.Entry->CombinedProRanking(), 11);
+    EXPECT_EQ(f.Entry->CombinedPro_or_QAVRanking(), 5 + 11);
+    f.P2->ProRankingDo7Day = 0;
     f.P1->ProRankingSi7Day = 60;
     EXPECT_EQ(f.Entry->CombinedProRanking(), 60);
 }

@@ -3,6 +3,7 @@
 // without player), rankings shown when not 0 and the combined texts, and the sort values.
 #include "model/core/enumerations.h"
 #include "model/core/tournament.h"
+#include "model/draws/entry_stats.h"
 #include "model/reference/countries.h"
 
 #include <QLocale>
@@ -87,6 +88,12 @@ const EntryColumnCase kEntryColumnCases[] = {
     {49, [](TEntry*, TPlayer* p, TStageEntry*) { p->Weight = 52.5; }, "52.5", true},
     {101, [](TEntry*, TPlayer*, TStageEntry*) {}, "MS", true},
     {33, [](TEntry* e, TPlayer*, TStageEntry*) { e->ProtectedRanking1 = true; }, "Yes", true},
+    {116, [](TEntry*, TPlayer*, TStageEntry*) {}, "", true},
+    // Pair columns are empty in a singles event.
+    {40, [](TEntry*, TPlayer* p, TStageEntry*) { p->RankingSi7Day = 4; }, "", false},
+    {105, [](TEntry*, TPlayer*, TStageEntry*) {}, "", false},
+    {65, [](TEntry* e, TPlayer*, TStageEntry*) { e->SignedIn = 1; }, "", false},
+    {73, [](TEntry*, TPlayer*, TStageEntry*) {}, "", true},
     {999, [](TEntry* e, TPlayer*, TStageEntry*) { e->Reserve = 1; }, "", true},
 };
 
@@ -129,4 +136,67 @@ TEST_F(EntryColumnTest, SortValuesOfEntryAndPlayerColumns) {
     EXPECT_EQ(E->GetIntegerValue(35, nullptr, nullptr), 0);
     EXPECT_EQ(E->GetFloatValue(121, P, nullptr), 0);
     EXPECT_EQ(E->GetIntegerValue(999, P, nullptr), 0);
+}
+
+TEST_F(EntryColumnTest, PairColumnsReadBothPartners) {
+    Event->SetEventType(2);
+    TPlayer* partner = T.Players().Add();
+    E->SetPlayer2(partner);
+    E->SignedIn = 1;
+    P->RankingSi7Day = 12, P->RankingDo7Day = 30;
+    partner->ProRankingDo7Day = 7;
+    EXPECT_EQ(Cell(40, false), "19");
+    EXPECT_EQ(Cell(65, false), "6C");
+    EXPECT_EQ(Cell(69, false), "6C");
+    EXPECT_EQ(Cell(105, false), "");  // neither has a wheelchair seed rank
+}
+
+TEST_F(EntryColumnTest, StandingsColumnsReadTheFirstPositionWithFigures) {
+    TDraw* group = T.Draws().Add();
+    TMatch* plain = T.Matches().Add();
+    plain->SetDraw(group);
+    plain->SetEntry(E);
+    TMatch* line = T.Matches().Add();
+    line->SetDraw(group);
+    line->SetEntry(E);
+    EXPECT_EQ(Cell(119, false), "");
+    EXPECT_EQ(E->GetFloatValue(120, P, nullptr), 0);
+    line->AddRankingStats();
+    TEntryStats& st = *line->EntryStats();
+    st.FCalcRanking = 2;
+    st.FMatchPercentage = 0.5, st.FSetPercentage = 0.25, st.FGamePercentage = 0.125;
+    EXPECT_EQ(Cell(119, false), "2");
+    EXPECT_EQ(Cell(120, false), "50.00");
+    EXPECT_EQ(Cell(121, false), "25.00");
+    EXPECT_EQ(Cell(122, false), "12.50");
+    // The sort values are the fractions.
+    EXPECT_DOUBLE_EQ(E->GetFloatValue(120, P, nullptr), 0.5);
+    EXPECT_DOUBLE_EQ(E->GetFloatValue(122, P, nullptr), 0.125);
+    EXPECT_EQ(E->GetIntegerValue(119, P, nullptr), 2);
+}
+
+TEST_F(EntryColumnTest, LostInRoundNamesThePositionAfterTheLastOneThatRaisedTheRound) {
+    TDraw* d = T.Draws().Add();
+    auto position = [&](int round, const char* name) {
+        TMatch* m = T.Matches().Add();
+        m->SetDraw(d);
+        m->SetRoundNr(round);
+        m->SetRoundName(QString::fromLatin1(name));
+        return m;
+    };
+    TMatch* r1 = position(1, "R16");
+    TMatch* r2 = position(2, "QF");
+    TMatch* r3 = position(3, "SF");
+    r1->SetWinnerTo(r2);
+    r2->SetWinnerTo(r3);
+    EXPECT_EQ(Cell(205, false), "");
+    r1->SetEntry(E);
+    EXPECT_EQ(Cell(205, false), "QF");
+    r2->SetEntry(E);
+    EXPECT_EQ(Cell(205, false), "SF");
+    // A later position of a lower round does not lower the best round.
+    TMatch* consolation = position(1, "Cons");
+    consolation->SetWinnerTo(position(2, "Cons QF"));
+    consolation->SetEntry(E);
+    EXPECT_EQ(Cell(205, false), "SF");
 }

@@ -65,6 +65,7 @@ const PlayerColumnCase kPlayerColumnCases[] = {
     {26, [](TPlayer* p) { p->Memo = "a\r\nb"; }, "a  b"},
     {45, [](TPlayer* p) { p->BackNr = 7; }, "7"},
     {45, [](TPlayer*) {}, ""},
+    {43, [](TPlayer*) {}, "100"},  // always written; a tournament without slots counts as not available
     {23, [](TPlayer* p) { p->Ranking1 = 15; }, "15"},
     {55, [](TPlayer* p) { p->Ranking12 = 3; }, "3"},
     {54, [](TPlayer* p) { p->Ranking12 = 3; }, ""},

@@ -214,3 +214,44 @@ TEST_F(PlayerRankingTest, EntryFiguresAddThePartnersWithPlaceholders) {
     EXPECT_EQ(alone->AvgRating(), 0);
     EXPECT_EQ(pair->Rating(), 5);
 }
+
+TEST_F(PlayerRankingTest, OwnAgeGroupPointsTryTheOlderSinglesGroupsInTurn) {
+    T.Settings.UseSeniorRanking = true;
+    TPlayer* p = AddPlayer(1);
+    TEvent* e = AddEvent(1, 2, 35);
+    ASSERT_EQ(p->entryAgeGroup(), 0);
+    EXPECT_EQ(p->SiOAGPoints(e), 0);
+    Rank(p, AddCategory(1, 1, 50), 4, 8);
+    EXPECT_EQ(p->SiOAGPoints(e), 8);  // the 15-year step is the last answer
+    Rank(p, AddCategory(1, 1, 45), 2, 20);
+    EXPECT_EQ(p->SiOAGPoints(e), 20);
+    Rank(p, AddCategory(1, 2), 1, 30);  // the event's category of the player's own age group
+    EXPECT_EQ(p->OAGPoints(e), 30);
+    EXPECT_EQ(p->DoOAGPoints(e), 30);
+    EXPECT_EQ(p->OAGPoints(nullptr), 0);
+}
+
+TEST_F(PlayerRankingTest, TeamRatingMapsTheBestMembersRatings) {
+    TPlayer* team = AddPlayer(0);
+    team->SetPlayerType(2);
+    auto member = [&](double rating) {
+        TPlayer* p = AddPlayer(1);
+        if (rating != 0) {
+            p->RatingEntries().SetRating(p, 1, 0);
+            p->RatingEntries().FindRatingType(1)->Rating1 = rating;
+        }
+        TTeamPlayer* tp = T.TeamPlayers().Add();
+        tp->SetTeam(team);
+        tp->SetPlayer(p);
+        return p;
+    };
+    EXPECT_EQ(team->ROQTeamRating(4), 0);
+    member(2.1);  // 30
+    member(1.1);  // 32
+    member(13.4);  // 1
+    member(5.5);  // not in the table: counts among the first N without adding a value
+    // By rating: 1.1, 2.1, 5.5, 13.4.
+    EXPECT_DOUBLE_EQ(team->ROQTeamRating(1), 32);
+    EXPECT_DOUBLE_EQ(team->ROQTeamRating(3), (32 + 30) / 2.0);
+    EXPECT_DOUBLE_EQ(team->ROQTeamRating(4), (32 + 30 + 1) / 3.0);
+}

@@ -1,0 +1,190 @@
+// The named comparers of the acceptance and seeding chains and the single-key comparers of entry
+// lists, as golden orders: each case sets up two entries and gives the sign of the comparison
+// (negative: the first goes first).
+#include "model/core/tournament.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orvane;
+
+namespace {
+
+struct TComparerFixture {
+    TTournament T;
+    TEvent* Event = nullptr;
+    TEntry *A = nullptr, *B = nullptr;
+    TPlayer *A1 = nullptr, *A2 = nullptr, *B1 = nullptr, *B2 = nullptr;
+
+    explicit TComparerFixture(int eventType) {
+        Event = T.Events().Add();
+        Event->SetEventType(eventType);
+        Event->SetGender(1);
+        Event->CheckStages();
+        A = Pair(A1, A2, eventType == 2);
+        B = Pair(B1, B2, eventType == 2);
+    }
+    TEntry* Pair(TPlayer*& first, TPlayer*& second, bool doubles) {
+        first = T.Players().Add();
+        first->SetGender(1);
+        second = T.Players().Add();
+        second->SetGender(1);
+        TEntry* e = T.Entries().Add();
+        e->SetEvent(Event);
+        e->SetPlayer1(first);
+        if (doubles)
+            e->SetPlayer2(second);
+        return e;
+    }
+    // A singles entry of the player on the main list of a singles event of the same age.
+    void OnSinglesMainList(TPlayer* p) {
+        TEvent* singles = T.Events().Add();
+        singles->SetEventType(1);
+        singles->CheckStages();
+        TEntry* e = T.Entries().Add();
+        e->SetEvent(singles);
+        e->SetPlayer1(p);
+        e->SetToStageType(1);
+    }
+};
+
+struct TComparerCase {
+    const char* Name;
+    int EventType;
+    std::function<void(TComparerFixture&)> Set;
+    int (*Compare)(const TEntry*, const TEntry*);
+    int Sign;
+};
+
+class EntryComparer : public ::testing::TestWithParam<TComparerCase> {};
+
+int Sign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
+
+using L = TEntryList;
+
+// Organisation 17 gives pairs whose partners both play the singles main list the code "A".
+void BothPairsCodeA(TComparerFixture& f) {
+    f.T.Settings.Organization = 17;
+    for (TPlayer* p : {f.A1, f.A2, f.B1, f.B2})
+        f.OnSinglesMainList(p);
+}
+
+}  // namespace
+
+TEST_P(EntryComparer, GivesTheOrderOfTheCase) {
+    const TComparerCase& c = GetParam();
+    TComparerFixture f(c.EventType);
+    c.Set(f);
+    EXPECT_EQ(Sign(c.Compare(f.A, f.B)), c.Sign);
+    EXPECT_EQ(Sign(c.Compare(f.B, f.A)), -c.Sign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EntryComparer,
+    ::testing::Values(
+        TComparerCase{"NotEnteredFirst", 1, [](TComparerFixture& f) { f.A->Entered = true; }, L::CompareEntered, 1},
+        TComparerCase{"EnteredLevel", 1, [](TComparerFixture& f) { f.A->Entered = f.B->Entered = true; }, L::CompareEntered, 0},
+        TComparerCase{"SignedInThreeFirst", 1, [](TComparerFixture& f) { f.A->SignedIn = 3, f.B->SignedIn = 1; }, L::CompareSignedIn, -1},
+        TComparerCase{"SignedInFourteenBeforeNone", 1, [](TComparerFixture& f) { f.A->SignedIn = 14; }, L::CompareSignedIn, -1},
+        TComparerCase{"SignedInFifteenAsNone", 1, [](TComparerFixture& f) { f.A->SignedIn = 15; }, L::CompareSignedIn, 0},
+        TComparerCase{"ConsolationSixAsNone", 1, [](TComparerFixture& f) { f.A->SignedInConsolation = 6, f.B->SignedInConsolation = 5; },
+                      L::CompareSignedInConsolation, 1},
+        TComparerCase{"OnSiteWildCardFirst", 1, [](TComparerFixture& f) { f.A->AcceptType = 4, f.B->AcceptType = 11; },
+                      L::CompareHasOSWC, 1},
+        TComparerCase{"QAVOrderZeroLast", 1, [](TComparerFixture& f) { f.B->QAVOrder = 40; }, L::CompareQAVOrder, 1},
+        TComparerCase{"AcceptTieBreakZeroIsAValue", 1, [](TComparerFixture& f) { f.B->AcceptTieBreak = 2; }, L::CompareAcceptTB, -1},
+        TComparerCase{"NationalRankingWithoutCountryLast", 1,
+                      [](TComparerFixture& f) {
+                          f.A1->NationalRanking = 1;
+                          f.B1->NationalRanking = 9, f.B1->RankingCountry = f.T.Countries().Add();
+                          f.B1->RankingCountry->SetCode("NED");
+                      },
+                      L::CompareNationalRanking, 1},
+        TComparerCase{"StageTypeMainBeforeNone", 1, [](TComparerFixture& f) { f.B->SetToStageType(1); }, L::CompareStagetype, 1},
+        TComparerCase{"NoQualifyingMatchCountsHigh", 1, [](TComparerFixture&) {}, L::CompareLostInRound, 0},
+        // Wheelchair: the code, then for entered entries list and position, then the seed rank.
+        TComparerCase{"WheelCodeBeforeNone", 1, [](TComparerFixture& f) { f.B->Entered = true, f.B->SignedIn = 1; },
+                      L::CompareWheelsAcceptMethod, 1},
+        TComparerCase{"WheelEnteredByList", 1,
+                      [](TComparerFixture& f) {
+                          f.A->Entered = f.B->Entered = true, f.A->SignedIn = f.B->SignedIn = 1;
+                          f.A->AcceptType = 2, f.B->AcceptType = 1;
+                      },
+                      L::CompareWheelsAcceptMethod, 1},
+        TComparerCase{"WheelLateByTieBreak", 1, [](TComparerFixture& f) { f.A->AcceptTieBreak = 3, f.B->AcceptTieBreak = 1; },
+                      L::CompareWheelsAcceptMethod, 1},
+        TComparerCase{"WheelDoublesLevelCodesByTieBreak", 2,
+                      [](TComparerFixture& f) { f.A->SignedIn = f.B->SignedIn = 1, f.B->AcceptTieBreak = 0, f.A->AcceptTieBreak = 5; },
+                      L::CompareWheelsAcceptMethodDoubles, 1},
+        // Beach: sign-in first, then the on-site wild card of the not signed in, then the code.
+        TComparerCase{"BeachSignedInFirst", 1, [](TComparerFixture& f) { f.B->SignedIn = 1, f.A->AcceptType = 11; },
+                      L::CompareBeachAcceptMethod, 1},
+        TComparerCase{"BeachNotSignedInWildCardFirst", 1, [](TComparerFixture& f) { f.B->AcceptType = 11; },
+                      L::CompareBeachAcceptMethod, 1},
+        TComparerCase{"BeachCodeWithPointsFirst", 2,
+                      [](TComparerFixture& f) { f.A->SignedIn = f.B->SignedIn = 1, f.B2->Points2 = 5; },
+                      L::CompareBeachAcceptMethodDoubles, 1},
+        TComparerCase{"BeachEnteredByQAVOrder", 1,
+                      [](TComparerFixture& f) { f.A->Entered = f.B->Entered = true, f.A->QAVOrder = 9, f.B->QAVOrder = 2; },
+                      L::CompareBeachAcceptMethod, 1},
+        TComparerCase{"BeachLateIgnoresQAVOrder", 1, [](TComparerFixture& f) { f.A->QAVOrder = 9, f.B->QAVOrder = 2; },
+                      L::CompareBeachAcceptMethod, 0},
+        TComparerCase{"BeachDoublesLateByQAVOrder", 2, [](TComparerFixture& f) { f.A->QAVOrder = 9, f.B->QAVOrder = 2; },
+                      L::CompareBeachAcceptMethodDoubles, 1},
+        // Main-draw doubles by merit, between pairs of code "A".
+        TComparerCase{"MeritProtectedRankingAfter", 2,
+                      [](TComparerFixture& f) { BothPairsCodeA(f), f.A->ProtectedRanking1 = true; }, L::CompareNumRankingsMD, 1},
+        TComparerCase{"MeritSinglesPairBeforeMixedMerits", 2,
+                      [](TComparerFixture& f) {
+                          BothPairsCodeA(f);
+                          f.A1->RankingSi7Day = 10, f.A2->RankingSi7Day = 30, f.A2->RankingDo7Day = 5;
+                          f.B1->RankingSi7Day = 50, f.B2->RankingSi7Day = 60;
+                      },
+                      L::CompareNumRankingsMD, 1},
+        TComparerCase{"MeritBestSinglesRanking", 2,
+                      [](TComparerFixture& f) {
+                          BothPairsCodeA(f);
+                          f.A1->RankingSi7Day = 10, f.A2->RankingSi7Day = 30;
+                          f.B1->RankingSi7Day = 50, f.B2->RankingSi7Day = 4;
+                      },
+                      L::CompareNumRankingsMD, 1},
+        TComparerCase{"MeritDoublesRankingsOfTwoDoublesMerits", 2,
+                      [](TComparerFixture& f) {
+                          BothPairsCodeA(f);
+                          f.A1->RankingDo7Day = 8, f.A2->RankingDo7Day = 9;
+                          f.B1->RankingDo7Day = 3, f.B2->RankingDo7Day = 90;
+                      },
+                      L::CompareNumRankingsMD, 1},
+        TComparerCase{"MeritOtherCodesLevel", 2, [](TComparerFixture& f) { f.A->ProtectedRanking1 = true; }, L::CompareNumRankingsMD, 0},
+        // Single keys.
+        TComparerCase{"ReserveZeroAfterTwelve", 1, [](TComparerFixture& f) { f.B->Reserve = 12; }, L::CompareReserve, 1},
+        TComparerCase{"ReserveZeroBeforeThousand", 1, [](TComparerFixture& f) { f.B->Reserve = 1000; }, L::CompareReserve, -1},
+        TComparerCase{"DOBTheYoungerPartner", 2,
+                      [](TComparerFixture& f) {
+                          f.A1->SetDateOfBirth(TDateTime::FromDate(1990, 1, 1));
+                          f.A2->SetDateOfBirth(TDateTime::FromDate(2005, 1, 1));
+                          f.B1->SetDateOfBirth(TDateTime::FromDate(2000, 1, 1));
+                      },
+                      L::CompareDOB, 1},
+        TComparerCase{"EntryType", 1, [](TComparerFixture& f) { f.A->EntryType = 2, f.B->EntryType = 1; }, L::CompareEntryType, 1},
+        TComparerCase{"RGJUAKZeroLast", 1, [](TComparerFixture& f) { f.B1->WOLKRGJUAK = 400; }, L::CompareRGJUAK, 1},
+        TComparerCase{"QuadPlayersAfter", 1, [](TComparerFixture& f) { f.A1->QuadPlayer = true; }, L::CompareQuad, 1},
+        TComparerCase{"FinalPositionSecondFirst", 1,
+                      [](TComparerFixture& f) { f.A->Position1 = 1, f.A->Position2 = 8, f.B->Position1 = 3, f.B->Position2 = 4; },
+                      L::CompareFinalPosition, 1},
+        TComparerCase{"NumEventsCountsBothPartners", 2, [](TComparerFixture& f) { f.OnSinglesMainList(f.A2); },
+                      L::CompareNumEvents, 1},
+        TComparerCase{"MemberIDIgnoringCase", 1, [](TComparerFixture& f) { f.A1->SetMemberID("ab1"), f.B1->SetMemberID("AB1"); },
+                      L::CompareMemberID, 0},
+        TComparerCase{"WeightLighterFirst", 1, [](TComparerFixture& f) { f.A1->Weight = 60, f.B1->Weight = 52.5; },
+                      L::CompareWeight, 1},
+        TComparerCase{"ByEventIndex", 1,
+                      [](TComparerFixture& f) {
+                          TEvent* earlier = f.T.Events().Add();
+                          f.T.Events().Exchange(0, 1);
+                          f.B->SetEvent(earlier);
+                      },
+                      L::CompareEventIndex, 1}),
+    [](const ::testing::TestParamInfo<TComparerCase>& info) { return std::string(info.param.Name); });
+
