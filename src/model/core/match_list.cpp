@@ -33,7 +33,7 @@ struct TChainKey {
 
 // What a chain needs beyond the plain fields.
 enum TKeyNeeds : unsigned {
-    knOrderOfPlay = 1, knCourt = 2, knLocation = 4, knDrawName = 8, knEventName = 16, knTeams = 32
+    knOrderOfPlay = 1, knCourt = 2, knLocation = 4, knDrawName = 8, knEventName = 16, knTeams = 32, knEndTime = 64
 };
 
 // The texts of a match that a chain compares, kept apart so that the key records stay small.
@@ -85,7 +85,8 @@ TMatchKeys MakeKeys(TMatch* m, unsigned needs, TMatchTexts* texts) {
     TMatchKeys k;
     k.Match = m;
     k.Play = MidnightLastMilliseconds(m->PlayTime());
-    k.End = MidnightLastMilliseconds(m->EndTime());
+    if (needs & knEndTime)
+        k.End = MidnightLastMilliseconds(m->EndTime());
     k.Texts = texts;
     k.ID = m->ID();
     k.Planning = m->Planning();
@@ -135,6 +136,8 @@ unsigned NeedsOf(TMatchKey key) {
     case mkTime:
     case mkOrderOfPlay:
         return knOrderOfPlay;
+    case mkEndTime:
+        return knEndTime;
     case mkCourt:
         return knCourt;
     case mkLocation:
