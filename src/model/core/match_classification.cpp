@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace orvane {
 
@@ -65,6 +67,52 @@ bool OrderTwinAsMain(const TMatchList& main, TMatchList& twin) {
     return true;
 }
 
+// The places of a batch's matches by address: one flat array, probed linearly, so that the passes over
+// the lists find a match without touching its record or a node of its own.
+class TClassifyBatchIndex {
+public:
+    explicit TClassifyBatchIndex(std::size_t count) {
+        while ((std::size_t{1} << FBits) < 2 * count)
+            ++FBits;
+        FSlots.assign(std::size_t{1} << FBits, TSlot{});
+    }
+    // False when the match is in already.
+    bool Insert(const TMatch* match, std::size_t place) {
+        for (std::size_t h = Home(match);; h = Next(h)) {
+            TSlot& slot = FSlots[h];
+            if (!slot.Match) {
+                slot = {match, place};
+                return true;
+            }
+            if (slot.Match == match)
+                return false;
+        }
+    }
+    // The place of the match; none for a match not in the batch.
+    const std::size_t* Find(const TMatch* match) const {
+        for (std::size_t h = Home(match);; h = Next(h)) {
+            const TSlot& slot = FSlots[h];
+            if (slot.Match == match)
+                return &slot.Place;
+            if (!slot.Match)
+                return nullptr;
+        }
+    }
+
+private:
+    struct TSlot {
+        const TMatch* Match = nullptr;
+        std::size_t Place = 0;
+    };
+    std::size_t Home(const TMatch* match) const {
+        const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(match));
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - FBits));
+    }
+    std::size_t Next(std::size_t h) const { return (h + 1) & (FSlots.size() - 1); }
+    unsigned FBits = 4;
+    std::vector<TSlot> FSlots;
+};
+
 }  // namespace
 
 bool TTournament::PassesLocationAndCourtFilters(TMatch* match) const {
@@ -100,6 +148,7 @@ void TTournament::RefilterMatchLists() {
         for (TMatch* m : *list)
             if (PassesLocationAndCourtFilters(m) && (!FDrawFilter || m->Draw() == FDrawFilter))
                 filtered->Add(m);
+        filtered->TakeOrderStateOf(*list);
     }
     if (FOnUpdateMatchList) {
         FOnUpdateMatchList(&FinishedMatches);
@@ -123,11 +172,13 @@ void TTournament::ClassifyMatches(TMatchList& matches) {
     ReclassifyMatches(std::vector<TMatch*>(matches.Items()), true);
 }
 
-// Takes the matches out of all six lists in one pass a list, appends each listed match to the lists
-// of its class, and sorts each list that changed once: a batch of k matches costs O(n + k) for the
-// moves and O(n log n) for the sorts, not a search and a sort per match. A list whose order is strict
-// is first tried with the matches that stay in it left in their places: when their keys did not
-// change, the list is found in order in one pass.
+// A batch of k matches, few against the n listed: each list takes them out and puts back those that
+// belong by binary search, O(k log n) comparisons and one move of the list, where that provably gives
+// the order a full sort gives (the list strictly in its order, and so after the insertion). Other
+// lists, and larger batches, go the full way: the matches taken out of all six lists in one pass a
+// list, those that belong appended, and each changed list sorted once, O(n + k) for the moves and
+// O(n log n) for the sorts. A list whose order is strict is first tried with the matches that stay in
+// it left in their places: when their keys did not change, the list is found in order in one pass.
 void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool batch) {
     std::array<TMatchList*, 3> main{&FinishedMatches, &ScheduledMatches, &UnscheduledMatches};
     std::array<TMatchList*, 3> filtered{&FilteredFinishedMatches, &FilteredScheduledMatches,
@@ -139,11 +190,10 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
         bool Passes;
     };
     std::vector<TMovingMatch> moving;
-    std::unordered_map<const TMatch*, std::size_t> movingIndex;
+    TClassifyBatchIndex movingIndex(matches.size());
     moving.reserve(matches.size());
-    movingIndex.reserve(matches.size());
     for (TMatch* m : matches)
-        if (m && movingIndex.emplace(m, moving.size()).second) {
+        if (m && movingIndex.Insert(m, moving.size())) {
             const int c = MatchClass(m);
             moving.push_back({m, c, c >= 0 && PassesLocationAndCourtFilters(m)});
         }
@@ -152,13 +202,45 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
     auto belongs = [](const TMovingMatch& mm, std::size_t i, bool isFiltered) {
         return mm.Class == static_cast<int>(i) && (!isFiltered || mm.Passes);
     };
+    std::array<bool, 3> mainChanged{}, mainReceived{}, filteredReceived{};
+    // Lists put in order by insertion: [i][0] the main list, [i][1] its twin.
+    std::array<std::array<bool, 2>, 3> done{};
+    std::size_t listed = 0;
+    for (TMatchList* list : main)
+        listed += static_cast<std::size_t>(list->Count());
+    if (moving.size() <= 8 || moving.size() * 32 <= listed) {
+        std::vector<const TMatch*> out;
+        out.reserve(moving.size());
+        for (const TMovingMatch& mm : moving)
+            out.push_back(mm.Match);
+        std::sort(out.begin(), out.end());
+        std::vector<TMatch*> in;
+        for (std::size_t i = 0; i < 3; ++i)
+            for (int f = 0; f < 2; ++f) {
+                const bool isFiltered = f == 1;
+                in.clear();
+                for (const TMovingMatch& mm : moving)
+                    if (belongs(mm, i, isFiltered))
+                        in.push_back(mm.Match);
+                bool erased = false;
+                TMatchList& list = isFiltered ? *filtered[i] : *main[i];
+                if (!list.ReplaceInOrder(out, in, erased))
+                    continue;
+                done[i][static_cast<std::size_t>(f)] = true;
+                if (erased || (!isFiltered && !in.empty()))
+                    mainChanged[i] = true;
+                if (!isFiltered && !in.empty())
+                    mainReceived[i] = true;
+            }
+    }
     // Per list: the list as it was with the moving matches taken out and those that belong appended
     // (the order the quicksort starts from), and the list with those that stay left in place.
     std::array<std::array<std::vector<TMatch*>, 2>, 3> kept, inPlace;
-    std::array<bool, 3> mainChanged{}, mainReceived{}, filteredReceived{};
     std::vector<char> present(moving.size());
     for (std::size_t i = 0; i < 3; ++i) {
         for (int f = 0; f < 2; ++f) {
+            if (done[i][static_cast<std::size_t>(f)])
+                continue;
             const bool isFiltered = f == 1;
             const auto& items = (isFiltered ? filtered[i] : main[i])->Items();
             auto& canonical = kept[i][static_cast<std::size_t>(f)];
@@ -168,15 +250,15 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
             std::fill(present.begin(), present.end(), 0);
             bool erased = false;
             for (TMatch* m : items) {
-                auto it = movingIndex.find(m);
-                if (it == movingIndex.end()) {
+                const std::size_t* place = movingIndex.Find(m);
+                if (!place) {
                     canonical.push_back(m);
                     stay.push_back(m);
                     continue;
                 }
                 erased = true;
-                if (belongs(moving[it->second], i, isFiltered) && !present[it->second]) {
-                    present[it->second] = 1;
+                if (belongs(moving[*place], i, isFiltered) && !present[*place]) {
+                    present[*place] = 1;
                     stay.push_back(m);
                 }
             }
@@ -204,11 +286,16 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
         }
     };
     for (std::size_t i = 0; i < 3; ++i) {
-        const bool sortMain = batch ? mainChanged[i] : mainReceived[i];
-        if (sortMain)
-            sortList(*main[i], kept[i][0], inPlace[i][0]);
-        else
-            main[i]->Items().swap(kept[i][0]);
+        bool sortMain = done[i][0];
+        if (!done[i][0]) {
+            sortMain = batch ? mainChanged[i] : mainReceived[i];
+            if (sortMain)
+                sortList(*main[i], kept[i][0], inPlace[i][0]);
+            else
+                main[i]->Items().swap(kept[i][0]);
+        }
+        if (done[i][1])
+            continue;
         const bool sortFiltered = batch ? mainChanged[i] : filteredReceived[i];
         if (!sortFiltered) {
             filtered[i]->Items().swap(kept[i][1]);
@@ -216,8 +303,10 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
         }
         if (sortMain && main[i]->LastSortWasStrict()) {
             filtered[i]->Items() = kept[i][1];
-            if (OrderTwinAsMain(*main[i], *filtered[i]))
+            if (OrderTwinAsMain(*main[i], *filtered[i])) {
+                filtered[i]->TakeOrderStateOf(*main[i]);
                 continue;
+            }
         }
         sortList(*filtered[i], kept[i][1], inPlace[i][1]);
     }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <unordered_set>
 
@@ -32,7 +33,7 @@ struct TChainKey {
 
 // What a chain needs beyond the plain fields.
 enum TKeyNeeds : unsigned {
-    knOrderOfPlay = 1, knCourt = 2, knLocation = 4, knDrawName = 8, knEventName = 16, knTeams = 32
+    knOrderOfPlay = 1, knCourt = 2, knLocation = 4, knDrawName = 8, knEventName = 16, knTeams = 32, knEndTime = 64
 };
 
 // The texts of a match that a chain compares, kept apart so that the key records stay small.
@@ -84,7 +85,8 @@ TMatchKeys MakeKeys(TMatch* m, unsigned needs, TMatchTexts* texts) {
     TMatchKeys k;
     k.Match = m;
     k.Play = MidnightLastMilliseconds(m->PlayTime());
-    k.End = MidnightLastMilliseconds(m->EndTime());
+    if (needs & knEndTime)
+        k.End = MidnightLastMilliseconds(m->EndTime());
     k.Texts = texts;
     k.ID = m->ID();
     k.Planning = m->Planning();
@@ -134,6 +136,8 @@ unsigned NeedsOf(TMatchKey key) {
     case mkTime:
     case mkOrderOfPlay:
         return knOrderOfPlay;
+    case mkEndTime:
+        return knEndTime;
     case mkCourt:
         return knCourt;
     case mkLocation:
@@ -246,19 +250,6 @@ void PrefetchMatchRecord(const TMatch* m) {
         __builtin_prefetch(p + offset);
 }
 
-// True when the chain's comparison is a total preorder on these keys, so that every correct sort gives
-// a list in order by it and, when no two matches are level, the one list the quicksort gives. Every
-// key but Time is a plain comparison of values; Time compares the order-of-play rounds only when both
-// matches have one, which is a preorder when all matches have a round or none has.
-bool ChainIsPreorder(const std::vector<TChainKey>& chain, const std::vector<TMatchKeys>& keys) {
-    const bool hasTime = std::any_of(chain.begin(), chain.end(), [](const TChainKey& k) { return k.Key == mkTime; });
-    if (!hasTime || keys.empty())
-        return true;
-    const bool firstHasRound = keys.front().OopRound > 0;
-    return std::all_of(keys.begin(), keys.end(),
-                       [firstHasRound](const TMatchKeys& k) { return (k.OopRound > 0) == firstHasRound; });
-}
-
 // A list in strict order: no two neighbours level or the wrong way round.
 template <class Compare> bool MatchKeysInStrictOrder(const std::vector<const TMatchKeys*>& order, Compare& compare) {
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -267,33 +258,62 @@ template <class Compare> bool MatchKeysInStrictOrder(const std::vector<const TMa
     return true;
 }
 
+// Tells one list of items, in its order, from another.
+std::uint64_t MatchItemsDigest(const std::vector<TMatch*>& items) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const TMatch* m : items)
+        h = (h ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(m))) * 0x100000001b3ULL;
+    return h;
+}
+
+// The chain's comparison: the first key that tells the two apart decides.
+int CompareByChain(const std::vector<TChainKey>& chain, bool negate, const TMatchKeys& a, const TMatchKeys& b) {
+    int result = 0;
+    for (const TChainKey& k : chain) {
+        result = CompareKey(k.Key, a, b);
+        if (result != 0) {
+            if (k.Descending)
+                result = -result;
+            break;
+        }
+    }
+    return negate ? -result : result;
+}
+
+bool ChainHasTime(const std::vector<TChainKey>& chain) {
+    return std::any_of(chain.begin(), chain.end(), [](const TChainKey& k) { return k.Key == mkTime; });
+}
+
+// 0 when no match has an order-of-play round, 1 when all have, 2 when some have; 0 for none.
+int RoundsOfKeys(const std::vector<TMatchKeys>& keys) {
+    if (keys.empty())
+        return 0;
+    const bool firstHasRound = keys.front().OopRound > 0;
+    const bool uniform = std::all_of(keys.begin(), keys.end(), [firstHasRound](const TMatchKeys& k) {
+        return (k.OopRound > 0) == firstHasRound;
+    });
+    return uniform ? (firstHasRound ? 1 : 0) : 2;
+}
+
+unsigned NeedsOfChain(const std::vector<TChainKey>& chain) {
+    unsigned needs = 0;
+    for (const TChainKey& k : chain)
+        needs |= NeedsOf(k.Key);
+    return needs;
+}
+
 // Sorts by the chain. Where the chain orders these matches strictly (a total order: a preorder with no
 // two matches level) there is one sorted list only, so a list already in order stays as it is and any
 // other is sorted by a faster algorithm than the quicksort, with the same result; only lists with level
 // matches or a chain that is no preorder on them go through the quicksort, whose handling of ties the
 // stored orders keep. With uniqueOnly the quicksort is not run: the result is false and the list is left
-// as it was when the order is not strict. Else the result says whether the order is strict.
-bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, std::initializer_list<TChainKey> chain,
-               bool honoursFlag, bool ascending) {
-    unsigned needs = 0;
-    for (const TChainKey& k : chain)
-        needs |= NeedsOf(k.Key);
-    const std::vector<TChainKey> keys(chain);
+// as it was when the order is not strict. Else the result says whether the order is strict. The note
+// records how the list was left.
+bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, const std::vector<TChainKey>& keys, bool honoursFlag,
+               bool ascending, TMatchList::TOrderState* note) {
+    const unsigned needs = NeedsOfChain(keys);
     const bool negate = honoursFlag && !ascending;
-    auto compare = [&](const TMatchKeys& a, const TMatchKeys& b) {
-        int result = 0;
-        for (const TChainKey& k : keys) {
-            result = CompareKey(k.Key, a, b);
-            if (result != 0) {
-                if (k.Descending)
-                    result = -result;
-                break;
-            }
-        }
-        return negate ? -result : result;
-    };
-    if (items.size() < 2)
-        return true;
+    auto compare = [&](const TMatchKeys& a, const TMatchKeys& b) { return CompareByChain(keys, negate, a, b); };
     std::vector<TMatchTexts> texts((needs & kTextNeeds) ? items.size() : 0);
     std::vector<TMatchKeys> records;
     records.reserve(items.size());
@@ -303,29 +323,81 @@ bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, std::initializer_li
             PrefetchMatchRecord(items[i + kKeyPrefetchAhead]);
         records.push_back(MakeKeys(items[i], needs, texts.empty() ? nullptr : &texts[i]));
     }
+    const int rounds = ChainHasTime(keys) ? RoundsOfKeys(records) : 0;
+    auto noteLeft = [&](bool strict) {
+        note->Strict = strict && rounds != 2;
+        note->Rounds = rounds;
+        note->Digest = MatchItemsDigest(items);
+        note->Size = items.size();
+        return strict;
+    };
+    if (items.size() < 2)
+        return noteLeft(true);
     std::vector<const TMatchKeys*> order;
     order.reserve(records.size());
     for (const TMatchKeys& k : records)
         order.push_back(&k);
-    if (ChainIsPreorder(keys, records)) {
+    if (rounds != 2) {
         if (MatchKeysInStrictOrder(order, compare))
-            return true;
+            return noteLeft(true);
         std::sort(order.begin(), order.end(),
                   [&](const TMatchKeys* a, const TMatchKeys* b) { return compare(*a, *b) < 0; });
         if (MatchKeysInStrictOrder(order, compare)) {
             for (std::size_t i = 0; i < order.size(); ++i)
                 items[i] = order[i]->Match;
-            return true;
+            return noteLeft(true);
         }
         for (std::size_t i = 0; i < records.size(); ++i)
             order[i] = &records[i];
     }
-    if (uniqueOnly)
+    if (uniqueOnly) {
+        noteLeft(false);
         return false;
+    }
     PivotFollowingQuickSort(order, [&](const TMatchKeys* a, const TMatchKeys* b) { return compare(*a, *b); });
     for (std::size_t i = 0; i < order.size(); ++i)
         items[i] = order[i]->Match;
-    return MatchKeysInStrictOrder(order, compare);
+    return noteLeft(MatchKeysInStrictOrder(order, compare));
+}
+
+// The chains of the orders that Sort applies.
+const std::vector<TChainKey>& MatchSortChain(TMatchSort sort, int sport) {
+    static const std::vector<TChainKey> time{{mkTime}, {mkCourt}, {mkID}};
+    static const std::vector<TChainKey> timeMatchOrderTableTennis{
+        {mkTime}, {mkOrderOfPlay}, {mkCourt}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr}, {mkMatchNr}, {mkID}};
+    static const std::vector<TChainKey> timeMatchOrderJudo{
+        {mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkMatchNr}, {mkRoundNr}, {mkMatchNr}, {mkID}};
+    static const std::vector<TChainKey> timeMatchOrder{
+        {mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr}, {mkMatchNr}, {mkID}};
+    static const std::vector<TChainKey> matchNrTime{{mkMatchNr}, {mkTime}, {mkCourt}, {mkID}};
+    static const std::vector<TChainKey> eventDrawTime{
+        {mkEventOrder}, {mkEventName}, {mkDraw}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}};
+    static const std::vector<TChainKey> drawEventTime{{mkDrawName}, {mkEvent}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}};
+    static const std::vector<TChainKey> court{{mkCourt}, {mkLocation}, {mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkID}};
+    static const std::vector<TChainKey> location{{mkLocation}, {mkCourt}, {mkTime}, {mkMatchOrder}, {mkID}};
+    static const std::vector<TChainKey> team1{{mkTeam1}, {mkTeam2}, {mkID}};
+    static const std::vector<TChainKey> team2{{mkTeam2}, {mkTeam1}, {mkID}};
+    static const std::vector<TChainKey> endTime{{mkEndTime}, {mkID}};
+    switch (sort) {
+    case msTimeMatchOrder:
+        return sport == spTableTennis ? timeMatchOrderTableTennis : (sport == spJudo ? timeMatchOrderJudo : timeMatchOrder);
+    case msMatchNrTime: return matchNrTime;
+    case msEventDrawTime: return eventDrawTime;
+    case msDrawEventTime: return drawEventTime;
+    case msCourt: return court;
+    case msLocation: return location;
+    case msTeam1: return team1;
+    case msTeam2: return team2;
+    case msEndtime: return endTime;
+    default: return time;
+    }
+}
+
+// The sport whose time order a list of these matches takes: the first match's tournament's.
+int SportOfMatches(const std::vector<TMatch*>& items) {
+    if (!items.empty() && items.front()->Tournament())
+        return items.front()->Tournament()->Settings.Sport;
+    return -1;
 }
 
 // Compass draws rank their sections in the order 0, 1, 4, 2, 5, 6, 3, 7.
@@ -456,86 +528,205 @@ bool TMatchList::SortIfOrderIsUnique() {
     return FLastSortStrict;
 }
 
-void TMatchList::SortTime() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkTime}, {mkCourt}, {mkID}}, true, FSortAscending); }
+TMatchList::TOrderState* TMatchList::NoteSort(int order) {
+    FOrderState = TOrderState();
+    FOrderState.Order = order;
+    FOrderState.Ascending = FSortAscending;
+    if (order == msTimeMatchOrder)
+        FOrderState.Sport = SportOfMatches(FItems);
+    return &FOrderState;
+}
+
+void TMatchList::SortTime() {
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msTime, -1), true, FSortAscending, NoteSort(msTime));
+}
 
 void TMatchList::SortTimeMatchOrder() {
-    int sport = -1;
-    if (!FItems.empty() && FItems.front()->Tournament())
-        sport = FItems.front()->Tournament()->Settings.Sport;
-    if (sport == spTableTennis)
-        FLastSortStrict = SortChain(FItems, FUniqueSortOnly,
-                  {{mkTime}, {mkOrderOfPlay}, {mkCourt}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr},
-                   {mkMatchNr}, {mkID}},
-                  true, FSortAscending);
-    else if (sport == spJudo)
-        FLastSortStrict = SortChain(FItems, FUniqueSortOnly,
-                  {{mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkMatchNr}, {mkRoundNr},
-                   {mkMatchNr}, {mkID}},
-                  true, FSortAscending);
-    else
-        FLastSortStrict = SortChain(FItems, FUniqueSortOnly,
-                  {{mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr}, {mkMatchNr},
-                   {mkID}},
-                  true, FSortAscending);
+    TOrderState* note = NoteSort(msTimeMatchOrder);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msTimeMatchOrder, note->Sport), true,
+                                FSortAscending, note);
 }
 
 void TMatchList::SortMatchNrTime() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkMatchNr}, {mkTime}, {mkCourt}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msMatchNrTime, -1), true, FSortAscending,
+                                NoteSort(msMatchNrTime));
 }
 
 void TMatchList::SortEventDrawTime() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkEventOrder}, {mkEventName}, {mkDraw}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}}, true,
-              FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msEventDrawTime, -1), true, FSortAscending,
+                                NoteSort(msEventDrawTime));
 }
 
 void TMatchList::SortDrawEventTime() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkDrawName}, {mkEvent}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msDrawEventTime, -1), true, FSortAscending,
+                                NoteSort(msDrawEventTime));
 }
 
 void TMatchList::SortCourt() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkCourt}, {mkLocation}, {mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkID}}, true,
-              FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msCourt, -1), true, FSortAscending, NoteSort(msCourt));
 }
 
 void TMatchList::SortLocation() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkLocation}, {mkCourt}, {mkTime}, {mkMatchOrder}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msLocation, -1), true, FSortAscending,
+                                NoteSort(msLocation));
 }
 
-void TMatchList::SortTeam1() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkTeam1}, {mkTeam2}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortTeam1() {
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msTeam1, -1), true, FSortAscending, NoteSort(msTeam1));
+}
 
-void TMatchList::SortTeam2() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkTeam2}, {mkTeam1}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortTeam2() {
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msTeam2, -1), true, FSortAscending, NoteSort(msTeam2));
+}
 
-void TMatchList::SortEndTime() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkEndTime}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortEndTime() {
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msEndtime, -1), true, FSortAscending,
+                                NoteSort(msEndtime));
+}
 
 void TMatchList::SortLocationTime() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkLocation}, {mkTime}, {mkCourt}, {mkMatchOrder}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkLocation}, {mkTime}, {mkCourt}, {mkMatchOrder}, {mkID}}, true,
+                                FSortAscending, NoteSort(-1));
 }
 
-void TMatchList::SortPlanning() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPlanning, true}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortPlanning() {
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPlanning, true}, {mkID}}, true, FSortAscending, NoteSort(-1));
+}
 
-void TMatchList::SortPlanningAsc() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPlanning}, {mkID}}, true, FSortAscending); }
+void TMatchList::SortPlanningAsc() {
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPlanning}, {mkID}}, true, FSortAscending, NoteSort(-1));
+}
 
 void TMatchList::SortEventRound() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkEvent}, {mkDrawStage, true}, {mkRoundNr}, {mkMatchNr}, {mkID}}, true, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkEvent}, {mkDrawStage, true}, {mkRoundNr}, {mkMatchNr}, {mkID}},
+                                true, FSortAscending, NoteSort(-1));
 }
 
-void TMatchList::SortMatchOrder() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkTime}, {mkMatchOrder}}, false, FSortAscending); }
+void TMatchList::SortMatchOrder() {
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkTime}, {mkMatchOrder}}, false, FSortAscending, NoteSort(-1));
+}
 
-void TMatchList::SortOrderOfPlay() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkOrderOfPlay}}, false, FSortAscending); }
+void TMatchList::SortOrderOfPlay() {
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkOrderOfPlay}}, false, FSortAscending, NoteSort(-1));
+}
 
-void TMatchList::SortPriority() { FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPriority}}, false, FSortAscending); }
+void TMatchList::SortPriority() {
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPriority}}, false, FSortAscending, NoteSort(-1));
+}
 
 void TMatchList::SortDateCourtTime() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkDate}, {mkCourt}, {mkTime}}, false, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkDate}, {mkCourt}, {mkTime}}, false, FSortAscending, NoteSort(-1));
 }
 
 void TMatchList::SortRandom() {
     for (TMatch* m : FItems)
         m->SetRandomTag(RandomInRange(1, 10000));
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkRandomTag}}, false, FSortAscending);
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkRandomTag}}, false, FSortAscending, NoteSort(-1));
+}
+
+bool TMatchList::ReplaceInOrder(const std::vector<const TMatch*>& out, const std::vector<TMatch*>& in, bool& erased) {
+    erased = false;
+    const TOrderState& state = FOrderState;
+    if (!state.Strict || state.Order != static_cast<int>(FMatchSort) || state.Ascending != FSortAscending ||
+        state.Size != FItems.size())
+        return false;
+    std::vector<TMatch*> kept;
+    kept.reserve(FItems.size() + in.size());
+    bool found = false;
+    for (TMatch* m : FItems) {
+        if (std::binary_search(out.begin(), out.end(), static_cast<const TMatch*>(m)))
+            found = true;
+        else
+            kept.push_back(m);
+    }
+    if (MatchItemsDigest(FItems) != state.Digest)
+        return false;
+    int sport = state.Sport;
+    if (FMatchSort == msTimeMatchOrder && !in.empty()) {
+        sport = SportOfMatches(in);
+        if (!kept.empty() && sport != state.Sport)
+            return false;
+    }
+    const std::vector<TChainKey>& chain = MatchSortChain(FMatchSort, sport);
+    const unsigned needs = NeedsOfChain(chain);
+    const bool negate = !FSortAscending;
+    std::vector<TMatchTexts> texts((needs & kTextNeeds) ? in.size() : 0);
+    std::vector<TMatchKeys> records;
+    records.reserve(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i)
+        records.push_back(MakeKeys(in[i], needs, texts.empty() ? nullptr : &texts[i]));
+    // The chain is a total preorder only where all matches have an order-of-play round or none has.
+    int rounds = state.Rounds;
+    if (ChainHasTime(chain) && !records.empty()) {
+        const int added = RoundsOfKeys(records);
+        if (kept.empty())
+            rounds = added;
+        else if (added != rounds)
+            return false;
+        if (rounds == 2)
+            return false;
+    }
+    auto compare = [&](const TMatchKeys& a, const TMatchKeys& b) { return CompareByChain(chain, negate, a, b); };
+    std::vector<const TMatchKeys*> order;
+    order.reserve(records.size());
+    for (const TMatchKeys& k : records)
+        order.push_back(&k);
+    std::sort(order.begin(), order.end(), [&](const TMatchKeys* a, const TMatchKeys* b) { return compare(*a, *b) < 0; });
+    if (!MatchKeysInStrictOrder(order, compare))
+        return false;
+    // Each new match after the kept matches that come before it; a kept match level with it ends the try.
+    TMatchTexts probeTexts;
+    auto keysAt = [&](std::size_t i) { return MakeKeys(kept[i], needs, &probeTexts); };
+    std::vector<std::size_t> places;
+    places.reserve(order.size());
+    std::size_t low = 0;
+    for (const TMatchKeys* k : order) {
+        std::size_t first = low, count = kept.size() - low;
+        while (count > 0) {
+            const std::size_t step = count / 2;
+            if (compare(keysAt(first + step), *k) < 0) {
+                first += step + 1;
+                count -= step + 1;
+            } else {
+                count = step;
+            }
+        }
+        if (first < kept.size() && compare(*k, keysAt(first)) == 0)
+            return false;
+        places.push_back(first);
+        low = first;
+    }
+    std::vector<TMatch*> merged;
+    merged.reserve(kept.size() + order.size());
+    std::size_t from = 0;
+    for (std::size_t j = 0; j < order.size(); ++j) {
+        merged.insert(merged.end(), kept.begin() + static_cast<std::ptrdiff_t>(from),
+                      kept.begin() + static_cast<std::ptrdiff_t>(places[j]));
+        merged.push_back(order[j]->Match);
+        from = places[j];
+    }
+    merged.insert(merged.end(), kept.begin() + static_cast<std::ptrdiff_t>(from), kept.end());
+    FItems.swap(merged);
+    FOrderState.Sport = sport;
+    FOrderState.Rounds = rounds;
+    FOrderState.Digest = MatchItemsDigest(FItems);
+    FOrderState.Size = FItems.size();
+    FLastSortStrict = true;
+    erased = found;
+    return true;
+}
+
+void TMatchList::TakeOrderStateOf(const TMatchList& main) {
+    FOrderState = TOrderState();
+    if (main.FMatchSort != FMatchSort || main.FSortAscending != FSortAscending)
+        return;
+    FOrderState = main.FOrderState;
+    FOrderState.Digest = MatchItemsDigest(FItems);
+    FOrderState.Size = FItems.size();
 }
 
 void TMatchList::SortRoundNr() {
+    NoteSort(-1);
     const bool negate = !FSortAscending;
     FLastSortStrict = SortByKeys(FItems, 0, [negate](const TMatchKeys& a, const TMatchKeys& b) {
         const TMatch* m1 = a.Match;
@@ -556,6 +747,7 @@ void TMatchList::SortRoundNr() {
 }
 
 void TMatchList::SortInitMatchNr() {
+    NoteSort(-1);
     const bool negate = !FSortAscending;
     FLastSortStrict = SortByKeys(FItems, 0, [negate](const TMatchKeys& a, const TMatchKeys& b) {
         const TMatch* m1 = a.Match;

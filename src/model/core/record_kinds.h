@@ -665,6 +665,28 @@ public:
     // same list (the classification orders a filtered twin from its sorted main list then).
     bool LastSortWasStrict() const { return FLastSortStrict; }
 
+    // Takes the matches of `out` (sorted by address) out of the list and puts those of `in` back at
+    // their places by binary search in the order named by MatchSort: O(k log n) comparisons and one
+    // move of the list. Only done where it gives the list a full sort gives: the last sort (or this)
+    // left the list strictly in that order, its items are those it left in that order, the keys of
+    // the matches that stay did not change since (a match whose keys change is classified), and the
+    // result is strict again. Else the list is left as it is and the result is false. `erased` says whether a match of
+    // `out` was in the list.
+    bool ReplaceInOrder(const std::vector<const TMatch*>& out, const std::vector<TMatch*>& in, bool& erased);
+    // For a twin just filled with a subset of `main` in main's order: it knows main's order as its own.
+    void TakeOrderStateOf(const TMatchList& main);
+
+    // How the last sort by a chain of keys left the list (see ReplaceInOrder).
+    struct TOrderState {
+        int Order = -1;  // the TMatchSort applied; -1 for an order Sort does not apply
+        int Sport = -1;  // the sport whose time order was applied
+        bool Ascending = true;
+        bool Strict = false;  // no two matches level, and the chain a total preorder on them
+        int Rounds = 2;       // 0 no match has an order-of-play round, 1 all have one, 2 mixed
+        std::uint64_t Digest = 0;  // of the items in the order the sort left them
+        std::size_t Size = 0;
+    };
+
     // Keeps the not completed matches that pass the schedule filter (codes 0 to 6).
     void FilterMatches(int matchFilter);
     // Appends an HTML table of the matches, every value escaped.
@@ -675,7 +697,10 @@ private:
     TMatchSort FMatchSort = msTime;
     bool FLastSortStrict = false;
     bool FUniqueSortOnly = false;
+    TOrderState FOrderState;
     TListLock FLock;
+    // Starts the note of a sort by the order given (-1: one that Sort does not apply).
+    TOrderState* NoteSort(int order);
 };
 
 class TEntryList : public TTypedList<TEntry> {

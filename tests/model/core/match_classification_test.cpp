@@ -4,6 +4,10 @@
 
 #include "qt_printers.h"
 
+#include "model/venues/order_of_play.h"
+
+#include <algorithm>
+
 using namespace orvane;
 
 namespace {
@@ -316,6 +320,119 @@ TEST_F(Classification, SortIfOrderIsUniqueLeavesListsWithLevelMatchesAsTheyAre) 
     EXPECT_FALSE(list.SortIfOrderIsUnique());
     EXPECT_EQ(list.Items(), (std::vector<TMatch*>{level2, a, level1}));
     EXPECT_FALSE(list.LastSortWasStrict());
+}
+
+
+// Single-match commits, inside a batch and outside one, must leave every list as the full way leaves
+// it: the list as it was with the match taken out and, where it belongs, appended, then sorted (a
+// list that only loses the match outside a batch keeps its order). Strict lists take the insertion by
+// binary search; level matches (no IDs) and lists where only some matches have an order-of-play round
+// must still come out as the quicksort leaves them.
+struct TOrderCaseMatch {
+    int ID;        // 0: level with the other matches of its time
+    int Hour;      // -1: no time
+    int Round;     // order-of-play round; 0 none
+    bool OnCourt;  // on the filtered court
+};
+struct TOrderCaseStep {
+    int Match;  // index into the case's matches
+    int Hour;   // -1 takes the time away
+    bool Finish;
+};
+struct TOrderCase {
+    const char* Name;
+    std::vector<TOrderCaseMatch> Matches;
+    std::vector<TOrderCaseStep> Steps;
+};
+
+TEST_F(Classification, SingleMatchCommitsKeepTheOrderOfTheFullWay) {
+    const std::vector<TOrderCase> cases{
+        {"strict",
+         {{11, 9, 0, true}, {12, 10, 0, false}, {13, 11, 0, true}, {14, 12, 0, false}, {15, -1, 0, true},
+          {16, -1, 0, false}},
+         {{0, 13, false}, {4, 8, false}, {2, 10, false}, {1, -1, false}, {3, 12, true}, {0, 9, false}, {5, 10, false}}},
+        {"same times, told apart by ID",
+         {{21, 9, 0, true}, {22, 9, 0, true}, {23, 9, 0, false}, {24, 10, 0, true}},
+         {{3, 9, false}, {0, 10, false}, {1, -1, false}, {2, 9, true}, {1, 9, false}}},
+        {"level matches",
+         {{0, 9, 0, true}, {0, 9, 0, false}, {31, 10, 0, true}, {0, -1, 0, true}, {0, -1, 0, false}, {32, 8, 0, true}},
+         {{2, 9, false}, {5, -1, false}, {0, 10, false}, {3, 9, false}, {1, -1, false}, {4, 9, true}}},
+        {"rounds for some matches",
+         {{41, 9, 2, true}, {42, 9, 0, false}, {43, 9, 1, true}, {44, 10, 3, false}, {45, 10, 0, true}},
+         {{1, 10, false}, {2, 10, false}, {4, 9, false}, {0, 10, false}, {3, 9, true}}},
+        {"rounds for all matches",
+         {{51, 9, 2, true}, {52, 9, 1, false}, {53, 10, 1, true}, {54, 10, 2, false}},
+         {{0, 10, false}, {2, 9, false}, {3, 9, false}, {1, 10, true}}},
+    };
+    for (const TOrderCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTournament& t = T;
+        TLocation* park = AddLocation("Park", 1);
+        TCourt* filteredCourt = AddCourt("1", park, 1);
+        TCourt* otherCourt = AddCourt("2", park, 2);
+        std::vector<TMatch*> matches;
+        for (const TOrderCaseMatch& spec : c.Matches) {
+            TMatch* m = RealMatch(Draw, spec.ID);
+            if (spec.Hour >= 0)
+                m->SetPlayTime(At(5, 1, spec.Hour, 0));
+            m->SetCourt(spec.OnCourt ? filteredCourt : otherCourt);
+            if (spec.Round > 0) {
+                TOrderOfPlayItem* item = t.OrderOfPlayItems().Add();
+                item->SetPlanning(spec.Round * 1000 + 1);
+                item->SetMatch(m);
+            }
+            matches.push_back(m);
+        }
+        t.ClassifyAllMatches();
+        t.SetCourtFilter(filteredCourt);
+        const std::array<TMatchList*, 6> lists{&t.FinishedMatches,         &t.ScheduledMatches,
+                                               &t.UnscheduledMatches,      &t.FilteredFinishedMatches,
+                                               &t.FilteredScheduledMatches, &t.FilteredUnscheduledMatches};
+        bool inBatch = false;
+        for (const TOrderCaseStep& step : c.Steps) {
+            inBatch = !inBatch;
+            TMatch* m = matches[static_cast<std::size_t>(step.Match)];
+            std::array<std::vector<TMatch*>, 6> before;
+            for (std::size_t l = 0; l < lists.size(); ++l)
+                before[l] = lists[l]->Items();
+            m->SetPlayTime(step.Hour >= 0 ? At(5, 1, step.Hour, 0) : TDateTime());
+            if (step.Finish)
+                m->SetWinner(1);
+            const std::size_t cls = m->Winner() != 0 ? 0 : (m->PlayTime().IsZero() ? 2 : 1);
+            const bool passes = m->Court() == filteredCourt;
+            if (inBatch) {
+                t.ClassifyBatch().BeginTransaction();
+                t.ClassifyMatch(m);
+                t.ClassifyBatch().Commit();
+            } else {
+                t.ClassifyMatch(m);
+            }
+            for (std::size_t l = 0; l < lists.size(); ++l) {
+                SCOPED_TRACE(l);
+                const std::size_t i = l % 3;
+                const bool belongs = i == cls && (l < 3 || passes);
+                auto contains = [m](const std::vector<TMatch*>& items) {
+                    return std::find(items.begin(), items.end(), m) != items.end();
+                };
+                const bool touched = contains(before[i]) || contains(before[i + 3]) || i == cls;
+                TMatchList expected;
+                expected.SetMatchSort(lists[l]->MatchSort());
+                expected.SetSortAscending(lists[l]->SortAscending());
+                expected.Items() = before[l];
+                expected.Items().erase(std::remove(expected.Items().begin(), expected.Items().end(), m),
+                                       expected.Items().end());
+                if (belongs)
+                    expected.Add(m);
+                if (inBatch ? touched : belongs)
+                    expected.Sort();
+                EXPECT_EQ(lists[l]->Items(), expected.Items());
+            }
+        }
+        t.SetCourtFilter(nullptr);
+        t.Clear();
+        Draw = PlainDraw();
+        Draw->SetID(1);
+    }
 }
 
 }  // namespace
