@@ -85,6 +85,16 @@ std::unique_ptr<TTournament> NewTournament() {
     return t;
 }
 
+// Every match of a tournament file has its record ID (the data layer gives one at the first save);
+// the match lists tell level matches apart by it, so the inputs carry IDs as the program's do.
+void NumberMatches(TTournament& t) {
+    int next = 0;
+    for (TDraw* draw : t.Draws())
+        for (TMatch* m : draw->Matches())
+            if (m->ID() <= 0)
+                m->SetID(++next);
+}
+
 struct TGroups {
     std::unique_ptr<TTournament> Tournament;
     std::vector<TDraw*> Draws;
@@ -115,6 +125,7 @@ TGroups BuildGroups(int groups) {
         }
         w.Draws.push_back(draw);
     }
+    NumberMatches(*w.Tournament);
     return w;
 }
 
@@ -201,6 +212,7 @@ void BM_EliminationResults(benchmark::State& state) {
             draw->MatchByPlanning(level * 1000 + line)->SetEntry(e);
             rank[e] = line;
         }
+        NumberMatches(*t);
         state.ResumeTiming();
         results = 0;
         for (int round = level - 1; round >= 1; --round)
