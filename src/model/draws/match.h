@@ -253,6 +253,12 @@ public:
     int NumPlayersPreviouwWeek() const;
     // Raises aTime to the latest play time of an undecided match that feeds this one.
     void FindMatchFirstTime(TDateTime& aTime) const;
+    // Lowers aTime (0 means none yet) to the earliest scheduled match that this node's participants
+    // still have to reach: winner and loser targets, and draws fed through links. Each node is visited
+    // once per call, so branching draws stay linear.
+    void FindMatchLastTime(TDateTime& aTime, bool startRecursion) const;
+    // Seed bonus, away share and the most matches a player may still play; stored in SchedulePriority.
+    int CalculateSchedulePriority();
     // Adds every player who can still arrive here; false when a path back ends in an empty position.
     bool FindMatchPlayers(TPlayerList& players) const;
     // Asks the tournament to plan the node; without tournament days it says so instead.
