@@ -290,6 +290,19 @@ public:
     bool MoveDown();
     // The date and court of the match's last order-of-play cell; the mirror cell gets the date.
     void SetPlayTimeFromOOP();
+    // Turns the sides round (and the mirror cell's), and saves.
+    void SwapHomeAway();
+    // A complete match passes the incomplete ones before it in its slot; an incomplete one falls
+    // below the complete ones after it.
+    void MoveCompleteMatch();
+    void MoveIncompleteMatch();
+    // The court's current match, or one of its rubbers on court.
+    bool OnCourt() const;
+    bool SubMatchOnCourt() const;
+    // Everybody present, undecided, not on court and no player busy elsewhere.
+    bool ReadyToPlay() const;
+    // The player's next scheduled match on this match's day, not earlier in the day or the block.
+    TMatch* PlayerNextMatchOnThisDay(TPlayer* player);
 
     // --- Scores, score text and statistics (match_score.cpp, match_stats.cpp) ---------------------
     // The node's own format, else the stage's for its part of the draw, else the tournament's default.
