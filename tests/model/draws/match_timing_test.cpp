@@ -3,6 +3,8 @@
 #include "model/draws/sub_match.h"
 #include "model/people/player.h"
 #include "model/venues/court.h"
+#include "model/venues/order_of_play.h"
+#include "model/venues/tournament_day.h"
 
 namespace orvane {
 namespace {
@@ -194,6 +196,44 @@ TEST_F(MatchOrder, SwappingSidesTurnsTheMirrorCellToo) {
     EXPECT_TRUE(cell->ReverseMatch()->ReverseHomeAway());
     cell->SwapHomeAway();
     EXPECT_FALSE(cell->ReverseMatch()->ReverseHomeAway());
+}
+
+TEST_F(MatchTiming, PlayTimeFromTheLastOrderOfPlayCell) {
+    TDrawGenerator rr;
+    rr.MakeRoundRobin(4, 1);
+    Load(2, 4, rr.DBMatches);
+    TMatch* cell = Node(1002);
+    TMatch* mirror = cell->ReverseMatch();
+    ASSERT_NE(mirror, nullptr);
+    TCourt* a = FTournament.Courts().Add();
+    a->SetID(7);
+    TCourt* b = FTournament.Courts().Add();
+    b->SetID(8);
+    cell->SetPlayTime(TDateTime::Encode(2026, 5, 1, 10, 0));
+    cell->SetCourt(a);
+    mirror->SetCourt(a);
+    for (int day : {2, 1}) {
+        TTournamentDay* d = FTournament.TournamentDays().TCollection<TTournamentDay>::Add();
+        d->SetDate(TDateTime::FromDate(2026, 6, day));
+        TOrderOfPlay* oop = FTournament.OrderOfPlays().Add();
+        oop->SetTournamentDay(d);
+        TOrderOfPlayItem* item = FTournament.OrderOfPlayItems().Add();
+        item->SetOrderOfPlay(oop);
+        item->SetCell(1, day == 2 ? b : a);
+        item->SetMatch(cell);
+    }
+    cell->SetPlayTimeFromOOP();
+    EXPECT_EQ(cell->PlayTime(), TDateTime::FromDate(2026, 6, 2)) << "the latest day, no time of day";
+    EXPECT_EQ(cell->Court(), b);
+    EXPECT_EQ(cell->MatchOrder(), 1);
+    EXPECT_EQ(mirror->PlayTime(), TDateTime::FromDate(2026, 6, 2));
+    EXPECT_EQ(mirror->Court(), nullptr);
+    TMatch* unplanned = Node(1003);
+    unplanned->SetPlayTime(TDateTime::Encode(2026, 5, 1, 10, 0));
+    unplanned->SetCourt(a);
+    unplanned->SetPlayTimeFromOOP();
+    EXPECT_TRUE(unplanned->PlayTime().IsZero()) << "without cells the schedule is cleared";
+    EXPECT_EQ(unplanned->Court(), nullptr);
 }
 
 }  // namespace
