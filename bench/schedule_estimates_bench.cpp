@@ -1,5 +1,6 @@
 // The scheduler's estimates for every node of a large draw: the share of time its players are away,
-// the earliest start after the matches that feed it and the players who may still arrive. Two draws:
+// the earliest start after the matches that feed it, the latest start before the matches ahead, the
+// priority and the players who may still arrive. Two draws:
 // 128 lines with a full feed-in consolation, and a 64-line double elimination. Inputs are built
 // untimed; each run prints a digest of the answers so that a second run proves the same work.
 #include "model/core/tournament.h"
@@ -84,8 +85,12 @@ void RunEstimates(benchmark::State& state, bool doubleElimination) {
             TPlayerList players;
             const bool complete = m->FindMatchPlayers(players);
             const int away = m->NotAvailablePercentage();
+            TDateTime last;
+            m->FindMatchLastTime(last, true);
+            const int priority = m->CalculateSchedulePriority();
             for (uint32_t v : {static_cast<uint32_t>(first.Value * 24.0 + 0.5), static_cast<uint32_t>(players.Count()),
-                               static_cast<uint32_t>(complete), static_cast<uint32_t>(away)})
+                               static_cast<uint32_t>(complete), static_cast<uint32_t>(away),
+                               static_cast<uint32_t>(last.Value * 24.0 + 0.5), static_cast<uint32_t>(priority)})
                 digest = (digest ^ v) * 0x01000193u;
         }
         benchmark::DoNotOptimize(digest);

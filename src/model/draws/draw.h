@@ -234,6 +234,8 @@ public:
     // Appends the draw's lines of the XML export and the TV feed: the draw, its nodes and the entries
     // that occupy them (draw_xml.cpp); every text value is escaped.
     void AsXML(QStringList& xml);
+    // The draw has no HTML form of its own yet: appends the one line "not implemented".
+    void AsHTML(QStringList& html) const;
     // Progress in the federation's terms: "TP", "IP" or "C"; the junior circuit's 1, 2 or 3.
     QString QAVStatusCode() const;
     int QAVJuniorStatusCode() const;

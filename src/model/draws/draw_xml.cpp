@@ -31,6 +31,8 @@ QString DrawXmlDelimited(const QStringList& items) {
 
 }  // namespace
 
+void TDraw::AsHTML(QStringList& html) const { html.append(QStringLiteral("not implemented")); }
+
 void TDraw::AsXML(QStringList& xml) {
     const TEvent* event = Event();
     xml.append(QStringLiteral("  <DRAW ID=\"%1\" DRAWTYPE=\"%2\" DRAWSIZE=\"%3\" DRAWENDSIZE=\"%4\" NAME=\"%5\" "

@@ -253,6 +253,12 @@ public:
     int NumPlayersPreviouwWeek() const;
     // Raises aTime to the latest play time of an undecided match that feeds this one.
     void FindMatchFirstTime(TDateTime& aTime) const;
+    // Lowers aTime (0 means none yet) to the earliest scheduled match that this node's participants
+    // still have to reach: winner and loser targets, and draws fed through links. Each node is visited
+    // once per call, so branching draws stay linear.
+    void FindMatchLastTime(TDateTime& aTime, bool startRecursion) const;
+    // Seed bonus, away share and the most matches a player may still play; stored in SchedulePriority.
+    int CalculateSchedulePriority();
     // Adds every player who can still arrive here; false when a path back ends in an empty position.
     bool FindMatchPlayers(TPlayerList& players) const;
     // Asks the tournament to plan the node; without tournament days it says so instead.
@@ -284,6 +290,19 @@ public:
     bool MoveDown();
     // The date and court of the match's last order-of-play cell; the mirror cell gets the date.
     void SetPlayTimeFromOOP();
+    // Turns the sides round (and the mirror cell's), and saves.
+    void SwapHomeAway();
+    // A complete match passes the incomplete ones before it in its slot; an incomplete one falls
+    // below the complete ones after it.
+    void MoveCompleteMatch();
+    void MoveIncompleteMatch();
+    // The court's current match, or one of its rubbers on court.
+    bool OnCourt() const;
+    bool SubMatchOnCourt() const;
+    // Everybody present, undecided, not on court and no player busy elsewhere.
+    bool ReadyToPlay() const;
+    // The player's next scheduled match on this match's day, not earlier in the day or the block.
+    TMatch* PlayerNextMatchOnThisDay(TPlayer* player);
 
     // --- Scores, score text and statistics (match_score.cpp, match_stats.cpp) ---------------------
     // The node's own format, else the stage's for its part of the draw, else the tournament's default.

@@ -1,5 +1,6 @@
 // What the scheduler asks of a node before it places it: how often its players are away, how early it
 // can start and who may still arrive in it; and the request to plan it.
+#include "base/checked_int.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/link.h"
@@ -9,8 +10,10 @@
 #include "model/venues/availability.h"
 #include "model/venues/tournament_day.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_set>
 
 namespace orvane {
 namespace {
@@ -38,7 +41,94 @@ void EstimateLinkPlayers(const TLink* link, TPlayerList& players) {
         match->FindMatchPlayers(players);
 }
 
+using TLastTimeSeen = std::unordered_set<const TMatch*>;
+
+void EstimateLower(TDateTime& aTime, TDateTime t) {
+    if (aTime.IsZero() || t < aTime)
+        aTime = t;
+}
+
+bool EstimateScheduled(const TMatch* m) { return !m->PlayTime().IsZero(); }
+
+void EstimateLastTime(const TMatch* node, TDateTime& aTime, bool startRecursion, TLastTimeSeen& seen);
+
+// A scheduled target bounds the time; an unscheduled one is followed further.
+void EstimateLastTimeThrough(const TMatch* target, TDateTime& aTime, TLastTimeSeen& seen) {
+    if (EstimateScheduled(target))
+        EstimateLower(aTime, target->PlayTime());
+    else
+        EstimateLastTime(target, aTime, false, seen);
+}
+
+// The last round leads on through the links it can reach, into nodes of later stages.
+void EstimateLastTimeThroughLinks(const TMatch* node, TDateTime& aTime, TLastTimeSeen& seen) {
+    TDraw* draw = node->Draw();
+    if (!draw)
+        return;
+    for (TLink* link : draw->Links()) {
+        if (!node->CanReachLink(link))
+            continue;
+        for (TMatch* next : link->Matches()) {
+            if (next->Entry() || !link->IsLaterStage(next))
+                continue;
+            EstimateLastTime(next, aTime, false, seen);
+            if (!next->Draw() || !next->Draw()->IsRoundRobin())
+                continue;
+            for (const TMatch* m : next->Draw()->Matches())
+                if ((m->Source1() == next || m->Source2() == next) && m->IsMatch() && m->IsPlayable() &&
+                    m->Winner() == 0 && EstimateScheduled(m))
+                    EstimateLower(aTime, m->PlayTime());
+        }
+    }
+}
+
+void EstimateLastTime(const TMatch* node, TDateTime& aTime, bool startRecursion, TLastTimeSeen& seen) {
+    // A node's contribution does not depend on the path that reached it: once is enough.
+    if (!seen.insert(node).second)
+        return;
+    if (const TMatch* w = node->WinnerTo())
+        EstimateLastTimeThrough(w, aTime, seen);
+    else
+        EstimateLastTimeThroughLinks(node, aTime, seen);
+    const TMatch* loser = node->LoserTo();
+    if (startRecursion) {
+        if (loser)
+            EstimateLastTimeThrough(loser, aTime, seen);
+        loser = node->Source1() ? node->Source1()->LoserTo() : nullptr;
+    }
+    if (!loser)
+        return;
+    // A first-match consolation takes no loser from a second round that cannot produce one.
+    const TDraw* draw = loser->Draw();
+    if (loser->IsConsolation() && draw && draw->Consolation() == 2 && loser->Source1() &&
+        loser->Source1()->Source1() && node->ExpectedLoserCount() == 0)
+        return;
+    if (loser->IsMatch() && EstimateScheduled(loser))
+        EstimateLower(aTime, loser->PlayTime());
+    else
+        EstimateLastTime(loser, aTime, false, seen);
+}
+
 }  // namespace
+
+void TMatch::FindMatchLastTime(TDateTime& aTime, bool startRecursion) const {
+    TLastTimeSeen seen;
+    EstimateLastTime(this, aTime, startRecursion, seen);
+}
+
+int TMatch::CalculateSchedulePriority() {
+    int seedBonus = 0;
+    TEntry* entry = Entry1() ? Entry1() : Entry2();
+    if (entry && FDraw)
+        if (const TStageEntry* se = entry->StageEntries().FindStage(FDraw->Stage()); se && se->Seed1() != 0)
+            seedBonus = 4;
+    int mostToFinal = 0;
+    for (const TPlayer* p : {Player1(), Player2(), Player3(), Player4()})
+        if (p)
+            mostToFinal = std::max(mostToFinal, p->MaxMatchesToFinal());
+    SchedulePriority = CheckedAdd(CheckedAdd(seedBonus, NotAvailablePercentage() / 4), CheckedMul(4, mostToFinal));
+    return SchedulePriority;
+}
 
 int TMatch::NotAvailablePercentage() const {
     TTournament* t = Tournament();

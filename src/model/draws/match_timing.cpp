@@ -3,6 +3,9 @@
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/match.h"
+#include "model/draws/sub_match.h"
+#include "model/people/player.h"
+#include "model/venues/court.h"
 #include "model/venues/order_of_play.h"
 #include "model/venues/tournament_day.h"
 
@@ -39,7 +42,91 @@ void MatchTimingResortScheduled(TTournament* t, TMatch* a, TMatch* b) {
         t->FOnUpdateMatchList(&t->ScheduledMatches);
 }
 
+// The scheduled matches of the match's slot in call order, and the match's place among them.
+int MatchTimingSlotPlace(TTournament* t, TMatch* match, TMatchList& slot) {
+    slot.Clear();
+    for (TMatch* m : t->ScheduledMatches)
+        if (m->PlayTime() == match->PlayTime())
+            slot.Add(m);
+    slot.SortTimeMatchOrder();
+    return slot.IndexOf(match);
+}
+
 }  // namespace
+
+void TMatch::SwapHomeAway() {
+    FReverseHomeAway = !FReverseHomeAway;
+    Save();
+    if (TMatch* mirror = ReverseMatch()) {
+        mirror->FReverseHomeAway = !mirror->FReverseHomeAway;
+        mirror->Save();
+    }
+}
+
+void TMatch::MoveCompleteMatch() {
+    TTournament* t = Tournament();
+    if (!t || FPlayTime.IsZero() || FWinner != 0 || !IsComplete())
+        return;
+    TMatchList slot;
+    // Each move takes one place; the slot bounds the walk even when the orders do not change.
+    for (int steps = t->ScheduledMatches.Count(); steps > 0; --steps) {
+        const int i = MatchTimingSlotPlace(t, this, slot);
+        if (i <= 0 || slot.Get(i - 1)->IsComplete() || !MoveUp())
+            return;
+    }
+}
+
+void TMatch::MoveIncompleteMatch() {
+    TTournament* t = Tournament();
+    if (!t || FPlayTime.IsZero() || IsComplete())
+        return;
+    TMatchList slot;
+    for (int steps = t->ScheduledMatches.Count(); steps > 0; --steps) {
+        const int i = MatchTimingSlotPlace(t, this, slot);
+        if (i < 0 || i + 1 >= slot.Count() || !slot.Get(i + 1)->IsComplete() || !MoveDown())
+            return;
+    }
+}
+
+bool TMatch::OnCourt() const { return FCourt && FCourt->Match() == this; }
+
+bool TMatch::SubMatchOnCourt() const {
+    if (!FCourt)
+        return false;
+    for (const TSubMatch* rubber : FSubMatches)
+        if (rubber->OnCourt())
+            return true;
+    return false;
+}
+
+bool TMatch::ReadyToPlay() const {
+    if (!IsComplete() || FWinner != 0 || OnCourt())
+        return false;
+    for (const TPlayer* p : {Player1(), Player2(), Player3(), Player4()})
+        if (p && p->IsPlaying())
+            return false;
+    return true;
+}
+
+TMatch* TMatch::PlayerNextMatchOnThisDay(TPlayer* player) {
+    if (!player)
+        return nullptr;
+    TMatchList scheduled;
+    player->ScheduledMatches(scheduled);
+    const TOrderOfPlayItem* mine = FOrderOfPlayItems.ItemByDate(FPlayTime);
+    TMatchList next;
+    for (TMatch* m : scheduled) {
+        if (m == this || m->FPlayTime.DatePart() != FPlayTime.DatePart() || m->FPlayTime.TimePart() < FPlayTime.TimePart())
+            continue;
+        if (!m->FOrderOfPlayItems.IsEmpty() && mine)
+            if (const TOrderOfPlayItem* theirs = m->FOrderOfPlayItems.ItemByDate(m->FPlayTime);
+                theirs && theirs->RoundNr() < mine->RoundNr())
+                continue;
+        next.Add(m);
+    }
+    next.SortTime();
+    return next.IsEmpty() ? nullptr : next.Get(0);
+}
 
 bool TMatch::IsExclusiveWith(const TMatch* match) const {
     if (!match || match == this || !FDraw || match->FDraw != FDraw || FDraw->IsRoundRobin())

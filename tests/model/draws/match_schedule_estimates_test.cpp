@@ -3,6 +3,8 @@
 
 #include "base/message_sink.h"
 #include "model/draws/link.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
 #include "model/people/player.h"
 #include "model/venues/availability.h"
 #include "model/venues/tournament_day.h"
@@ -106,6 +108,80 @@ TEST_F(ScheduleEstimates, FirstTimeOfALinkedLineWaitsForTheSourceMatch) {
     TDateTime time;
     main->MatchByPlanning(3001)->FindMatchFirstTime(time);
     EXPECT_EQ(time, EstimateAt(2, 9));
+}
+
+TEST_F(ScheduleEstimates, LastTimeFollowsTheMatchesAhead) {
+    TDateTime time;
+    Node(3001)->FindMatchLastTime(time, true);
+    EXPECT_TRUE(time.IsZero()) << "nothing ahead is scheduled";
+    Node(1001)->SetPlayTime(EstimateAt(2, 15));
+    Node(3001)->FindMatchLastTime(time, true);
+    EXPECT_EQ(time, EstimateAt(2, 15)) << "from 0 the first scheduled time met, through the semi-final";
+    Node(2001)->SetPlayTime(EstimateAt(2, 11));
+    time = TDateTime();
+    Node(3001)->FindMatchLastTime(time, true);
+    EXPECT_EQ(time, EstimateAt(2, 11)) << "a scheduled winner target ends the search";
+    time = EstimateAt(1, 9);
+    Node(3001)->FindMatchLastTime(time, true);
+    EXPECT_EQ(time, EstimateAt(1, 9)) << "the time only falls";
+}
+
+TEST_F(ScheduleEstimates, LastTimeHeedsTheConsolationOfTheLoser) {
+    LoadEightWithConsolation(1);
+    Place({4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008});
+    TMatch* first = Node(3001);
+    ASSERT_NE(first->Source1()->LoserTo(), nullptr);
+    TMatch* consolation = first->Source1()->LoserTo()->WinnerTo();
+    ASSERT_NE(consolation, nullptr);
+    ASSERT_TRUE(consolation->IsConsolation());
+    Node(2001)->SetPlayTime(EstimateAt(1, 14));
+    consolation->SetPlayTime(EstimateAt(1, 12));
+    TDateTime time;
+    first->FindMatchLastTime(time, true);
+    EXPECT_EQ(time, EstimateAt(1, 12)) << "the loser plays on in the consolation";
+    time = TDateTime();
+    Node(2001)->FindMatchLastTime(time, true);
+    EXPECT_TRUE(time.IsZero()) << "a second-round loser is out of a first-round consolation";
+}
+
+TEST_F(ScheduleEstimates, LastTimeOfADoubleEliminationVisitsEachNodeOnce) {
+    TDrawGenerator g;
+    g.MakeDoubleElimination(64);
+    Load(18, 64, g.DBMatches);
+    TMatch* first = nullptr;
+    TMatch* last = nullptr;
+    for (TMatch* m : FDraw->Matches()) {
+        if (m->IsMatch() && m->Source1() && !m->Source1()->Source1() && !first)
+            first = m;
+        if (m->IsMatch() && !m->WinnerTo() && !m->LoserTo())
+            last = m;
+    }
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    last->SetPlayTime(EstimateAt(3, 16));
+    TDateTime time;
+    first->FindMatchLastTime(time, true);
+    EXPECT_EQ(time, EstimateAt(3, 16));
+}
+
+TEST_F(ScheduleEstimates, SchedulePriorityAddsSeedAbsenceAndMatchesToFinal) {
+    AddDay(1);
+    TEvent* event = FTournament.Events().Add();
+    event->SetEventType(1);
+    event->CheckStages();
+    FDraw->SetStage(event->Stages().ItemByStageType(1));
+    TPlayer* a = PlayerOn(4001);
+    TPlayer* b = PlayerOn(4002);
+    for (TEntry* e : {Node(4001)->Entry(), Node(4002)->Entry()})
+        e->SetEvent(event);
+    TMatch* m = Node(3001);
+    const int toFinal = std::max(a->MaxMatchesToFinal(), b->MaxMatchesToFinal());
+    ASSERT_EQ(toFinal, 1) << "the rest of the draw is empty, so only this match can be played";
+    EXPECT_EQ(m->CalculateSchedulePriority(), 4);
+    Away(b, 1, 36, 44);  // two of the four slots
+    Node(4001)->Entry()->SetToStageType(1)->SetSeed1(1);
+    EXPECT_EQ(m->CalculateSchedulePriority(), 4 + 50 / 4 + 4);
+    EXPECT_EQ(m->SchedulePriority, 20);
 }
 
 TEST_F(ScheduleEstimates, PlayersWhoCanStillArrive) {

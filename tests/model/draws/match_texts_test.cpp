@@ -273,5 +273,11 @@ TEST_F(MatchTexts, PlayTimeTextWithoutOrderOfPlay) {
     EXPECT_EQ(FMatch->PlayTimeAsString(), DateTimeDisplayText(FMatch->PlayTime()));
 }
 
+TEST_F(MatchTexts, DrawHtmlIsTheOneFixedLineAppended) {
+    QStringList html{QStringLiteral("<P>")};
+    FDraw->AsHTML(html);
+    EXPECT_EQ(html, (QStringList{QStringLiteral("<P>"), QStringLiteral("not implemented")}));
+}
+
 }  // namespace
 }  // namespace orvane
