@@ -120,9 +120,12 @@ void Tdm::Open(const QString& fileName) {
         FDb.Execute("PRAGMA query_only=1");
         const bool complete = CheckStructure();
         FFileVersion = FSettings->GetSettingInt(QStringLiteral("Version"), 0);
-        FDb.Execute("PRAGMA query_only=0; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+        FDb.Execute("PRAGMA query_only=0");
+        // The missing tables and columns are added in one transaction that also reads the new structure
+        // back, so a file refused on the way is left as it was.
         if (!complete)
             AddMissingRecordTables();
+        FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
     } catch (const ESqliteError& e) {
         Close();
         throw EDatabaseError(QStringLiteral("%1 is not a tournament file or is damaged (%2)")
@@ -171,8 +174,8 @@ void Tdm::AddMissingRecordTables() {
                                 .toUtf8()
                                 .constData());
     }
-    transaction.Commit();
     FSchema.Read(FDb);
+    transaction.Commit();
 }
 
 void Tdm::Close() {
