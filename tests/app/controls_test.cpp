@@ -1,3 +1,4 @@
+#include "app/controls/combo_box_objects.h"
 #include "app/controls/lv_search_edit.h"
 #include "app/controls/orvane_combo_box.h"
 #include "app/controls/orvane_listview.h"
@@ -112,6 +113,39 @@ TEST(OrvaneListview, ACheckMarkChangeReportsTheNewState) {
     model->item(0)->setCheckState(Qt::Checked);
     model->item(0)->setCheckState(Qt::Unchecked);
     EXPECT_EQ(reported, QList<bool>({true, false}));
+}
+
+// The object behind the selection; the default only when nothing is selected, whatever the items.
+TEST(ComboBoxObjects, TheSelectedItemsObjectOrTheDefaultWithoutASelection) {
+    int alpha = 1, bravo = 2, fallback = 0;
+    QComboBox box;
+    EXPECT_EQ(ComboBoxSelectedObject(box, &fallback), &fallback);  // an empty box
+    box.addItem(QStringLiteral("Bravo"), ComboBoxObjectData(&bravo));
+    box.addItem(QStringLiteral("Alpha"), ComboBoxObjectData(&alpha));
+    box.addItem(QStringLiteral("All"));  // an item that stands for no object
+    box.setCurrentIndex(-1);
+    EXPECT_EQ(ComboBoxSelectedObject(box, &fallback), &fallback);
+    box.setCurrentIndex(1);
+    EXPECT_EQ(ComboBoxSelectedObject(box, &fallback), &alpha);
+    box.setCurrentIndex(2);
+    EXPECT_EQ(ComboBoxSelectedObject(box, &fallback), nullptr);
+    EXPECT_EQ(ComboBoxSelectedObject<int>(box, nullptr), nullptr);
+}
+
+// In the sorted extended box the object moves with its caption, and type-ahead selects it.
+TEST(ComboBoxObjects, TheExtendedBoxKeepsEachObjectWithItsSortedItem) {
+    int alpha = 1, bravo = 2, charlie = 3, fallback = 0;
+    TOrvaneComboBoxEx box;
+    box.AddItem(QStringLiteral("Charlie"), QIcon(), ComboBoxObjectData(&charlie));
+    box.AddItem(QStringLiteral("Alpha"), QIcon(), ComboBoxObjectData(&alpha));
+    box.AddItem(QStringLiteral("Bravo"), QIcon(), ComboBoxObjectData(&bravo));
+    box.setCurrentIndex(-1);
+    EXPECT_EQ(ComboBoxExSelectedObject(box, &fallback), &fallback);
+    box.setCurrentIndex(0);
+    EXPECT_EQ(box.currentText(), QStringLiteral("Alpha"));
+    EXPECT_EQ(ComboBoxExSelectedObject(box, &fallback), &alpha);
+    QTest::keyClick(&box, 'c');
+    EXPECT_EQ(ComboBoxExSelectedObject(box, &fallback), &charlie);
 }
 
 class ComboTypeAhead : public ::testing::Test {

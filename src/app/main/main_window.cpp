@@ -1,5 +1,6 @@
 #include "app/main/main_window.h"
 
+#include "app/controls/combo_box_objects.h"
 #include "app/controls/icon_registry.h"
 #include "app/controls/image_list_picture.h"
 #include "app/controls/lv_search_edit.h"
@@ -312,8 +313,8 @@ void TfrmMain::CreatePages() {
     FMatchLocation->setObjectName(QStringLiteral("cbMatchLocation"));
     FMatchLocation->SetSorted(false);
     // The match lists show the matches of the chosen location only.
-    connect(FMatchLocation, qOverload<int>(&QComboBox::activated), this, [this](int Index) {
-        FTournament->SetLocationFilter(static_cast<TLocation*>(FMatchLocation->itemData(Index).value<void*>()));
+    connect(FMatchLocation, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        FTournament->SetLocationFilter(ComboBoxExSelectedObject<TLocation>(*FMatchLocation, nullptr));
     });
     courtOverviewLayout->addWidget(new QLabel(QStringLiteral("Location:")));
     courtOverviewLayout->addWidget(FMatchLocation);
@@ -480,7 +481,7 @@ void TfrmMain::LoadLocations() {
         box.first->BeginUpdate();
         box.first->clear();
         for (const TLocationFilterEntry& entry : *box.second)
-            box.first->AddItem(entry.Caption, PictureIcon(entry.Picture), QVariant::fromValue<void*>(entry.Location));
+            box.first->AddItem(entry.Caption, PictureIcon(entry.Picture), ComboBoxObjectData(entry.Location));
         box.first->EndUpdate();
     }
     FCourtUsageLocation->setCurrentIndex(filters.CourtUsageSelected);
