@@ -273,7 +273,7 @@ const TTable<TLeague>& LeagueTable() {
 const TTable<TRankingCategory>& RankingCategoryTable() {
     using R = TRankingCategory;
     static const TTable<R> t("rankingcategory", {
-        FieldColumn<R>("name", &R::Name, 50),
+        TextColumn<R>("name", 50, &R::Name, &R::SetName),
         FieldColumn<R>("gender", &R::Gender),
         FieldColumn<R>("gametype", &R::GameType),
         FieldColumn<R>("minage", &R::MinAge),

@@ -271,6 +271,27 @@ TEST_F(StoredRecordKinds, TournamentInformationIsFoundAgainByType) {
     EXPECT_EQ(Scalar("SELECT count(*) FROM tournamentinformation"), 3);
 }
 
+// The loader writes the names through their writers, so the name look-ups find every loaded record.
+TEST_F(StoredRecordKinds, LoadedRecordsAreFoundByTheirNames) {
+    FT.RankingCategories().Add()->SetName("Open Singles");
+    FT.Clubs().Add()->SetName("TC Oost");
+    FT.Events().Add()->SetName("Men's Singles");
+    FT.Leagues().Add()->SetName("North");
+    FT.Officials().Add()->SetName("Berg");
+    FT.RankingCategories()[0]->Save();
+    FT.Clubs()[0]->Save();
+    FT.Events()[0]->Save();
+    FT.Leagues()[0]->Save();
+    FT.Officials()[0]->Save();
+    Reopen();
+    ASSERT_NE(FT.RankingCategories().ItemByName("OPEN singles"), nullptr);
+    EXPECT_EQ(FT.RankingCategories().ItemByName("OPEN singles")->Name(), "Open Singles");
+    EXPECT_NE(FT.Clubs().FindName("tc oost"), nullptr);
+    EXPECT_NE(FT.Events().ItemByName("MEN'S SINGLES"), nullptr);
+    EXPECT_NE(FT.Leagues().ItemByName("north"), nullptr);
+    EXPECT_NE(FT.Officials().ItemByName("BERG", QString()), nullptr);
+}
+
 // A county gets its row once, when the first player that refers to it is saved, alone or in a batch;
 // the players find it again after a load.
 TEST_F(StoredRecordKinds, APlayersCountyIsStoredWithThePlayerAndFoundAgain) {

@@ -724,13 +724,11 @@ TEvent* TEvents::ItemByName(const QString& name) {
 }
 
 TEvent::~TEvent() {
-    if (auto* events = dynamic_cast<TEvents*>(Collection()))
-        events->FByName.Reindex(this, FName, QString());
+    ReindexInCollection(this, &TEvents::FByName, FName, QString());
 }
 
 void TEvent::SetName(const QString& value) {
-    if (auto* events = dynamic_cast<TEvents*>(Collection()))
-        events->FByName.Reindex(this, FName, value);
+    ReindexInCollection(this, &TEvents::FByName, FName, value);
     FName = value;
 }
 

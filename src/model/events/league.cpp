@@ -96,13 +96,11 @@ TLeague* TLeagues::ItemByName(const QString& name) {
 }
 
 TLeague::~TLeague() {
-    if (auto* leagues = dynamic_cast<TLeagues*>(Collection()))
-        leagues->FByName.Reindex(this, FName, QString());
+    ReindexInCollection(this, &TLeagues::FByName, FName, QString());
 }
 
 void TLeague::SetName(const QString& value) {
-    if (auto* leagues = dynamic_cast<TLeagues*>(Collection()))
-        leagues->FByName.Reindex(this, FName, value);
+    ReindexInCollection(this, &TLeagues::FByName, FName, value);
     FName = value;
 }
 

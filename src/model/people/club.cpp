@@ -144,13 +144,11 @@ TClub* TClubs::FindName(const QString& text) {
 }
 
 TClub::~TClub() {
-    if (auto* clubs = dynamic_cast<TClubs*>(Collection()))
-        clubs->FByName.Reindex(this, FName, QString());
+    ReindexInCollection(this, &TClubs::FByName, FName, QString());
 }
 
 void TClub::SetName(const QString& value) {
-    if (auto* clubs = dynamic_cast<TClubs*>(Collection()))
-        clubs->FByName.Reindex(this, FName, value);
+    ReindexInCollection(this, &TClubs::FByName, FName, value);
     FName = value;
 }
 TClub* TClubs::FindClubID(const QString& text) { return FindClubBy(*this, text, [](TClub* c) { return c->ClubID; }); }

@@ -45,8 +45,7 @@ TOfficial::TOfficial(TCollectionBase* collection)
     : TRecord(collection), FStartDate(OfficialToday()), FEndDate(OfficialToday()) {}
 
 TOfficial::~TOfficial() {
-    if (auto* officials = dynamic_cast<TOfficials*>(Collection()))
-        officials->FByName.Reindex(this, FName, QString());
+    ReindexInCollection(this, &TOfficials::FByName, FName, QString());
 }
 
 void TOfficial::SetStartDate(TDateTime value) { FStartDate = value.IsZero() ? OfficialToday() : value; }
@@ -129,8 +128,7 @@ TOfficial* TOfficials::ItemByName(const QString& name, const QString& firstName)
 }
 
 void TOfficial::SetName(const QString& value) {
-    if (auto* officials = dynamic_cast<TOfficials*>(Collection()))
-        officials->FByName.Reindex(this, FName, value);
+    ReindexInCollection(this, &TOfficials::FByName, FName, value);
     FName = value;
 }
 

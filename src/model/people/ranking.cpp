@@ -30,13 +30,17 @@ void TRankingCategory::Delete() {
     PersistDelete(this, t->Transaction(), t->FOnDeleteRankingCategory, nullptr, nullptr);
 }
 
+TRankingCategory::~TRankingCategory() { ReindexInCollection(this, &TRankingCategories::FByName, FName, QString()); }
+
+void TRankingCategory::SetName(const QString& value) {
+    ReindexInCollection(this, &TRankingCategories::FByName, FName, value);
+    FName = value;
+}
+
 TRankingCategory* TRankingCategories::ItemByName(const QString& name) {
-    if (name.trimmed().isEmpty())
+    if (IsBlankText(name))
         return nullptr;
-    for (TRankingCategory* c : *this)
-        if (SameTextAscii(c->Name, name))
-            return c;
-    return nullptr;
+    return FByName.First(name, [](const TRankingCategory*) { return true; });
 }
 
 TRankingCategory* TRankingCategories::ScanCategories(int gender, int gameType, const TParaClass* paraClass,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/core/record_kinds.h"
+#include "model/people/record_text_index.h"
 
 #include <QString>
 
@@ -11,8 +12,11 @@ namespace orvane {
 class TRankingCategory : public TRecord {
 public:
     explicit TRankingCategory(TCollectionBase* collection) : TRecord(collection) {}
+    ~TRankingCategory() override;
 
-    QString Name;
+    const QString& Name() const { return FName; }
+    // Keeps the collection's name index in step.
+    void SetName(const QString& value);
     int Gender = 0;    // gender code: 1 men, 2 women, 3 mixed, 4 boys, 5 girls ...
     int GameType = 0;  // 1 singles, 2 doubles
     int MinAge = 0, MaxAge = 0;  // 0 when none
@@ -31,13 +35,15 @@ public:
     void Delete();
 
 private:
+    QString FName;
     TRankingEntryList FRankingEntries;
 };
 
 class TRankingCategories : public TCollection<TRankingCategory> {
 public:
     using TCollection::TCollection;
-    // The first category whose name equals the argument ignoring letter case; none for an empty name.
+    // The first category in collection order whose name equals the argument ignoring letter case (through
+    // the name index); none for a name that is empty after trimming.
     TRankingCategory* ItemByName(const QString& name);
     // The category a request of an event maps to after the organisation's normalisation of the ages
     // and the level; the genders are compared as adult genders.
@@ -54,6 +60,8 @@ public:
     void ClearParaClass(const TParaClass* paraClass);
 
 private:
+    friend class TRankingCategory;
+    TRecordTextIndex<TRankingCategory> FByName;
     TRankingCategory* ScanCategories(int gender, int gameType, const TParaClass* paraClass,
                                      const TPlayerLevel* level, int rankingEdition, int rankingType,
                                      int maxAge, int minAge);

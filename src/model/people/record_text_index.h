@@ -45,4 +45,12 @@ private:
     std::unordered_map<QString, std::vector<R*>> FItems;
 };
 
+// The key writers' step: moves the record from the old key to the new one in the index that its
+// collection (of kind Owner) keeps; a record outside such a collection has nothing to move.
+template <class Owner, class R>
+void ReindexInCollection(R* record, TRecordTextIndex<R> Owner::*index, const QString& oldKey, const QString& newKey) {
+    if (auto* owner = dynamic_cast<Owner*>(record->Collection()))
+        (owner->*index).Reindex(record, oldKey, newKey);
+}
+
 }  // namespace orvane

@@ -1,4 +1,4 @@
-// The name look-ups of events, leagues and officials go through an index kept by the name writers:
+// The name look-ups of events, leagues, officials and ranking categories go through an index kept by the name writers:
 // the first hit in collection order, the letters A to Z compared without regard to case, after
 // renames, reordering and freeing.
 #include "model/core/tournament.h"
@@ -24,8 +24,13 @@ struct OfficialNames {
     static TOfficial* Find(TTournament& t, const QString& name) { return t.Officials().ItemByName(name, QString()); }
 };
 
+struct RankingCategoryNames {
+    static TRankingCategories& Of(TTournament& t) { return t.RankingCategories(); }
+    static TRankingCategory* Find(TTournament& t, const QString& name) { return t.RankingCategories().ItemByName(name); }
+};
+
 template <class Names> class NameIndex : public ::testing::Test {};
-using NameIndexKinds = ::testing::Types<EventNames, LeagueNames, OfficialNames>;
+using NameIndexKinds = ::testing::Types<EventNames, LeagueNames, OfficialNames, RankingCategoryNames>;
 TYPED_TEST_SUITE(NameIndex, NameIndexKinds);
 
 }  // namespace
@@ -72,4 +77,23 @@ TEST(NameIndex, OfficialsFilterTheFirstNameOfTheHits) {
     EXPECT_EQ(t.Officials().ItemByName("berg", "PIET"), piet);
     EXPECT_EQ(t.Officials().ItemByName("berg", "jan"), jan);
     EXPECT_EQ(t.Officials().ItemByName("berg", "Kees"), nullptr);
+}
+
+TEST(NameIndex, RankingCategoriesEmptiedOrDeletedLeaveTheIndex) {
+    TTournament t;
+    TRankingCategory* first = t.RankingCategories().Add();
+    TRankingCategory* second = t.RankingCategories().Add();
+    first->SetName("Open Singles");
+    second->SetName("open singles");
+    EXPECT_EQ(t.RankingCategories().ItemByName(""), nullptr);
+    EXPECT_EQ(t.RankingCategories().ItemByName("  "), nullptr);
+    first->SetName("");
+    EXPECT_EQ(t.RankingCategories().ItemByName("OPEN SINGLES"), second);
+    EXPECT_EQ(t.RankingCategories().ItemByName(""), nullptr);  // an unnamed category is never found
+    first->SetName("Open Singles");
+    EXPECT_EQ(t.RankingCategories().ItemByName("open singles"), first);
+    first->Delete();
+    EXPECT_EQ(t.RankingCategories().ItemByName("open singles"), second);
+    second->Delete();
+    EXPECT_EQ(t.RankingCategories().ItemByName("open singles"), nullptr);
 }

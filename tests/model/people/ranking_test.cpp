@@ -107,7 +107,7 @@ TEST(RankingEntryList, LookUpsByCategoryAndGender) {
     EXPECT_TRUE(singles->RankingEntries().IsEmpty());
     EXPECT_EQ(mixed->RankingEntries().Count(), 1);
     EXPECT_EQ(t.RankingCategories().ItemByName(""), nullptr);
-    mixed->Name = "Mixed Doubles";
+    mixed->SetName("Mixed Doubles");
     EXPECT_EQ(t.RankingCategories().ItemByName("mixed DOUBLES"), mixed);
 }
 
