@@ -733,6 +733,7 @@ public:
     void SortPlayerName();
     void SortNr();
     void SortState();
+    void SortEntryDate();
     void SortClub();
     void SortClubPlayer();
     void SortCountry();
@@ -782,6 +783,7 @@ public:
     static int CompareMemberID(const TEntry* a, const TEntry* b);
     static int CompareROQPseudoRating(const TEntry* a, const TEntry* b);
     static int CompareAvgRating(const TEntry* a, const TEntry* b);
+    static int CompareTeamRating(const TEntry* a, const TEntry* b);
     static int CompareRecentForm(const TEntry* a, const TEntry* b);
     static int CompareReserve(const TEntry* a, const TEntry* b);
     static int CompareRGJUAK(const TEntry* a, const TEntry* b);

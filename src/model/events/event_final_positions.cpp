@@ -5,6 +5,7 @@
 #include "model/events/event.h"
 #include "model/events/stage.h"
 #include "model/people/entry.h"
+#include "model/people/entry_compare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,8 +209,9 @@ void FinalPositionRuleQ(TDraw* d, const TMatchList& nodes, int maxPos, int topCo
     }
 }
 
-int64_t FinalPositionKey(const TDrawFinalPosition* p) {
-    return p ? static_cast<int64_t>(p->Position1) * 100000 + p->Position2 : -1;
+// Two entries share a range when their records in the stage are level; entries without one share too.
+bool FinalPositionTied(const TDrawFinalPosition* a, const TDrawFinalPosition* b) {
+    return a && b ? CompareFinalPositions(a, b) == 0 : a == b;
 }
 
 // Tables: the entries of all draws of the stage in the order of their places there, ties sharing a range.
@@ -233,9 +235,9 @@ void FinalPositionRuleT(TEvent& event, TDraw* d, bool lastStage, int topCount, T
     if (FinalPositionStageType(d) != 1 && d->Position() == 1)
         cap += topCount;
     for (int i = 0; i < candidates.Count();) {
-        const int64_t key = FinalPositionKey(candidates[i]->StageFinalPosition(stage));
+        const TDrawFinalPosition* first = candidates[i]->StageFinalPosition(stage);
         int j = i;
-        while (j + 1 < candidates.Count() && FinalPositionKey(candidates[j + 1]->StageFinalPosition(stage)) == key)
+        while (j + 1 < candidates.Count() && FinalPositionTied(candidates[j + 1]->StageFinalPosition(stage), first))
             ++j;
         const int low = i + 1 + raise;
         const int high = std::min(j + 1 + raise, cap);

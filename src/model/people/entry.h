@@ -76,6 +76,8 @@ public:
     int Level() const;
     // Singles: player 1's rating; doubles: the mean of the two, 0 without player 2.
     double AvgRating() const;
+    // Player 1's team rating over as many members as the event has singles rubbers; 0 without player 1.
+    double TeamRating() const;
     // The players' ranking groups (999 for a missing player or group 0).
     int RankingGroup() const;
     // Pairs only (0 otherwise): each partner's ranking group lowered by one when even, 999 for 0 or

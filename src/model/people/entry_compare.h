@@ -7,6 +7,8 @@
 
 namespace orvane {
 
+// Two final-position records by the key Position1 x 100000 + Position2, ascending.
+int CompareFinalPositions(const TDrawFinalPosition* a, const TDrawFinalPosition* b);
 int CompareEntriesByEvent(const TEntry* a, const TEntry* b);
 int CompareEntriesByName(const TEntry* a, const TEntry* b);
 int CompareEntriesByPlayerID(const TEntry* a, const TEntry* b);

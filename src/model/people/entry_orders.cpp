@@ -8,8 +8,8 @@
 #include "model/reference/name_text.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace orvane {
 
@@ -233,6 +233,12 @@ int EntryKeySeedValue(int seed) { return seed == 0 ? 99999 : seed; }
 
 }  // namespace
 
+int CompareFinalPositions(const TDrawFinalPosition* a, const TDrawFinalPosition* b) {
+    auto key = [](const TDrawFinalPosition* p) { return int64_t(p->Position1) * 100000 + p->Position2; };
+    const int64_t ka = key(a), kb = key(b);
+    return ka < kb ? -1 : (ka > kb ? 1 : 0);
+}
+
 int CompareEntriesByEvent(const TEntry* a, const TEntry* b) { return EntryKeyComparePair(a, b, 0, EntryKeyCompareEvent); }
 int CompareEntriesByName(const TEntry* a, const TEntry* b) { return EntryKeyComparePair(a, b, ekName, EntryKeyCompareName); }
 int CompareEntriesByPlayerID(const TEntry* a, const TEntry* b) {
@@ -401,6 +407,16 @@ void TEntryList::SortState() {
     });
 }
 
+void TEntryList::SortEntryDate() {
+    SortEntriesByKeys(*this, ekEntryDate, [](const TEntrySortKey& a, const TEntrySortKey& b) {
+        if (int c = EntryKeyCompareEvent(a, b))
+            return c;
+        if (int c = EntryKeyCompareEntryDate(a, b))
+            return c;
+        return EntryKeyComparePlayerID(a, b);
+    });
+}
+
 void TEntryList::SortClub() {
     SortEntriesByKeys(*this, ekName | ekPlaces, [](const TEntrySortKey& a, const TEntrySortKey& b) {
         if (int c = EntryKeyCompareEvent(a, b))
@@ -472,9 +488,7 @@ void TEntryList::SortFinalPosition() {
     SortEntriesByKeys(*this, 0, [](const TEntrySortKey& a, const TEntrySortKey& b) {
         if (int c = EntryKeyCompareEvent(a, b))
             return c;
-        if (int c = EntryKeyThreeWay(a.Entry->Position2, b.Entry->Position2))
-            return c;
-        return EntryKeyThreeWay(a.Entry->Position1, b.Entry->Position1);
+        return CompareFinalPosition(a.Entry, b.Entry);
     });
 }
 
@@ -485,17 +499,8 @@ namespace orvane {
 // Both final positions are looked up once; a pair of which either has none stays level.
 void TEntryList::SortDrawFinalPosition(const TStage* stage) {
     KeyedExchangeSortBy(
-        [stage](TEntry* e) {
-            const TDrawFinalPosition* p = e ? e->StageFinalPosition(stage) : nullptr;
-            return p ? std::array<int, 3>{1, p->Position1, p->Position2} : std::array<int, 3>{0, 0, 0};
-        },
-        [](const std::array<int, 3>& a, const std::array<int, 3>& b) {
-            if (!a[0] || !b[0])
-                return 0;
-            if (int c = EntryKeyThreeWay(a[1], b[1]))
-                return c;
-            return EntryKeyThreeWay(a[2], b[2]);
-        });
+        [stage](TEntry* e) -> const TDrawFinalPosition* { return e ? e->StageFinalPosition(stage) : nullptr; },
+        [](const TDrawFinalPosition* a, const TDrawFinalPosition* b) { return a && b ? CompareFinalPositions(a, b) : 0; });
 }
 
 void TEntryList::SortRoundRobinRanking(const TStage* stage) {
@@ -561,6 +566,10 @@ int TEntryList::CompareROQPseudoRating(const TEntry* a, const TEntry* b) { retur
 
 int TEntryList::CompareAvgRating(const TEntry* a, const TEntry* b) {
     return EntryKeyCompareReals(a->AvgRating(), b->AvgRating());
+}
+
+int TEntryList::CompareTeamRating(const TEntry* a, const TEntry* b) {
+    return EntryKeyCompareReals(a->TeamRating(), b->TeamRating());
 }
 
 int TEntryList::CompareRecentForm(const TEntry* a, const TEntry* b) { return CompareEntriesByRecentForm(a, b); }

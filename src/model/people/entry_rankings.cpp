@@ -78,6 +78,19 @@ double TEntry::AvgRating() const {
     return (first + FPlayer2->EventRating(FEvent)) / 2;
 }
 
+double TEntry::TeamRating() const {
+    if (!FPlayer1)
+        return 0;
+    int singles = 0;
+    if (FEvent)
+        for (const TEventSubMatch* s : FEvent->EventSubMatches())
+            switch (s->MatchType()) {
+            case mtMS: case mtWS: case mtBS: case mtGS: case mtS: ++singles; break;
+            default: break;
+            }
+    return FPlayer1->ROQTeamRating(singles);
+}
+
 }  // namespace orvane
 
 namespace orvane {

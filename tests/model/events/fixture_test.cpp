@@ -150,6 +150,12 @@ TEST_F(Fixtures, FixtureDatesRoundsAndMovesThemToTheHomeTeamsMatchDay) {
     fixture->Execute(FDraw);
     EXPECT_EQ(Node(1002)->PlayTime(), TDateTime::Encode(2026, 12, 16, 15, 0)) << "moved to Wednesday";
     EXPECT_EQ(Node(3004)->PlayTime(), TDateTime::Encode(2026, 12, 19, 15, 0)) << "no match day: date kept";
+    // Only the days 1 (Monday) to 7 (Sunday) move the date; the fixture row's day is a Saturday.
+    for (auto [day, date] : {std::pair{7, 20}, std::pair{1, 14}, std::pair{8, 19}, std::pair{0, 19}}) {
+        FPlayers[2]->DayOfWeek = day;
+        fixture->Execute(FDraw);
+        EXPECT_EQ(Node(3004)->PlayTime(), TDateTime::Encode(2026, 12, date, 15, 0)) << "match day " << day;
+    }
 
     fixture->TimeSetting = 1;
     fixture->Execute(FDraw);

@@ -2,6 +2,7 @@
 // lists, as golden orders: each case sets up two entries and gives the sign of the comparison
 // (negative: the first goes first).
 #include "model/core/tournament.h"
+#include "model/people/entry_compare.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,20 @@ struct TComparerFixture {
         e->SetEvent(singles);
         e->SetPlayer1(p);
         e->SetToStageType(1);
+    }
+    void Rubber(int matchType) {
+        TEventSubMatch* s = T.EventSubMatches().Add();
+        s->SetEvent(Event);
+        s->SetMatchType(matchType);
+    }
+    // A member of the team with a singles rating of type 1.
+    void Member(TPlayer* team, double rating) {
+        TPlayer* p = T.Players().Add();
+        p->RatingEntries().SetRating(p, 1, 0);
+        p->RatingEntries().FindRatingType(1)->Rating1 = rating;
+        TTeamPlayer* tp = T.TeamPlayers().Add();
+        tp->SetTeam(team);
+        tp->SetPlayer(p);
     }
 };
 
@@ -173,6 +188,17 @@ INSTANTIATE_TEST_SUITE_P(
         TComparerCase{"FinalPositionSecondFirst", 1,
                       [](TComparerFixture& f) { f.A->Position1 = 1, f.A->Position2 = 8, f.B->Position1 = 3, f.B->Position2 = 4; },
                       L::CompareFinalPosition, 1},
+        TComparerCase{"TeamRatingLowerFirst", 1,
+                      [](TComparerFixture& f) { f.Rubber(mtMS), f.Member(f.A1, 1.1), f.Member(f.B1, 2.1); },
+                      L::CompareTeamRating, 1},
+        TComparerCase{"TeamRatingOverTheSinglesRubbersOnly", 1,
+                      [](TComparerFixture& f) {
+                          f.Rubber(mtMS), f.Rubber(mtMD);
+                          // Over one member A has 32 and B 30; over two A would have 16.5 and B 29.5.
+                          f.Member(f.A1, 1.1), f.Member(f.A1, 13.4);
+                          f.Member(f.B1, 2.1), f.Member(f.B1, 2.2);
+                      },
+                      L::CompareTeamRating, 1},
         TComparerCase{"NumEventsCountsBothPartners", 2, [](TComparerFixture& f) { f.OnSinglesMainList(f.A2); },
                       L::CompareNumEvents, 1},
         TComparerCase{"MemberIDIgnoringCase", 1, [](TComparerFixture& f) { f.A1->SetMemberID("ab1"), f.B1->SetMemberID("AB1"); },
@@ -188,3 +214,14 @@ INSTANTIATE_TEST_SUITE_P(
                       L::CompareEventIndex, 1}),
     [](const ::testing::TestParamInfo<TComparerCase>& info) { return std::string(info.param.Name); });
 
+TEST(FinalPositionRecords, CompareByFirstPlaceThenLastPlace) {
+    struct TCase {
+        int A1, A2, B1, B2, Sign;
+    };
+    for (const TCase& c : {TCase{1, 1, 1, 2, -1}, TCase{2, 2, 1, 8, 1}, TCase{3, 4, 3, 4, 0}, TCase{5, 8, 5, 6, 1}}) {
+        TDrawFinalPosition a, b;
+        a.Position1 = c.A1, a.Position2 = c.A2, b.Position1 = c.B1, b.Position2 = c.B2;
+        EXPECT_EQ(Sign(CompareFinalPositions(&a, &b)), c.Sign) << c.A1 << "/" << c.A2 << " against " << c.B1 << "/" << c.B2;
+        EXPECT_EQ(Sign(CompareFinalPositions(&b, &a)), -c.Sign);
+    }
+}

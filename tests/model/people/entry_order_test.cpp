@@ -425,3 +425,113 @@ TEST_F(EntryOrderTest, WeightRandomOrderDrawsTagsAndSortsByCurrentWeightFirst) {
     EXPECT_EQ(List[3]->Player1()->Name(), "b");
     EXPECT_LE(List[1]->RandomTag, List[2]->RandomTag);
 }
+
+// Every chain on one fixture of four singles entries a, b, c and d whose keys are chosen so that each
+// chain's later keys decide some ties. The orders are golden: the exchange sort's handling of ties
+// is part of them.
+namespace {
+
+struct TChainCase {
+    const char* Name;
+    void (TEntryList::*Sort)();
+    QStringList Expected;
+};
+
+class EntryChainOrder : public EntryOrderTest, public ::testing::WithParamInterface<TChainCase> {
+protected:
+    void SetUp() override {
+        TEvent* e = Singles({{"a", 5}, {"b", 5}, {"c", 2}, {"d", 0}});
+        TStage* main = e->Stages().ItemByStageType(1);
+        List.Stage = main;
+        for (TEntry* entry : List)
+            entry->AddToStage(main);
+        TEntry *a = List[0], *b = List[1], *c = List[2], *d = List[3];
+        const double ratings[] = {3.0, 2.0, 4.0, 2.0};
+        const double points[] = {10, 20, 10, 0};
+        const double kzr[] = {1500, 1500, 1200, 0};
+        const int kzrConfidence[] = {2, 9, 0, 0};
+        for (int i = 0; i < 4; ++i) {
+            TPlayer* p = List[i]->Player1();
+            p->RatingEntries().SetRating(p, 1, 0);
+            p->RatingEntries().FindRatingType(1)->Rating1 = ratings[i];
+            p->Points1 = points[i];
+            p->KZR()->KZRSinglesPoints = kzr[i];
+            p->KZR()->KZRSinglesConfidence = kzrConfidence[i];
+        }
+        b->RecentForm = 1, d->RecentForm = 5;
+        d->StageEntries().FindStage(main)->SetSeed1(1);
+        a->StageEntries().FindStage(main)->SeedTB = 1;
+        b->StageEntries().FindStage(main)->SeedTB = 2;
+        a->AcceptType = 2, b->AcceptType = 5, c->AcceptType = 1;
+        a->AcceptPosition = 3, b->AcceptPosition = 1;
+        b->QAVOrder = 2, d->QAVOrder = 1;
+        TCountry* ned = Country("NED");
+        TCountry* bel = Country("BEL");
+        a->Player1()->RankingCountry = ned, b->Player1()->RankingCountry = bel, c->Player1()->RankingCountry = ned;
+        a->Player1()->NationalRanking = 4, b->Player1()->NationalRanking = 9, c->Player1()->NationalRanking = 4;
+        d->Player1()->NationalRanking = 1;
+        a->AcceptTieBreak = 2, c->AcceptTieBreak = 1;
+        a->Player1()->SetCountry(ned), b->Player1()->SetCountry(bel), c->Player1()->SetCountry(ned);
+        a->Player1()->SetState("ZH"), b->Player1()->SetState("NH"), d->Player1()->SetState("NH");
+        TDistrict* north = T.Districts().Add();
+        north->SetName("Noord");
+        TDistrict* south = T.Districts().Add();
+        south->SetName("Zuid");
+        auto club = [&](const char* name, TDistrict* district) {
+            TClub* club = T.Clubs().Add();
+            club->SetName(name);
+            club->SetDistrict(district);
+            return club;
+        };
+        a->Player1()->SetClub(club("Oost", south));
+        c->Player1()->SetClub(club("Berg", north));
+        d->Player1()->SetClub(club("Achter", south));
+        a->Player1()->EntryDate = c->Player1()->EntryDate = TDateTime::FromDate(2024, 3, 2);
+        b->Player1()->EntryDate = TDateTime::FromDate(2024, 3, 1);
+        a->Position1 = 3, a->Position2 = 4, b->Position1 = 1, b->Position2 = 8, c->Position1 = 1, c->Position2 = 2;
+        TRankingCategory* open = T.RankingCategories().Add();
+        open->Gender = 1;
+        for (auto [entry, rank] : {std::pair{a, 3}, std::pair{c, 1}}) {
+            TRankingEntry* r = T.RankingEntries().Add();
+            r->SetPlayer(entry->Player1());
+            r->SetRankingCategory(open);
+            r->Rank = rank;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_P(EntryChainOrder, GivesTheGoldenOrder) {
+    (List.*GetParam().Sort)();
+    EXPECT_EQ(Names(), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, EntryChainOrder,
+    ::testing::Values(
+        // Seeding: the seeded d first where the chain has the stage seed.
+        TChainCase{"Ranking", &TEntryList::SortRanking, {"c", "b", "a", "d"}},
+        TChainCase{"SeedRanking", &TEntryList::SortSeedRanking, {"d", "c", "b", "a"}},
+        TChainCase{"SeedPoints", &TEntryList::SortSeedPoints, {"d", "b", "c", "a"}},
+        TChainCase{"SeedRating", &TEntryList::SortSeedRating, {"d", "b", "a", "c"}},
+        TChainCase{"RatingRanking", &TEntryList::SortRatingRanking, {"b", "d", "a", "c"}},
+        TChainCase{"Points", &TEntryList::SortPoints, {"b", "a", "c", "d"}},
+        TChainCase{"RatingRecentForm", &TEntryList::SortRatingRecentForm, {"d", "b", "a", "c"}},
+        TChainCase{"AvgRating", &TEntryList::SortAvgRating, {"b", "d", "a", "c"}},
+        TChainCase{"KZR", &TEntryList::SortKZR, {"c", "b", "a", "d"}},
+        TChainCase{"Chip", &TEntryList::SortChip, {"c", "a", "b", "d"}},
+        TChainCase{"ZUHCombinedRanking", &TEntryList::SortZUHCombinedRanking, {"c", "a", "b", "d"}},
+        // Acceptance.
+        TChainCase{"StatusAcceptMethod", &TEntryList::SortStatusAcceptMethod, {"c", "b", "a", "d"}},
+        TChainCase{"QAVOrder", &TEntryList::SortQAVOrder, {"d", "b", "c", "a"}},
+        TChainCase{"NationalRanking", &TEntryList::SortNationalRanking, {"b", "c", "a", "d"}},
+        // Display.
+        TChainCase{"State", &TEntryList::SortState, {"c", "b", "d", "a"}},
+        TChainCase{"Club", &TEntryList::SortClub, {"b", "d", "c", "a"}},
+        TChainCase{"ClubPlayer", &TEntryList::SortClubPlayer, {"b", "d", "c", "a"}},
+        TChainCase{"District", &TEntryList::SortDistrict, {"b", "c", "d", "a"}},
+        TChainCase{"Country", &TEntryList::SortCountry, {"d", "b", "c", "a"}},
+        TChainCase{"EntryDate", &TEntryList::SortEntryDate, {"d", "b", "a", "c"}},
+        TChainCase{"FinalPosition", &TEntryList::SortFinalPosition, {"d", "c", "a", "b"}}),
+    [](const ::testing::TestParamInfo<TChainCase>& info) { return std::string(info.param.Name); });

@@ -49,6 +49,27 @@ protected:
         return entry;
     }
 
+    TPlayer* AddTeam() {
+        TPlayer* team = AddPlayer(0);
+        team->SetPlayerType(2);
+        return team;
+    }
+    void AddTeamMember(TPlayer* team, double rating) {
+        TPlayer* p = AddPlayer(1);
+        if (rating != 0) {
+            p->RatingEntries().SetRating(p, 1, 0);
+            p->RatingEntries().FindRatingType(1)->Rating1 = rating;
+        }
+        TTeamPlayer* tp = T.TeamPlayers().Add();
+        tp->SetTeam(team);
+        tp->SetPlayer(p);
+    }
+    // Four members worth 30, 32, 1 and (not in the table, so counted without a value) 0.
+    void AddRatedMembers(TPlayer* team) {
+        for (double rating : {2.1, 1.1, 13.4, 5.5})
+            AddTeamMember(team, rating);
+    }
+
     TProgramRankingOptions FSaved = ProgramRankingOptions();
     TTournament T;
 };
@@ -232,26 +253,35 @@ TEST_F(PlayerRankingTest, OwnAgeGroupPointsTryTheOlderSinglesGroupsInTurn) {
 }
 
 TEST_F(PlayerRankingTest, TeamRatingMapsTheBestMembersRatings) {
-    TPlayer* team = AddPlayer(0);
-    team->SetPlayerType(2);
-    auto member = [&](double rating) {
-        TPlayer* p = AddPlayer(1);
-        if (rating != 0) {
-            p->RatingEntries().SetRating(p, 1, 0);
-            p->RatingEntries().FindRatingType(1)->Rating1 = rating;
-        }
-        TTeamPlayer* tp = T.TeamPlayers().Add();
-        tp->SetTeam(team);
-        tp->SetPlayer(p);
-        return p;
-    };
+    TPlayer* team = AddTeam();
     EXPECT_EQ(team->ROQTeamRating(4), 0);
-    member(2.1);  // 30
-    member(1.1);  // 32
-    member(13.4);  // 1
-    member(5.5);  // not in the table: counts among the first N without adding a value
+    AddRatedMembers(team);
     // By rating: 1.1, 2.1, 5.5, 13.4.
     EXPECT_DOUBLE_EQ(team->ROQTeamRating(1), 32);
     EXPECT_DOUBLE_EQ(team->ROQTeamRating(3), (32 + 30) / 2.0);
     EXPECT_DOUBLE_EQ(team->ROQTeamRating(4), (32 + 30 + 1) / 3.0);
+}
+
+TEST_F(PlayerRankingTest, EntryTeamRatingCountsTheEventsSinglesRubbers) {
+    TPlayer* team = AddTeam();
+    AddRatedMembers(team);
+    TEvent* event = AddEvent(1, 0);
+    TEntry* entry = AddEntry(event, team);
+    EXPECT_EQ(entry->TeamRating(), 0);  // no rubbers: over no members
+    auto rubber = [&](int matchType) {
+        TEventSubMatch* s = T.EventSubMatches().Add();
+        s->SetEvent(event);
+        s->SetMatchType(matchType);
+    };
+    // Doubles, mixed, quad and team rubbers do not count.
+    for (int type : {mtMS, mtMD, mtXD, mtQS, mtBS, mtD, mtT})
+        rubber(type);
+    EXPECT_DOUBLE_EQ(entry->TeamRating(), (32 + 30) / 2.0);  // MS and BS: the best two
+    rubber(mtGS);
+    rubber(mtS);
+    EXPECT_DOUBLE_EQ(entry->TeamRating(), (32 + 30 + 1) / 3.0);  // and GS and S: all four
+    rubber(mtWS);
+    EXPECT_DOUBLE_EQ(entry->TeamRating(), (32 + 30 + 1) / 3.0);  // five, but the team has four members
+    entry->SetPlayer1(nullptr);
+    EXPECT_EQ(entry->TeamRating(), 0);
 }
