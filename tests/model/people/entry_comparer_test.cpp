@@ -225,3 +225,30 @@ TEST(FinalPositionRecords, CompareByFirstPlaceThenLastPlace) {
         EXPECT_EQ(Sign(CompareFinalPositions(&b, &a)), -c.Sign);
     }
 }
+
+// Every acceptance list against every other by its sort key: qualifying and its wild cards level,
+// the alternates' lists level, no list last, an unknown list by its own number.
+TEST(AcceptTypeOrder, EveryListComparesByItsKey) {
+    struct TKey {
+        int AcceptType, Key;
+    };
+    const TKey keys[] = {{1, 1}, {2, 2}, {5, 2},   {3, 3},   {6, 3},  {7, 3},     {4, 4},
+                         {10, 10}, {11, 11}, {12, 12}, {0, 99}, {8, 8}, {150, 150}};
+    TTournament t;
+    TEntry* a = t.Entries().Add();
+    TEntry* b = t.Entries().Add();
+    for (const TKey& x : keys)
+        for (const TKey& y : keys) {
+            a->AcceptType = x.AcceptType, b->AcceptType = y.AcceptType;
+            EXPECT_EQ(Sign(TEntryList::CompareAcceptType(a, b)), Sign(x.Key - y.Key)) << x.AcceptType << " against " << y.AcceptType;
+        }
+    // Positions: 0 after every set position; two on-site lists (4 and 11) level whatever their positions.
+    a->AcceptType = b->AcceptType = 2;
+    a->AcceptPosition = 0, b->AcceptPosition = 500;
+    EXPECT_GT(TEntryList::CompareAcceptPosition(a, b), 0);
+    a->AcceptType = 4, b->AcceptType = 11;
+    a->AcceptPosition = 9, b->AcceptPosition = 1;
+    EXPECT_EQ(TEntryList::CompareAcceptPosition(a, b), 0);
+    b->AcceptType = 3;
+    EXPECT_GT(TEntryList::CompareAcceptPosition(a, b), 0);
+}

@@ -57,6 +57,11 @@ TEST(ProgramRandom, SeededGeneratorRepeatsAndStaysInRange) {
     std::vector<int> second;
     for (int i = 0; i < 50; ++i) second.push_back(RandomInRange(1, 10000));
     EXPECT_EQ(first, second);
+    // RandomBetween draws from the same generator in the same way.
+    TProgramRandom::Instance().Seed(42);
+    std::vector<int> between;
+    for (int i = 0; i < 50; ++i) between.push_back(RandomBetween(1, 10000));
+    EXPECT_EQ(between, first);
     for (int v : first) {
         EXPECT_GE(v, 1);
         EXPECT_LE(v, 10000);
