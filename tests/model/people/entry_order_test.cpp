@@ -489,6 +489,15 @@ protected:
         a->Player1()->EntryDate = c->Player1()->EntryDate = TDateTime::FromDate(2024, 3, 2);
         b->Player1()->EntryDate = TDateTime::FromDate(2024, 3, 1);
         a->Position1 = 3, a->Position2 = 4, b->Position1 = 1, b->Position2 = 8, c->Position1 = 1, c->Position2 = 2;
+        auto level = [&](TEntry* entry, int id) {
+            TPlayerLevel* l = T.PlayerLevels().Add();
+            l->SetID(id);
+            TPlayerLevelEntry* le = T.PlayerLevelEntries().Add();
+            le->SetPlayer(entry->Player1());
+            le->LevelType = 1;
+            le->Level1 = l;
+        };
+        level(a, 7), level(b, 3), level(d, 3);
         TRankingCategory* open = T.RankingCategories().Add();
         open->Gender = 1;
         for (auto [entry, rank] : {std::pair{a, 3}, std::pair{c, 1}}) {
@@ -520,6 +529,7 @@ INSTANTIATE_TEST_SUITE_P(
         TChainCase{"RatingRecentForm", &TEntryList::SortRatingRecentForm, {"d", "b", "a", "c"}},
         TChainCase{"AvgRating", &TEntryList::SortAvgRating, {"b", "d", "a", "c"}},
         TChainCase{"KZR", &TEntryList::SortKZR, {"c", "b", "a", "d"}},
+        TChainCase{"Level", &TEntryList::SortLevel, {"d", "b", "a", "c"}},
         TChainCase{"Chip", &TEntryList::SortChip, {"c", "a", "b", "d"}},
         TChainCase{"ZUHCombinedRanking", &TEntryList::SortZUHCombinedRanking, {"c", "a", "b", "d"}},
         // Acceptance.
