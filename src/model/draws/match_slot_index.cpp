@@ -16,25 +16,15 @@ long long TMatchSlotIndex::SlotKey(TDateTime playTime) {
 }
 
 void TMatchSlotIndex::Move(TMatch* match, TDateTime oldTime, TDateTime newTime) {
-    if (!oldTime.IsZero()) {
-        auto it = FSlots.find(SlotKey(oldTime));
-        if (it != FSlots.end()) {
-            std::erase(it->second, match);
-            if (it->second.empty())
-                FSlots.erase(it);
-        }
-    }
-    if (!newTime.IsZero())
-        FSlots[SlotKey(newTime)].push_back(match);
+    auto key = [](TDateTime time) { return time.IsZero() ? std::nullopt : std::optional<long long>(SlotKey(time)); };
+    FSlots.Move(match, key(oldTime), key(newTime));
 }
 
 std::vector<TMatch*> TMatchSlotIndex::Slot(TDateTime playTime) const {
-    if (playTime.IsZero())
+    const std::vector<TMatch*>* found = playTime.IsZero() ? nullptr : FSlots.Find(SlotKey(playTime));
+    if (!found)
         return {};
-    auto it = FSlots.find(SlotKey(playTime));
-    if (it == FSlots.end())
-        return {};
-    std::vector<TMatch*> slot = it->second;
+    std::vector<TMatch*> slot = *found;
     // The order of a slot's ties must not depend on when each match arrived in it.
     std::sort(slot.begin(), slot.end(),
               [](const TMatch* a, const TMatch* b) { return a->CollectionOrder() < b->CollectionOrder(); });

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "base/date_time.h"
+#include "model/core/keyed_index.h"
 
-#include <unordered_map>
 #include <vector>
 
 namespace orvane {
@@ -22,10 +22,10 @@ public:
     // The matches of the slot of that play time, in collection order; none for a zero time.
     std::vector<TMatch*> Slot(TDateTime playTime) const;
     // The number of slots that hold a match.
-    int SlotCount() const { return static_cast<int>(FSlots.size()); }
+    int SlotCount() const { return FSlots.KeyCount(); }
 
 private:
-    std::unordered_map<long long, std::vector<TMatch*>> FSlots;
+    TKeyedIndex<long long, TMatch> FSlots;
 };
 
 }  // namespace orvane

@@ -42,6 +42,51 @@ TEST_F(MatchTiming, SameTimeClashesFollowTheDrawKind) {
     EXPECT_FALSE(oneTwo->Conflicts(threeFour));
 }
 
+TEST_F(MatchTiming, MatchesOnADateClashInTheSameOrderOfPlayBlock) {
+    TDrawGenerator g;
+    g.MakeProgressive(8, 1, 0, 0);
+    TDraw* first = Load(1, 8, g.DBMatches);
+    TDraw* second = Load(1, 8, g.DBMatches);
+    const TDateTime day = TDateTime::FromDate(2026, 5, 1);
+    const TDateTime nextDay = TDateTime::FromDate(2026, 5, 2);
+    // Puts the match on the date, in the given block of the order of play (none for 0).
+    auto plan = [this](TMatch* m, TDateTime date, int block) {
+        while (!m->OrderOfPlayItems().IsEmpty())
+            m->OrderOfPlayItems().First()->Delete();
+        m->SetPlayTime(date);
+        if (block > 0) {
+            TOrderOfPlayItem* item = FTournament.OrderOfPlayItems().Add();
+            ASSERT_TRUE(item->SetCell(block, 1));
+            item->SetMatch(m);
+        }
+    };
+    struct Case {
+        TMatch* other;
+        TDateTime date;
+        int block;
+        bool conflict;
+        const char* why;
+    };
+    TMatch* mine = first->MatchByPlanning(3001);
+    const Case cases[] = {
+        {second->MatchByPlanning(3001), day, 2, true, "another draw, the same block"},
+        {second->MatchByPlanning(3001), day, 3, false, "another block"},
+        {second->MatchByPlanning(3001), nextDay, 2, false, "another date"},
+        {second->MatchByPlanning(3001), day, 0, false, "no order of play"},
+        {first->MatchByPlanning(3002), day, 2, false, "the same draw, never the same participant"},
+        {first->MatchByPlanning(2001), day, 2, true, "the same draw, the winner may play on"},
+    };
+    for (const Case& c : cases) {
+        plan(mine, day, 2);
+        plan(c.other, c.date, c.block);
+        EXPECT_EQ(mine->Conflicts(c.other), c.conflict) << c.why;
+        plan(c.other, TDateTime(), 0);
+    }
+    plan(mine, day, 0);
+    plan(second->MatchByPlanning(3001), day, 0);
+    EXPECT_FALSE(mine->Conflicts(second->MatchByPlanning(3001))) << "neither block known";
+}
+
 class MatchOrder : public DrawPlay {
 protected:
     void SetUp() override {
