@@ -21,7 +21,7 @@ TTournament::TTournament()
 }
 
 TTournament::~TTournament() {
-    // The matches are freed after this body; they need not leave an index that goes with them.
+    // The matches are freed after this body, when there is no index left for them to leave.
     FMatchSlotIndex.reset();
 }
 
