@@ -2,7 +2,8 @@
 // the earliest start after the matches that feed it, the latest start before the matches ahead, the
 // priority and the players who may still arrive. Two draws:
 // 128 lines with a full feed-in consolation, and a 64-line double elimination. Inputs are built
-// untimed; each run prints a digest of the answers so that a second run proves the same work.
+// untimed; each run prints a digest of the answers so that a second run proves the same work. Last, the
+// order within its time slot of every match of the first draw, all of them planned.
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/draw_generator.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 using namespace orvane;
 
@@ -102,8 +104,36 @@ void RunEstimates(benchmark::State& state, bool doubleElimination) {
 void BM_EstimatesFeedIn128(benchmark::State& state) { RunEstimates(state, false); }
 void BM_EstimatesDoubleElimination64(benchmark::State& state) { RunEstimates(state, true); }
 
+// The order within its time slot of every match of the 128-line draw, each of its matches planned
+// into one of the 24 hours of the three days: a slot holds about a 24th of the tournament's matches.
+void BM_MatchOrderOfEverySlot(benchmark::State& state) {
+    auto w = MakeEstimateWorkload(false);
+    std::vector<TMatch*> planned;
+    int k = 0;
+    for (TMatch* m : w->Draw->Matches())
+        if (m->IsMatch()) {
+            m->SetPlayTime(TDateTime(TDateTime::FromDate(2026, 6, 1 + (k / 8) % 3).Value + (9 + k % 8) / 24.0));
+            planned.push_back(m);
+            ++k;
+        }
+    uint32_t digest = 0;
+    for (auto _ : state) {
+        for (TMatch* m : planned)
+            m->SetMatchOrder(0);
+        digest = 0x811c9dc5u;
+        for (TMatch* m : planned) {
+            m->CalculateMatchOrder();
+            digest = (digest ^ static_cast<uint32_t>(m->MatchOrder())) * 0x01000193u;
+        }
+        benchmark::DoNotOptimize(digest);
+    }
+    state.counters["matches"] = static_cast<double>(planned.size());
+    std::printf("digest %08x\n", digest);
+}
+
 }  // namespace
 
 BENCHMARK(BM_EstimatesFeedIn128)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EstimatesDoubleElimination64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchOrderOfEverySlot)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

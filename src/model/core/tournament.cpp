@@ -11,7 +11,8 @@ TTournament* Tournament = nullptr;
 
 TTournament::TTournament()
     : FClassifyBatch(std::make_unique<TClassifyBatch>(this)),
-      FTransaction(std::make_unique<TOrvaneTransaction>(this)) {
+      FTransaction(std::make_unique<TOrvaneTransaction>(this)),
+      FMatchSlotIndex(std::make_unique<TMatchSlotIndex>()) {
     Stats.InitStats();
     Rules.InitRules();
     ScheduledMatches.SetMatchSort(msTimeMatchOrder);
@@ -19,7 +20,10 @@ TTournament::TTournament()
     // The entry report columns are set up by the report columns (InitEntryColumns).
 }
 
-TTournament::~TTournament() = default;
+TTournament::~TTournament() {
+    // The matches are freed after this body, when there is no index left for them to leave.
+    FMatchSlotIndex.reset();
+}
 
 void TTournament::Clear() {
     // The views learn first, while the draws and their nodes are still there.

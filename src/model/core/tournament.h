@@ -37,6 +37,7 @@
 #include "model/draws/draw.h"
 #include "model/draws/link.h"
 #include "model/draws/match.h"
+#include "model/draws/match_slot_index.h"
 #include "model/draws/match_warning.h"
 #include "model/draws/sub_match.h"
 #include "model/events/draw_format.h"
@@ -116,6 +117,8 @@ public:
     TTournamentStates& State() { return FState; }
     TOrvaneTransaction& Transaction() { return *FTransaction; }
     TClassifyBatch& ClassifyBatch() { return *FClassifyBatch; }
+    // The scheduled matches by time slot; none once the tournament is being freed.
+    TMatchSlotIndex* MatchSlotIndex() const { return FMatchSlotIndex.get(); }
     bool Active() const { return FActive; }
     void SetActive(bool value) { FActive = value; }
     TMessageSink& MessageSink() const { return *FMessageSink; }
@@ -516,6 +519,7 @@ private:
 
     std::unique_ptr<TClassifyBatch> FClassifyBatch;
     std::unique_ptr<TOrvaneTransaction> FTransaction;
+    std::unique_ptr<TMatchSlotIndex> FMatchSlotIndex;
 };
 
 // The one tournament of the running program, set by the main window. The model itself never needs it.

@@ -40,12 +40,26 @@ TMatch::TMatch(TCollectionBase* collection) : TRecord(collection) {
         FCalcScores(set, 3) = 0;
 }
 
-TMatch::~TMatch() = default;
+TMatch::~TMatch() {
+    if (!FPlayTime.IsZero())
+        if (TTournament* t = Tournament())
+            if (TMatchSlotIndex* slotIndex = t->MatchSlotIndex())
+                slotIndex->Remove(this, FPlayTime);
+}
 
 void TMatch::SetPlayTime(TDateTime value) {
     if (value == FPlayTime)
         return;
+    const TDateTime old = FPlayTime;
     FPlayTime = value;
+    // Moving back to the previous time forgets it; any other move remembers the time left.
+    if (value == FPrevPlayTime)
+        FPrevPlayTime = TDateTime();
+    else if (!old.IsZero() && FUpdatePreviousPlayTime)
+        FPrevPlayTime = old;
+    if (TTournament* t = Tournament())
+        if (TMatchSlotIndex* slotIndex = t->MatchSlotIndex())
+            slotIndex->Move(this, old, value);
     SetModified(true);
 }
 

@@ -290,6 +290,9 @@ public:
     bool MoveDown();
     // The date and court of the match's last order-of-play cell; the mirror cell gets the date.
     void SetPlayTimeFromOOP();
+    // A team match takes the earliest day of its rubbers' order-of-play cells, and a court of its
+    // rubbers when its own is not one of theirs; the mirror cell gets the date. Saves what changes.
+    void CalculatePlayTimeFromSubMatches();
     // Turns the sides round (and the mirror cell's), and saves.
     void SwapHomeAway();
     // A complete match passes the incomplete ones before it in its slot; an incomplete one falls

@@ -136,11 +136,11 @@ int TMatch::NotAvailablePercentage() const {
         return 0;
     const std::array<TPlayer*, 4> players = {Player1(), Player2(), Player3(), Player4()};
     const double today = t->Now().DatePart();
-    int slotCount = 0;
-    int away = 0;
+    TAwaySlotCount count;
     for (TTournamentDay* day : t->TournamentDays()) {
         if (day->Date().DatePart() < today)
             continue;
+        // The players' quarter-hours together, then mapped onto the day's slots once.
         TAvailability scratch(&t->Availabilities());
         scratch.SetDate(day->Date());
         ClearAvailabilityBits(scratch.AvailabilityBits);
@@ -149,19 +149,9 @@ int TMatch::NotAvailablePercentage() const {
                 if (const TAvailability* a = p->Availability().ItemByDate(day->Date()))
                     MergeAvailabilityBits(scratch.AvailabilityBits, a->AvailabilityBits);
         scratch.SetConvertedBits(false);
-        int slot = 0;
-        for (TTournamentTime* time : day->TournamentTimes()) {
-            const int j = slot++;
-            if (time->Time().IsZero())
-                continue;
-            ++slotCount;
-            if (j < 96 && IsAvailabilityBitSet(scratch.ConvertedBits, j))
-                ++away;
-        }
+        count.AddDay(*day, {&scratch.ConvertedBits});
     }
-    if (slotCount == 0)
-        return 100;
-    return static_cast<int>(std::nearbyint(100.0 * away / slotCount));
+    return count.Percentage();
 }
 
 int TMatch::NumPlayersPreviouwWeek() const {

@@ -9,6 +9,9 @@
 #include "model/venues/order_of_play.h"
 #include "model/venues/tournament_day.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace orvane {
 
 namespace {
@@ -167,10 +170,9 @@ void TMatch::CalculateMatchOrder() {
     TTournament* t = Tournament();
     if (!t)
         return;
-    const qint64 slot = FPlayTime.ToQDateTime().toMSecsSinceEpoch();
     TMatchList same;
-    for (TMatch* m : t->Matches())
-        if (m && !m->FPlayTime.IsZero() && m->FPlayTime.ToQDateTime().toMSecsSinceEpoch() == slot)
+    if (const TMatchSlotIndex* slotIndex = t->MatchSlotIndex())
+        for (TMatch* m : slotIndex->Slot(FPlayTime))
             same.Add(m);
     same.SortTimeMatchOrder();
     FMatchOrder = same.IsEmpty() ? 1 : same.Get(same.Count() - 1)->FMatchOrder + 1;
@@ -233,6 +235,38 @@ void TMatch::SetPlayTimeFromOOP() {
         mirror->SetPlayTime(time);
         mirror->SetCourt(nullptr);
         mirror->SetLocation(nullptr);
+        mirror->Save();
+    }
+}
+
+void TMatch::CalculatePlayTimeFromSubMatches() {
+    TDateTime date;
+    std::vector<TCourt*> courts;
+    for (TSubMatch* rubber : FSubMatches) {
+        for (const TOrderOfPlayItem* item : rubber->OrderOfPlayItems()) {
+            const TOrderOfPlay* oop = item->OrderOfPlay();
+            if (!oop || !oop->TournamentDay())
+                continue;
+            const TDateTime day(oop->TournamentDay()->Date().DatePart());
+            if (!day.IsZero() && (date.IsZero() || day < date))
+                date = day;
+        }
+        if (rubber->Court())
+            courts.push_back(rubber->Court());
+    }
+    if (!FCourt || std::find(courts.begin(), courts.end(), FCourt) == courts.end()) {
+        TCourt* first = courts.empty() ? nullptr : courts.front();
+        if (first != FCourt) {
+            SetCourt(first);
+            Save();
+        }
+    }
+    if (date != FPlayTime) {
+        SetPlayTime(date);
+        Save();
+    }
+    if (TMatch* mirror = ReverseMatch(); mirror && mirror->FPlayTime != date) {
+        mirror->SetPlayTime(date);
         mirror->Save();
     }
 }

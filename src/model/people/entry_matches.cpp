@@ -292,10 +292,8 @@ int TEntry::StageGroupRanking(const TStage* stage) const {
 }
 
 int TEntry::NotAvailablePercentage(int maxDays) {
-    TTournament* t = Tournament();
-    int counted = 0;
-    int notAvailable = 0;
-    if (t) {
+    TAwaySlotCount count;
+    if (TTournament* t = Tournament()) {
         int dayIndex = 0;
         for (TTournamentDay* day : t->TournamentDays()) {
             if (maxDays > 0 && dayIndex++ >= maxDays)
@@ -305,22 +303,10 @@ int TEntry::NotAvailablePercentage(int maxDays) {
             for (TAvailability* a : {first, second})
                 if (a)
                     a->SetConvertedBits(false);
-            int slot = 0;
-            for (TTournamentTime* time : day->TournamentTimes()) {
-                const int j = slot++;
-                if (time->Time().IsZero())
-                    continue;
-                ++counted;
-                auto away = [j](TAvailability* a) { return a && j < 96 && IsAvailabilityBitSet(a->ConvertedBits, j); };
-                if (away(first) || away(second))
-                    ++notAvailable;
-            }
+            count.AddDay(*day, {first ? &first->ConvertedBits : nullptr, second ? &second->ConvertedBits : nullptr});
         }
     }
-    if (counted == 0)
-        return 100;
-    // Halves go to the even neighbour.
-    return static_cast<int>(std::nearbyint(100.0 * notAvailable / counted));
+    return count.Percentage();
 }
 
 }  // namespace orvane

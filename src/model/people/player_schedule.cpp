@@ -96,31 +96,17 @@ bool TPlayer::CheckConflicts(bool showMessage) {
 int TPlayer::NotAvailablePercentage(bool fromToday) { return NotAvailablePercentage(fromToday, PlayerScheduleNow()); }
 
 int TPlayer::NotAvailablePercentage(bool fromToday, TDateTime now) {
-    TTournament* t = Tournament();
-    int counted = 0;
-    int notAvailable = 0;
-    if (t) {
+    TAwaySlotCount count;
+    if (TTournament* t = Tournament())
         for (TTournamentDay* day : t->TournamentDays()) {
             if (fromToday && day->Date().DatePart() < now.DatePart())
                 continue;
             TAvailability* record = FAvailability.ItemByDate(day->Date());
             if (record)
                 record->SetConvertedBits(false);
-            int slot = 0;
-            for (TTournamentTime* time : day->TournamentTimes()) {
-                const int j = slot++;
-                if (time->Time().IsZero())
-                    continue;
-                ++counted;
-                if (record && j < 96 && IsAvailabilityBitSet(record->ConvertedBits, j))
-                    ++notAvailable;
-            }
+            count.AddDay(*day, {record ? &record->ConvertedBits : nullptr});
         }
-    }
-    if (counted == 0)
-        return 100;
-    // Halves go to the even neighbour.
-    return static_cast<int>(std::nearbyint(100.0 * notAvailable / counted));
+    return count.Percentage();
 }
 
 int TPlayer::BreakTime() const { return BreakTime(PlayerScheduleNow()); }

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "base/ascii_text.h"
+#include "model/core/keyed_index.h"
 
 #include <QString>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 namespace orvane {
@@ -14,22 +15,10 @@ template <class R> class TRecordTextIndex {
 public:
     // Moves the record from the old key's entry to the new one's; empty keys are not indexed.
     void Reindex(R* record, const QString& oldKey, const QString& newKey) {
-        if (!oldKey.isEmpty()) {
-            auto it = FItems.find(AsciiUpper(oldKey));
-            if (it != FItems.end()) {
-                std::erase(it->second, record);
-                if (it->second.empty())
-                    FItems.erase(it);
-            }
-        }
-        if (!newKey.isEmpty())
-            FItems[AsciiUpper(newKey)].push_back(record);
+        FItems.Move(record, IndexKey(oldKey), IndexKey(newKey));
     }
     // The records whose key equals the text ignoring case (ASCII letters), in no particular order.
-    const std::vector<R*>* Find(const QString& text) const {
-        auto it = FItems.find(AsciiUpper(text));
-        return it == FItems.end() ? nullptr : &it->second;
-    }
+    const std::vector<R*>* Find(const QString& text) const { return FItems.Find(AsciiUpper(text)); }
     // The first of the candidates in collection order that passes the filter; none when none does.
     template <class Filter> R* First(const QString& text, Filter filter) const {
         const std::vector<R*>* hits = Find(text);
@@ -42,7 +31,10 @@ public:
     }
 
 private:
-    std::unordered_map<QString, std::vector<R*>> FItems;
+    static std::optional<QString> IndexKey(const QString& key) {
+        return key.isEmpty() ? std::nullopt : std::optional<QString>(AsciiUpper(key));
+    }
+    TKeyedIndex<QString, R> FItems;
 };
 
 // The key writers' step: moves the record from the old key to the new one in the index that its

@@ -4,6 +4,7 @@
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
+#include "model/venues/tournament_day.h"
 
 #include <QLocale>
 #include <bit>
@@ -239,6 +240,29 @@ QString TAvailabilityList::DaysAsString() {
     }
     text += day(first) + QStringLiteral(" - ") + day(last) + QLatin1Char('\r');
     return text;
+}
+
+void TAwaySlotCount::AddDay(TTournamentDay& day, std::initializer_list<const TAvailabilityBits*> converted) {
+    int index = 0;
+    for (TTournamentTime* time : day.TournamentTimes()) {
+        const int slot = index++;
+        if (time->Time().IsZero())
+            continue;
+        ++FSlots;
+        if (slot >= MaxTimesPerDay)
+            continue;
+        for (const TAvailabilityBits* bits : converted)
+            if (bits && IsAvailabilityBitSet(*bits, slot)) {
+                ++FAway;
+                break;
+            }
+    }
+}
+
+int TAwaySlotCount::Percentage() const {
+    if (FSlots == 0)
+        return 100;
+    return static_cast<int>(std::nearbyint(100.0 * FAway / FSlots));
 }
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include "model/core/record_kinds.h"
 
 #include <QString>
+#include <initializer_list>
 
 namespace orvane {
 
@@ -25,6 +26,23 @@ int CountAvailabilityBits(const TAvailabilityBits& bits);
 // The text of a not-available run from quarter-hour first to quarter-hour end (exclusive; 96 shows as
 // 23:59), followed by one blank.
 QString AvailabilityRangeText(int first, int end);
+
+// Counts the time slots of tournament days, and those in which someone is away: every slot with a time
+// of day counts, and counts as away when one of the day's converted bit sets marks the slot's index.
+// The not-available shares of a player, an entry and a match all walk their days' slots this way.
+class TAwaySlotCount {
+public:
+    // converted: the day's converted bits of each record that applies; nullptr for one without a record.
+    void AddDay(TTournamentDay& day, std::initializer_list<const TAvailabilityBits*> converted);
+    int Slots() const { return FSlots; }
+    int Away() const { return FAway; }
+    // round(away x 100 / slots), halves to the even neighbour; 100 when no slot was counted.
+    int Percentage() const;
+
+private:
+    int FSlots = 0;
+    int FAway = 0;
+};
 
 // Object kinds of an availability record.
 enum TAvailabilityObjectType { aotPlayer = 1, aotCourt = 3, aotEvent = 4, aotLocation = 5 };

@@ -126,6 +126,71 @@ TEST_F(ScheduleEstimates, LastTimeFollowsTheMatchesAhead) {
     EXPECT_EQ(time, EstimateAt(1, 9)) << "the time only falls";
 }
 
+TEST_F(ScheduleEstimates, LastTimeGoesOnThroughTheLinksTheNodeCanReach) {
+    // A qualifying draw sends its two qualifiers on: the first to a line of the main draw, the second
+    // to a line of a group in the same main stage.
+    TStage* qualifyingStage = FTournament.Stages().Add();
+    qualifyingStage->SetStageType(2);
+    qualifyingStage->SetDisplayOrder(2);
+    TStage* mainStage = FTournament.Stages().Add();
+    mainStage->SetStageType(1);
+    mainStage->SetDisplayOrder(1);
+    ASSERT_GT(qualifyingStage->DisplayOrder(), mainStage->DisplayOrder());
+    TDraw* main = FDraw;
+    main->SetStage(mainStage);
+    TDrawGenerator rr;
+    rr.MakeRoundRobin(3, 1);
+    TDraw* group = Load(2, 3, rr.DBMatches);
+    group->SetStage(mainStage);
+    TDrawGenerator q;
+    q.MakeQualifying(8, 2);
+    TDraw* qualifying = Load(6, 8, q.DBMatches);
+    qualifying->SetDrawEndSize(2);
+    qualifying->SetStage(qualifyingStage);
+    TLink* toMain = FTournament.Links().Add();
+    toMain->SetSourceDraw(qualifying);
+    toMain->SetSourceRanking(1);
+    TLink* toGroup = FTournament.Links().Add();
+    toGroup->SetSourceDraw(qualifying);
+    toGroup->SetSourceRanking(2);
+    ASSERT_EQ(toMain->SourceMatch(), qualifying->MatchByPlanning(2001));
+    ASSERT_EQ(toGroup->SourceMatch(), qualifying->MatchByPlanning(2002));
+    main->MatchByPlanning(4001)->SetLink(toMain);
+    group->MatchByPlanning(2000)->SetLink(toGroup);
+    FDraw = group;
+    Place({1000, 3000});
+    FDraw = main;
+    Place({4002});
+    main->MatchByPlanning(3001)->SetPlayTime(EstimateAt(2, 14));
+    TMatch* oneTwo = group->MatchByPlanning(1002);
+    TMatch* twoThree = group->MatchByPlanning(2003);
+    TMatch* oneThree = group->MatchByPlanning(1003);
+    ASSERT_TRUE(oneTwo && twoThree && oneThree);
+    oneTwo->SetPlayTime(EstimateAt(2, 16));
+    twoThree->SetPlayTime(EstimateAt(2, 12));
+    oneThree->SetPlayTime(EstimateAt(2, 9));  // the qualifier does not play it
+
+    struct Case {
+        int from;
+        TDateTime expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {3001, EstimateAt(2, 14), "through the first qualifying final into the main draw, never into the group"},
+        {3003, EstimateAt(2, 12), "through the second qualifying final into the group's earliest match of that line"},
+        {2002, EstimateAt(2, 12), "from the qualifying final itself"},
+    };
+    for (const Case& c : cases) {
+        TDateTime time;
+        qualifying->MatchByPlanning(c.from)->FindMatchLastTime(time, true);
+        EXPECT_EQ(time, c.expected) << c.from << ": " << c.why;
+    }
+    twoThree->SetWinner(1);
+    TDateTime time;
+    qualifying->MatchByPlanning(3003)->FindMatchLastTime(time, true);
+    EXPECT_EQ(time, EstimateAt(2, 16)) << "a decided group match no longer bounds it";
+}
+
 TEST_F(ScheduleEstimates, LastTimeHeedsTheConsolationOfTheLoser) {
     LoadEightWithConsolation(1);
     Place({4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008});

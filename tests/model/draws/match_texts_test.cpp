@@ -2,6 +2,7 @@
 
 #include "model/draws/link.h"
 #include "model/events/event.h"
+#include "model/events/stage.h"
 #include "model/reference/date_display.h"
 #include "model/venues/court.h"
 #include "model/venues/location.h"
@@ -194,6 +195,32 @@ TEST_F(MatchTexts, DrawXmlListsNodesAndEachEntryOnce) {
     EXPECT_TRUE(xml[0].contains(QStringLiteral(" DOUBLES=\"-1\" ")));
 }
 
+TEST_F(MatchTexts, DrawElementLineIsGolden) {
+    FDraw->SetID(21);
+    FDraw->SetName(QStringLiteral("A&B"));
+    FDraw->SetDrawEndSize(2);
+    FDraw->SetColumns(4);
+    FDraw->SetPlayOffSize(3);
+    FDraw->SetPosition(9);
+    TStage* stage = FEvent->AddStageType(1);
+    stage->SetID(11);
+    FDraw->SetStage(stage);
+    QStringList xml;
+    FDraw->AsXML(xml);
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_EQ(xml[0], QStringLiteral("  <DRAW ID=\"21\" DRAWTYPE=\"1\" DRAWSIZE=\"8\" DRAWENDSIZE=\"2\" "
+                                     "NAME=\"Men&apos;s Singles\" DRAWNAME=\"A&amp;B\" COLUMNS=\"4\" DOUBLES=\"0\" "
+                                     "PLAYOFF=\"3\" EVENT=\"3\" STAGE=\"11\" POSITION=\"9\">"));
+    FDraw->SetEvent(nullptr);
+    xml.clear();
+    FDraw->AsXML(xml);
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_EQ(xml[0], QStringLiteral("  <DRAW ID=\"21\" DRAWTYPE=\"1\" DRAWSIZE=\"8\" DRAWENDSIZE=\"2\" NAME=\"\" "
+                                     "DRAWNAME=\"A&amp;B\" COLUMNS=\"4\" DOUBLES=\"0\" PLAYOFF=\"3\" EVENT=\"0\" "
+                                     "STAGE=\"0\" POSITION=\"9\">"))
+        << "without event no event, no stage and no display name";
+}
+
 TEST_F(MatchTexts, PositionLinesOfAnEntryShortenToInitialsWhenTooWide) {
     FTournament.Settings.PlayerNameFormat = 1;
     TMatch* line = Node(4001);
@@ -249,6 +276,18 @@ TEST_F(MatchTexts, PressLinesPutTheWinnerFirst) {
     EXPECT_EQ(FMatch->AsTeamPress(), FMatch->Team1(false, false, true) + QStringLiteral(" - ") +
                                          FMatch->Team2(false, false, true) + QLatin1Char(' ') + FMatch->Score());
     EXPECT_EQ(FMatch->AsCSV(), QString());
+}
+
+TEST_F(MatchTexts, LogLineNamesTheDrawBothSidesAndTheResult) {
+    EXPECT_EQ(FMatch->LogInfo(), QStringLiteral("Match[ID:7] Men's Singles Ann Smith-O'Brien & <Co> [Score:][Winner:0]"));
+    Result(3001, 2, {{3, 6}});
+    TPlayer* partner = FTournament.Players().Add();
+    partner->SetName(QStringLiteral("Lee"));
+    partner->SetFirstName(QStringLiteral("Bo"));
+    Node(4001)->Entry()->SetPlayer2(partner);
+    EXPECT_EQ(FMatch->LogInfo(),
+              QStringLiteral("Match[ID:7] Men's Singles Ann Smith/Bo Lee-O'Brien & <Co> [Score:%1][Winner:2]").arg(FMatch->Score()));
+    EXPECT_FALSE(FMatch->Score().isEmpty());
 }
 
 TEST_F(MatchTexts, DoublesPressLinesNameBothPartnersWithTheirExtras) {

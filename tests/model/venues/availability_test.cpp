@@ -126,6 +126,47 @@ TEST_F(Availability, DateWithoutTournamentDayAndTooManySlots) {
     EXPECT_EQ(a->ConvertedBits, before);
 }
 
+TEST_F(Availability, AwaySlotCountTestsEachTimedSlotOnce) {
+    // Slot 1 has no time: it never counts, even when marked.
+    TTournamentDay* day = AddDay(DayOf(5, 1), {{9, 0}, {-1, 0}, {10, 0}, {11, 0}});
+    auto bits = [](std::initializer_list<int> marked) {
+        TAvailabilityBits b{};
+        for (int s : marked)
+            SetAvailabilityBit(b, s);
+        return b;
+    };
+    const TAvailabilityBits none{}, first = bits({0}), untimed = bits({1, 2}), last = bits({3});
+    struct Case {
+        const TAvailabilityBits* first;  // nullptr: the player has no record for the day
+        const TAvailabilityBits* second;
+        int away;
+        const char* why;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, 0, "no records"},
+        {nullptr, &none, 0, "a player without a record, one with nothing marked"},
+        {&untimed, nullptr, 1, "the untimed slot is skipped"},
+        {&first, &last, 2, "away when either is away"},
+        {&first, &first, 1, "a slot counts once"},
+        {nullptr, &last, 1, "the second set alone"},
+    };
+    for (const Case& c : cases) {
+        TAwaySlotCount count;
+        count.AddDay(*day, {c.first, c.second});
+        EXPECT_EQ(count.Slots(), 3) << c.why;
+        EXPECT_EQ(count.Away(), c.away) << c.why;
+    }
+
+    TAwaySlotCount empty;
+    EXPECT_EQ(empty.Percentage(), 100) << "no slot counted";
+    TTournamentDay* eight = AddDay(DayOf(5, 2), {{9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0}, {16, 0}});
+    for (auto [away, percentage] : {std::pair{bits({0}), 12}, std::pair{bits({0, 1, 2}), 38}, std::pair{bits({}), 0}}) {
+        TAwaySlotCount count;
+        count.AddDay(*eight, {&away});
+        EXPECT_EQ(count.Percentage(), percentage) << "halves go to the even neighbour";
+    }
+}
+
 TEST_F(Availability, TextsOfARecord) {
     TAvailability* a = AddAvailability(DayOf(5, 1), {36, 37, 38, 39, 88, 89, 90, 91, 92, 93, 94, 95});
     EXPECT_EQ(a->AsString(), QStringLiteral("09:00-10:00 22:00-23:59 "));
