@@ -146,34 +146,35 @@ struct ChainCase {
     const char* Name;
     void (TMatchList::*Sort)();
     ChainGroups Ascending;
+    int MatchSort = -1;  // the list's sort order that Sort applies this way; -1 none
 };
 
 TEST_F(MatchListChains, EveryChainGivesItsGoldenOrder) {
     const ChainCase cases[] = {
         // Time, Court, ID: at 10:00 C2 before C3, 1 before 5 by ID.
-        {"time", &TMatchList::SortTime, {{6}, {2}, {1}, {5}, {3}, {4}}},
+        {"time", &TMatchList::SortTime, {{6}, {2}, {1}, {5}, {3}, {4}}, msTime},
         // Time, OrderOfPlay, MatchOrder, Court, Draw, RoundNr, MatchNr, ID: at 10:00 match order 1 (3, 5)
         // before 2 (1), then C2 before C3.
-        {"time and match order", &TMatchList::SortTimeMatchOrder, {{6}, {2}, {5}, {3}, {1}, {4}}},
+        {"time and match order", &TMatchList::SortTimeMatchOrder, {{6}, {2}, {5}, {3}, {1}, {4}}, msTimeMatchOrder},
         // MatchNr, Time, Court, ID.
-        {"match number", &TMatchList::SortMatchNrTime, {{2}, {4}, {5}, {3}, {1}, {6}}},
+        {"match number", &TMatchList::SortMatchNrTime, {{2}, {4}, {5}, {3}, {1}, {6}}, msMatchNrTime},
         // EventOrder (level), EventName: Men before Women although Men has the higher ID; Draw, Time,
         // MatchNr, Court.
-        {"event, draw, time", &TMatchList::SortEventDrawTime, {{6}, {1}, {2}, {5}, {3}, {4}}},
+        {"event, draw, time", &TMatchList::SortEventDrawTime, {{6}, {1}, {2}, {5}, {3}, {4}}, msEventDrawTime},
         // DrawName without regard to case: Consolation, doubles, Singles; Event, Time, MatchNr, Court.
-        {"draw, event, time", &TMatchList::SortDrawEventTime, {{4}, {6}, {1}, {2}, {5}, {3}}},
+        {"draw, event, time", &TMatchList::SortDrawEventTime, {{4}, {6}, {1}, {2}, {5}, {3}}, msDrawEventTime},
         // Court, Location, Time, OrderOfPlay, MatchOrder, ID: no court last, then by time.
-        {"court", &TMatchList::SortCourt, {{4}, {5}, {1}, {3}, {6}, {2}}},
+        {"court", &TMatchList::SortCourt, {{4}, {5}, {1}, {3}, {6}, {2}}, msCourt},
         // Location without regard to case (Alpha, beta, none), Court, Time, MatchOrder, ID.
-        {"location", &TMatchList::SortLocation, {{5}, {1}, {4}, {3}, {6}, {2}}},
+        {"location", &TMatchList::SortLocation, {{5}, {1}, {4}, {3}, {6}, {2}}, msLocation},
         // Location, Time, Court, MatchOrder, ID: in beta the time decides before the court.
         {"location, time", &TMatchList::SortLocationTime, {{5}, {1}, {3}, {4}, {6}, {2}}},
         // Team1, Team2, ID: empty first; "bob" and "Bob" level, told apart by side 2.
-        {"side 1", &TMatchList::SortTeam1, {{6}, {4}, {3}, {2}, {5}, {1}}},
+        {"side 1", &TMatchList::SortTeam1, {{6}, {4}, {3}, {2}, {5}, {1}}, msTeam1},
         // Team2, Team1, ID: "Cat" and "cat" level, told apart by side 1.
-        {"side 2", &TMatchList::SortTeam2, {{6}, {1}, {3}, {2}, {5}, {4}}},
+        {"side 2", &TMatchList::SortTeam2, {{6}, {1}, {3}, {2}, {5}, {4}}, msTeam2},
         // EndTime, ID.
-        {"end time", &TMatchList::SortEndTime, {{6}, {2}, {1}, {5}, {3}, {4}}},
+        {"end time", &TMatchList::SortEndTime, {{6}, {2}, {1}, {5}, {3}, {4}}, msEndtime},
         // Event ID, DrawStage descending, RoundNr, MatchNr, ID: Women (1) first, its second stage first.
         {"event and round", &TMatchList::SortEventRound, {{4}, {3}, {2}, {5}, {1}, {6}}},
         // Orders without a tie-break: only the groups are fixed.
@@ -184,6 +185,12 @@ TEST_F(MatchListChains, EveryChainGivesItsGoldenOrder) {
     for (const ChainCase& c : cases) {
         (List.*c.Sort)();
         ExpectChainOrder(List, c.Ascending, c.Name);
+        if (c.MatchSort >= 0) {  // the same order through the list's own sort order
+            List.SortRandom();
+            List.SetMatchSort(static_cast<TMatchSort>(c.MatchSort));
+            List.Sort();
+            ExpectChainOrder(List, c.Ascending, c.Name);
+        }
     }
     // A chain that honours the flag reverses as a whole, its tie-break included.
     for (const ChainCase& c : cases) {
@@ -194,30 +201,6 @@ TEST_F(MatchListChains, EveryChainGivesItsGoldenOrder) {
         ChainGroups reversed(c.Ascending.rbegin(), c.Ascending.rend());
         ExpectChainOrder(List, reversed, c.Name);
         List.SetSortAscending(true);
-    }
-}
-
-TEST_F(MatchListChains, SortFollowsTheListsMatchSort) {
-    struct Case {
-        TMatchSort Sort;
-        ChainGroups Order;
-    };
-    const Case cases[] = {
-        {msTime, {{6}, {2}, {1}, {5}, {3}, {4}}},
-        {msTimeMatchOrder, {{6}, {2}, {5}, {3}, {1}, {4}}},
-        {msMatchNrTime, {{2}, {4}, {5}, {3}, {1}, {6}}},
-        {msEventDrawTime, {{6}, {1}, {2}, {5}, {3}, {4}}},
-        {msDrawEventTime, {{4}, {6}, {1}, {2}, {5}, {3}}},
-        {msCourt, {{4}, {5}, {1}, {3}, {6}, {2}}},
-        {msLocation, {{5}, {1}, {4}, {3}, {6}, {2}}},
-        {msTeam1, {{6}, {4}, {3}, {2}, {5}, {1}}},
-        {msTeam2, {{6}, {1}, {3}, {2}, {5}, {4}}},
-        {msEndtime, {{6}, {2}, {1}, {5}, {3}, {4}}},
-    };
-    for (const Case& c : cases) {
-        List.SetMatchSort(c.Sort);
-        List.Sort();
-        ExpectChainOrder(List, c.Order, "by match sort");
     }
 }
 

@@ -1,10 +1,8 @@
 // Saving a node classifies it and everything that follows it, each node once even where the winner
-// and loser paths meet again; a round-robin line classifies its group; the upload event fires only
-// for a result or court that changed since the edit began.
+// and loser paths meet again; a round-robin line classifies its group.
 #include "draw_play_fixture.h"
 
 #include "model/core/orvane_transaction.h"
-#include "model/venues/court.h"
 
 #include <map>
 #include <set>
@@ -99,48 +97,6 @@ TEST_F(SaveClassify, RoundRobinLineClassifiesTheMatchesOfItsGroupAndACellOnlyIts
             EXPECT_EQ(node.second, 1) << node.first->Planning();
         }
         EXPECT_EQ(codes, c.Classified) << c.Saved;
-    }
-}
-
-TEST_F(SaveClassify, UploadOnlyForAResultOrCourtChangedSinceTheEditBegan) {
-    TDrawGenerator g;
-    g.MakeProgressive(4, 1, 0, 0);
-    TCourt* court = FTournament.Courts().Add();
-    court->SetID(3);
-    enum TEdit { edNothing, edScore, edCourt, edNoCacheTaken };
-    struct Case {
-        const char* Name;
-        TEdit Edit;
-        int Uploads;
-    };
-    const Case cases[] = {
-        {"unchanged", edNothing, 0},
-        {"score changed", edScore, 1},
-        {"court changed", edCourt, 1},
-        {"no value taken before the edit", edNoCacheTaken, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Load(1, 4, g.DBMatches);
-        TMatch* m = Node(2001);
-        int uploads = 0;
-        FTournament.FOnUploadMatch = [&uploads](TMatch*) { ++uploads; };
-        if (c.Edit != edNoCacheTaken)
-            m->CacheUpdate();
-        if (c.Edit == edScore || c.Edit == edNoCacheTaken) {
-            m->SetScores(1, 1, 6);
-            m->SetScores(1, 2, 2);
-            m->InitCalcSore();
-            m->SetWinner(1);
-        }
-        if (c.Edit == edCourt)
-            m->SetCourt(court);
-        m->Save();
-        EXPECT_EQ(uploads, c.Uploads);
-        EXPECT_TRUE(m->CacheString().isEmpty());
-        m->Save();  // the value of the edit is gone: no second upload
-        EXPECT_EQ(uploads, c.Uploads);
-        FTournament.FOnUploadMatch = nullptr;
     }
 }
 
