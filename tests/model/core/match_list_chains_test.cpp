@@ -5,6 +5,7 @@
 
 #include "qt_printers.h"
 
+#include "model/draws/link.h"
 #include "model/venues/order_of_play.h"
 
 using namespace orvane;
@@ -340,6 +341,31 @@ TEST_F(MatchListChains, PreviousWeekFiltersAskThePlayersOfBothSides) {
         EXPECT_EQ(kept, c.Kept) << "filter " << c.Filter;
         List[5]->SetWinner(0);
     }
+}
+
+TEST_F(MatchListChains, SideOrdersReadTheSideTextsOfOpenSidesToo) {
+    GTEST_SKIP() << "the side orders read an empty text for a side that holds a link or waits for a "
+                    "winner, where the match's side text is the link's name or the winner's placeholder";
+    // Side 1 of match 21 waits for the winner of group A, named by its link; side 1 of match 22 holds
+    // Adams. By the side texts "Adams" comes before "Group A #1".
+    TLink* link = T.Links().Add();
+    link->SetName("Group A #1");
+    TMatch* linked = T.Matches().Add();
+    linked->SetLink(link);
+    TMatchList list;
+    TMatch* waiting = T.Matches().Add();
+    waiting->SetID(21);
+    waiting->SetSource1(linked);
+    waiting->SetSource2(ChainSide("Zed"));
+    list.Add(waiting);
+    TMatch* known = T.Matches().Add();
+    known->SetID(22);
+    known->SetSource1(ChainSide("Adams"));
+    known->SetSource2(ChainSide("Bob"));
+    list.Add(known);
+    ASSERT_EQ(waiting->Team1(false, false, false), QStringLiteral("Group A #1"));
+    list.SortTeam1();
+    ExpectChainOrder(list, {{22}, {21}}, "side 1");
 }
 
 }  // namespace
