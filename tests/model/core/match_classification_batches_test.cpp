@@ -1,0 +1,98 @@
+// A long run of edits classified in batches of every size and one by one must leave the six match
+// lists exactly as a classification from scratch builds them: with distinct IDs every order is total,
+// so each list has one right order whatever way the lists were kept.
+#include "venues/venue_fixture.h"
+
+#include "qt_printers.h"
+
+using namespace orvane;
+
+namespace {
+
+class ClassificationRun : public VenueFixture {
+protected:
+    void SetUp() override {
+        VenueFixture::SetUp();
+        Draw = T.Draws().Add();
+        Draw->SetDrawType(1);
+        Hall = AddLocation("Hall", 1);
+        TLocation* park = AddLocation("Park", 2);
+        Courts = {nullptr, AddCourt("1", Hall, 1), AddCourt("2", Hall, 2), AddCourt("3", park, 3)};
+    }
+
+    // A small fixed generator, so that a failure repeats.
+    int Next(int bound) {
+        State = State * 1103515245u + 12345u;
+        return static_cast<int>((State >> 16) % static_cast<unsigned>(bound));
+    }
+    void Edit(TMatch* m) {
+        switch (Next(4)) {
+        case 0: m->SetPlayTime(TDateTime()); break;
+        case 1: m->SetPlayTime(At(5, 2, 9, 0)); break;
+        default: m->SetPlayTime(At(5, 1, 9 + Next(3), Next(2) * 30)); break;
+        }
+        m->SetCourt(Courts[static_cast<std::size_t>(Next(4))]);
+        const int result = Next(6);
+        if (result == 0)
+            m->SetWinner(1 + Next(2));
+        else if (result == 1)
+            m->SetWinner(0);
+    }
+    // The list as a classification from scratch gives it.
+    std::vector<TMatch*> Expected(const TMatchList& list, int cls, bool filtered) {
+        TMatchList expected;
+        expected.SetMatchSort(list.MatchSort());
+        expected.SetSortAscending(list.SortAscending());
+        for (TMatch* m : T.Matches()) {
+            if (!m->IsMatch() || !m->IsPlayable())
+                continue;
+            const int c = (m->Winner() != 0 || m->ScoreStatus() != 0) ? 0 : (m->PlayTime().IsZero() ? 2 : 1);
+            if (c == cls && (!filtered || m->CalcLocation() == Hall))
+                expected.Add(m);
+        }
+        expected.Sort();
+        return expected.Items();
+    }
+    void ExpectListsAsFromScratch(int step) {
+        const TMatchList* lists[] = {&T.FinishedMatches,         &T.ScheduledMatches,
+                                     &T.UnscheduledMatches,      &T.FilteredFinishedMatches,
+                                     &T.FilteredScheduledMatches, &T.FilteredUnscheduledMatches};
+        for (int l = 0; l < 6; ++l)
+            ASSERT_EQ(lists[l]->Items(), Expected(*lists[l], l % 3, l >= 3)) << "step " << step << ", list " << l;
+    }
+
+    unsigned State = 2024;
+    TDraw* Draw = nullptr;
+    TLocation* Hall = nullptr;
+    std::vector<TCourt*> Courts;
+};
+
+TEST_F(ClassificationRun, BatchesOfEverySizeKeepEveryListAsAFullClassification) {
+    std::vector<TMatch*> matches;
+    for (int i = 0; i < 40; ++i) {
+        matches.push_back(RealMatch(Draw, 100 + (i * 37) % 40));  // IDs not in collection order
+        Edit(matches.back());
+    }
+    T.ClassifyAllMatches();
+    T.SetLocationFilter(Hall);
+    ExpectListsAsFromScratch(0);
+    for (int step = 1; step <= 60; ++step) {
+        const int size = step % 5 == 0 ? 0 : 1 + Next(step % 3 == 0 ? 30 : 4);
+        if (size == 0) {  // one match outside any batch
+            TMatch* m = matches[static_cast<std::size_t>(Next(40))];
+            Edit(m);
+            T.ClassifyMatch(m);
+        } else {
+            T.ClassifyBatch().BeginTransaction();
+            for (int k = 0; k < size; ++k) {
+                TMatch* m = matches[static_cast<std::size_t>(Next(40))];
+                Edit(m);
+                T.ClassifyMatch(m);
+            }
+            T.ClassifyBatch().Commit();
+        }
+        ExpectListsAsFromScratch(step);
+    }
+}
+
+}  // namespace
