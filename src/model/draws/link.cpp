@@ -221,8 +221,8 @@ void TLink::AutoForward(bool supressMessages) {
         }
         TStage* targetStage = draw ? draw->Stage() : nullptr;
         TStage* sourceStage = FSourceDraw ? FSourceDraw->Stage() : nullptr;
-        // The stage entry of the target stage is made by the entries' own rules when it is missing.
-        TStageEntry* stageEntry = entry->StageEntries().FindStage(targetStage);
+        // The entry gets a stage entry in the target stage when it has none yet.
+        TStageEntry* stageEntry = targetStage ? entry->AddToStage(targetStage) : nullptr;
         if (stageEntry && sourceStage && targetStage) {
             if (sourceStage->StageType() == 1 && targetStage->StageType() == 8 && stageEntry->Seed1() == 0) {
                 if (const TStageEntry* from = entry->StageEntries().FindStage(sourceStage)) {

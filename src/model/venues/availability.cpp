@@ -3,6 +3,7 @@
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
+#include "model/events/event.h"
 #include "model/reference/date_display.h"
 #include "model/venues/tournament_day.h"
 
@@ -112,7 +113,11 @@ void TAvailability::LinkToObject() {
         if (TLocation* l = t->Locations().ItemByID(FObjectID))
             l->Availability().Add(this);
         break;
-    default:  // events keep no availability list of their own yet
+    case aotEvent:
+        if (TEvent* e = t->Events().ItemByID(FObjectID))
+            e->Availability().Add(this);
+        break;
+    default:
         break;
     }
 }

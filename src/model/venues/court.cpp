@@ -4,6 +4,7 @@
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
 #include "model/venues/event_schedule.h"
+#include "model/venues/order_of_play.h"
 
 #include <cmath>
 
@@ -75,6 +76,13 @@ void TCourt::Delete() {
     if (!t) {
         Collection()->RemoveRecord(this);
         return;
+    }
+    // Every order of play drops the court from its grid (and is saved); its print selection must not
+    // keep the freed court either.
+    for (TOrderOfPlay* oop : t->OrderOfPlays()) {
+        oop->RemoveCourt(this);
+        while (oop->PrintCourts().Remove(this) >= 0) {
+        }
     }
     for (TEventScheduleItem* item : t->EventScheduleItems())
         if (item->Court() == this) {

@@ -86,8 +86,6 @@ TEST_F(LinkForwarding, ForwardingOntoTheSameEntryAsksNothingAndSavesTheNodeAgain
 }
 
 TEST_F(LinkForwarding, AQualifierWithoutAStageEntryInTheMainDrawGetsOneWithTheQualifierStatus) {
-    GTEST_SKIP() << "forwarding leaves an entry without a stage entry of the target stage without one: "
-                    "it should be added, and then a qualifier takes the status 3";
     Stages(2, 1);
     ASSERT_EQ(FWinner->StageEntries().FindStage(FTargetStage), nullptr);
     FLink->AutoForward(false);

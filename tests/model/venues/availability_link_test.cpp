@@ -10,7 +10,6 @@ namespace {
 using AvailabilityOfEvents = VenueFixture;
 
 TEST_F(AvailabilityOfEvents, LinkToObjectFindsTheEvent) {
-    GTEST_SKIP() << "a record of object type 4 links to nothing, though events keep an availability list";
     TEvent* event = T.Events().Add();
     event->SetID(7);
     TAvailability* a = T.Availabilities().Add();

@@ -11,8 +11,6 @@ namespace {
 using CourtDelete = VenueFixture;
 
 TEST_F(CourtDelete, EveryOrderOfPlayThatListsTheCourtDropsItAndIsSaved) {
-    GTEST_SKIP() << "deleting a court leaves it in the court lists of the orders of play: the freed "
-                    "court is still listed there";
     TTournamentDay* day = AddDay(DayOf(5, 1), {{9, 0}});
     TCourt* gone = AddCourt("1", nullptr, 1);
     TCourt* stays = AddCourt("2", nullptr, 2);
