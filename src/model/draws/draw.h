@@ -77,9 +77,15 @@ public:
     // Moves the draw between the stages' draw lists.
     void SetStage(TStage* value);
     int DrawType() const { return FDrawType; }
-    void SetDrawType(int v) { FDrawType = static_cast<uint8_t>(v); }
+    void SetDrawType(int v) {
+        FDrawType = static_cast<uint8_t>(v);
+        FStatsStale = true;
+    }
     int DrawSize() const { return FDrawSize; }
-    void SetDrawSize(int v) { FDrawSize = v; }
+    void SetDrawSize(int v) {
+        FDrawSize = v;
+        FStatsStale = true;
+    }
     int DrawEndSize() const { return FDrawEndSize; }
     void SetDrawEndSize(int v) { FDrawEndSize = v; }
     int DrawRounds() const { return FDrawRounds; }
@@ -89,7 +95,10 @@ public:
     int PlayOffSize() const { return FPlayOffSize; }
     void SetPlayOffSize(int v) { FPlayOffSize = v; }
     int Consolation() const { return FConsolation; }
-    void SetConsolation(int v) { FConsolation = v; }
+    void SetConsolation(int v) {
+        FConsolation = v;
+        FStatsStale = true;
+    }
     int ConsolationSize() const { return FConsolationSize; }
     void SetConsolationSize(int v) { FConsolationSize = v; }
     int ConsolationPlayOffSize() const { return FConsolationPlayOffSize; }
@@ -158,7 +167,10 @@ public:
     // Stores the value without saving (used while loading).
     void InitPrintModified(bool value) { FPrintModified = value; }
     bool DrawLoading() const { return FDrawLoading; }
-    void SetDrawLoading(bool v) { FDrawLoading = v; }
+    void SetDrawLoading(bool v) {
+        FDrawLoading = v;
+        FStatsStale = true;
+    }
     bool NeedInit() const { return FNeedInit; }
     void SetNeedInit(bool v) { FNeedInit = v; }
     bool RemovingConsolation = false;
@@ -175,6 +187,10 @@ public:
     TMatchList& RankingList() { return FRankingList; }
     TReplacementList& Replacements() { return FReplacements; }
     TDrawStats& DrawStats() { return FDrawStats; }
+    // A node changed what the counters count (the nodes themselves call it).
+    void MarkStatsStale() { FStatsStale = true; }
+    // CalculateStats when a node changed since the last count; otherwise the counters stand.
+    void UpdateStats();
     TDrawFinalPositionList& DrawFinalPositionList() { return FDrawFinalPositionList; }
 
     // The draw views that show this draw. The draw does not own them: a view belongs to the window
@@ -334,6 +350,7 @@ private:
     int FGrading = 0;
     int FDrawRounds = 0;
     TDrawStats FDrawStats;
+    bool FStatsStale = true;
     TDrawFinalPositionList FDrawFinalPositionList;
 };
 

@@ -28,6 +28,12 @@ void TDraw::CalculateStats() {
     }
     s.NumEntriesInDraw = static_cast<int>(entries.size());
     s.Progress = s.NumMatches == 0 ? 0 : static_cast<int>(RoundHalfEven(double(s.NumResults) / s.NumMatches * 100.0));
+    FStatsStale = false;
+}
+
+void TDraw::UpdateStats() {
+    if (FStatsStale)
+        CalculateStats();
 }
 
 TDraw* TDraws::ItemByForeignID(const QString& foreignId) {

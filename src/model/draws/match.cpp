@@ -42,10 +42,63 @@ TMatch::TMatch(TCollectionBase* collection) : TRecord(collection) {
 
 TMatch::~TMatch() = default;
 
+void TMatch::SetPlanning(int value) {
+    FPlanning = value;
+    if (FDraw)
+        FDraw->MarkStatsStale();
+}
+
+void TMatch::SetSource(TMatch*& slot, TMatch* value) {
+    if (slot == value)
+        return;
+    if (slot) {
+        auto& fed = slot->FFedNodes;
+        if (auto it = std::find(fed.begin(), fed.end(), this); it != fed.end())
+            fed.erase(it);
+    }
+    slot = value;
+    if (value)
+        value->FFedNodes.push_back(this);
+    ForgetParticipantCount();
+}
+
+void TMatch::SetSource1(TMatch* value) { SetSource(FSource1, value); }
+
+void TMatch::SetSource2(TMatch* value) { SetSource(FSource2, value); }
+
+void TMatch::SetLoserTo(TMatch* value) {
+    if (value == FLoserTo)
+        return;
+    // Whether a node is a loser node depends on its sources' loser targets.
+    if (FLoserTo)
+        FLoserTo->ForgetParticipantCount();
+    FLoserTo = value;
+    if (value)
+        value->ForgetParticipantCount();
+}
+
+void TMatch::ForgetParticipantCount() {
+    // A known count implies known counts of the sources it was made of, so the walk stops at a node
+    // already forgotten: whatever depends on it was forgotten with it.
+    std::vector<TMatch*> pending{this};
+    while (!pending.empty()) {
+        TMatch* m = pending.back();
+        pending.pop_back();
+        if (m->FDraw)
+            m->FDraw->MarkStatsStale();
+        if (!m->FParticipantCountKnown)
+            continue;
+        m->FParticipantCountKnown = false;
+        pending.insert(pending.end(), m->FFedNodes.begin(), m->FFedNodes.end());
+    }
+}
+
 void TMatch::SetPlayTime(TDateTime value) {
     if (value == FPlayTime)
         return;
     FPlayTime = value;
+    if (FDraw)
+        FDraw->MarkStatsStale();
     SetModified(true);
 }
 
@@ -53,6 +106,7 @@ void TMatch::SetWinner(int value) {
     if (value == FWinner)
         return;
     FWinner = value;
+    ForgetParticipantCount();
     SetModified(true);
 }
 
@@ -60,6 +114,9 @@ void TMatch::SetScoreStatus(int value) {
     if (value == FScoreStatus)
         return;
     FScoreStatus = value;
+    // The score status decides whether a node is completed and how many losers a consolation expects.
+    if (FDraw)
+        FDraw->MarkStatsStale();
     SetModified(true);
 }
 
@@ -85,11 +142,15 @@ void TMatch::SetLivescore(int value) {
 }
 
 void TMatch::SetDraw(TDraw* value) {
-    if (FDraw)
+    if (FDraw) {
         FDraw->Matches().Remove(this);
+        FDraw->MarkStatsStale();
+    }
     FDraw = value;
-    if (value)
+    if (value) {
         value->Matches().Add(this);
+        value->MarkStatsStale();
+    }
 }
 
 void TMatch::SetCourt(TCourt* value) {
@@ -115,6 +176,8 @@ void TMatch::SetEntry(TEntry* value) {
         value = nullptr;  // a grid cell of a one-leg round robin never holds an entry
     else if (value != FEntry && FDraw)
         FDraw->SetPrintModified(true);
+    if (value != FEntry)
+        ForgetParticipantCount();
     FEntry = value;
     if (value) {
         value->Matches().Add(this);
@@ -129,6 +192,8 @@ void TMatch::SetLink(TLink* value) {
         FLink->Matches().Remove(this);
     if (DrawTypeOf(FDraw) == 2 && FSource1)
         value = nullptr;
+    if (value != FLink)
+        ForgetParticipantCount();
     FLink = value;
     if (value)
         value->Matches().Add(this);
@@ -186,17 +251,21 @@ bool TMatch::IsBye() const { return !FSource1 && !FEntry && !FLink; }
 bool TMatch::HasBye() const { return !FEntry && !FLink && (!FSource1 || FWinner != 0); }
 
 int TMatch::ParticipantCount() const {
-    if (FEntry || FLink)
-        return 1;
-    if (FWinner != 0)
-        return 0;
+    if (FParticipantCountKnown)
+        return FParticipantCount;
     int count = 0;
-    if (FSource1)
-        count = CheckedAdd(count, FSource1->ParticipantCount());
-    if (FSource2)
-        count = CheckedAdd(count, FSource2->ParticipantCount());
-    if (IsLoser())
-        count = CheckedSub(count, 1);
+    if (FEntry || FLink) {
+        count = 1;
+    } else if (FWinner == 0) {
+        if (FSource1)
+            count = CheckedAdd(count, FSource1->ParticipantCount());
+        if (FSource2)
+            count = CheckedAdd(count, FSource2->ParticipantCount());
+        if (IsLoser())
+            count = CheckedSub(count, 1);
+    }
+    FParticipantCount = count;
+    FParticipantCountKnown = true;
     return count;
 }
 
@@ -617,6 +686,13 @@ void TMatch::Delete() {
     FCourt = nullptr;
     FLocation = nullptr;
     FOfficial1 = FOfficial2 = nullptr;
+    // What the nodes fed by this one could deliver changes with it; the sources stop feeding it.
+    ForgetParticipantCount();
+    for (TMatch* source : {FSource1, FSource2})
+        if (source) {
+            std::vector<TMatch*>& fed = source->FFedNodes;
+            fed.erase(std::remove(fed.begin(), fed.end(), this), fed.end());
+        }
     // No node may keep a pointer to a freed one. The sources' paths and the targets' sources are not
     // enough: the cells of a round robin or a Swiss ladder name their lines as sources, while a line has
     // no path back to its cells, so every node of the draw is looked at.
@@ -633,6 +709,9 @@ void TMatch::Delete() {
     for (TMatch* n : {FSource1, FSource2, FWinnerTo, FLoserTo})
         if (n)
             unhook(n);
+    for (TMatch* n : FFedNodes)
+        unhook(n);
+    FFedNodes.clear();
     if (draw)
         for (TMatch* n : draw->Matches())
             unhook(n);
