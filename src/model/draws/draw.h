@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace orvane {
@@ -79,12 +80,12 @@ public:
     int DrawType() const { return FDrawType; }
     void SetDrawType(int v) {
         FDrawType = static_cast<uint8_t>(v);
-        FStatsStale = true;
+        MarkStatsStale();
     }
     int DrawSize() const { return FDrawSize; }
     void SetDrawSize(int v) {
         FDrawSize = v;
-        FStatsStale = true;
+        MarkStatsStale();
     }
     int DrawEndSize() const { return FDrawEndSize; }
     void SetDrawEndSize(int v) { FDrawEndSize = v; }
@@ -97,7 +98,7 @@ public:
     int Consolation() const { return FConsolation; }
     void SetConsolation(int v) {
         FConsolation = v;
-        FStatsStale = true;
+        MarkStatsStale();
     }
     int ConsolationSize() const { return FConsolationSize; }
     void SetConsolationSize(int v) { FConsolationSize = v; }
@@ -169,7 +170,7 @@ public:
     bool DrawLoading() const { return FDrawLoading; }
     void SetDrawLoading(bool v) {
         FDrawLoading = v;
-        FStatsStale = true;
+        MarkStatsStale();
     }
     bool NeedInit() const { return FNeedInit; }
     void SetNeedInit(bool v) { FNeedInit = v; }
@@ -187,9 +188,14 @@ public:
     TMatchList& RankingList() { return FRankingList; }
     TReplacementList& Replacements() { return FReplacements; }
     TDrawStats& DrawStats() { return FDrawStats; }
-    // A node changed what the counters count (the nodes themselves call it).
-    void MarkStatsStale() { FStatsStale = true; }
-    // CalculateStats when a node changed since the last count; otherwise the counters stand.
+    // The counters must be counted again from every node (the draw's own shape or its node list changed).
+    void MarkStatsStale();
+    // What this node adds to the counters may have changed (the nodes themselves call it).
+    void NodeCountChanged(TMatch* node);
+    // The node leaves the draw: it is no longer waiting to be counted again.
+    void NodeLeaves(TMatch* node);
+    // The counters brought up to date: the nodes that changed since the last count are counted again,
+    // or every node when the draw itself changed. Equal to CalculateStats.
     void UpdateStats();
     TDrawFinalPositionList& DrawFinalPositionList() { return FDrawFinalPositionList; }
 
@@ -351,6 +357,12 @@ private:
     int FDrawRounds = 0;
     TDrawStats FDrawStats;
     bool FStatsStale = true;
+    // The nodes to count again, and how many of the draw's nodes hold each entry.
+    std::vector<TMatch*> FChangedNodes;
+    std::unordered_map<const TEntry*, int> FEntryNodes;
+    // Takes what the node adds to the counters now, and adds (sign 1) or removes (-1) it.
+    void TakeNodeCount(TMatch* node);
+    void AddNodeCount(const TMatch* node, int sign);
     TDrawFinalPositionList FDrawFinalPositionList;
 };
 

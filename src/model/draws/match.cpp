@@ -44,8 +44,7 @@ TMatch::~TMatch() = default;
 
 void TMatch::SetPlanning(int value) {
     FPlanning = value;
-    if (FDraw)
-        FDraw->MarkStatsStale();
+    CountsMayChange();
 }
 
 void TMatch::SetSource(TMatch*& slot, TMatch* value) {
@@ -60,6 +59,7 @@ void TMatch::SetSource(TMatch*& slot, TMatch* value) {
     if (value)
         value->FFedNodes.push_back(this);
     ForgetParticipantCount();
+    CountsMayChange();
 }
 
 void TMatch::SetSource1(TMatch* value) { SetSource(FSource1, value); }
@@ -85,11 +85,28 @@ void TMatch::ForgetParticipantCount() {
         TMatch* m = pending.back();
         pending.pop_back();
         if (m->FDraw)
-            m->FDraw->MarkStatsStale();
+            m->FDraw->NodeCountChanged(m);
         if (!m->FParticipantCountKnown)
             continue;
         m->FParticipantCountKnown = false;
         pending.insert(pending.end(), m->FFedNodes.begin(), m->FFedNodes.end());
+    }
+}
+
+void TMatch::CountsMayChange() {
+    if (!FDraw)
+        return;
+    FDraw->NodeCountChanged(this);
+    for (TMatch* a : FFedNodes) {
+        if (a->FDraw)
+            a->FDraw->NodeCountChanged(a);
+        for (TMatch* b : a->FFedNodes) {
+            if (b->FDraw)
+                b->FDraw->NodeCountChanged(b);
+            for (TMatch* c : b->FFedNodes)
+                if (c->FDraw)
+                    c->FDraw->NodeCountChanged(c);
+        }
     }
 }
 
@@ -98,7 +115,7 @@ void TMatch::SetPlayTime(TDateTime value) {
         return;
     FPlayTime = value;
     if (FDraw)
-        FDraw->MarkStatsStale();
+        FDraw->NodeCountChanged(this);
     SetModified(true);
 }
 
@@ -107,6 +124,7 @@ void TMatch::SetWinner(int value) {
         return;
     FWinner = value;
     ForgetParticipantCount();
+    CountsMayChange();
     SetModified(true);
 }
 
@@ -115,8 +133,7 @@ void TMatch::SetScoreStatus(int value) {
         return;
     FScoreStatus = value;
     // The score status decides whether a node is completed and how many losers a consolation expects.
-    if (FDraw)
-        FDraw->MarkStatsStale();
+    CountsMayChange();
     SetModified(true);
 }
 
@@ -144,7 +161,7 @@ void TMatch::SetLivescore(int value) {
 void TMatch::SetDraw(TDraw* value) {
     if (FDraw) {
         FDraw->Matches().Remove(this);
-        FDraw->MarkStatsStale();
+        FDraw->NodeLeaves(this);
     }
     FDraw = value;
     if (value) {
@@ -176,8 +193,10 @@ void TMatch::SetEntry(TEntry* value) {
         value = nullptr;  // a grid cell of a one-leg round robin never holds an entry
     else if (value != FEntry && FDraw)
         FDraw->SetPrintModified(true);
-    if (value != FEntry)
+    if (value != FEntry) {
         ForgetParticipantCount();
+        CountsMayChange();
+    }
     FEntry = value;
     if (value) {
         value->Matches().Add(this);
@@ -192,8 +211,10 @@ void TMatch::SetLink(TLink* value) {
         FLink->Matches().Remove(this);
     if (DrawTypeOf(FDraw) == 2 && FSource1)
         value = nullptr;
-    if (value != FLink)
+    if (value != FLink) {
         ForgetParticipantCount();
+        CountsMayChange();
+    }
     FLink = value;
     if (value)
         value->Matches().Add(this);
@@ -664,6 +685,16 @@ void TMatch::Delete() {
             }
     }
     TDraw* draw = FDraw;
+    // What the nodes fed by this one could deliver changes with it; the sources stop feeding it.
+    ForgetParticipantCount();
+    CountsMayChange();
+    if (draw)
+        draw->NodeLeaves(this);
+    for (TMatch* source : {FSource1, FSource2})
+        if (source) {
+            std::vector<TMatch*>& fed = source->FFedNodes;
+            fed.erase(std::remove(fed.begin(), fed.end(), this), fed.end());
+        }
     if (FEntry)
         FEntry->Matches().Remove(this);
     if (FLink)
@@ -686,13 +717,6 @@ void TMatch::Delete() {
     FCourt = nullptr;
     FLocation = nullptr;
     FOfficial1 = FOfficial2 = nullptr;
-    // What the nodes fed by this one could deliver changes with it; the sources stop feeding it.
-    ForgetParticipantCount();
-    for (TMatch* source : {FSource1, FSource2})
-        if (source) {
-            std::vector<TMatch*>& fed = source->FFedNodes;
-            fed.erase(std::remove(fed.begin(), fed.end(), this), fed.end());
-        }
     // No node may keep a pointer to a freed one. The sources' paths and the targets' sources are not
     // enough: the cells of a round robin or a Swiss ladder name their lines as sources, while a line has
     // no path back to its cells, so every node of the draw is looked at.

@@ -428,6 +428,9 @@ private:
     // Forgets the kept participant count of this node and of the nodes that depend on it, and marks
     // the draws of all of them as having stale counters.
     void ForgetParticipantCount();
+    // This node and the nodes up to three steps after it through their sources may count otherwise
+    // in their draw's counters (whether a consolation match is playable looks that far back).
+    void CountsMayChange();
     void SetSource(TMatch*& slot, TMatch* value);
     void ResetScore();
     void DetachOrderOfPlayItems();
@@ -440,6 +443,12 @@ private:
     std::vector<TMatch*> FFedNodes;
     mutable int FParticipantCount = 0;
     mutable bool FParticipantCountKnown = false;
+    // What this node added to its draw's counters when last counted: its entry and whether it is a
+    // playable match with a result (1), with a play time (2) or without (3); 0 when not counted.
+    friend class TDraw;
+    TEntry* FCountedEntry = nullptr;
+    int FCountedAs = 0;
+    bool FCountChanged = false;
     TScore FScores;
     TScore FCalcScores;
     TMatch* FSource2 = nullptr;

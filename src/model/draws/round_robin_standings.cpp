@@ -11,6 +11,7 @@
 #include "model/sport/score_rules.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace orvane {
@@ -45,12 +46,14 @@ struct TSideView {
     int GamesFor, GamesAgainst, SetsFor, SetsAgainst, SetSaldo, GameSaldo;
 };
 
-TSideView ViewOf(const TMatch* m, bool side1) {
-    const int gf = m->GamesFor(), ga = m->GamesAgainst(), sf = m->SetsFor(), sa = m->SetsAgainst();
-    const int ss = m->SetSaldo(), gs = m->GameSaldo();
+TSideView StandingsFiguresOf(const TMatch* m) {
+    return {m->GamesFor(), m->GamesAgainst(), m->SetsFor(), m->SetsAgainst(), m->SetSaldo(), m->GameSaldo()};
+}
+
+TSideView StandingsSeenFrom(const TSideView& v, bool side1) {
     if (side1)
-        return {gf, ga, sf, sa, ss, gs};
-    return {ga, gf, sa, sf, -ss, -gs};
+        return v;
+    return {v.GamesAgainst, v.GamesFor, v.SetsAgainst, v.SetsFor, -v.SetSaldo, -v.GameSaldo};
 }
 
 // One run of the standings over a draw. The lines and their round matches are gathered once; every
@@ -129,6 +132,13 @@ public:
 
 private:
     TEntryStats& S(std::size_t i) const { return *FLines[i]->EntryStats(); }
+    // The figures of a round match, read from its calculation score once per run (after the gatherer
+    // refreshed it) rather than again by every pass.
+    TSideView Figures(const TMatch* m) const {
+        const auto it = FFigures.find(m);
+        return it != FFigures.end() ? it->second : StandingsFiguresOf(m);
+    }
+    TSideView ViewOf(const TMatch* m, bool side1) const { return StandingsSeenFrom(Figures(m), side1); }
     bool Excluded(const TMatch* m) const {
         return std::find(FExcluded.begin(), FExcluded.end(), m) != FExcluded.end();
     }
@@ -238,6 +248,10 @@ private:
             for (TSubMatch* rubber : m->SubMatches())
                 rubber->InitCalcScore();
         }
+        FFigures.clear();
+        for (const std::vector<TMatch*>& matches : FRoundMatches)
+            for (const TMatch* m : matches)
+                FFigures.try_emplace(m, StandingsFiguresOf(m));
         const TTournamentSettings* settings = FTournament ? &FTournament->Settings : nullptr;
         for (std::size_t i = 0; i < FLines.size(); ++i) {
             TMatch* line = FLines[i];
@@ -416,8 +430,8 @@ private:
             return key;
         });
     }
-    int RankGameDifference() { return DifferencePass([](const TMatch* m) { return m->GameSaldo(); }); }
-    int RankSetDifference() { return DifferencePass([](const TMatch* m) { return m->SetSaldo(); }); }
+    int RankGameDifference() { return DifferencePass([this](const TMatch* m) { return Figures(m).GameSaldo; }); }
+    int RankSetDifference() { return DifferencePass([this](const TMatch* m) { return Figures(m).SetSaldo; }); }
     // Over all the line's round matches, excluded or not.
     template <class Own> int ForPass(Own own) {
         return PlainPass([&](std::size_t i) {
@@ -504,7 +518,7 @@ private:
         return changed;
     }
 
-    static void FoldMatch(TEntryStats& s, const TMatch* m, bool side1, Fold fold) {
+    void FoldMatch(TEntryStats& s, const TMatch* m, bool side1, Fold fold) const {
         const TSideView v = ViewOf(m, side1);
         switch (fold) {
         case Fold::MatchPoints:
@@ -569,6 +583,7 @@ private:
     TMatchList FLineList;
     std::vector<TMatch*> FLines;
     std::vector<std::vector<TMatch*>> FRoundMatches;
+    std::unordered_map<const TMatch*, TSideView> FFigures;
     std::vector<TMatch*> FExcluded;
     int FLast = 0;
 };
