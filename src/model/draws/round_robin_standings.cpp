@@ -11,7 +11,8 @@
 #include "model/sport/score_rules.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -135,8 +136,10 @@ private:
     // The figures of a round match, read from its calculation score once per run (after the gatherer
     // refreshed it) rather than again by every pass.
     TSideView Figures(const TMatch* m) const {
-        const auto it = FFigures.find(m);
-        return it != FFigures.end() ? it->second : StandingsFiguresOf(m);
+        const auto it = std::lower_bound(FFigures.begin(), FFigures.end(), m, [](const auto& entry, const TMatch* key) {
+            return std::less<>()(entry.first, key);
+        });
+        return it != FFigures.end() && it->first == m ? it->second : StandingsFiguresOf(m);
     }
     TSideView ViewOf(const TMatch* m, bool side1) const { return StandingsSeenFrom(Figures(m), side1); }
     bool Excluded(const TMatch* m) const {
@@ -248,10 +251,17 @@ private:
             for (TSubMatch* rubber : m->SubMatches())
                 rubber->InitCalcScore();
         }
+        // Sorted by the match for the look-up; a match is listed under both its lines.
         FFigures.clear();
         for (const std::vector<TMatch*>& matches : FRoundMatches)
             for (const TMatch* m : matches)
-                FFigures.try_emplace(m, StandingsFiguresOf(m));
+                FFigures.emplace_back(m, TSideView{});
+        const auto byMatch = [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); };
+        const auto sameMatch = [](const auto& a, const auto& b) { return a.first == b.first; };
+        std::sort(FFigures.begin(), FFigures.end(), byMatch);
+        FFigures.erase(std::unique(FFigures.begin(), FFigures.end(), sameMatch), FFigures.end());
+        for (auto& entry : FFigures)
+            entry.second = StandingsFiguresOf(entry.first);
         const TTournamentSettings* settings = FTournament ? &FTournament->Settings : nullptr;
         for (std::size_t i = 0; i < FLines.size(); ++i) {
             TMatch* line = FLines[i];
@@ -583,7 +593,7 @@ private:
     TMatchList FLineList;
     std::vector<TMatch*> FLines;
     std::vector<std::vector<TMatch*>> FRoundMatches;
-    std::unordered_map<const TMatch*, TSideView> FFigures;
+    std::vector<std::pair<const TMatch*, TSideView>> FFigures;
     std::vector<TMatch*> FExcluded;
     int FLast = 0;
 };
