@@ -1,8 +1,10 @@
 // Results entered one at a time through the program's own result path (scores, winner, forwarding,
 // the save batch, the standings), on the fixed workload W2 (64 round-robin groups of 6, 960 results)
 // and on a 256-line elimination draw (255 results), each also at a quarter of its size: the cost must
-// grow at most linearly in the number of results. Inputs are built untimed; each run prints its digest
-// so that a second run (or another program) proves the same work.
+// grow at most linearly in the number of results. The second argument 1 puts the draws into one stage
+// of one event, as a tournament holds them, so that every result also brings the event's counters and
+// status up to date. Inputs are built untimed; each run prints its digest so that a second run (or
+// another program) proves the same work.
 #include "bench_random.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/tournament.h"
@@ -10,6 +12,8 @@
 #include "model/draws/draw_generator.h"
 #include "model/draws/match.h"
 #include "model/draws/skeleton_loader.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
 #include "model/people/entry.h"
 #include "model/sport/rule.h"
 
@@ -95,6 +99,18 @@ void NumberMatches(TTournament& t) {
                 m->SetID(++next);
 }
 
+// Puts the draw into the tournament's one event and its one stage, made at the first call.
+void PutIntoEvent(TTournament& t, TDraw* draw) {
+    if (t.Events().Count() == 0) {
+        TEvent* event = t.Events().Add();
+        TStage* stage = t.Stages().Add();
+        stage->SetEvent(event);
+    }
+    TEvent* event = t.Events()[0];
+    draw->SetStage(event->Stages()[0]);
+    draw->SetEvent(event);
+}
+
 struct TGroups {
     std::unique_ptr<TTournament> Tournament;
     std::vector<TDraw*> Draws;
@@ -103,7 +119,7 @@ struct TGroups {
 
 // W2 with `groups` groups (64 for the workload): group g holds ranks g, 2G+1-g, 2G+g, 4G+1-g, 4G+g,
 // 6G+1-g with G = groups, the snake order of 6G entries.
-TGroups BuildGroups(int groups) {
+TGroups BuildGroups(int groups, bool inEvent) {
     TGroups w;
     w.Tournament = NewTournament();
     TDrawGenerator g;
@@ -114,6 +130,8 @@ TGroups BuildGroups(int groups) {
         draw->SetDrawType(2);
         draw->SetDrawSize(6);
         LoadSkeleton(*draw, g.DBMatches);
+        if (inEvent)
+            PutIntoEvent(*w.Tournament, draw);
         const int ranks[6] = {group, 2 * G + 1 - group, 2 * G + group, 4 * G + 1 - group, 4 * G + group,
                               6 * G + 1 - group};
         for (int line = 1; line <= 6; ++line) {
@@ -165,12 +183,13 @@ std::string GroupsDigest(TGroups& w, long& winnersRankSum) {
 
 void BM_RoundRobinGroupResults(benchmark::State& state) {
     const int groups = static_cast<int>(state.range(0));
+    const bool inEvent = state.range(1) != 0;
     std::string digest;
     long winners = 0;
     int results = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        TGroups w = BuildGroups(groups);
+        TGroups w = BuildGroups(groups, inEvent);
         state.ResumeTiming();
         results = PlayGroups(w);
         state.PauseTiming();
@@ -184,11 +203,17 @@ void BM_RoundRobinGroupResults(benchmark::State& state) {
                                                              benchmark::Counter::kInvert);
     state.SetLabel("winners " + std::to_string(winners) + " digest " + digest);
 }
-BENCHMARK(BM_RoundRobinGroupResults)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundRobinGroupResults)
+    ->Args({16, 0})
+    ->Args({64, 0})
+    ->Args({16, 1})
+    ->Args({64, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // An elimination draw of `lines` lines, line i holding rank i, every result entered round by round.
 void BM_EliminationResults(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
+    const bool inEvent = state.range(1) != 0;
     TDrawGenerator g;
     g.MakeProgressive(lines, 1, 0, 0);
     std::string digest;
@@ -200,6 +225,8 @@ void BM_EliminationResults(benchmark::State& state) {
         draw->SetDrawType(1);
         draw->SetDrawSize(lines);
         LoadSkeleton(*draw, g.DBMatches);
+        if (inEvent)
+            PutIntoEvent(*t, draw);
         std::unordered_map<const TEntry*, int> rank;
         std::unordered_map<int, TMatch*> node;
         for (TMatch* m : draw->Matches())
@@ -238,7 +265,12 @@ void BM_EliminationResults(benchmark::State& state) {
                                                              benchmark::Counter::kInvert);
     state.SetLabel("digest " + digest);
 }
-BENCHMARK(BM_EliminationResults)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EliminationResults)
+    ->Args({64, 0})
+    ->Args({256, 0})
+    ->Args({64, 1})
+    ->Args({256, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace orvane {
@@ -77,9 +78,15 @@ public:
     // Moves the draw between the stages' draw lists.
     void SetStage(TStage* value);
     int DrawType() const { return FDrawType; }
-    void SetDrawType(int v) { FDrawType = static_cast<uint8_t>(v); }
+    void SetDrawType(int v) {
+        FDrawType = static_cast<uint8_t>(v);
+        MarkStatsStale();
+    }
     int DrawSize() const { return FDrawSize; }
-    void SetDrawSize(int v) { FDrawSize = v; }
+    void SetDrawSize(int v) {
+        FDrawSize = v;
+        MarkStatsStale();
+    }
     int DrawEndSize() const { return FDrawEndSize; }
     void SetDrawEndSize(int v) { FDrawEndSize = v; }
     int DrawRounds() const { return FDrawRounds; }
@@ -89,7 +96,10 @@ public:
     int PlayOffSize() const { return FPlayOffSize; }
     void SetPlayOffSize(int v) { FPlayOffSize = v; }
     int Consolation() const { return FConsolation; }
-    void SetConsolation(int v) { FConsolation = v; }
+    void SetConsolation(int v) {
+        FConsolation = v;
+        MarkStatsStale();
+    }
     int ConsolationSize() const { return FConsolationSize; }
     void SetConsolationSize(int v) { FConsolationSize = v; }
     int ConsolationPlayOffSize() const { return FConsolationPlayOffSize; }
@@ -158,7 +168,10 @@ public:
     // Stores the value without saving (used while loading).
     void InitPrintModified(bool value) { FPrintModified = value; }
     bool DrawLoading() const { return FDrawLoading; }
-    void SetDrawLoading(bool v) { FDrawLoading = v; }
+    void SetDrawLoading(bool v) {
+        FDrawLoading = v;
+        MarkStatsStale();
+    }
     bool NeedInit() const { return FNeedInit; }
     void SetNeedInit(bool v) { FNeedInit = v; }
     bool RemovingConsolation = false;
@@ -175,6 +188,15 @@ public:
     TMatchList& RankingList() { return FRankingList; }
     TReplacementList& Replacements() { return FReplacements; }
     TDrawStats& DrawStats() { return FDrawStats; }
+    // The counters must be counted again from every node (the draw's own shape or its node list changed).
+    void MarkStatsStale();
+    // What this node adds to the counters may have changed (the nodes themselves call it).
+    void NodeCountChanged(TMatch* node);
+    // The node leaves the draw: it is no longer waiting to be counted again.
+    void NodeLeaves(TMatch* node);
+    // The counters brought up to date: the nodes that changed since the last count are counted again,
+    // or every node when the draw itself changed. Equal to CalculateStats.
+    void UpdateStats();
     TDrawFinalPositionList& DrawFinalPositionList() { return FDrawFinalPositionList; }
 
     // The draw views that show this draw. The draw does not own them: a view belongs to the window
@@ -334,6 +356,13 @@ private:
     int FGrading = 0;
     int FDrawRounds = 0;
     TDrawStats FDrawStats;
+    bool FStatsStale = true;
+    // The nodes to count again, and how many of the draw's nodes hold each entry.
+    std::vector<TMatch*> FChangedNodes;
+    std::unordered_map<const TEntry*, int> FEntryNodes;
+    // Takes what the node adds to the counters now, and adds (sign 1) or removes (-1) it.
+    void TakeNodeCount(TMatch* node);
+    void AddNodeCount(const TMatch* node, int sign);
     TDrawFinalPositionList FDrawFinalPositionList;
 };
 

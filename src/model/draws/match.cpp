@@ -47,6 +47,74 @@ TMatch::~TMatch() {
                 slotIndex->Remove(this, FPlayTime);
 }
 
+void TMatch::SetPlanning(int value) {
+    FPlanning = value;
+    CountsMayChange();
+}
+
+void TMatch::SetSource(TMatch*& slot, TMatch* value) {
+    if (slot == value)
+        return;
+    if (slot) {
+        auto& fed = slot->FFedNodes;
+        if (auto it = std::find(fed.begin(), fed.end(), this); it != fed.end())
+            fed.erase(it);
+    }
+    slot = value;
+    if (value)
+        value->FFedNodes.push_back(this);
+    ForgetParticipantCount();
+    CountsMayChange();
+}
+
+void TMatch::SetSource1(TMatch* value) { SetSource(FSource1, value); }
+
+void TMatch::SetSource2(TMatch* value) { SetSource(FSource2, value); }
+
+void TMatch::SetLoserTo(TMatch* value) {
+    if (value == FLoserTo)
+        return;
+    // Whether a node is a loser node depends on its sources' loser targets.
+    if (FLoserTo)
+        FLoserTo->ForgetParticipantCount();
+    FLoserTo = value;
+    if (value)
+        value->ForgetParticipantCount();
+}
+
+void TMatch::ForgetParticipantCount() {
+    // A known count implies known counts of the sources it was made of, so the walk stops at a node
+    // already forgotten: whatever depends on it was forgotten with it.
+    std::vector<TMatch*> pending{this};
+    while (!pending.empty()) {
+        TMatch* m = pending.back();
+        pending.pop_back();
+        if (m->FDraw)
+            m->FDraw->NodeCountChanged(m);
+        if (!m->FParticipantCountKnown)
+            continue;
+        m->FParticipantCountKnown = false;
+        pending.insert(pending.end(), m->FFedNodes.begin(), m->FFedNodes.end());
+    }
+}
+
+void TMatch::CountsMayChange() {
+    if (!FDraw)
+        return;
+    FDraw->NodeCountChanged(this);
+    for (TMatch* a : FFedNodes) {
+        if (a->FDraw)
+            a->FDraw->NodeCountChanged(a);
+        for (TMatch* b : a->FFedNodes) {
+            if (b->FDraw)
+                b->FDraw->NodeCountChanged(b);
+            for (TMatch* c : b->FFedNodes)
+                if (c->FDraw)
+                    c->FDraw->NodeCountChanged(c);
+        }
+    }
+}
+
 void TMatch::SetPlayTime(TDateTime value) {
     if (value == FPlayTime)
         return;
@@ -60,6 +128,8 @@ void TMatch::SetPlayTime(TDateTime value) {
     if (TTournament* t = Tournament())
         if (TMatchSlotIndex* slotIndex = t->MatchSlotIndex())
             slotIndex->Move(this, old, value);
+    if (FDraw)
+        FDraw->NodeCountChanged(this);
     SetModified(true);
 }
 
@@ -67,6 +137,8 @@ void TMatch::SetWinner(int value) {
     if (value == FWinner)
         return;
     FWinner = value;
+    ForgetParticipantCount();
+    CountsMayChange();
     SetModified(true);
 }
 
@@ -74,6 +146,8 @@ void TMatch::SetScoreStatus(int value) {
     if (value == FScoreStatus)
         return;
     FScoreStatus = value;
+    // The score status decides whether a node is completed and how many losers a consolation expects.
+    CountsMayChange();
     SetModified(true);
 }
 
@@ -99,11 +173,15 @@ void TMatch::SetLivescore(int value) {
 }
 
 void TMatch::SetDraw(TDraw* value) {
-    if (FDraw)
+    if (FDraw) {
         FDraw->Matches().Remove(this);
+        FDraw->NodeLeaves(this);
+    }
     FDraw = value;
-    if (value)
+    if (value) {
         value->Matches().Add(this);
+        value->MarkStatsStale();
+    }
 }
 
 void TMatch::SetCourt(TCourt* value) {
@@ -129,6 +207,10 @@ void TMatch::SetEntry(TEntry* value) {
         value = nullptr;  // a grid cell of a one-leg round robin never holds an entry
     else if (value != FEntry && FDraw)
         FDraw->SetPrintModified(true);
+    if (value != FEntry) {
+        ForgetParticipantCount();
+        CountsMayChange();
+    }
     FEntry = value;
     if (value) {
         value->Matches().Add(this);
@@ -143,6 +225,10 @@ void TMatch::SetLink(TLink* value) {
         FLink->Matches().Remove(this);
     if (DrawTypeOf(FDraw) == 2 && FSource1)
         value = nullptr;
+    if (value != FLink) {
+        ForgetParticipantCount();
+        CountsMayChange();
+    }
     FLink = value;
     if (value)
         value->Matches().Add(this);
@@ -200,17 +286,21 @@ bool TMatch::IsBye() const { return !FSource1 && !FEntry && !FLink; }
 bool TMatch::HasBye() const { return !FEntry && !FLink && (!FSource1 || FWinner != 0); }
 
 int TMatch::ParticipantCount() const {
-    if (FEntry || FLink)
-        return 1;
-    if (FWinner != 0)
-        return 0;
+    if (FParticipantCountKnown)
+        return FParticipantCount;
     int count = 0;
-    if (FSource1)
-        count = CheckedAdd(count, FSource1->ParticipantCount());
-    if (FSource2)
-        count = CheckedAdd(count, FSource2->ParticipantCount());
-    if (IsLoser())
-        count = CheckedSub(count, 1);
+    if (FEntry || FLink) {
+        count = 1;
+    } else if (FWinner == 0) {
+        if (FSource1)
+            count = CheckedAdd(count, FSource1->ParticipantCount());
+        if (FSource2)
+            count = CheckedAdd(count, FSource2->ParticipantCount());
+        if (IsLoser())
+            count = CheckedSub(count, 1);
+    }
+    FParticipantCount = count;
+    FParticipantCountKnown = true;
     return count;
 }
 
@@ -609,6 +699,16 @@ void TMatch::Delete() {
             }
     }
     TDraw* draw = FDraw;
+    // What the nodes fed by this one could deliver changes with it; the sources stop feeding it.
+    ForgetParticipantCount();
+    CountsMayChange();
+    if (draw)
+        draw->NodeLeaves(this);
+    for (TMatch* source : {FSource1, FSource2})
+        if (source) {
+            std::vector<TMatch*>& fed = source->FFedNodes;
+            fed.erase(std::remove(fed.begin(), fed.end(), this), fed.end());
+        }
     if (FEntry)
         FEntry->Matches().Remove(this);
     if (FLink)
@@ -647,6 +747,9 @@ void TMatch::Delete() {
     for (TMatch* n : {FSource1, FSource2, FWinnerTo, FLoserTo})
         if (n)
             unhook(n);
+    for (TMatch* n : FFedNodes)
+        unhook(n);
+    FFedNodes.clear();
     if (draw)
         for (TMatch* n : draw->Matches())
             unhook(n);

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orvane {
 
@@ -21,15 +22,15 @@ public:
 
     // --- Plain properties
     int Planning() const { return FPlanning; }
-    void SetPlanning(int value) { FPlanning = value; }
+    void SetPlanning(int value);
     TMatch* Source1() const { return FSource1; }
-    void SetSource1(TMatch* value) { FSource1 = value; }
+    void SetSource1(TMatch* value);
     TMatch* Source2() const { return FSource2; }
-    void SetSource2(TMatch* value) { FSource2 = value; }
+    void SetSource2(TMatch* value);
     TMatch* WinnerTo() const { return FWinnerTo; }
     void SetWinnerTo(TMatch* value) { FWinnerTo = value; }
     TMatch* LoserTo() const { return FLoserTo; }
-    void SetLoserTo(TMatch* value) { FLoserTo = value; }
+    void SetLoserTo(TMatch* value);
     TDateTime PlayTime() const { return FPlayTime; }
     // Stores the planned date and time and marks the match changed; nothing when unchanged.
     void SetPlayTime(TDateTime value);
@@ -189,7 +190,8 @@ public:
     int EliminationSection() const;
     QString PlayoffTitle() const;
     int ExpectedLoserCount() const;
-    // Participants that this node can still deliver (see IsPlayable).
+    // Participants that this node can still deliver (see IsPlayable). Kept between calls: a change of
+    // an occupant, a winner or a source forgets the figure of the node and of every node it feeds.
     int ParticipantCount() const;
     bool Completed() const { return FWinner != 0 || FScoreStatus == 4 || FScoreStatus == 7 || FScoreStatus == 9; }
     TEntry* Entry1() const;
@@ -426,12 +428,30 @@ public:
     void Delete();
 
 private:
+    // Forgets the kept participant count of this node and of the nodes that depend on it, and marks
+    // the draws of all of them as having stale counters.
+    void ForgetParticipantCount();
+    // This node and the nodes up to three steps after it through their sources may count otherwise
+    // in their draw's counters (whether a consolation match is playable looks that far back).
+    void CountsMayChange();
+    void SetSource(TMatch*& slot, TMatch* value);
     void ResetScore();
     void DetachOrderOfPlayItems();
     void RecalculateAndRepaintDraw();
     QString EmptyPositionLine(bool secondLine, bool printScheduledMatches, TDateTime printScheduledDate) const;
 
     int FPlanning = 0;
+    // The nodes that name this node as a source, once for each source slot (a line of a round robin
+    // feeds the cells of its group without being their source's winner or loser target).
+    std::vector<TMatch*> FFedNodes;
+    mutable int FParticipantCount = 0;
+    mutable bool FParticipantCountKnown = false;
+    // What this node added to its draw's counters when last counted: its entry and whether it is a
+    // playable match with a result (1), with a play time (2) or without (3); 0 when not counted.
+    friend class TDraw;
+    TEntry* FCountedEntry = nullptr;
+    int FCountedAs = 0;
+    bool FCountChanged = false;
     TScore FScores;
     TScore FCalcScores;
     TMatch* FSource2 = nullptr;

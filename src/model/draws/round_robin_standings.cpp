@@ -11,6 +11,8 @@
 #include "model/sport/score_rules.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -45,12 +47,14 @@ struct TSideView {
     int GamesFor, GamesAgainst, SetsFor, SetsAgainst, SetSaldo, GameSaldo;
 };
 
-TSideView ViewOf(const TMatch* m, bool side1) {
-    const int gf = m->GamesFor(), ga = m->GamesAgainst(), sf = m->SetsFor(), sa = m->SetsAgainst();
-    const int ss = m->SetSaldo(), gs = m->GameSaldo();
+TSideView StandingsFiguresOf(const TMatch* m) {
+    return {m->GamesFor(), m->GamesAgainst(), m->SetsFor(), m->SetsAgainst(), m->SetSaldo(), m->GameSaldo()};
+}
+
+TSideView StandingsSeenFrom(const TSideView& v, bool side1) {
     if (side1)
-        return {gf, ga, sf, sa, ss, gs};
-    return {ga, gf, sa, sf, -ss, -gs};
+        return v;
+    return {v.GamesAgainst, v.GamesFor, v.SetsAgainst, v.SetsFor, -v.SetSaldo, -v.GameSaldo};
 }
 
 // One run of the standings over a draw. The lines and their round matches are gathered once; every
@@ -129,6 +133,15 @@ public:
 
 private:
     TEntryStats& S(std::size_t i) const { return *FLines[i]->EntryStats(); }
+    // The figures of a round match, read from its calculation score once per run (after the gatherer
+    // refreshed it) rather than again by every pass.
+    TSideView Figures(const TMatch* m) const {
+        const auto it = std::lower_bound(FFigures.begin(), FFigures.end(), m, [](const auto& entry, const TMatch* key) {
+            return std::less<>()(entry.first, key);
+        });
+        return it != FFigures.end() && it->first == m ? it->second : StandingsFiguresOf(m);
+    }
+    TSideView ViewOf(const TMatch* m, bool side1) const { return StandingsSeenFrom(Figures(m), side1); }
     bool Excluded(const TMatch* m) const {
         return std::find(FExcluded.begin(), FExcluded.end(), m) != FExcluded.end();
     }
@@ -238,6 +251,17 @@ private:
             for (TSubMatch* rubber : m->SubMatches())
                 rubber->InitCalcScore();
         }
+        // Sorted by the match for the look-up; a match is listed under both its lines.
+        FFigures.clear();
+        for (const std::vector<TMatch*>& matches : FRoundMatches)
+            for (const TMatch* m : matches)
+                FFigures.emplace_back(m, TSideView{});
+        const auto byMatch = [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); };
+        const auto sameMatch = [](const auto& a, const auto& b) { return a.first == b.first; };
+        std::sort(FFigures.begin(), FFigures.end(), byMatch);
+        FFigures.erase(std::unique(FFigures.begin(), FFigures.end(), sameMatch), FFigures.end());
+        for (auto& entry : FFigures)
+            entry.second = StandingsFiguresOf(entry.first);
         const TTournamentSettings* settings = FTournament ? &FTournament->Settings : nullptr;
         for (std::size_t i = 0; i < FLines.size(); ++i) {
             TMatch* line = FLines[i];
@@ -416,8 +440,8 @@ private:
             return key;
         });
     }
-    int RankGameDifference() { return DifferencePass([](const TMatch* m) { return m->GameSaldo(); }); }
-    int RankSetDifference() { return DifferencePass([](const TMatch* m) { return m->SetSaldo(); }); }
+    int RankGameDifference() { return DifferencePass([this](const TMatch* m) { return Figures(m).GameSaldo; }); }
+    int RankSetDifference() { return DifferencePass([this](const TMatch* m) { return Figures(m).SetSaldo; }); }
     // Over all the line's round matches, excluded or not.
     template <class Own> int ForPass(Own own) {
         return PlainPass([&](std::size_t i) {
@@ -504,7 +528,7 @@ private:
         return changed;
     }
 
-    static void FoldMatch(TEntryStats& s, const TMatch* m, bool side1, Fold fold) {
+    void FoldMatch(TEntryStats& s, const TMatch* m, bool side1, Fold fold) const {
         const TSideView v = ViewOf(m, side1);
         switch (fold) {
         case Fold::MatchPoints:
@@ -569,6 +593,7 @@ private:
     TMatchList FLineList;
     std::vector<TMatch*> FLines;
     std::vector<std::vector<TMatch*>> FRoundMatches;
+    std::vector<std::pair<const TMatch*, TSideView>> FFigures;
     std::vector<TMatch*> FExcluded;
     int FLast = 0;
 };

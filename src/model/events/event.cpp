@@ -400,11 +400,16 @@ int DrawStatsProgress(const TDrawStats& stats) {
     return stats.NumMatches > 0 ? static_cast<int>(std::nearbyint(100.0 * stats.NumResults / stats.NumMatches)) : 0;
 }
 
-void TEvent::CalculateStats() {
+void TEvent::CalculateStats() { SumStats(true); }
+
+void TEvent::SumStats(bool recountEveryDraw) {
     FDrawStats = TDrawStats();
     FDrawStats.NumDraws = FDraws.Count();
     for (TStage* stage : FStages) {
-        stage->CalculateStats();
+        if (recountEveryDraw)
+            stage->CalculateStats();
+        else
+            stage->UpdateStats();
         AddDrawStats(FDrawStats, stage->DrawStats());
         FDrawStats.NumEntries += stage->DrawStats().NumEntries;
     }
@@ -412,7 +417,7 @@ void TEvent::CalculateStats() {
 }
 
 void TEvent::UpdateStatus() {
-    CalculateStats();
+    SumStats(false);
     const TEventStatus status = EventStatusFromDrawStats(FDrawStats);
     if (status == FEventStatus)
         return;

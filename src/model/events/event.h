@@ -161,7 +161,9 @@ public:
     // Moves the entries and draws to another event (joining entries of the same pair) and deletes this.
     void MergeTo(TEvent* newEvent);
     // Recomputes the statistics and the status from the stages' draws; fires FOnEventStatusChanged.
+    // Only the draws whose nodes changed since their last count are counted again.
     void UpdateStatus();
+    // Counts every draw of every stage again.
     void CalculateStats();
     void CheckStages();
     TStage* AddStageType(int stageType);
@@ -181,6 +183,7 @@ public:
     void AsXML(QStringList& xml) const;
 
 private:
+    void SumStats(bool recountEveryDraw);
     TStage* NewStage(int stageType, const QString& name, int displayOrder);
     void RenumberAndSortStages();
 

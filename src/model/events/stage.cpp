@@ -40,12 +40,19 @@ void TStage::SetScoringFormatCons(TScoringFormat* value) {
         value->ConsStages().Add(this);
 }
 
-void TStage::CalculateStats() {
+void TStage::CalculateStats() { SumStats(true); }
+
+void TStage::UpdateStats() { SumStats(false); }
+
+void TStage::SumStats(bool recountEveryDraw) {
     FDrawStats = TDrawStats();
     FDrawStats.NumEntries = FStageEntryList.Count();
     FDrawStats.NumDraws = FDrawList.Count();
     for (TDraw* d : FDrawList) {
-        d->CalculateStats();
+        if (recountEveryDraw)
+            d->CalculateStats();
+        else
+            d->UpdateStats();
         AddDrawStats(FDrawStats, d->DrawStats());
     }
     FProgress = FDrawStats.Progress = DrawStatsProgress(FDrawStats);

@@ -47,12 +47,16 @@ public:
     bool CanDelete() const { return FDrawList.IsEmpty() && FStageEntryList.IsEmpty(); }
     // Adds up the statistics of the stage's draws and derives the stage status (no event is fired).
     void CalculateStats();
+    // The same, recounting only the draws whose nodes changed since their last count.
+    void UpdateStats();
     void Save();
     // Deletes the stage entries, persists the deletion and frees the record. Draws are not deleted:
     // while the stage has any, Delete refuses with a message and changes nothing.
     void Delete();
 
 private:
+    void SumStats(bool recountEveryDraw);
+
     QString FName;
     int FStageType = 0;
     int FDisplayOrder = 0;

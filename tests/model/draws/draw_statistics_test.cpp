@@ -1,5 +1,8 @@
 #include "draw_play_fixture.h"
 
+#include <functional>
+#include <vector>
+
 namespace orvane {
 namespace {
 
@@ -74,6 +77,53 @@ TEST_F(DrawStatistics, ProgressIsRoundedAndZeroWithoutMatches) {
     empty->CalculateStats();
     EXPECT_EQ(empty->DrawStats().Progress, 0);
     EXPECT_EQ(empty->DrawStats().NumDraws, 1);
+}
+
+// The counters brought up to date after a change equal a count from scratch, whatever the change:
+// results and byes, a play time, a node that leaves the draw or is deleted, the draw's own shape.
+TEST_F(DrawStatistics, KeptCountersFollowEveryKindOfChange) {
+    TDrawGenerator g;
+    g.MakeProgressive(8, 1, 0, 0);
+    Load(1, 8, g.DBMatches);
+    Place({4001, 4002, 4003, 4004, 4005, 4006, 4007});
+    TDraw* draw = FDraw;
+    TDraw* other = FTournament.Draws().Add();
+    other->SetDrawType(1);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"a bye decides a match", [&] { Node(3004)->ForwardBye(); }},
+        {"a result", [&] { Result(3001, 1); }},
+        {"a play time", [&] { Node(3002)->SetPlayTime(TDateTime(46000.5)); }},
+        {"another result", [&] { Result(3002, 2); }},
+        {"a result cleared", [&] {
+             Node(3001)->ClearScore();
+             Node(3001)->ProcessWinner();
+         }},
+        {"a line moves to another draw", [&] { Node(4008)->SetDraw(other); }},
+        {"a line is deleted", [&] { Node(4005)->Delete(); }},
+        {"the draw changes its type", [&] { draw->SetDrawType(6); }},
+        {"a result after all that", [&] { Result(3003, 1); }},
+    };
+    draw->CalculateStats();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        FDraw = draw;
+        step.change();
+        draw->UpdateStats();
+        const TDrawStats kept = draw->DrawStats();
+        draw->CalculateStats();
+        const TDrawStats& counted = draw->DrawStats();
+        EXPECT_EQ(kept.NumMatches, counted.NumMatches);
+        EXPECT_EQ(kept.NumResults, counted.NumResults);
+        EXPECT_EQ(kept.NumScheduled, counted.NumScheduled);
+        EXPECT_EQ(kept.NumNotScheduled, counted.NumNotScheduled);
+        EXPECT_EQ(kept.NumEntriesInDraw, counted.NumEntriesInDraw);
+        EXPECT_EQ(kept.Progress, counted.Progress);
+    }
+    EXPECT_GT(draw->DrawStats().NumResults, 0);
 }
 
 TEST_F(DrawStatistics, ForeignIdLookUpIgnoresCaseAndRefusesBlanks) {

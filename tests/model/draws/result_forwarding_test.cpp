@@ -2,8 +2,11 @@
 
 #include "model/core/orvane_transaction.h"
 #include "model/draws/link.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -260,10 +263,13 @@ protected:
                 Result(m->Planning(), 1, {{6, 2}, {6, 2}});
                 ++FPlayed;
                 any = true;
+                if (FAfterEachResult)
+                    FAfterEachResult();
             }
         }
     }
     int FPlayed = 0;
+    std::function<void()> FAfterEachResult;
     std::set<TEntry*> FConsolationPlayers;
     std::map<TEntry*, int> FMatches, FLosses;
 };
@@ -389,6 +395,108 @@ TEST_F(PlayedOutDraw, DoubleEliminationOutsEveryoneButTheChampionAfterTwoLossesA
         ranges.emplace_back(places.Get(i)->Position1, places.Get(i)->Position2);
     EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}, {5, 6}, {7, 8}, {7, 8}}));
     EXPECT_EQ(places.Get(0)->Entry, FEntries[0]);
+}
+
+// What a node can still deliver, counted afresh from the nodes as they stand.
+int RecountParticipants(const TMatch* m) {
+    if (m->Entry() || m->Link())
+        return 1;
+    if (m->Winner() != 0)
+        return 0;
+    int count = 0;
+    for (const TMatch* source : {m->Source1(), m->Source2()})
+        if (source)
+            count += RecountParticipants(source);
+    return m->IsLoser() ? count - 1 : count;
+}
+
+std::vector<int> CountersOf(const TDrawStats& s) {
+    return {s.Progress, s.NumEntriesInDraw, s.NumMatches,  s.NumResults,
+            s.NumScheduled, s.NumNotScheduled, s.NumEntries, s.NumDraws};
+}
+
+// The participant counts kept between calls and the event's counters, which a result recounts only
+// for the draw it changed, equal a count from scratch after every result, on whole draws of every kind.
+TEST_F(PlayedOutDraw, KeptCountsEqualAFullRecountAfterEveryResult) {
+    struct Case {
+        const char* name;
+        int drawType, size, consolation;
+        std::function<void(TDBMatches&)> make;
+    };
+    auto withConsolation = [](std::function<void(TDrawGenerator&)> makeCons) {
+        return [makeCons](TDBMatches& records) {
+            TDrawGenerator main;
+            main.MakeProgressive(8, 1, 0, 0);
+            TDrawGenerator cons;
+            makeCons(cons);
+            records = std::move(main.DBMatches);
+            AddConsolationRecords(records, cons.DBMatches);
+        };
+    };
+    auto plain = [](std::function<void(TDrawGenerator&)> make) {
+        return [make](TDBMatches& records) {
+            TDrawGenerator g;
+            make(g);
+            records = std::move(g.DBMatches);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"elimination with a play-off for every place", 1, 8, 0, plain([](TDrawGenerator& g) { g.MakeProgressive(8, 1, 4, 0); })},
+        {"first round", 1, 8, 1, withConsolation([](TDrawGenerator& g) { g.MakeConsolationFirstRound(8); })},
+        {"first match", 1, 8, 2, withConsolation([](TDrawGenerator& g) { g.MakeConsolationFirstMatch(8); })},
+        {"full feed-in", 1, 8, 3, withConsolation([](TDrawGenerator& g) { g.MakeConsolationFullFeedIn(8, 4); })},
+        {"compass", 5, 16, 0, plain([](TDrawGenerator& g) { g.MakeCompass(16); })},
+        {"double elimination", 18, 8, 0, plain([](TDrawGenerator& g) { g.MakeDoubleElimination(8); })},
+        {"round robin", 2, 5, 0, plain([](TDrawGenerator& g) { g.MakeRoundRobin(5, 1); })},
+        {"round robin, home and away", 4, 4, 0, plain([](TDrawGenerator& g) { g.MakeRoundRobin(4, 2); })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FPlayed = 0;
+        FEntries.clear();
+        TDBMatches records;
+        c.make(records);
+        TEvent* event = FTournament.Events().Add();
+        TStage* stage = FTournament.Stages().Add();
+        stage->SetEvent(event);
+        // A draw of the event that no result touches: its counters must stand as counted.
+        TDrawGenerator other;
+        other.MakeProgressive(4, 1, 0, 0);
+        Load(1, 4, other.DBMatches);
+        Place({3001, 3002, 3003});
+        FDraw->SetStage(stage);
+        FDraw->SetEvent(event);
+        Load(c.drawType, c.size, records);
+        FDraw->SetConsolation(c.consolation);
+        FDraw->SetStage(stage);
+        FDraw->SetEvent(event);
+        int checked = 0;
+        FAfterEachResult = [&] {
+            for (TMatch* m : FDraw->Matches())
+                ASSERT_EQ(m->ParticipantCount(), RecountParticipants(m)) << m->Planning();
+            const std::vector<int> kept = CountersOf(event->DrawStats());
+            event->CalculateStats();
+            ASSERT_EQ(kept, CountersOf(event->DrawStats())) << "after result " << FPlayed;
+            ++checked;
+        };
+        FillMainLines();
+        PlayOut();
+        EXPECT_GT(checked, 0);
+        EXPECT_EQ(event->DrawStats().NumResults, FPlayed);
+        // A play time and a cleared result change the counters as well.
+        TMatch* last = nullptr;
+        for (TMatch* m : FDraw->Matches())
+            if (m->IsMatch() && m->Winner() != 0)
+                last = m;
+        ASSERT_NE(last, nullptr);
+        last->SetPlayTime(TDateTime(46000.5));
+        last->Save();
+        FAfterEachResult();
+        last->ClearScore();
+        last->ProcessWinner();
+        FAfterEachResult();
+        FAfterEachResult = nullptr;
+    }
 }
 
 }  // namespace
