@@ -477,6 +477,9 @@ void Tdm::OpenTournament() {
         });
         LoadPlayerRatings(PlayerKZRTable(), &TPlayer::KZR);
         LoadPlayerRatings(PlayerUTRTable(), &TPlayer::UTR);
+        // Each availability row joins its court, location, player or team, all of which are read now.
+        for (TAvailability* a : t.Availabilities())
+            a->LinkToObject();
         std::vector<TTeamPlayer*> orphans;
         LoadTable<TTeamPlayer>(TeamPlayerTable(), t.TeamPlayers(), [&orphans](TTeamPlayer& m) {
             if (!m.Player() || !m.Team())
@@ -707,8 +710,8 @@ void Tdm::FinishDrawLoad(TDraw* draw, const std::vector<TDrawNodeLinks>& nodes) 
         if (final->Winner() > 0)
             final->ProcessWinner();
     }
-    // The draw views (their layouts, columns and print settings) are built by the view layer on top of
-    // this, from the draw's nodes.
+    if (OnBuildDrawViews)
+        OnBuildDrawViews(draw);
     draw->SetDrawLoading(false);
     NumberDraw(draw);
     draw->InitRoundNames();

@@ -94,6 +94,12 @@ public:
     // Reads them into settings; false, and settings untouched, when none are stored.
     bool LoadOrvaneDrawSettings(int drawId, int sheet, TDrawPrintSettings& settings);
 
+    // Builds the views of a draw being loaded (their layouts, visible columns, headers, footers, cursors
+    // and print settings) once its nodes are read and linked and any missing third-place node is
+    // added, while the draw still counts as loading. The view layer assigns it; unassigned, a draw
+    // loads without views.
+    std::function<void(TDraw* draw)> OnBuildDrawViews;
+
     // Done and total steps of the long writers (ResizeDraw, AddConsolationPlayoff, the time slots), on
     // one scale.
     std::function<void(int done, int total)> OnProgressUpdate;
