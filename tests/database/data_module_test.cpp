@@ -514,11 +514,7 @@ TEST_F(DataModule, ALoadErrorLeavesTheModuleClosedAndTheModelEmpty) {
     TEvent* event = FT.Events().Add();
     event->Save();
     FDm.Database().Execute("INSERT INTO draw (drawtype) VALUES (21)");
-    FDm.Close();
-    FT.Clear();
-    FDm.Open(FFile);
-    EXPECT_THROW(FDm.OpenTournament(), EDatabaseError);
-    EXPECT_FALSE(FDm.IsOpen());
+    ExpectReopenRefused();
     EXPECT_EQ(FT.Events().Count(), 0);
 }
 

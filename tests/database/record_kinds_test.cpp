@@ -681,11 +681,7 @@ TEST_F(DataModule, AvailabilityJoinsItsOwnerAndAShortRowIsRefused) {
         EXPECT_EQ(a->Date().Value, TDateTime::FromDate(2024, 5, 1 + i).Value);
     }
     FDm.Database().Execute("UPDATE availability SET availability = x'0f0000' WHERE objecttype = 3");
-    FDm.Close();
-    FT.Clear();
-    FDm.Open(FFile);
-    EXPECT_THROW(FDm.OpenTournament(), EDatabaseError);
-    EXPECT_FALSE(FDm.IsOpen());
+    ExpectReopenRefused();
 }
 
 }  // namespace
