@@ -542,10 +542,28 @@ TEST_F(DataModule, CreateDrawWritesTheSkeletonAndLoadDrawLinksIt) {
 
 TEST_F(DataModule, DrawWritersRaiseTheirErrorsAndRefuseUnsizableTypes) {
     TDraw* draw = AddStoredDraw();
-    draw->SetDrawType(5);
     draw->SetDrawSize(16);
-    EXPECT_THROW(FDm.ResizeDraw(draw), EDatabaseError);
+    // Types without a skeleton to resize to are refused before anything of the draw is touched.
     draw->SetDrawType(1);
+    FDm.CreateDraw(draw);
+    FDm.LoadDraw(draw);
+    const int64_t nodes = Scalar("SELECT count(*) FROM teammatch");
+    for (int type : {0, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+        SCOPED_TRACE(type);
+        draw->SetDrawType(type);
+        EXPECT_THROW(FDm.ResizeDraw(draw), EDatabaseError);
+        EXPECT_EQ(draw->Matches().Count(), nodes);
+    }
+    EXPECT_EQ(Scalar("SELECT count(*) FROM teammatch"), nodes);
+    // A consolation whose loser targets cannot be written leaves the main draw as it was, its
+    // consolation rows not added.
+    draw->SetDrawType(1);
+    draw->SetConsolation(1);
+    FDm.Database().Execute("CREATE TRIGGER refuse_vn BEFORE UPDATE OF vn ON teammatch BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    EXPECT_THROW(FDm.AddConsolation(draw), ESqliteError);
+    EXPECT_FALSE(FDm.Database().InTransaction());
+    EXPECT_EQ(Scalar("SELECT count(*) FROM teammatch"), nodes);
+    FDm.Database().Execute("DROP TRIGGER refuse_vn");
     FDm.Database().Execute("ALTER TABLE teammatch RENAME TO teammatch_gone");
     EXPECT_THROW(FDm.CreateDraw(draw), ESqliteError);
     EXPECT_FALSE(FDm.Database().InTransaction());
