@@ -158,6 +158,8 @@ private:
     int FFileVersion = 0;
     std::unique_ptr<TSettingsStore> FSettings;
     std::unordered_map<QString, TSqliteStatement> FStatements;
+    // The parameter of each column a cached statement binds, in the order of its text.
+    std::unordered_map<const TSqliteStatement*, std::vector<int>> FParameterIndexes;
     // Loading: references to records that are read after the record itself.
     std::vector<std::function<void()>> FDeferred;
     // ... and references read once every table is there.
