@@ -489,9 +489,6 @@ void Tdm::OpenTournament() {
         });
         LoadPlayerRatings(PlayerKZRTable(), &TPlayer::KZR);
         LoadPlayerRatings(PlayerUTRTable(), &TPlayer::UTR);
-        // Each availability row joins its court, location, player or team, all of which are read now.
-        for (TAvailability* a : t.Availabilities())
-            a->LinkToObject();
         std::vector<TTeamPlayer*> orphans;
         LoadTable<TTeamPlayer>(TeamPlayerTable(), t.TeamPlayers(), [&orphans](TTeamPlayer& m) {
             if (!m.Player() || !m.Team())
@@ -518,6 +515,9 @@ void Tdm::OpenTournament() {
         LoadTable(SeedingRuleTable(), t.SeedingRules());
         LoadTable(SeedingRuleItemTable(), t.SeedingRuleItems());
         LoadTable(EventTable(), t.Events());
+        // Each availability row joins its court, location, player, team or event, all of which are read now.
+        for (TAvailability* a : t.Availabilities())
+            a->LinkToObject();
         LoadTable(StageTable(), t.Stages());
         LoadTable(FixtureTemplateTable(), t.FixtureTemplates());
         LoadTable(FixtureTemplateItemTable(), t.FixtureTemplateItems());

@@ -645,8 +645,8 @@ TEST_F(DataModule, APlayersKZRAndUTRRecordsRoundTripWithThePlayer) {
     EXPECT_EQ(Scalar("SELECT count(*) FROM playerutr"), 0);
 }
 
-// Availability rows come back with their twelve bytes into the lists of the court, the location and
-// the player they belong to; a row holding fewer bytes than a day's bits is damage, and the load fails.
+// Availability rows come back with their twelve bytes into the lists of the court, the location, the
+// player and the event they belong to; a row holding fewer bytes than a day's bits is damage, and the load fails.
 TEST_F(DataModule, AvailabilityJoinsItsOwnerAndAShortRowIsRefused) {
     TLocation* location = FT.Locations().Add();
     location->Save();
@@ -656,8 +656,10 @@ TEST_F(DataModule, AvailabilityJoinsItsOwnerAndAShortRowIsRefused) {
     TPlayer* player = FT.Players().Add();
     player->SetPlayerType(1);
     player->Save();
+    TEvent* event = FT.Events().Add();
+    event->Save();
     const std::vector<std::pair<TAvailabilityObjectType, int>> owners = {
-        {aotCourt, court->ID()}, {aotLocation, location->ID()}, {aotPlayer, player->ID()}};
+        {aotCourt, court->ID()}, {aotLocation, location->ID()}, {aotPlayer, player->ID()}, {aotEvent, event->ID()}};
     int n = 0;
     for (const auto& [type, id] : owners) {
         TAvailability* a = FT.Availabilities().Add();
@@ -671,8 +673,8 @@ TEST_F(DataModule, AvailabilityJoinsItsOwnerAndAShortRowIsRefused) {
     }
     Reopen();
     TAvailabilityList* lists[] = {&FT.Courts()[0]->Availability(), &FT.Locations()[0]->Availability(),
-                                  &FT.Players()[0]->Availability()};
-    for (int i = 0; i < 3; ++i) {
+                                  &FT.Players()[0]->Availability(), &FT.Events()[0]->Availability()};
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         ASSERT_EQ(lists[i]->Count(), 1);
         const TAvailability* a = (*lists[i])[0];

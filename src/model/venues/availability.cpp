@@ -111,7 +111,11 @@ void TAvailability::LinkToObject() {
         if (TLocation* l = t->Locations().ItemByID(FObjectID))
             l->Availability().Add(this);
         break;
-    default:  // events keep no availability list of their own yet
+    case aotEvent:
+        if (TEvent* e = t->Events().ItemByID(FObjectID))
+            e->Availability().Add(this);
+        break;
+    default:
         break;
     }
 }
