@@ -5,7 +5,9 @@
 //                     with prepared statements and no model (every table the load reads, every column);
 //   BM_SaveMatch      one changed match saved by the model    against BM_RawUpdate: the same UPDATE text
 //                     through a raw prepared statement in its own transaction;
-//   BM_BatchCommit    all 10,000 matches changed and written in one batch commit.
+//   BM_BatchCommit    all 10,000 matches changed and written in one batch commit, inside the save
+//                     batch and the classify batch that the program's mass changes of matches open
+//                     (so the match lists are re-sorted once, at the end, as they are there).
 // The files are made once, untimed, in a temporary folder.
 #include "database/data_module.h"
 
@@ -236,12 +238,14 @@ void BM_BatchCommit(benchmark::State& state) {
     for (auto _ : state) {
         ++games;
         t.Transaction().BeginTransaction();
+        t.ClassifyBatch().BeginTransaction();
         for (TMatch* m : t.Matches()) {
             m->SetScores(3, 1, games % 7);
             m->Save();
         }
         t.Transaction().MatchListType = TMatchListType::mltBatch;
         t.Transaction().Commit();
+        t.ClassifyBatch().Commit();
     }
     state.counters["matches"] = static_cast<double>(t.Matches().Count());
 }

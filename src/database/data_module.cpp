@@ -52,23 +52,26 @@ TColumnValue ReadColumnValue(const TSqliteStatement& q, int column, TColumnType 
 
 namespace {
 
-void BindValue(TSqliteStatement& q, const QString& name, const TColumnValue& value) {
-    const QByteArray parameter = ('@' + name).toUtf8();
+void BindValue(TSqliteStatement& q, int index, const TColumnValue& value) {
     std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, std::monostate>)
-                q.BindNull(parameter.constData());
+                q.BindNull(index);
             else if constexpr (std::is_same_v<V, int64_t>)
-                q.BindInt(parameter.constData(), v);
+                q.BindInt(index, v);
             else if constexpr (std::is_same_v<V, double>)
-                q.BindFloat(parameter.constData(), v);
+                q.BindFloat(index, v);
             else if constexpr (std::is_same_v<V, QString>)
-                q.BindText(parameter.constData(), v);
+                q.BindText(index, v);
             else
-                q.BindBlob(parameter.constData(), v);
+                q.BindBlob(index, v);
         },
         value);
+}
+
+void BindValue(TSqliteStatement& q, const QString& name, const TColumnValue& value) {
+    BindValue(q, q.ParameterIndex(('@' + name).toUtf8().constData()), value);
 }
 
 }  // namespace
@@ -179,6 +182,7 @@ void Tdm::AddMissingRecordTables() {
 }
 
 void Tdm::Close() {
+    FParameterIndexes.clear();
     FStatements.clear();
     FSchema.Clear();
     FDb.Close();
@@ -214,8 +218,16 @@ bool Tdm::WriteRecord(const TTable<T>& table, T& record, const std::function<boo
         builder.Params.push_back(&field);
     }
     auto bind = [&](TSqliteStatement& q) {
-        for (const auto& [c, field] : columns)
-            BindValue(q, field->FName, c->Get(record));
+        // A statement's text names its columns in order, so the parameters of a cached statement are
+        // looked up by name once, not again for every record it writes.
+        std::vector<int>& indexes = FParameterIndexes[&q];
+        if (indexes.size() != columns.size()) {
+            indexes.clear();
+            for (const auto& column : columns)
+                indexes.push_back(q.ParameterIndex(('@' + column.second->FName).toUtf8().constData()));
+        }
+        for (size_t i = 0; i < columns.size(); ++i)
+            BindValue(q, indexes[i], columns[i].first->Get(record));
     };
     const bool keyed = !table.HasId();
     if (keyed || record.ID() > 0) {
@@ -503,6 +515,9 @@ void Tdm::OpenTournament() {
         LoadTable(SeedingRuleTable(), t.SeedingRules());
         LoadTable(SeedingRuleItemTable(), t.SeedingRuleItems());
         LoadTable(EventTable(), t.Events());
+        // Each availability row joins its court, location, player, team or event, all of which are read now.
+        for (TAvailability* a : t.Availabilities())
+            a->LinkToObject();
         LoadTable(StageTable(), t.Stages());
         LoadTable(FixtureTemplateTable(), t.FixtureTemplates());
         LoadTable(FixtureTemplateItemTable(), t.FixtureTemplateItems());
@@ -707,8 +722,8 @@ void Tdm::FinishDrawLoad(TDraw* draw, const std::vector<TDrawNodeLinks>& nodes) 
         if (final->Winner() > 0)
             final->ProcessWinner();
     }
-    // The draw views (their layouts, columns and print settings) are built by the view layer on top of
-    // this, from the draw's nodes.
+    if (OnBuildDrawViews)
+        OnBuildDrawViews(draw);
     draw->SetDrawLoading(false);
     NumberDraw(draw);
     draw->InitRoundNames();

@@ -94,6 +94,12 @@ public:
     // Reads them into settings; false, and settings untouched, when none are stored.
     bool LoadOrvaneDrawSettings(int drawId, int sheet, TDrawPrintSettings& settings);
 
+    // Builds the views of a draw being loaded (their layouts, visible columns, headers, footers, cursors
+    // and print settings) once its nodes are read and linked and any missing third-place node is
+    // added, while the draw still counts as loading. The view layer assigns it; unassigned, a draw
+    // loads without views.
+    std::function<void(TDraw* draw)> OnBuildDrawViews;
+
     // Done and total steps of the long writers (ResizeDraw, AddConsolationPlayoff, the time slots), on
     // one scale.
     std::function<void(int done, int total)> OnProgressUpdate;
@@ -152,6 +158,8 @@ private:
     int FFileVersion = 0;
     std::unique_ptr<TSettingsStore> FSettings;
     std::unordered_map<QString, TSqliteStatement> FStatements;
+    // The parameter of each column a cached statement binds, in the order of its text.
+    std::unordered_map<const TSqliteStatement*, std::vector<int>> FParameterIndexes;
     // Loading: references to records that are read after the record itself.
     std::vector<std::function<void()>> FDeferred;
     // ... and references read once every table is there.

@@ -1,4 +1,5 @@
 #include "database/tournament_tables.h"
+#include "database/query_builder.h"
 
 namespace orvane {
 
@@ -248,9 +249,14 @@ const TTable<TAvailability>& AvailabilityTable() {
         bits.Set = [](TAvailability& a, const TColumnValue& v, TTournament&) {
             const QByteArray blob = ValueToBlob(v);
             TAvailabilityBytes b{};
-            // A short blob fills what it holds; the rest of the day stays clear.
-            std::copy_n(blob.constData(), std::min<qsizetype>(blob.size(), static_cast<qsizetype>(b.size())),
-                        reinterpret_cast<char*>(b.data()));
+            // A blob shorter than a day's bits is damage, not a day partly free: the file is refused.
+            if (blob.size() < static_cast<qsizetype>(b.size()))
+                throw EDatabaseError(QStringLiteral("Availability %1 holds %2 bytes of %3")
+                                         .arg(a.ID())
+                                         .arg(blob.size())
+                                         .arg(b.size())
+                                         .toStdString());
+            std::copy_n(blob.constData(), b.size(), reinterpret_cast<char*>(b.data()));
             a.AvailabilityBits = b;
         };
         return TTable<TAvailability>("availability", {
@@ -393,6 +399,9 @@ std::vector<TColumn<TPlayer>> TournamentTablesPersonColumns(std::vector<TColumn<
         FieldColumn<P>("weight", &P::Weight),
         FieldColumn<P>("weight2", &P::Weight2),
         FieldColumn<P>("weightchecked", &P::WeightChecked),
+        FieldColumn<P>("entryweight", &P::entryWeight),
+        FieldRefColumn<P>("location", &P::Location, &T::Locations),
+        FieldColumn<P>("quadplayer", &P::QuadPlayer),
         FieldColumn<P>("ranking1", &P::Ranking1),
         FieldColumn<P>("ranking2", &P::Ranking2),
         FieldColumn<P>("ranking3", &P::Ranking3),
@@ -534,6 +543,8 @@ const TTable<TPlayer>& TeamTable() {
         FieldColumn<TPlayer>("agegroup", &TPlayer::AgeGroup, 20),
         FieldColumn<TPlayer>("squadid", &TPlayer::SquadID, 50),
         FieldColumn<TPlayer>("nominationcode", &TPlayer::NominationCode, 50),
+        FieldColumn<TPlayer>("jugend", &TPlayer::Jugend, 50),
+        FieldColumn<TPlayer>("stamspeler", &TPlayer::StamSpeler, 50),
         FieldColumn<TPlayer>("discount", &TPlayer::Discount),
     }));
     return t;
@@ -561,6 +572,7 @@ const TTable<TPlayer>& PlayerTable() {
         FieldColumn<TPlayer>("entrydate", &TPlayer::EntryDate),
         FieldColumn<TPlayer>("phone", &TPlayer::PhoneHome, 30),
         FieldColumn<TPlayer>("memo", &TPlayer::Memo),
+        FieldColumn<TPlayer>("firstcheckin", &TPlayer::FirstCheckIn),
     }));
     return t;
 }

@@ -25,6 +25,15 @@ protected:
         FDm.Open(FFile);
         FDm.OpenTournament();
     }
+    // Closes the file and opens it again into a cleared model, whose load must fail and leave the
+    // module closed.
+    void ExpectReopenRefused() {
+        FDm.Close();
+        FT.Clear();
+        FDm.Open(FFile);
+        EXPECT_THROW(FDm.OpenTournament(), EDatabaseError);
+        EXPECT_FALSE(FDm.IsOpen());
+    }
     // A stored draw of a stored event.
     TDraw* AddStoredDraw() {
         TEvent* event = FT.Events().Add();

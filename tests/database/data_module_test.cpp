@@ -11,6 +11,14 @@ using namespace orvane;
 
 namespace {
 
+// A fresh tournament file changed by sql.
+void DataModuleFilesAltered(const QString& file, const char* sql) {
+    Tdm::CreateFile(file);
+    TSqliteDatabase db;
+    db.Open(file, false);
+    db.Execute(sql);
+}
+
 TEST_F(DataModule, EveryKindRoundTripsWithItsReferences) {
     TScoringFormat* format = FT.ScoringFormats().Add();
     format->SetName("Best of three");
@@ -231,6 +239,53 @@ TEST_F(DataModule, ThirdPlaceNodeIsAddedOnceToADrawWithAPlayOff) {
     EXPECT_EQ(third->Source2()->LoserTo(), third);
 }
 
+// The view layer builds a draw's views while the draw is still loading, from its linked nodes, the
+// repaired third-place node among them: once a draw, whether loaded alone or with the tournament.
+TEST_F(DataModule, DrawViewsAreBuiltFromTheLinkedNodesWhileTheDrawLoads) {
+    TDraw* draw = AddStoredDraw();
+    draw->SetDrawType(1);
+    draw->SetPlayOffSize(4);
+    draw->Save();
+    TMatch* final = nullptr;
+    for (int code : {1001, 2001, 2002}) {
+        TMatch* m = FT.Matches().Add();
+        m->SetDraw(draw);
+        m->SetPlanning(code);
+        if (final) {
+            m->SetWinnerTo(final);
+        } else {
+            final = m;
+        }
+        m->SetStoreDrawInfo(true);
+        m->Save();
+    }
+    AddStoredDraw();  // a draw without nodes gets its views too
+    struct Seen {
+        TDraw* Draw;
+        bool Loading;
+        int Nodes;
+        bool Linked;
+    };
+    std::vector<Seen> seen;
+    FDm.OnBuildDrawViews = [&seen](TDraw* d) {
+        const TMatch* semi = d->Matches().ItemByDrawPlanning(d->ID(), 2001);
+        seen.push_back({d, d->DrawLoading(), d->Matches().Count(), semi && semi->WinnerTo() && semi->LoserTo()});
+    };
+    FDm.LoadDraw(draw);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].Draw, draw);
+    EXPECT_TRUE(seen[0].Loading);
+    EXPECT_EQ(seen[0].Nodes, 4);  // the third-place node is there already
+    EXPECT_TRUE(seen[0].Linked);
+    EXPECT_FALSE(draw->DrawLoading());
+    seen.clear();
+    Reopen();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Nodes, 4);
+    EXPECT_EQ(seen[1].Nodes, 0);
+    EXPECT_TRUE(seen[0].Loading && seen[1].Loading);
+}
+
 // Draws of files older than 201102, and draws whose nodes all have round number 0, are numbered and
 // written as one round-number batch at load; other draws are only read.
 TEST_F(DataModule, OldOrUnnumberedDrawsAreNumberedAndSavedAtLoad) {
@@ -342,6 +397,44 @@ TEST(QueryBuilder, StatementTextsAreByteExact) {
               "UPDATE [entry] SET \r\n[Team1PenaltyPoints] = @Team1PenaltyPoints \r\nWHERE ([a] = @a) AND ([b] = @b) ;");
 }
 
+// The column cache belongs to the file open: a module that opens another file reads that file's
+// tables and columns and prepares its statements anew, so nothing of the first file is written to the
+// second, or back.
+TEST(DataModuleFiles, TheColumnCacheIsReadAgainForEveryFileOpened) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain.bkw");
+    const QString wider = dir.filePath("wider.bkw");
+    Tdm::CreateFile(plain);
+    DataModuleFilesAltered(wider, "ALTER TABLE event ADD COLUMN extra INTEGER");
+    TTournament t;
+    Tdm dm(t);
+    auto saveEvent = [&t, &dm](const char* name) {
+        TEvent* event = t.Events().Add();
+        event->SetName(name);
+        dm.SaveRecord(EventTable(), *event);
+    };
+    auto names = [](const QString& file) {
+        TSqliteDatabase db;
+        db.Open(file, false);
+        QStringList out;
+        auto q = db.Prepare("SELECT name FROM event ORDER BY id");
+        while (q.Step())
+            out << q.ColumnText(0);
+        return out;
+    };
+    dm.Open(wider);
+    EXPECT_EQ(dm.Schema().Table("event").OrvaneDBFields.count("extra"), 1u);
+    saveEvent("in wider");
+    dm.Open(plain);
+    EXPECT_EQ(dm.Schema().Table("event").OrvaneDBFields.count("extra"), 0u);
+    saveEvent("in plain");
+    dm.Open(wider);
+    saveEvent("in wider again");
+    dm.Close();
+    EXPECT_EQ(names(plain), QStringList{"in plain"});
+    EXPECT_EQ(names(wider), (QStringList{"in wider", "in wider again"}));
+}
+
 TEST_F(DataModule, SettingsEncodingsAndLookups) {
     TSettingsStore& s = FDm.Settings();
     s.SetSettingBool("ShowMatchNrsInDraws", true);
@@ -378,20 +471,25 @@ TEST(DataModuleFiles, FilesThatAreNotTournamentFilesAreRefusedUnchanged) {
         const char* name;
         std::function<void(const QString&)> make;
     };
+    // The files whose missing tables cannot be added keep a rollback journal: a refused file must not
+    // even have its journal mode changed. A table of the current kinds is missing in each, so that the
+    // refusal comes after a table was added in the same transaction.
     const std::vector<Case> cases = {
         {"text", [](const QString& f) { QFile q(f); q.open(QIODevice::WriteOnly); q.write(QByteArray(5000, 'x')); }},
         {"truncated", [](const QString& f) { Tdm::CreateFile(f); QFile q(f); q.resize(1024); }},
-        {"missing table", [](const QString& f) {
-             Tdm::CreateFile(f);
-             TSqliteDatabase db;
-             db.Open(f, false);
-             db.Execute("DROP TABLE link");
+        {"missing table", [](const QString& f) { DataModuleFilesAltered(f, "DROP TABLE link"); }},
+        {"missing column", [](const QString& f) { DataModuleFilesAltered(f, "ALTER TABLE draw DROP COLUMN showonttv"); }},
+        {"a missing table's name held by a view", [](const QString& f) {
+             DataModuleFilesAltered(f, "PRAGMA journal_mode=DELETE; DROP TABLE note; DROP TABLE submatch;"
+                                       "CREATE VIEW submatch AS SELECT 1 AS id;");
          }},
-        {"missing column", [](const QString& f) {
-             Tdm::CreateFile(f);
-             TSqliteDatabase db;
-             db.Open(f, false);
-             db.Execute("ALTER TABLE draw DROP COLUMN showonttv");
+        {"a missing table's name held by an index", [](const QString& f) {
+             DataModuleFilesAltered(f, "PRAGMA journal_mode=DELETE; DROP TABLE note; DROP TABLE submatch;"
+                                       "CREATE INDEX submatch ON player (name);");
+         }},
+        {"a table that cannot take its added columns", [](const QString& f) {
+             DataModuleFilesAltered(f, "PRAGMA journal_mode=DELETE; DROP TABLE note; DROP TABLE tournamentfile;"
+                                       "CREATE VIRTUAL TABLE tournamentfile USING fts5(id);");
          }},
     };
     for (const Case& c : cases) {
@@ -416,11 +514,7 @@ TEST_F(DataModule, ALoadErrorLeavesTheModuleClosedAndTheModelEmpty) {
     TEvent* event = FT.Events().Add();
     event->Save();
     FDm.Database().Execute("INSERT INTO draw (drawtype) VALUES (21)");
-    FDm.Close();
-    FT.Clear();
-    FDm.Open(FFile);
-    EXPECT_THROW(FDm.OpenTournament(), EDatabaseError);
-    EXPECT_FALSE(FDm.IsOpen());
+    ExpectReopenRefused();
     EXPECT_EQ(FT.Events().Count(), 0);
 }
 
@@ -448,10 +542,28 @@ TEST_F(DataModule, CreateDrawWritesTheSkeletonAndLoadDrawLinksIt) {
 
 TEST_F(DataModule, DrawWritersRaiseTheirErrorsAndRefuseUnsizableTypes) {
     TDraw* draw = AddStoredDraw();
-    draw->SetDrawType(5);
     draw->SetDrawSize(16);
-    EXPECT_THROW(FDm.ResizeDraw(draw), EDatabaseError);
+    // Types without a skeleton to resize to are refused before anything of the draw is touched.
     draw->SetDrawType(1);
+    FDm.CreateDraw(draw);
+    FDm.LoadDraw(draw);
+    const int64_t nodes = Scalar("SELECT count(*) FROM teammatch");
+    for (int type : {0, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+        SCOPED_TRACE(type);
+        draw->SetDrawType(type);
+        EXPECT_THROW(FDm.ResizeDraw(draw), EDatabaseError);
+        EXPECT_EQ(draw->Matches().Count(), nodes);
+    }
+    EXPECT_EQ(Scalar("SELECT count(*) FROM teammatch"), nodes);
+    // A consolation whose loser targets cannot be written leaves the main draw as it was, its
+    // consolation rows not added.
+    draw->SetDrawType(1);
+    draw->SetConsolation(1);
+    FDm.Database().Execute("CREATE TRIGGER refuse_vn BEFORE UPDATE OF vn ON teammatch BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    EXPECT_THROW(FDm.AddConsolation(draw), ESqliteError);
+    EXPECT_FALSE(FDm.Database().InTransaction());
+    EXPECT_EQ(Scalar("SELECT count(*) FROM teammatch"), nodes);
+    FDm.Database().Execute("DROP TRIGGER refuse_vn");
     FDm.Database().Execute("ALTER TABLE teammatch RENAME TO teammatch_gone");
     EXPECT_THROW(FDm.CreateDraw(draw), ESqliteError);
     EXPECT_FALSE(FDm.Database().InTransaction());

@@ -210,6 +210,11 @@ TEST_F(StoredRecordKinds, CoreKindsRoundTripColumnByColumn) {
     RoundTrip(LinkTable(), &TTournament::Links);
     RoundTrip(FixtureTemplateItemTable(), &TTournament::FixtureTemplateItems);
     RoundTrip(FixtureTable(), &TTournament::Fixtures);
+    RoundTrip(ScoringFormatTable(), &TTournament::ScoringFormats);
+    RoundTrip(CourtTypeTable(), &TTournament::CourtTypes);
+    RoundTrip(OfficialFunctionTable(), &TTournament::OfficialFunctions);
+    RoundTrip(DistrictTable(), &TTournament::Districts);
+    RoundTrip(FixtureTemplateTable(), &TTournament::FixtureTemplates);
 }
 
 // A fixture's rounds and their play times come back in their fixture, and a template's rows in theirs.
@@ -560,18 +565,25 @@ TEST_F(StoredRecordKinds, AFileWithoutTheirTablesGainsThemWhenOpened) {
     FT.Officials()[0]->Remarks = "kept";
     FT.Officials()[0]->Save();
     EXPECT_EQ(Scalar("SELECT count(*) FROM Official WHERE remarks = 'kept'"), 1);
-    // So are the node's, the club's and the stored files' later columns.
+    // So are the node's, the club's, the stored files', the players' and the teams' later columns.
+    const std::vector<std::pair<const char*, const char*>> later = {
+        {"teammatch", "livescore"}, {"club", "numcourts3"},   {"tournamentfile", "contents"},
+        {"player", "quadplayer"},   {"player", "firstcheckin"}, {"player", "location"},
+        {"team", "jugend"},         {"team", "entryweight"},
+    };
     FDm.Close();
     {
         TSqliteDatabase db;
         db.Open(FFile, false);
-        db.Execute("ALTER TABLE teammatch DROP COLUMN livescore; ALTER TABLE club DROP COLUMN numcourts3;"
-                   "ALTER TABLE tournamentfile DROP COLUMN contents;");
+        for (const auto& [table, column] : later)
+            db.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column).toUtf8().constData());
     }
     Reopen();
-    EXPECT_EQ(Scalar("SELECT count(*) FROM pragma_table_info('teammatch') WHERE name = 'livescore'"), 1);
-    EXPECT_EQ(Scalar("SELECT count(*) FROM pragma_table_info('club') WHERE name = 'numcourts3'"), 1);
-    EXPECT_EQ(Scalar("SELECT count(*) FROM pragma_table_info('tournamentfile') WHERE name = 'contents'"), 1);
+    for (const auto& [table, column] : later)
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE name = '%2'")
+                             .arg(table, column)),
+                  1)
+            << table << "." << column;
     // A table of the core that is missing is still refused.
     FDm.Close();
     {
@@ -652,6 +664,47 @@ TEST_F(DataModule, APlayersKZRAndUTRRecordsRoundTripWithThePlayer) {
     loaded->Delete();
     EXPECT_EQ(Scalar("SELECT count(*) FROM playerkzr"), 0);
     EXPECT_EQ(Scalar("SELECT count(*) FROM playerutr"), 0);
+}
+
+// Availability rows come back with their twelve bytes into the lists of the court, the location, the
+// player and the event they belong to; a row holding fewer bytes than a day's bits is damage, and the load fails.
+TEST_F(DataModule, AvailabilityJoinsItsOwnerAndAShortRowIsRefused) {
+    TLocation* location = FT.Locations().Add();
+    location->Save();
+    TCourt* court = FT.Courts().Add();
+    court->SetLocation(location);
+    court->Save();
+    TPlayer* player = FT.Players().Add();
+    player->SetPlayerType(1);
+    player->Save();
+    TEvent* event = FT.Events().Add();
+    event->Save();
+    const std::vector<std::pair<TAvailabilityObjectType, int>> owners = {
+        {aotCourt, court->ID()}, {aotLocation, location->ID()}, {aotPlayer, player->ID()}, {aotEvent, event->ID()}};
+    int n = 0;
+    for (const auto& [type, id] : owners) {
+        TAvailability* a = FT.Availabilities().Add();
+        a->SetObjectType(type);
+        a->SetObjectID(id);
+        a->SetDate(TDateTime::FromDate(2024, 5, 1 + n));
+        a->AvailabilityBits[0] = static_cast<uint8_t>(0x0f + n);
+        a->AvailabilityBits[11] = 0x80;
+        a->Save();
+        ++n;
+    }
+    Reopen();
+    TAvailabilityList* lists[] = {&FT.Courts()[0]->Availability(), &FT.Locations()[0]->Availability(),
+                                  &FT.Players()[0]->Availability(), &FT.Events()[0]->Availability()};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(lists[i]->Count(), 1);
+        const TAvailability* a = (*lists[i])[0];
+        EXPECT_EQ(a->AvailabilityBits[0], 0x0f + i);
+        EXPECT_EQ(a->AvailabilityBits[11], 0x80);
+        EXPECT_EQ(a->Date().Value, TDateTime::FromDate(2024, 5, 1 + i).Value);
+    }
+    FDm.Database().Execute("UPDATE availability SET availability = x'0f0000' WHERE objecttype = 3");
+    ExpectReopenRefused();
 }
 
 }  // namespace

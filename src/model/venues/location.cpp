@@ -64,16 +64,18 @@ void TLocation::Delete() {
             event->Location = nullptr;
             event->Save();
         }
-    for (TPlayer* player : t->Players()) {
-        bool changed = false;
-        for (TLocation** field : {&player->PreferredLocation1, &player->PreferredLocation2, &player->Location})
-            if (*field == this) {
-                *field = nullptr;
-                changed = true;
-            }
-        if (changed)
-            player->Save();
-    }
+    // Players and teams alike hold preferred and assigned venues.
+    for (TPlayers* people : {&t->Players(), &t->Teams()})
+        for (TPlayer* player : *people) {
+            bool changed = false;
+            for (TLocation** field : {&player->PreferredLocation1, &player->PreferredLocation2, &player->Location})
+                if (*field == this) {
+                    *field = nullptr;
+                    changed = true;
+                }
+            if (changed)
+                player->Save();
+        }
     for (TClub* club : t->Clubs())
         if (club->Location == this) {
             club->Location = nullptr;

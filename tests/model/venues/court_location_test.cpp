@@ -125,6 +125,10 @@ protected:
         Team->PreferredLocation1 = Hall;
         Team->PreferredLocation2 = Other;
         Team->Location = Hall;
+        TeamRecord = T.Teams().Add();
+        TeamRecord->SetPlayerType(2);
+        TeamRecord->PreferredLocation2 = Hall;
+        TeamRecord->Location = Hall;
         Club = T.Clubs().Add();
         Club->Location = Hall;
         T.SetLocationFilter(Hall);
@@ -167,6 +171,7 @@ protected:
     TTournamentSchedule* Row = nullptr;
     TEvent* Event = nullptr;
     TPlayer* Team = nullptr;
+    TPlayer* TeamRecord = nullptr;  // a record of the team collection
     TClub* Club = nullptr;
 };
 
@@ -232,6 +237,8 @@ TEST_F(Referrers, DeletingALocationFreesEveryReferenceToIt) {
     EXPECT_EQ(Team->PreferredLocation1, nullptr);
     EXPECT_EQ(Team->PreferredLocation2, Other);
     EXPECT_EQ(Team->Location, nullptr);
+    EXPECT_EQ(TeamRecord->PreferredLocation2, nullptr);
+    EXPECT_EQ(TeamRecord->Location, nullptr);
     EXPECT_EQ(Club->Location, nullptr);
     ExpectNoCourtReferences(c1);
     ExpectNoCourtReferences(c2);
