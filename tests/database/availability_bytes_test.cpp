@@ -43,8 +43,6 @@ TEST_F(AvailabilityBytes, QuarterHoursAreStoredAsTheirBytesAndReadBack) {
 }
 
 TEST_F(AvailabilityBytes, ReloadedRecordsAreLinkedToTheirObjects) {
-    GTEST_SKIP() << "loading a file links no availability record to its object: the court, location, "
-                    "player and event availability lists stay empty after reopening";
     TCourt* court = FT.Courts().Add();
     court->Save();
     TLocation* location = FT.Locations().Add();
