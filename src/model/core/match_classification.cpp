@@ -206,7 +206,12 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
     std::array<bool, 3> mainChanged{}, mainReceived{}, filteredReceived{};
     // Lists put in order by insertion: [i][0] the main list, [i][1] its twin.
     std::array<std::array<bool, 2>, 3> done{};
-    {
+    std::size_t listed = 0;
+    for (TMatchList* list : main)
+        listed += static_cast<std::size_t>(list->Count());
+    // Each batch match is looked up in each list by its address: for a batch that is a large share of the
+    // lists, one pass over each list in its order costs less.
+    if (moving.size() <= 8 || moving.size() * 8 <= listed) {
         std::vector<TMatch*> batchMatches;
         batchMatches.reserve(moving.size());
         for (const TMovingMatch& mm : moving)

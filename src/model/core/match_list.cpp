@@ -317,41 +317,44 @@ bool SameMatchKeys(const TMatchKeys& a, const TMatchKeys& b, unsigned needs) {
 
 }  // namespace
 
-// The places of kept key records by match address: a flat table probed linearly, with removal by
-// shifting back the entries behind, so that no tombstones pile up.
-class TMatchKeyPlaces {
+// The kept key records of a list's matches by match address: a flat table probed linearly that holds
+// the records themselves, so that finding one costs one look at memory, with removal by shifting back
+// the entries behind, so that no tombstones pile up.
+class TMatchKeyTable {
 public:
-    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
     void Reset(std::size_t count) {
         FBits = 4;
-        while ((std::size_t{1} << FBits) < 2 * count + 2)
+        while ((std::size_t{1} << FBits) < count + count / 2 + 2)
             ++FBits;
-        FSlots.assign(std::size_t{1} << FBits, TSlot{});
+        FSlots.assign(std::size_t{1} << FBits, TMatchKeys{});
         FCount = 0;
     }
-    std::uint32_t Find(const TMatch* match) const {
+    std::size_t Count() const { return FCount; }
+    const TMatchKeys* Find(const TMatch* match) const {
         if (FSlots.empty())
-            return kNone;
+            return nullptr;
         for (std::size_t h = Home(match);; h = Next(h)) {
-            const TSlot& slot = FSlots[h];
+            const TMatchKeys& slot = FSlots[h];
             if (slot.Match == match)
-                return slot.Place;
+                return &slot;
             if (!slot.Match)
-                return kNone;
+                return nullptr;
         }
     }
-    void Put(const TMatch* match, std::uint32_t place) {
-        if (2 * (FCount + 1) > FSlots.size())
+    // Asks for the memory where the match's record is looked for.
+    void Prefetch(const TMatch* match) const {
+        if (!FSlots.empty())
+            __builtin_prefetch(&FSlots[Home(match)]);
+    }
+    void Put(const TMatchKeys& keys) {
+        if (3 * (FCount + 1) > 2 * FSlots.size())
             Grow();
-        for (std::size_t h = Home(match);; h = Next(h)) {
-            TSlot& slot = FSlots[h];
-            if (!slot.Match) {
-                slot = {match, place};
+        for (std::size_t h = Home(keys.Match);; h = Next(h)) {
+            TMatchKeys& slot = FSlots[h];
+            if (!slot.Match)
                 ++FCount;
-                return;
-            }
-            if (slot.Match == match) {
-                slot.Place = place;
+            if (!slot.Match || slot.Match == keys.Match) {
+                slot = keys;
                 return;
             }
         }
@@ -366,7 +369,7 @@ public:
             hole = Next(hole);
         }
         for (std::size_t j = Next(hole);; j = Next(j)) {
-            const TSlot& slot = FSlots[j];
+            const TMatchKeys& slot = FSlots[j];
             if (!slot.Match)
                 break;
             // An entry may fill the hole when its home does not lie in (hole, j], cyclically.
@@ -377,103 +380,80 @@ public:
                 hole = j;
             }
         }
-        FSlots[hole] = TSlot{};
+        FSlots[hole] = TMatchKeys{};
         --FCount;
     }
+    std::vector<TMatchKeys>& Slots() { return FSlots; }
 
 private:
-    struct TSlot {
-        const TMatch* Match = nullptr;
-        std::uint32_t Place = 0;
-    };
     std::size_t Home(const TMatch* match) const {
         const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(match));
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - FBits));
     }
     std::size_t Next(std::size_t h) const { return (h + 1) & (FSlots.size() - 1); }
     void Grow() {
-        std::vector<TSlot> old;
+        std::vector<TMatchKeys> old;
         old.swap(FSlots);
-        Reset(FCount + 1 > old.size() ? FCount + 1 : old.size());
-        for (const TSlot& slot : old)
+        Reset(2 * FCount + 2);
+        for (const TMatchKeys& slot : old)
             if (slot.Match)
-                Put(slot.Match, slot.Place);
+                Put(slot);
     }
     unsigned FBits = 4;
-    std::vector<TSlot> FSlots;
+    std::vector<TMatchKeys> FSlots;
     std::size_t FCount = 0;
 };
 
 // The key records of the matches of a list in a known strict order, as its last sort or update took
-// them: a pool in no particular order (records of matches taken out stay behind until the pool is
-// rebuilt) and the place of each listed match's record in it.
+// them. A sort hands its records over as they are; the table is filled when first needed.
 struct TMatchListKeptKeys {
     unsigned Needs = 0;
-    std::vector<TMatchKeys> Pool;
-    std::deque<TMatchTexts> Texts;  // the texts the pool's records point to; a deque keeps them in place
-    TMatchKeyPlaces Places;
-    bool PlacesBuilt = false;
-    std::size_t Live = 0;  // records of listed matches
+    std::vector<TMatchKeys> Staged;  // the records of the last sort, before the table is filled
+    std::deque<TMatchTexts> Texts;   // the texts the records point to; a deque keeps them in place
+    TMatchKeyTable Table;
+    bool Built = false;
 
     void Clear() {
-        Pool.clear();
+        Staged.clear();
         Texts.clear();
-        PlacesBuilt = false;
-        Live = 0;
+        Table.Reset(0);
+        Built = false;
     }
-    // The records of a sort, one per listed match.
+    std::size_t Live() const { return Built ? Table.Count() : Staged.size(); }
     void Take(unsigned needs, std::vector<TMatchKeys>&& records, std::deque<TMatchTexts>&& texts) {
         Needs = needs;
-        Pool = std::move(records);
+        Staged = std::move(records);
         Texts = std::move(texts);
-        PlacesBuilt = false;
-        Live = Pool.size();
+        Built = false;
     }
-    void BuildPlaces() {
-        if (PlacesBuilt)
+    // Fills the table; records of a match listed twice fall together, so that the count tells.
+    void Build() {
+        if (Built)
             return;
-        Places.Reset(Pool.size());
-        for (std::size_t i = 0; i < Pool.size(); ++i)
-            if (Pool[i].Match)
-                Places.Put(Pool[i].Match, static_cast<std::uint32_t>(i));
-        PlacesBuilt = true;
+        Table.Reset(Staged.size());
+        for (const TMatchKeys& k : Staged)
+            Table.Put(k);
+        Staged.clear();
+        Staged.shrink_to_fit();
+        Built = true;
     }
-    // The record of a listed match; none for a match not listed. BuildPlaces first.
-    const TMatchKeys* Find(const TMatch* match) const {
-        const std::uint32_t place = Places.Find(match);
-        return place == TMatchKeyPlaces::kNone ? nullptr : &Pool[place];
-    }
+    const TMatchKeys* Find(const TMatch* match) const { return Table.Find(match); }
     void Add(const TMatchKeys& keys) {
         TMatchKeys k = keys;
         if (Needs & kTextNeeds)
             k.Texts = &Texts.emplace_back(*keys.Texts);
-        Places.Put(k.Match, static_cast<std::uint32_t>(Pool.size()));
-        Pool.push_back(k);
-        ++Live;
+        Table.Put(k);
     }
-    void Remove(const TMatch* match) {
-        const std::uint32_t place = Places.Find(match);
-        if (place == TMatchKeyPlaces::kNone)
+    void Remove(const TMatch* match) { Table.Erase(match); }
+    // Drops the texts of matches taken out when they are more than those of the listed ones.
+    void CompactTexts() {
+        if (!(Needs & kTextNeeds) || Texts.size() <= 2 * Table.Count() + 64)
             return;
-        Places.Erase(match);
-        Pool[place].Match = nullptr;
-        --Live;
-    }
-    // The records of the listed matches in list order, when those taken out have left too many behind.
-    void Compact(const std::vector<TMatch*>& items) {
-        if (Pool.size() <= 2 * Live + 64)
-            return;
-        std::vector<TMatchKeys> pool;
         std::deque<TMatchTexts> texts;
-        pool.reserve(items.size());
-        for (const TMatch* m : items) {
-            TMatchKeys k = *Find(m);
-            if (Needs & kTextNeeds)
+        for (TMatchKeys& k : Table.Slots())
+            if (k.Match)
                 k.Texts = &texts.emplace_back(*k.Texts);
-            pool.push_back(k);
-        }
-        Take(Needs, std::move(pool), std::move(texts));
-        BuildPlaces();
+        Texts.swap(texts);
     }
 };
 
@@ -806,10 +786,10 @@ TMatchListKeptKeys* TMatchList::HeldKeptKeys() const {
     TMatchListKeptKeys* kept = FKept.Keys.get();
     const TOrderState& state = FOrderState;
     if (!kept || !state.Strict || state.Order != static_cast<int>(FMatchSort) || state.Ascending != FSortAscending ||
-        state.Generation != FGeneration || kept->Live != FItems.size())
+        state.Generation != FGeneration || kept->Live() != FItems.size())
         return nullptr;
-    kept->BuildPlaces();
-    return kept;
+    kept->Build();
+    return kept->Live() == FItems.size() ? kept : nullptr;
 }
 
 bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::vector<char>& belongs, bool& erased,
@@ -849,7 +829,19 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
     std::deque<TMatchTexts> freshTexts;
     std::vector<TMatchKeys> fresh;
     std::vector<TMatchKeys> outs;
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < moving.size(); ++i) {
+        // The look-ups lie apart in memory: asking a few ahead hides most of the waits on them.
+        if (i + kAhead < moving.size()) {
+            const TMatch* ahead = moving[i + kAhead];
+            kept->Table.Prefetch(ahead);
+            if (belongs[i + kAhead]) {
+                if (source)
+                    source->Table.Prefetch(ahead);
+                else
+                    PrefetchMatchRecord(ahead);
+            }
+        }
         TMatch* m = moving[i];
         const TMatchKeys* stored = kept->Find(m);
         if (stored)
@@ -926,25 +918,18 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
             FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(at), k.Match);
             kept->Add(k);
         }
-        kept->Compact(FItems);
+        kept->CompactTexts();
     } else {
         // Many changes: the matches that stay and the sorted new ones merged in one pass.
         for (const TMatchKeys& k : outs)
             kept->Remove(k.Match);
         std::vector<TMatch*> merged;
-        std::vector<TMatchKeys> pool;
-        std::deque<TMatchTexts> texts;
         merged.reserve(FItems.size() + fresh.size());
-        pool.reserve(FItems.size() + fresh.size());
-        auto putKeys = [&](const TMatchKeys& k) {
-            merged.push_back(k.Match);
-            pool.push_back(k);
-            if (needs & kTextNeeds)
-                pool.back().Texts = &texts.emplace_back(*k.Texts);
-        };
         std::size_t j = 0;
-        for (TMatch* m : FItems) {
-            const TMatchKeys* k = kept->Find(m);
+        for (std::size_t p = 0; p < FItems.size(); ++p) {
+            if (p + kAhead < FItems.size())
+                kept->Table.Prefetch(FItems[p + kAhead]);
+            const TMatchKeys* k = kept->Find(FItems[p]);
             if (!k)
                 continue;
             for (; j < fresh.size(); ++j) {
@@ -953,15 +938,16 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
                     return giveUp();
                 if (c > 0)
                     break;
-                putKeys(fresh[j]);
+                merged.push_back(fresh[j].Match);
             }
-            putKeys(*k);
+            merged.push_back(FItems[p]);
         }
         for (; j < fresh.size(); ++j)
-            putKeys(fresh[j]);
+            merged.push_back(fresh[j].Match);
+        for (const TMatchKeys& k : fresh)
+            kept->Add(k);
+        kept->CompactTexts();
         FItems.swap(merged);
-        kept->Take(needs, std::move(pool), std::move(texts));
-        kept->BuildPlaces();
     }
     state.Sport = sport;
     state.Rounds = rounds;
