@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -209,34 +211,39 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
     std::size_t listed = 0;
     for (TMatchList* list : main)
         listed += static_cast<std::size_t>(list->Count());
-    // Each batch match is looked up in each list by its address: for a batch that is a large share of the
-    // lists, one pass over each list in its order costs less.
-    if (moving.size() <= 8 || moving.size() * 8 <= listed) {
-        std::vector<TMatch*> batchMatches;
-        batchMatches.reserve(moving.size());
-        for (const TMovingMatch& mm : moving)
-            batchMatches.push_back(mm.Match);
-        std::vector<char> here(moving.size());
-        for (std::size_t i = 0; i < 3; ++i)
-            for (int f = 0; f < 2; ++f) {
-                const bool isFiltered = f == 1;
-                bool received = false;
-                for (std::size_t k = 0; k < moving.size(); ++k) {
-                    here[k] = belongs(moving[k], i, isFiltered);
-                    received = received || here[k];
-                }
-                bool erased = false;
-                TMatchList& list = isFiltered ? *filtered[i] : *main[i];
-                const TMatchList* keysFrom = isFiltered && done[i][0] ? main[i] : nullptr;
-                const bool inOrder = list.ReplaceInOrder(batchMatches, here, erased, keysFrom);
-                if (erased || (!isFiltered && received))
-                    mainChanged[i] = true;
-                if (!isFiltered && received)
-                    mainReceived[i] = true;
-                if (inOrder)
-                    done[i][static_cast<std::size_t>(f)] = true;
+    // A few matches are looked up in each list by address; for a batch that is a large share of the
+    // lists, one pass over each list in its order finds whether it stays in order.
+    const bool few = moving.size() <= 8 || moving.size() * 8 <= listed;
+    std::vector<TMatch*> batchMatches;
+    batchMatches.reserve(moving.size());
+    for (const TMovingMatch& mm : moving)
+        batchMatches.push_back(mm.Match);
+    const std::function<std::ptrdiff_t(const TMatch*)> placeOf = [&movingIndex](const TMatch* m) {
+        const std::size_t* place = movingIndex.Find(m);
+        return place ? static_cast<std::ptrdiff_t>(*place) : std::ptrdiff_t{-1};
+    };
+    std::vector<char> here(moving.size());
+    for (std::size_t i = 0; i < 3; ++i)
+        for (int f = 0; f < 2; ++f) {
+            const bool isFiltered = f == 1;
+            bool received = false;
+            for (std::size_t k = 0; k < moving.size(); ++k) {
+                here[k] = belongs(moving[k], i, isFiltered);
+                received = received || here[k];
             }
-    }
+            bool erased = false;
+            TMatchList& list = isFiltered ? *filtered[i] : *main[i];
+            const TMatchList* keysFrom = isFiltered && done[i][0] ? main[i] : nullptr;
+            const bool inOrder = few ? list.ReplaceInOrder(batchMatches, here, erased, keysFrom)
+                                     : list.KeepsOrderThroughBatch(batchMatches, here, placeOf, keysFrom, erased);
+            // A list that tried may have lost batch matches already.
+            if (erased || (inOrder && !isFiltered && received))
+                mainChanged[i] = true;
+            if (inOrder && !isFiltered && received)
+                mainReceived[i] = true;
+            if (inOrder)
+                done[i][static_cast<std::size_t>(f)] = true;
+        }
     // Per list: the list as it was with the moving matches taken out and those that belong appended
     // (the order the quicksort starts from), and the list with those that stay left in place.
     std::array<std::array<std::vector<TMatch*>, 2>, 3> kept, inPlace;

@@ -412,8 +412,13 @@ struct TMatchListKeptKeys {
     std::deque<TMatchTexts> Texts;   // the texts the records point to; a deque keeps them in place
     TMatchKeyTable Table;
     bool Built = false;
+    // The keys of a batch's matches by their place in it, taken by a list for its twin.
+    std::vector<TMatchKeys> BatchKeys;
+    std::deque<TMatchTexts> BatchTexts;
+    const void* Batch = nullptr;
 
     void Clear() {
+        Batch = nullptr;
         Staged.clear();
         Texts.clear();
         Table.Reset(0);
@@ -428,6 +433,7 @@ struct TMatchListKeptKeys {
     }
     // Fills the table; records of a match listed twice fall together, so that the count tells.
     void Build() {
+        Batch = nullptr;
         if (Built)
             return;
         Table.Reset(Staged.size());
@@ -481,11 +487,20 @@ bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, const std::vector<T
         records.push_back(MakeKeys(items[i], needs, texts.empty() ? nullptr : &texts[i]));
     }
     const int rounds = ChainHasTime(keys) ? RoundsOfKeys(records) : 0;
-    auto noteLeft = [&](bool strict) {
+    // The records are kept in list order: `sorted` gives that order where the sort changed it.
+    auto noteLeft = [&](bool strict, const std::vector<const TMatchKeys*>* sorted = nullptr) {
         note->Strict = strict && rounds != 2;
         note->Rounds = rounds;
-        if (kept && note->Strict)
+        if (kept && note->Strict) {
+            if (sorted) {
+                std::vector<TMatchKeys> inOrder;
+                inOrder.reserve(sorted->size());
+                for (const TMatchKeys* k : *sorted)
+                    inOrder.push_back(*k);
+                records.swap(inOrder);
+            }
             kept->Take(needs, std::move(records), std::move(texts));
+        }
         return strict;
     };
     if (items.size() < 2)
@@ -502,7 +517,7 @@ bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, const std::vector<T
         if (MatchKeysInStrictOrder(order, compare)) {
             for (std::size_t i = 0; i < order.size(); ++i)
                 items[i] = order[i]->Match;
-            return noteLeft(true);
+            return noteLeft(true, &order);
         }
         for (std::size_t i = 0; i < records.size(); ++i)
             order[i] = &records[i];
@@ -514,7 +529,7 @@ bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, const std::vector<T
     PivotFollowingQuickSort(order, [&](const TMatchKeys* a, const TMatchKeys* b) { return compare(*a, *b); });
     for (std::size_t i = 0; i < order.size(); ++i)
         items[i] = order[i]->Match;
-    return noteLeft(MatchKeysInStrictOrder(order, compare));
+    return noteLeft(MatchKeysInStrictOrder(order, compare), &order);
 }
 
 // The chains of the orders that Sort applies.
@@ -955,27 +970,110 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
     return true;
 }
 
+bool TMatchList::KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, const std::vector<char>& belongs,
+                                        const std::function<std::ptrdiff_t(const TMatch*)>& placeOf,
+                                        const TMatchList* keysFrom, bool& erased) {
+    erased = false;
+    TMatchListKeptKeys* kept = FKept.Keys.get();
+    if (kept)
+        kept->Batch = nullptr;
+    const TOrderState& state = FOrderState;
+    if (!kept || kept->Built || !state.Strict || state.Order != static_cast<int>(FMatchSort) ||
+        state.Ascending != FSortAscending || state.Generation != FGeneration || kept->Staged.size() != FItems.size())
+        return false;
+    const std::vector<TChainKey>& chain = MatchSortChain(FMatchSort, state.Sport);
+    const unsigned needs = NeedsOfChain(chain);
+    if (needs != kept->Needs)
+        return false;
+    // The batch's keys once: from the list given when it took them for this batch, else read here.
+    const std::vector<TMatchKeys>* batchKeys = nullptr;
+    if (keysFrom && keysFrom->FMatchSort == FMatchSort && keysFrom->FSortAscending == FSortAscending &&
+        keysFrom->FOrderState.Sport == state.Sport) {
+        const TMatchListKeptKeys* source = keysFrom->FKept.Keys.get();
+        if (source && source->Batch == moving.data() && source->Needs == needs && source->BatchKeys.size() == moving.size())
+            batchKeys = &source->BatchKeys;
+    }
+    std::size_t entering = 0;
+    for (char b : belongs)
+        entering += b ? 1 : 0;
+    if (!batchKeys) {
+        kept->BatchKeys.assign(moving.size(), TMatchKeys{});
+        kept->BatchTexts.clear();
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            if (i + kKeyPrefetchAhead < moving.size() && belongs[i + kKeyPrefetchAhead])
+                PrefetchMatchRecord(moving[i + kKeyPrefetchAhead]);
+            if (belongs[i])
+                kept->BatchKeys[i] =
+                    MakeKeys(moving[i], needs, (needs & kTextNeeds) ? &kept->BatchTexts.emplace_back() : nullptr);
+        }
+        kept->Batch = moving.data();
+        batchKeys = &kept->BatchKeys;
+    }
+    std::size_t stayed = 0;
+    for (std::size_t p = 0; p < FItems.size(); ++p) {
+        const std::ptrdiff_t place = placeOf(FItems[p]);
+        if (place < 0)
+            continue;
+        erased = true;
+        const auto i = static_cast<std::size_t>(place);
+        if (!belongs[i] || !SameMatchKeys(kept->Staged[p], (*batchKeys)[i], needs))
+            return false;
+        ++stayed;
+    }
+    if (stayed != entering)
+        return false;
+    FLastSortStrict = true;
+    return true;
+}
+
 void TMatchList::TakeOrderStateOf(const TMatchList& main) {
     FOrderState = TOrderState();
     if (main.FMatchSort != FMatchSort || main.FSortAscending != FSortAscending)
         return;
-    const TMatchListKeptKeys* source = main.HeldKeptKeys();
-    if (!source)
+    const TMatchListKeptKeys* held = main.FKept.Keys.get();
+    const TOrderState& mainState = main.FOrderState;
+    if (!held || !mainState.Strict || mainState.Order != static_cast<int>(main.FMatchSort) ||
+        mainState.Generation != main.FGeneration)
         return;
-    TMatchListKeptKeys* kept = KeptKeysFor(static_cast<int>(FMatchSort));
+    const unsigned needs = held->Needs;
     std::vector<TMatchKeys> pool;
     std::deque<TMatchTexts> texts;
     pool.reserve(FItems.size());
-    for (const TMatch* m : FItems) {
-        const TMatchKeys* k = source->Find(m);
-        if (!k)
-            return;
-        pool.push_back(*k);
-        if (source->Needs & kTextNeeds)
-            pool.back().Texts = &texts.emplace_back(*k->Texts);
+    auto take = [&](const TMatchKeys& k) {
+        pool.push_back(k);
+        if (needs & kTextNeeds)
+            pool.back().Texts = &texts.emplace_back(*k.Texts);
+    };
+    // The twin's matches as a part of main's in main's order: main's records in list order give theirs.
+    bool walked = false;
+    if (!held->Built && held->Staged.size() == main.FItems.size()) {
+        std::size_t j = 0;
+        walked = true;
+        for (std::size_t p = 0; p < main.FItems.size() && walked; ++p) {
+            if (held->Staged[p].Match != main.FItems[p])
+                walked = false;
+            else if (j < FItems.size() && FItems[j] == main.FItems[p]) {
+                take(held->Staged[p]);
+                ++j;
+            }
+        }
+        walked = walked && j == FItems.size();
     }
-    kept->Take(source->Needs, std::move(pool), std::move(texts));
-    FOrderState = main.FOrderState;
+    if (!walked) {
+        pool.clear();
+        texts.clear();
+        const TMatchListKeptKeys* source = main.HeldKeptKeys();
+        if (!source)
+            return;
+        for (const TMatch* m : FItems) {
+            const TMatchKeys* k = source->Find(m);
+            if (!k)
+                return;
+            take(*k);
+        }
+    }
+    KeptKeysFor(static_cast<int>(FMatchSort))->Take(needs, std::move(pool), std::move(texts));
+    FOrderState = mainState;
     FOrderState.Generation = FGeneration;
 }
 

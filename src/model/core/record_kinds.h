@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <cstdint>
@@ -679,6 +681,13 @@ public:
     // up to date with the same batch, the batch's keys are taken from that list's kept keys.
     bool ReplaceInOrder(const std::vector<TMatch*>& moving, const std::vector<char>& belongs, bool& erased,
                         const TMatchList* keysFrom = nullptr);
+    // For a batch that is a large share of the list, in one pass over the list and the keys kept in its
+    // order: true when every batch match listed here still belongs here with the same keys and no other
+    // batch match belongs here, so that the list is in order as it is. `placeOf` gives a match's place in
+    // `moving`, or -1 for a match not in the batch; `keysFrom` as for ReplaceInOrder.
+    bool KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, const std::vector<char>& belongs,
+                                const std::function<std::ptrdiff_t(const TMatch*)>& placeOf,
+                                const TMatchList* keysFrom, bool& erased);
     // For a twin just filled with a subset of `main` in main's order: it knows main's order as its own.
     void TakeOrderStateOf(const TMatchList& main);
 
