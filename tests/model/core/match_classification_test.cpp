@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace orvane;
 
@@ -413,7 +414,7 @@ TEST_F(Classification, SingleMatchCommitsKeepTheOrderOfTheFullWay) {
             TMatch* m = matches[static_cast<std::size_t>(step.Match)];
             std::array<std::vector<TMatch*>, 6> before;
             for (std::size_t l = 0; l < lists.size(); ++l)
-                before[l] = lists[l]->Items();
+                before[l] = std::as_const(*lists[l]).Items();
             m->SetPlayTime(step.Hour >= 0 ? At(5, 1, step.Hour, 0) : TDateTime());
             if (step.Finish)
                 m->SetWinner(1);
@@ -434,7 +435,7 @@ TEST_F(Classification, SingleMatchCommitsKeepTheOrderOfTheFullWay) {
                     return std::find(items.begin(), items.end(), m) != items.end();
                 };
                 const bool touched = contains(before[i]) || contains(before[i + 3]) || i == cls;
-                EXPECT_EQ(lists[l]->Items(), FullWayList(*lists[l], before[l], {m}, belongs ? std::vector<TMatch*>{m}
+                EXPECT_EQ(std::as_const(*lists[l]).Items(), FullWayList(*lists[l], before[l], {m}, belongs ? std::vector<TMatch*>{m}
                                                                                             : std::vector<TMatch*>{},
                                                          inBatch ? touched : belongs));
             }
@@ -500,7 +501,7 @@ TEST_F(Classification, BatchCommitsKeepTheOrderOfTheFullWay) {
             SCOPED_TRACE(b);
             std::array<std::vector<TMatch*>, 6> before;
             for (std::size_t l = 0; l < lists.size(); ++l)
-                before[l] = lists[l]->Items();
+                before[l] = std::as_const(*lists[l]).Items();
             std::vector<TMatch*> batch;
             for (const TBatchCaseChange& change : c.Batches[b]) {
                 TMatch* m = matches[static_cast<std::size_t>(change.Match)];
@@ -532,7 +533,7 @@ TEST_F(Classification, BatchCommitsKeepTheOrderOfTheFullWay) {
                         entering.push_back(m);
                     touched = touched || cls == i || std::find(before[i].begin(), before[i].end(), m) != before[i].end();
                 }
-                EXPECT_EQ(lists[l]->Items(), FullWayList(*lists[l], before[l], batch, entering, touched));
+                EXPECT_EQ(std::as_const(*lists[l]).Items(), FullWayList(*lists[l], before[l], batch, entering, touched));
             }
         }
         t.SetCourtFilter(nullptr);
@@ -551,7 +552,9 @@ TEST_F(Classification, ListsChangedBehindTheirOrderAreSortedInFull) {
         matches.back()->SetPlayTime(At(5, 1, 9 + i, 0));
     }
     T.ClassifyAllMatches();
-    const std::vector<TMatch*> sorted = T.ScheduledMatches.Items();
+    // Reading the items through a const list leaves its order standing.
+    const TMatchList& scheduled = T.ScheduledMatches;
+    const std::vector<TMatch*> sorted = scheduled.Items();
     const std::vector<std::function<void(TMatchList&)>> changes{
         [](TMatchList& list) { std::reverse(list.Items().begin(), list.Items().end()); },
         [](TMatchList& list) { list.Exchange(0, 5); },
@@ -565,16 +568,14 @@ TEST_F(Classification, ListsChangedBehindTheirOrderAreSortedInFull) {
         SCOPED_TRACE(c);
         changes[c](T.ScheduledMatches);
         T.ClassifyMatch(matches[2]);
-        std::vector<TMatch*> expected = T.ScheduledMatches.Items();
-        std::sort(expected.begin(), expected.end(), [](TMatch* a, TMatch* b) { return a->ID() < b->ID(); });
-        EXPECT_EQ(T.ScheduledMatches.Items(), expected);
-        // A small batch now takes the list as in order again, and still gives the full sort.
+        EXPECT_EQ(scheduled.Items(), sorted);
+        // Small commits now take the list as in order again, and still give the full sort.
         matches[2]->SetPlayTime(At(5, 1, 20, 0));
         T.ClassifyMatch(matches[2]);
-        EXPECT_EQ(T.ScheduledMatches.Items().back(), matches[2]);
+        EXPECT_EQ(scheduled.Items().back(), matches[2]);
         matches[2]->SetPlayTime(At(5, 1, 11, 0));
         T.ClassifyMatch(matches[2]);
-        EXPECT_EQ(T.ScheduledMatches.Items(), sorted);
+        EXPECT_EQ(scheduled.Items(), sorted);
     }
 }
 
