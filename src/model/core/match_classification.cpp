@@ -234,6 +234,10 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
             bool erased = false;
             TMatchList& list = isFiltered ? *filtered[i] : *main[i];
             const TMatchList* keysFrom = isFiltered && done[i][0] ? main[i] : nullptr;
+            // A twin in its main list's order whose main list did not stay in order follows it the full way.
+            if (!few && isFiltered && !done[i][0] && list.MatchSort() == main[i]->MatchSort() &&
+                list.SortAscending() == main[i]->SortAscending())
+                continue;
             const bool inOrder = few ? list.ReplaceInOrder(batchMatches, here, erased, keysFrom)
                                      : list.KeepsOrderThroughBatch(batchMatches, here, placeOf, keysFrom, erased);
             // A list that tried may have lost batch matches already.
