@@ -997,6 +997,20 @@ bool TMatchList::KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, cons
     for (char b : belongs)
         entering += b ? 1 : 0;
     if (!batchKeys) {
+        // A list whose batch matches mostly changed fails on a few spread over it: those are tried first.
+        constexpr std::size_t kProbes = 16;
+        for (std::size_t j = 0; j < kProbes && !FItems.empty(); ++j) {
+            const std::size_t p = j * FItems.size() / kProbes;
+            const std::ptrdiff_t place = placeOf(FItems[p]);
+            if (place < 0)
+                continue;
+            const auto i = static_cast<std::size_t>(place);
+            if (!belongs[i])
+                return false;
+            TMatchTexts texts;
+            if (!SameMatchKeys(kept->Staged[p], MakeKeys(moving[i], needs, &texts), needs))
+                return false;
+        }
         kept->BatchKeys.assign(moving.size(), TMatchKeys{});
         kept->BatchTexts.clear();
         for (std::size_t i = 0; i < moving.size(); ++i) {
