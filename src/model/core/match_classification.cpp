@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -172,13 +174,14 @@ void TTournament::ClassifyMatches(TMatchList& matches) {
     ReclassifyMatches(std::vector<TMatch*>(matches.Items()), true);
 }
 
-// A batch of k matches, few against the n listed: each list takes them out and puts back those that
-// belong by binary search, O(k log n) comparisons and one move of the list, where that provably gives
-// the order a full sort gives (the list strictly in its order, and so after the insertion). Other
-// lists, and larger batches, go the full way: the matches taken out of all six lists in one pass a
-// list, those that belong appended, and each changed list sorted once, O(n + k) for the moves and
-// O(n log n) for the sorts. A list whose order is strict is first tried with the matches that stay in
-// it left in their places: when their keys did not change, the list is found in order in one pass.
+// Each list that is strictly in its order keeps the keys of its matches, so that a batch of k matches
+// reads only those k: a match whose keys and list did not change needs nothing (a batch of unchanged
+// matches costs one pass over the batch), the others leave and enter by binary search on the kept
+// keys, O(k log n), or, when they are many, are sorted and merged in one pass; a twin takes the keys
+// from its main list. Where that cannot give the order a full sort gives (level matches, a mix of
+// matches with and without an order-of-play round) the list goes the full way: the matches taken out
+// in one pass, those that belong appended, and the list sorted once, first with the matches that stay
+// left in their places, which a strict order finds in one pass.
 void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool batch) {
     std::array<TMatchList*, 3> main{&FinishedMatches, &ScheduledMatches, &UnscheduledMatches};
     std::array<TMatchList*, 3> filtered{&FilteredFinishedMatches, &FilteredScheduledMatches,
@@ -208,31 +211,43 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
     std::size_t listed = 0;
     for (TMatchList* list : main)
         listed += static_cast<std::size_t>(list->Count());
-    if (moving.size() <= 8 || moving.size() * 32 <= listed) {
-        std::vector<const TMatch*> out;
-        out.reserve(moving.size());
-        for (const TMovingMatch& mm : moving)
-            out.push_back(mm.Match);
-        std::sort(out.begin(), out.end());
-        std::vector<TMatch*> in;
-        for (std::size_t i = 0; i < 3; ++i)
-            for (int f = 0; f < 2; ++f) {
-                const bool isFiltered = f == 1;
-                in.clear();
-                for (const TMovingMatch& mm : moving)
-                    if (belongs(mm, i, isFiltered))
-                        in.push_back(mm.Match);
-                bool erased = false;
-                TMatchList& list = isFiltered ? *filtered[i] : *main[i];
-                if (!list.ReplaceInOrder(out, in, erased))
-                    continue;
-                done[i][static_cast<std::size_t>(f)] = true;
-                if (erased || (!isFiltered && !in.empty()))
-                    mainChanged[i] = true;
-                if (!isFiltered && !in.empty())
-                    mainReceived[i] = true;
+    // A few matches are looked up in each list by address; for a batch that is a large share of the
+    // lists, one pass over each list in its order finds whether it stays in order.
+    const bool few = moving.size() <= 8 || moving.size() * 8 <= listed;
+    std::vector<TMatch*> batchMatches;
+    batchMatches.reserve(moving.size());
+    for (const TMovingMatch& mm : moving)
+        batchMatches.push_back(mm.Match);
+    const std::function<std::ptrdiff_t(const TMatch*)> placeOf = [&movingIndex](const TMatch* m) {
+        const std::size_t* place = movingIndex.Find(m);
+        return place ? static_cast<std::ptrdiff_t>(*place) : std::ptrdiff_t{-1};
+    };
+    std::vector<char> here(moving.size());
+    for (std::size_t i = 0; i < 3; ++i)
+        for (int f = 0; f < 2; ++f) {
+            const bool isFiltered = f == 1;
+            bool received = false;
+            for (std::size_t k = 0; k < moving.size(); ++k) {
+                here[k] = belongs(moving[k], i, isFiltered);
+                received = received || here[k];
             }
-    }
+            bool erased = false;
+            TMatchList& list = isFiltered ? *filtered[i] : *main[i];
+            const TMatchList* keysFrom = isFiltered && done[i][0] ? main[i] : nullptr;
+            // A twin in its main list's order whose main list did not stay in order follows it the full way.
+            if (!few && isFiltered && !done[i][0] && list.MatchSort() == main[i]->MatchSort() &&
+                list.SortAscending() == main[i]->SortAscending())
+                continue;
+            const bool inOrder = few ? list.ReplaceInOrder(batchMatches, here, erased, keysFrom)
+                                     : list.KeepsOrderThroughBatch(batchMatches, here, placeOf, keysFrom, erased);
+            // A list that tried may have lost batch matches already.
+            if (erased || (inOrder && !isFiltered && received))
+                mainChanged[i] = true;
+            if (inOrder && !isFiltered && received)
+                mainReceived[i] = true;
+            if (inOrder)
+                done[i][static_cast<std::size_t>(f)] = true;
+        }
     // Per list: the list as it was with the moving matches taken out and those that belong appended
     // (the order the quicksort starts from), and the list with those that stay left in place.
     std::array<std::array<std::vector<TMatch*>, 2>, 3> kept, inPlace;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <unordered_set>
 
@@ -36,6 +37,8 @@ enum TKeyNeeds : unsigned {
     knOrderOfPlay = 1, knCourt = 2, knLocation = 4, knDrawName = 8, knEventName = 16, knTeams = 32, knEndTime = 64
 };
 
+}  // namespace
+
 // The texts of a match that a chain compares, kept apart so that the key records stay small.
 struct TMatchTexts {
     QString LocationName, DrawName, EventName, Team1, Team2;
@@ -53,6 +56,8 @@ struct TMatchKeys {
     bool HasLocation = false;
     const TMatchTexts* Texts = nullptr;
 };
+
+namespace {
 
 constexpr unsigned kTextNeeds = 4 | 8 | 16 | 32;
 
@@ -258,14 +263,6 @@ template <class Compare> bool MatchKeysInStrictOrder(const std::vector<const TMa
     return true;
 }
 
-// Tells one list of items, in its order, from another.
-std::uint64_t MatchItemsDigest(const std::vector<TMatch*>& items) {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (const TMatch* m : items)
-        h = (h ^ static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(m))) * 0x100000001b3ULL;
-    return h;
-}
-
 // The chain's comparison: the first key that tells the two apart decides.
 int CompareByChain(const std::vector<TChainKey>& chain, bool negate, const TMatchKeys& a, const TMatchKeys& b) {
     int result = 0;
@@ -302,6 +299,172 @@ unsigned NeedsOfChain(const std::vector<TChainKey>& chain) {
     return needs;
 }
 
+// Whether the two records hold the same keys: all plain values, and the texts where they were taken.
+bool SameMatchKeys(const TMatchKeys& a, const TMatchKeys& b, unsigned needs) {
+    if (a.Play != b.Play || a.End != b.End || a.OopRound != b.OopRound || a.OopPlanning != b.OopPlanning ||
+        a.CourtPos != b.CourtPos || a.DrawID != b.DrawID || a.EventID != b.EventID || a.EventOrder != b.EventOrder ||
+        a.StageOrder != b.StageOrder || a.ID != b.ID || a.Planning != b.Planning || a.MatchNr != b.MatchNr ||
+        a.MatchOrder != b.MatchOrder || a.RoundNr != b.RoundNr || a.Priority != b.Priority ||
+        a.RandomTag != b.RandomTag || a.HasLocation != b.HasLocation)
+        return false;
+    if (!(needs & kTextNeeds))
+        return true;
+    const TMatchTexts& x = *a.Texts;
+    const TMatchTexts& y = *b.Texts;
+    return x.LocationName == y.LocationName && x.DrawName == y.DrawName && x.EventName == y.EventName &&
+           x.Team1 == y.Team1 && x.Team2 == y.Team2;
+}
+
+}  // namespace
+
+// The kept key records of a list's matches by match address: a flat table probed linearly that holds
+// the records themselves, so that finding one costs one look at memory, with removal by shifting back
+// the entries behind, so that no tombstones pile up.
+class TMatchKeyTable {
+public:
+    void Reset(std::size_t count) {
+        FBits = 4;
+        while ((std::size_t{1} << FBits) < count + count / 2 + 2)
+            ++FBits;
+        FSlots.assign(std::size_t{1} << FBits, TMatchKeys{});
+        FCount = 0;
+    }
+    std::size_t Count() const { return FCount; }
+    const TMatchKeys* Find(const TMatch* match) const {
+        if (FSlots.empty())
+            return nullptr;
+        for (std::size_t h = Home(match);; h = Next(h)) {
+            const TMatchKeys& slot = FSlots[h];
+            if (slot.Match == match)
+                return &slot;
+            if (!slot.Match)
+                return nullptr;
+        }
+    }
+    // Asks for the memory where the match's record is looked for.
+    void Prefetch(const TMatch* match) const {
+        if (!FSlots.empty())
+            __builtin_prefetch(&FSlots[Home(match)]);
+    }
+    void Put(const TMatchKeys& keys) {
+        if (3 * (FCount + 1) > 2 * FSlots.size())
+            Grow();
+        for (std::size_t h = Home(keys.Match);; h = Next(h)) {
+            TMatchKeys& slot = FSlots[h];
+            if (!slot.Match)
+                ++FCount;
+            if (!slot.Match || slot.Match == keys.Match) {
+                slot = keys;
+                return;
+            }
+        }
+    }
+    void Erase(const TMatch* match) {
+        if (FSlots.empty())
+            return;
+        std::size_t hole = Home(match);
+        while (FSlots[hole].Match != match) {
+            if (!FSlots[hole].Match)
+                return;
+            hole = Next(hole);
+        }
+        for (std::size_t j = Next(hole);; j = Next(j)) {
+            const TMatchKeys& slot = FSlots[j];
+            if (!slot.Match)
+                break;
+            // An entry may fill the hole when its home does not lie in (hole, j], cyclically.
+            const std::size_t home = Home(slot.Match);
+            const bool between = hole <= j ? (home > hole && home <= j) : (home > hole || home <= j);
+            if (!between) {
+                FSlots[hole] = slot;
+                hole = j;
+            }
+        }
+        FSlots[hole] = TMatchKeys{};
+        --FCount;
+    }
+    std::vector<TMatchKeys>& Slots() { return FSlots; }
+
+private:
+    std::size_t Home(const TMatch* match) const {
+        const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(match));
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - FBits));
+    }
+    std::size_t Next(std::size_t h) const { return (h + 1) & (FSlots.size() - 1); }
+    void Grow() {
+        std::vector<TMatchKeys> old;
+        old.swap(FSlots);
+        Reset(2 * FCount + 2);
+        for (const TMatchKeys& slot : old)
+            if (slot.Match)
+                Put(slot);
+    }
+    unsigned FBits = 4;
+    std::vector<TMatchKeys> FSlots;
+    std::size_t FCount = 0;
+};
+
+// The key records of the matches of a list in a known strict order, as its last sort or update took
+// them. A sort hands its records over as they are; the table is filled when first needed.
+struct TMatchListKeptKeys {
+    unsigned Needs = 0;
+    std::vector<TMatchKeys> Staged;  // the records of the last sort, before the table is filled
+    std::deque<TMatchTexts> Texts;   // the texts the records point to; a deque keeps them in place
+    TMatchKeyTable Table;
+    bool Built = false;
+    // The keys of a batch's matches by their place in it, taken by a list for its twin.
+    std::vector<TMatchKeys> BatchKeys;
+    std::deque<TMatchTexts> BatchTexts;
+    const void* Batch = nullptr;
+
+    void Clear() {
+        Batch = nullptr;
+        Staged.clear();
+        Texts.clear();
+        Table.Reset(0);
+        Built = false;
+    }
+    std::size_t Live() const { return Built ? Table.Count() : Staged.size(); }
+    void Take(unsigned needs, std::vector<TMatchKeys>&& records, std::deque<TMatchTexts>&& texts) {
+        Needs = needs;
+        Staged = std::move(records);
+        Texts = std::move(texts);
+        Built = false;
+    }
+    // Fills the table; records of a match listed twice fall together, so that the count tells.
+    void Build() {
+        Batch = nullptr;
+        if (Built)
+            return;
+        Table.Reset(Staged.size());
+        for (const TMatchKeys& k : Staged)
+            Table.Put(k);
+        Staged.clear();
+        Staged.shrink_to_fit();
+        Built = true;
+    }
+    const TMatchKeys* Find(const TMatch* match) const { return Table.Find(match); }
+    void Add(const TMatchKeys& keys) {
+        TMatchKeys k = keys;
+        if (Needs & kTextNeeds)
+            k.Texts = &Texts.emplace_back(*keys.Texts);
+        Table.Put(k);
+    }
+    void Remove(const TMatch* match) { Table.Erase(match); }
+    // Drops the texts of matches taken out when they are more than those of the listed ones.
+    void CompactTexts() {
+        if (!(Needs & kTextNeeds) || Texts.size() <= 2 * Table.Count() + 64)
+            return;
+        std::deque<TMatchTexts> texts;
+        for (TMatchKeys& k : Table.Slots())
+            if (k.Match)
+                k.Texts = &texts.emplace_back(*k.Texts);
+        Texts.swap(texts);
+    }
+};
+
+namespace {
+
 // Sorts by the chain. Where the chain orders these matches strictly (a total order: a preorder with no
 // two matches level) there is one sorted list only, so a list already in order stays as it is and any
 // other is sorted by a faster algorithm than the quicksort, with the same result; only lists with level
@@ -310,11 +473,11 @@ unsigned NeedsOfChain(const std::vector<TChainKey>& chain) {
 // as it was when the order is not strict. Else the result says whether the order is strict. The note
 // records how the list was left.
 bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, const std::vector<TChainKey>& keys, bool honoursFlag,
-               bool ascending, TMatchList::TOrderState* note) {
+               bool ascending, TMatchList::TOrderState* note, TMatchListKeptKeys* kept) {
     const unsigned needs = NeedsOfChain(keys);
     const bool negate = honoursFlag && !ascending;
     auto compare = [&](const TMatchKeys& a, const TMatchKeys& b) { return CompareByChain(keys, negate, a, b); };
-    std::vector<TMatchTexts> texts((needs & kTextNeeds) ? items.size() : 0);
+    std::deque<TMatchTexts> texts((needs & kTextNeeds) ? items.size() : 0);
     std::vector<TMatchKeys> records;
     records.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -324,11 +487,20 @@ bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, const std::vector<T
         records.push_back(MakeKeys(items[i], needs, texts.empty() ? nullptr : &texts[i]));
     }
     const int rounds = ChainHasTime(keys) ? RoundsOfKeys(records) : 0;
-    auto noteLeft = [&](bool strict) {
+    // The records are kept in list order: `sorted` gives that order where the sort changed it.
+    auto noteLeft = [&](bool strict, const std::vector<const TMatchKeys*>* sorted = nullptr) {
         note->Strict = strict && rounds != 2;
         note->Rounds = rounds;
-        note->Digest = MatchItemsDigest(items);
-        note->Size = items.size();
+        if (kept && note->Strict) {
+            if (sorted) {
+                std::vector<TMatchKeys> inOrder;
+                inOrder.reserve(sorted->size());
+                for (const TMatchKeys* k : *sorted)
+                    inOrder.push_back(*k);
+                records.swap(inOrder);
+            }
+            kept->Take(needs, std::move(records), std::move(texts));
+        }
         return strict;
     };
     if (items.size() < 2)
@@ -345,7 +517,7 @@ bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, const std::vector<T
         if (MatchKeysInStrictOrder(order, compare)) {
             for (std::size_t i = 0; i < order.size(); ++i)
                 items[i] = order[i]->Match;
-            return noteLeft(true);
+            return noteLeft(true, &order);
         }
         for (std::size_t i = 0; i < records.size(); ++i)
             order[i] = &records[i];
@@ -357,7 +529,7 @@ bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, const std::vector<T
     PivotFollowingQuickSort(order, [&](const TMatchKeys* a, const TMatchKeys* b) { return compare(*a, *b); });
     for (std::size_t i = 0; i < order.size(); ++i)
         items[i] = order[i]->Match;
-    return noteLeft(MatchKeysInStrictOrder(order, compare));
+    return noteLeft(MatchKeysInStrictOrder(order, compare), &order);
 }
 
 // The chains of the orders that Sort applies.
@@ -531,6 +703,7 @@ bool TMatchList::SortIfOrderIsUnique() {
 TMatchList::TOrderState* TMatchList::NoteSort(int order) {
     FOrderState = TOrderState();
     FOrderState.Order = order;
+    FOrderState.Generation = FGeneration;
     FOrderState.Ascending = FSortAscending;
     if (order == msTimeMatchOrder)
         FOrderState.Sport = SportOfMatches(FItems);
@@ -538,181 +711,332 @@ TMatchList::TOrderState* TMatchList::NoteSort(int order) {
 }
 
 void TMatchList::SortTime() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msTime, -1), true, FSortAscending, NoteSort(msTime));
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msTime, -1), true, FSortAscending, NoteSort(msTime), KeptKeysFor(msTime));
 }
 
 void TMatchList::SortTimeMatchOrder() {
     TOrderState* note = NoteSort(msTimeMatchOrder);
     FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msTimeMatchOrder, note->Sport), true,
-                                FSortAscending, note);
+                                FSortAscending, note, KeptKeysFor(msTimeMatchOrder));
 }
 
 void TMatchList::SortMatchNrTime() {
     FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msMatchNrTime, -1), true, FSortAscending,
-                                NoteSort(msMatchNrTime));
+                                NoteSort(msMatchNrTime), KeptKeysFor(msMatchNrTime));
 }
 
 void TMatchList::SortEventDrawTime() {
     FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msEventDrawTime, -1), true, FSortAscending,
-                                NoteSort(msEventDrawTime));
+                                NoteSort(msEventDrawTime), KeptKeysFor(msEventDrawTime));
 }
 
 void TMatchList::SortDrawEventTime() {
     FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msDrawEventTime, -1), true, FSortAscending,
-                                NoteSort(msDrawEventTime));
+                                NoteSort(msDrawEventTime), KeptKeysFor(msDrawEventTime));
 }
 
 void TMatchList::SortCourt() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msCourt, -1), true, FSortAscending, NoteSort(msCourt));
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msCourt, -1), true, FSortAscending, NoteSort(msCourt), KeptKeysFor(msCourt));
 }
 
 void TMatchList::SortLocation() {
     FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msLocation, -1), true, FSortAscending,
-                                NoteSort(msLocation));
+                                NoteSort(msLocation), KeptKeysFor(msLocation));
 }
 
 void TMatchList::SortTeam1() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msTeam1, -1), true, FSortAscending, NoteSort(msTeam1));
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msTeam1, -1), true, FSortAscending, NoteSort(msTeam1), KeptKeysFor(msTeam1));
 }
 
 void TMatchList::SortTeam2() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msTeam2, -1), true, FSortAscending, NoteSort(msTeam2));
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msTeam2, -1), true, FSortAscending, NoteSort(msTeam2), KeptKeysFor(msTeam2));
 }
 
 void TMatchList::SortEndTime() {
     FLastSortStrict = SortChain(FItems, FUniqueSortOnly, MatchSortChain(msEndtime, -1), true, FSortAscending,
-                                NoteSort(msEndtime));
+                                NoteSort(msEndtime), KeptKeysFor(msEndtime));
 }
 
 void TMatchList::SortLocationTime() {
     FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkLocation}, {mkTime}, {mkCourt}, {mkMatchOrder}, {mkID}}, true,
-                                FSortAscending, NoteSort(-1));
+                                FSortAscending, NoteSort(-1), KeptKeysFor(-1));
 }
 
 void TMatchList::SortPlanning() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPlanning, true}, {mkID}}, true, FSortAscending, NoteSort(-1));
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPlanning, true}, {mkID}}, true, FSortAscending, NoteSort(-1), KeptKeysFor(-1));
 }
 
 void TMatchList::SortPlanningAsc() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPlanning}, {mkID}}, true, FSortAscending, NoteSort(-1));
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPlanning}, {mkID}}, true, FSortAscending, NoteSort(-1), KeptKeysFor(-1));
 }
 
 void TMatchList::SortEventRound() {
     FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkEvent}, {mkDrawStage, true}, {mkRoundNr}, {mkMatchNr}, {mkID}},
-                                true, FSortAscending, NoteSort(-1));
+                                true, FSortAscending, NoteSort(-1), KeptKeysFor(-1));
 }
 
 void TMatchList::SortMatchOrder() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkTime}, {mkMatchOrder}}, false, FSortAscending, NoteSort(-1));
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkTime}, {mkMatchOrder}}, false, FSortAscending, NoteSort(-1), KeptKeysFor(-1));
 }
 
 void TMatchList::SortOrderOfPlay() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkOrderOfPlay}}, false, FSortAscending, NoteSort(-1));
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkOrderOfPlay}}, false, FSortAscending, NoteSort(-1), KeptKeysFor(-1));
 }
 
 void TMatchList::SortPriority() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPriority}}, false, FSortAscending, NoteSort(-1));
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkPriority}}, false, FSortAscending, NoteSort(-1), KeptKeysFor(-1));
 }
 
 void TMatchList::SortDateCourtTime() {
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkDate}, {mkCourt}, {mkTime}}, false, FSortAscending, NoteSort(-1));
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkDate}, {mkCourt}, {mkTime}}, false, FSortAscending, NoteSort(-1), KeptKeysFor(-1));
 }
 
 void TMatchList::SortRandom() {
     for (TMatch* m : FItems)
         m->SetRandomTag(RandomInRange(1, 10000));
-    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkRandomTag}}, false, FSortAscending, NoteSort(-1));
+    FLastSortStrict = SortChain(FItems, FUniqueSortOnly, {{mkRandomTag}}, false, FSortAscending, NoteSort(-1), KeptKeysFor(-1));
 }
 
-bool TMatchList::ReplaceInOrder(const std::vector<const TMatch*>& out, const std::vector<TMatch*>& in, bool& erased) {
-    erased = false;
+TMatchListKeptKeys* TMatchList::HeldKeptKeys() const {
+    TMatchListKeptKeys* kept = FKept.Keys.get();
     const TOrderState& state = FOrderState;
-    if (!state.Strict || state.Order != static_cast<int>(FMatchSort) || state.Ascending != FSortAscending ||
-        state.Size != FItems.size())
+    if (!kept || !state.Strict || state.Order != static_cast<int>(FMatchSort) || state.Ascending != FSortAscending ||
+        state.Generation != FGeneration || kept->Live() != FItems.size())
+        return nullptr;
+    kept->Build();
+    return kept->Live() == FItems.size() ? kept : nullptr;
+}
+
+bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::vector<char>& belongs, bool& erased,
+                                const TMatchList* keysFrom) {
+    erased = false;
+    TMatchListKeptKeys* kept = HeldKeptKeys();
+    if (!kept)
         return false;
-    std::vector<TMatch*> kept;
-    kept.reserve(FItems.size() + in.size());
-    bool found = false;
-    for (TMatch* m : FItems) {
-        if (std::binary_search(out.begin(), out.end(), static_cast<const TMatch*>(m)))
-            found = true;
-        else
-            kept.push_back(m);
-    }
-    if (MatchItemsDigest(FItems) != state.Digest)
-        return false;
+    TOrderState& state = FOrderState;
     int sport = state.Sport;
-    if (FMatchSort == msTimeMatchOrder && !in.empty()) {
-        sport = SportOfMatches(in);
-        if (!kept.empty() && sport != state.Sport)
+    if (FMatchSort == msTimeMatchOrder) {
+        for (std::size_t i = 0; i < moving.size(); ++i)
+            if (belongs[i]) {
+                sport = moving[i]->Tournament() ? moving[i]->Tournament()->Settings.Sport : -1;
+                break;
+            }
+        if (sport != state.Sport && !FItems.empty())
             return false;
     }
     const std::vector<TChainKey>& chain = MatchSortChain(FMatchSort, sport);
     const unsigned needs = NeedsOfChain(chain);
+    if (needs != kept->Needs && !FItems.empty())
+        return false;
+    kept->Needs = needs;
+    const TMatchListKeptKeys* source = nullptr;
+    if (keysFrom && keysFrom->MatchSort() == FMatchSort && keysFrom->SortAscending() == FSortAscending &&
+        keysFrom->FOrderState.Sport == sport) {
+        source = keysFrom->HeldKeptKeys();
+        if (source && source->Needs != needs)
+            source = nullptr;
+    }
     const bool negate = !FSortAscending;
-    std::vector<TMatchTexts> texts((needs & kTextNeeds) ? in.size() : 0);
-    std::vector<TMatchKeys> records;
-    records.reserve(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i)
-        records.push_back(MakeKeys(in[i], needs, texts.empty() ? nullptr : &texts[i]));
+    auto compare = [&](const TMatchKeys& a, const TMatchKeys& b) { return CompareByChain(chain, negate, a, b); };
+
+    // The batch's matches that change here: those to take out, with their kept records, and those to
+    // put in, with their records now. A match listed with the same keys stays where it is.
+    std::deque<TMatchTexts> freshTexts;
+    std::vector<TMatchKeys> fresh;
+    std::vector<TMatchKeys> outs;
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        // The look-ups lie apart in memory: asking a few ahead hides most of the waits on them.
+        if (i + kAhead < moving.size()) {
+            const TMatch* ahead = moving[i + kAhead];
+            kept->Table.Prefetch(ahead);
+            if (belongs[i + kAhead]) {
+                if (source)
+                    source->Table.Prefetch(ahead);
+                else
+                    PrefetchMatchRecord(ahead);
+            }
+        }
+        TMatch* m = moving[i];
+        const TMatchKeys* stored = kept->Find(m);
+        if (stored)
+            erased = true;
+        if (belongs[i]) {
+            const TMatchKeys* given = source ? source->Find(m) : nullptr;
+            TMatchKeys now;
+            if (given) {
+                now = *given;
+            } else {
+                TMatchTexts* texts = (needs & kTextNeeds) ? &freshTexts.emplace_back() : nullptr;
+                now = MakeKeys(m, needs, texts);
+            }
+            if (stored && SameMatchKeys(*stored, now, needs))
+                continue;
+            fresh.push_back(now);
+        }
+        if (stored)
+            outs.push_back(*stored);
+    }
+    if (fresh.empty() && outs.empty()) {
+        FLastSortStrict = true;
+        return true;
+    }
     // The chain is a total preorder only where all matches have an order-of-play round or none has.
     int rounds = state.Rounds;
-    if (ChainHasTime(chain) && !records.empty()) {
-        const int added = RoundsOfKeys(records);
-        if (kept.empty())
+    if (ChainHasTime(chain) && !fresh.empty()) {
+        const int added = RoundsOfKeys(fresh);
+        if (outs.size() == FItems.size())
             rounds = added;
         else if (added != rounds)
             return false;
         if (rounds == 2)
             return false;
     }
-    auto compare = [&](const TMatchKeys& a, const TMatchKeys& b) { return CompareByChain(chain, negate, a, b); };
-    std::vector<const TMatchKeys*> order;
-    order.reserve(records.size());
-    for (const TMatchKeys& k : records)
-        order.push_back(&k);
-    std::sort(order.begin(), order.end(), [&](const TMatchKeys* a, const TMatchKeys* b) { return compare(*a, *b) < 0; });
-    if (!MatchKeysInStrictOrder(order, compare))
+    std::sort(fresh.begin(), fresh.end(), [&](const TMatchKeys& a, const TMatchKeys& b) { return compare(a, b) < 0; });
+    for (std::size_t j = 1; j < fresh.size(); ++j)
+        if (compare(fresh[j - 1], fresh[j]) >= 0)
+            return false;
+    // From here on the list may lose or gain batch matches before a level pair ends the try.
+    auto giveUp = [&] {
+        state.Strict = false;
+        FLastSortStrict = false;
         return false;
-    // Each new match after the kept matches that come before it; a kept match level with it ends the try.
-    TMatchTexts probeTexts;
-    auto keysAt = [&](std::size_t i) { return MakeKeys(kept[i], needs, &probeTexts); };
-    std::vector<std::size_t> places;
-    places.reserve(order.size());
-    std::size_t low = 0;
-    for (const TMatchKeys* k : order) {
-        std::size_t first = low, count = kept.size() - low;
+    };
+    auto keysAt = [&](std::size_t i) -> const TMatchKeys& { return *kept->Find(FItems[i]); };
+    // The first place whose match does not come before the keys.
+    auto lowerBound = [&](const TMatchKeys& k) {
+        std::size_t first = 0, count = FItems.size();
         while (count > 0) {
             const std::size_t step = count / 2;
-            if (compare(keysAt(first + step), *k) < 0) {
+            if (compare(keysAt(first + step), k) < 0) {
                 first += step + 1;
                 count -= step + 1;
             } else {
                 count = step;
             }
         }
-        if (first < kept.size() && compare(*k, keysAt(first)) == 0)
-            return false;
-        places.push_back(first);
-        low = first;
+        return first;
+    };
+    const std::size_t changes = fresh.size() + outs.size();
+    if (changes <= 8 || changes * 16 <= FItems.size()) {
+        for (const TMatchKeys& k : outs) {
+            const std::size_t at = lowerBound(k);
+            if (at >= FItems.size() || FItems[at] != k.Match)
+                return giveUp();
+            FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(at));
+            kept->Remove(k.Match);
+        }
+        for (const TMatchKeys& k : fresh) {
+            const std::size_t at = lowerBound(k);
+            if (at < FItems.size() && compare(k, keysAt(at)) == 0)
+                return giveUp();
+            FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(at), k.Match);
+            kept->Add(k);
+        }
+        kept->CompactTexts();
+    } else {
+        // Many changes: the matches that stay and the sorted new ones merged in one pass.
+        for (const TMatchKeys& k : outs)
+            kept->Remove(k.Match);
+        std::vector<TMatch*> merged;
+        merged.reserve(FItems.size() + fresh.size());
+        std::size_t j = 0;
+        for (std::size_t p = 0; p < FItems.size(); ++p) {
+            if (p + kAhead < FItems.size())
+                kept->Table.Prefetch(FItems[p + kAhead]);
+            const TMatchKeys* k = kept->Find(FItems[p]);
+            if (!k)
+                continue;
+            for (; j < fresh.size(); ++j) {
+                const int c = compare(fresh[j], *k);
+                if (c == 0)
+                    return giveUp();
+                if (c > 0)
+                    break;
+                merged.push_back(fresh[j].Match);
+            }
+            merged.push_back(FItems[p]);
+        }
+        for (; j < fresh.size(); ++j)
+            merged.push_back(fresh[j].Match);
+        for (const TMatchKeys& k : fresh)
+            kept->Add(k);
+        kept->CompactTexts();
+        FItems.swap(merged);
     }
-    std::vector<TMatch*> merged;
-    merged.reserve(kept.size() + order.size());
-    std::size_t from = 0;
-    for (std::size_t j = 0; j < order.size(); ++j) {
-        merged.insert(merged.end(), kept.begin() + static_cast<std::ptrdiff_t>(from),
-                      kept.begin() + static_cast<std::ptrdiff_t>(places[j]));
-        merged.push_back(order[j]->Match);
-        from = places[j];
-    }
-    merged.insert(merged.end(), kept.begin() + static_cast<std::ptrdiff_t>(from), kept.end());
-    FItems.swap(merged);
-    FOrderState.Sport = sport;
-    FOrderState.Rounds = rounds;
-    FOrderState.Digest = MatchItemsDigest(FItems);
-    FOrderState.Size = FItems.size();
+    state.Sport = sport;
+    state.Rounds = rounds;
     FLastSortStrict = true;
-    erased = found;
+    return true;
+}
+
+bool TMatchList::KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, const std::vector<char>& belongs,
+                                        const std::function<std::ptrdiff_t(const TMatch*)>& placeOf,
+                                        const TMatchList* keysFrom, bool& erased) {
+    erased = false;
+    TMatchListKeptKeys* kept = FKept.Keys.get();
+    if (kept)
+        kept->Batch = nullptr;
+    const TOrderState& state = FOrderState;
+    if (!kept || kept->Built || !state.Strict || state.Order != static_cast<int>(FMatchSort) ||
+        state.Ascending != FSortAscending || state.Generation != FGeneration || kept->Staged.size() != FItems.size())
+        return false;
+    const std::vector<TChainKey>& chain = MatchSortChain(FMatchSort, state.Sport);
+    const unsigned needs = NeedsOfChain(chain);
+    if (needs != kept->Needs)
+        return false;
+    // The batch's keys once: from the list given when it took them for this batch, else read here.
+    const std::vector<TMatchKeys>* batchKeys = nullptr;
+    if (keysFrom && keysFrom->FMatchSort == FMatchSort && keysFrom->FSortAscending == FSortAscending &&
+        keysFrom->FOrderState.Sport == state.Sport) {
+        const TMatchListKeptKeys* source = keysFrom->FKept.Keys.get();
+        if (source && source->Batch == moving.data() && source->Needs == needs && source->BatchKeys.size() == moving.size())
+            batchKeys = &source->BatchKeys;
+    }
+    std::size_t entering = 0;
+    for (char b : belongs)
+        entering += b ? 1 : 0;
+    if (!batchKeys) {
+        // A list whose batch matches mostly changed fails on a few spread over it: those are tried first.
+        constexpr std::size_t kProbes = 16;
+        for (std::size_t j = 0; j < kProbes && !FItems.empty(); ++j) {
+            const std::size_t p = j * FItems.size() / kProbes;
+            const std::ptrdiff_t place = placeOf(FItems[p]);
+            if (place < 0)
+                continue;
+            const auto i = static_cast<std::size_t>(place);
+            if (!belongs[i])
+                return false;
+            TMatchTexts texts;
+            if (!SameMatchKeys(kept->Staged[p], MakeKeys(moving[i], needs, &texts), needs))
+                return false;
+        }
+        kept->BatchKeys.assign(moving.size(), TMatchKeys{});
+        kept->BatchTexts.clear();
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            if (i + kKeyPrefetchAhead < moving.size() && belongs[i + kKeyPrefetchAhead])
+                PrefetchMatchRecord(moving[i + kKeyPrefetchAhead]);
+            if (belongs[i])
+                kept->BatchKeys[i] =
+                    MakeKeys(moving[i], needs, (needs & kTextNeeds) ? &kept->BatchTexts.emplace_back() : nullptr);
+        }
+        kept->Batch = moving.data();
+        batchKeys = &kept->BatchKeys;
+    }
+    std::size_t stayed = 0;
+    for (std::size_t p = 0; p < FItems.size(); ++p) {
+        const std::ptrdiff_t place = placeOf(FItems[p]);
+        if (place < 0)
+            continue;
+        erased = true;
+        const auto i = static_cast<std::size_t>(place);
+        if (!belongs[i] || !SameMatchKeys(kept->Staged[p], (*batchKeys)[i], needs))
+            return false;
+        ++stayed;
+    }
+    if (stayed != entering)
+        return false;
+    FLastSortStrict = true;
     return true;
 }
 
@@ -720,10 +1044,69 @@ void TMatchList::TakeOrderStateOf(const TMatchList& main) {
     FOrderState = TOrderState();
     if (main.FMatchSort != FMatchSort || main.FSortAscending != FSortAscending)
         return;
-    FOrderState = main.FOrderState;
-    FOrderState.Digest = MatchItemsDigest(FItems);
-    FOrderState.Size = FItems.size();
+    const TMatchListKeptKeys* held = main.FKept.Keys.get();
+    const TOrderState& mainState = main.FOrderState;
+    if (!held || !mainState.Strict || mainState.Order != static_cast<int>(main.FMatchSort) ||
+        mainState.Generation != main.FGeneration)
+        return;
+    const unsigned needs = held->Needs;
+    std::vector<TMatchKeys> pool;
+    std::deque<TMatchTexts> texts;
+    pool.reserve(FItems.size());
+    auto take = [&](const TMatchKeys& k) {
+        pool.push_back(k);
+        if (needs & kTextNeeds)
+            pool.back().Texts = &texts.emplace_back(*k.Texts);
+    };
+    // The twin's matches as a part of main's in main's order: main's records in list order give theirs.
+    bool walked = false;
+    if (!held->Built && held->Staged.size() == main.FItems.size()) {
+        std::size_t j = 0;
+        walked = true;
+        for (std::size_t p = 0; p < main.FItems.size() && walked; ++p) {
+            if (held->Staged[p].Match != main.FItems[p])
+                walked = false;
+            else if (j < FItems.size() && FItems[j] == main.FItems[p]) {
+                take(held->Staged[p]);
+                ++j;
+            }
+        }
+        walked = walked && j == FItems.size();
+    }
+    if (!walked) {
+        pool.clear();
+        texts.clear();
+        const TMatchListKeptKeys* source = main.HeldKeptKeys();
+        if (!source)
+            return;
+        for (const TMatch* m : FItems) {
+            const TMatchKeys* k = source->Find(m);
+            if (!k)
+                return;
+            take(*k);
+        }
+    }
+    KeptKeysFor(static_cast<int>(FMatchSort))->Take(needs, std::move(pool), std::move(texts));
+    FOrderState = mainState;
+    FOrderState.Generation = FGeneration;
 }
+
+TMatchListKeptKeys* TMatchList::KeptKeysFor(int order) {
+    if (order < 0)
+        return nullptr;
+    if (!FKept.Keys)
+        FKept.Keys = std::make_unique<TMatchListKeptKeys>();
+    FKept.Keys->Clear();
+    return FKept.Keys.get();
+}
+
+TMatchList::TKeptKeysRef::TKeptKeysRef() = default;
+TMatchList::TKeptKeysRef::TKeptKeysRef(const TKeptKeysRef&) {}
+TMatchList::TKeptKeysRef& TMatchList::TKeptKeysRef::operator=(const TKeptKeysRef&) {
+    Keys.reset();
+    return *this;
+}
+TMatchList::TKeptKeysRef::~TKeptKeysRef() = default;
 
 void TMatchList::SortRoundNr() {
     NoteSort(-1);

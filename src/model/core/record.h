@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -280,6 +281,7 @@ public:
         if (index < 0 || index >= Count())
             throw ERangeError("List index out of bounds");
         FItems[static_cast<std::size_t>(index)] = item;
+        ++FGeneration;
     }
     T* operator[](int index) const { return Get(index); }
     T* First() const { return Get(0); }
@@ -287,17 +289,20 @@ public:
 
     int Add(T* item) {
         FItems.push_back(item);
+        ++FGeneration;
         return Count() - 1;
     }
     void Insert(int index, T* item) {
         if (index < 0 || index > Count())
             throw ERangeError("List index out of bounds");
         FItems.insert(FItems.begin() + index, item);
+        ++FGeneration;
     }
     void Delete(int index) {
         if (index < 0 || index >= Count())
             throw ERangeError("List index out of bounds");
         FItems.erase(FItems.begin() + index);
+        ++FGeneration;
     }
     int IndexOf(const T* item) const {
         auto it = std::find(FItems.begin(), FItems.end(), item);
@@ -315,23 +320,42 @@ public:
         Get(a);
         Get(b);
         std::swap(FItems[static_cast<std::size_t>(a)], FItems[static_cast<std::size_t>(b)]);
+        ++FGeneration;
     }
-    void Clear() { FItems.clear(); }
+    void Clear() {
+        FItems.clear();
+        ++FGeneration;
+    }
 
-    template <class Compare> void ExchangeSortBy(Compare compare) { ExchangeSort(FItems, compare); }
-    template <class Compare> void QuickSortBy(Compare compare) { PivotFollowingQuickSort(FItems, compare); }
+    template <class Compare> void ExchangeSortBy(Compare compare) {
+        ExchangeSort(FItems, compare);
+        ++FGeneration;
+    }
+    template <class Compare> void QuickSortBy(Compare compare) {
+        PivotFollowingQuickSort(FItems, compare);
+        ++FGeneration;
+    }
     // The exchange sort with each item's key computed once per sort.
     template <class KeyOf, class CompareKeys> void KeyedExchangeSortBy(KeyOf key, CompareKeys compareKeys) {
         KeyedExchangeSort(FItems, key, compareKeys);
+        ++FGeneration;
     }
 
     auto begin() const { return FItems.begin(); }
     auto end() const { return FItems.end(); }
-    std::vector<T*>& Items() { return FItems; }
+    // Hands out the items to change: counts as a change of the list.
+    std::vector<T*>& Items() {
+        ++FGeneration;
+        return FItems;
+    }
     const std::vector<T*>& Items() const { return FItems; }
+    // Grows with every change made through the members above, so that what a list keeps about its
+    // items (a sort order) knows whether it still holds.
+    std::uint64_t Generation() const { return FGeneration; }
 
 protected:
     std::vector<T*> FItems;
+    std::uint64_t FGeneration = 0;
 };
 
 // A save list of a batch: records in the order they were saved (a record may appear more than once for
@@ -377,14 +401,24 @@ public:
             out.push_back(e.Item);
         return out;
     }
+    // Costs the entries held, not the largest batch the list ever held: clearing a hash table sweeps
+    // all its buckets, so tables grown far beyond what they hold are replaced instead.
     void Clear() {
+        if (FEntries.empty() && FCounts.empty() && FRemovedBefore.empty())
+            return;
         FEntries.clear();
-        FCounts.clear();
-        FRemovedBefore.clear();
+        ClearSized(FCounts);
+        ClearSized(FRemovedBefore);
         FDead = 0;
     }
 
 private:
+    template <class Map> static void ClearSized(Map& map) {
+        if (map.bucket_count() > 4 * map.size() + 64)
+            Map().swap(map);
+        else
+            map.clear();
+    }
     struct TEntry {
         T* Item;
         unsigned long long Seq;
@@ -430,8 +464,13 @@ public:
     int operator[](int index) const { return Get(index); }
     const std::vector<int>& Items() const { return FItems; }
     void Clear() {
+        if (FItems.empty())
+            return;
         FItems.clear();
-        FSet.clear();
+        if (FSet.bucket_count() > 4 * FSet.size() + 64)
+            std::unordered_set<int>().swap(FSet);
+        else
+            FSet.clear();
     }
 
 private:

@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <cstdint>
@@ -615,6 +617,8 @@ enum TMatchSort {
 // (match_list.cpp).
 QString HtmlEscaped(const QString& text);
 
+struct TMatchListKeptKeys;
+
 // The list of matches that the whole system passes around, with its fixed sort orders (see
 // match_list.cpp for the key chains), the schedule-round filter and an HTML table.
 class TMatchList : public TTypedList<TMatch> {
@@ -665,14 +669,25 @@ public:
     // same list (the classification orders a filtered twin from its sorted main list then).
     bool LastSortWasStrict() const { return FLastSortStrict; }
 
-    // Takes the matches of `out` (sorted by address) out of the list and puts those of `in` back at
-    // their places by binary search in the order named by MatchSort: O(k log n) comparisons and one
-    // move of the list. Only done where it gives the list a full sort gives: the last sort (or this)
-    // left the list strictly in that order, its items are those it left in that order, the keys of
-    // the matches that stay did not change since (a match whose keys change is classified), and the
-    // result is strict again. Else the list is left as it is and the result is false. `erased` says whether a match of
-    // `out` was in the list.
-    bool ReplaceInOrder(const std::vector<const TMatch*>& out, const std::vector<TMatch*>& in, bool& erased);
+    // Brings the list up to date with the matches of a classify batch (each once; `belongs` says for
+    // each whether it belongs in this list now), where that gives the list a full sort gives: the last
+    // sort (or this) left the list strictly in the order named by MatchSort, nothing changed the list
+    // since (see Generation), and the result is strict again. The keys of every listed match are kept
+    // from then on, so that only the batch's matches are read: one whose keys and membership did not
+    // change needs nothing, the others are taken out and put back by binary search on the kept keys,
+    // O(k log n), or, when they are many, sorted and merged in one pass. Else the result is false and
+    // the list holds the same matches, apart from batch matches, in the same order. `erased` says
+    // whether a match of the batch was in the list. With `keysFrom`, a list of the same order just brought
+    // up to date with the same batch, the batch's keys are taken from that list's kept keys.
+    bool ReplaceInOrder(const std::vector<TMatch*>& moving, const std::vector<char>& belongs, bool& erased,
+                        const TMatchList* keysFrom = nullptr);
+    // For a batch that is a large share of the list, in one pass over the list and the keys kept in its
+    // order: true when every batch match listed here still belongs here with the same keys and no other
+    // batch match belongs here, so that the list is in order as it is. `placeOf` gives a match's place in
+    // `moving`, or -1 for a match not in the batch; `keysFrom` as for ReplaceInOrder.
+    bool KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, const std::vector<char>& belongs,
+                                const std::function<std::ptrdiff_t(const TMatch*)>& placeOf,
+                                const TMatchList* keysFrom, bool& erased);
     // For a twin just filled with a subset of `main` in main's order: it knows main's order as its own.
     void TakeOrderStateOf(const TMatchList& main);
 
@@ -683,8 +698,7 @@ public:
         bool Ascending = true;
         bool Strict = false;  // no two matches level, and the chain a total preorder on them
         int Rounds = 2;       // 0 no match has an order-of-play round, 1 all have one, 2 mixed
-        std::uint64_t Digest = 0;  // of the items in the order the sort left them
-        std::size_t Size = 0;
+        std::uint64_t Generation = 0;  // the list's generation the sort left
     };
 
     // Keeps the not completed matches that pass the schedule filter (codes 0 to 6).
@@ -698,9 +712,23 @@ private:
     bool FLastSortStrict = false;
     bool FUniqueSortOnly = false;
     TOrderState FOrderState;
+    // The kept keys of the listed matches (match_list.cpp); a copy of the list starts without them.
+    class TKeptKeysRef {
+    public:
+        TKeptKeysRef();
+        TKeptKeysRef(const TKeptKeysRef&);
+        TKeptKeysRef& operator=(const TKeptKeysRef&);
+        ~TKeptKeysRef();
+        std::unique_ptr<TMatchListKeptKeys> Keys;
+    };
+    TKeptKeysRef FKept;
     TListLock FLock;
     // Starts the note of a sort by the order given (-1: one that Sort does not apply).
     TOrderState* NoteSort(int order);
+    // The kept keys a sort by the order given fills, emptied; none for -1.
+    TMatchListKeptKeys* KeptKeysFor(int order);
+    // The kept keys when they hold for the list as it is; else none.
+    TMatchListKeptKeys* HeldKeptKeys() const;
 };
 
 class TEntryList : public TTypedList<TEntry> {

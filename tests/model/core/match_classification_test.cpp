@@ -7,6 +7,8 @@
 #include "model/venues/order_of_play.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace orvane;
 
@@ -345,6 +347,24 @@ struct TOrderCase {
     std::vector<TOrderCaseStep> Steps;
 };
 
+// The list the full way leaves after a commit of `batch`: the list as it was with the batch's matches
+// taken out and those that belong appended in batch order, sorted where `sorted`.
+std::vector<TMatch*> FullWayList(const TMatchList& list, const std::vector<TMatch*>& before,
+                                 const std::vector<TMatch*>& batch, const std::vector<TMatch*>& entering, bool sorted) {
+    TMatchList expected;
+    expected.SetMatchSort(list.MatchSort());
+    expected.SetSortAscending(list.SortAscending());
+    expected.Items() = before;
+    auto inBatch = [&batch](TMatch* m) { return std::find(batch.begin(), batch.end(), m) != batch.end(); };
+    expected.Items().erase(std::remove_if(expected.Items().begin(), expected.Items().end(), inBatch),
+                           expected.Items().end());
+    for (TMatch* m : entering)
+        expected.Add(m);
+    if (sorted)
+        expected.Sort();
+    return expected.Items();
+}
+
 TEST_F(Classification, SingleMatchCommitsKeepTheOrderOfTheFullWay) {
     const std::vector<TOrderCase> cases{
         {"strict",
@@ -360,6 +380,9 @@ TEST_F(Classification, SingleMatchCommitsKeepTheOrderOfTheFullWay) {
         {"rounds for some matches",
          {{41, 9, 2, true}, {42, 9, 0, false}, {43, 9, 1, true}, {44, 10, 3, false}, {45, 10, 0, true}},
          {{1, 10, false}, {2, 10, false}, {4, 9, false}, {0, 10, false}, {3, 9, true}}},
+        {"level matches entering a strict list",
+         {{0, 9, 0, true}, {61, 10, 0, true}, {0, -1, 0, true}, {0, -1, 0, false}, {62, 8, 0, false}},
+         {{2, 9, false}, {3, 9, false}, {4, 9, false}}},
         {"rounds for all matches",
          {{51, 9, 2, true}, {52, 9, 1, false}, {53, 10, 1, true}, {54, 10, 2, false}},
          {{0, 10, false}, {2, 9, false}, {3, 9, false}, {1, 10, true}}},
@@ -394,7 +417,7 @@ TEST_F(Classification, SingleMatchCommitsKeepTheOrderOfTheFullWay) {
             TMatch* m = matches[static_cast<std::size_t>(step.Match)];
             std::array<std::vector<TMatch*>, 6> before;
             for (std::size_t l = 0; l < lists.size(); ++l)
-                before[l] = lists[l]->Items();
+                before[l] = std::as_const(*lists[l]).Items();
             m->SetPlayTime(step.Hour >= 0 ? At(5, 1, step.Hour, 0) : TDateTime());
             if (step.Finish)
                 m->SetWinner(1);
@@ -415,23 +438,147 @@ TEST_F(Classification, SingleMatchCommitsKeepTheOrderOfTheFullWay) {
                     return std::find(items.begin(), items.end(), m) != items.end();
                 };
                 const bool touched = contains(before[i]) || contains(before[i + 3]) || i == cls;
-                TMatchList expected;
-                expected.SetMatchSort(lists[l]->MatchSort());
-                expected.SetSortAscending(lists[l]->SortAscending());
-                expected.Items() = before[l];
-                expected.Items().erase(std::remove(expected.Items().begin(), expected.Items().end(), m),
-                                       expected.Items().end());
-                if (belongs)
-                    expected.Add(m);
-                if (inBatch ? touched : belongs)
-                    expected.Sort();
-                EXPECT_EQ(lists[l]->Items(), expected.Items());
+                EXPECT_EQ(std::as_const(*lists[l]).Items(), FullWayList(*lists[l], before[l], {m}, belongs ? std::vector<TMatch*>{m}
+                                                                                            : std::vector<TMatch*>{},
+                                                         inBatch ? touched : belongs));
             }
         }
         t.SetCourtFilter(nullptr);
         t.Clear();
         Draw = PlainDraw();
         Draw->SetID(1);
+    }
+}
+
+// Batches of several matches: every list must come out as the full way leaves it, whether the batch
+// leaves all in place, moves a few (binary search, or the merge when they are many against the list),
+// takes matches out of one list into another, moves matches on and off the filtered court, or saves
+// every match with some of them changed.
+struct TBatchCaseChange {
+    int Match;
+    int Hour;   // -1 takes the time away, -2 keeps it
+    int Court;  // 0 keeps the court, 1 the filtered court, 2 the other one
+    bool Finish;
+};
+struct TBatchCase {
+    const char* Name;
+    std::vector<std::vector<TBatchCaseChange>> Batches;  // an empty change list saves every match unchanged
+};
+
+TEST_F(Classification, BatchCommitsKeepTheOrderOfTheFullWay) {
+    const std::vector<TBatchCase> cases{
+        {"unchanged batches", {{}, {}, {{3, -2, 0, false}}}},
+        {"a moved match, then all saved", {{{2, 15, 0, false}}, {}, {{2, 9, 0, false}, {5, -2, 0, false}}}},
+        {"leaving and entering",
+         {{{1, -2, 0, true}, {18, 11, 0, false}}, {{4, -1, 0, false}, {19, 8, 0, false}}, {}}},
+        {"on and off the filtered court",
+         {{{0, -2, 2, false}, {7, -2, 1, false}}, {{16, -2, 1, false}, {17, 12, 2, false}}, {}}},
+        {"many moved against the list",
+         {{{0, 16, 0, false}, {1, 15, 0, false}, {2, 14, 0, false}, {3, 13, 0, false}, {4, 12, 0, false},
+           {5, 11, 0, false}},
+          {}}},
+        {"every match saved, some changed",
+         {{{0, 17, 0, false}, {6, -1, 0, false}, {8, -2, 0, true}, {16, 7, 1, false}}}},
+    };
+    for (const TBatchCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTournament& t = T;
+        TLocation* park = AddLocation("Park", 1);
+        TCourt* filteredCourt = AddCourt("1", park, 1);
+        TCourt* otherCourt = AddCourt("2", park, 2);
+        // 16 timed matches on two courts (two a slot, told apart by court and ID), 4 without a time.
+        std::vector<TMatch*> matches;
+        for (int i = 0; i < 20; ++i) {
+            TMatch* m = RealMatch(Draw, 100 + i);
+            if (i < 16)
+                m->SetPlayTime(At(5, 1, 8 + i / 2, 0));
+            m->SetCourt(i % 2 == 0 ? filteredCourt : otherCourt);
+            matches.push_back(m);
+        }
+        t.ClassifyAllMatches();
+        t.SetCourtFilter(filteredCourt);
+        const std::array<TMatchList*, 6> lists{&t.FinishedMatches,         &t.ScheduledMatches,
+                                               &t.UnscheduledMatches,      &t.FilteredFinishedMatches,
+                                               &t.FilteredScheduledMatches, &t.FilteredUnscheduledMatches};
+        for (std::size_t b = 0; b < c.Batches.size(); ++b) {
+            SCOPED_TRACE(b);
+            std::array<std::vector<TMatch*>, 6> before;
+            for (std::size_t l = 0; l < lists.size(); ++l)
+                before[l] = std::as_const(*lists[l]).Items();
+            std::vector<TMatch*> batch;
+            for (const TBatchCaseChange& change : c.Batches[b]) {
+                TMatch* m = matches[static_cast<std::size_t>(change.Match)];
+                if (change.Hour != -2)
+                    m->SetPlayTime(change.Hour >= 0 ? At(5, 1, change.Hour, 0) : TDateTime());
+                if (change.Court != 0)
+                    m->SetCourt(change.Court == 1 ? filteredCourt : otherCourt);
+                if (change.Finish)
+                    m->SetWinner(1);
+                batch.push_back(m);
+            }
+            if (batch.empty() || b + 1 == c.Batches.size())
+                for (TMatch* m : matches)
+                    if (std::find(batch.begin(), batch.end(), m) == batch.end())
+                        batch.push_back(m);
+            t.ClassifyBatch().BeginTransaction();
+            for (TMatch* m : batch)
+                t.ClassifyMatch(m);
+            t.ClassifyBatch().Commit();
+            for (std::size_t l = 0; l < lists.size(); ++l) {
+                SCOPED_TRACE(l);
+                const std::size_t i = l % 3;
+                std::vector<TMatch*> entering;
+                bool touched = false;
+                for (TMatch* m : batch) {
+                    const std::size_t cls = m->Winner() != 0 ? 0 : (m->PlayTime().IsZero() ? 2 : 1);
+                    const bool passes = m->Court() == filteredCourt;
+                    if (cls == i && (l < 3 || passes))
+                        entering.push_back(m);
+                    touched = touched || cls == i || std::find(before[i].begin(), before[i].end(), m) != before[i].end();
+                }
+                EXPECT_EQ(std::as_const(*lists[l]).Items(), FullWayList(*lists[l], before[l], batch, entering, touched));
+            }
+        }
+        t.SetCourtFilter(nullptr);
+        t.Clear();
+        Draw = PlainDraw();
+        Draw->SetID(1);
+    }
+}
+
+// A list changed behind its order's back (through its items, or an exchange) is no longer taken to be in
+// order: the next commit sorts it in full.
+TEST_F(Classification, ListsChangedBehindTheirOrderAreSortedInFull) {
+    std::vector<TMatch*> matches;
+    for (int i = 0; i < 6; ++i) {
+        matches.push_back(RealMatch(Draw, 10 + i));
+        matches.back()->SetPlayTime(At(5, 1, 9 + i, 0));
+    }
+    T.ClassifyAllMatches();
+    // Reading the items through a const list leaves its order standing.
+    const TMatchList& scheduled = T.ScheduledMatches;
+    const std::vector<TMatch*> sorted = scheduled.Items();
+    const std::vector<std::function<void(TMatchList&)>> changes{
+        [](TMatchList& list) { std::reverse(list.Items().begin(), list.Items().end()); },
+        [](TMatchList& list) { list.Exchange(0, 5); },
+        [](TMatchList& list) {
+            TMatch* first = list.Get(0);
+            list.Delete(0);
+            list.Add(first);
+        },
+    };
+    for (std::size_t c = 0; c < changes.size(); ++c) {
+        SCOPED_TRACE(c);
+        changes[c](T.ScheduledMatches);
+        T.ClassifyMatch(matches[2]);
+        EXPECT_EQ(scheduled.Items(), sorted);
+        // Small commits now take the list as in order again, and still give the full sort.
+        matches[2]->SetPlayTime(At(5, 1, 20, 0));
+        T.ClassifyMatch(matches[2]);
+        EXPECT_EQ(scheduled.Items().back(), matches[2]);
+        matches[2]->SetPlayTime(At(5, 1, 11, 0));
+        T.ClassifyMatch(matches[2]);
+        EXPECT_EQ(scheduled.Items(), sorted);
     }
 }
 
