@@ -83,8 +83,7 @@ QString SideText(const TMatch* source) {
     return QString();
 }
 
-// Events carry no sort order of their own yet; every event ranks level.
-int EventSortOrder(const TEvent*) { return 0; }
+int EventSortOrder(const TEvent* event) { return event ? event->SortOrder() : 0; }
 
 TMatchKeys MakeKeys(TMatch* m, unsigned needs, TMatchTexts* texts) {
     TMatchKeys k;
@@ -128,10 +127,10 @@ TMatchKeys MakeKeys(TMatch* m, unsigned needs, TMatchTexts* texts) {
         }
     }
     if (needs & knTeams) {
-        texts->Team1 = SideText(m->Source1());
-        texts->Team2 = SideText(m->Source2());
-        if (m->ReverseHomeAway())
-            std::swap(texts->Team1, texts->Team2);
+        // The match's own side texts: names, "Bye", or what an open side waits for (a link's name, the
+        // winner of an earlier match); they already follow a reversal of home and away.
+        texts->Team1 = m->Team1(false, false, false);
+        texts->Team2 = m->Team2(false, false, false);
     }
     return k;
 }

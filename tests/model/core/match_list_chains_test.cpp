@@ -304,8 +304,6 @@ TEST_F(MatchListChains, RoundNumberOrderOfAnEliminationDraw) {
 }
 
 TEST_F(MatchListChains, EventSortOrderLeadsTheEventDrawTimeChain) {
-    GTEST_SKIP() << "the event key of the event, draw and time order reads no event sort order yet: "
-                    "every event ranks level, so the names decide";
     // Women is given the lower sort order: its matches come before those of Men, whose name sorts first.
     T.Events()[0]->SetSortOrder(1);
     T.Events()[1]->SetSortOrder(2);
@@ -344,8 +342,6 @@ TEST_F(MatchListChains, PreviousWeekFiltersAskThePlayersOfBothSides) {
 }
 
 TEST_F(MatchListChains, SideOrdersReadTheSideTextsOfOpenSidesToo) {
-    GTEST_SKIP() << "the side orders read an empty text for a side that holds a link or waits for a "
-                    "winner, where the match's side text is the link's name or the winner's placeholder";
     // Side 1 of match 21 waits for the winner of group A, named by its link; side 1 of match 22 holds
     // Adams. By the side texts "Adams" comes before "Group A #1".
     TLink* link = T.Links().Add();
