@@ -316,44 +316,47 @@ bool SameMatchKeys(const TMatchKeys& a, const TMatchKeys& b, unsigned needs) {
 
 }  // namespace
 
-// The kept key records of a list's matches by match address: a flat table probed linearly that holds
-// the records themselves, so that finding one costs one look at memory, with removal by shifting back
-// the entries behind, so that no tombstones pile up.
+// The kept key records of a list's matches by match address: the records lie densely in one array,
+// and a flat table probed linearly maps each match to its record's place; its slots are small, so that
+// the probes of a binary search over the list stay in the cache. Removal moves the last record into
+// the hole and shifts back the table entries behind, so that no tombstones pile up.
 class TMatchKeyTable {
 public:
     void Reset(std::size_t count) {
         FBits = 4;
         while ((std::size_t{1} << FBits) < count + count / 2 + 2)
             ++FBits;
-        FSlots.assign(std::size_t{1} << FBits, TMatchKeys{});
-        FCount = 0;
+        FSlots.assign(std::size_t{1} << FBits, TSlot{});
+        FKeys.clear();
+        FKeys.reserve(count);
     }
-    std::size_t Count() const { return FCount; }
+    std::size_t Count() const { return FKeys.size(); }
     const TMatchKeys* Find(const TMatch* match) const {
-        if (FSlots.empty())
-            return nullptr;
-        for (std::size_t h = Home(match);; h = Next(h)) {
-            const TMatchKeys& slot = FSlots[h];
-            if (slot.Match == match)
-                return &slot;
-            if (!slot.Match)
-                return nullptr;
-        }
+        const TSlot* slot = SlotOf(match);
+        return slot ? &FKeys[slot->Place] : nullptr;
     }
     // Asks for the memory where the match's record is looked for.
     void Prefetch(const TMatch* match) const {
-        if (!FSlots.empty())
-            __builtin_prefetch(&FSlots[Home(match)]);
+        if (FSlots.empty())
+            return;
+        const TSlot& slot = FSlots[Home(match)];
+        __builtin_prefetch(&slot);
+        if (slot.Match == match)
+            __builtin_prefetch(&FKeys[slot.Place]);
     }
     void Put(const TMatchKeys& keys) {
-        if (3 * (FCount + 1) > 2 * FSlots.size())
+        if (3 * (FKeys.size() + 1) > 2 * FSlots.size())
             Grow();
         for (std::size_t h = Home(keys.Match);; h = Next(h)) {
-            TMatchKeys& slot = FSlots[h];
-            if (!slot.Match)
-                ++FCount;
-            if (!slot.Match || slot.Match == keys.Match) {
-                slot = keys;
+            TSlot& slot = FSlots[h];
+            if (slot.Match == keys.Match) {
+                FKeys[slot.Place] = keys;
+                return;
+            }
+            if (!slot.Match) {
+                slot.Match = keys.Match;
+                slot.Place = FKeys.size();
+                FKeys.push_back(keys);
                 return;
             }
         }
@@ -367,8 +370,19 @@ public:
                 return;
             hole = Next(hole);
         }
+        // The last record fills the place of the one taken out.
+        const std::size_t place = FSlots[hole].Place;
+        if (place + 1 != FKeys.size()) {
+            FKeys[place] = FKeys.back();
+            for (std::size_t h = Home(FKeys[place].Match);; h = Next(h))
+                if (FSlots[h].Match == FKeys[place].Match) {
+                    FSlots[h].Place = place;
+                    break;
+                }
+        }
+        FKeys.pop_back();
         for (std::size_t j = Next(hole);; j = Next(j)) {
-            const TMatchKeys& slot = FSlots[j];
+            const TSlot& slot = FSlots[j];
             if (!slot.Match)
                 break;
             // An entry may fill the hole when its home does not lie in (hole, j], cyclically.
@@ -379,12 +393,27 @@ public:
                 hole = j;
             }
         }
-        FSlots[hole] = TMatchKeys{};
-        --FCount;
+        FSlots[hole] = TSlot{};
     }
-    std::vector<TMatchKeys>& Slots() { return FSlots; }
+    // The records held, in no particular order.
+    std::vector<TMatchKeys>& Records() { return FKeys; }
 
 private:
+    struct TSlot {
+        const TMatch* Match = nullptr;
+        std::size_t Place = 0;
+    };
+    const TSlot* SlotOf(const TMatch* match) const {
+        if (FSlots.empty())
+            return nullptr;
+        for (std::size_t h = Home(match);; h = Next(h)) {
+            const TSlot& slot = FSlots[h];
+            if (slot.Match == match)
+                return &slot;
+            if (!slot.Match)
+                return nullptr;
+        }
+    }
     std::size_t Home(const TMatch* match) const {
         const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(match));
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - FBits));
@@ -392,15 +421,14 @@ private:
     std::size_t Next(std::size_t h) const { return (h + 1) & (FSlots.size() - 1); }
     void Grow() {
         std::vector<TMatchKeys> old;
-        old.swap(FSlots);
-        Reset(2 * FCount + 2);
-        for (const TMatchKeys& slot : old)
-            if (slot.Match)
-                Put(slot);
+        old.swap(FKeys);
+        Reset(2 * old.size() + 2);
+        for (const TMatchKeys& k : old)
+            Put(k);
     }
     unsigned FBits = 4;
-    std::vector<TMatchKeys> FSlots;
-    std::size_t FCount = 0;
+    std::vector<TSlot> FSlots;
+    std::vector<TMatchKeys> FKeys;
 };
 
 // The key records of the matches of a list in a known strict order, as its last sort or update took
@@ -455,9 +483,8 @@ struct TMatchListKeptKeys {
         if (!(Needs & kTextNeeds) || Texts.size() <= 2 * Table.Count() + 64)
             return;
         std::deque<TMatchTexts> texts;
-        for (TMatchKeys& k : Table.Slots())
-            if (k.Match)
-                k.Texts = &texts.emplace_back(*k.Texts);
+        for (TMatchKeys& k : Table.Records())
+            k.Texts = &texts.emplace_back(*k.Texts);
         Texts.swap(texts);
     }
 };
