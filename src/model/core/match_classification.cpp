@@ -1,5 +1,6 @@
 // The tournament's match lists (scheduled, unscheduled, finished and their filtered twins), the court
 // availability of every time slot, and the mapping of date-times onto the grid of days and slots.
+#include "model/core/match_place_table.h"
 #include "model/core/tournament.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -68,52 +68,6 @@ bool OrderTwinAsMain(const TMatchList& main, TMatchList& twin) {
     twin.Items().swap(ordered);
     return true;
 }
-
-// The places of a batch's matches by address: one flat array, probed linearly, so that the passes over
-// the lists find a match without touching its record or a node of its own.
-class TClassifyBatchIndex {
-public:
-    explicit TClassifyBatchIndex(std::size_t count) {
-        while ((std::size_t{1} << FBits) < 2 * count)
-            ++FBits;
-        FSlots.assign(std::size_t{1} << FBits, TSlot{});
-    }
-    // False when the match is in already.
-    bool Insert(const TMatch* match, std::size_t place) {
-        for (std::size_t h = Home(match);; h = Next(h)) {
-            TSlot& slot = FSlots[h];
-            if (!slot.Match) {
-                slot = {match, place};
-                return true;
-            }
-            if (slot.Match == match)
-                return false;
-        }
-    }
-    // The place of the match; none for a match not in the batch.
-    const std::size_t* Find(const TMatch* match) const {
-        for (std::size_t h = Home(match);; h = Next(h)) {
-            const TSlot& slot = FSlots[h];
-            if (slot.Match == match)
-                return &slot.Place;
-            if (!slot.Match)
-                return nullptr;
-        }
-    }
-
-private:
-    struct TSlot {
-        const TMatch* Match = nullptr;
-        std::size_t Place = 0;
-    };
-    std::size_t Home(const TMatch* match) const {
-        const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(match));
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - FBits));
-    }
-    std::size_t Next(std::size_t h) const { return (h + 1) & (FSlots.size() - 1); }
-    unsigned FBits = 4;
-    std::vector<TSlot> FSlots;
-};
 
 }  // namespace
 
@@ -193,7 +147,8 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
         bool Passes;
     };
     std::vector<TMovingMatch> moving;
-    TClassifyBatchIndex movingIndex(matches.size());
+    TMatchPlaceTable movingIndex;
+    movingIndex.Reset(matches.size());
     moving.reserve(matches.size());
     for (TMatch* m : matches)
         if (m && movingIndex.Insert(m, moving.size())) {
@@ -218,10 +173,6 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
     batchMatches.reserve(moving.size());
     for (const TMovingMatch& mm : moving)
         batchMatches.push_back(mm.Match);
-    const std::function<std::ptrdiff_t(const TMatch*)> placeOf = [&movingIndex](const TMatch* m) {
-        const std::size_t* place = movingIndex.Find(m);
-        return place ? static_cast<std::ptrdiff_t>(*place) : std::ptrdiff_t{-1};
-    };
     std::vector<char> here(moving.size());
     for (std::size_t i = 0; i < 3; ++i)
         for (int f = 0; f < 2; ++f) {
@@ -239,7 +190,7 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
                 list.SortAscending() == main[i]->SortAscending())
                 continue;
             const bool inOrder = few ? list.ReplaceInOrder(batchMatches, here, erased, keysFrom)
-                                     : list.KeepsOrderThroughBatch(batchMatches, here, placeOf, keysFrom, erased);
+                                     : list.KeepsOrderThroughBatch(batchMatches, here, movingIndex, keysFrom, erased);
             // A list that tried may have lost batch matches already.
             if (erased || (inOrder && !isFiltered && received))
                 mainChanged[i] = true;

@@ -4,6 +4,7 @@
 // order-of-play round and planning of the match's last scheduled cell, the court's position in the
 // tournament's courts, the names) are computed once per sort into a key record per match, so that a
 // sort costs O(n log n) comparisons of plain values.
+#include "model/core/match_place_table.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
 
@@ -66,21 +67,6 @@ int Cmp(long long a, long long b) { return a < b ? -1 : (a > b ? 1 : 0); }
 int CmpText(const QString& a, const QString& b) {
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
-
-// The side text of a node: its entry's player names, "Bye" for a bye line, else empty.
-QString SideText(const TMatch* source) {
-    if (!source)
-        return QString();
-    if (TEntry* e = source->Entry()) {
-        QString text = e->Player1() ? e->Player1()->Name() : QString();
-        if (e->Player2())
-            text += QStringLiteral("/") + e->Player2()->Name();
-        return text;
-    }
-    if (source->IsBye())
-        return QStringLiteral("Bye");
-    return QString();
 }
 
 int EventSortOrder(const TEvent* event) { return event ? event->SortOrder() : 0; }
@@ -317,117 +303,57 @@ bool SameMatchKeys(const TMatchKeys& a, const TMatchKeys& b, unsigned needs) {
 }  // namespace
 
 // The kept key records of a list's matches by match address: the records lie densely in one array,
-// and a flat table probed linearly maps each match to its record's place; its slots are small, so that
-// the probes of a binary search over the list stay in the cache. Removal moves the last record into
-// the hole and shifts back the table entries behind, so that no tombstones pile up.
+// and a table of small slots maps each match to its record's place, so that the probes of a binary
+// search over the list stay in the cache. Removal moves the last record into the hole.
 class TMatchKeyTable {
 public:
     void Reset(std::size_t count) {
-        FBits = 4;
-        while ((std::size_t{1} << FBits) < count + count / 2 + 2)
-            ++FBits;
-        FSlots.assign(std::size_t{1} << FBits, TSlot{});
+        FPlaces.Reset(count);
         FKeys.clear();
         FKeys.reserve(count);
     }
     std::size_t Count() const { return FKeys.size(); }
     const TMatchKeys* Find(const TMatch* match) const {
-        const TSlot* slot = SlotOf(match);
-        return slot ? &FKeys[slot->Place] : nullptr;
+        const std::size_t* place = FPlaces.Find(match);
+        return place ? &FKeys[*place] : nullptr;
     }
     // Asks for the memory where the match's record is looked for.
     void Prefetch(const TMatch* match) const {
-        if (FSlots.empty())
-            return;
-        const TSlot& slot = FSlots[Home(match)];
-        __builtin_prefetch(&slot);
-        if (slot.Match == match)
-            __builtin_prefetch(&FKeys[slot.Place]);
+        if (const std::size_t* place = FPlaces.PrefetchHome(match))
+            __builtin_prefetch(&FKeys[*place]);
     }
     void Put(const TMatchKeys& keys) {
-        if (3 * (FKeys.size() + 1) > 2 * FSlots.size())
-            Grow();
-        for (std::size_t h = Home(keys.Match);; h = Next(h)) {
-            TSlot& slot = FSlots[h];
-            if (slot.Match == keys.Match) {
-                FKeys[slot.Place] = keys;
-                return;
-            }
-            if (!slot.Match) {
-                slot.Match = keys.Match;
-                slot.Place = FKeys.size();
-                FKeys.push_back(keys);
-                return;
-            }
+        if (std::size_t* place = FPlaces.Find(keys.Match)) {
+            FKeys[*place] = keys;
+            return;
         }
+        if (!FPlaces.HasRoomForOneMore())
+            Grow();
+        FPlaces.Insert(keys.Match, FKeys.size());
+        FKeys.push_back(keys);
     }
     void Erase(const TMatch* match) {
-        if (FSlots.empty())
+        const std::size_t* found = FPlaces.Find(match);
+        if (!found)
             return;
-        std::size_t hole = Home(match);
-        while (FSlots[hole].Match != match) {
-            if (!FSlots[hole].Match)
-                return;
-            hole = Next(hole);
-        }
-        // The last record fills the place of the one taken out.
-        const std::size_t place = FSlots[hole].Place;
+        const std::size_t place = *found;
+        FPlaces.Erase(match);
         if (place + 1 != FKeys.size()) {
             FKeys[place] = FKeys.back();
-            for (std::size_t h = Home(FKeys[place].Match);; h = Next(h))
-                if (FSlots[h].Match == FKeys[place].Match) {
-                    FSlots[h].Place = place;
-                    break;
-                }
+            *FPlaces.Find(FKeys[place].Match) = place;
         }
         FKeys.pop_back();
-        for (std::size_t j = Next(hole);; j = Next(j)) {
-            const TSlot& slot = FSlots[j];
-            if (!slot.Match)
-                break;
-            // An entry may fill the hole when its home does not lie in (hole, j], cyclically.
-            const std::size_t home = Home(slot.Match);
-            const bool between = hole <= j ? (home > hole && home <= j) : (home > hole || home <= j);
-            if (!between) {
-                FSlots[hole] = slot;
-                hole = j;
-            }
-        }
-        FSlots[hole] = TSlot{};
     }
     // The records held, in no particular order.
     std::vector<TMatchKeys>& Records() { return FKeys; }
 
 private:
-    struct TSlot {
-        const TMatch* Match = nullptr;
-        std::size_t Place = 0;
-    };
-    const TSlot* SlotOf(const TMatch* match) const {
-        if (FSlots.empty())
-            return nullptr;
-        for (std::size_t h = Home(match);; h = Next(h)) {
-            const TSlot& slot = FSlots[h];
-            if (slot.Match == match)
-                return &slot;
-            if (!slot.Match)
-                return nullptr;
-        }
-    }
-    std::size_t Home(const TMatch* match) const {
-        const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(match));
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - FBits));
-    }
-    std::size_t Next(std::size_t h) const { return (h + 1) & (FSlots.size() - 1); }
     void Grow() {
-        std::vector<TMatchKeys> old;
-        old.swap(FKeys);
-        Reset(2 * old.size() + 2);
-        for (const TMatchKeys& k : old)
-            Put(k);
+        FPlaces.Reset(2 * FKeys.size() + 2);
+        for (std::size_t i = 0; i < FKeys.size(); ++i)
+            FPlaces.Insert(FKeys[i].Match, i);
     }
-    unsigned FBits = 4;
-    std::vector<TSlot> FSlots;
+    TMatchPlaceTable FPlaces;
     std::vector<TMatchKeys> FKeys;
 };
 
@@ -997,7 +923,7 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
 }
 
 bool TMatchList::KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, const std::vector<char>& belongs,
-                                        const std::function<std::ptrdiff_t(const TMatch*)>& placeOf,
+                                        const TMatchPlaceTable& places,
                                         const TMatchList* keysFrom, bool& erased) {
     erased = false;
     TMatchListKeptKeys* kept = FKept.Keys.get();
@@ -1027,10 +953,10 @@ bool TMatchList::KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, cons
         constexpr std::size_t kProbes = 16;
         for (std::size_t j = 0; j < kProbes && !FItems.empty(); ++j) {
             const std::size_t p = j * FItems.size() / kProbes;
-            const std::ptrdiff_t place = placeOf(FItems[p]);
-            if (place < 0)
+            const std::size_t* place = places.Find(FItems[p]);
+            if (!place)
                 continue;
-            const auto i = static_cast<std::size_t>(place);
+            const std::size_t i = *place;
             if (!belongs[i])
                 return false;
             TMatchTexts texts;
@@ -1051,11 +977,11 @@ bool TMatchList::KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, cons
     }
     std::size_t stayed = 0;
     for (std::size_t p = 0; p < FItems.size(); ++p) {
-        const std::ptrdiff_t place = placeOf(FItems[p]);
-        if (place < 0)
+        const std::size_t* place = places.Find(FItems[p]);
+        if (!place)
             continue;
         erased = true;
-        const auto i = static_cast<std::size_t>(place);
+        const std::size_t i = *place;
         if (!belongs[i] || !SameMatchKeys(kept->Staged[p], (*batchKeys)[i], needs))
             return false;
         ++stayed;
@@ -1219,10 +1145,8 @@ void TMatchList::AsHTML(QStringList& lines) const {
     auto cell = [](const QString& value) { return QStringLiteral("  <TD><NOBR>") + value + QStringLiteral("</NOBR></TD>"); };
     for (TMatch* m : FItems) {
         const TEvent* event = m->Draw() ? m->Draw()->Event() : nullptr;
-        QString team1 = SideText(m->Source1());
-        QString team2 = SideText(m->Source2());
-        if (m->ReverseHomeAway())
-            std::swap(team1, team2);
+        const QString team1 = m->Team1(false, false, false);
+        const QString team2 = m->Team2(false, false, false);
         lines << QStringLiteral(" <TR>");
         lines << cell(HtmlEscaped(event ? event->FullName() : QString()));
         lines << cell(HtmlEscaped(TimeDisplayText(m->PlayTime())));

@@ -19,6 +19,7 @@
 namespace orvane {
 
 class TAvailability;
+class TMatchPlaceTable;
 class TClub;
 class TCodeViolation;
 class TCountry;
@@ -683,10 +684,10 @@ public:
                         const TMatchList* keysFrom = nullptr);
     // For a batch that is a large share of the list, in one pass over the list and the keys kept in its
     // order: true when every batch match listed here still belongs here with the same keys and no other
-    // batch match belongs here, so that the list is in order as it is. `placeOf` gives a match's place in
-    // `moving`, or -1 for a match not in the batch; `keysFrom` as for ReplaceInOrder.
+    // batch match belongs here, so that the list is in order as it is. `places` gives a match's place in
+    // `moving` (none for a match not in the batch); `keysFrom` as for ReplaceInOrder.
     bool KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, const std::vector<char>& belongs,
-                                const std::function<std::ptrdiff_t(const TMatch*)>& placeOf,
+                                const TMatchPlaceTable& places,
                                 const TMatchList* keysFrom, bool& erased);
     // For a twin just filled with a subset of `main` in main's order: it knows main's order as its own.
     void TakeOrderStateOf(const TMatchList& main);
