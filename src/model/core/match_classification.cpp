@@ -150,11 +150,20 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
     TMatchPlaceTable movingIndex;
     movingIndex.Reset(matches.size());
     moving.reserve(matches.size());
-    for (TMatch* m : matches)
+    // The batch's matches lie apart in memory: their lines are asked for well ahead, then, once a match
+    // is in, the first lines of its sources, which its class reads.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t q = 0; q < matches.size(); ++q) {
+        if (q + 2 * kAhead < matches.size() && matches[q + 2 * kAhead])
+            matches[q + 2 * kAhead]->PrefetchHotLines();
+        if (q + kAhead < matches.size() && matches[q + kAhead])
+            matches[q + kAhead]->PrefetchSources();
+        TMatch* m = matches[q];
         if (m && movingIndex.Insert(m, moving.size())) {
             const int c = MatchClass(m);
             moving.push_back({m, c, c >= 0 && PassesLocationAndCourtFilters(m)});
         }
+    }
     if (moving.empty())
         return;
     auto belongs = [](const TMovingMatch& mm, std::size_t i, bool isFiltered) {

@@ -233,12 +233,8 @@ template <class Compare> bool SortByKeys(std::vector<TMatch*>& items, unsigned n
 
 constexpr std::size_t kKeyPrefetchAhead = 8;
 
-// Asks for the cache lines of a match record that the keys read.
-void PrefetchMatchRecord(const TMatch* m) {
-    const char* p = reinterpret_cast<const char*>(m);
-    for (std::size_t offset = 0; offset < sizeof(TMatch); offset += 64)
-        __builtin_prefetch(p + offset);
-}
+// Asks for the cache lines of a match record that the keys read: the record's first lines hold them.
+void PrefetchMatchRecord(const TMatch* m) { m->PrefetchHotLines(); }
 
 // A list in strict order: no two neighbours level or the wrong way round.
 template <class Compare> bool MatchKeysInStrictOrder(const std::vector<const TMatchKeys*>& order, Compare& compare) {
@@ -942,7 +938,7 @@ bool TMatchList::KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, cons
     if (keysFrom && keysFrom->FMatchSort == FMatchSort && keysFrom->FSortAscending == FSortAscending &&
         keysFrom->FOrderState.Sport == state.Sport) {
         const TMatchListKeptKeys* source = keysFrom->FKept.Keys.get();
-        if (source && source->Batch == moving.data() && source->Needs == needs && source->BatchKeys.size() == moving.size())
+        if (source && source->Batch == moving.data() && source->Needs == needs && source->BatchKeys.size() >= moving.size())
             batchKeys = &source->BatchKeys;
     }
     std::size_t entering = 0;
@@ -963,7 +959,10 @@ bool TMatchList::KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, cons
             if (!SameMatchKeys(kept->Staged[p], MakeKeys(moving[i], needs, &texts), needs))
                 return false;
         }
-        kept->BatchKeys.assign(moving.size(), TMatchKeys{});
+        // Only the records of the matches that belong are written and read: the rest of the array may
+        // hold an earlier batch's, and is not cleared (at tournament size that is a megabyte a list).
+        if (kept->BatchKeys.size() < moving.size())
+            kept->BatchKeys.resize(moving.size());
         kept->BatchTexts.clear();
         for (std::size_t i = 0; i < moving.size(); ++i) {
             if (i + kKeyPrefetchAhead < moving.size() && belongs[i + kKeyPrefetchAhead])

@@ -15,7 +15,7 @@
 
 namespace orvane {
 
-class TMatch : public TRecord {
+class alignas(64) TMatch : public TRecord {
 public:
     explicit TMatch(TCollectionBase* collection);
     ~TMatch() override;
@@ -182,6 +182,19 @@ public:
     bool IsByeWinner() const { return FWinner != 0 && !FEntry; }
     bool HasBye() const;
     bool HasParticipant() const { return FEntry || FLink; }
+    // Asks for the memory of what a walk over many nodes reads: the node's first lines (what the lists
+    // and the classification read of it) and the first line of each source.
+    void PrefetchHotLines() const {
+        const char* p = reinterpret_cast<const char*>(this);
+        for (int line = 0; line < kHotLines; ++line)
+            __builtin_prefetch(p + 64 * line);
+    }
+    void PrefetchSources() const {
+        if (FSource1)
+            __builtin_prefetch(FSource1);
+        if (FSource2)
+            __builtin_prefetch(FSource2);
+    }
     bool IsPlayable() const;
     bool IsConsolation() const { return FPlanning > 100000; }
     TMatch* ReverseMatch() const;
@@ -440,12 +453,33 @@ private:
     void RecalculateAndRepaintDraw();
     QString EmptyPositionLine(bool secondLine, bool printScheduledMatches, TDateTime printScheduledDate) const;
 
+    // What the match lists, the classification and the forwarding of results read of every node comes
+    // first and together (the record starts on a cache line), so that a walk over many nodes fetches
+    // kHotLines lines of each, not a line here and there over the whole record.
+    static constexpr int kHotLines = 3;
+    // The first line holds what a node's successors read of it as their source.
     int FPlanning = 0;
+    mutable int FParticipantCount = 0;
+    mutable bool FParticipantCountKnown = false;
+    TMatch* FLoserTo = nullptr;
+    TMatch* FSource1 = nullptr;
+    TMatch* FSource2 = nullptr;
+    int FWinner = 0;
+    int FScoreStatus = 0;
+    TDateTime FPlayTime;
+    TDateTime FEndTime;
+    TDraw* FDraw = nullptr;
+    TCourt* FCourt = nullptr;
+    TEntry* FEntry = nullptr;
+    TLink* FLink = nullptr;
+    TMatch* FWinnerTo = nullptr;
+    int FRoundNr = 0, FMatchNr = 0, FMatchOrder = 0;
+    int FRandomTag = 0;
+    TLocation* FLocation = nullptr;
+    TOrderOfPlayItemList FOrderOfPlayItems;
     // The nodes that name this node as a source, once for each source slot (a line of a round robin
     // feeds the cells of its group without being their source's winner or loser target).
     std::vector<TMatch*> FFedNodes;
-    mutable int FParticipantCount = 0;
-    mutable bool FParticipantCountKnown = false;
     // What this node added to its draw's counters when last counted: its entry and whether it is a
     // playable match with a result (1), with a play time (2) or without (3); 0 when not counted.
     friend class TDraw;
@@ -454,25 +488,13 @@ private:
     bool FCountChanged = false;
     TScore FScores;
     TScore FCalcScores;
-    TMatch* FSource2 = nullptr;
-    TMatch* FSource1 = nullptr;
-    TMatch* FLoserTo = nullptr;
-    TMatch* FWinnerTo = nullptr;
-    TDateTime FPlayTime;
-    int FWinner = 0;
-    TEntry* FEntry = nullptr;
-    TLink* FLink = nullptr;
-    TDraw* FDraw = nullptr;
-    TCourt* FCourt = nullptr;
     std::unique_ptr<TEntryStats> FEntryStats;
     TMatchOfficialList FMatchOfficials;
     int FDuration = 0;
     int FStatus = 0;
     TSubMatchList FSubMatches;
     bool FModified = false;
-    int FRoundNr = 0, FMatchNr = 0, FMatchOrder = 0;
     int FTeam1PenaltyPoints = 0, FTeam2PenaltyPoints = 0;
-    int FScoreStatus = 0;
     TDateTime FStartTime;
     int FHighlight = 0;
     QString FNote;
@@ -482,12 +504,9 @@ private:
     TOfficial* FOfficial2 = nullptr;
     bool FForwardLoser = false, FCompositionPrinted = false, FMatchFormPrinted = false;
     int FShuttles = 0;
-    TDateTime FEndTime;
     TCodeViolationList FCodeViolations;
     TDateTime FPrevPlayTime;
-    TOrderOfPlayItemList FOrderOfPlayItems;
     bool FShowBye = false, FUpdatePreviousPlayTime = true;
-    TLocation* FLocation = nullptr;
     int FScoringFormat_old = 0;
     TDateTime FOrgPlayTime;
     TCourt* FOrgCourt = nullptr;
@@ -500,7 +519,6 @@ private:
     bool FStoreDrawInfo = false;
     int FLivescore = 0;
     TMatchWarningList FMatchWarnings;
-    int FRandomTag = 0;
     QString FForeignID;
     int FRoundNameID = 0;
     QString FCacheString;
