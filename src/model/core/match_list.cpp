@@ -365,9 +365,12 @@ struct TMatchListKeptKeys {
     std::vector<TMatchKeys> BatchKeys;
     std::deque<TMatchTexts> BatchTexts;
     const void* Batch = nullptr;
+    // Where the list last changed: where the search for the next change starts.
+    std::size_t Finger = 0;
 
     void Clear() {
         Batch = nullptr;
+        Finger = 0;
         Staged.clear();
         Texts.clear();
         Table.Reset(0);
@@ -851,9 +854,41 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
         return false;
     };
     auto keysAt = [&](std::size_t i) -> const TMatchKeys& { return *kept->Find(FItems[i]); };
-    // The first place whose match does not come before the keys.
+    // The first place whose match does not come before the keys. The search starts at the place of the
+    // list's last change and widens its steps until they enclose the place, then halves: results are
+    // mostly entered in the lists' own order, so a change mostly falls near the one before it, and
+    // then it costs a few comparisons however long the list is; anywhere else, twice a binary search.
     auto lowerBound = [&](const TMatchKeys& k) {
-        std::size_t first = 0, count = FItems.size();
+        const std::size_t n = FItems.size();
+        auto before = [&](std::size_t i) { return compare(keysAt(i), k) < 0; };
+        const std::size_t finger = std::min(kept->Finger, n);
+        std::size_t lo = 0, hi = n;  // the place lies in [lo, hi]
+        if (finger < n && before(finger)) {
+            std::size_t known = finger;  // the last place known to come before
+            for (std::size_t step = 1;; step *= 2) {
+                const std::size_t probe = known + step;
+                if (probe >= n)
+                    break;
+                if (!before(probe)) {
+                    hi = probe;
+                    break;
+                }
+                known = probe;
+            }
+            lo = known + 1;
+        } else {
+            std::size_t known = finger;  // the first place known not to come before (n: the end)
+            for (std::size_t step = 1; known > 0; step *= 2) {
+                const std::size_t probe = known > step ? known - step : 0;
+                if (before(probe)) {
+                    lo = probe + 1;
+                    break;
+                }
+                known = probe;
+            }
+            hi = known;
+        }
+        std::size_t first = lo, count = hi - lo;
         while (count > 0) {
             const std::size_t step = count / 2;
             if (compare(keysAt(first + step), k) < 0) {
@@ -873,6 +908,7 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
                 return giveUp();
             FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(at));
             kept->Remove(k.Match);
+            kept->Finger = at;
         }
         for (const TMatchKeys& k : fresh) {
             const std::size_t at = lowerBound(k);
@@ -880,6 +916,7 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
                 return giveUp();
             FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(at), k.Match);
             kept->Add(k);
+            kept->Finger = at;
         }
         kept->CompactTexts();
     } else {
