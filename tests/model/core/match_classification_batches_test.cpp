@@ -95,4 +95,30 @@ TEST_F(ClassificationRun, BatchesOfEverySizeKeepEveryListAsAFullClassification) 
     }
 }
 
+// Lists long enough that a change far from the one before takes many widening steps, in both
+// directions, and changes next to each other take none.
+TEST_F(ClassificationRun, SingleChangesFarAndNearTheLastOneKeepLongListsInOrder) {
+    std::vector<TMatch*> matches;
+    for (int i = 0; i < 240; ++i) {
+        matches.push_back(RealMatch(Draw, 1000 + (i * 97) % 240));
+        Edit(matches.back());
+    }
+    T.ClassifyAllMatches();
+    T.SetLocationFilter(Hall);
+    ExpectListsAsFromScratch(0);
+    for (int step = 1; step <= 120; ++step) {
+        // Runs of neighbours in collection order alternate with jumps across the lists.
+        const std::size_t at = step % 4 == 0 ? static_cast<std::size_t>(Next(240))
+                                             : static_cast<std::size_t>((step * 7) % 240);
+        T.ClassifyBatch().BeginTransaction();
+        for (std::size_t k = 0; k < (step % 3 == 0 ? 2u : 1u); ++k) {
+            TMatch* m = matches[(at + k) % matches.size()];
+            Edit(m);
+            T.ClassifyMatch(m);
+        }
+        T.ClassifyBatch().Commit();
+        ExpectListsAsFromScratch(step);
+    }
+}
+
 }  // namespace
