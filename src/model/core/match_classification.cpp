@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -170,6 +171,13 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
         return mm.Class == static_cast<int>(i) && (!isFiltered || mm.Passes);
     };
     std::array<bool, 3> mainChanged{}, mainReceived{}, filteredReceived{};
+    // With no filter set a twin holds what its main list holds; sorted alike, it takes the main list's
+    // items once they are in order instead of keeping its own keys and doing the same work again.
+    const bool noFilter = !FLocationFilter && !FCourtFilter && !FDrawFilter;
+    auto mirrors = [&](std::size_t i) {
+        return noFilter && filtered[i]->MatchSort() == main[i]->MatchSort() &&
+               filtered[i]->SortAscending() == main[i]->SortAscending();
+    };
     // Lists put in order by insertion: [i][0] the main list, [i][1] its twin.
     std::array<std::array<bool, 2>, 3> done{};
     std::size_t listed = 0;
@@ -186,6 +194,8 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
     for (std::size_t i = 0; i < 3; ++i)
         for (int f = 0; f < 2; ++f) {
             const bool isFiltered = f == 1;
+            if (isFiltered && mirrors(i))
+                continue;
             bool received = false;
             for (std::size_t k = 0; k < moving.size(); ++k) {
                 here[k] = belongs(moving[k], i, isFiltered);
@@ -214,7 +224,7 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
     std::vector<char> present(moving.size());
     for (std::size_t i = 0; i < 3; ++i) {
         for (int f = 0; f < 2; ++f) {
-            if (done[i][static_cast<std::size_t>(f)])
+            if (done[i][static_cast<std::size_t>(f)] || (f == 1 && mirrors(i)))
                 continue;
             const bool isFiltered = f == 1;
             const auto& items = (isFiltered ? filtered[i] : main[i])->Items();
@@ -268,6 +278,12 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
                 sortList(*main[i], kept[i][0], inPlace[i][0]);
             else
                 main[i]->Items().swap(kept[i][0]);
+        }
+        if (mirrors(i)) {
+            // A twin that held its main list's matches still does when the main list did not change.
+            if (mainChanged[i] || filtered[i]->Count() != main[i]->Count())
+                filtered[i]->Items() = std::as_const(*main[i]).Items();  // reading main keeps its kept keys
+            continue;
         }
         if (done[i][1])
             continue;

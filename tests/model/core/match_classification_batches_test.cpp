@@ -47,7 +47,7 @@ protected:
             if (!m->IsMatch() || !m->IsPlayable())
                 continue;
             const int c = (m->Winner() != 0 || m->ScoreStatus() != 0) ? 0 : (m->PlayTime().IsZero() ? 2 : 1);
-            if (c == cls && (!filtered || m->CalcLocation() == Hall))
+            if (c == cls && (!filtered || !T.LocationFilter() || m->CalcLocation() == Hall))
                 expected.Add(m);
         }
         expected.Sort();
@@ -117,6 +117,39 @@ TEST_F(ClassificationRun, SingleChangesFarAndNearTheLastOneKeepLongListsInOrder)
             T.ClassifyMatch(m);
         }
         T.ClassifyBatch().Commit();
+        ExpectListsAsFromScratch(step);
+    }
+}
+
+// Without a filter every twin holds its main list; setting and clearing the filter in between must
+// leave each twin as a classification from scratch builds it, before, during and after.
+TEST_F(ClassificationRun, TwinsFollowTheirMainListsWhileNoFilterIsSet) {
+    std::vector<TMatch*> matches;
+    for (int i = 0; i < 40; ++i) {
+        matches.push_back(RealMatch(Draw, 300 + (i * 37) % 40));
+        Edit(matches.back());
+    }
+    T.ClassifyAllMatches();
+    ExpectListsAsFromScratch(0);
+    for (int step = 1; step <= 60; ++step) {
+        if (step == 20)
+            T.SetLocationFilter(Hall);
+        if (step == 40)
+            T.SetLocationFilter(nullptr);
+        const int size = step % 4 == 0 ? 0 : 1 + Next(step % 3 == 0 ? 30 : 3);
+        if (size == 0) {
+            TMatch* m = matches[static_cast<std::size_t>(Next(40))];
+            Edit(m);
+            T.ClassifyMatch(m);
+        } else {
+            T.ClassifyBatch().BeginTransaction();
+            for (int k = 0; k < size; ++k) {
+                TMatch* m = matches[static_cast<std::size_t>(Next(40))];
+                Edit(m);
+                T.ClassifyMatch(m);
+            }
+            T.ClassifyBatch().Commit();
+        }
         ExpectListsAsFromScratch(step);
     }
 }
