@@ -38,6 +38,19 @@ protected:
         else if (result == 1)
             m->SetWinner(0);
     }
+    // Edits random matches and classifies them: one outside any batch for size 0, else size in one batch.
+    void EditAndClassify(const std::vector<TMatch*>& matches, int size) {
+        const bool single = size == 0;
+        if (!single)
+            T.ClassifyBatch().BeginTransaction();
+        for (int k = 0; k < (single ? 1 : size); ++k) {
+            TMatch* m = matches[static_cast<std::size_t>(Next(static_cast<int>(matches.size())))];
+            Edit(m);
+            T.ClassifyMatch(m);
+        }
+        if (!single)
+            T.ClassifyBatch().Commit();
+    }
     // The list as a classification from scratch gives it.
     std::vector<TMatch*> Expected(const TMatchList& list, int cls, bool filtered) {
         TMatchList expected;
@@ -78,19 +91,7 @@ TEST_F(ClassificationRun, BatchesOfEverySizeKeepEveryListAsAFullClassification) 
     ExpectListsAsFromScratch(0);
     for (int step = 1; step <= 60; ++step) {
         const int size = step % 5 == 0 ? 0 : 1 + Next(step % 3 == 0 ? 30 : 4);
-        if (size == 0) {  // one match outside any batch
-            TMatch* m = matches[static_cast<std::size_t>(Next(40))];
-            Edit(m);
-            T.ClassifyMatch(m);
-        } else {
-            T.ClassifyBatch().BeginTransaction();
-            for (int k = 0; k < size; ++k) {
-                TMatch* m = matches[static_cast<std::size_t>(Next(40))];
-                Edit(m);
-                T.ClassifyMatch(m);
-            }
-            T.ClassifyBatch().Commit();
-        }
+        EditAndClassify(matches, size);
         ExpectListsAsFromScratch(step);
     }
 }
@@ -137,19 +138,7 @@ TEST_F(ClassificationRun, TwinsFollowTheirMainListsWhileNoFilterIsSet) {
         if (step == 40)
             T.SetLocationFilter(nullptr);
         const int size = step % 4 == 0 ? 0 : 1 + Next(step % 3 == 0 ? 30 : 3);
-        if (size == 0) {
-            TMatch* m = matches[static_cast<std::size_t>(Next(40))];
-            Edit(m);
-            T.ClassifyMatch(m);
-        } else {
-            T.ClassifyBatch().BeginTransaction();
-            for (int k = 0; k < size; ++k) {
-                TMatch* m = matches[static_cast<std::size_t>(Next(40))];
-                Edit(m);
-                T.ClassifyMatch(m);
-            }
-            T.ClassifyBatch().Commit();
-        }
+        EditAndClassify(matches, size);
         ExpectListsAsFromScratch(step);
     }
 }
