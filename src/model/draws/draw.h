@@ -360,6 +360,12 @@ private:
     // The nodes to count again, and how many of the draw's nodes hold each entry.
     std::vector<TMatch*> FChangedNodes;
     std::unordered_map<const TEntry*, int> FEntryNodes;
+    // Whether the draw waits in its stage's list of draws to count again, and what the stage added of
+    // its counters when it last did: a stage adds up only the draws that changed.
+    friend class TStage;
+    bool FQueuedInStage = false;
+    TDrawStats FStatsInStage;
+    void QueueInStage();
     // Takes what the node adds to the counters now, and adds (sign 1) or removes (-1) it.
     void TakeNodeCount(TMatch* node);
     void AddNodeCount(const TMatch* node, int sign);

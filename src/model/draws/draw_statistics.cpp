@@ -6,6 +6,7 @@
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/match.h"
+#include "model/events/stage.h"
 
 namespace orvane {
 
@@ -18,7 +19,15 @@ void DrawStatsFinish(TDrawStats& s, std::size_t entries) {
 
 }  // namespace
 
+void TDraw::QueueInStage() {
+    if (!FQueuedInStage && FStage) {
+        FQueuedInStage = true;
+        FStage->DrawStatsMayChange(this);
+    }
+}
+
 void TDraw::CalculateStats() {
+    QueueInStage();
     TDrawStats& s = FDrawStats;
     s.NumScheduled = s.NumNotScheduled = s.NumMatches = s.NumResults = s.NumEntriesInDraw = s.NumEntries = 0;
     s.NumDraws = 1;
@@ -64,6 +73,7 @@ void TDraw::AddNodeCount(const TMatch* m, int sign) {
 
 void TDraw::MarkStatsStale() {
     FStatsStale = true;
+    QueueInStage();
     for (TMatch* m : FChangedNodes)
         m->FCountChanged = false;
     FChangedNodes.clear();
@@ -74,6 +84,7 @@ void TDraw::NodeCountChanged(TMatch* node) {
         return;
     node->FCountChanged = true;
     FChangedNodes.push_back(node);
+    QueueInStage();
 }
 
 void TDraw::NodeLeaves(TMatch* node) {

@@ -45,16 +45,44 @@ void TStage::CalculateStats() { SumStats(true); }
 void TStage::UpdateStats() { SumStats(false); }
 
 void TStage::SumStats(bool recountEveryDraw) {
-    FDrawStats = TDrawStats();
+    // The draws that asked to be counted again; a draw that asks while it is counted is in the list
+    // already (its flag is cleared after its count).
+    std::vector<TDraw*> pending;
+    pending.swap(FStatsPending);
+    if (recountEveryDraw || !FSumsKept || FDrawList.Generation() != FSumsListGeneration) {
+        // The draws changed (or this is the first sum): every draw is added up. Draws that left the
+        // stage may be gone, so the pending list is dropped unread.
+        FDrawStats = TDrawStats();
+        for (TDraw* d : FDrawList) {
+            if (recountEveryDraw)
+                d->CalculateStats();
+            else
+                d->UpdateStats();
+            AddDrawStats(FDrawStats, d->DrawStats());
+            d->FStatsInStage = d->DrawStats();
+            d->FQueuedInStage = false;
+        }
+        FStatsPending.clear();
+        FSumsKept = true;
+        FSumsListGeneration = FDrawList.Generation();
+    } else {
+        // The same draws as at the last sum: each pending one is in the list, and only those change.
+        for (TDraw* d : pending) {
+            TDrawStats taken = d->FStatsInStage;
+            taken.NumScheduled = -taken.NumScheduled;
+            taken.NumNotScheduled = -taken.NumNotScheduled;
+            taken.NumMatches = -taken.NumMatches;
+            taken.NumResults = -taken.NumResults;
+            taken.NumEntriesInDraw = -taken.NumEntriesInDraw;
+            AddDrawStats(FDrawStats, taken);
+            d->UpdateStats();
+            AddDrawStats(FDrawStats, d->DrawStats());
+            d->FStatsInStage = d->DrawStats();
+            d->FQueuedInStage = false;
+        }
+    }
     FDrawStats.NumEntries = FStageEntryList.Count();
     FDrawStats.NumDraws = FDrawList.Count();
-    for (TDraw* d : FDrawList) {
-        if (recountEveryDraw)
-            d->CalculateStats();
-        else
-            d->UpdateStats();
-        AddDrawStats(FDrawStats, d->DrawStats());
-    }
     FProgress = FDrawStats.Progress = DrawStatsProgress(FDrawStats);
     FEventStatus = EventStatusFromDrawStats(FDrawStats);
 }

@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 namespace orvane {
 
 class TStage : public TRecord {
@@ -47,8 +50,11 @@ public:
     bool CanDelete() const { return FDrawList.IsEmpty() && FStageEntryList.IsEmpty(); }
     // Adds up the statistics of the stage's draws and derives the stage status (no event is fired).
     void CalculateStats();
-    // The same, recounting only the draws whose nodes changed since their last count.
+    // The same, recounting only the draws whose nodes changed since their last count; while the stage
+    // holds the same draws, only those draws are added up again.
     void UpdateStats();
+    // The draw's counters may change: the next update counts it again (the draw itself calls it).
+    void DrawStatsMayChange(TDraw* draw) { FStatsPending.push_back(draw); }
     void Save();
     // Deletes the stage entries, persists the deletion and frees the record. Draws are not deleted:
     // while the stage has any, Delete refuses with a message and changes nothing.
@@ -66,6 +72,10 @@ private:
     TDrawList FDrawList;
     TStageEntryList FStageEntryList;
     TDrawStats FDrawStats;
+    // The draws to add up again, and the draw list's change count when every draw was last added up.
+    std::vector<TDraw*> FStatsPending;
+    bool FSumsKept = false;
+    std::uint64_t FSumsListGeneration = 0;
     TEventStatus FEventStatus = TEventStatus::esNoRoster;
     int FProgress = 0;
 };

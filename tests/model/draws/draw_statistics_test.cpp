@@ -1,5 +1,8 @@
 #include "draw_play_fixture.h"
 
+#include "model/events/event.h"
+#include "model/events/stage.h"
+
 #include <functional>
 #include <vector>
 
@@ -124,6 +127,68 @@ TEST_F(DrawStatistics, KeptCountersFollowEveryKindOfChange) {
         EXPECT_EQ(kept.Progress, counted.Progress);
     }
     EXPECT_GT(draw->DrawStats().NumResults, 0);
+}
+
+// A stage adds up again only the draws that changed; its sums must stay those of a count of every
+// draw from scratch through results, a draw's own change, draws moving between stages and a deletion.
+TEST_F(DrawStatistics, StageSumsFollowTheirDrawsThroughEveryChange) {
+    TEvent* event = FTournament.Events().Add();
+    TStage* first = FTournament.Stages().Add();
+    TStage* second = FTournament.Stages().Add();
+    first->SetEvent(event);
+    second->SetEvent(event);
+    TDrawGenerator elimination, roundRobin;
+    elimination.MakeProgressive(8, 1, 0, 0);
+    roundRobin.MakeRoundRobin(5, 1);
+    TDraw* a = Load(1, 8, elimination.DBMatches);
+    Place({4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008});
+    TDraw* b = Load(2, 5, roundRobin.DBMatches);
+    Place({1000, 2000, 3000, 4000, 5000});
+    TDraw* c = Load(1, 8, elimination.DBMatches);
+    Place({4001, 4002, 4003, 4004, 4005, 4006});
+    a->SetStage(first);
+    b->SetStage(first);
+    c->SetStage(second);
+    auto in = [&](TDraw* d) { FDraw = d; };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"nothing yet", [] {}},
+        {"a result", [&] { in(a); Result(3001, 1); }},
+        {"a result in the other draw", [&] { in(b); Result(1002, 2); }},
+        {"a play time", [&] { in(c); Node(3002)->SetPlayTime(TDateTime(46000.5)); }},
+        {"two results in one draw", [&] { in(a); Result(3002, 2); Result(2001, 1); }},
+        {"a draw changes its type", [&] { c->SetDrawType(6); }},
+        {"a draw moves to the other stage", [&] { b->SetStage(second); }},
+        {"a result in the moved draw", [&] { in(b); Result(1003, 1); }},
+        {"a result in a draw of the first stage", [&] { in(a); Result(3003, 1); }},
+        {"a draw is deleted", [&] { c->Delete(); }},
+        {"a result after the deletion", [&] { in(b); Result(2003, 2); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (TStage* stage : {first, second}) {
+            stage->UpdateStats();
+            const TDrawStats kept = stage->DrawStats();
+            TDrawStats counted;
+            for (TDraw* d : stage->DrawList()) {
+                d->CalculateStats();
+                AddDrawStats(counted, d->DrawStats());
+            }
+            EXPECT_EQ(kept.NumMatches, counted.NumMatches);
+            EXPECT_EQ(kept.NumResults, counted.NumResults);
+            EXPECT_EQ(kept.NumScheduled, counted.NumScheduled);
+            EXPECT_EQ(kept.NumNotScheduled, counted.NumNotScheduled);
+            EXPECT_EQ(kept.NumEntriesInDraw, counted.NumEntriesInDraw);
+            EXPECT_EQ(kept.NumDraws, stage->DrawList().Count());
+            EXPECT_EQ(kept.Progress, DrawStatsProgress(counted));
+        }
+    }
+    EXPECT_GT(first->DrawStats().NumResults, 0);
+    EXPECT_GT(second->DrawStats().NumResults, 0);
 }
 
 TEST_F(DrawStatistics, ForeignIdLookUpIgnoresCaseAndRefusesBlanks) {
