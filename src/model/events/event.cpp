@@ -388,12 +388,12 @@ QString TEvent::PropertiesLog() const {
 
 // --- Statistics and status
 
-void AddDrawStats(TDrawStats& into, const TDrawStats& from) {
-    into.NumScheduled += from.NumScheduled;
-    into.NumNotScheduled += from.NumNotScheduled;
-    into.NumMatches += from.NumMatches;
-    into.NumResults += from.NumResults;
-    into.NumEntriesInDraw += from.NumEntriesInDraw;
+void AddDrawStats(TDrawStats& into, const TDrawStats& from, int sign) {
+    into.NumScheduled += sign * from.NumScheduled;
+    into.NumNotScheduled += sign * from.NumNotScheduled;
+    into.NumMatches += sign * from.NumMatches;
+    into.NumResults += sign * from.NumResults;
+    into.NumEntriesInDraw += sign * from.NumEntriesInDraw;
 }
 
 int DrawStatsProgress(const TDrawStats& stats) {

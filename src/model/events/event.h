@@ -22,8 +22,8 @@ class TEventSettings;
 
 // The status of an event or a stage from its statistics (the status table of the score rules).
 TEventStatus EventStatusFromDrawStats(const TDrawStats& stats);
-// Adds the schedule, match, result and drawn-entry counts of a draw or stage.
-void AddDrawStats(TDrawStats& into, const TDrawStats& from);
+// Adds (sign 1) or takes away (-1) the schedule, match, result and drawn-entry counts of a draw or stage.
+void AddDrawStats(TDrawStats& into, const TDrawStats& from, int sign = 1);
 // Results per match in percent, rounded; 0 without matches.
 int DrawStatsProgress(const TDrawStats& stats);
 

@@ -68,13 +68,7 @@ void TStage::SumStats(bool recountEveryDraw) {
     } else {
         // The same draws as at the last sum: each pending one is in the list, and only those change.
         for (TDraw* d : pending) {
-            TDrawStats taken = d->FStatsInStage;
-            taken.NumScheduled = -taken.NumScheduled;
-            taken.NumNotScheduled = -taken.NumNotScheduled;
-            taken.NumMatches = -taken.NumMatches;
-            taken.NumResults = -taken.NumResults;
-            taken.NumEntriesInDraw = -taken.NumEntriesInDraw;
-            AddDrawStats(FDrawStats, taken);
+            AddDrawStats(FDrawStats, d->FStatsInStage, -1);
             d->UpdateStats();
             AddDrawStats(FDrawStats, d->DrawStats());
             d->FStatsInStage = d->DrawStats();

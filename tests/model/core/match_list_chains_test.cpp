@@ -45,6 +45,16 @@ void ExpectChainOrder(const TMatchList& list, const ChainGroups& groups, const c
 // Courts in collection order C1, C2, C3. A time of 0 sorts before every dated match.
 class MatchListChains : public VenueFixture {
 protected:
+    // A node of the draw with these numbers, added to the list.
+    void AddNode(TMatchList& list, TDraw* draw, int id, int planning, int round, int matchNr) {
+        TMatch* m = T.Matches().Add();
+        m->SetID(id);
+        m->SetDraw(draw);
+        m->SetPlanning(planning);
+        m->SetRoundNr(round);
+        m->SetMatchNr(matchNr);
+        list.Add(m);
+    }
     void SetUp() override {
         VenueFixture::SetUp();
         TLocation* alpha = AddLocation("Alpha", 1);
@@ -250,14 +260,7 @@ TEST_F(MatchListChains, RoundKeysOfEachConsolationKind) {
     draw->SetDrawType(1);
     draw->SetDrawSize(16);
     TMatchList list;
-    auto node = [&](int id, int planning, int round) {
-        TMatch* m = T.Matches().Add();
-        m->SetID(id);
-        m->SetDraw(draw);
-        m->SetPlanning(planning);
-        m->SetRoundNr(round);
-        list.Add(m);
-    };
+    auto node = [&](int id, int planning, int round) { AddNode(list, draw, id, planning, round, 0); };
     node(21, 2001, 3);    // main, round 3: key 30
     node(22, 102001, 2);  // repechage round 2
     node(23, 4001, 2);    // main, round 2: key 20
@@ -285,15 +288,7 @@ TEST_F(MatchListChains, RoundNumberOrderOfAnEliminationDraw) {
     draw->SetDrawType(1);
     draw->SetDrawSize(8);
     TMatchList list;
-    auto node = [&](int id, int planning, int round, int nr) {
-        TMatch* m = T.Matches().Add();
-        m->SetID(id);
-        m->SetDraw(draw);
-        m->SetPlanning(planning);
-        m->SetRoundNr(round);
-        m->SetMatchNr(nr);
-        list.Add(m);
-    };
+    auto node = [&](int id, int planning, int round, int nr) { AddNode(list, draw, id, planning, round, nr); };
     node(31, 101001, 1, 1);  // consolation
     node(32, 1001, 3, 7);    // final
     node(33, 2002, 2, 6);
