@@ -280,9 +280,7 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
                 main[i]->Items().swap(kept[i][0]);
         }
         if (mirrors(i)) {
-            // A twin that held its main list's matches still does when the main list did not change.
-            if (mainChanged[i] || filtered[i]->Count() != main[i]->Count())
-                filtered[i]->Items() = std::as_const(*main[i]).Items();  // reading main keeps its kept keys
+            filtered[i]->MirrorItemsOf(*main[i]);
             continue;
         }
         if (done[i][1])

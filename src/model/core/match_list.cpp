@@ -652,6 +652,7 @@ bool TMatchList::SortIfOrderIsUnique() {
 }
 
 TMatchList::TOrderState* TMatchList::NoteSort(int order) {
+    ++FInPlaceChanges;
     FOrderState = TOrderState();
     FOrderState.Order = order;
     FOrderState.Generation = FGeneration;
@@ -848,6 +849,10 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
         if (compare(fresh[j - 1], fresh[j]) >= 0)
             return false;
     // From here on the list may lose or gain batch matches before a level pair ends the try.
+    const std::uint64_t base = ContentStamp();
+    ++FInPlaceChanges;
+    FEditLog.Valid = false;
+    FEditLog.Edits.clear();
     auto giveUp = [&] {
         state.Strict = false;
         FLastSortStrict = false;
@@ -907,6 +912,7 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
             if (at >= FItems.size() || FItems[at] != k.Match)
                 return giveUp();
             FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(at));
+            FEditLog.Edits.push_back({at, nullptr});
             kept->Remove(k.Match);
             kept->Finger = at;
         }
@@ -915,10 +921,14 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
             if (at < FItems.size() && compare(k, keysAt(at)) == 0)
                 return giveUp();
             FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(at), k.Match);
+            FEditLog.Edits.push_back({at, k.Match});
             kept->Add(k);
             kept->Finger = at;
         }
         kept->CompactTexts();
+        FEditLog.Valid = true;
+        FEditLog.Base = base;
+        FEditLog.After = ContentStamp();
     } else {
         // Many changes: the matches that stay and the sorted new ones merged in one pass.
         for (const TMatchKeys& k : outs)
@@ -1026,6 +1036,26 @@ bool TMatchList::KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, cons
         return false;
     FLastSortStrict = true;
     return true;
+}
+
+void TMatchList::MirrorItemsOf(const TMatchList& main) {
+    const bool held = FMirror.Of == &main && FMirror.OwnStamp == ContentStamp();
+    if (held && FMirror.OfStamp == main.ContentStamp())
+        return;
+    const TEditLog& log = main.FEditLog;
+    if (held && log.Valid && log.Base == FMirror.OfStamp && log.After == main.ContentStamp()) {
+        for (const TPlaceEdit& e : log.Edits) {
+            const auto at = FItems.begin() + static_cast<std::ptrdiff_t>(e.Place);
+            if (e.Match)
+                FItems.insert(at, e.Match);
+            else
+                FItems.erase(at);
+        }
+        ++FGeneration;
+    } else {
+        Items() = main.FItems;
+    }
+    FMirror = {&main, main.ContentStamp(), ContentStamp()};
 }
 
 void TMatchList::TakeOrderStateOf(const TMatchList& main) {

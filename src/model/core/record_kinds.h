@@ -691,6 +691,11 @@ public:
                                 const TMatchList* keysFrom, bool& erased);
     // For a twin just filled with a subset of `main` in main's order: it knows main's order as its own.
     void TakeOrderStateOf(const TMatchList& main);
+    // Makes the list hold what `main` holds, in main's order. Where this list last took main's items and
+    // neither list changed since but for main's last update in place (ReplaceInOrder), that update's
+    // few inserts and erases are made here too; where neither changed, nothing is done; else the items
+    // are copied. Either way the list counts as changed when its items do (see Generation).
+    void MirrorItemsOf(const TMatchList& main);
 
     // How the last sort by a chain of keys left the list (see ReplaceInOrder).
     struct TOrderState {
@@ -724,6 +729,28 @@ private:
     };
     TKeptKeysRef FKept;
     TListLock FLock;
+    // Changes of the items that the generation does not count: sorts and updates in place. With the
+    // generation it tells whether the items may have changed since (ContentStamp).
+    std::uint64_t FInPlaceChanges = 0;
+    std::uint64_t ContentStamp() const { return FGeneration + FInPlaceChanges; }
+    // The last update in place: the inserts (Match at Place) and erases (Match null) in their order,
+    // which took the items from stamp Base to stamp After.
+    struct TPlaceEdit {
+        std::size_t Place;
+        TMatch* Match;
+    };
+    struct TEditLog {
+        bool Valid = false;
+        std::uint64_t Base = 0, After = 0;
+        std::vector<TPlaceEdit> Edits;
+    };
+    TEditLog FEditLog;
+    // What MirrorItemsOf last took: the list and its stamp, and this list's stamp after.
+    struct TMirrorNote {
+        const TMatchList* Of = nullptr;
+        std::uint64_t OfStamp = 0, OwnStamp = 0;
+    };
+    TMirrorNote FMirror;
     // Starts the note of a sort by the order given (-1: one that Sort does not apply).
     TOrderState* NoteSort(int order);
     // The kept keys a sort by the order given fills, emptied; none for -1.

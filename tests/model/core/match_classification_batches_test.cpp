@@ -38,6 +38,15 @@ protected:
         else if (result == 1)
             m->SetWinner(0);
     }
+    // count real matches, edited once, whose IDs (first + i * stride mod count) are not in collection order.
+    std::vector<TMatch*> EditedMatches(int count, int first, int stride) {
+        std::vector<TMatch*> matches;
+        for (int i = 0; i < count; ++i) {
+            matches.push_back(RealMatch(Draw, first + (i * stride) % count));
+            Edit(matches.back());
+        }
+        return matches;
+    }
     // Edits random matches and classifies them: one outside any batch for size 0, else size in one batch.
     void EditAndClassify(const std::vector<TMatch*>& matches, int size) {
         const bool single = size == 0;
@@ -81,11 +90,7 @@ protected:
 };
 
 TEST_F(ClassificationRun, BatchesOfEverySizeKeepEveryListAsAFullClassification) {
-    std::vector<TMatch*> matches;
-    for (int i = 0; i < 40; ++i) {
-        matches.push_back(RealMatch(Draw, 100 + (i * 37) % 40));  // IDs not in collection order
-        Edit(matches.back());
-    }
+    const std::vector<TMatch*> matches = EditedMatches(40, 100, 37);
     T.ClassifyAllMatches();
     T.SetLocationFilter(Hall);
     ExpectListsAsFromScratch(0);
@@ -99,11 +104,7 @@ TEST_F(ClassificationRun, BatchesOfEverySizeKeepEveryListAsAFullClassification) 
 // Lists long enough that a change far from the one before takes many widening steps, in both
 // directions, and changes next to each other take none.
 TEST_F(ClassificationRun, SingleChangesFarAndNearTheLastOneKeepLongListsInOrder) {
-    std::vector<TMatch*> matches;
-    for (int i = 0; i < 240; ++i) {
-        matches.push_back(RealMatch(Draw, 1000 + (i * 97) % 240));
-        Edit(matches.back());
-    }
+    const std::vector<TMatch*> matches = EditedMatches(240, 1000, 97);
     T.ClassifyAllMatches();
     T.SetLocationFilter(Hall);
     ExpectListsAsFromScratch(0);
@@ -125,11 +126,7 @@ TEST_F(ClassificationRun, SingleChangesFarAndNearTheLastOneKeepLongListsInOrder)
 // Without a filter every twin holds its main list; setting and clearing the filter in between must
 // leave each twin as a classification from scratch builds it, before, during and after.
 TEST_F(ClassificationRun, TwinsFollowTheirMainListsWhileNoFilterIsSet) {
-    std::vector<TMatch*> matches;
-    for (int i = 0; i < 40; ++i) {
-        matches.push_back(RealMatch(Draw, 300 + (i * 37) % 40));
-        Edit(matches.back());
-    }
+    const std::vector<TMatch*> matches = EditedMatches(40, 300, 37);
     T.ClassifyAllMatches();
     ExpectListsAsFromScratch(0);
     for (int step = 1; step <= 60; ++step) {
@@ -139,6 +136,36 @@ TEST_F(ClassificationRun, TwinsFollowTheirMainListsWhileNoFilterIsSet) {
             T.SetLocationFilter(nullptr);
         const int size = step % 4 == 0 ? 0 : 1 + Next(step % 3 == 0 ? 30 : 3);
         EditAndClassify(matches, size);
+        ExpectListsAsFromScratch(step);
+    }
+}
+
+// A twin follows its main list by repeating the main list's inserts and erases only while it still
+// holds what the main list held: a twin changed from outside, or a main list changed outside the
+// classification, is copied again at the next result.
+TEST_F(ClassificationRun, TwinsChangedFromOutsideAreTakenAgainFromTheirMainLists) {
+    const std::vector<TMatch*> matches = EditedMatches(40, 500, 37);
+    T.ClassifyAllMatches();
+    for (int step = 1; step <= 40; ++step) {
+        TMatchList& twin = step % 2 ? T.FilteredFinishedMatches : T.FilteredUnscheduledMatches;
+        TMatchList& main = step % 2 ? T.FinishedMatches : T.UnscheduledMatches;
+        switch (step % 4) {
+        case 0: twin.Add(matches[static_cast<std::size_t>(Next(40))]); break;
+        case 1: twin.Clear(); break;
+        case 2:
+            if (main.Count() > 1)
+                main.Exchange(0, main.Count() - 1);
+            break;
+        default:
+            if (twin.Count() > 1)
+                twin.Exchange(0, twin.Count() - 1);  // the same count, another order
+            break;
+        }
+        EditAndClassify(matches, step % 3 == 0 ? 1 + Next(3) : 0);
+        // A main list put out of order from outside is sorted by whoever did it; its twin follows.
+        if (step % 4 == 2)
+            main.Sort();
+        EditAndClassify(matches, 0);
         ExpectListsAsFromScratch(step);
     }
 }
