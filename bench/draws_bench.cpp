@@ -114,8 +114,10 @@ void PutIntoEvent(TTournament& t, TDraw* draw) {
 struct TGroups {
     std::unique_ptr<TTournament> Tournament;
     std::vector<TDraw*> Draws;
-    std::unordered_map<const TEntry*, int> Rank;
 };
+
+// An entry's rank is its record ID, so that the timed loops find it without a look-up of their own.
+int RankOf(const TMatch* line) { return line->Entry()->ID(); }
 
 // W2 with `groups` groups (64 for the workload): group g holds ranks g, 2G+1-g, 2G+g, 4G+1-g, 4G+g,
 // 6G+1-g with G = groups, the snake order of 6G entries.
@@ -138,8 +140,8 @@ TGroups BuildGroups(int groups, bool inEvent) {
             TMatch* node = draw->MatchByPlanning(line * 1000);
             node->AddRankingStats();
             TEntry* e = w.Tournament->Entries().Add();
+            e->SetID(ranks[line - 1]);
             node->SetEntry(e);
-            w.Rank[e] = ranks[line - 1];
         }
         w.Draws.push_back(draw);
     }
@@ -153,7 +155,7 @@ int PlayGroups(TGroups& w) {
         for (int i = 1; i <= 6; ++i)
             for (int j = i + 1; j <= 6; ++j) {
                 TMatch* m = draw->MatchByPlanning(i * 1000 + j);
-                EnterResult(m, w.Rank[m->Source1()->Entry()], w.Rank[m->Source2()->Entry()]);
+                EnterResult(m, RankOf(m->Source1()), RankOf(m->Source2()));
                 ++results;
             }
     return results;
@@ -167,7 +169,7 @@ std::string GroupsDigest(TGroups& w, long& winnersRankSum) {
             text += '|';
         bool first = true;
         for (TMatch* line : draw->RankingList()) {
-            const int rank = w.Rank[line->Entry()];
+            const int rank = RankOf(line);
             if (first)
                 winnersRankSum += rank;
             else
@@ -227,7 +229,6 @@ void BM_EliminationResults(benchmark::State& state) {
         LoadSkeleton(*draw, g.DBMatches);
         if (inEvent)
             PutIntoEvent(*t, draw);
-        std::unordered_map<const TEntry*, int> rank;
         std::unordered_map<int, TMatch*> node;
         for (TMatch* m : draw->Matches())
             node[m->Planning()] = m;
@@ -236,23 +237,26 @@ void BM_EliminationResults(benchmark::State& state) {
             ++level;
         for (int line = 1; line <= lines; ++line) {
             TEntry* e = t->Entries().Add();
-            draw->MatchByPlanning(level * 1000 + line)->SetEntry(e);
-            rank[e] = line;
+            e->SetID(line);
+            node[level * 1000 + line]->SetEntry(e);
         }
         NumberMatches(*t);
+        // The matches in the order their results come: round by round from the first.
+        std::vector<TMatch*> play;
+        for (int round = level - 1; round >= 1; --round)
+            for (int index = 1; index <= (1 << (round - 1)); ++index)
+                play.push_back(node[round * 1000 + index]);
         state.ResumeTiming();
         results = 0;
-        for (int round = level - 1; round >= 1; --round)
-            for (int index = 1; index <= (1 << (round - 1)); ++index) {
-                TMatch* m = node[round * 1000 + index];
-                EnterResult(m, rank[m->Source1()->Entry()], rank[m->Source2()->Entry()]);
-                ++results;
-            }
+        for (TMatch* m : play) {
+            EnterResult(m, RankOf(m->Source1()), RankOf(m->Source2()));
+            ++results;
+        }
         state.PauseTiming();
         std::string text;
         for (int round = 1; round < level; ++round)
             for (int index = 1; index <= (1 << (round - 1)); ++index)
-                text += std::to_string(rank[draw->MatchByPlanning(round * 1000 + index)->Entry()]) + ',';
+                text += std::to_string(RankOf(node[round * 1000 + index])) + ',';
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%08x", Fnv1a(text));
         digest = buffer;
