@@ -409,7 +409,9 @@ void Tdm::LoadTable(const TTable<T>& table, TCollection<T>& collection, const st
         else if (const TColumn<T>* c = table.Column(name); c && c->Set)
             columns.emplace_back(i, c);
     }
+    TLoadStep step(*this, LoadStepRows(dbTable.FName));
     while (q.Step()) {
+        step.NextRow();
         T* record = collection.Add();
         if (idColumn >= 0)
             record->SetID(static_cast<int>(q.ColumnInt(idColumn)));
@@ -441,7 +443,9 @@ template <class T> void Tdm::LoadPlayerRatings(const TTable<T>& table, T* (TPlay
         else if (const TColumn<T>* c = table.Column(name); c && c->Set)
             columns.emplace_back(i, c);
     }
+    TLoadStep step(*this, LoadStepRows(dbTable.FName));
     while (q.Step()) {
+        step.NextRow();
         // The record is the one its player holds; a row of a player that is gone is left alone.
         const int64_t playerId = q.ColumnInt(playerColumn);
         TPlayer* player = playerId > 0 && playerId <= INT32_MAX ? FTournament.Players().ItemByID(static_cast<int>(playerId)) : nullptr;
@@ -452,6 +456,37 @@ template <class T> void Tdm::LoadPlayerRatings(const TTable<T>& table, T* (TPlay
         for (const auto& [i, c] : columns)
             c->Set(*record, ReadColumnValue(q, i, c->Info.Type, table.Name()), FTournament);
     }
+}
+
+int LoadProgressPercent(std::int64_t row, std::int64_t rows) {
+    if (rows <= 0)
+        return 0;
+    const std::int64_t scaled = row * 100;
+    std::int64_t q = scaled / rows;
+    const std::int64_t twice = 2 * (scaled % rows);
+    if (twice > rows || (twice == rows && q % 2 != 0))
+        ++q;
+    return static_cast<int>(q);
+}
+
+void Tdm::TLoadStep::NextRow() {
+    if (!FReport || FRows <= 0)
+        return;
+    const int percent = LoadProgressPercent(++FRow, FRows);
+    if (percent != FLast) {
+        FLast = percent;
+        FReport(percent);
+    }
+}
+
+std::int64_t Tdm::LoadStepRows(const QString& tableName) {
+    if (!OnLoadProgress)
+        return 0;
+    // The name is the schema's own, never outside input.
+    TSqliteStatement& q = Cached(QStringLiteral("SELECT count(*) FROM [%1]").arg(tableName));
+    const std::int64_t rows = q.Step() ? q.ColumnInt(0) : 0;
+    q.Reset();
+    return rows;
 }
 
 void Tdm::OpenTournament() {
@@ -598,7 +633,8 @@ void Tdm::BeginDrawLoad(TDraw* draw) {
     draw->SetDrawLoading(true);
 }
 
-void Tdm::ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDrawNodeLinks>*(int drawId)>& nodesOf) {
+void Tdm::ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDrawNodeLinks>*(int drawId)>& nodesOf,
+                        std::int64_t rows) {
     const TTable<TMatch>& table = MatchTable();
     TTournament& t = FTournament;
     // Where each column is, found by name once for the whole scan rather than again for every draw.
@@ -619,7 +655,9 @@ void Tdm::ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDr
         if (const TColumn<TMatch>* c = table.Column(name); c && c->Set)
             columns.emplace_back(i, c);
     }
+    TLoadStep step(*this, rows);
     while (q.Step()) {
+        step.NextRow();
         // A row of a draw that is not being loaded is left alone.
         std::vector<TDrawNodeLinks>* nodes = nodesOf(drawColumn >= 0 ? static_cast<int>(q.ColumnInt(drawColumn)) : 0);
         if (!nodes)
@@ -671,10 +709,13 @@ void Tdm::LoadDraws(const std::vector<TDraw*>& draws) {
     }
     {
         TSqliteStatement& q = Cached(QStringLiteral("SELECT * FROM [teammatch] ORDER BY [id]"));
-        ReadDrawNodes(q, [&nodes](int drawId) {
-            auto it = nodes.find(drawId);
-            return it == nodes.end() ? nullptr : &it->second;
-        });
+        ReadDrawNodes(
+            q,
+            [&nodes](int drawId) {
+                auto it = nodes.find(drawId);
+                return it == nodes.end() ? nullptr : &it->second;
+            },
+            LoadStepRows(QStringLiteral("teammatch")));
     }
     for (TDraw* d : draws)
         FinishDrawLoad(d, nodes[d->ID()]);

@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -34,6 +35,10 @@ struct TDrawPrintSettings {
     bool Center = false;
     int Orientation = 0;
 };
+
+// The progress of row `row` (from 1) of `rows` in one step of a load: row x 100 / rows to the nearest
+// whole number, halves to even; 0 for a step without rows.
+int LoadProgressPercent(std::int64_t row, std::int64_t rows);
 
 // The first file version whose draws were stored with their round and match numbers.
 inline constexpr int kFirstNumberedFileVersion = 201102;
@@ -100,6 +105,10 @@ public:
     // loads without views.
     std::function<void(TDraw* draw)> OnBuildDrawViews;
 
+    // The progress of each table step while OpenTournament reads it (0 to 100, see LoadProgressPercent),
+    // each value once a step; a step of no rows, and the time slots, report nothing.
+    std::function<void(int percent)> OnLoadProgress;
+
     // Done and total steps of the long writers (ResizeDraw, AddConsolationPlayoff, the time slots), on
     // one scale.
     std::function<void(int done, int total)> OnProgressUpdate;
@@ -133,7 +142,23 @@ private:
     void BeginDrawLoad(TDraw* draw);
     // Makes (or, on a reload, finds) the node of every row of q whose draw nodesOf gives a list for,
     // and appends it there.
-    void ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDrawNodeLinks>*(int drawId)>& nodesOf);
+    // rows: the rows q gives, for the load's progress (0: none reported).
+    void ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDrawNodeLinks>*(int drawId)>& nodesOf,
+                       std::int64_t rows = 0);
+    // The progress of one load step over the rows of a table.
+    class TLoadStep {
+    public:
+        TLoadStep(const Tdm& dm, std::int64_t rows) : FReport(dm.OnLoadProgress), FRows(rows) {}
+        void NextRow();
+
+    private:
+        const std::function<void(int)>& FReport;
+        std::int64_t FRows;
+        std::int64_t FRow = 0;
+        int FLast = -1;
+    };
+    // The rows of a stored table, counted only when the load reports progress (else 0).
+    std::int64_t LoadStepRows(const QString& tableName);
     void FinishDrawLoad(TDraw* draw, const std::vector<TDrawNodeLinks>& nodes);
     // LoadDraw for all the loaded draws, from one scan of the node table.
     void LoadDraws(const std::vector<TDraw*>& draws);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 namespace orvane {
@@ -40,6 +41,8 @@ public:
     virtual void StoreTournamentName(const QString& Name) = 0;
     // The file open now, empty when none.
     virtual QString OpenFileName() const = 0;
+    // Told the progress (0 to 100) of each step while Open reads the file; none by default.
+    virtual void SetLoadProgress(std::function<void(int percent)> Handler) { (void)Handler; }
 };
 
 }  // namespace orvane

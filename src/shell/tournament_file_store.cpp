@@ -25,6 +25,7 @@ void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament
         FDm->ConnectDB();
         FTournament = &Tournament;
     }
+    FDm->OnLoadProgress = FLoadProgress;
     try {
         const int version = UpgradeFile(info.absoluteFilePath(), *FSteps);
         FDm->Open(info.absoluteFilePath());
@@ -39,6 +40,12 @@ void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament
         Tournament.Clear();
         throw ETournamentFileError(e.what());
     }
+}
+
+void TTournamentFileStore::SetLoadProgress(std::function<void(int percent)> Handler) {
+    FLoadProgress = std::move(Handler);
+    if (FDm)
+        FDm->OnLoadProgress = FLoadProgress;
 }
 
 void TTournamentFileStore::Close() {

@@ -24,6 +24,7 @@ public:
     void Compact(const QString& FileName) override;
     void StoreTournamentName(const QString& Name) override;
     QString OpenFileName() const override { return FOpenFile; }
+    void SetLoadProgress(std::function<void(int percent)> Handler) override;
 
     // The "Version" the open file had before it was upgraded, 0 when none is open.
     int TournamentFileVersion() const { return FFileVersion; }
@@ -39,6 +40,7 @@ private:
     QString FOpenFile;
     int FFileVersion = 0;
     TLoadedSettings FSettings;
+    std::function<void(int percent)> FLoadProgress;
 };
 
 }  // namespace orvane

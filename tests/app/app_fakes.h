@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/dialogs/user_dialogs.h"
+#include "archive/ui/progress_window.h"
 #include "model/core/tournament.h"
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
@@ -62,6 +63,15 @@ public:
 
     void Open(const QString& FileName, TTournament& Tournament) override {
         Calls << QStringLiteral("Open ") + QFileInfo(FileName).fileName();
+        // What the load's progress window shows while the file is read: its caption and the bar after
+        // a step told its half.
+        if (FLoadProgress) {
+            FLoadProgress(50);
+            const TfrmProgress* window = ProgressWindow();
+            LoadWindow = window ? window->windowTitle() + QStringLiteral(" ") +
+                                      QString::number(window->ProgressBar()->value())
+                                : QStringLiteral("none");
+        }
         QFile f(FileName);
         if (!f.open(QIODevice::ReadOnly))
             throw ETournamentFileError("cannot read the file");
@@ -94,12 +104,15 @@ public:
     }
     void StoreTournamentName(const QString& Name) override { Calls << QStringLiteral("Name ") + Name; }
     QString OpenFileName() const override { return FOpen; }
+    void SetLoadProgress(std::function<void(int percent)> Handler) override { FLoadProgress = std::move(Handler); }
 
     QStringList Calls;
+    QString LoadWindow;
     QStringList SavedLocations;
 
 private:
     QString FOpen;
+    std::function<void(int percent)> FLoadProgress;
 };
 
 // What the main window tests share: a folder of their own, the configuration over a settings file

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -111,6 +112,33 @@ TEST_F(MainWindow, OpenThroughTheFileMenuLoadsTheTournamentAndEnablesItsCommands
     EXPECT_EQ(Config.TournamentNames[0], QStringLiteral("Spring Cup"));
     EXPECT_EQ(Config.TournamentFileNames[0], Dialogs.ChosenFile);
     EXPECT_TRUE(Window->StartPage()->toPlainText().contains(QStringLiteral("Spring Cup")));
+}
+
+// The load runs under the progress window "Open Tournament", whose bar follows the file service; it
+// closes when the load ends, however it ends, and gives the windows and the cursor back.
+TEST_F(MainWindow, AFileLoadsUnderTheProgressWindow) {
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    ASSERT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Service.LoadWindow, QStringLiteral("Open Tournament 50"));
+    EXPECT_EQ(ProgressWindow(), nullptr);
+    EXPECT_TRUE(Window->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    const QString foreign = File(QStringLiteral("notes.bkw"));
+    {
+        QFile f(foreign);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a tournament\n");
+    }
+    Service.LoadWindow.clear();
+    Window->OpenFile(foreign);
+    EXPECT_FALSE(Window->Tournament().Active());
+    EXPECT_EQ(Service.LoadWindow, QStringLiteral("Open Tournament 50"));
+    EXPECT_EQ(ProgressWindow(), nullptr);
+    EXPECT_TRUE(Window->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainWindow, NamesFromFilesReachTheStartPageAsTextNeverAsMarkup) {

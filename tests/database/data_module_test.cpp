@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <algorithm>
 #include <QTemporaryDir>
 
 using namespace orvane;
@@ -508,6 +510,40 @@ TEST(DataModuleFiles, FilesThatAreNotTournamentFilesAreRefusedUnchanged) {
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
         EXPECT_EQ(after.readAll(), bytes);
     }
+}
+
+TEST(LoadProgress, RowsAreShownAsWholePercentsWithHalvesToEven) {
+    struct Case {
+        std::int64_t Row, Rows;
+        int Percent;
+    };
+    for (const Case& c : {Case{1, 8, 12}, Case{3, 8, 38}, Case{5, 8, 62}, Case{1, 200, 0}, Case{3, 200, 2},
+                          Case{1, 3, 33}, Case{2, 3, 67}, Case{7, 7, 100}, Case{1, 1, 100}, Case{0, 0, 0},
+                          Case{2999, 3000, 100}, Case{2990, 3000, 100}, Case{2984, 3000, 99}})
+        EXPECT_EQ(LoadProgressPercent(c.Row, c.Rows), c.Percent) << c.Row << " of " << c.Rows;
+}
+
+// Each table step of a load counts its rows up to 100, each value once; the tables without rows and
+// the time slots report nothing.
+TEST_F(DataModule, ALoadReportsEachTableStepUpToAHundred) {
+    for (int i = 0; i < 3; ++i)
+        FT.Players().Add()->Save();
+    for (int i = 0; i < 8; ++i)
+        FT.Clubs().Add()->Save();
+    std::vector<int> reported;
+    FDm.OnLoadProgress = [&reported](int percent) { reported.push_back(percent); };
+    Reopen();
+    // Clubs are read before players: 8 rows, then 3; then the tables the model writes by itself.
+    const std::vector<int> clubs{12, 25, 38, 50, 62, 75, 88, 100};
+    const std::vector<int> players{33, 67, 100};
+    ASSERT_GE(reported.size(), clubs.size() + players.size());
+    auto at = std::search(reported.begin(), reported.end(), clubs.begin(), clubs.end());
+    ASSERT_NE(at, reported.end());
+    EXPECT_TRUE(std::equal(players.begin(), players.end(), at + static_cast<std::ptrdiff_t>(clubs.size())));
+    for (std::size_t i = 1; i < reported.size(); ++i)
+        EXPECT_TRUE(reported[i] > reported[i - 1] || reported[i - 1] == 100) << "at " << i;
+    EXPECT_EQ(reported.back(), 100);
+    EXPECT_EQ(FT.Players().Count(), 3);
 }
 
 TEST_F(DataModule, ALoadErrorLeavesTheModuleClosedAndTheModelEmpty) {

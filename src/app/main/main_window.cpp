@@ -13,6 +13,7 @@
 #include "app/help/html_help.h"
 #include "archive/archive.h"
 #include "archive/program_folder.h"
+#include "archive/ui/progress_window.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
 #include "model/sport/sport_setup.h"
@@ -60,6 +61,30 @@ public:
     ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
     TBusyCursor(const TBusyCursor&) = delete;
     TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+// The progress window of a file's load, told each step's progress by the file service and closed
+// however the load ends.
+class TLoadProgressWindow {
+public:
+    explicit TLoadProgressWindow(TTournamentFileService& Service) : FService(Service) {
+        ShowProgress(QStringLiteral("Open Tournament"));
+        FService.SetLoadProgress([](int Percent) {
+            SetProgress(Percent);
+            // The load holds the event loop: the bar is painted at once.
+            if (TfrmProgress* window = ProgressWindow())
+                window->ProgressBar()->repaint();
+        });
+    }
+    ~TLoadProgressWindow() {
+        FService.SetLoadProgress({});
+        HideProgress();
+    }
+    TLoadProgressWindow(const TLoadProgressWindow&) = delete;
+    TLoadProgressWindow& operator=(const TLoadProgressWindow&) = delete;
+
+private:
+    TTournamentFileService& FService;
 };
 
 TOrvaneListview* NewList(const QStringList& Columns, QWidget* Parent) {
@@ -564,6 +589,7 @@ void TfrmMain::OpenFile(const QString& FileName) {
         TBusyCursor busy;
         CloseTournament();
         try {
+            TLoadProgressWindow progress(*FService);
             FService->Open(info.absoluteFilePath(), *FTournament);
         } catch (const std::exception& e) {
             // A file that fails to load leaves the program closed with an empty model.
