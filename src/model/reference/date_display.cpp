@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTime>
 
+#include <cmath>
+
 namespace orvane {
 
 namespace {
@@ -18,6 +20,17 @@ QString ShortDate(const QDate& date) { return QLocale().toString(date, QLocale::
 }  // namespace
 
 qint64 MidnightLastMilliseconds(TDateTime value) {
+    constexpr qint64 kDayMs = 86400000;
+    // Within any calendar date the value's day number is its whole part and its time the rounded
+    // milliseconds of the fraction, as the dates and times below give them, without building either.
+    if (std::fabs(value.Value) < 1e9) {
+        qint64 ms = std::llround(value.TimePart() * static_cast<double>(kDayMs));
+        if (ms >= kDayMs)
+            ms = kDayMs - 1;
+        if (ms < 60000)  // the first minute of the day counts as its last second
+            ms = kDayMs - 1000 + ms % 1000;
+        return static_cast<qint64>(value.DatePart()) * kDayMs + ms;
+    }
     const QDate date = value.ToQDate();
     QTime time = value.ToQTime();
     if (time.hour() == 0 && time.minute() == 0) time = QTime(23, 59, 59, time.msec());

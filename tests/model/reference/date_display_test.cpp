@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include <QLocale>
 
 #include <cstdint>
@@ -85,6 +87,26 @@ TEST_F(DateDisplay, CurrencyTextUsesTheLocalesNumberOfCurrencyDecimals) {
     };
     const TCase cases[] = {{12346000, "￥1,235"}, {12345000, "￥1,234"}, {12355000, "￥1,236"}};
     for (const TCase& c : cases) EXPECT_EQ(CurrencyText(TMoney::FromRaw(c.Raw)), QString::fromUtf8(c.Text)) << c.Raw;
+}
+
+// The key in milliseconds: the day number times a day, plus the time of day, with the first minute
+// of a day counted in its last second; before the epoch the day number counts back from 0.
+TEST(CompareTimesMidnightLast, TheKeyCountsDaysAndMillisecondsWithMidnightLast) {
+    constexpr qint64 day = 86400000;
+    const qint64 d = QDate(1899, 12, 30).daysTo(QDate(2026, 3, 10));
+    struct Case {
+        TDateTime Value;
+        qint64 Key;
+    };
+    for (const Case& c : {Case{TDateTime::Encode(2026, 3, 10, 9, 30), d * day + 34200000},
+                          Case{TDateTime::Encode(2026, 3, 10, 0, 0), d * day + 86399000},
+                          Case{TDateTime::Encode(2026, 3, 10, 0, 0, 30, 250), d * day + 86399250},
+                          Case{TDateTime::Encode(2026, 3, 10, 0, 1), d * day + 60000},
+                          Case{TDateTime::Encode(2026, 3, 10, 23, 59, 59, 999), d * day + 86399999},
+                          Case{TDateTime(static_cast<double>(d) + 0.99999999999), d * day + 86399999},
+                          Case{TDateTime(-1.25), -day + 21600000},
+                          Case{TDateTime(), 86399000}})
+        EXPECT_EQ(MidnightLastMilliseconds(c.Value), c.Key) << c.Value.Value;
 }
 
 TEST(CompareTimesMidnightLast, UntimedMatchesSortAfterTheTimedOnesOfTheirDay) {
