@@ -114,6 +114,8 @@ void PutIntoEvent(TTournament& t, TDraw* draw) {
 struct TGroups {
     std::unique_ptr<TTournament> Tournament;
     std::vector<TDraw*> Draws;
+    // The cells in the order their results come: group by group, row by row.
+    std::vector<TMatch*> Play;
 };
 
 // An entry's rank is its record ID, so that the timed loops find it without a look-up of their own.
@@ -144,6 +146,9 @@ TGroups BuildGroups(int groups, bool inEvent) {
             node->SetEntry(e);
         }
         w.Draws.push_back(draw);
+        for (int i = 1; i <= 6; ++i)
+            for (int j = i + 1; j <= 6; ++j)
+                w.Play.push_back(draw->MatchByPlanning(i * 1000 + j));
     }
     NumberMatches(*w.Tournament);
     return w;
@@ -151,13 +156,10 @@ TGroups BuildGroups(int groups, bool inEvent) {
 
 int PlayGroups(TGroups& w) {
     int results = 0;
-    for (TDraw* draw : w.Draws)
-        for (int i = 1; i <= 6; ++i)
-            for (int j = i + 1; j <= 6; ++j) {
-                TMatch* m = draw->MatchByPlanning(i * 1000 + j);
-                EnterResult(m, RankOf(m->Source1()), RankOf(m->Source2()));
-                ++results;
-            }
+    for (TMatch* m : w.Play) {
+        EnterResult(m, RankOf(m->Source1()), RankOf(m->Source2()));
+        ++results;
+    }
     return results;
 }
 

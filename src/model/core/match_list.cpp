@@ -233,9 +233,6 @@ template <class Compare> bool SortByKeys(std::vector<TMatch*>& items, unsigned n
 
 constexpr std::size_t kKeyPrefetchAhead = 8;
 
-// Asks for the cache lines of a match record that the keys read: the record's first lines hold them.
-void PrefetchMatchRecord(const TMatch* m) { m->PrefetchHotLines(); }
-
 // A list in strict order: no two neighbours level or the wrong way round.
 template <class Compare> bool MatchKeysInStrictOrder(const std::vector<const TMatchKeys*>& order, Compare& compare) {
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -434,7 +431,7 @@ bool SortChain(std::vector<TMatch*>& items, bool uniqueOnly, const std::vector<T
     for (std::size_t i = 0; i < items.size(); ++i) {
         // The matches lie apart in memory: fetching a few ahead hides most of the waits on them.
         if (i + kKeyPrefetchAhead < items.size())
-            PrefetchMatchRecord(items[i + kKeyPrefetchAhead]);
+            items[i + kKeyPrefetchAhead]->PrefetchHotLines();
         records.push_back(MakeKeys(items[i], needs, texts.empty() ? nullptr : &texts[i]));
     }
     const int rounds = ChainHasTime(keys) ? RoundsOfKeys(records) : 0;
@@ -806,7 +803,7 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
                 if (source)
                     source->Table.Prefetch(ahead);
                 else
-                    PrefetchMatchRecord(ahead);
+                    ahead->PrefetchHotLines();
             }
         }
         TMatch* m = moving[i];
@@ -851,7 +848,6 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
     // From here on the list may lose or gain batch matches before a level pair ends the try.
     const std::uint64_t base = ContentStamp();
     ++FInPlaceChanges;
-    FEditLog.Valid = false;
     FEditLog.Edits.clear();
     auto giveUp = [&] {
         state.Strict = false;
@@ -926,7 +922,6 @@ bool TMatchList::ReplaceInOrder(const std::vector<TMatch*>& moving, const std::v
             kept->Finger = at;
         }
         kept->CompactTexts();
-        FEditLog.Valid = true;
         FEditLog.Base = base;
         FEditLog.After = ContentStamp();
     } else {
@@ -1013,7 +1008,7 @@ bool TMatchList::KeepsOrderThroughBatch(const std::vector<TMatch*>& moving, cons
         kept->BatchTexts.clear();
         for (std::size_t i = 0; i < moving.size(); ++i) {
             if (i + kKeyPrefetchAhead < moving.size() && belongs[i + kKeyPrefetchAhead])
-                PrefetchMatchRecord(moving[i + kKeyPrefetchAhead]);
+                moving[i + kKeyPrefetchAhead]->PrefetchHotLines();
             if (belongs[i])
                 kept->BatchKeys[i] =
                     MakeKeys(moving[i], needs, (needs & kTextNeeds) ? &kept->BatchTexts.emplace_back() : nullptr);
@@ -1043,7 +1038,8 @@ void TMatchList::MirrorItemsOf(const TMatchList& main) {
     if (held && FMirror.OfStamp == main.ContentStamp())
         return;
     const TEditLog& log = main.FEditLog;
-    if (held && log.Valid && log.Base == FMirror.OfStamp && log.After == main.ContentStamp()) {
+    // A log that a later change outdated, or an update that gave up half-way, ends below the stamp.
+    if (held && log.Base == FMirror.OfStamp && log.After == main.ContentStamp()) {
         for (const TPlaceEdit& e : log.Edits) {
             const auto at = FItems.begin() + static_cast<std::ptrdiff_t>(e.Place);
             if (e.Match)

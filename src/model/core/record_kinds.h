@@ -733,14 +733,14 @@ private:
     // generation it tells whether the items may have changed since (ContentStamp).
     std::uint64_t FInPlaceChanges = 0;
     std::uint64_t ContentStamp() const { return FGeneration + FInPlaceChanges; }
-    // The last update in place: the inserts (Match at Place) and erases (Match null) in their order,
-    // which took the items from stamp Base to stamp After.
+    // The last update in place that ended: the inserts (Match at Place) and erases (Match null) in
+    // their order, which took the items from stamp Base to stamp After (any later change, an update
+    // that gave up included, leaves the stamp above After).
     struct TPlaceEdit {
         std::size_t Place;
         TMatch* Match;
     };
     struct TEditLog {
-        bool Valid = false;
         std::uint64_t Base = 0, After = 0;
         std::vector<TPlaceEdit> Edits;
     };

@@ -170,4 +170,29 @@ TEST_F(ClassificationRun, TwinsChangedFromOutsideAreTakenAgainFromTheirMainLists
     }
 }
 
+// A main list updated in place outside the classification and then changed otherwise: its twin must
+// not repeat that outdated update at the next result, which changes the main list once more.
+TEST_F(ClassificationRun, TwinsDoNotRepeatAnOutdatedUpdateOfTheirMainList) {
+    const std::vector<TMatch*> matches = EditedMatches(40, 700, 37);
+    for (TMatch* m : matches)
+        m->SetWinner(0);
+    T.ClassifyAllMatches();
+    T.ClassifyMatch(matches[0]);  // the twins take their main lists
+    ExpectListsAsFromScratch(0);
+    TMatch* updated = matches[1];
+    TMatch* next = matches[2];
+    updated->SetWinner(1);
+    bool erased = false;
+    ASSERT_TRUE(T.FinishedMatches.ReplaceInOrder({updated}, {1}, erased, nullptr));
+    ASSERT_EQ(T.FinishedMatches.Count(), 1);
+    T.FinishedMatches.Insert(0, matches[3]);  // not in order, and not finished
+    T.FinishedMatches.Delete(0);
+    next->SetWinner(2);
+    T.ClassifyBatch().BeginTransaction();
+    T.ClassifyMatch(updated);
+    T.ClassifyMatch(next);
+    T.ClassifyBatch().Commit();
+    ExpectListsAsFromScratch(1);
+}
+
 }  // namespace
