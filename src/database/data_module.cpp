@@ -529,8 +529,13 @@ void Tdm::OpenTournament() {
             if (!m.Player() || !m.Team())
                 orphans.push_back(&m);
         });
-        for (TTeamPlayer* m : orphans)
+        // A membership whose team or player row is gone has already joined the side that is there:
+        // it leaves that side's list before it is freed.
+        for (TTeamPlayer* m : orphans) {
+            m->SetPlayer(nullptr);
+            m->SetTeam(nullptr);
             t.TeamPlayers().Remove(m);
+        }
         LoadTable(NoteTable(), t.Notes());
         LoadTable(EntryFormItemTable(), t.EntryFormItems());
         LoadTable(PlayerEntryFormItemTable(), t.PlayerEntryFormItems());
@@ -572,11 +577,8 @@ void Tdm::OpenTournament() {
         LoadTable(PlayerPrizeMoneyTable(), t.PlayerPrizeMoneys());
         LoadTable(LinkTable(), t.Links());
         std::vector<TDraw*> draws;
-        LoadTable<TDraw>(DrawTable(), t.Draws(), [&draws](TDraw& d) {
-            if (d.DrawType() < 0 || d.DrawType() > 20)
-                throw EDatabaseError(QStringLiteral("Draw %1 has the unknown draw type %2").arg(d.ID()).arg(d.DrawType()).toStdString());
-            draws.push_back(&d);
-        });
+        // The draw table's type column refuses a type outside 0..20.
+        LoadTable<TDraw>(DrawTable(), t.Draws(), [&draws](TDraw& d) { draws.push_back(&d); });
         LoadDraws(draws);
         for (auto& resolve : FDeferred)
             resolve();
@@ -596,10 +598,11 @@ void Tdm::OpenTournament() {
         for (auto& resolve : FLate)
             resolve();
         FLate.clear();
-        // What is derived from the stored records: the match lists and, per event, its stages in order
-        // (renumbered and saved where their numbers changed) and its status.
+        // What is derived from the stored records: the match lists and, per event, its draws and stages
+        // in order (the stages renumbered and saved where their numbers changed) and its status.
         t.ClassifyAllMatches();
         for (TEvent* e : t.Events()) {
+            e->Draws().Sort();
             e->Stages().CheckDisplayOrder();
             e->UpdateStatus();
         }

@@ -879,12 +879,21 @@ const TTable<TDraw>& DrawTable() {
         lastFeedIn.Get = [](const TDraw& d) { return TColumnValue(static_cast<int64_t>(const_cast<TDraw&>(d).LastFeedInRound())); };
         lastFeedIn.Set = [](TDraw& d, const TColumnValue& v, TTournament&) { d.SetLastFeedInRound(static_cast<int>(ValueToInt(v))); };
         auto printModified = FlagColumn<TDraw>("printmodified", &TDraw::PrintModified, &TDraw::InitPrintModified);
+        // The draw keeps its type in a byte: the stored integer is checked before it gets there, so that
+        // 256 is refused instead of loading as type 0.
+        auto drawType = IntColumn<TDraw>("drawtype", &TDraw::DrawType, &TDraw::SetDrawType);
+        drawType.Set = [](TDraw& d, const TColumnValue& v, TTournament&) {
+            const int64_t type = ValueToInt(v);
+            if (type < 0 || type > 20)
+                throw EDatabaseError(QStringLiteral("Draw %1 has the unknown draw type %2").arg(d.ID()).arg(type).toStdString());
+            d.SetDrawType(static_cast<int>(type));
+        };
         return TTable<TDraw>("draw", {
             TextColumn<TDraw>("name", 50, &TDraw::Name, &TDraw::SetName),
             RefColumn<TDraw>("event", &TDraw::Event, &TDraw::SetEvent, &T::Events),
             IntColumn<TDraw>("drawsize", &TDraw::DrawSize, &TDraw::SetDrawSize),
             IntColumn<TDraw>("drawendsize", &TDraw::DrawEndSize, &TDraw::SetDrawEndSize),
-            IntColumn<TDraw>("drawtype", &TDraw::DrawType, &TDraw::SetDrawType),
+            drawType,
             IntColumn<TDraw>("playoffsize", &TDraw::PlayOffSize, &TDraw::SetPlayOffSize),
             IntColumn<TDraw>("consolation", &TDraw::Consolation, &TDraw::SetConsolation),
             IntColumn<TDraw>("consolationplayoffsize", &TDraw::ConsolationPlayOffSize, &TDraw::SetConsolationPlayOffSize),

@@ -3,6 +3,7 @@
 #include "archive/archive.h"
 #include "archive/program_folder.h"
 #include "model/core/tournament.h"
+#include "model/people/tournament_message.h"
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
 #include "shell/action_table.h"
@@ -175,6 +176,29 @@ TEST_F(MainWindow, ThePagesShowTheirCaptionToolBarAndStatusText) {
     Window->SetActivePage(3);
     EXPECT_EQ(Window->StatusText(), QStringLiteral("0 Players"));
     EXPECT_EQ(Window->Pages()->currentIndex(), 2);
+}
+
+// The Messages page counts the messages whose status is 0 as not sent, the others as sent.
+TEST_F(MainWindow, TheMessagesStatusTextCountsOnlyUnsentMessages) {
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    for (int status : {0, 1, 0})
+        Window->Tournament().TournamentMessages().Add()->Status = status;
+    Window->SetActivePage(8);
+    EXPECT_EQ(Window->StatusText(), QStringLiteral("3 message(s), 2 not sent"));
+}
+
+// Opening a file sets the "Find" button and the match search bar from the configuration, whatever
+// state they had.
+TEST_F(MainWindow, OpeningAFileAppliesTheMatchSearchSetting) {
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        Window->Action(QStringLiteral("MatchFind"))->setChecked(!shown);
+        Config.ShowMatchSearch = shown;
+        Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+        EXPECT_EQ(Window->Action(QStringLiteral("MatchFind"))->isChecked(), shown);
+        EXPECT_EQ(Window->MatchSearchBar()->isHidden(), !shown);
+        Trigger("FileClose");
+    }
 }
 
 TEST_F(MainWindow, CloseEmptiesTheModelAndReturnsToTheStartPage) {

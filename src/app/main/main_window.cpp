@@ -15,6 +15,7 @@
 #include "archive/program_folder.h"
 #include "archive/ui/progress_window.h"
 #include "model/core/tournament.h"
+#include "model/people/tournament_message.h"
 #include "model/reference/date_display.h"
 #include "model/sport/sport_setup.h"
 #include "shell/configuration.h"
@@ -426,9 +427,7 @@ void TfrmMain::DoChangeSport() {
     if (QMenu* matches = FMenus.value(QStringLiteral("Report/Matches")))
         matches->setIcon(PictureIcon(sport.SportImageIndexes[1]));
 
-    QAction* find = FActions.value(QStringLiteral("MatchFind"));
-    find->setChecked(FConfig.ShowMatchSearch);
-    FMatchSearchBar->setVisible(FConfig.ShowMatchSearch);
+    ApplyMatchSearchSetting();
     UpdateActions();
     SetActivePage(FActivePage);
 }
@@ -480,8 +479,11 @@ QString TfrmMain::StatusText() const {
     counts.Teams = FTournament->Teams().Count();
     counts.Players = FTournament->Players().Count();
     counts.Messages = FTournament->TournamentMessages().Count();
-    // Messages carry no send status yet: every message counts as not sent.
-    counts.MessagesNotSent = counts.Messages;
+    // A message is not sent while its status is 0.
+    counts.MessagesNotSent = 0;
+    for (const TTournamentMessage* m : FTournament->TournamentMessages())
+        if (m->Status == 0)
+            ++counts.MessagesNotSent;
     return orvane::StatusText(FActivePage, counts);
 }
 
@@ -509,8 +511,15 @@ void TfrmMain::LoadLocations() {
             box.first->AddItem(entry.Caption, PictureIcon(entry.Picture), ComboBoxObjectData(entry.Location));
         box.first->EndUpdate();
     }
+    ApplyMatchSearchSetting();
     FCourtUsageLocation->setCurrentIndex(filters.CourtUsageSelected);
     FMatchLocation->setCurrentIndex(filters.MatchesSelected);
+}
+
+// The "Find" button and the match search bar follow the configuration.
+void TfrmMain::ApplyMatchSearchSetting() {
+    FActions.value(QStringLiteral("MatchFind"))->setChecked(FConfig.ShowMatchSearch);
+    FMatchSearchBar->setVisible(FConfig.ShowMatchSearch);
 }
 
 bool TfrmMain::CheckCountryCode() {

@@ -62,6 +62,7 @@ public:
     bool CheckCountryCode();
     // Refills the location filters of the Field Usage tab and of the match page.
     void LoadLocations();
+    void ApplyMatchSearchSetting();
     // The country flag pictures, by the countries' picture index.
     const TFlagImages& FlagImages() const { return FFlags; }
     void SelectSport();

@@ -2,10 +2,10 @@
 // are kept node by node: each node remembers what it added, and a change of a node (or of a node it
 // depends on) puts it on the draw's list of nodes to count again, so that a result costs what it
 // changed, not what the draw holds.
-#include "base/money.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/match.h"
+#include "model/events/event.h"
 #include "model/events/stage.h"
 
 namespace orvane {
@@ -14,7 +14,7 @@ namespace {
 
 void DrawStatsFinish(TDrawStats& s, std::size_t entries) {
     s.NumEntriesInDraw = static_cast<int>(entries);
-    s.Progress = s.NumMatches == 0 ? 0 : static_cast<int>(RoundHalfEven(double(s.NumResults) / s.NumMatches * 100.0));
+    s.Progress = DrawStatsProgress(s);
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ TLinkStatus TLink::Status() const {
 }
 
 void TLink::GenerateName() {
-    const QString source = FSourceDraw ? FSourceDraw->DrawName() : QString();
+    // The draw's own name, as the links made with a new draw are named ("A #2", not "MS - A #2").
+    const QString source = FSourceDraw ? FSourceDraw->Name() : QString();
     if (!FSourceDraw || FSourceDraw->DrawType() != 6) {
         FName = QStringLiteral("%1 #%2").arg(source).arg(FSourceRanking);
         return;
@@ -214,8 +215,8 @@ void TLink::AutoForward(bool supressMessages) {
             const QString question =
                 QStringLiteral("Line %1 of draw %2 already has entry %3.")
                     .arg(node->LineNr())
-                    .arg(draw ? draw->DrawName() : QString(), SideEntryCaption(node->Entry(), false)) +
-                QStringLiteral("\n") + QStringLiteral("Do you want to replace this by %1?").arg(SideEntryCaption(entry, false));
+                    .arg(draw ? draw->DrawName() : QString(), node->Entry()->Caption(false)) +
+                QStringLiteral("\n") + QStringLiteral("Do you want to replace this by %1?").arg(entry->Caption(false));
             if (!t->MessageSink().Confirm(question))
                 continue;
         }

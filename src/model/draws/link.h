@@ -14,7 +14,7 @@ enum class TLinkStatus { lsNotLinked, lsLinked, lsForwarded };
 
 class TLink : public TRecord {
 public:
-    explicit TLink(TCollectionBase* collection) : TRecord(collection) {}
+    explicit TLink(TCollectionBase* collection) : TRecord(collection) { InitID(-1); }
     // Shown where a later draw's line is filled from this link ("Main #1", "Qualifying - Q2").
     const QString& Name() const { return FName; }
     void SetName(const QString& value) { FName = value; }

@@ -397,7 +397,16 @@ void AddDrawStats(TDrawStats& into, const TDrawStats& from, int sign) {
 }
 
 int DrawStatsProgress(const TDrawStats& stats) {
-    return stats.NumMatches > 0 ? static_cast<int>(std::nearbyint(100.0 * stats.NumResults / stats.NumMatches)) : 0;
+    if (stats.NumMatches <= 0)
+        return 0;
+    // In integers, so that an exact half is seen as one: 23 of 40 is 57.5 and gives 58, where the
+    // nearest double above or below would decide it.
+    const int64_t scaled = int64_t(100) * stats.NumResults;
+    const int64_t whole = scaled / stats.NumMatches;
+    const int64_t twiceRest = 2 * (scaled % stats.NumMatches);
+    if (twiceRest > stats.NumMatches || (twiceRest == stats.NumMatches && whole % 2 != 0))
+        return static_cast<int>(whole + 1);
+    return static_cast<int>(whole);
 }
 
 void TEvent::CalculateStats() { SumStats(true); }

@@ -24,7 +24,8 @@ class TEventSettings;
 TEventStatus EventStatusFromDrawStats(const TDrawStats& stats);
 // Adds (sign 1) or takes away (-1) the schedule, match, result and drawn-entry counts of a draw or stage.
 void AddDrawStats(TDrawStats& into, const TDrawStats& from, int sign = 1);
-// Results per match in percent, rounded; 0 without matches.
+// Results per match in percent, halves rounded to even; 0 without matches. Draws, stages and events
+// all take their progress from here.
 int DrawStatsProgress(const TDrawStats& stats);
 
 // The earliest of the start times above 0; 0 when there is none.

@@ -201,3 +201,26 @@ TEST_F(DrawStatistics, ForeignIdLookUpIgnoresCaseAndRefusesBlanks) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The percentage is taken from the two counts in integers, so that an exact half is seen as one
+// and goes to the even neighbour, for draws, stages and events alike.
+TEST(DrawProgress, ExactHalvesGoToTheEvenPercent) {
+    struct Case {
+        int results, matches, progress;
+    } const cases[] = {
+        {23, 40, 58}, {109, 200, 54}, {1, 8, 12}, {3, 8, 38}, {1, 3, 33}, {2, 3, 67},
+        {0, 7, 0},    {7, 7, 100},    {5, 0, 0},  {1, 200, 0}, {3, 200, 2},
+    };
+    for (const Case& c : cases) {
+        TDrawStats s;
+        s.NumResults = c.results;
+        s.NumMatches = c.matches;
+        EXPECT_EQ(DrawStatsProgress(s), c.progress) << c.results << " of " << c.matches;
+    }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -4,6 +4,8 @@
 #include "model/draws/link.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
 
 namespace orvane {
 namespace {
@@ -69,15 +71,26 @@ TEST_F(Links, GroupWinnerIsForwardedOnceThePlaceIsDecided) {
 }
 
 TEST_F(Links, ReplacingAnotherEntryAsksFirst) {
+    auto person = [this](const char* name, const char* first) {
+        TPlayer* p = FTournament.Players().Add();
+        p->SetName(QString::fromLatin1(name));
+        p->SetFirstName(QString::fromLatin1(first));
+        return p;
+    };
+    lines[0]->SetPlayer1(person("Jones", "Mary"));
+    lines[0]->SetPartnerWanted(true);
     PlayGroup(false);
     TEntry* other = NewEntry();
+    other->SetPlayer1(person("Smith", "Anna"));
+    other->SetPlayer2(person("Brown", "Lucy"));
     Target()->SetEntry(other);
     EXPECT_FALSE(link->IsCorrect());
     FSink.Answer = false;
     link->AutoForward(false);
     ASSERT_EQ(FSink.Questions.size(), 1);
-    EXPECT_TRUE(FSink.Questions[0].startsWith(QStringLiteral("Line 1 of draw MS - KO already has entry")));
-    EXPECT_TRUE(FSink.Questions[0].contains(QStringLiteral("\nDo you want to replace this by ")));
+    // Both entries are named by their whole captions: first names, partners and a wanted partner.
+    EXPECT_EQ(FSink.Questions[0], QStringLiteral("Line 1 of draw MS - KO already has entry Smith, Anna+Brown, Lucy.\n"
+                                                 "Do you want to replace this by Jones, Mary+<Partner Wanted>?"));
     EXPECT_EQ(Target()->Entry(), other);
     link->AutoForward(true);  // suppressed: no question, replaced
     EXPECT_EQ(FSink.Questions.size(), 1);
@@ -117,7 +130,8 @@ TEST_F(Links, ForwardedQualifierGetsTheQualifierStatusOnlyFromZero) {
 TEST_F(Links, NamesTargetsAndDisplayOrder) {
     link->SetSourceRanking(2);
     link->GenerateName();
-    EXPECT_EQ(link->Name(), QStringLiteral("MS - A #2"));
+    // The source draw's own name, as the links made with a new draw are named.
+    EXPECT_EQ(link->Name(), QStringLiteral("A #2"));
     EXPECT_EQ(link->Target(), QStringLiteral("MS - KO Line 1"));
 
     TLink* intoGroup = FTournament.Links().Add();
@@ -145,6 +159,11 @@ TEST_F(Links, NamesTargetsAndDisplayOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 0, -1}));
     EXPECT_EQ(list.FindRanking(0), list[2]);
     EXPECT_EQ(list.FindRanking(7), nullptr);
+}
+
+TEST(LinkRecord, ANewLinkIsUnstored) {
+    TTournament t;
+    EXPECT_EQ(t.Links().Add()->ID(), -1);
 }
 
 TEST_F(Links, DrawCountsUnforwardedAndIncorrectLinks) {
