@@ -126,6 +126,14 @@ public:
     void DrawDoubleElimination(int aSize);
     // The whole layout of one sub-draw of a draw; combinations it does not handle lay out nothing.
     // OutputType is 0 for the draw view and 1 for printing; the layout does not depend on it.
+    // Handled: elimination (1) main, play-off plates up to places 64, consolation, the triple plate's
+    // three plates; Monrad (3) main and plates up to 128; compass (5) of 32 (main, W, N, S) and 64 (main
+    // and the seven directions; other sizes nothing); qualifying (6) main, consolation and the plates of
+    // places 5-16 and 17-32; match play (7); continuous feed-in (10) main and the place brackets
+    // (odPlayOff); ranking system 16/5 (14) main and plate; progressive knockout (15) from the
+    // tournament's template reader; double elimination (18) main (with the losers' bracket up to 16)
+    // and consolation. A consolation bracket sets ShowSource on the lines fed from elsewhere.
+    // Refused (EDesignerError) as a whole when a bracket needs more than 20 columns.
     void RenderDraw(TDraw& Draw, TOrvaneDrawSubType OrvaneDrawSubType, int OutputType = 0);
 
     // --- Templates: a header line, then ";" records "Entry" (code, column, row, caption) and

@@ -97,7 +97,7 @@ std::vector<TDrawSpec> WithConsolations(TDrawSpec base, int maxKind) {
         s.Consolation = kind;
         if (kind == 3) {
             for (int lfr : {2, 4, 8})
-                if (lfr <= S && (lfr > 2 || base.PlayOff == 0)) {
+                if (lfr > 2 || base.PlayOff == 0) {
                     s.LastFeedInRound = lfr;
                     variants.push_back(s);
                 }
@@ -230,8 +230,9 @@ TEST_F(SkeletonCover, EveryNodeInPlayIsPlacedOnceAndNoRowIsShared) {
             const TDBMatch& r = *records[i];
             // a loser node that leads nowhere only records a final place (the final's loser): no line
             const bool inPlay = !loserNodes.count(r.Planning()) || records.ItemByPlanning(r.WinnerTo()) != nullptr;
-            if (inPlay)
+            if (inPlay) {
                 EXPECT_TRUE(placed.count(r.Planning())) << r.Planning() << " is not placed";
+            }
         }
     }
 }
