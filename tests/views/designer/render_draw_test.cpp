@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 namespace orvane {
 namespace {
@@ -116,6 +117,35 @@ TEST_F(RenderDraw, CustomConsolationHasTheSizeItWasMadeWith) {
     TDrawDesigner half;
     half.RenderDraw(MakeDraw({.Type = 1, .Size = 32, .Consolation = 4}), ST::odConsolation);
     EXPECT_EQ(half.Column(0).NumLinesInColumn(), 16);
+}
+
+TEST_F(RenderDraw, ContinuousFeedInPlaceBracketsStopAtTheDrawsLastPlace) {
+    for (auto [size, brackets, lastCode] : {std::tuple{16, 12, 1016}, std::tuple{32, 28, 1032}}) {
+        TDrawDesigner d;
+        d.RenderDraw(MakeDraw({.Type = 10, .Size = size}), ST::odPlayOff);
+        EXPECT_EQ(d.BracketID, brackets) << size;  // places 5 to size, one bracket a place pair or single place
+        EXPECT_EQ(d.Column(d.ColumnCount() - 1).LastPlanning(), lastCode) << size;
+    }
+}
+
+TEST_F(RenderDraw, CompassOfSixtyFourShowsItsMainSectionsMatchForThirdPlace) {
+    TDrawDesigner d;
+    d.RenderDraw(MakeDraw({.Type = 5, .Size = 64}), ST::odMain);
+    const TDrawDesignerColumn& last = d.Column(d.ColumnCount() - 1);
+    ASSERT_EQ(last.NumLinesInColumn(), 2);
+    EXPECT_EQ(last.DrawLines()[0].Planning, 1001);
+    EXPECT_EQ(last.DrawLines()[1].Planning, 1003);
+    EXPECT_EQ(d.Column(d.ColumnCount() - 2).LastPlanning(), 2004);
+}
+
+TEST_F(RenderDraw, FullFeedInWhoseLastFeedInRoundExceedsTheDrawIsAPlainConsolation) {
+    // a 4-draw keeps the default last feed-in round 8: its consolation of 2 lines feeds no round
+    TDrawDesigner d;
+    d.RenderDraw(MakeDraw({.Type = 1, .Size = 4, .Consolation = 3, .LastFeedInRound = 8}), ST::odConsolation);
+    EXPECT_EQ(test::LayoutText(d),
+              (QStringList{"column 1 width 160 lines 2", "col 1  102001 row 2 source frame bracket 1",
+                           "col 1  102002 row 6 source bracket 1", "column 2 width 160 lines 1",
+                           "col 2  101001 row 4 score bracket 1"}));
 }
 
 TEST_F(RenderDraw, ProgressiveKnockoutRendersTheTemplateTheTournamentReads) {
