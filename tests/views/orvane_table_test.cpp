@@ -255,6 +255,24 @@ TEST(OrvaneTable, SelectCellFiresOnChangeOnceAndUpdateBracketsHoldItBack) {
     EXPECT_EQ(changes, 1);
 }
 
+// A table whose row setter fails, as a descendant's may.
+class TFailingTable : public TCustomOrvaneTable {
+public:
+    void SetRow(int) override { throw std::runtime_error("row"); }
+};
+
+TEST(OrvaneTable, FailingSetterStillClosesTheUpdateBracket) {
+    TFailingTable table;
+    BuildGrid(table, 3, 3);
+    int changes = 0;
+    table.FOnChange = [&](TCustomOrvaneTable*) { ++changes; };
+    EXPECT_THROW(table.SelectCellIfAllowed(table.GetCell(2, 2)), std::runtime_error);
+    EXPECT_EQ(table.UpdateCount(), 0);
+    EXPECT_EQ(changes, 1);  // the closed bracket reports the column that did change
+    table.SetCol(1);
+    EXPECT_EQ(changes, 2);
+}
+
 // A table that refuses its first scrolling column, selects whole lines and moves by two rows.
 class TPickyTable : public TCustomOrvaneTable {
 public:

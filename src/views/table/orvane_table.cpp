@@ -327,19 +327,26 @@ void TCustomOrvaneTable::SetRow(int value) {
 
 void TCustomOrvaneTable::SelectCell(int ACol, int ARow) {
     BeginUpdate();
-    struct End {
-        TCustomOrvaneTable* table;
-        ~End() { table->EndUpdate(); }
-    } end{this};
-    SetCol(ACol);
-    SetRow(ARow);
+    try {
+        SetCol(ACol);
+        SetRow(ARow);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
 }
 
 void TCustomOrvaneTable::SelectCellIfAllowed(TOrvaneTableCell* cell) {
     if (!cell || !CanSelectCell(cell))
         return;
     BeginUpdate();
-    SelectCell(cell->Col(), cell->Row());
+    try {
+        SelectCell(cell->Col(), cell->Row());
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
     EndUpdate();
 }
 

@@ -39,6 +39,8 @@ void TOrvaneTableWidget::ScrollBarsChanged() {
     mirror(horizontalScrollBar(), FTable->HorzScrollBar());
     mirror(verticalScrollBar(), FTable->VertScrollBar());
     FSyncing = syncing;
+    // The page keys move the table without repainting it; the window shows every move.
+    viewport()->update();
 }
 
 void TOrvaneTableWidget::WindowStyleChanged() {
