@@ -15,7 +15,8 @@
 //   cell as selected (a whole line), the four Cursor moves and GetHomePos / GetEndPos to move along
 //   its own structure, KeyDown to add keys (call the base for the table's own), PaintHeaderToCanvas and
 //   PaintFooterToCanvas for the printed header and footer, DrawCell or PaintCells to paint more.
-// - Listen to FOnChange (the current cell changed), FOnMouseDown and FOnDblClick.
+// - Listen to FOnChange (the current cell changed), FOnMouseDown, FOnDblClick, FOnDragOver and
+//   FOnDragDrop.
 #pragma once
 
 #include "views/table/table_collection.h"
@@ -32,6 +33,7 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
 class QPainter;
 class QPicture;
 
@@ -304,6 +306,9 @@ public:
     std::function<void(TCustomOrvaneTable*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)>
         FOnMouseDown;
     std::function<void(TCustomOrvaneTable*)> FOnDblClick;
+    // Something dragged over the window at (X, Y): answers whether it may be dropped there.
+    std::function<bool(TCustomOrvaneTable*, const QMimeData*, int X, int Y)> FOnDragOver;
+    std::function<void(TCustomOrvaneTable*, const QMimeData*, int X, int Y)> FOnDragDrop;
 
     // ---- Input, as the window forwards it (X, Y in window coordinates)
     // The table's keys: page keys, Home, End, arrows, 0..9 for the zoom, plus and minus.

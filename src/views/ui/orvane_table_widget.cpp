@@ -1,5 +1,7 @@
 #include "views_ui/orvane_table_widget.h"
 
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,6 +18,7 @@ TOrvaneTableWidget::TOrvaneTableWidget(std::unique_ptr<TCustomOrvaneTable> table
     // The table's picture covers the whole window: nothing is erased before a paint.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    viewport()->setAcceptDrops(true);
     horizontalScrollBar()->setSingleStep(16);
     verticalScrollBar()->setSingleStep(16);
     FTable->AttachHost(this, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
@@ -120,6 +123,27 @@ void TOrvaneTableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 void TOrvaneTableWidget::wheelEvent(QWheelEvent* event) {
     FTable->MouseWheel(event->angleDelta().y());
     event->accept();
+}
+
+
+void TOrvaneTableWidget::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+void TOrvaneTableWidget::dragMoveEvent(QDragMoveEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (FTable->FOnDragOver && FTable->FOnDragOver(FTable.get(), event->mimeData(), at.x(), at.y()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TOrvaneTableWidget::dropEvent(QDropEvent* event) {
+    if (!FTable->FOnDragDrop) {
+        event->ignore();
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    FTable->FOnDragDrop(FTable.get(), event->mimeData(), at.x(), at.y());
+    event->acceptProposedAction();
 }
 
 }  // namespace orvane

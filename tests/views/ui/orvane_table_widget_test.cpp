@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -121,6 +122,38 @@ TEST_F(OrvaneTableWidget, WheelMovesTheCurrentRow) {
     wheel(-120);
     wheel(-120);
     EXPECT_EQ(table_->Row(), 6);
+}
+
+TEST_F(OrvaneTableWidget, DragsAskTheTableWhereTheyMayDrop) {
+    QMimeData data;
+    data.setText(QStringLiteral("entry 17"));
+    auto enter = [&](QPoint at) {
+        QDragEnterEvent event(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget->viewport(), &event);
+        return event.isAccepted();
+    };
+    auto move = [&](QPoint at) {
+        QDragMoveEvent event(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget->viewport(), &event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(enter(CellCentre(2, 2)));  // nobody listens: nothing may be dropped
+    table_->FOnDragOver = [](TCustomOrvaneTable* table, const QMimeData* mime, int x, int y) {
+        const TOrvaneTableCell* cell = table->ItemAt(x, y);
+        return mime->hasText() && cell && cell->Col() == 2;
+    };
+    EXPECT_FALSE(enter(CellCentre(3, 2)));
+    EXPECT_TRUE(enter(CellCentre(2, 2)));
+    EXPECT_FALSE(move(CellCentre(3, 3)));
+    EXPECT_TRUE(move(CellCentre(2, 4)));
+
+    QString dropped;
+    table_->FOnDragDrop = [&](TCustomOrvaneTable* table, const QMimeData* mime, int x, int y) {
+        dropped = mime->text() + QStringLiteral(" on ") + QString::number(table->ItemAt(x, y)->Row());
+    };
+    QDropEvent drop(QPointF(CellCentre(2, 4)), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget->viewport(), &drop);
+    EXPECT_EQ(dropped, QStringLiteral("entry 17 on 4"));
 }
 
 TEST(OrvaneTableWidgetPicture, DemoBracketWindow) {
