@@ -481,6 +481,28 @@ TEST(TablePainting, MetafilesHaveTheirSizesAndAreEmptyForAHiddenTable) {
     EXPECT_EQ(header.pixelColor(300, 99), QColor(Qt::black));
     EXPECT_EQ(header.pixelColor(300, 50), QColor(Qt::white));
 
+    // Stretched onto a page of twice the resolution, the table keeps its layout, its text included.
+    table.PrintColor = true;
+    table.GetCell(0, 1)->Color = QColor(0, 0, 255);
+    table.GetCell(0, 0)->FrameRight = true;
+    TOrvaneTableCellItem* text = AddText(table.GetCell(1, 0), QStringLiteral("MM"));
+    text->FontSize = 14;  // taller than its row: clipped, and what is recorded after it still shows
+    const std::unique_ptr<QPicture> picture = table.PaintToMetaFile();
+    QImage page(160, 110, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.scale(2, 2);
+        painter.drawPicture(0, 0, *picture);
+    }
+    EXPECT_EQ(page.pixelColor(20, 70), QColor(0, 0, 255));  // row 1's cell of 20 by 35
+    EXPECT_EQ(page.pixelColor(39, 108), QColor(0, 0, 255));
+    EXPECT_EQ(page.pixelColor(42, 70), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(58, 10), QColor(Qt::black));  // the right frame of cell (0, 0) at 29
+    EXPECT_GT(CountDark(page, QRect(60, 0, 100, 40)), 30);  // the text
+    EXPECT_EQ(CountDark(page, QRect(44, 42, 116, 68)), 0);  // clipped to its row
+    table.PrintColor = false;
+
     table.SetVisible(false);
     EXPECT_TRUE(table.PaintToMetaFile()->isNull());
     EXPECT_TRUE(table.PaintHeaderToMetaFile()->isNull());
