@@ -340,6 +340,8 @@ public:
     int Height() const { return FHeight; }
     // The window's outer size; recomputes the scroll ranges and repaints.
     void SetBounds(int width, int height);
+    // Asks the window, when there is one, to repaint (after a change of the cells' contents).
+    void Invalidate();
     bool Visible() const { return FVisible; }
     void SetVisible(bool value) { FVisible = value; }
     const TTableScrollBar& HorzScrollBar() const { return FHorz; }
@@ -412,9 +414,6 @@ public:
     // Appends the XSL row lines of the table; nothing for nullptr. EListError, before any line is
     // added, when a row below a match cell is too short for it.
     void AsXSL(QStringList* HTML);
-
-protected:
-    void Invalidate();
 
 private:
     int FixedWidthOfRow(int R) const;  // zoomed widths of the row's fixed cells
