@@ -1,0 +1,48 @@
+// TOrvaneTableWidget: the window that shows a cell table. It owns the table, keeps the table's size,
+// showing state and scroll positions in step with its own, paints the table's off-screen picture and
+// forwards keys, wheel and mouse to it; everything the table decides stays in the table.
+#pragma once
+
+#include "views/table/orvane_table.h"
+
+#include <QAbstractScrollArea>
+
+#include <memory>
+
+namespace orvane {
+
+class TOrvaneTableWidget : public QAbstractScrollArea, private TOrvaneTableHost {
+    Q_OBJECT
+public:
+    explicit TOrvaneTableWidget(std::unique_ptr<TCustomOrvaneTable> table, QWidget* parent = nullptr);
+    ~TOrvaneTableWidget() override;
+
+    TCustomOrvaneTable* Table() const { return FTable.get(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void Invalidate() override;
+    void ScrollBarsChanged() override;
+    void WindowStyleChanged() override;
+
+    std::unique_ptr<TCustomOrvaneTable> FTable;
+    bool FSyncing = false;
+};
+
+}  // namespace orvane
