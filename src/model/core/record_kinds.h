@@ -828,6 +828,34 @@ public:
     static int CompareSeedRankWheel(const TEntry* a, const TEntry* b);
     static int CompareSeedRankWheelDoubles(const TEntry* a, const TEntry* b);
     static int CompareBestDoublesRanking(const TEntry* a, const TEntry* b);
+    // Seeding comparers (entry_seeding.cpp). "Unranked last" means that a 0 counts as 999999.
+    // The first player's pro or junior seed ranking, unranked last.
+    static int CompareSeedRankingQAVPro(const TEntry* a, const TEntry* b);
+    static int CompareSeedRankingQAVJunior(const TEntry* a, const TEntry* b);
+    // Level for every pair.
+    static int CompareSeedRankingJunior(const TEntry* a, const TEntry* b);
+    // The first players' ranking source groups (pro ranking, national only, none), then the lower
+    // pro ranking in the first group and the lower national ranking in the second.
+    static int CompareSeedRankingPROQav(const TEntry* a, const TEntry* b);
+    // The pairs' seed priority codes ignoring case; then a doubles ranking sum the code chooses.
+    static int CompareSeedRankingPROQavDoubles(const TEntry* a, const TEntry* b);
+    // More partners in a singles main draw first, more ranked partners first, then the combined junior
+    // ranking group, junior and pro seed rankings ascending.
+    static int CompareJuniorDoublesGroupRanking(const TEntry* a, const TEntry* b);
+    // The combined junior, combined seed, best pro, combined and best singles rankings, unranked last.
+    static int CompareJuniorDoublesSeedRanking(const TEntry* a, const TEntry* b);
+    static int CompareCombinedSeedRanking(const TEntry* a, const TEntry* b);
+    static int CompareBestProRanking(const TEntry* a, const TEntry* b);
+    static int CompareCombinedRanking(const TEntry* a, const TEntry* b);
+    static int CompareBestSinglesRanking(const TEntry* a, const TEntry* b);
+    // Senior seed points for the entry's event, more first; for a pair the partners' doubles points
+    // summed, then more partners holding points first.
+    static int CompareSeedPointsSenior(const TEntry* a, const TEntry* b);
+    static int CompareSeedPointsSeniorDoubles(const TEntry* a, const TEntry* b);
+    // The first player's senior seed rank ascending; 0 is an ordinary value.
+    static int CompareSeedRankingSenior(const TEntry* a, const TEntry* b);
+    // More ranked partners first, then the lower sum of the rankings, then the lower of the two.
+    static int CompareSeedRankBeachDoubles(const TEntry* a, const TEntry* b);
     // Single-key comparers of the display and seeding chains.
     static int CompareGender(const TEntry* a, const TEntry* b);
     static int CompareEntryType(const TEntry* a, const TEntry* b);
@@ -891,6 +919,61 @@ public:
     TEvent* RankingEvent = nullptr;  // the event SortEventRanking compares; left set afterwards
     bool FSortAscending = true;      // false reverses the sorts that read it
 
+    // The first player whose member number equals memberId ignoring ASCII case, compared untrimmed;
+    // none for a blank argument.
+    TPlayer* ItemByMemberID(const QString& memberId) const;
+    // For callers that share the list between threads; the model itself never takes it.
+    void Lock() { FLock.Lock(); }
+    void Unlock() { FLock.Unlock(); }
+
+    // The first keys of the orders, each (player 1, player 2) giving a negative, zero or positive
+    // result; each sort below runs its chain over the same key. Texts ignore ASCII case, dates compare
+    // to the millisecond, rankings count 0 as unranked (last), points sort higher first.
+    static int CompareName(const TPlayer* a, const TPlayer* b);  // last name, then first name
+    static int CompareBackNr(const TPlayer* a, const TPlayer* b);
+    static int ComparePostalCode(const TPlayer* a, const TPlayer* b);
+    static int CompareTeam(TPlayer* a, TPlayer* b);
+    static int CompareNumPlayers(const TPlayer* a, const TPlayer* b);
+    static int CompareMatchCount(TPlayer* a, TPlayer* b);
+    static int CompareMemberID(const TPlayer* a, const TPlayer* b);
+    static int CompareForeignID(const TPlayer* a, const TPlayer* b);
+    static int CompareGender(const TPlayer* a, const TPlayer* b);
+    static int CompareContact(const TPlayer* a, const TPlayer* b);
+    static int ComparePhoneHome(const TPlayer* a, const TPlayer* b);
+    static int ComparePhoneOffice(const TPlayer* a, const TPlayer* b);
+    static int CompareMobile(const TPlayer* a, const TPlayer* b);
+    static int CompareEmail(const TPlayer* a, const TPlayer* b);
+    static int CompareEntryDate(const TPlayer* a, const TPlayer* b);
+    // Reading the events text puts each compared player's entries in event order.
+    static int CompareEvents(TPlayer* a, TPlayer* b);
+    static int CompareCountry(const TPlayer* a, const TPlayer* b);
+    static int CompareCounty(const TPlayer* a, const TPlayer* b);
+    static int CompareClub(const TPlayer* a, const TPlayer* b);
+    static int CompareState(const TPlayer* a, const TPlayer* b);
+    static int CompareTotalFee(const TPlayer* a, const TPlayer* b);
+    static int CompareAmountDue(const TPlayer* a, const TPlayer* b);
+    static int ComparePaid(const TPlayer* a, const TPlayer* b);
+    static int CompareRandom(const TPlayer* a, const TPlayer* b);
+    static int CompareRanking1(const TPlayer* a, const TPlayer* b);
+    static int CompareRating1(const TPlayer* a, const TPlayer* b);
+    static int CompareRating2(const TPlayer* a, const TPlayer* b);
+    static int CompareRating3(const TPlayer* a, const TPlayer* b);
+    static int ComparePoints1(const TPlayer* a, const TPlayer* b);
+    static int ComparePoints2(const TPlayer* a, const TPlayer* b);
+    static int ComparePoints3(const TPlayer* a, const TPlayer* b);
+    static int CompareLevel1(const TPlayer* a, const TPlayer* b);
+    static int CompareLevel2(const TPlayer* a, const TPlayer* b);
+    static int CompareLevel3(const TPlayer* a, const TPlayer* b);
+    static int CompareLevelKids(const TPlayer* a, const TPlayer* b);
+    static int CompareDOB(const TPlayer* a, const TPlayer* b);
+    static int CompareYOB(const TPlayer* a, const TPlayer* b);
+    static int CompareCheckedIn(const TPlayer* a, const TPlayer* b);
+    static int ComparePaymentIssued(const TPlayer* a, const TPlayer* b);
+    // Level without a RankingEvent.
+    int CompareEventRanking(const TPlayer* a, const TPlayer* b) const;
+    static int CompareKZR1(TPlayer* a, TPlayer* b);
+    static int CompareKZR2(TPlayer* a, TPlayer* b);
+
     // The player orders (player_orders.cpp): the model's quicksort over keys computed once per
     // sort; the chain's first key, then the name, then the ID.
     void SortName();
@@ -938,6 +1021,9 @@ public:
     void SortNumPlayers();
     void SortMatchCount();
     void SortGenderIssued();  // gender, then whether payment was issued
+
+private:
+    TListLock FLock;
 };
 
 class TStageEntryList : public TTypedList<TStageEntry> {

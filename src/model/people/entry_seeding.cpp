@@ -100,7 +100,137 @@ void SeedingDrawTags(TEntryList& list) {
             e->RandomTag = RandomInRange(1, 10000);
 }
 
+int SeedingUnranked(int rank) { return rank == 0 ? 999999 : rank; }
+
+int SeedingCompareUnranked(int a, int b) { return EntryKeyThreeWay(SeedingUnranked(a), SeedingUnranked(b)); }
+
+template <class Value> int SeedingCompareFirstPlayers(const TEntry* a, const TEntry* b, Value value) {
+    const TPlayer* pa = a->Player1();
+    const TPlayer* pb = b->Player1();
+    return EntryKeyThreeWay(pa ? value(pa) : 0, pb ? value(pb) : 0);
+}
+
 }  // namespace
+
+// --- Seeding comparers
+
+int TEntryList::CompareSeedRankingQAVPro(const TEntry* a, const TEntry* b) {
+    return SeedingCompareFirstPlayers(a, b, [](const TPlayer* p) { return SeedingUnranked(p->SeedRankingPro); });
+}
+
+int TEntryList::CompareSeedRankingQAVJunior(const TEntry* a, const TEntry* b) {
+    return SeedingCompareFirstPlayers(a, b, [](const TPlayer* p) { return SeedingUnranked(p->SeedRankingJunior); });
+}
+
+int TEntryList::CompareSeedRankingJunior(const TEntry*, const TEntry*) { return 0; }
+
+int TEntryList::CompareSeedRankingPROQav(const TEntry* a, const TEntry* b) {
+    const TPlayer* pa = a->Player1();
+    const TPlayer* pb = b->Player1();
+    const int pro1 = pa ? pa->ProRanking1 : 0, national1 = pa ? pa->Ranking1 : 0;
+    const int pro2 = pb ? pb->ProRanking1 : 0, national2 = pb ? pb->Ranking1 : 0;
+    return CompareRankingGroups(RankingSourceGroup(pro1, national1, pa ? pa->Gender() : 0),
+                                RankingSourceGroup(pro2, national2, pb ? pb->Gender() : 0), pro1, national1, pro2, national2);
+}
+
+int TEntryList::CompareSeedRankingPROQavDoubles(const TEntry* a, const TEntry* b) {
+    const QString codeA = a->QAVProDoublesSeedPrio();
+    const QString codeB = b->QAVProDoublesSeedPrio();
+    if (int c = CompareTextAscii(codeA, codeB))
+        return c;
+    // The doubles rankings the code sums: "A" the pro rankings, "B" each partner's pro ranking or else
+    // his national one, "C" the national rankings; any other code is level.
+    auto sum = [](const TEntry* e, const QString& code) {
+        int total = 0;
+        for (const TPlayer* p : {e->Player1(), e->Player2()}) {
+            if (!p)
+                continue;
+            if (SameTextAscii(code, QStringLiteral("A")))
+                total += p->ProRanking2;
+            else if (SameTextAscii(code, QStringLiteral("B")))
+                total += p->ProRanking2 != 0 ? p->ProRanking2 : p->Ranking2;
+            else if (SameTextAscii(code, QStringLiteral("C")))
+                total += p->Ranking2;
+        }
+        return total;
+    };
+    return EntryKeyThreeWay(sum(a, codeA), sum(b, codeA));
+}
+
+int TEntryList::CompareJuniorDoublesGroupRanking(const TEntry* a, const TEntry* b) {
+    int mainA = 0, otherA = 0, mainB = 0, otherB = 0;
+    a->JuniorDoublesNumMainDraw(mainA, otherA);
+    b->JuniorDoublesNumMainDraw(mainB, otherB);
+    if (int c = EntryKeyThreeWay(mainB, mainA))
+        return c;
+    if (int c = EntryKeyThreeWay(b->JuniorDoublesNumRanked(), a->JuniorDoublesNumRanked()))
+        return c;
+    if (int c = EntryKeyThreeWay(a->CombinedJuniorRankingGroup(), b->CombinedJuniorRankingGroup()))
+        return c;
+    if (int c = EntryKeyThreeWay(a->CombinedSeedRankingJunior(), b->CombinedSeedRankingJunior()))
+        return c;
+    return EntryKeyThreeWay(a->CombinedSeedRankingPro(), b->CombinedSeedRankingPro());
+}
+
+int TEntryList::CompareJuniorDoublesSeedRanking(const TEntry* a, const TEntry* b) {
+    return SeedingCompareUnranked(a->CombinedRankingJunior(), b->CombinedRankingJunior());
+}
+
+// A pair's combined seed ranking and combined ranking are not kept: both are 0, so every pair is level.
+int TEntryList::CompareCombinedSeedRanking(const TEntry*, const TEntry*) { return SeedingCompareUnranked(0, 0); }
+int TEntryList::CompareCombinedRanking(const TEntry*, const TEntry*) { return SeedingCompareUnranked(0, 0); }
+
+int TEntryList::CompareBestProRanking(const TEntry* a, const TEntry* b) {
+    return SeedingCompareUnranked(a->CombinedProRanking(), b->CombinedProRanking());
+}
+
+int TEntryList::CompareBestSinglesRanking(const TEntry* a, const TEntry* b) {
+    return SeedingCompareUnranked(a->BestSinglesRanking(), b->BestSinglesRanking());
+}
+
+int TEntryList::CompareSeedPointsSenior(const TEntry* a, const TEntry* b) {
+    const TPlayer* pa = a->Player1();
+    const TPlayer* pb = b->Player1();
+    return EntryKeyCompareReals(pb ? pb->SeniorSeedPoints(b->Event()) : 0, pa ? pa->SeniorSeedPoints(a->Event()) : 0);
+}
+
+int TEntryList::CompareSeedPointsSeniorDoubles(const TEntry* a, const TEntry* b) {
+    const TSeedingExtraKey ka = SeedingExtraKey(const_cast<TEntry*>(a));
+    const TSeedingExtraKey kb = SeedingExtraKey(const_cast<TEntry*>(b));
+    if (int c = EntryKeyCompareReals(kb.SeniorPointsPair, ka.SeniorPointsPair))
+        return c;
+    return EntryKeyThreeWay(kb.SeniorPointsPartners, ka.SeniorPointsPartners);
+}
+
+int TEntryList::CompareSeedRankingSenior(const TEntry* a, const TEntry* b) {
+    const TPlayer* pa = a->Player1();
+    const TPlayer* pb = b->Player1();
+    return EntryKeyThreeWay(pa ? pa->SeniorSeedRank(a->Event()) : 0, pb ? pb->SeniorSeedRank(b->Event()) : 0);
+}
+
+int TEntryList::CompareSeedRankBeachDoubles(const TEntry* a, const TEntry* b) {
+    struct TBeachPair {
+        int Ranked = 0, Sum = 0, Lower = 999999;
+    };
+    auto pair = [](const TEntry* e) {
+        TBeachPair w;
+        for (const TPlayer* p : {e->Player1(), e->Player2()}) {
+            const int r = p ? p->EventRanking(e->Event()) : 0;
+            w.Ranked += r > 0 ? 1 : 0;
+            w.Sum += SeedingUnranked(r);
+            w.Lower = std::min(w.Lower, SeedingUnranked(r));
+        }
+        return w;
+    };
+    const TBeachPair pa = pair(a), pb = pair(b);
+    if (int c = EntryKeyThreeWay(pb.Ranked, pa.Ranked))
+        return c;
+    if (int c = EntryKeyThreeWay(pa.Sum, pb.Sum))
+        return c;
+    return EntryKeyThreeWay(pa.Lower, pb.Lower);
+}
+
+// --- Seeding orders
 
 void TEntryList::SortSeedRanking() {
     SeedingSortByEvent(*this, ekRanking | ekRating, true, {EntryKeyCompareRanking, EntryKeyCompareRating});

@@ -111,6 +111,9 @@ int TPlayer::NotAvailablePercentage(bool fromToday, TDateTime now) {
 
 int TPlayer::BreakTime() const { return BreakTime(PlayerScheduleNow()); }
 
+// Counted as the real time elapsed in the local zone, not as the difference of the clock readings:
+// across the spring clock change (01:50 to 03:05 in Amsterdam on 29 March 2026) a player has rested
+// 15 minutes, not 75.
 int TPlayer::BreakTime(TDateTime now) const {
     const TTournament* t = Tournament();
     const int breakMinutes = t ? t->Settings.PlayerBreakTime : 0;

@@ -205,6 +205,55 @@ INSTANTIATE_TEST_SUITE_P(
                       L::CompareMemberID, 0},
         TComparerCase{"WeightLighterFirst", 1, [](TComparerFixture& f) { f.A1->Weight = 60, f.B1->Weight = 52.5; },
                       L::CompareWeight, 1},
+        // Seeding comparers.
+        TComparerCase{"SeedRankingProUnrankedLast", 1, [](TComparerFixture& f) { f.B1->SeedRankingPro = 300; },
+                      L::CompareSeedRankingQAVPro, 1},
+        TComparerCase{"SeedRankingJuniorLowerFirst", 1,
+                      [](TComparerFixture& f) { f.A1->SeedRankingJunior = 4, f.B1->SeedRankingJunior = 9; },
+                      L::CompareSeedRankingQAVJunior, -1},
+        TComparerCase{"SeedRankingJuniorLevelForEveryPair", 1, [](TComparerFixture& f) { f.A1->SeedRankingJunior = 4; },
+                      L::CompareSeedRankingJunior, 0},
+        TComparerCase{"ProGroupBeforeNationalGroup", 1,
+                      [](TComparerFixture& f) { f.A1->ProRanking1 = 800, f.B1->Ranking1 = 1; },
+                      L::CompareSeedRankingPROQav, -1},
+        TComparerCase{"NationalGroupBeforeNoRanking", 1, [](TComparerFixture& f) { f.B1->Ranking1 = 40; },
+                      L::CompareSeedRankingPROQav, 1},
+        TComparerCase{"InTheProGroupTheLowerProRanking", 1,
+                      [](TComparerFixture& f) { f.A1->ProRanking1 = 80, f.A1->Ranking1 = 1, f.B1->ProRanking1 = 20; },
+                      L::CompareSeedRankingPROQav, 1},
+        TComparerCase{"DoublesPriorityCodeFirst", 2,
+                      [](TComparerFixture& f) {
+                          f.A1->ProRanking2 = 900, f.A2->ProRanking2 = 900;  // "A"
+                          f.B1->ProRanking2 = 1, f.B2->Ranking2 = 1;         // "B"
+                      },
+                      L::CompareSeedRankingPROQavDoubles, -1},
+        TComparerCase{"DoublesCodeBSumsProOrNational", 2,
+                      [](TComparerFixture& f) {
+                          f.A1->ProRanking2 = 50, f.A2->Ranking2 = 60;  // 110
+                          f.B1->ProRanking2 = 70, f.B2->Ranking2 = 30;  // 100
+                      },
+                      L::CompareSeedRankingPROQavDoubles, 1},
+        TComparerCase{"BestSinglesRankingUnrankedLast", 2, [](TComparerFixture& f) { f.B2->RankingSi7Day = 700; },
+                      L::CompareBestSinglesRanking, 1},
+        TComparerCase{"CombinedRankingLevel", 2, [](TComparerFixture& f) { f.A1->Ranking1 = 3; }, L::CompareCombinedRanking, 0},
+        TComparerCase{"CombinedSeedRankingLevel", 2, [](TComparerFixture& f) { f.A1->Ranking1 = 3; },
+                      L::CompareCombinedSeedRanking, 0},
+        // A beach pair with both partners ranked goes first, whatever the rankings.
+        TComparerCase{"BeachBothRankedFirst", 2,
+                      [](TComparerFixture& f) { f.A1->Ranking1 = f.A1->Ranking2 = 500, f.A2->Ranking1 = f.A2->Ranking2 = 600, f.B1->Ranking1 = f.B1->Ranking2 = 1; },
+                      L::CompareSeedRankBeachDoubles, -1},
+        TComparerCase{"BeachThenTheLowerSum", 2,
+                      [](TComparerFixture& f) {
+                          f.A1->Ranking1 = f.A1->Ranking2 = 10, f.A2->Ranking1 = f.A2->Ranking2 = 30;
+                          f.B1->Ranking1 = f.B1->Ranking2 = 5, f.B2->Ranking1 = f.B2->Ranking2 = 20;
+                      },
+                      L::CompareSeedRankBeachDoubles, 1},
+        TComparerCase{"BeachThenTheLowerOfTheTwo", 2,
+                      [](TComparerFixture& f) {
+                          f.A1->Ranking1 = f.A1->Ranking2 = 10, f.A2->Ranking1 = f.A2->Ranking2 = 30;
+                          f.B1->Ranking1 = f.B1->Ranking2 = 15, f.B2->Ranking1 = f.B2->Ranking2 = 25;
+                      },
+                      L::CompareSeedRankBeachDoubles, -1},
         TComparerCase{"ByEventIndex", 1,
                       [](TComparerFixture& f) {
                           TEvent* earlier = f.T.Events().Add();

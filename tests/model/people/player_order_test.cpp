@@ -1,8 +1,13 @@
 // Player list orders: the chain of first key, name and ID, the direction, and the postal-code order
 // that ignores it.
 #include "model/core/tournament.h"
+#include "model/people/club.h"
+#include "model/people/payment.h"
+#include "model/people/player.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace orvane;
 
@@ -212,4 +217,153 @@ TEST_F(PlayerOrderTest, TeamMembershipsCountAndNameTheTeamsAndEventsReorderEntri
     List.SortEvents();  // "", "BS", then "MS; BS" (the entries put in event order)
     EXPECT_EQ(Ids(), (std::vector<int>{2, 3, 1}));
     EXPECT_EQ(a->Entries()[0]->Event(), first);
+}
+
+namespace {
+
+// Seven players whose keys differ, tie in pairs, and run against the name, so that a sort that read
+// another key than its comparer would show.
+class PlayerComparerTest : public PlayerOrderTest {
+protected:
+    void Fill() {
+        TClub* clubs[] = {T.Clubs().Add(), T.Clubs().Add()};
+        clubs[0]->SetName("b club");
+        clubs[1]->SetName("A club");
+        const char* names[] = {"Zeta", "Alpha", "Moss", "alpha", "Kerr", "Berg", "Ames"};
+        const char* texts[] = {"c", "A", "b", "a", "", "C", "b"};
+        for (int i = 0; i < 7; ++i) {
+            TPlayer* p = Add(QString::fromLatin1(names[i]), 10 + (i * 5) % 7);
+            const QString text = QString::fromLatin1(texts[i]);
+            p->SetMemberID(text);
+            p->Email = text;
+            p->Contact = text;
+            p->PhoneHome = text + "1";
+            p->PhoneOffice = text + "2";
+            p->Mobile = text + "3";
+            p->ForeignID = text + "4";
+            p->PostalCode = text;
+            p->SetState(text);
+            p->SetGender(i % 3);
+            p->BackNr = (i * 3) % 4;
+            p->Ranking1 = (i * 2) % 5;
+            p->SetCheckedIn(i % 2 == 0);
+            p->KZR()->KZRSinglesPoints = (i * 4) % 3;
+            p->KZR()->KZRDoublesPoints = i % 2 ? 0 : 7 - i;
+            // Entry dates a few milliseconds apart and equal in pairs.
+            p->EntryDate = TDateTime(45000.5 + (i / 2) * 0.002 / 86400.0 * (i % 2 ? -1 : 1));
+            p->SetDateOfBirth(TDateTime(30000.0 + (i % 3) * 0.001 / 86400.0));
+            if (i != 4)
+                p->SetClub(clubs[i % 2]);
+        }
+    }
+};
+
+struct ComparerCase {
+    const char* Name;
+    void (TPlayerList::*Sort)();
+    std::function<int(TPlayer*, TPlayer*)> Compare;
+};
+
+const ComparerCase kComparerCases[] = {
+    {"Name", &TPlayerList::SortName, TPlayerList::CompareName},
+    {"Club", &TPlayerList::SortClub, TPlayerList::CompareClub},
+    {"State", &TPlayerList::SortState, TPlayerList::CompareState},
+    {"Gender", &TPlayerList::SortGender, TPlayerList::CompareGender},
+    {"MemberID", &TPlayerList::SortMemberID, TPlayerList::CompareMemberID},
+    {"Email", &TPlayerList::SortEmail, TPlayerList::CompareEmail},
+    {"BackNr", &TPlayerList::SortBackNr, TPlayerList::CompareBackNr},
+    {"DOB", &TPlayerList::SortDOB, TPlayerList::CompareDOB},
+    {"CheckedIn", &TPlayerList::SortCheckedIn, TPlayerList::CompareCheckedIn},
+    {"Ranking1", &TPlayerList::SortRanking1, TPlayerList::CompareRanking1},
+    {"KZR1", &TPlayerList::SortKZR1, TPlayerList::CompareKZR1},
+    {"KZR2", &TPlayerList::SortKZR2, TPlayerList::CompareKZR2},
+    {"Rating1", &TPlayerList::SortRating1, TPlayerList::CompareRating1},
+    {"Level1", &TPlayerList::SortLevel1, TPlayerList::CompareLevel1},
+    {"LevelKids", &TPlayerList::SortLevelKids, TPlayerList::CompareLevelKids},
+    {"TotalFee", &TPlayerList::SortTotalFee, TPlayerList::CompareTotalFee},
+    {"AmountDue", &TPlayerList::SortAmountDue, TPlayerList::CompareAmountDue},
+    {"Team", &TPlayerList::SortTeam, TPlayerList::CompareTeam},
+    {"Events", &TPlayerList::SortEvents, TPlayerList::CompareEvents},
+    {"County", &TPlayerList::SortCounty, TPlayerList::CompareCounty},
+    {"Country", &TPlayerList::SortCountry, TPlayerList::CompareCountry},
+    {"EntryDate", &TPlayerList::SortEntryDate, TPlayerList::CompareEntryDate},
+    {"Contact", &TPlayerList::SortContact, TPlayerList::CompareContact},
+    {"PhoneHome", &TPlayerList::SortPhoneHome, TPlayerList::ComparePhoneHome},
+    {"PhoneOffice", &TPlayerList::SortPhoneOffice, TPlayerList::ComparePhoneOffice},
+    {"Mobile", &TPlayerList::SortMobile, TPlayerList::CompareMobile},
+    {"ForeignID", &TPlayerList::SortForeignID, TPlayerList::CompareForeignID},
+    {"NumPlayers", &TPlayerList::SortNumPlayers, TPlayerList::CompareNumPlayers},
+    {"MatchCount", &TPlayerList::SortMatchCount, TPlayerList::CompareMatchCount},
+    {"PostalCode", &TPlayerList::SortPostalCode, TPlayerList::ComparePostalCode},
+};
+
+}  // namespace
+
+// Each sort runs its chain over the key its named comparer compares: after the sort every neighbour
+// pair is in the comparer's order, and a tie is in the order of the rest of the chain (name and ID,
+// or the ID alone for the postal code).
+TEST_F(PlayerComparerTest, EachSortOrdersByItsNamedComparer) {
+    Fill();
+    for (const ComparerCase& c : kComparerCases) {
+        SCOPED_TRACE(c.Name);
+        (List.*c.Sort)();
+        for (int i = 0; i + 1 < List.Count(); ++i) {
+            TPlayer* a = List[i];
+            TPlayer* b = List[i + 1];
+            const int first = c.Compare(a, b);
+            EXPECT_LE(first, 0) << a->Name().toStdString() << " before " << b->Name().toStdString();
+            if (first != 0)
+                continue;
+            const bool byName = std::string(c.Name) != "PostalCode";
+            const int name = byName ? TPlayerList::CompareName(a, b) : 0;
+            EXPECT_LE(name, 0);
+            if (name == 0)
+                EXPECT_LT(a->ID(), b->ID());
+        }
+    }
+}
+
+TEST_F(PlayerOrderTest, EntryDatesCompareToTheMillisecond) {
+    const TDateTime first = TDateTime::Encode(2026, 3, 1, 10, 0, 0, 0);
+    Add("Aa", 1)->EntryDate = TDateTime(first.Value + 2.0 / 86400000.0);
+    Add("Zz", 2)->EntryDate = first;
+    List.SortEntryDate();
+    EXPECT_EQ(Ids(), (std::vector<int>{2, 1}));
+    EXPECT_GT(TPlayerList::CompareEntryDate(List[1], List[0]), 0);
+    // Within half a millisecond two dates are the same moment, and the name decides.
+    List[1]->EntryDate = TDateTime(first.Value + 0.2 / 86400000.0);  // "Aa"
+    List.SortEntryDate();
+    EXPECT_EQ(Ids(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(PlayerOrderTest, PointsAndPaymentsCompareOnTheirOwn) {
+    TPlayer* many = Add("a", 1);
+    TPlayer* few = Add("b", 2);
+    many->Points1 = 10, few->Points1 = 5;
+    many->Points2 = 1, few->Points2 = 1;
+    many->Points3 = 0, few->Points3 = 2.5;
+    EXPECT_LT(TPlayerList::ComparePoints1(many, few), 0);  // more points first
+    EXPECT_EQ(TPlayerList::ComparePoints2(many, few), 0);
+    EXPECT_GT(TPlayerList::ComparePoints3(many, few), 0);
+    TPayment* pay = T.Payments().Add();
+    pay->SetPlayer(many);
+    pay->SetAmount(TMoney::FromRaw(12500));
+    EXPECT_GT(TPlayerList::ComparePaid(many, few), 0);  // the smaller total first
+    EXPECT_EQ(TPlayerList::ComparePaid(few, few), 0);
+}
+
+TEST_F(PlayerOrderTest, MemberNumberLookUpIgnoresCaseButNotBlanks) {
+    Add("a", 1)->SetMemberID("ab12");
+    Add("b", 2)->SetMemberID("AB12");
+    Add("c", 3)->SetMemberID(" x9");
+    EXPECT_EQ(List.ItemByMemberID("Ab12")->ID(), 1);
+    // The stored number is trimmed when it is set; the argument is compared as it is.
+    EXPECT_EQ(List.ItemByMemberID("x9")->ID(), 3);
+    EXPECT_EQ(List.ItemByMemberID(" x9"), nullptr);
+    EXPECT_EQ(List.ItemByMemberID("  "), nullptr);
+    EXPECT_EQ(List.ItemByMemberID(""), nullptr);
+    List.Lock();
+    List.Lock();  // the owner may take it again
+    List.Unlock();
+    List.Unlock();
 }

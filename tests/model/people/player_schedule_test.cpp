@@ -82,6 +82,23 @@ TEST_F(PlayerSchedule, BreakTimeIsTheWholeMinutesLeft) {
     EXPECT_EQ(Me->BreakTime(At(5, 2, 11, 0)), 0);
 }
 
+// The break is the real time since the last match: across a clock change the wall-clock difference
+// would give the wrong rest.
+TEST_F(PlayerSchedule, BreakTimeCountsTheRealTimeAcrossAClockChange) {
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Amsterdam");
+    tzset();
+    T.Settings.PlayerBreakTime = 30;
+    Me->LastTimeOnCourt = TDateTime::Encode(2026, 3, 29, 1, 50, 0);
+    // 03:05 summer time is 15 minutes after 01:50 winter time: 15 of the 30 are left.
+    EXPECT_EQ(Me->BreakTime(TDateTime::Encode(2026, 3, 29, 3, 5, 0)), 15);
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+}
+
 TEST_F(PlayerSchedule, WeightClasses) {
     TLeague* juniors = T.Leagues().Add();
     juniors->MinAge = 10;
