@@ -65,10 +65,14 @@ QString UpdateCheckText(const TUpdateCheckResult& result, const QLocale& locale)
     return text;
 }
 
-TUpdateCheckResult CheckForUpdates(const TUpdateCheckRequest& request, TWebServiceTransport& transport, TMessageSink& sink) {
-    TUpdateCheckResult result = RequestUpdates(request, transport);
+void ShowUpdateCheckResult(const TUpdateCheckResult& result, TMessageSink& sink) {
     sink.ShowMessage(UpdateCheckText(result),
                      result.Status == TUpdateStatus::CheckFailed ? TMessageKind::Error : TMessageKind::Information);
+}
+
+TUpdateCheckResult CheckForUpdates(const TUpdateCheckRequest& request, TWebServiceTransport& transport, TMessageSink& sink) {
+    TUpdateCheckResult result = RequestUpdates(request, transport);
+    ShowUpdateCheckResult(result, sink);
     return result;
 }
 

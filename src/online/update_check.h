@@ -57,7 +57,10 @@ TUpdateCheckResult RequestUpdates(const TUpdateCheckRequest& request, TWebServic
 // What the user is told about a result.
 QString UpdateCheckText(const TUpdateCheckResult& result, const QLocale& locale = QLocale());
 
-// Requests and tells the user (information, or an error box for a failed check).
+// Tells the user: an information box, or an error box for a failed check.
+void ShowUpdateCheckResult(const TUpdateCheckResult& result, TMessageSink& sink);
+
+// Requests and tells the user.
 TUpdateCheckResult CheckForUpdates(const TUpdateCheckRequest& request, TWebServiceTransport& transport, TMessageSink& sink);
 
 }  // namespace orvane

@@ -39,6 +39,16 @@ QString Update(const char* name, int hi, int lo, int kb, const char* message, co
         .arg(lo);
 }
 
+// Keeps the kind of each message too.
+class TKindSink : public TRecordingMessageSink {
+public:
+    void ShowMessage(const QString& text, TMessageKind kind) override {
+        TRecordingMessageSink::ShowMessage(text, kind);
+        Kinds.push_back(kind);
+    }
+    std::vector<TMessageKind> Kinds;
+};
+
 }  // namespace
 
 TEST(UpdateCheck, FileSizes) {
@@ -102,13 +112,14 @@ TEST(UpdateCheck, AnswerTable) {
         const TUpdateCheckResult r = RequestUpdates(Request(), t);
         EXPECT_EQ(r.Status, k.Status) << k.Case;
         EXPECT_EQ(UpdateCheckText(r, c), k.Text) << k.Case;
-        TRecordingMessageSink sink;
+        TKindSink sink;
         TFakeTransport again = t;
         const QLocale saved;
         QLocale::setDefault(c);
         CheckForUpdates(Request(), again, sink);
         QLocale::setDefault(saved);
         EXPECT_EQ(sink.Messages, QStringList{k.Text}) << k.Case;
+        EXPECT_EQ(sink.Kinds, std::vector<TMessageKind>{k.Kind}) << k.Case;
     }
 }
 
