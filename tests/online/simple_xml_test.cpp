@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 using namespace orvane;
 
@@ -108,6 +109,11 @@ TEST(SimpleXml, AttributeValuesAreWrittenSafely) {
     back.LoadFromString(out);
     ASSERT_EQ(back.Document()->Nodes().Count(), 1);
     EXPECT_EQ(back.Document()->Nodes().Items(0)->Attributes().Count(), 4);
+    // A conforming parser reads the value that was set.
+    QXmlStreamReader conforming(x.GetAsString());
+    while (!conforming.isStartElement() && !conforming.atEnd()) conforming.readNext();
+    EXPECT_EQ(conforming.attributes().value("V").toString(), "a\"b<c>d&e");
+    EXPECT_EQ(conforming.attributes().value("Kept").toString(), "x&y A <");
     // A read value, entities and all, is written as it was read.
     EXPECT_EQ(Compact("<A B=\"x&amp;y\"/>"), "<A B=\"x&amp;y\" />");
 }

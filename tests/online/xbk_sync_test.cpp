@@ -107,7 +107,9 @@ TEST(RequestFrame, AnswersAndFailuresTable) {
         // The request is gone from the object, whatever the outcome.
         EXPECT_FALSE(r.AsUnicodeString().contains("GETMESSAGEREPLIES")) << c.Case;
         EXPECT_THROW(r.AddActionData("Code", "x"), std::runtime_error) << c.Case;
-        if (c.Result == 0) EXPECT_EQ(r.ResultNode()->AttributeAsString("ID"), "Replies");
+        if (c.Result == 0) {
+            EXPECT_EQ(r.ResultNode()->AttributeAsString("ID"), "Replies");
+        }
     }
 }
 
