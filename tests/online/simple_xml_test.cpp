@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -243,6 +244,25 @@ TEST(SimpleXml, FilesAndStreams) {
     ansi.LoadFromFile(path);
     EXPECT_EQ(ansi.FindNode("A")->Text(), QString::fromUtf8("caf\xC3\xA9\r\n\xE2\x82\xAC"));
     EXPECT_THROW(ansi.LoadFromFile(dir.filePath("missing.xml")), std::runtime_error);
+
+    // Read with a given encoding; a failed save leaves the old file as it was.
+    TSimpleXML latin;
+    latin.LoadFromFile(path, QStringConverter::Latin1);
+    EXPECT_EQ(latin.FindNode("A")->Text(), QString::fromUtf8("caf\xC3\xA9\r\n\xC2\x80"));
+    const QByteArray old = [&] {
+        QFile g(path);
+        g.open(QIODevice::ReadOnly);
+        return g.readAll();
+    }();
+    EXPECT_THROW(x.SaveToFile(dir.filePath("no/such/folder/doc.xml"), false), std::runtime_error);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (!QFileInfo(dir.path()).isWritable()) {  // root may write anyway
+        EXPECT_THROW(x.SaveToFile(path, false), std::runtime_error);
+        QFile g(path);
+        g.open(QIODevice::ReadOnly);
+        EXPECT_EQ(g.readAll(), old);
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);

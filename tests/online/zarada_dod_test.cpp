@@ -150,6 +150,8 @@ TEST_F(ItemDocument, ReadersDefaults) {
     EXPECT_EQ(TZaradaDod::GetItemAsDateTime(g, "Time").ToQDateTime().time(), QTime(6, 15));
     EXPECT_EQ(TZaradaDod::GetItemAsDateTime(g, "Time").DatePart(), 0);
     EXPECT_EQ(TZaradaDod::GetItemAsDateTime(g, "Bad"), TDateTime());
+    EXPECT_EQ(TZaradaDod::GetItemAsTime(g, "Time").ToQDateTime(), QDateTime(QDate::currentDate(), QTime(6, 15)));
+    EXPECT_EQ(TZaradaDod::GetItemAsTime(g, "Missing"), TDateTime());
     EXPECT_EQ(TZaradaDod::GetItemAsDateTime(g, "Missing"), TDateTime());
     EXPECT_THROW(TZaradaDod::GetItemAsDateTime(g, "Range"), std::out_of_range);
     EXPECT_EQ(TZaradaDod::GetGroup(g, "Nope"), nullptr);
