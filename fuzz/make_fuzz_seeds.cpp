@@ -6,6 +6,7 @@
 #include "archive/memory_stream.h"
 #include "archive/zlib_streams.h"
 #include "database/data_module.h"
+#include "online/xbk_sync.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +144,27 @@ QByteArray SmallTournamentFile(const QString& folder) {
     return f.readAll();
 }
 
+// A request of every item type, a service error and an answer with a reply, as UTF-8.
+std::vector<std::pair<QString, QByteArray>> WebDocuments() {
+    orvane::TXBKSync request(QStringLiteral("PUBLISHTOURNAMENT"));
+    request.AddLicenseInfo(orvane::TClientIdentity{QStringLiteral("WS"), QStringLiteral("Club & Co")});
+    orvane::TXMLNode* t = request.AddTournament(QStringLiteral("C"), QStringLiteral("Open <2024>"), 1, 2, 3);
+    request.AddDay(t, orvane::TDateTime::Encode(2024, 3, 5, 14, 30));
+    request.AddEntryFormItem(t, 1, QStringLiteral("Fee"), 2, true, 12.5, 3);
+    request.AddTimeItem(t, QStringLiteral("Start"), orvane::TDateTime::Encode(2024, 3, 5, 9, 0));
+    request.AddHtmlItem(t, QStringLiteral("Text"), QStringLiteral("<b>x</b>"));
+    request.AddBinaryItem(t, QStringLiteral("Note"), QStringLiteral("caf\u00e9"));
+    request.AddFile(QStringLiteral("a.bin"), 1, QString(), QByteArray(100, 'x'));
+    return {
+        {QStringLiteral("request"), request.AsUnicodeString().toUtf8()},
+        {QStringLiteral("error"), QByteArray("<ZARADADOD><GROUP ID=\"Error\"><ITEM ID=\"ID\" TYPE=\"Integer\">5003</ITEM>"
+                                             "<ITEM ID=\"Message\" TYPE=\"String\">Too old</ITEM></GROUP></ZARADADOD>")},
+        {QStringLiteral("replies"), QByteArray("<?xml version='1.0'?><!-- c --><ZARADADOD><GROUP ID=\"Replies\"><GROUP ID=\"R\">"
+                                               "<ITEM ID=\"ID\"><![CDATA[{0A1B}]]></ITEM><ITEM A='1' B=\"x=y\"/></GROUP>"
+                                               "</GROUP></ZARADADOD>")},
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,6 +223,10 @@ int main(int argc, char** argv) {
                 size + QByteArray(reinterpret_cast<const char*>(records.data()), std::max(m, 0)));
         }
         Put(root + "/tournament_file", QStringLiteral("small"), SmallTournamentFile(temp));
+        for (const auto& [name, document] : WebDocuments()) {
+            Put(root + "/web_documents", name + QStringLiteral("-xml"), '\0' + document);
+            Put(root + "/web_documents", name + QStringLiteral("-items"), '\1' + document);
+        }
         QDir(temp).removeRecursively();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_fuzz_seeds: %s\n", e.what());

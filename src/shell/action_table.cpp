@@ -153,6 +153,7 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("FileOpenLast2"),  QStringLiteral("FileOpenLast3"),  QStringLiteral("FileClose"),
         QStringLiteral("FileExit1"),      QStringLiteral("ExtraOptions"),   QStringLiteral("HelpContents"),
         QStringLiteral("HelpAbout"),      QStringLiteral("HelpSelectSport"), QStringLiteral("MatchFind"),
+        QStringLiteral("HelpAutoUpdate"),
     };
     return built.contains(Name);
 }

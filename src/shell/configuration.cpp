@@ -68,6 +68,7 @@ const std::vector<TConfigValue>& GuardedTailValues() {
         {QStringLiteral("MailLogin"), &C::MailLogin, true},
         {QStringLiteral("MailSSL"), &C::MailSSL, true},
         {QStringLiteral("MailAccount"), &C::MailAccount, true},
+        {QStringLiteral("WebServiceAddress"), &C::WebServiceAddress, true},
     };
     return values;
 }

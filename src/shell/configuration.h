@@ -86,6 +86,9 @@ public:
     bool MailLogin = false;
     bool MailSSL = false;
     QString MailAccount;
+    // The https:// address of the web service that publishing, messages and the update check talk to;
+    // none by default.
+    QString WebServiceAddress;
     QString MailPassword;  // kept in the secret store, never in the settings file
 
     // The value names of the event defaults and their fixed defaults.

@@ -3,12 +3,16 @@
 #include "shell/configuration.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace orvane {
 
 const char* const kCountryCodeMessage =
     "Please enter a correct country code.\r\nCountry codes can not start with a 0\r\nExample: 1 is USA, 31 is "
     "Netherlands,44 is UK, 61 is Australia";
+
+const char* const kWebServiceAddressMessage =
+    "Please enter the address of the web service as an https:// address, such as https://service.example.";
 
 const char* const kMailWithoutEncryptionWarning =
     "Your mail server asks for a log-in, but the connection is not encrypted: the account name and password "
@@ -32,12 +36,18 @@ TOptionsValues OptionsFromConfiguration(TConfiguration& C) {
     v.MailAccount = C.MailAccount;
     v.MailPassword = C.MailPassword;
     v.MailSSL = C.MailSSL;
+    v.WebServiceAddress = C.WebServiceAddress;
     return v;
 }
 
 std::optional<QString> ValidateOptions(const TOptionsValues& Values) {
     if (!Values.CountryCode.isEmpty() && Values.CountryCode.startsWith(QLatin1Char('0')))
         return QString::fromLatin1(kCountryCodeMessage);
+    // The requests carry the club's data: they go encrypted or not at all.
+    const QString address = Values.WebServiceAddress.trimmed();
+    const QUrl url(address, QUrl::StrictMode);
+    if (!address.isEmpty() && (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()))
+        return QString::fromLatin1(kWebServiceAddressMessage);
     return std::nullopt;
 }
 
@@ -66,6 +76,7 @@ void ApplyOptions(const TOptionsValues& v, TConfiguration& C) {
     C.MailServer = v.MailServer;
     C.MailPort = MailPortFromText(v.MailPort);
     C.MailSSL = v.MailSSL;
+    C.WebServiceAddress = v.WebServiceAddress.trimmed();
     C.MailLogin = v.MailLogin;
     // An account and password are only kept while log-in is on.
     C.MailAccount = v.MailLogin ? v.MailAccount : QString();

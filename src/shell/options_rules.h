@@ -27,6 +27,7 @@ struct TOptionsValues {
     QString MailAccount;
     QString MailPassword;
     bool MailSSL = false;
+    QString WebServiceAddress;
 };
 
 // The controls filled from the configuration (folders through their fallback).
@@ -35,6 +36,7 @@ TOptionsValues OptionsFromConfiguration(TConfiguration& Config);
 // The message that refuses the values, or nothing when they may be applied.
 std::optional<QString> ValidateOptions(const TOptionsValues& Values);
 extern const char* const kCountryCodeMessage;
+extern const char* const kWebServiceAddressMessage;
 
 // A typed mail port, 25 when it is not a number.
 int MailPortFromText(const QString& Text);

@@ -70,6 +70,26 @@ TEST_F(OptionsDialog, TheProxyAndLogInEditsFollowTheirCheckBoxes) {
     EXPECT_TRUE(dialog.edPassword->text().isEmpty());
 }
 
+TEST_F(OptionsDialog, AWebServiceAddressThatIsNotHttpsIsRefusedOnTheInternetPage) {
+    Config.WebServiceAddress = QStringLiteral("https://old.example");
+    TfrmOptions dialog(Config, Dialogs);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.Tabs->setCurrentIndex(1);
+    EXPECT_EQ(dialog.edWebService->text(), QStringLiteral("https://old.example"));
+    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("options-internet.png")));
+    dialog.edWebService->clear();
+    QTest::keyClicks(dialog.edWebService, QStringLiteral("http://service.example"));
+    QTest::mouseClick(dialog.btnApply, Qt::LeftButton);
+    EXPECT_EQ(Dialogs.Messages, QStringList{QString::fromLatin1(kWebServiceAddressMessage)});
+    EXPECT_EQ(Config.WebServiceAddress, QStringLiteral("https://old.example"));
+    dialog.edWebService->setText(QStringLiteral("https://new.example"));
+    QTest::mouseClick(dialog.btnApply, Qt::LeftButton);
+    EXPECT_EQ(Config.WebServiceAddress, QStringLiteral("https://new.example"));
+}
+
 TEST_F(OptionsDialog, OkWithACountryCodeStartingWithZeroShowsTheErrorAndStoresNothing) {
     TfrmOptions dialog(Config, Dialogs);
     dialog.show();

@@ -99,6 +99,15 @@ TEST_F(MainWindow, AfterStartNothingIsOpenAndTheTournamentCommandsAreDisabled) {
     EXPECT_TRUE(Service.Calls.isEmpty());
 }
 
+TEST_F(MainWindow, CheckForUpdatesOnlyTellsAndNamesAMissingServiceAddress) {
+    Window->FirstShow({QStringLiteral("orvane")});
+    ASSERT_TRUE(Window->Action(QStringLiteral("HelpAutoUpdate"))->isEnabled());
+    Trigger("HelpAutoUpdate");
+    EXPECT_EQ(Dialogs.Messages, QStringList{QStringLiteral(
+                                    "The check for updates failed.\nError 105 No address of the web service is set in the options.")});
+    EXPECT_EQ(Dialogs.Kinds, QList<TMessageKind>{TMessageKind::Error});
+}
+
 TEST_F(MainWindow, OpenThroughTheFileMenuLoadsTheTournamentAndEnablesItsCommands) {
     Dialogs.ChosenFile = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup"));
     Trigger("FileOpen");

@@ -86,6 +86,7 @@ TEST_F(ConfigurationTest, EveryValueRoundTripsThroughTheStore) {
     Config.MailLogin = true;
     Config.MailSSL = true;
     Config.MailAccount = QStringLiteral("me");
+    Config.WebServiceAddress = QStringLiteral("https://service.example");
     Config.MailPassword = QStringLiteral("s3cret");
     Config.Save();
 
@@ -101,6 +102,7 @@ TEST_F(ConfigurationTest, EveryValueRoundTripsThroughTheStore) {
     EXPECT_EQ(again.MaxMatches, 3);
     EXPECT_TRUE(again.UseProxy);
     EXPECT_EQ(again.ProxyPort, QStringLiteral("8080"));
+    EXPECT_EQ(again.WebServiceAddress, QStringLiteral("https://service.example"));
     EXPECT_EQ(again.DatumDisplay, 2);
     EXPECT_TRUE(again.PrintColorDraw);
     EXPECT_EQ(again.PrintSections, 1);

@@ -34,6 +34,22 @@ TEST_F(OptionsRules, ACountryCodeStartingWithZeroIsRefusedAndNothingApplied) {
                                        "Example: 1 is USA, 31 is Netherlands,44 is UK, 61 is Australia"));
 }
 
+TEST_F(OptionsRules, TheWebServiceAddressIsHttpsOrNone) {
+    TOptionsValues v = OptionsFromConfiguration(Config);
+    EXPECT_TRUE(v.WebServiceAddress.isEmpty());  // none by default
+    for (const char* good : {"", "https://service.example", " https://service.example:8443/api "}) {
+        v.WebServiceAddress = QString::fromLatin1(good);
+        EXPECT_FALSE(ValidateOptions(v)) << good;
+    }
+    for (const char* bad : {"http://service.example", "service.example", "https://", "ftp://service.example"}) {
+        v.WebServiceAddress = QString::fromLatin1(bad);
+        EXPECT_EQ(ValidateOptions(v), QString::fromLatin1(kWebServiceAddressMessage)) << bad;
+    }
+    v.WebServiceAddress = QStringLiteral(" https://service.example ");
+    ApplyOptions(v, Config);
+    EXPECT_EQ(Config.WebServiceAddress, QStringLiteral("https://service.example"));
+}
+
 TEST_F(OptionsRules, MailPortTextsThatAreNoNumberGive25) {
     EXPECT_EQ(MailPortFromText(QStringLiteral("abc")), 25);
     EXPECT_EQ(MailPortFromText(QString()), 25);

@@ -79,6 +79,12 @@ TfrmOptions::TfrmOptions(TConfiguration& Config, TUserDialogs& Dialogs, QWidget*
     auto* internet = new QWidget;
     THTMLHelp::SetHelpContext(internet, 13400);
     auto* internetLayout = new QVBoxLayout(internet);
+    auto* serviceGroup = new QGroupBox(QStringLiteral("Web Service"));
+    auto* serviceForm = new QFormLayout(serviceGroup);
+    edWebService = new QLineEdit;
+    edWebService->setPlaceholderText(QStringLiteral("https://"));
+    serviceForm->addRow(QStringLiteral("Address:"), edWebService);
+    internetLayout->addWidget(serviceGroup);
     auto* proxyGroup = new QGroupBox(QStringLiteral("Proxy Server"));
     auto* proxyForm = new QFormLayout(proxyGroup);
     cbUseProxy = new QCheckBox(QStringLiteral("Use a proxy server"));
@@ -140,6 +146,7 @@ TfrmOptions::TfrmOptions(TConfiguration& Config, TUserDialogs& Dialogs, QWidget*
     cbUseProxy->setChecked(v.UseProxy);
     edProxyAddress->setText(v.ProxyAddress);
     edProxyPort->setText(v.ProxyPort);
+    edWebService->setText(v.WebServiceAddress);
     edMailServer->setText(v.MailServer);
     edMailPort->setText(v.MailPort);
     edFromEmail->setText(v.FromEmail);
@@ -201,6 +208,7 @@ TOptionsValues TfrmOptions::Values() const {
     v.UseProxy = cbUseProxy->isChecked();
     v.ProxyAddress = edProxyAddress->text();
     v.ProxyPort = edProxyPort->text();
+    v.WebServiceAddress = edWebService->text();
     v.MailServer = edMailServer->text();
     v.MailPort = edMailPort->text();
     v.FromEmail = edFromEmail->text();

@@ -40,6 +40,7 @@ public:
     QLineEdit* edProxyAddress;
     QLabel* lblProxyPort;
     QLineEdit* edProxyPort;
+    QLineEdit* edWebService;
     QLineEdit* edMailServer;
     QLineEdit* edMailPort;
     QLineEdit* edFromEmail;

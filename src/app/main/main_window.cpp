@@ -18,11 +18,14 @@
 #include "model/people/tournament_message.h"
 #include "model/reference/date_display.h"
 #include "model/sport/sport_setup.h"
+#include "online/update_check.h"
+#include "platform/net/http_transport.h"
 #include "shell/configuration.h"
 #include "shell/help_contexts.h"
 #include "shell/location_filters.h"
 #include "shell/main_window_rules.h"
 #include "shell/tournament_file_service.h"
+#include "shell/version_info.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -392,6 +395,7 @@ void TfrmMain::ConnectCommands() {
     on("ExtraOptions", [this] { ShowOptions(); });
     on("HelpContents", [] { HTMLHelp().ShowContext(kHelpContentsContext); });
     on("HelpAbout", [this] { ShowAbout(); });
+    on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
         FConfig.ShowMatchSearch = Checked;
@@ -535,6 +539,23 @@ void TfrmMain::UpdateDateDisplay() { SetDateDisplaySetting(FConfig.DatumDisplay)
 void TfrmMain::ShowAbout() {
     TfrmAbout dialog(this);
     dialog.exec();
+}
+
+void TfrmMain::CheckForUpdatesExecute() {
+    TUpdateCheckRequest request;
+    request.Identity = ClientIdentityOf(*FTournament, QString());
+    const TFixedVersionRecord version = ProgramVersionRecord();
+    request.BuildNumberHi = int(VersionHiWord(version.FileVersionLS));
+    request.BuildNumberLo = int(VersionLoWord(version.FileVersionLS));
+    request.Endpoint.BaseAddress = FConfig.WebServiceAddress;
+    ApplyProxySettings(request.Endpoint, FConfig.UseProxy, FConfig.ProxyAddress, FConfig.ProxyPort);
+    TCurlWebServiceTransport transport;
+    TUpdateCheckResult result;
+    {
+        TBusyCursor busy;
+        result = RequestUpdates(request, transport);
+    }
+    ShowUpdateCheckResult(result, FDialogs);
 }
 
 void TfrmMain::SelectSport() {

@@ -58,6 +58,8 @@ public:
     // The model's date display follows the configuration's date format.
     void UpdateDateDisplay();
     void ShowAbout();
+    // Asks the web service whether a newer version exists and tells the user; nothing is installed.
+    void CheckForUpdatesExecute();
     // True when the configuration has a country code; otherwise asks for one in the Options.
     bool CheckCountryCode();
     // Refills the location filters of the Field Usage tab and of the match page.
