@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace orvane {
@@ -61,6 +62,8 @@ public:
     bool UseSeedGroups = true;
     // The run's seed; none draws one from the clock at the start of the search.
     std::optional<std::uint32_t> RandomSeed;
+    // The search ends at the first attempt without errors; off, it runs its whole budget (to measure).
+    bool StopAtFirstClean = true;
 
     // --- Working lists and results
     TMatchList FillOrder;
@@ -160,9 +163,10 @@ private:
     bool FirstDrawIsRoundRobin() const;
     TDraw* FirstDraw() const;
     void AssignGroups();
-    void Note(const QString& line) {
+    // A line of the attempt's log; the text is only made when the attempt writes its log.
+    template <class Text> void Note(Text text) {
         if (FLogging)
-            LotteryLog << line;
+            LotteryLog << text();
     }
 
     std::vector<TEntryPlaceHolder*> FDropped;  // of the running attempt
@@ -177,6 +181,7 @@ private:
     int FNoGroup = -2;          // a key that meets nobody ("*-=-*")
     // The line records of every draw by line, for the pair of a line.
     std::vector<std::pair<const TDraw*, std::vector<TMatchPlaceHolder*>>> FRecordsByDrawLine;
+    std::unordered_map<const TMatch*, TMatchPlaceHolder*> FRecordOfNode;
     const TMatchPlaceHolder* RecordOfLine(const TDraw* draw, int line) const;
 };
 

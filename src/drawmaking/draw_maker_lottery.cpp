@@ -55,7 +55,8 @@ TMatchPlaceHolder* TDrawMaker::SiblingRecord(const TMatchPlaceHolder* r) const {
     const TMatch* sibling = next->Source1() == r->FMatch ? next->Source2() : next->Source1();
     if (!sibling)
         return nullptr;
-    return RandomFillOrder.FindMatch(sibling);
+    auto it = FRecordOfNode.find(sibling);
+    return it == FRecordOfNode.end() ? nullptr : it->second;
 }
 
 // --- The search
@@ -77,12 +78,14 @@ void TDrawMaker::DoLottery() {
     // One line record a fill-order position, kept for the whole search.
     MatchPlaceHolders.Clear();
     FRecordsByDrawLine.clear();
+    FRecordOfNode.clear();
     for (TMatch* m : FillOrder) {
         TMatchPlaceHolder* r = MatchPlaceHolders.Add();
         r->FMatch = m;
         r->Line = m ? m->Planning() % 1000 : 0;
         if (!m)
             continue;
+        FRecordOfNode.emplace(m, r);
         auto it = std::find_if(FRecordsByDrawLine.begin(), FRecordsByDrawLine.end(),
                                [m](const auto& e) { return e.first == m->Draw(); });
         if (it == FRecordsByDrawLine.end()) {
@@ -127,7 +130,7 @@ void TDrawMaker::DoLottery() {
             Log << Hyphens;
             DroppedParticipants = FDropped;
         }
-        if (errors == 0)
+        if (errors == 0 && StopAtFirstClean)
             break;
     }
     for (TMatchPlaceHolder* r : LotteryFillOrder.Items)

@@ -91,11 +91,17 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
             fill[std::size_t(i)]->FillIndex = i;
     };
     indexFill();
+    // How many positions each seed group has.
+    std::vector<int> groupSize;
+    for (const TMatchPlaceHolder* r : fill)
+        if (r->FSeedGroup >= 0) {
+            if (r->FSeedGroup >= int(groupSize.size()))
+                groupSize.resize(std::size_t(r->FSeedGroup) + 1, 0);
+            ++groupSize[std::size_t(r->FSeedGroup)];
+        }
     int g = 1;
     while (g <= numSeeds) {
-        int c = 0;
-        for (TMatchPlaceHolder* r : fill)
-            c += r->FSeedGroup == g;
+        int c = g < int(groupSize.size()) ? groupSize[std::size_t(g)] : 0;
         if (c == 0) {
             ++g;
             continue;
@@ -127,12 +133,12 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
             if (firstIndex < int(seeds.size()) && firstIndex < records) {
                 TEntryPlaceHolder* p = seeds[std::size_t(firstIndex)];
                 Place(p, fill[std::size_t(firstIndex)]);
-                Note(QStringLiteral("PlaceSeedInDraw: ") + p->Caption(Stage));
+                Note([&] { return QString(QStringLiteral("PlaceSeedInDraw: ") + p->Caption(Stage)); });
             }
         } else {
             for (int k = firstIndex; k < firstIndex + c && k < int(seeds.size()); ++k) {
                 TEntryPlaceHolder* p = seeds[std::size_t(k)];
-                Note(QStringLiteral("PlaceSeedInDraw: ") + p->Caption(Stage));
+                Note([&] { return QString(QStringLiteral("PlaceSeedInDraw: ") + p->Caption(Stage)); });
                 const int keptGroup = p->Group;
                 if (org != 16 && sport != 3 && SeparationOptimization == 1 && p->HasSeed() && !p->HasTopXRanking())
                     p->Group = FNoGroup;  // the key "*-=-*": separates from nobody
@@ -146,8 +152,7 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
                 } else {
                     CollectGroupSlots(p, c, firstIndex, 0, LotteryDrawOrder.Count() - 1, candidates);
                 }
-                if (FLogging)
-                    Note(QStringLiteral("LotteryOptions: ") + candidates.AsString());
+                Note([&] { return QStringLiteral("LotteryOptions: ") + candidates.AsString(); });
                 if (!candidates.IsEmpty()) {
                     Place(p, candidates[RandomInRange(0, candidates.Count() - 1)]);
                 } else {
@@ -183,7 +188,7 @@ void TDrawMaker::PlaceEntries(int t, int& errors, QString& errorText) {
         for (TEntryPlaceHolder* p : list) {
             if (p->Placed)
                 continue;
-            Note(QStringLiteral("**ForceEntryInDraw: ") + p->Caption(Stage));
+            Note([&] { return QString(QStringLiteral("**ForceEntryInDraw: ") + p->Caption(Stage)); });
             for (int k = 0; k < RandomFillOrder.Count() && k < FNumParticipants; ++k) {
                 TMatchPlaceHolder* r = RandomFillOrder[k];
                 if (!IsFree(r))
@@ -191,14 +196,14 @@ void TDrawMaker::PlaceEntries(int t, int& errors, QString& errorText) {
                 errors += 1;
                 CountFirstRoundClash(p, r, errors);
                 Place(p, r);
-                Note(QStringLiteral("Entry placed at: ") + QString::number(r->FMatch ? r->FMatch->Planning() : 0));
+                Note([&] { return QString(QStringLiteral("Entry placed at: ") + QString::number(r->FMatch ? r->FMatch->Planning() : 0)); });
                 break;
             }
         }
 }
 
 void TDrawMaker::PlaceEntryInDraw(TEntryPlaceHolder* p, int& errors, QString& errorText) {
-    Note(QStringLiteral("PlaceEntryInDraw: ") + p->Caption(Stage));
+    Note([&] { return QString(QStringLiteral("PlaceEntryInDraw: ") + p->Caption(Stage)); });
     TMatchPlaceHolderList candidates;
     const int last = LotteryDrawOrder.Count() - 1;
     if (!FirstDrawIsRoundRobin()) {
@@ -216,8 +221,7 @@ void TDrawMaker::PlaceEntryInDraw(TEntryPlaceHolder* p, int& errors, QString& er
     }
     if (SeparateDoublesPartners)
         RemovePartnerOpponents(p, candidates);
-    if (FLogging)
-        Note(QStringLiteral("LotteryOptions: ") + candidates.AsString());
+    Note([&] { return QStringLiteral("LotteryOptions: ") + candidates.AsString(); });
     if (!candidates.IsEmpty()) {
         const int stamp = ++FMarkStamp;
         for (TMatchPlaceHolder* r : candidates.Items)
@@ -228,8 +232,10 @@ void TDrawMaker::PlaceEntryInDraw(TEntryPlaceHolder* p, int& errors, QString& er
                 continue;
             CountFirstRoundClash(p, r, errors);
             Place(p, r);
-            Note(r->FMatch ? QStringLiteral("Entry placed at: ") + QString::number(r->FMatch->Planning())
-                           : QStringLiteral("Entry placed at: NO MATCH"));
+            Note([r] {
+                return r->FMatch ? QStringLiteral("Entry placed at: ") + QString::number(r->FMatch->Planning())
+                                 : QStringLiteral("Entry placed at: NO MATCH");
+            });
             return;
         }
     }
@@ -240,7 +246,7 @@ void TDrawMaker::PlaceEntryInDraw(TEntryPlaceHolder* p, int& errors, QString& er
         errorText += QStringLiteral("-") + QStringLiteral("%1 [%2]").arg(EntryCaption(p), p->FSeparation) +
                      QLatin1Char('\n');
     if (!candidates.IsEmpty())
-        Note(QStringLiteral("!!! ERROR : Entry not placed placed"));
+        Note([&] { return QString(QStringLiteral("!!! ERROR : Entry not placed placed")); });
 }
 
 // --- Candidate builders

@@ -237,10 +237,10 @@ void TMatchPlaceHolderList::SortDrawPlaces() {
     for (TMatchPlaceHolder* r : Items) {
         auto it = r->FMatch ? place.find(r->FMatch->Draw()) : place.end();
         r->DrawPlace = it == place.end() ? 0 : it->second;
+        r->Planning = r->FMatch ? r->FMatch->Planning() : 0;
     }
     PivotFollowingQuickSort(Items, [](const TMatchPlaceHolder* a, const TMatchPlaceHolder* b) {
-        return Chain(Cmp(a->DrawPlace, b->DrawPlace),
-                     Cmp(a->FMatch ? a->FMatch->Planning() : 0, b->FMatch ? b->FMatch->Planning() : 0));
+        return Chain(Cmp(a->DrawPlace, b->DrawPlace), Cmp(a->Planning, b->Planning));
     });
 }
 

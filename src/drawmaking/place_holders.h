@@ -63,6 +63,7 @@ public:
     int FillIndex = 0;      // in the lottery's fill order while the seeds are placed
     int DrawPlace = 0;      // the place of its draw in the draw order
     int Line = 0;           // planning code mod 1000
+    int Planning = 0;       // the node's planning code (0 without a node)
     int Mark = 0;           // candidate stamp of the placement search
 };
 
