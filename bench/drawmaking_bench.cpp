@@ -41,15 +41,6 @@ const std::array<const char*, 32> Countries = {"AUS", "AUT", "BEL", "BRA", "CAN"
                                               "IND", "IRL", "ITA", "JPN", "KOR", "MEX", "NED", "NOR",
                                               "POL", "POR", "ROU", "RSA", "SRB", "SUI", "SWE", "USA"};
 
-uint32_t Fnv1a(const std::string& text) {
-    uint32_t h = 0x811c9dc5u;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 0x01000193u;
-    }
-    return h;
-}
-
 struct TWorkload {
     std::unique_ptr<TTournament> Tournament;
     TDraw* Draw = nullptr;

@@ -129,7 +129,43 @@ TEST_F(DrawMakerTest, EightSeedsOfTwentyInADrawOf32AllGetByes) {
         for (const TMatchPlaceHolder* r : Maker.LotteryDrawOrder.Items)
             placed += r->FEntryPlaceHolder != nullptr;
         EXPECT_EQ(placed, 20);
+        // The seed lines of a draw of 32: 1, 32; 3 and 4 on 9 and 24; 5 to 8 on 8, 16, 17 and 25.
+        EXPECT_EQ(LineOf(seeds[0]), 1);
+        EXPECT_EQ(LineOf(seeds[1]), 32);
+        EXPECT_EQ((std::set<int>{LineOf(seeds[2]), LineOf(seeds[3])}), (std::set<int>{9, 24}));
+        EXPECT_EQ((std::set<int>{LineOf(seeds[4]), LineOf(seeds[5]), LineOf(seeds[6]), LineOf(seeds[7])}),
+                  (std::set<int>{8, 16, 17, 25}));
     }
+}
+
+// A lone fifth seed is drawn among the lines of the seeds 5 to 8.
+TEST_F(DrawMakerTest, LoneFifthSeedIsDrawnAmongTheLinesOfFiveToEight) {
+    AddElimination(32);
+    std::vector<TEntry*> seeds;
+    for (int s = 1; s <= 5; ++s)
+        seeds.push_back(AddEntry(QStringLiteral("s%1").arg(s), QStringLiteral("S%1").arg(s), s));
+    AddEntries(27, QString(), QStringLiteral("u"));
+    std::set<int> linesOfFifth;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        Maker.RandomSeed = seed;
+        Maker.Execute();
+        const int line = LineOf(seeds[4]);
+        EXPECT_TRUE(line == 8 || line == 16 || line == 17 || line == 25) << line;
+        linesOfFifth.insert(line);
+        EXPECT_EQ((std::set<int>{LineOf(seeds[2]), LineOf(seeds[3])}), (std::set<int>{9, 24}));
+    }
+    EXPECT_GT(linesOfFifth.size(), 1u);
+}
+
+TEST_F(DrawMakerTest, ClearDrawsTakesBackTheDecidedByes) {
+    TDraw* d = AddElimination(4);
+    TEntry* a = AddEntry(QStringLiteral("a"), QString());
+    d->EntryMatchByLineNr(1)->SetEntry(a);
+    d->ForwardByes();
+    ASSERT_EQ(d->EntryMatchByLineNr(1)->WinnerTo()->Entry(), a);
+    Maker.ClearDraws();
+    for (TMatch* m : d->Matches())
+        EXPECT_EQ(m->Winner(), 0) << m->Planning();
 }
 
 // Bye marks belong to one attempt: after a search of many attempts exactly Byes participants carry one.

@@ -1,6 +1,8 @@
 #include "draw_maker_fixture.h"
 
+#include "model/draws/entry_stats.h"
 #include "model/draws/placement_orders.h"
+#include "model/venues/availability.h"
 
 #include <QRegularExpression>
 
@@ -99,6 +101,65 @@ TEST_F(DrawMakerTest, IncompletePairsAndUnweighedJudokaTakeNoPart) {
     Maker.PrepareEntries();
     ASSERT_EQ(Maker.EntryPlaceHolders.Count(), 1);
     EXPECT_EQ(Maker.EntryPlaceHolders[0]->FEntry, pair);
+}
+
+// The availability key counts the not-available quarter-hours of the first days: 1000 without any.
+TEST_F(DrawMakerTest, AvailabilityKeyCountsQuarterHoursFrom1000) {
+    T.TournamentDays().Add();
+    TEntry* none = AddEntry(QStringLiteral("Free"), QString());
+    TEntry* away = AddEntry(QStringLiteral("Away"), QString());
+    TAvailability* a = T.Availabilities().Add();
+    for (int q : {0, 1, 2, 40, 95})
+        SetAvailabilityBit(a->AvailabilityBits, q);
+    away->Player1()->Availability().Add(a);
+    Maker.SeparationType = 6;
+    Maker.PrepareEntries();
+    ASSERT_EQ(Maker.EntryPlaceHolders.Count(), 2);
+    EXPECT_EQ(Maker.EntryPlaceHolders[0]->FEntry, none);
+    EXPECT_EQ(Maker.EntryPlaceHolders[0]->FSeparation, QStringLiteral("1000"));
+    EXPECT_EQ(Maker.EntryPlaceHolders[1]->FSeparation, QStringLiteral("1005"));
+}
+
+// Participants of a second stage: the key is the group they played in, and the group winners are
+// seeded by the group's number.
+TEST_F(DrawMakerTest, SecondStageKeysAreTheGroupsAndWinnersAreSeededByGroup) {
+    TStage* groups = T.Stages().Add();
+    groups->SetEvent(FEvent);
+    TDrawGenerator g;
+    g.MakeRoundRobin(2, 1);
+    std::vector<TEntry*> entries;
+    std::vector<TDraw*> draws;
+    for (const char* name : {"A", "B"}) {
+        TDraw* d = T.Draws().Add();
+        draws.push_back(d);
+        d->SetDrawType(2);
+        d->SetDrawSize(2);
+        d->SetName(QString::fromLatin1(name));
+        LoadSkeleton(*d, g.DBMatches);
+        d->SetStage(groups);
+        d->SetEvent(FEvent);
+        for (int line = 1; line <= 2; ++line) {
+            TMatch* node = d->EntryMatchByLineNr(line);
+            node->AddRankingStats();
+            TEntry* e = T.Entries().Add();
+            e->SetEvent(FEvent);
+            node->SetEntry(e);
+            node->EntryStats()->FCalcRanking = line;
+            entries.push_back(e);
+        }
+    }
+    Maker.SeparationType = 10;
+    Maker.PreviousStage = groups;
+    for (TEntry* e : entries)
+        Maker.SecondStageEntries.Add(e);
+    Maker.PrepareEntries();
+    ASSERT_EQ(Maker.EntryPlaceHolders.Count(), 4);
+    const std::vector<int> seeds = {1, 99999, 2, 99999};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Maker.EntryPlaceHolders[i]->FSeparation, draws[std::size_t(i / 2)]->DrawName()) << i;
+        EXPECT_EQ(Maker.EntryPlaceHolders[i]->FSeed1, seeds[std::size_t(i)]) << i;
+    }
+    EXPECT_NE(draws[0]->DrawName(), draws[1]->DrawName());
 }
 
 TEST_F(DrawMakerTest, QualifierLinksShareTheirKeyOnlyWhenSeparated) {
