@@ -133,6 +133,8 @@ void TDrawMaker::DoLottery() {
         if (errors == 0 && StopAtFirstClean)
             break;
     }
+    for (const TEntryPlaceHolder* p : DroppedParticipants)
+        Log << QStringLiteral("--NOT PLACED: ") + p->Caption(Stage);
     for (TMatchPlaceHolder* r : LotteryFillOrder.Items)
         r->FEntryPlaceHolder = nullptr;
     for (const TLotteryPair& pair : BestLottery)

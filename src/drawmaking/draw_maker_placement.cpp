@@ -139,9 +139,9 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
             for (int k = firstIndex; k < firstIndex + c && k < int(seeds.size()); ++k) {
                 TEntryPlaceHolder* p = seeds[std::size_t(k)];
                 Note([&] { return QString(QStringLiteral("PlaceSeedInDraw: ") + p->Caption(Stage)); });
-                const int keptGroup = p->Group;
+                const int keptGroup = p->Group, keptExactGroup = p->ExactGroup;
                 if (org != 16 && sport != 3 && SeparationOptimization == 1 && p->HasSeed() && !p->HasTopXRanking())
-                    p->Group = FNoGroup;  // the key "*-=-*": separates from nobody
+                    p->Group = p->ExactGroup = FNoGroup;  // the key "*-=-*": separates from nobody
                 TMatchPlaceHolderList candidates;
                 if (!rr) {
                     if (Stage->DrawList().Count() == 1 && first->DrawType() == 6)
@@ -153,6 +153,9 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
                     CollectGroupSlots(p, c, firstIndex, 0, LotteryDrawOrder.Count() - 1, candidates);
                 }
                 Note([&] { return QStringLiteral("LotteryOptions: ") + candidates.AsString(); });
+                // The participant is placed under its own key: the others keep apart from it.
+                p->Group = keptGroup;
+                p->ExactGroup = keptExactGroup;
                 if (!candidates.IsEmpty()) {
                     Place(p, candidates[RandomInRange(0, candidates.Count() - 1)]);
                 } else {
@@ -166,7 +169,6 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
                             break;
                         }
                 }
-                p->Group = keptGroup;
             }
         }
         g += c;

@@ -45,6 +45,28 @@ TEST_F(DrawMakerTest, FirstRoundOnlyKeepsPairsApart) {
     }
 }
 
+// Seeds 3 and 4 of a draw of 8 are drawn among the lines 3 and 5. In optimal mode seed 3, of seed 1's
+// club, always takes line 5 in the other half; in first-round mode a seed separates from nobody.
+TEST_F(DrawMakerTest, FirstRoundModeSeedsSeparateFromNobody) {
+    AddElimination(8);
+    AddEntry(QStringLiteral("s1"), QStringLiteral("A"), 1);
+    AddEntry(QStringLiteral("s2"), QStringLiteral("B"), 2);
+    TEntry* third = AddEntry(QStringLiteral("s3"), QStringLiteral("A"), 3);
+    AddEntry(QStringLiteral("s4"), QStringLiteral("C"), 4);
+    for (int i = 0; i < 4; ++i)
+        AddEntry(QStringLiteral("u%1").arg(i), QStringLiteral("U%1").arg(i));
+    for (int mode : {2, 1}) {
+        Maker.SeparationOptimization = mode;
+        std::set<int> lines;
+        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+            Maker.RandomSeed = seed;
+            Maker.Execute();
+            lines.insert(LineOf(third));
+        }
+        EXPECT_EQ(lines, (mode == 2 ? std::set<int>{5} : std::set<int>{3, 5})) << "mode " << mode;
+    }
+}
+
 // Top X of a club: the two best of club A go to different halves even when the other half is
 // crowded with others of the same club.
 TEST_F(DrawMakerTest, TopTwoOfAClubGoToDifferentHalves) {
