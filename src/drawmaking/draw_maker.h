@@ -119,8 +119,6 @@ public:
     int Organization() const;
 
 private:
-    friend class TDrawMakerAttempt;
-
     // One attempt of the search; with log the attempt writes LotteryLog.
     int RunAttempt(int t, bool log);
     void PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText);
@@ -173,7 +171,6 @@ private:
     bool FLogging = false;
     int FNumParticipants = 0;
     int FMarkStamp = 0;
-    int FLastErrors = 0;
     QString FLastErrorText;
     // The draw index of every placed participant by key group, per attempt.
     std::vector<std::vector<int>> FPlacedByGroup, FPlacedByExactGroup, FPlacedByGroup2;
@@ -182,6 +179,11 @@ private:
     // The line records of every draw by line, for the pair of a line.
     std::vector<std::pair<const TDraw*, std::vector<TMatchPlaceHolder*>>> FRecordsByDrawLine;
     std::unordered_map<const TMatch*, TMatchPlaceHolder*> FRecordOfNode;
+    // The draw order of the line records, when no two records share a place: then every attempt's
+    // sort by draw places gives this order whatever order it starts from.
+    std::vector<TMatchPlaceHolder*> FDrawOrder;
+    bool FDrawOrderFixed = false;
+    void SortByDrawPlaces(TMatchPlaceHolderList& list) const;
     const TMatchPlaceHolder* RecordOfLine(const TDraw* draw, int line) const;
 };
 

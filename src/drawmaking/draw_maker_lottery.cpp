@@ -98,6 +98,19 @@ void TDrawMaker::DoLottery() {
             it->second[std::size_t(r->Line)] = r;
     }
 
+    {
+        TMatchPlaceHolderList order;
+        order.MyDrawMaker = this;
+        for (auto& r : MatchPlaceHolders)
+            order.Add(r.get());
+        order.SortDrawPlaces();
+        FDrawOrderFixed = true;
+        for (int i = 1; i < order.Count(); ++i)
+            if (order[i]->DrawPlace == order[i - 1]->DrawPlace && order[i]->Planning == order[i - 1]->Planning)
+                FDrawOrderFixed = false;
+        FDrawOrder = order.Items;
+    }
+
     LotteryTries = EntryPlaceHolders.Count() > 128 ? 5000 / 5 : 5000;
     std::vector<TEntryPlaceHolder*> dropped;
     for (int t = 1; t <= LotteryTries; ++t) {
@@ -142,6 +155,13 @@ void TDrawMaker::DoLottery() {
             for (TMatchPlaceHolder* r : LotteryFillOrder.Items)
                 if (r->FMatch == pair.Match)
                     r->FEntryPlaceHolder = pair.Participant;
+}
+
+void TDrawMaker::SortByDrawPlaces(TMatchPlaceHolderList& list) const {
+    if (FDrawOrderFixed && list.Count() == int(FDrawOrder.size()))
+        list.Items = FDrawOrder;
+    else
+        list.SortDrawPlaces();
 }
 
 int TDrawMaker::RunAttempt(int t, bool log) {
@@ -208,7 +228,7 @@ int TDrawMaker::RunAttempt(int t, bool log) {
 
     LotteryFillOrder.Items = RandomFillOrder.Items;
     LotteryDrawOrder.Items = RandomFillOrder.Items;
-    LotteryDrawOrder.SortDrawPlaces();
+    SortByDrawPlaces(LotteryDrawOrder);
     for (int i = 0; i < LotteryDrawOrder.Count(); ++i)
         LotteryDrawOrder[i]->DrawIndex = i;
     IndexRandomFillOrder();
@@ -225,7 +245,7 @@ int TDrawMaker::RunAttempt(int t, bool log) {
     if (org == 31 || org == 57 || org == 69 || org == 72)
         SpreadByes(byes, numSeeds);
     IndexRandomFillOrder();
-    LotteryFillOrder.SortDrawPlaces();
+    SortByDrawPlaces(LotteryFillOrder);
     if (SeparateTopXSeedOnly)
         EntryPlaceHolderList.ClearTopXForNonSeeds();
     PlaceEntries(t, errors, errorText);
