@@ -168,6 +168,29 @@ TEST_F(DrawMakerTest, ClearDrawsTakesBackTheDecidedByes) {
         EXPECT_EQ(m->Winner(), 0) << m->Planning();
 }
 
+// Organisations that spread the byes: with 2 seeds and 8 byes in a draw of 16 every quarter gets two
+// byes, and no two byes meet.
+TEST_F(DrawMakerTest, SpreadByesGivesEveryQuarterItsShare) {
+    T.Settings.Sport = 5;
+    AddElimination(16);
+    AddEntry(QStringLiteral("s1"), QString(), 1);
+    AddEntry(QStringLiteral("s2"), QString(), 2);
+    AddEntries(6, QString(), QStringLiteral("u"));
+    for (int org : {31, 57, 69, 72}) {
+        T.Settings.Organization = org;
+        for (std::uint32_t seed : {1u, 2u, 3u}) {
+            Maker.RandomSeed = seed;
+            Maker.Execute();
+            std::vector<int> byesInQuarter(4, 0);
+            for (int line = 1; line <= 16; ++line)
+                byesInQuarter[std::size_t((line - 1) / 4)] += OnLine(line) == nullptr;
+            EXPECT_EQ(byesInQuarter, (std::vector<int>{2, 2, 2, 2})) << "organisation " << org << " seed " << seed;
+            for (int line = 1; line <= 16; line += 2)
+                EXPECT_FALSE(OnLine(line) == nullptr && OnLine(line + 1) == nullptr) << "lines " << line;
+        }
+    }
+}
+
 // Bye marks belong to one attempt: after a search of many attempts exactly Byes participants carry one.
 TEST_F(DrawMakerTest, ByeMarksDoNotPileUpOverAttempts) {
     AddElimination(32);
