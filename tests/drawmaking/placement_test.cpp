@@ -192,5 +192,24 @@ TEST_F(DrawMakerTest, ErrorWeightsOfTheBrokenRules) {
     }
 }
 
+// The second key: seeds 1 to 3 stand on the lines 1, 4 and 3 of a draw of 4. The last participant
+// shares its state with seed 1, so the second key sends it to the lines 3 and 4, which are taken: a
+// clean range without a line by the second key costs 1, and the participant takes line 2 by its first
+// key. No attempt can do better.
+TEST_F(DrawMakerTest, CleanRangeWithoutALineByTheSecondKeyCostsOne) {
+    T.Settings.Sport = 5;
+    AddElimination(4);
+    const char* states[] = {"S", "T", "T"};
+    for (int s = 1; s <= 3; ++s)
+        AddEntry(QStringLiteral("s%1").arg(s), QStringLiteral("C%1").arg(s), s)->Player1()->SetState(QString::fromLatin1(states[s - 1]));
+    TEntry* last = AddEntry(QStringLiteral("z"), QStringLiteral("C4"));
+    last->Player1()->SetState(QStringLiteral("S"));
+    Maker.SeparationType2 = 3;
+    Maker.Execute();
+    EXPECT_EQ(Maker.BestNumErrors, 1);
+    EXPECT_EQ(Maker.AttemptsRun, 5000);
+    EXPECT_EQ(LineOf(last), 2);
+}
+
 }  // namespace
 }  // namespace orvane
