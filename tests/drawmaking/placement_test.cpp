@@ -67,6 +67,28 @@ TEST_F(DrawMakerTest, FirstRoundModeSeedsSeparateFromNobody) {
     }
 }
 
+// A tennis qualifying draw of 32 lines for 4 qualifiers: each section (8 lines, one qualifier) takes
+// one player of each club of four.
+TEST_F(DrawMakerTest, QualifyingSectionsTakeOneOfEachClub) {
+    TDrawGenerator g;
+    g.MakeQualifying(32, 4);
+    AddDraw(6, 32, g.DBMatches, QStringLiteral("Q"))->SetDrawEndSize(4);
+    const auto a = AddEntries(4, QStringLiteral("A"), QStringLiteral("a"));
+    const auto b = AddEntries(4, QStringLiteral("B"), QStringLiteral("b"));
+    for (int i = 0; i < 20; ++i)
+        AddEntry(QStringLiteral("x%1").arg(i), QStringLiteral("X%1").arg(i));
+    for (std::uint32_t seed : {1u, 2u}) {
+        Maker.RandomSeed = seed;
+        Maker.Execute();
+        for (const auto* club : {&a, &b}) {
+            std::set<int> sections;
+            for (const TEntry* e : *club)
+                sections.insert((LineOf(e) - 1) / 8);
+            EXPECT_EQ(sections.size(), 4u) << "seed " << seed;
+        }
+    }
+}
+
 // Top X of a club: the two best of club A go to different halves even when the other half is
 // crowded with others of the same club.
 TEST_F(DrawMakerTest, TopTwoOfAClubGoToDifferentHalves) {
