@@ -30,15 +30,6 @@ using namespace orvane;
 
 namespace {
 
-uint32_t Fnv1a(const std::string& text) {
-    uint32_t h = 0x811c9dc5u;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 0x01000193u;
-    }
-    return h;
-}
-
 // The result of ranks a < b: whether a wins and the sets from the winner's view.
 struct TPairResult {
     bool betterWins;

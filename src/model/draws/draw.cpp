@@ -164,6 +164,14 @@ void TDraw::ClearOptions(bool clearTimes, bool clearResults, bool clearCourts, b
     }
 }
 
+void TDraw::ForwardByes() {
+    if (!IsElimination())
+        return;
+    for (TMatch* m : std::vector<TMatch*>(FMatches.Items()))
+        if (m->IsMatch())
+            m->ForwardBye();
+}
+
 // --- Tests
 
 bool TDraw::IsRoundRobin() const {

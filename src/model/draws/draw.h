@@ -218,6 +218,8 @@ public:
     void ClearSchedule();
     void ClearOptions(bool clearTimes, bool clearResults, bool clearCourts, bool clearPlayers,
                       bool clearLinks, bool clearOfficials);
+    // Elimination draws: decides every match against a bye, in node order, and carries it on.
+    void ForwardByes();
 
     // --- Tests
     bool IsRoundRobin() const;

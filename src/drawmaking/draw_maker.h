@@ -1,0 +1,190 @@
+// TDrawMaker: the automatic draw maker. Given a stage whose draws exist as skeletons, it decides which
+// entry or qualifier link goes onto which first-round line: seeds on their lines, byes to the top seeds,
+// participants of one key group (club, country, ...) kept apart, the rest by lot. The search repeats a
+// complete placement many times and keeps the one with the fewest separation errors.
+//
+// Use:
+//   TDrawMaker maker;
+//   maker.Stage = stage;                  // and LinkList, the options
+//   maker.RandomSeed = 1234;              // optional: a fixed seed reproduces a made draw
+//   maker.Execute();                      // prepares, builds the fill order, runs the lottery
+//   maker.LotteryDrawOrder / LotteryFillOrder   // the best placement, line by line
+//   maker.DroppedParticipants             // participants beyond the lines: never placed, show them
+//   maker.SaveLottery();                  // writes the placement in one save batch (false on error)
+//
+// Every random number comes from the program's generator (TProgramRandom): the run is seeded once
+// (RandomSeed, or from the clock), the seed is kept in the log, and attempt t draws from a stream
+// seeded with the run seed plus t, so that any attempt can be repeated from the log.
+#pragma once
+
+#include "drawmaking/place_holders.h"
+#include "model/core/record_kinds.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace orvane {
+
+class TTournament;
+
+// The number of attempts of the running search.
+extern int LotteryTries;
+
+class TDrawMaker {
+public:
+    TDrawMaker();
+    TDrawMaker(const TDrawMaker&) = delete;
+    TDrawMaker& operator=(const TDrawMaker&) = delete;
+
+    // --- Set by the caller
+    bool FShowWarnings = true;
+    TStage* Stage = nullptr;
+    TEntryList SecondStageEntries;     // the participants when SeparationType is 10
+    bool Consolation = false;          // fill the consolation part of the draw
+    TLinkList LinkList;                // qualifier links, each one participant
+    TStage* PreviousStage = nullptr;   // for SeparationType 10: the stage whose groups give the keys
+    // 0 none, 1 club, 2 district, 3 state, 4 country, 5 level, 6 availability, 7 county, 8 city,
+    // 9 postal code, 10 group of the previous stage.
+    unsigned SeparationType = 0;
+    unsigned SeparationType2 = 0;
+    int SeparationOptimization = 0;    // 1 first round only, 2 optimal
+    bool SeparateOddCouples = false;
+    bool SeparateQualifiers = false;
+    bool SeparateDoublesPartners = false;
+    int SeparateTopX = 0;
+    unsigned SeparateTopXType = 0;     // 0 ranking, 1 ranking points, 2 rating, 3 acceptance order
+    bool SeparateTopXSeedOnly = false;
+    bool UseSeedGroups = true;
+    // The run's seed; none draws one from the clock at the start of the search.
+    std::optional<std::uint32_t> RandomSeed;
+    // The search ends at the first attempt without errors; off, it runs its whole budget (to measure).
+    bool StopAtFirstClean = true;
+
+    // --- Working lists and results
+    TMatchList FillOrder;
+    TMatchPlaceHolderList RandomFillOrder;
+    TEntryPlaceHolders EntryPlaceHolders;
+    TEntryPlaceHolderList EntryPlaceHolderList;
+    TMatchPlaceHolders MatchPlaceHolders;
+    TMatchPlaceHolderList LotteryFillOrder;
+    TMatchPlaceHolderList LotteryDrawOrder;
+    struct TLotteryPair {
+        TMatch* Match = nullptr;
+        TEntryPlaceHolder* Participant = nullptr;
+    };
+    std::vector<TLotteryPair> BestLottery;
+    int BestNumErrors = 99999;
+    QStringList Log;
+    QStringList LotteryLog;
+
+    // After a search: the attempts run, the seed of the run, and the participants that found no line
+    // because there are more participants than lines (in seed order; they are in no attempt).
+    int AttemptsRun = 0;
+    std::uint32_t RunSeed = 0;
+    std::vector<TEntryPlaceHolder*> DroppedParticipants;
+
+    // --- The run
+    // Clears Log, then PrepareEntries, SetFillOrder and DoLottery.
+    void Execute();
+    void PrepareEntries();
+    void SetFillOrder();
+    void DoLottery();
+
+    // Writes LotteryFillOrder into the stage's draws inside one save batch and forwards the byes. On an
+    // error the draws are put back as they were, nothing is written, the error goes to the tournament's
+    // message sink and the result is false.
+    bool SaveLottery();
+    // Clears the score of every node of the stage's draws that holds an entry, a link or a winner.
+    void ClearDraws();
+    // The change-log record of the made draw.
+    void WriteTournamentLog();
+
+    // --- Steps, public for the dialogs and the tests
+    // (key, partner key) of the participant for the separation code.
+    void GetSeparation(const TEntryPlaceHolder& participant, unsigned separationType, QString& key,
+                       QString& partnerKey) const;
+    bool UseQualifyingSections() const;
+    void SetSeedGroups(int numSeeds);
+    void SetSeedGroupsBySeedNumber();
+    // The name of a separation code as the change log writes it (empty for others).
+    static QString SeparationName(unsigned separationType);
+
+    TTournament* Tournament() const;
+    int Sport() const;
+    int Organization() const;
+
+private:
+    // One attempt of the search; with log the attempt writes LotteryLog.
+    int RunAttempt(int t, bool log);
+    void PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText);
+    void PlaceEntries(int t, int& errors, QString& errorText);
+    void PlaceEntryInDraw(TEntryPlaceHolder* p, int& errors, QString& errorText);
+    void GiveByesToTopSeeds(int byes, int numSeeds);
+    void SpreadByes(int byes, int numSeeds);
+    void CollectByeCandidates(int lo, int hi, int a, TMatchPlaceHolderList& candidates);
+
+    // Candidate builders: append to the candidate list.
+    void CollectOptimalSlots(const TEntryPlaceHolder* p, int seedCount, int seedFirst, int lo, int hi,
+                             TMatchPlaceHolderList& candidates, int& errors);
+    void CollectSecondarySlots(const TEntryPlaceHolder* p, int seedCount, int seedFirst, int lo, int hi,
+                               TMatchPlaceHolderList& candidates);
+    void CollectFirstRoundSlots(const TEntryPlaceHolder* p, int lo, int hi, TMatchPlaceHolderList& candidates);
+    void CollectQualifyingSlots(const TEntryPlaceHolder* p, TMatchPlaceHolderList& candidates, int& errors);
+    void CollectQualifyingSeedSlots(const TEntryPlaceHolder* p, int seedCount, int seedFirst,
+                                    TMatchPlaceHolderList& candidates, int& errors);
+    void CollectGroupSlots(const TEntryPlaceHolder* p, int seedCount, int seedFirst, int lo, int hi,
+                           TMatchPlaceHolderList& candidates);
+    void GetGroupOrder(std::vector<TDraw*>& order, TDraw*& target) const;
+    void CollectGroupSlotsByTarget(const TEntryPlaceHolder* p, const std::vector<TDraw*>& order, int lo, int hi,
+                                   int seedCount, int seedFirst, TMatchPlaceHolderList& candidates);
+    void ApplyTopXSeparation(const TEntryPlaceHolder* p, int sections, TMatchPlaceHolderList& candidates);
+    void RemovePartnerOpponents(const TEntryPlaceHolder* p, TMatchPlaceHolderList& candidates);
+    void CountFirstRoundClash(const TEntryPlaceHolder* p, const TMatchPlaceHolder* record, int& errors);
+
+    // Helpers of the search.
+    bool SameGroup(const TEntryPlaceHolder* p, const TEntryPlaceHolder* other) const;
+    int CountSameGroup(const TEntryPlaceHolder* p, int lo, int hi) const;
+    int CountSameGroup2(const TEntryPlaceHolder* p, int lo, int hi) const;
+    bool IsFree(const TMatchPlaceHolder* r) const { return r->FEntryPlaceHolder == nullptr; }
+    bool IsNonBye(const TMatchPlaceHolder* r) const { return r->RandomIndex < FNumParticipants; }
+    bool InSeedRange(const TMatchPlaceHolder* r, int seedCount, int seedFirst) const;
+    void Place(TEntryPlaceHolder* p, TMatchPlaceHolder* r);
+    void IndexRandomFillOrder();
+    void MoveToEnd(TMatchPlaceHolder* r);
+    TMatchPlaceHolder* SiblingRecord(const TMatchPlaceHolder* r) const;
+    int SectionCount() const;
+    bool FirstDrawIsRoundRobin() const;
+    TDraw* FirstDraw() const;
+    void AssignGroups();
+    // A line of the attempt's log; the text is only made when the attempt writes its log.
+    template <class Text> void Note(Text text) {
+        if (FLogging)
+            LotteryLog << text();
+    }
+
+    std::vector<TEntryPlaceHolder*> FDropped;  // of the running attempt
+    bool FLogging = false;
+    int FNumParticipants = 0;
+    int FMarkStamp = 0;
+    QString FLastErrorText;
+    // The draw index of every placed participant by key group, per attempt.
+    std::vector<std::vector<int>> FPlacedByGroup, FPlacedByExactGroup, FPlacedByGroup2;
+    int FEmptyGroup = -1;       // the group number of the empty key
+    int FNoGroup = -2;          // a key that meets nobody ("*-=-*")
+    // The line records of every draw by line, for the pair of a line.
+    std::vector<std::pair<const TDraw*, std::vector<TMatchPlaceHolder*>>> FRecordsByDrawLine;
+    std::unordered_map<const TMatch*, TMatchPlaceHolder*> FRecordOfNode;
+    // The draw order of the line records, when no two records share a place: then every attempt's
+    // sort by draw places gives this order whatever order it starts from.
+    std::vector<TMatchPlaceHolder*> FDrawOrder;
+    bool FDrawOrderFixed = false;
+    void SortByDrawPlaces(TMatchPlaceHolderList& list) const;
+    const TMatchPlaceHolder* RecordOfLine(const TDraw* draw, int line) const;
+};
+
+}  // namespace orvane
