@@ -38,17 +38,14 @@ QRectF TPageSetup::PrintableRect() const {
     return QRectF(m, m, size.width() - 2 * m, size.height() - 2 * m);
 }
 
-namespace {
-
-QFont MakeFont(const TReportFont& f) {
+QFont ReportQFont(const TReportFont& f) {
     QFont font(f.Family);
     font.setPointSizeF(f.PointSize);
     font.setBold(f.Bold);
     font.setItalic(f.Italic);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
-
-}  // namespace
 
 void PaintReportPage(QPainter& painter, const TReportPage& page, double dpiX, double dpiY) {
     const double sx = dpiX / 254.0, sy = dpiY / 254.0;
@@ -71,7 +68,7 @@ void PaintReportPage(QPainter& painter, const TReportPage& page, double dpiX, do
         case TReportItemKind::Text:
             if (item.Text.isEmpty())
                 break;
-            painter.setFont(MakeFont(item.Font));
+            painter.setFont(ReportQFont(item.Font));
             if (item.Clip)
                 painter.setClipRect(r);
             painter.drawText(r, item.Flags | (item.Clip ? 0 : Qt::TextDontClip), item.Text);

@@ -20,6 +20,7 @@
 
 #include <vector>
 
+class QFont;
 class QPainter;
 class QPagedPaintDevice;
 
@@ -38,6 +39,10 @@ struct TReportFont {
     bool Italic = false;
     bool operator==(const TReportFont&) const = default;
 };
+
+// The Qt font of a report font. Text is shaped without ligatures, so that a PDF's text reads back
+// letter by letter ("Office", not a ligature glyph).
+QFont ReportQFont(const TReportFont& font);
 
 enum class TReportItemKind { Text, Line, Frame, Picture };
 

@@ -30,13 +30,7 @@ const QImage& MeasureDevice() {
     return device;
 }
 
-QFontMetricsF Metrics(const TReportFont& f) {
-    QFont font(f.Family);
-    font.setPointSizeF(f.PointSize);
-    font.setBold(f.Bold);
-    font.setItalic(f.Italic);
-    return QFontMetricsF(font, &MeasureDevice());
-}
+QFontMetricsF Metrics(const TReportFont& f) { return QFontMetricsF(ReportQFont(f), &MeasureDevice()); }
 
 }  // namespace
 
@@ -45,6 +39,12 @@ double TextWidth(const QString& text, const TReportFont& font) { return Metrics(
 double TextHeight(const QString& text, const TReportFont& font) {
     Q_UNUSED(text);
     return Metrics(font).height();
+}
+
+double TextBlockHeight(const QString& text, const TReportFont& font, double width) {
+    const QFontMetricsF metrics = Metrics(font);
+    const QRectF r = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), Qt::TextWordWrap, text);
+    return std::max(metrics.height(), r.height());
 }
 
 double FitPointSize(const QString& text, const TReportFont& font, double width, double floor) {

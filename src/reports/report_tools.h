@@ -22,6 +22,8 @@ int ScreenScaled(int pixels, double screenDpi);
 // Width and height of a text in report units, in that font.
 double TextWidth(const QString& text, const TReportFont& font);
 double TextHeight(const QString& text, const TReportFont& font);
+// The height of a text word-wrapped into that width (at least one line).
+double TextBlockHeight(const QString& text, const TReportFont& font, double width);
 
 // The smallest font size a shrinking text goes down to; below it a text is clipped instead.
 constexpr double kMinFitPointSize = 4;

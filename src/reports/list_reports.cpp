@@ -1,0 +1,254 @@
+#include "reports/list_reports.h"
+
+#include "model/core/enumerations.h"
+#include "model/core/tournament.h"
+#include "model/people/first_match.h"
+#include "model/reference/date_display.h"
+#include "reports/report_tools.h"
+
+#include <QFontMetricsF>
+
+namespace orvane::reports {
+
+namespace {
+
+using Columns = std::vector<TReportColumn>;
+constexpr int R = Qt::AlignRight, L = Qt::AlignLeft;
+
+QString Id(int id) { return QString::number(id); }
+
+// The columns' captions in bold with a rule below, as the group and column headers print them.
+TReportBand CaptionsBand(const Columns& columns, const QStringList& captions, double width) {
+    TReportBand band = CellsBand(columns, captions, true);
+    band.AddRuleBelow(width);
+    return band;
+}
+
+}  // namespace
+
+void GatherEntries(const std::vector<TEvent*>& events, TEntryList& rows) {
+    for (TEvent* event : events) {
+        TEntryList sorted;
+        for (TEntry* e : event->Entries())
+            sorted.Add(e);
+        sorted.SortName();
+        for (TEntry* e : sorted)
+            rows.Add(e);
+    }
+}
+
+TReportDocument EntriesReport(TTournament& tournament, const TEntryList& rows, const TReportContext& context) {
+    TListReport report(tournament, QPageLayout::Portrait, QStringLiteral("Entries"), context);
+    TReportLayout& layout = report.Layout();
+    const Columns columns = {{0, 110}, {112, 70}};
+    for (TEntry* e : rows) {
+        TEvent* event = e->Event();
+        TReportBand header = CaptionBand(event ? event->FullName() : QString(), report.Width(), 10);
+        header.Append(CaptionsBand(columns, {"Team", "Country"}, report.Width()), header.Height);
+        header.Height += kRowHeight;
+        layout.Group(0, Id(event ? event->ID() : 0), header);
+        layout.AddBand(CellsBand(columns, {e->Caption(false), PlayerCountryName(e->Player1())}));
+    }
+    return report.Finish();
+}
+
+void GatherRosterPositions(const std::vector<TDraw*>& draws, TMatchList& rows) {
+    for (TDraw* draw : draws) {
+        TMatchList lines;
+        draw->GetRoundRobinEntryMatches(lines);
+        for (TMatch* m : lines)
+            rows.Add(m);
+    }
+}
+
+TReportDocument DrawRosterReport(TTournament& tournament, const TMatchList& rows, const TReportContext& context) {
+    TListReport report(tournament, QPageLayout::Portrait, QStringLiteral("Draw Roster"), context);
+    TReportLayout& layout = report.Layout();
+    layout.SetColumns(2, 923);
+    const Columns columns = {{0, 90}};
+    for (TMatch* m : rows) {
+        TDraw* draw = m->Draw();
+        layout.Group(0, Id(draw ? draw->ID() : 0), CaptionBand(draw ? draw->DrawName() : QString(), 923, 8, true));
+        QString text;
+        if (m->Entry())
+            text = m->Entry()->Caption(false);
+        else if (m->Link())
+            text = m->Link()->Name();
+        layout.AddBand(CellsBand(columns, {text}));
+    }
+    return report.Finish();
+}
+
+TReportDocument DrawsReport(TTournament& tournament, const TReportContext& context) {
+    TListReport report(tournament, QPageLayout::Portrait, QStringLiteral("Draws"), context);
+    TReportLayout& layout = report.Layout();
+    const Columns columns = {{0, 48}, {49, 12, R}, {63, 25}, {89, 28}, {118, 16}, {135, 28}, {164, 20}};
+    layout.SetColumnHeader(CaptionsBand(
+        columns, {"Name", "Size", "Stage", "Type", "Playoff", "Consolation", "Cons.Playoff"}, report.Width()));
+    for (TEvent* event : tournament.Events()) {
+        for (TDraw* draw : event->Draws()) {
+            layout.Group(0, Id(event->ID()), CaptionBand(event->FullName(), report.Width(), 10));
+            layout.AddBand(CellsBand(
+                columns, {draw->DrawName(), draw->DrawSizeString(), draw->Stage() ? draw->Stage()->Name() : QString(),
+                          DrawTypeText(draw->DrawType()),
+                          draw->PlayOffSize() <= 0 ? QStringLiteral("No") : QString::number(draw->PlayOffSize()),
+                          FeedInKindText(draw->Consolation()),
+                          draw->ConsolationPlayOffSize() <= 0 ? QString()
+                                                              : QString::number(draw->ConsolationPlayOffSize())}));
+        }
+    }
+    return report.Finish();
+}
+
+TReportDocument FinalPositionsReport(TTournament& tournament, const std::vector<TEvent*>& events,
+                                     const TReportContext& context) {
+    TEntryList rows;
+    for (TEvent* event : events)
+        event->CalculateFinalPositions(rows);
+    rows.SortFinalPosition();
+    TListReport report(tournament, QPageLayout::Portrait, QString(), context);
+    TReportLayout& layout = report.Layout();
+    const Columns columns = {{0, 20}, {22, 100}, {124, 60}};
+    TEvent* last = nullptr;
+    bool first = true;
+    for (TEntry* e : rows) {
+        if (first || e->Event() != last) {
+            if (!first)
+                layout.NewPage();
+            report.SetTitle(QStringLiteral("Final Positions of ") + (e->Event() ? e->Event()->FullName() : QString()));
+            last = e->Event();
+            first = false;
+        }
+        layout.Group(0, Id(e->Event() ? e->Event()->ID() : 0),
+                     CaptionsBand(columns, {"Position", "Team", "Country"}, report.Width()));
+        layout.AddBand(CellsBand(columns, {FinalPositionText(e->Position1, e->Position2), e->FLCaption(),
+                                           PlayerCountryName(e->Player1())}));
+    }
+    return report.Finish();
+}
+
+TReportDocument MatchesPerEventReport(TTournament& tournament, TEvent* event, const TReportContext& context) {
+    TMatchList matches;
+    tournament.GetMatchesPerEvent(event, matches);
+    QString title = QStringLiteral("Matches of");
+    if (!matches.IsEmpty() && matches.First()->Draw() && matches.First()->Draw()->Event())
+        title += QLatin1Char(' ') + matches.First()->Draw()->Event()->FullName();
+    TListReport report(tournament, QPageLayout::Landscape, title, context);
+    TReportLayout& layout = report.Layout();
+    const Columns columns = {{0, 10, R},  {12, 36},       {49, 22},  {72, 28}, {101, 48, R},
+                             {150, 3},    {154, 48},      {203, 23}, {227, 44}};
+    layout.SetColumnHeader(CaptionsBand(
+        columns, {"Nr", "Time", "Field", "Location", "Team1", "", "Team2", "Score", "Official"}, report.Width()));
+    for (TMatch* m : matches) {
+        layout.Group(0, Id(m->Draw() ? m->Draw()->ID() : 0), CaptionBand(m->DrawName(), report.Width()));
+        TCourt* court = m->Court();
+        layout.AddBand(CellsBand(
+            columns, {m->MatchNrStr(), DateTimeDisplayText(m->PlayTime()), court ? court->Name() : QString(),
+                      court && court->Location() ? court->Location()->Name() : QString(), m->Team1(false, false, true),
+                      QStringLiteral("-"), m->Team2(false, false, true), ReportScoreText(m), MatchOfficialNames(m)}));
+    }
+    return report.Finish();
+}
+
+TReportDocument FirstMatchesReport(TTournament& tournament, const TReportContext& context) {
+    TPlayerList teams;
+    for (TPlayer* team : tournament.Teams())
+        teams.Add(team);
+    tournament.MakeFirstMatchList(teams, false, false);
+    TFirstMatchList rows;
+    for (TPlayer* team : teams)
+        for (TFirstMatch* row : team->FirstMatches())
+            rows.Add(row);
+    rows.SortPlayerName();
+    TListReport report(tournament, QPageLayout::Portrait, QStringLiteral("First Matches"), context);
+    TReportLayout& layout = report.Layout();
+    const Columns columns = {{5, 60}, {67, 30}, {99, 45}, {146, 38}};
+    for (TFirstMatch* row : rows) {
+        layout.Group(0, Id(row->Player ? row->Player->ID() : 0),
+                     CaptionBand(row->Player ? row->Player->FormatName() : QString(), report.Width()));
+        QString status;
+        switch (row->Status) {
+        case fmNotInDraw: status = QStringLiteral("Not Entered"); break;
+        case fmNotScheduled: status = QStringLiteral("Not scheduled"); break;
+        case fmScheduled: status = QStringLiteral("Scheduled"); break;
+        default: break;
+        }
+        TMatch* m = row->Match;
+        const QString time = m ? DateDisplayText(m->PlayTime()) + QLatin1Char(' ') + TimeDisplayText(m->PlayTime()) : QString();
+        const QString event = row->Entry && row->Entry->Event() ? row->Entry->Event()->FullName() : QString();
+        layout.AddBand(CellsBand(columns, {event, status, time.trimmed(), m && m->Court() ? m->Court()->Name() : QString()}));
+    }
+    return report.Finish();
+}
+
+TReportDocument PaymentsReport(TTournament& tournament, const TReportContext& context) {
+    TPlayerList teams;
+    for (TPlayer* team : tournament.Teams())
+        teams.Add(team);
+    teams.SortName();
+    TListReport report(tournament, QPageLayout::Portrait, QStringLiteral("Payments"), context);
+    const Columns columns = {{0, 100}, {102, 40, R}};
+    for (TPlayer* team : teams)
+        report.Layout().AddBand(CellsBand(columns, {team->FormatName(), CurrencyText(team->AmountDue())}));
+    return report.Finish();
+}
+
+TReportDocument OfficialsReport(TTournament& tournament, const TReportContext& context) {
+    TOfficialList officials;
+    for (TOfficial* o : tournament.Officials())
+        officials.Add(o);
+    officials.SortName();
+    TListReport report(tournament, QPageLayout::Portrait, QString(), context);
+    const Columns columns = {{0, 50}, {51, 28}, {80, 28}, {109, 28}, {138, 46}};
+    report.Layout().SetColumnHeader(
+        CaptionsBand(columns, {"Name", "Phone", "Office", "Mobile", "E-mail"}, report.Width()));
+    for (TOfficial* o : officials)
+        report.Layout().AddBand(CellsBand(columns, {o->FLName(), o->PhoneHome, o->PhoneOffice, o->Mobile, o->Email}));
+    return report.Finish();
+}
+
+TReportDocument MatchNotesReport(TTournament& tournament, const TReportContext& context) {
+    TMatchList matches;
+    for (TMatch* m : tournament.Matches())
+        if (!m->Note().trimmed().isEmpty())
+            matches.Add(m);
+    matches.SortEventDrawTime();
+    TListReport report(tournament, QPageLayout::Portrait, QStringLiteral("Match Notes"), context);
+    const double width = report.Width();
+    const Columns first = {{0, 70}, {71, 15}, {87, 40}, {128, 56}};
+    const Columns sides = {{0, 90}, {92, 92}};
+    const Columns modified = {{0, 20}, {21, 60}};
+    TReportFont noteFont;
+    for (TMatch* m : matches) {
+        TReportBand band = CellsBand(first, {m->DrawName(), m->MatchNrStr(), m->RoundName(), DateTimeDisplayText(m->PlayTime())}, true);
+        band.AddRuleAbove(width);
+        band.Append(CellsBand(sides, {m->Team1(false, false, true), m->Team2(false, false, true)}), band.Height);
+        band.Height += kRowHeight;
+        band.Append(CellsBand(modified, {"Modified:", DateTimeDisplayText(m->NoteTimeStamp())}), band.Height);
+        band.Height += kRowHeight;
+        // The note grows the band by as many lines as it wraps into.
+        const double noteHeight = TextBlockHeight(m->Note(), noteFont, width);
+        band.AddText(QRectF(0, band.Height, width, noteHeight), m->Note(), noteFont,
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        band.Height += noteHeight + 10;
+        report.Layout().AddBand(band);
+    }
+    return report.Finish();
+}
+
+TReportDocument OverviewReport(TTournament& tournament, const TReportContext& context) {
+    tournament.MakeEventInfoList();
+    TListReport report(tournament, QPageLayout::Portrait, QStringLiteral("Tournament Overview"), context);
+    const Columns columns = {{0, 60}, {61, 16, R}, {78, 17, R}, {96, 16, R}, {113, 16, R}, {130, 20, R}, {151, 16, R},
+                             {168, 16, R}};
+    report.Layout().SetColumnHeader(CaptionsBand(
+        columns, {"Event", "Entries", "Excluded", "Entered", "Matches", "Unscheduled", "Played", tournament.PointsName},
+        report.Width()));
+    for (TEventInfo* info : tournament.EventInfoList())
+        report.Layout().AddBand(CellsBand(
+            columns, {info->FEventName, Id(info->FNumEntries), Id(info->FNotInDraw), Id(info->FEntered),
+                      Id(info->FNumMatches), Id(info->FNumPlan), Id(info->FNumPlayed), Id(info->FGames)}));
+    return report.Finish();
+}
+
+}  // namespace orvane::reports
