@@ -62,6 +62,8 @@ QString PlayerCountryName(const TPlayer* player) {
     return player && player->Country() ? player->Country()->Name() : QString();
 }
 
+int MinuteOfDay(TDateTime time) { return static_cast<int>(std::lround(time.TimePart() * 1440.0)) % 1440; }
+
 QString FinalPositionText(int position1, int position2) {
     if (position1 == position2)
         return QString::number(position1);

@@ -3,6 +3,7 @@
 // matches that several reports print alike.
 #pragma once
 
+#include "base/date_time.h"
 #include "reports/page_header.h"
 #include "reports/report_layout.h"
 
@@ -64,6 +65,8 @@ QString ReportScoreText(TMatch* match);
 QString MatchOfficialNames(TMatch* match);
 // The country name of a player; empty without player or country.
 QString PlayerCountryName(const TPlayer* player);
+// The minute of the day of a time, so that times of day compare without rounding noise.
+int MinuteOfDay(TDateTime time);
 // "5" for a place of its own, "5/8" for places shared.
 QString FinalPositionText(int position1, int position2);
 

@@ -23,13 +23,6 @@ bool ParseSelectionTime(const QString& text, double& dayFraction) {
     return true;
 }
 
-namespace {
-
-// Minutes of the day, so that times compare without rounding noise.
-int MinuteOfDay(TDateTime t) { return static_cast<int>(std::lround(t.TimePart() * 1440.0)) % 1440; }
-
-}  // namespace
-
 TSelectionError SelectMatches(TTournament& tournament, const TMatchSelection& selection, TMatchList& matches) {
     matches.Clear();
     double t1 = 0, t2 = 0;
