@@ -25,7 +25,7 @@ public:
     QRadioButton* rbLandscape = nullptr;
     TCourtScheduleOptions Options() const;
 
-protected:
+public:
     void accept() override;
 
 private:

@@ -74,7 +74,7 @@ public:
     // Previews the selected event's matches; false without a selection.
     bool PreviewSelected();
 
-protected:
+public:
     void accept() override;
 
 private:

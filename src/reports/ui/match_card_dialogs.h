@@ -27,7 +27,7 @@ public:
     // Seam for tests: runs the embedded selection dialog; true with the matches for OK.
     std::function<bool(TMatchList&)> FSelectMatches;
 
-protected:
+public:
     void accept() override;
 
 private:
@@ -43,7 +43,7 @@ public:
     QRadioButton* rbTwo = nullptr;
     QRadioButton* rbFour = nullptr;
 
-protected:
+public:
     void accept() override;
 
 private:

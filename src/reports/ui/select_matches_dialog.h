@@ -43,7 +43,7 @@ public:
     // Rebuilds MatchList from the filters and shows the count.
     void Rebuild();
 
-protected:
+public:
     void accept() override;
     void reject() override;
 
