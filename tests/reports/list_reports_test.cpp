@@ -56,6 +56,9 @@ TEST_F(ListReports, FinalPositionsPrintEachEventOnItsOwnPageWithSharedPlaces) {
     F.Result(F.MenDraw, 2001, 1, {{6, 0}, {6, 0}});
     F.Result(F.MenDraw, 2002, 2, {{0, 6}, {0, 6}});
     F.Result(F.MenDraw, 1001, 1, {{6, 4}, {6, 4}});
+    // And the women's group.
+    for (int p : {1003, 1004, 2003, 2004, 3004})
+        F.Result(F.WomenDraw, p, 1, {{6, 3}, {6, 3}});
     const TReportDocument doc = FinalPositionsReport(F.T, {F.MenSingles, F.WomenSingles}, F.Context);
     const TPdfContents pdf = Pdf(doc, "final-positions");
     ASSERT_GE(pdf.PageCount(), 1);
@@ -67,8 +70,10 @@ TEST_F(ListReports, FinalPositionsPrintEachEventOnItsOwnPageWithSharedPlaces) {
     EXPECT_FALSE(doc.Pages[0].FindText("1").empty());
     EXPECT_FALSE(doc.Pages[0].FindText("2").empty());
     EXPECT_FALSE(first.contains("Women's Singles"));
-    if (pdf.PageCount() > 1)
-        EXPECT_TRUE(pdf.PageTexts[1].contains("Final Positions of Women's Singles"));
+    // The short first event still has a page of its own.
+    ASSERT_EQ(pdf.PageCount(), 2);
+    EXPECT_TRUE(pdf.PageTexts[1].contains("Final Positions of Women's Singles"));
+    EXPECT_FALSE(pdf.PageTexts[1].contains("Men's Singles"));
     EXPECT_EQ(FinalPositionText(5, 8), "5/8");
     EXPECT_EQ(FinalPositionText(3, 3), "3");
 }

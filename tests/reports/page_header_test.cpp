@@ -94,20 +94,23 @@ TEST(PageHeader, LogoFromTheFileOrTheStoredPictureButNoFallBackForAMissingFile) 
     TReportBand band = PageHeaderBand(HeaderValuesFrom(t, "x"), 1847);
     ASSERT_EQ(PictureCount(band), 1);
     // From the file: as high as the band less 1 mm, at the right edge.
-    for (const TReportItem& item : band.Items)
+    for (const TReportItem& item : band.Items) {
         if (item.Kind == TReportItemKind::Picture) {
             EXPECT_NEAR(item.Rect.right(), 1847, 1.5);
             EXPECT_NEAR(item.Rect.height(), band.Height - 10, 1.5);
             EXPECT_EQ(item.Picture.pixelColor(0, 0), QColor(Qt::blue));
         }
+    }
     t.Settings.Logo = dir.filePath("missing.png");
     EXPECT_EQ(PictureCount(PageHeaderBand(HeaderValuesFrom(t, "x"), 1847)), 0);
     t.Settings.Logo = "  ";
     band = PageHeaderBand(HeaderValuesFrom(t, "x"), 1847);
     ASSERT_EQ(PictureCount(band), 1);
-    for (const TReportItem& item : band.Items)
-        if (item.Kind == TReportItemKind::Picture)
+    for (const TReportItem& item : band.Items) {
+        if (item.Kind == TReportItemKind::Picture) {
             EXPECT_NEAR(item.Rect.height(), 130, 1);  // 13 mm
+        }
+    }
 }
 
 TEST(PageHeader, ValuesFromTheTournament) {

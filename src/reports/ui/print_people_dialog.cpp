@@ -1,6 +1,11 @@
 #include "reports/ui/print_people_dialog.h"
 
+#include "archive/system_files.h"
+#include "reports/people_spreadsheet.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -70,9 +75,23 @@ void TfrmPrintPeople::Preview() {
 }
 
 void TfrmPrintPeople::ExportSpreadsheet() {
-    if (FExportSpreadsheet)
-        FExportSpreadsheet(PeopleListTable(SortedRecords(), FTeams, CheckedFields()),
-                           FTeams ? QStringLiteral("Teams") : QStringLiteral("Players"));
+    TSpreadsheetHeading heading;
+    heading.Title = FTeams ? QStringLiteral("Teams") : QStringLiteral("Players");
+    if (FTournament.TournamentInformation)
+        heading.TournamentName = FTournament.TournamentInformation->TournamentName();
+    heading.ProgramLine = GetApplicationTitle() + QStringLiteral(" - ") + FTournament.Settings.TournamentWebsite;
+    const QString proposed = ProposedSpreadsheetName(heading.Title, heading.TournamentName);
+    const QString file = FChooseSpreadsheetFile
+                             ? FChooseSpreadsheetFile(proposed)
+                             : QFileDialog::getSaveFileName(this, QString(), proposed, QStringLiteral("Excel (*.xlsx)"));
+    if (file.isEmpty())
+        return;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = WritePeopleSpreadsheet(heading, PeopleListTable(SortedRecords(), FTeams, CheckedFields()), file, &error);
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        Seams.ShowMessage(error, true, this);
 }
 
 void TfrmPrintPeople::CloseStoring() {
@@ -91,11 +110,3 @@ void TfrmPrintPeople::keyPressEvent(QKeyEvent* event) {
 
 }  // namespace orvane::reports
 
-namespace orvane::reports {
-
-void TfrmPrintPeople::showEvent(QShowEvent* event) {
-    btnExcel->setEnabled(static_cast<bool>(FExportSpreadsheet));
-    QDialog::showEvent(event);
-}
-
-}  // namespace orvane::reports

@@ -25,8 +25,8 @@ public:
     // The stored field choice (comma text of row indexes); the team dialog only.
     std::function<QString()> FLoadFields;
     std::function<void(const QString&)> FStoreFields;
-    // Writes the table to a spreadsheet file; the button is disabled without it.
-    std::function<void(const std::vector<QStringList>& table, const QString& title)> FExportSpreadsheet;
+    // The spreadsheet file to write, asked with a save dialog by default (empty for cancel).
+    std::function<QString(const QString& proposedName)> FChooseSpreadsheetFile;
 
     TCheckList* lvFields = nullptr;
     QComboBox* cbOrder = nullptr;  // players only
@@ -44,7 +44,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void CloseStoring();

@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -39,6 +41,15 @@ void Picture(QWidget& w, const QString& name) {
     w.show();
     (void)QTest::qWaitForWindowExposed(&w);
     w.grab().save(PictureDir() + name + ".png");
+}
+
+// A member of a written workbook as text, read with unzip; null when unzip is not there.
+QString XlsxMember(const QString& file, const QString& member) {
+    QProcess unzip;
+    unzip.start("unzip", {"-p", file, member});
+    if (!unzip.waitForFinished(10000) || unzip.exitStatus() != QProcess::NormalExit)
+        return QString();
+    return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
 class ReportDialogs : public ::testing::Test {
@@ -216,7 +227,6 @@ TEST_F(ReportDialogs, TeamFieldsAreReadAndKeptByCloseAndEscapeOnly) {
     QTest::mouseClick(fresh.btnPreview, Qt::LeftButton);
     ASSERT_EQ(S.Reports.size(), 1u);
     EXPECT_FALSE(S.Reports[0].Pages[0].FindText("Shirt Color").empty());
-    EXPECT_FALSE(fresh.btnExcel->isEnabled());  // no spreadsheet writer given
 }
 
 TEST_F(ReportDialogs, PlayersPrintInTheChosenOrder) {
@@ -229,14 +239,19 @@ TEST_F(ReportDialogs, PlayersPrintInTheChosenOrder) {
         players.PlayerList.Add(p);
     players.cbOrder->setCurrentIndex(2);
     EXPECT_EQ(players.SortedRecords().First()->Country(), F.Belgium);
-    std::vector<QStringList> exported;
-    players.FExportSpreadsheet = [&](const std::vector<QStringList>& table, const QString& title) {
-        exported = table;
-        EXPECT_EQ(title, "Players");
+    QTemporaryDir dir;
+    QString proposed;
+    players.FChooseSpreadsheetFile = [&](const QString& name) {
+        proposed = name;
+        return dir.filePath("players.xlsx");
     };
     players.ExportSpreadsheet();
-    ASSERT_EQ(exported.size(), 13u);
-    EXPECT_EQ(exported[1][1], "Belgium");
+    EXPECT_EQ(proposed, "Players Orvane Spring Open.xlsx");
+    const QString strings = XlsxMember(dir.filePath("players.xlsx"), "xl/sharedStrings.xml");
+    if (strings.isNull())
+        GTEST_SKIP() << "no unzip to read the workbook back";
+    EXPECT_TRUE(strings.contains("Belgium"));
+    EXPECT_LT(strings.indexOf("Belgium"), strings.indexOf("Netherlands"));
 }
 
 TEST_F(ReportDialogs, ListReportChoosers) {
