@@ -251,4 +251,90 @@ TReportDocument OverviewReport(TTournament& tournament, const TReportContext& co
     return report.Finish();
 }
 
+void GatherRoundRobinDraws(TTournament& tournament, TDrawList& draws) {
+    for (TEvent* event : tournament.Events())
+        for (TDraw* draw : event->Draws())
+            if (draw->IsRoundRobin())
+                draws.Add(draw);
+    draws.Sort();
+}
+
+TReportDocument DrawStandingsReport(TTournament& tournament, const TDrawList& draws, const TReportContext& context) {
+    TListReport report(tournament, QPageLayout::Portrait, QStringLiteral("Draw Standings"), context);
+    TReportLayout& layout = report.Layout();
+    const double width = report.Width();
+    // The ranking at 20 and the entry at 32 form pixels; the statistics from 160, 32 wide (52 above id 50).
+    Columns columns = {{PixelsToMM(20), PixelsToMM(10), R}, {PixelsToMM(32), PixelsToMM(128)}};
+    QStringList captions = {QString(), QStringLiteral("Standings")};
+    double x = 160;
+    for (TStat* stat : tournament.StatList) {
+        const int w = stat->StatID() > 50 ? 52 : 32;
+        columns.push_back({PixelsToMM(static_cast<int>(x)), PixelsToMM(w), R});
+        captions << stat->Caption();
+        x += w;
+    }
+    for (TDraw* draw : draws) {
+        TEvent* event = draw->Event();
+        layout.Group(0, Id(event ? event->ID() : 0), CaptionBand(event ? event->FullName() : QString(), width, 16), true);
+        std::vector<TReportBand> block;
+        TReportBand name = CaptionBand(draw->DrawName(), width);
+        name.AddRuleAbove(width);
+        block.push_back(name);
+        block.push_back(CellsBand(columns, captions, true));
+        TMatchList& ranking = draw->RankingList();
+        for (int r = 0; r < draw->DrawSize(); ++r) {
+            QStringList cells;
+            if (r < ranking.Count()) {
+                TMatch* line = ranking[r];
+                cells << (line->EntryStats() ? QString::number(line->EntryStats()->Ranking()) : QString())
+                      << (line->Entry() ? line->Entry()->Caption(false) : QString());
+                for (TStat* stat : tournament.StatList)
+                    cells << line->StandingValue(stat->StatID());
+            }
+            block.push_back(CellsBand(columns, cells));
+        }
+        // A draw's table is never split: it starts a new page when it does not fit what is left.
+        layout.AddBlock(block);
+    }
+    return report.Finish();
+}
+
+TReportDocument RoundRobinOverviewReport(TTournament& tournament, const std::vector<TDraw*>& draws,
+                                         const TReportContext& context) {
+    TListReport report(tournament, QPageLayout::Portrait, QStringLiteral("Round Robin Overview"), context);
+    TReportLayout& layout = report.Layout();
+    const double width = report.Width();
+    const Columns entries = {{0, 70}, {72, 60}, {134, 50}};
+    const Columns matches = {{0, 45}, {46, 55, R}, {102, 3}, {106, 55}, {162, 22}};
+    bool first = true;
+    for (TDraw* draw : draws) {
+        if (!first)
+            layout.NewPage();
+        first = false;
+        layout.AddBand(CaptionBand(draw->DrawName(), width, 12));
+        for (int line = 1; line <= draw->DrawSize(); ++line) {
+            TMatch* m = draw->EntryMatchByLineNr(line);
+            TPlayer* p = m && m->Entry() ? m->Entry()->Player1() : nullptr;
+            TReportBand band = CellsBand(entries, p ? QStringList{p->FormatName(), p->Contact, p->Mobile} : QStringList());
+            band.AddRuleBelow(width);
+            layout.AddBand(band);
+        }
+        layout.AddBand(CaptionBand(QStringLiteral("Matches"), width, 12));
+        TMatchList played;
+        for (TMatch* m : draw->Matches())
+            if (m->IsMatch() && !m->PlayTime().IsZero())
+                played.Add(m);
+        played.SortTime();
+        for (int i = 0; i < played.Count(); ++i) {
+            TMatch* m = played[i];
+            TReportBand band = CellsBand(matches, {m->PlayTimeAsString(), m->Team1(false, false, false), QStringLiteral("-"),
+                                                   m->Team2(false, false, false), m->Court() ? m->Court()->Name() : QString()});
+            if (i + 1 < played.Count() && played[i + 1]->PlayTime().DatePart() != m->PlayTime().DatePart())
+                band.AddRuleBelow(width);
+            layout.AddBand(band);
+        }
+    }
+    return report.Finish();
+}
+
 }  // namespace orvane::reports

@@ -15,6 +15,7 @@
 
 namespace orvane {
 class TDraw;
+class TDrawList;
 class TEntryList;
 class TEvent;
 class TMatchList;
@@ -58,5 +59,16 @@ TReportDocument MatchNotesReport(TTournament& tournament, const TReportContext& 
 
 // "Tournament Overview": per event the entries, matches and games, and the total.
 TReportDocument OverviewReport(TTournament& tournament, const TReportContext& context = {});
+
+// The round-robin draws of every event, in event and draw order, sorted as draw lists sort.
+void GatherRoundRobinDraws(TTournament& tournament, TDrawList& draws);
+// "Draw Standings": per event (a new page each) a table per draw, never split over pages: the ranking,
+// the entry and one column per statistic of the tournament; lines without a ranked position empty.
+TReportDocument DrawStandingsReport(TTournament& tournament, const TDrawList& draws, const TReportContext& context = {});
+
+// "Round Robin Overview": a page per draw with its entries (name, contact, mobile) and its scheduled
+// matches by time, a rule where the date changes.
+TReportDocument RoundRobinOverviewReport(TTournament& tournament, const std::vector<TDraw*>& draws,
+                                         const TReportContext& context = {});
 
 }  // namespace orvane::reports

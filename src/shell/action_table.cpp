@@ -159,7 +159,7 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("ReportCourtSchedule"), QStringLiteral("ReportEntries"), QStringLiteral("ReportDrawRoster"),
         QStringLiteral("ReportFinalPositions"), QStringLiteral("ReportDrawList"), QStringLiteral("ReportOfficials"),
         QStringLiteral("ReportPayments"), QStringLiteral("ReportFirstMatch"), QStringLiteral("ReportMatchNotes"),
-        QStringLiteral("ReportOverview"),
+        QStringLiteral("ReportOverview"), QStringLiteral("ReportDrawStandings"),
     };
     return built.contains(Name);
 }

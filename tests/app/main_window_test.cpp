@@ -459,6 +459,12 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
                     {"ReportCourtSchedule", "TfrmCourtSchedule"},   {"ReportEntries", "TfrmPrintEntries"},
                     {"ReportFinalPositions", "TfrmPrintFinalPositions"}, {"ReportDrawRoster", "TfrmPrintRoster"},
                     {"ReportMatchCards", "TfrmSelectMatches"}};
+    // Without round-robin draws "Draw Standings" shows nothing.
+    bool opened = false;
+    QTimer::singleShot(0, [&] { opened = QApplication::activeModalWidget() != nullptr; });
+    Trigger("ReportDrawStandings");
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
     for (const auto& c : commands) {
         EXPECT_TRUE(Window->Action(QString::fromLatin1(c.Action))->isEnabled()) << c.Action;
         QString seen;

@@ -144,3 +144,49 @@ TEST_F(ListReports, DrawRosterListsTheEntryPositionsInTwoColumns) {
 
 }  // namespace
 }  // namespace orvane::reports
+
+namespace orvane::reports {
+namespace {
+
+TEST_F(ListReports, DrawStandingsPrintEveryLineOfEachRoundRobinAndEmptyRowsWithoutRanking) {
+    TDrawList draws;
+    GatherRoundRobinDraws(F.T, draws);
+    ASSERT_EQ(draws.Count(), 1);  // the elimination draw is no round robin
+    // A second group in its own event starts a page of its own.
+    TEvent* mixed = F.AddEvent("Mixed", 3);
+    TDrawGenerator group;
+    group.MakeRoundRobin(3, 1);
+    TDraw* second = F.AddDraw(mixed, "Group M", 2, 3, group.DBMatches);
+    for (int line = 1; line <= 3; ++line)
+        F.Place(mixed, second->MatchByPlanning(line * 1000), QString("Mixed %1").arg(line), F.Netherlands);
+    draws.Clear();
+    GatherRoundRobinDraws(F.T, draws);
+    ASSERT_EQ(draws.Count(), 2);
+    const int ranked = F.WomenDraw->RankingList().Count();
+    const TReportDocument doc = DrawStandingsReport(F.T, draws, F.Context);
+    const TPdfContents pdf = Pdf(doc, "draw-standings");
+    ASSERT_EQ(pdf.PageCount(), 2);
+    EXPECT_TRUE(pdf.PageTexts[0].contains("Draw Standings"));
+    EXPECT_TRUE(pdf.PageTexts[0].contains("Standings"));
+    EXPECT_TRUE(pdf.PageTexts[0].contains("Women's Singles"));
+    EXPECT_TRUE(pdf.PageTexts[1].contains("Mixed"));
+    // Each line of the draw has its row; only the ranked ones carry an entry.
+    int entries = 0;
+    for (const char* name : {"Irwin, Ida", "Jones, Jill", "King, Kate", "Lee, Lucy"})
+        entries += doc.Pages[0].FindText(name).size();
+    EXPECT_EQ(entries, std::min(ranked, 4));
+}
+
+TEST_F(ListReports, RoundRobinOverviewHasAPagePerDrawWithEntriesAndTimedMatches) {
+    const TReportDocument doc = RoundRobinOverviewReport(F.T, {F.WomenDraw, F.WomenDraw}, F.Context);
+    const TPdfContents pdf = Pdf(doc, "round-robin-overview");
+    ASSERT_EQ(pdf.PageCount(), 2);
+    const QString text = pdf.PageTexts[0];
+    for (const char* expected : {"Round Robin Overview", "Matches", "Irwin, Ida", "Lee, Lucy", "Court 2"})
+        EXPECT_TRUE(text.contains(expected)) << expected;
+    // The two timed matches are on two dates: a rule between them.
+    EXPECT_LT(text.indexOf("Irwin, Ida", text.indexOf("Matches")), text.indexOf("King, Kate", text.indexOf("Matches")));
+}
+
+}  // namespace
+}  // namespace orvane::reports

@@ -112,6 +112,12 @@ void ConnectReportCommands(QWidget* window, TTournament& t, TTournamentFileServi
     on("ReportPayments", [window, &t] { ShowBuilt(window, [&t] { return PaymentsReport(t); }); });
     on("ReportFirstMatch", [window, &t] { ShowBuilt(window, [&t] { return FirstMatchesReport(t); }); });
     on("ReportMatchNotes", [window, &t] { ShowBuilt(window, [&t] { return MatchNotesReport(t); }); });
+    on("ReportDrawStandings", [window, &t] {
+        TDrawList draws;
+        GatherRoundRobinDraws(t, draws);
+        if (!draws.IsEmpty())
+            ShowBuilt(window, [&] { return DrawStandingsReport(t, draws); });
+    });
     on("ReportOverview", [window, &t] { ShowBuilt(window, [&t] { return OverviewReport(t); }); });
 }
 
