@@ -337,4 +337,59 @@ TReportDocument RoundRobinOverviewReport(TTournament& tournament, const std::vec
     return report.Finish();
 }
 
+TReportDocument TeamMatchesReport(TTournament& tournament, const std::vector<TPlayer*>& teams, bool pagePerTeam,
+                                  const TReportContext& context) {
+    TListReport report(tournament, QPageLayout::Portrait, QString(), context);
+    TReportLayout& layout = report.Layout();
+    // The header is printed in each team's block, not on every page.
+    layout.SetPageHeader({});
+    const double width = report.Width();
+    const Columns columns = {{0, 40}, {41, 10, R}, {53, 32}, {86, 20}, {107, 30}, {138, 30}, {169, 15}};
+    bool first = true;
+    for (TPlayer* team : teams) {
+        if (pagePerTeam && !first)
+            layout.NewPage();
+        first = false;
+        TPageHeaderValues header = HeaderValuesFrom(tournament, QStringLiteral("Matches of ") + team->FormatName());
+        TMatchList matches;
+        for (TEntry* entry : team->Entries()) {
+            entry->GetScheduledMatches();
+            for (TMatch* m : entry->ScheduledMatches())
+                matches.Add(m);
+            matches.Sort();
+        }
+        layout.AddBlock({PageHeaderBand(header, width),
+                         CaptionsBand(columns, {"Event", "Nr", "Time", "Field", "Team1", "Team2", "Score"}, width)});
+        for (TMatch* m : matches)
+            layout.AddBand(CellsBand(
+                columns, {m->DrawName(), m->MatchNrStr(),
+                          (DateDisplayText(m->PlayTime()) + QLatin1Char(' ') + TimeDisplayText(m->PlayTime())).trimmed(),
+                          m->Court() ? m->Court()->Name() : QString(), m->Team1(false, false, true),
+                          m->Team2(false, false, true), ReportScoreText(m)}));
+    }
+    return report.Finish();
+}
+
+TReportDocument OfficialMatchesReport(TTournament& tournament, TOfficial* official, const TReportContext& context) {
+    QString title = QStringLiteral("Matches of");
+    TMatchList matches;
+    if (official) {
+        title += QLatin1Char(' ') + official->FLName();
+        for (TMatchOfficial* mo : official->MatchOfficials())
+            if (mo->Match() && matches.IndexOf(mo->Match()) < 0)
+                matches.Add(mo->Match());
+        matches.Sort();
+    }
+    TListReport report(tournament, QPageLayout::Landscape, title, context);
+    const Columns columns = {{0, 60}, {61, 55}, {117, 55}, {173, 35}, {209, 35}, {245, 26}};
+    report.Layout().SetColumnHeader(
+        CaptionsBand(columns, {"Event", "Team1", "Team2", "Time", "Field", "Score"}, report.Width()));
+    for (TMatch* m : matches)
+        report.Layout().AddBand(CellsBand(
+            columns, {m->DrawName(), m->Team1(false, false, true), m->Team2(false, false, true),
+                      (DateDisplayText(m->PlayTime()) + QLatin1Char(' ') + TimeDisplayText(m->PlayTime())).trimmed(),
+                      m->Court() ? m->Court()->FullName() : QString(), ReportScoreText(m)}));
+    return report.Finish();
+}
+
 }  // namespace orvane::reports

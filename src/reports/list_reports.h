@@ -19,6 +19,8 @@ class TDrawList;
 class TEntryList;
 class TEvent;
 class TMatchList;
+class TOfficial;
+class TPlayer;
 class TPlayerList;
 class TTournament;
 }  // namespace orvane
@@ -70,5 +72,13 @@ TReportDocument DrawStandingsReport(TTournament& tournament, const TDrawList& dr
 // matches by time, a rule where the date changes.
 TReportDocument RoundRobinOverviewReport(TTournament& tournament, const std::vector<TDraw*>& draws,
                                          const TReportContext& context = {});
+
+// "Matches of" each team: a block per team (with its own page header, a new page per team when
+// asked) listing the scheduled, unfinished matches of its entries.
+TReportDocument TeamMatchesReport(TTournament& tournament, const std::vector<TPlayer*>& teams, bool pagePerTeam,
+                                  const TReportContext& context = {});
+
+// "Matches of" the official: the matches the official is assigned to, landscape.
+TReportDocument OfficialMatchesReport(TTournament& tournament, TOfficial* official, const TReportContext& context = {});
 
 }  // namespace orvane::reports

@@ -190,3 +190,33 @@ TEST_F(ListReports, RoundRobinOverviewHasAPagePerDrawWithEntriesAndTimedMatches)
 
 }  // namespace
 }  // namespace orvane::reports
+
+namespace orvane::reports {
+namespace {
+
+TEST_F(ListReports, TeamMatchesListEachTeamsOpenScheduledMatchesUnderItsOwnHeader) {
+    TPlayer* adams = F.MenDraw->MatchByPlanning(4001)->Entry()->Player1();
+    TPlayer* evans = F.MenDraw->MatchByPlanning(4005)->Entry()->Player1();
+    TReportDocument doc = TeamMatchesReport(F.T, {adams, evans}, false, F.Context);
+    TPdfContents pdf = Pdf(doc, "team-matches");
+    ASSERT_EQ(pdf.PageCount(), 1);
+    EXPECT_EQ(doc.Pages[0].FindText("Matches of " + adams->FormatName()).size(), 1u);
+    EXPECT_EQ(doc.Pages[0].FindText("Matches of " + evans->FormatName()).size(), 1u);
+    EXPECT_EQ(doc.Pages[0].FindText("Event").size(), 2u);
+    // Adams won his quarter-final: the semi-final is his open scheduled match.
+    EXPECT_TRUE(pdf.PageTexts[0].contains("Court 1"));
+    doc = TeamMatchesReport(F.T, {adams, evans}, true, F.Context);
+    EXPECT_EQ(doc.PageCount(), 2);
+}
+
+TEST_F(ListReports, OfficialMatchesListTheAssignedMatches) {
+    const TReportDocument doc = OfficialMatchesReport(F.T, F.Official1, F.Context);
+    const QString text = Pdf(doc, "official-matches").AllText();
+    EXPECT_TRUE(text.contains("Matches of Una Umpire"));
+    EXPECT_TRUE(text.contains("Court 1"));
+    EXPECT_TRUE(text.contains("6-2 6-3"));
+    EXPECT_EQ(doc.Setup.Orientation, QPageLayout::Landscape);
+}
+
+}  // namespace
+}  // namespace orvane::reports
