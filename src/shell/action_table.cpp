@@ -160,6 +160,7 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("ReportFinalPositions"), QStringLiteral("ReportDrawList"), QStringLiteral("ReportOfficials"),
         QStringLiteral("ReportPayments"), QStringLiteral("ReportFirstMatch"), QStringLiteral("ReportMatchNotes"),
         QStringLiteral("ReportOverview"), QStringLiteral("ReportDrawStandings"),
+        QStringLiteral("ReportTeamMatches"),
     };
     return built.contains(Name);
 }

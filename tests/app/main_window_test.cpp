@@ -458,7 +458,7 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
                     {"ReportDrawList", "TQROrvanePreview"},         {"ReportMatchesPerDay", "TfrmSelectMatches"},
                     {"ReportCourtSchedule", "TfrmCourtSchedule"},   {"ReportEntries", "TfrmPrintEntries"},
                     {"ReportFinalPositions", "TfrmPrintFinalPositions"}, {"ReportDrawRoster", "TfrmPrintRoster"},
-                    {"ReportMatchCards", "TfrmSelectMatches"}};
+                    {"ReportMatchCards", "TfrmSelectMatches"},     {"ReportTeamMatches", "TfrmPlayerMatchesAll"}};
     // Without round-robin draws "Draw Standings" shows nothing.
     bool opened = false;
     QTimer::singleShot(0, [&] { opened = QApplication::activeModalWidget() != nullptr; });

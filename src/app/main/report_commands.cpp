@@ -88,6 +88,7 @@ void ConnectReportCommands(QWidget* window, TTournament& t, TTournamentFileServi
     dialog("ReportMatchCardsPerDraw", std::type_identity<TfrmMatchCardsPerDraw>());
     dialog("ReportEntries", std::type_identity<TfrmPrintEntries>());
     dialog("ReportDrawRoster", std::type_identity<TfrmPrintRoster>());
+    dialog("ReportTeamMatches", std::type_identity<TfrmPlayerMatchesAll>());
     on("ReportCourtSchedule", [window, &t, service] {
         TFileReportSettings settings(service);
         TfrmCourtSchedule dialog(t, settings, window);

@@ -1,6 +1,9 @@
 #include "reports/ui/list_report_dialogs.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -113,6 +116,47 @@ bool TfrmMatchesPerEvent::PreviewSelected() {
 void TfrmMatchesPerEvent::accept() {
     if (PreviewSelected())
         QDialog::accept();
+}
+
+TfrmPlayerMatchesAll::TfrmPlayerMatchesAll(TTournament& tournament, QWidget* parent)
+    : TCheckListDialog(QStringLiteral("TfrmPlayerMatchesAll"), QStringLiteral("Team Matches"), parent),
+      FTournament(tournament) {
+    for (TPlayer* team : tournament.Teams())
+        List->AddRow(team->LFName(), team, false);
+    List->sortItems();
+    auto* find = new QFormLayout;
+    edtFind = new QLineEdit(this);
+    find->addRow(QStringLiteral("Find:"), edtFind);
+    FLayout->insertLayout(0, find);
+    FLayout->insertWidget(2, AllNoneButtons(List, this));
+    chkPagePerTeam = new QCheckBox(QStringLiteral("1 page per team"), this);
+    FLayout->insertWidget(3, chkPagePerTeam);
+    connect(edtFind, &QLineEdit::textEdited, this, &TfrmPlayerMatchesAll::Find);
+    AddButton(QStringLiteral("OK"), [this] { Ok(); })->setDefault(true);
+    AddButton(QStringLiteral("Cancel"), [this] { reject(); });
+}
+
+void TfrmPlayerMatchesAll::Find(const QString& text) {
+    if (text.isEmpty())
+        return;
+    // From the row after the current one, round to the start.
+    const int start = std::max(0, List->currentRow());
+    for (int k = 0; k < List->count(); ++k) {
+        const int row = (start + k) % List->count();
+        if (List->item(row)->text().startsWith(text, Qt::CaseInsensitive)) {
+            List->setCurrentRow(row);
+            List->scrollToItem(List->item(row));
+            return;
+        }
+    }
+}
+
+void TfrmPlayerMatchesAll::Ok() {
+    const std::vector<TPlayer*> teams = List->CheckedRecords<TPlayer>();
+    if (teams.empty())
+        return;
+    Seams.ShowReport(TeamMatchesReport(FTournament, teams, chkPagePerTeam->isChecked()), this);
+    accept();
 }
 
 }  // namespace orvane::reports

@@ -8,7 +8,9 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QHBoxLayout;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
@@ -76,6 +78,21 @@ public:
 
 public:
     void accept() override;
+
+private:
+    TTournament& FTournament;
+};
+
+// "Team Matches": every team with a check box, a "Find:" edit that selects the first team whose name
+// begins with the typed text, and "1 page per team"; OK previews the checked teams' matches.
+class TfrmPlayerMatchesAll : public TCheckListDialog {
+    Q_OBJECT
+public:
+    TfrmPlayerMatchesAll(TTournament& tournament, QWidget* parent = nullptr);
+    QLineEdit* edtFind = nullptr;
+    QCheckBox* chkPagePerTeam = nullptr;
+    void Find(const QString& text);
+    void Ok();
 
 private:
     TTournament& FTournament;

@@ -297,5 +297,23 @@ TEST_F(ReportDialogs, ListReportChoosers) {
     EXPECT_EQ(S.Reports[3].Setup.Orientation, QPageLayout::Landscape);
 }
 
+TEST_F(ReportDialogs, TeamMatchesFindsTeamsByTheirNamesBeginning) {
+    TfrmPlayerMatchesAll dialog(F.T);
+    dialog.Seams = S.Seams();
+    ASSERT_EQ(dialog.List->count(), 12);
+    QTest::keyClicks(dialog.edtFind, "ki");
+    ASSERT_NE(dialog.List->currentItem(), nullptr);
+    EXPECT_TRUE(dialog.List->currentItem()->text().startsWith("King"));
+    dialog.Ok();  // nothing checked: nothing shown
+    EXPECT_TRUE(S.Reports.empty());
+    dialog.List->currentItem()->setCheckState(Qt::Checked);
+    Check(dialog.List, 0, true);
+    dialog.chkPagePerTeam->setChecked(true);
+    Picture(dialog, "team-matches-dialog");
+    dialog.Ok();
+    ASSERT_EQ(S.Reports.size(), 1u);
+    EXPECT_EQ(S.Reports[0].PageCount(), 2);
+}
+
 }  // namespace
 }  // namespace orvane::reports
