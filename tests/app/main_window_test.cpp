@@ -488,8 +488,9 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
         poll.start(10);
         Trigger(c.Action);
         EXPECT_EQ(seen, QString::fromLatin1(c.Window)) << c.Action;
-        if (seen == QLatin1String("TQROrvanePreview"))
+        if (seen == QLatin1String("TQROrvanePreview")) {
             EXPECT_GE(pages, 1) << c.Action;
+        }
     }
 }
 
