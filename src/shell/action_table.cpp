@@ -154,6 +154,14 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("FileExit1"),      QStringLiteral("ExtraOptions"),   QStringLiteral("HelpContents"),
         QStringLiteral("HelpAbout"),      QStringLiteral("HelpSelectSport"), QStringLiteral("MatchFind"),
         QStringLiteral("HelpAutoUpdate"),
+        // The reports laid out so far ("Matches Per Event..." and "Match Cards Per Draw..." are
+        // connected too, but their actions stay hidden).
+        QStringLiteral("ReportMatchesPerDay"), QStringLiteral("ReportMatchCards"),
+        QStringLiteral("ReportCourtSchedule"), QStringLiteral("ReportEntries"), QStringLiteral("ReportDrawRoster"),
+        QStringLiteral("ReportFinalPositions"), QStringLiteral("ReportDrawList"), QStringLiteral("ReportOfficials"),
+        QStringLiteral("ReportPayments"), QStringLiteral("ReportFirstMatch"), QStringLiteral("ReportMatchNotes"),
+        QStringLiteral("ReportOverview"), QStringLiteral("ReportDrawStandings"),
+        QStringLiteral("ReportTeamMatches"),
     };
     return built.contains(Name);
 }

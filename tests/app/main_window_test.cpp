@@ -474,3 +474,58 @@ TEST_F(MainWindow, ChoosingASportStoresItAndSwitchesTheWindow) {
 }
 
 }  // namespace
+
+#include "reports/ui/report_preview.h"
+
+namespace orvane {
+namespace {
+
+TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
+    Dialogs.ChosenFile = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup"));
+    Trigger("FileOpen");
+    ASSERT_TRUE(Window->Tournament().Active());
+    const struct {
+        const char* Action;
+        const char* Window;
+    } commands[] = {{"ReportOverview", "TQROrvanePreview"},         {"ReportOfficials", "TQROrvanePreview"},
+                    {"ReportDrawList", "TQROrvanePreview"},         {"ReportMatchesPerDay", "TfrmSelectMatches"},
+                    {"ReportCourtSchedule", "TfrmCourtSchedule"},   {"ReportEntries", "TfrmPrintEntries"},
+                    {"ReportFinalPositions", "TfrmPrintFinalPositions"}, {"ReportDrawRoster", "TfrmPrintRoster"},
+                    {"ReportMatchCards", "TfrmSelectMatches"},     {"ReportTeamMatches", "TfrmPlayerMatchesAll"}};
+    // Without round-robin draws "Draw Standings" shows nothing.
+    bool opened = false;
+    QTimer::singleShot(0, [&] { opened = QApplication::activeModalWidget() != nullptr; });
+    Trigger("ReportDrawStandings");
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    for (const auto& c : commands) {
+        EXPECT_TRUE(Window->Action(QString::fromLatin1(c.Action))->isEnabled()) << c.Action;
+        QString seen;
+        int pages = -1;
+        // Waits for the modal window to be up (a preview lets events run while it shows), then closes it.
+        QTimer poll;
+        int tries = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) {
+                if (++tries > 200)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            seen = modal->objectName();
+            if (auto* preview = qobject_cast<reports::TReportPreview*>(modal))
+                pages = preview->PageCount();
+            modal->close();
+        });
+        poll.start(10);
+        Trigger(c.Action);
+        EXPECT_EQ(seen, QString::fromLatin1(c.Window)) << c.Action;
+        if (seen == QLatin1String("TQROrvanePreview")) {
+            EXPECT_GE(pages, 1) << c.Action;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,125 @@
+#include "app/main/report_commands.h"
+
+#include "database/data_module.h"
+#include "database/settings_store.h"
+#include "model/core/tournament.h"
+#include "reports/list_reports.h"
+#include "reports/ui/court_schedule_dialog.h"
+#include "reports/ui/list_report_dialogs.h"
+#include "reports/ui/match_card_dialogs.h"
+#include "reports/ui/report_preview.h"
+#include "reports/ui/select_matches_dialog.h"
+#include "shell/tournament_file_store.h"
+
+#include <QAction>
+#include <type_traits>
+#include <QApplication>
+#include <QMap>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace orvane {
+
+namespace {
+
+using namespace orvane::reports;
+
+// The settings rows of the open tournament file; kept in memory while no file store is there.
+class TFileReportSettings : public TReportSettings {
+public:
+    explicit TFileReportSettings(TTournamentFileService* service) {
+        if (auto* store = dynamic_cast<TTournamentFileStore*>(service))
+            if (Tdm* dm = store->DataModule())
+                FStore = &dm->Settings();
+    }
+    int GetInt(const QString& name, int value) override {
+        return FStore ? FStore->GetSettingInt(name, value) : FInts.value(name, value);
+    }
+    bool GetBool(const QString& name, bool value) override {
+        return FStore ? FStore->GetSettingBool(name, value) : FBools.value(name, value);
+    }
+    void SetInt(const QString& name, int value) override {
+        FStore ? FStore->SetSettingInt(name, value) : void(FInts[name] = value);
+    }
+    void SetBool(const QString& name, bool value) override {
+        FStore ? FStore->SetSettingBool(name, value) : void(FBools[name] = value);
+    }
+
+private:
+    TSettingsStore* FStore = nullptr;
+    QMap<QString, int> FInts;
+    QMap<QString, bool> FBools;
+};
+
+// The busy cursor while a report is gathered and laid out.
+struct TReportBusyCursor {
+    TReportBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TReportBusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+template <class Build> void ShowBuilt(QWidget* window, Build build) {
+    TReportDocument doc;
+    {
+        TReportBusyCursor busy;
+        doc = build();
+    }
+    PreviewReportModal(doc, window);
+}
+
+}  // namespace
+
+void ConnectReportCommands(QWidget* window, TTournament& t, TTournamentFileService* service,
+                           const std::function<QAction*(const QString&)>& action) {
+    const auto on = [&](const char* name, std::function<void()> handler) {
+        if (QAction* a = action(QString::fromLatin1(name)))
+            QObject::connect(a, &QAction::triggered, window, std::move(handler));
+    };
+    on("ReportMatchesPerDay", [window, &t] { ReportMatchesPerDay(t, window); });
+    // The dialogs that take only the tournament run modally and do the rest themselves.
+    const auto dialog = [&](const char* name, auto tag) {
+        using TDialog = typename decltype(tag)::type;
+        on(name, [window, &t] {
+            TDialog d(t, window);
+            d.exec();
+        });
+    };
+    dialog("ReportMatchesPerEvent", std::type_identity<TfrmMatchesPerEvent>());
+    dialog("ReportMatchCards", std::type_identity<TfrmMatchCards>());
+    dialog("ReportMatchCardsPerDraw", std::type_identity<TfrmMatchCardsPerDraw>());
+    dialog("ReportEntries", std::type_identity<TfrmPrintEntries>());
+    dialog("ReportDrawRoster", std::type_identity<TfrmPrintRoster>());
+    dialog("ReportTeamMatches", std::type_identity<TfrmPlayerMatchesAll>());
+    on("ReportCourtSchedule", [window, &t, service] {
+        TFileReportSettings settings(service);
+        TfrmCourtSchedule dialog(t, settings, window);
+        dialog.exec();
+    });
+    on("ReportFinalPositions", [window, &t] {
+        TfrmPrintFinalPositions dialog(t, window);
+        dialog.FPrint = [window](const TReportDocument& doc) {
+            if (!PrintersInstalled()) {
+                TReportDialogSeams().ShowMessage(NoPrinterMessage(), false, window);
+                return;
+            }
+            QPrinter printer(QPrinter::HighResolution);
+            QPrintDialog ask(&printer, window);
+            if (ask.exec() == QDialog::Accepted)
+                PrintReport(doc, printer);
+        };
+        dialog.exec();
+    });
+    on("ReportDrawList", [window, &t] { ShowBuilt(window, [&t] { return DrawsReport(t); }); });
+    on("ReportOfficials", [window, &t] { ShowBuilt(window, [&t] { return OfficialsReport(t); }); });
+    on("ReportPayments", [window, &t] { ShowBuilt(window, [&t] { return PaymentsReport(t); }); });
+    on("ReportFirstMatch", [window, &t] { ShowBuilt(window, [&t] { return FirstMatchesReport(t); }); });
+    on("ReportMatchNotes", [window, &t] { ShowBuilt(window, [&t] { return MatchNotesReport(t); }); });
+    on("ReportDrawStandings", [window, &t] {
+        TDrawList draws;
+        GatherRoundRobinDraws(t, draws);
+        if (!draws.IsEmpty())
+            ShowBuilt(window, [&] { return DrawStandingsReport(t, draws); });
+    });
+    on("ReportOverview", [window, &t] { ShowBuilt(window, [&t] { return OverviewReport(t); }); });
+}
+
+}  // namespace orvane

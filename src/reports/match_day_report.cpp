@@ -1,0 +1,155 @@
+#include "reports/match_day_report.h"
+
+#include "model/core/tournament.h"
+#include "model/reference/date_display.h"
+#include "reports/report_tools.h"
+
+#include <QRegularExpression>
+
+namespace orvane::reports {
+
+QString InvalidTimeMessage() { return QStringLiteral("Not a valid time"); }
+QString NoMatchesSelectedMessage() { return QStringLiteral("You have not selected any matches"); }
+
+bool ParseSelectionTime(const QString& text, double& dayFraction) {
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})\\s*$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return false;
+    const int h = m.captured(1).toInt(), min = m.captured(2).toInt();
+    if (h > 23 || min > 59)
+        return false;
+    dayFraction = (h * 60 + min) / 1440.0;
+    return true;
+}
+
+TSelectionError SelectMatches(TTournament& tournament, const TMatchSelection& selection, TMatchList& matches) {
+    matches.Clear();
+    double t1 = 0, t2 = 0;
+    if (!ParseSelectionTime(selection.Time1, t1))
+        return TSelectionError::Time1;
+    if (!ParseSelectionTime(selection.Time2, t2))
+        return TSelectionError::Time2;
+    const int from = static_cast<int>(std::lround(t1 * 1440)), to = static_cast<int>(std::lround(t2 * 1440));
+    const int count = static_cast<int>(selection.CheckedDays.size());
+    for (int i = 0; i < count; ++i) {
+        TMatchList day;
+        tournament.GetMatchesPerDay(selection.CheckedDays[i], day);
+        TMatchList kept;
+        for (TMatch* m : day) {
+            const int minute = MinuteOfDay(m->PlayTime());
+            if (i == 0 && minute < from)
+                continue;
+            if (i == count - 1 && minute > to)
+                continue;
+            TLocation* location = m->CalcLocation();
+            if (location ? selection.UncheckedLocations.count(location) > 0 : selection.NoLocationUnchecked)
+                continue;
+            TEvent* event = m->Draw() ? m->Draw()->Event() : nullptr;
+            if (event && selection.UncheckedEvents.count(event))
+                continue;
+            kept.Add(m);
+        }
+        kept.SortTimeMatchOrder();
+        for (TMatch* m : kept)
+            matches.Add(m);
+    }
+    return TSelectionError::None;
+}
+
+void SortSelection(TMatchList& matches, int sortOrder) {
+    switch (sortOrder) {
+    case moLocation: matches.SortLocation(); break;
+    case moEvent: matches.SortEventDrawTime(); break;
+    default: matches.SortTimeMatchOrder(); break;
+    }
+}
+
+TMatchDayTexts MatchDayTexts(TMatch* m, int groupType, bool newPage) {
+    TMatchDayTexts t;
+    const TDateTime time = m->PlayTime();
+    switch (groupType) {
+    case moLocation: {
+        TLocation* location = m->CalcLocation();
+        t.GroupValue = ModelDateText(time);
+        t.GroupLevel = location ? location->Name() : QString();
+        t.InnerHeader = DateTimeDisplayText(time);
+        t.FirstColumn = m->DrawName();
+        t.PageKey = location ? QString::number(location->ID()) + QLatin1Char(':') + location->Name() : QString();
+        t.PageTitle = location ? QStringLiteral("Matches of ") + location->Name() : QStringLiteral("Matches");
+        break;
+    }
+    case moEvent: {
+        TEvent* event = m->Draw() ? m->Draw()->Event() : nullptr;
+        t.GroupValue = m->DrawName();
+        t.GroupLevel = m->DrawName();
+        t.InnerHeader = m->DrawName();
+        t.FirstColumn = DateTimeDisplayText(time);
+        t.PageKey = event ? QString::number(event->ID()) : QString();
+        t.PageTitle = QStringLiteral("Matches of ") + (event ? event->FullName() : QString());
+        break;
+    }
+    default:
+        t.GroupValue = DateTimeDisplayText(time);
+        t.GroupLevel = newPage ? QString() : LongDayDateText(time);
+        t.InnerHeader = TimeDisplayText(time);
+        t.FirstColumn = m->DrawName();
+        t.PageKey = QString::number(time.DatePart());
+        t.PageTitle = QStringLiteral("Matches of ") + LongDayDateText(time);
+        break;
+    }
+    t.OuterHeader = newPage ? QString() : t.GroupLevel;
+    return t;
+}
+
+TReportDocument MatchesPerDayReport(TTournament& tournament, const TMatchList& matches, int groupType,
+                                    bool newPageAfterGroup, const TReportContext& context) {
+    TListReport report(tournament, QPageLayout::Landscape, QStringLiteral("Matches"), context);
+    TReportLayout& layout = report.Layout();
+    const double width = report.Width();
+    const QImage banner = LoadReportPicture(tournament.Settings.DrawBanner);
+    if (!banner.isNull()) {
+        // The banner goes under every page's footer.
+        const TPageFooterValues footer = FooterValuesFrom(tournament, context.Now);
+        layout.SetPageFooter([footer, banner](int page, double w) {
+            TReportBand band = PageFooterBand(footer, page, w);
+            const double h = PixelsToUnits(48);
+            PrintPictureFit(band.Items, banner, QRectF(0, band.Height, w, h));
+            band.Height += h;
+            return band;
+        });
+    }
+    const std::vector<TReportColumn> columns = {{0, 45}, {46, 10, Qt::AlignRight}, {58, 22}, {81, 26},
+                                                {108, 50, Qt::AlignRight}, {159, 3}, {163, 50}, {214, 22}, {237, 34}};
+    TReportBand captions = CellsBand(columns, {"Draw", "Nr", "Field", "Location", "Team1", "", "Team2", "Score", "Official"}, true);
+    captions.AddRuleBelow(width);
+    layout.SetColumnHeader(captions);
+    QString lastPage;
+    bool first = true;
+    for (TMatch* m : matches) {
+        const TMatchDayTexts t = MatchDayTexts(m, groupType, newPageAfterGroup);
+        if (newPageAfterGroup && (first || t.PageKey != lastPage)) {
+            if (!first)
+                layout.NewPage();
+            report.SetTitle(t.PageTitle);
+            layout.ResetGroups();
+            lastPage = t.PageKey;
+        }
+        first = false;
+        TReportBand outer;
+        if (!newPageAfterGroup) {
+            outer = CaptionBand(t.OuterHeader, width, 9);
+            outer.AddRuleAbove(width);
+        }
+        layout.Group(0, t.GroupLevel, outer);
+        layout.Group(1, t.GroupValue, CaptionBand(t.InnerHeader, width));
+        TCourt* court = m->Court();
+        layout.AddBand(CellsBand(columns, {t.FirstColumn, m->MatchNrStr(), court ? court->Name() : QString(),
+                                           court && court->Location() ? court->Location()->Name() : QString(),
+                                           m->Team1(false, false, true), QStringLiteral("-"), m->Team2(false, false, true),
+                                           ReportScoreText(m), MatchOfficialNames(m)}));
+    }
+    return report.Finish();
+}
+
+}  // namespace orvane::reports

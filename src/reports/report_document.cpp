@@ -1,0 +1,131 @@
+#include "reports/report_document.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPen>
+#include <QSaveFile>
+
+namespace orvane::reports {
+
+QStringList TReportPage::Texts() const {
+    QStringList texts;
+    for (const TReportItem& item : Items)
+        if (item.Kind == TReportItemKind::Text)
+            texts << item.Text;
+    return texts;
+}
+
+std::vector<const TReportItem*> TReportPage::FindText(const QString& text) const {
+    std::vector<const TReportItem*> found;
+    for (const TReportItem& item : Items)
+        if (item.Kind == TReportItemKind::Text && item.Text == text)
+            found.push_back(&item);
+    return found;
+}
+
+QSizeF TPageSetup::PageSize() const {
+    QSizeF mm = Orientation == QPageLayout::Landscape ? QSizeF(PaperMM.height(), PaperMM.width()) : PaperMM;
+    return mm * kUnitsPerMM;
+}
+
+QRectF TPageSetup::PrintableRect() const {
+    const double m = MarginMM * kUnitsPerMM;
+    const QSizeF size = PageSize();
+    return QRectF(m, m, size.width() - 2 * m, size.height() - 2 * m);
+}
+
+QFont ReportQFont(const TReportFont& f) {
+    QFont font(f.Family);
+    font.setPointSizeF(f.PointSize);
+    font.setBold(f.Bold);
+    font.setItalic(f.Italic);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+void PaintReportPage(QPainter& painter, const TReportPage& page, double dpiX, double dpiY) {
+    const double sx = dpiX / 254.0, sy = dpiY / 254.0;
+    auto toDevice = [&](const QRectF& r) { return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy); };
+    for (const TReportItem& item : page.Items) {
+        painter.save();
+        QPen pen(item.Color);
+        pen.setWidthF(std::max(0.5, item.PenWidth * sx));
+        if (item.Dotted) {
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({2.0, 2.0});
+        } else {
+            pen.setCapStyle(Qt::SquareCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+        }
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF r = toDevice(item.Rect);
+        switch (item.Kind) {
+        case TReportItemKind::Text:
+            if (item.Text.isEmpty())
+                break;
+            painter.setFont(ReportQFont(item.Font));
+            if (item.Clip)
+                painter.setClipRect(r);
+            painter.drawText(r, item.Flags | (item.Clip ? 0 : Qt::TextDontClip), item.Text);
+            break;
+        case TReportItemKind::Line:
+            painter.drawLine(r.topLeft(), r.bottomRight());
+            break;
+        case TReportItemKind::Frame:
+            painter.drawRect(r);
+            break;
+        case TReportItemKind::Picture:
+            if (!item.Picture.isNull())
+                painter.drawImage(r, item.Picture);
+            break;
+        }
+        painter.restore();
+    }
+}
+
+void PaintReportDocument(QPainter& painter, QPagedPaintDevice& device, const TReportDocument& doc) {
+    for (int i = 0; i < doc.PageCount(); ++i) {
+        if (i > 0)
+            device.newPage();
+        PaintReportPage(painter, doc.Pages[i], device.logicalDpiX(), device.logicalDpiY());
+    }
+}
+
+bool WriteReportPdf(const TReportDocument& doc, const QString& fileName, QString* error) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(600);
+        writer.setTitle(doc.Title);
+        writer.setCreator(doc.Title);
+        // Report PDFs are A4 whatever paper the printer holds.
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), doc.Setup.Orientation, QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            if (error)
+                *error = QStringLiteral("The PDF file could not be started.");
+            file.cancelWriting();
+            return false;
+        }
+        PaintReportDocument(painter, writer, doc);
+        painter.end();
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orvane::reports

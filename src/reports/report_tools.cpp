@@ -1,0 +1,135 @@
+#include "reports/report_tools.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImageReader>
+
+#include <cmath>
+
+namespace orvane::reports {
+
+double PixelsToMM(int pixels) { return pixels / 96.0 * 25.4; }
+
+double PixelsToUnits(int pixels) { return PixelsToMM(pixels) * kUnitsPerMM; }
+
+int ScreenScaled(int pixels, double screenDpi) {
+    return static_cast<int>(std::nearbyint(pixels * (screenDpi / 96.0)));
+}
+
+namespace {
+
+// A device of 254 dots to the inch: one pixel is one report unit.
+const QImage& MeasureDevice() {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(10000);
+        image.setDotsPerMeterY(10000);
+        return image;
+    }();
+    return device;
+}
+
+QFontMetricsF Metrics(const TReportFont& f) { return QFontMetricsF(ReportQFont(f), &MeasureDevice()); }
+
+}  // namespace
+
+double TextWidth(const QString& text, const TReportFont& font) { return Metrics(font).horizontalAdvance(text); }
+
+double TextHeight(const QString& text, const TReportFont& font) {
+    Q_UNUSED(text);
+    return Metrics(font).height();
+}
+
+double TextBlockHeight(const QString& text, const TReportFont& font, double width) {
+    const QFontMetricsF metrics = Metrics(font);
+    const QRectF r = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e7), Qt::TextWordWrap, text);
+    return std::max(metrics.height(), r.height());
+}
+
+double FitPointSize(const QString& text, const TReportFont& font, double width, double floor) {
+    TReportFont f = font;
+    while (f.PointSize > floor && TextWidth(text, f) > width)
+        f.PointSize = std::max(floor, f.PointSize - 1);
+    return f.PointSize;
+}
+
+bool TextFitWidth(std::vector<TReportItem>& items, const QString& text, const TReportFont& font, const QRectF& rect,
+                  int flags, double floor) {
+    if (text.isEmpty())
+        return false;
+    TReportItem item;
+    item.Kind = TReportItemKind::Text;
+    item.Rect = rect;
+    item.Text = text;
+    item.Font = font;
+    item.Font.PointSize = FitPointSize(text, font, rect.width(), floor);
+    item.Flags = flags | Qt::TextSingleLine;
+    item.Clip = TextWidth(text, item.Font) > rect.width();
+    items.push_back(item);
+    return true;
+}
+
+QPen PrintPen(const QPen& current, int kind, double widthUnits, double deviceScale) {
+    if (kind != 0 && kind != 1)
+        return current;
+    QPen pen(current.color());
+    pen.setWidthF(std::fabs(widthUnits * deviceScale));
+    if (kind == 0) {
+        pen.setStyle(Qt::SolidLine);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+    } else {
+        pen.setCapStyle(Qt::FlatCap);
+        // Qt's dash pattern is in pen widths; the forms give it in report units.
+        const double w = pen.widthF() > 0 ? pen.widthF() : 1;
+        const double dash = 2 * deviceScale / w;
+        pen.setDashPattern({dash, dash});
+    }
+    return pen;
+}
+
+QRect FitPictureRect(QSize picture, const QRect& box) {
+    if (picture.width() <= 0 || picture.height() <= 0)
+        return QRect();
+    const double r = double(picture.width()) / picture.height();
+    int w, h;
+    if (picture.width() > picture.height()) {
+        h = static_cast<int>(box.width() / r);
+        w = box.width();
+        if (box.height() < h) {
+            w = static_cast<int>(r * box.height());
+            h = box.height();
+        }
+    } else {
+        w = static_cast<int>(r * box.height());
+        h = box.height();
+        if (box.width() < w) {
+            h = static_cast<int>(box.width() / r);
+            w = box.width();
+        }
+    }
+    return QRect(box.left() + (box.width() - w) / 2, box.top() + (box.height() - h) / 2, w, h);
+}
+
+void PrintPictureFit(std::vector<TReportItem>& items, const QImage& picture, const QRectF& box) {
+    if (picture.isNull())
+        return;
+    const QRect fitted = FitPictureRect(picture.size(), box.toRect());
+    if (fitted.isEmpty())
+        return;
+    TReportItem item;
+    item.Kind = TReportItemKind::Picture;
+    item.Rect = fitted;
+    item.Picture = picture;
+    items.push_back(item);
+}
+
+QImage LoadReportPicture(const QString& fileName) {
+    if (fileName.trimmed().isEmpty() || !QFileInfo::exists(fileName))
+        return QImage();
+    QImageReader reader(fileName);
+    return reader.read();
+}
+
+}  // namespace orvane::reports

@@ -1,0 +1,79 @@
+#include "reports/ui/court_schedule_dialog.h"
+
+#include "model/reference/date_display.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace orvane::reports {
+
+TfrmCourtSchedule::TfrmCourtSchedule(TTournament& tournament, TReportSettings& settings, QWidget* parent)
+    : QDialog(parent), FTournament(tournament), FSettings(settings) {
+    setObjectName(QStringLiteral("TfrmCourtSchedule"));
+    setWindowTitle(QStringLiteral("Field Schedule"));
+    auto* layout = new QVBoxLayout(this);
+    lvDay = new TCheckList(this);
+    const double today = TDateTime::FromQDate(QDate::currentDate()).Value;
+    int current = -1;
+    for (TTournamentDay* day : tournament.TournamentDays()) {
+        lvDay->AddRow(DayDateText(day->Date()), day, false);
+        if (current < 0 && day->Date().Value >= today)
+            current = lvDay->count() - 1;
+    }
+    if (current >= 0) {
+        lvDay->setCurrentRow(current);
+        lvDay->scrollToItem(lvDay->item(current));
+    }
+    layout->addWidget(lvDay, 1);
+    layout->addWidget(AllNoneButtons(lvDay, this));
+    const TCourtScheduleOptions o = LoadCourtScheduleOptions(settings);
+    auto* form = new QFormLayout;
+    udCourtsPerPage = new QSpinBox(this);
+    udRoundsPerPage = new QSpinBox(this);
+    for (QSpinBox* s : {udCourtsPerPage, udRoundsPerPage})
+        s->setRange(1, 20);
+    udCourtsPerPage->setValue(o.CourtsPerPage);
+    udRoundsPerPage->setValue(o.RoundsPerPage);
+    form->addRow(QStringLiteral("Courts per page:"), udCourtsPerPage);
+    form->addRow(QStringLiteral("Rounds per page:"), udRoundsPerPage);
+    rbPortrait = new QRadioButton(QStringLiteral("Portrait"), this);
+    rbLandscape = new QRadioButton(QStringLiteral("Landscape"), this);
+    (o.Landscape ? rbLandscape : rbPortrait)->setChecked(true);
+    auto* orientation = new QHBoxLayout;
+    orientation->addWidget(rbPortrait);
+    orientation->addWidget(rbLandscape);
+    form->addRow(QStringLiteral("Orientation:"), orientation);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmCourtSchedule::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmCourtSchedule::reject);
+}
+
+TCourtScheduleOptions TfrmCourtSchedule::Options() const {
+    TCourtScheduleOptions o;
+    o.CourtsPerPage = udCourtsPerPage->value();
+    o.RoundsPerPage = udRoundsPerPage->value();
+    o.Landscape = rbLandscape->isChecked();
+    return o;
+}
+
+void TfrmCourtSchedule::accept() {
+    const TCourtScheduleOptions o = Options();
+    SaveCourtScheduleOptions(FSettings, o);
+    const std::vector<TTournamentDay*> days = lvDay->CheckedRecords<TTournamentDay>();
+    if (!days.empty()) {
+        const TCourtSchedule schedule = CourtScheduleReport(FTournament, days, o);
+        if (!schedule.Unplaced.empty())
+            Seams.ShowMessage(UnplacedMatchesWarning(schedule.Unplaced), false, this);
+        Seams.ShowReport(schedule.Document, this);
+    }
+    QDialog::accept();
+}
+
+}  // namespace orvane::reports

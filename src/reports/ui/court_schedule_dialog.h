@@ -1,0 +1,36 @@
+// "Field Schedule": the days to print, courts and rounds a page and the orientation, kept in the
+// tournament's settings; OK shows the schedule and warns about matches that found no cell.
+#pragma once
+
+#include "model/core/tournament.h"
+#include "reports/court_schedule.h"
+#include "reports/ui/report_dialog_parts.h"
+
+#include <QDialog>
+
+class QRadioButton;
+class QSpinBox;
+
+namespace orvane::reports {
+
+class TfrmCourtSchedule : public QDialog {
+    Q_OBJECT
+public:
+    TfrmCourtSchedule(TTournament& tournament, TReportSettings& settings, QWidget* parent = nullptr);
+    TReportDialogSeams Seams;
+    TCheckList* lvDay = nullptr;
+    QSpinBox* udCourtsPerPage = nullptr;
+    QSpinBox* udRoundsPerPage = nullptr;
+    QRadioButton* rbPortrait = nullptr;
+    QRadioButton* rbLandscape = nullptr;
+    TCourtScheduleOptions Options() const;
+
+public:
+    void accept() override;
+
+private:
+    TTournament& FTournament;
+    TReportSettings& FSettings;
+};
+
+}  // namespace orvane::reports

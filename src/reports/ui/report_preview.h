@@ -1,0 +1,108 @@
+// The report preview window: the pages of a laid-out report in a print preview with zoom, page moves,
+// "Goto Page", printing, PDF and the plain exports (text, comma-separated, HTML). Every report of the
+// program is shown here:
+//
+//     TReportDocument doc = ...;          // laid out by the report's own code
+//     PreviewReportModal(doc, parent);    // or: TReportPreview preview(doc, parent); preview.exec();
+//
+// Printing needs an installed printer; preview, PDF and exports never do.
+#pragma once
+
+#include "reports/preview_rules.h"
+#include "reports/report_document.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QPrinter;
+class QPrintPreviewWidget;
+class QToolBar;
+
+namespace orvane::reports {
+
+// Whether the preview offers the plain export buttons; on at program start. The draw and score-sheet
+// printing switch them off while their graphical reports are shown.
+void HidePreviewExports();
+void ShowPreviewExports();
+bool PreviewExportsShown();
+
+// Whether the system has a printer; "No printers are installed on this computer" otherwise.
+bool PrintersInstalled();
+QString NoPrinterMessage();
+
+// Paints the document on the printer in full-page mode, in the document's orientation.
+void PrintReport(const TReportDocument& doc, QPrinter& printer);
+
+class TReportPreview : public QDialog {
+    Q_OBJECT
+public:
+    explicit TReportPreview(TReportDocument doc, QWidget* parent = nullptr);
+    ~TReportPreview() override;
+
+    int CurrentPage() const;
+    int PageCount() const;
+    QString PageInfo() const;
+    double ZoomFactor() const;
+    const TReportDocument& Document() const { return FDoc; }
+
+    // The toolbar's actions by caption ("Zoom To Fit", "Next Page", "Export PDF", ...); none for an
+    // unknown caption.
+    QAction* Action(const QString& caption) const;
+
+    // Seams for tests: the file a save dialog returns (empty for cancel), the answer of the page
+    // question (false for cancel), the message boxes. Default: the real dialogs.
+    std::function<QString(const QString& caption, const QString& filter, const QString& defaultSuffix)> FChooseSaveFile;
+    std::function<bool(int pageCount, QString& answer)> FAskPage;
+    std::function<void(const QString& text)> FShowError;
+
+    // Shows the page and refreshes the page information.
+    void GotoPage(int page);
+    // Progress of page generation as the status bar's first field shows it.
+    void ReportProgress(int percent);
+    QString ProgressText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QAction* AddAction(const QString& caption, const QKeySequence& shortcut, void (TReportPreview::*slot)());
+    void ZoomFit();
+    void Zoom100();
+    void ZoomWidth();
+    void ZoomIn();
+    void ZoomOut();
+    void FirstPage();
+    void PrevPage();
+    void NextPage();
+    void LastPage();
+    void AskGotoPage();
+    void PrintSetup();
+    void Print();
+    void ExportPdf();
+    void ExportText();
+    void ExportCsv();
+    void ExportHtml();
+    void Export(int format, const QString& description, const QString& extension);
+    void RefreshPageInfo();
+    void UpdateCaption();
+    void Paint(QPrinter* printer);
+
+    TReportDocument FDoc;
+    std::unique_ptr<QPrinter> FPrinter;
+    QPrintPreviewWidget* FView = nullptr;
+    QToolBar* FToolBar = nullptr;
+    QLabel* FProgressLabel = nullptr;
+    QLabel* FPageLabel = nullptr;
+    TPreviewProgress FProgress;
+    std::vector<QAction*> FActions;
+    std::vector<QAction*> FZoomModes;
+};
+
+// Shows the document in a new preview window, modally.
+void PreviewReportModal(const TReportDocument& doc, QWidget* parent);
+
+}  // namespace orvane::reports

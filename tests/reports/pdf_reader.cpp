@@ -1,0 +1,51 @@
+#include "pdf_reader.h"
+
+#include <QDir>
+#include <QImage>
+#include <poppler-qt6.h>
+
+#include <gtest/gtest.h>
+
+namespace orvane::reports {
+
+TPdfContents ReadPdf(const QString& fileName) {
+    TPdfContents contents;
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(fileName);
+    if (!doc || doc->isLocked())
+        return contents;
+    contents.Loaded = true;
+    contents.Title = doc->info(QStringLiteral("Title"));
+    for (int i = 0; i < doc->numPages(); ++i) {
+        std::unique_ptr<Poppler::Page> page = doc->page(i);
+        contents.PageSizes.push_back(page->pageSizeF());
+        contents.PageTexts << page->text(QRectF());
+    }
+    return contents;
+}
+
+bool RenderFirstPagePng(const QString& pdfFileName, const QString& pngFileName) {
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdfFileName);
+    if (!doc || doc->numPages() < 1)
+        return false;
+    doc->setRenderHint(Poppler::Document::Antialiasing);
+    doc->setRenderHint(Poppler::Document::TextAntialiasing);
+    std::unique_ptr<Poppler::Page> page = doc->page(0);
+    const QImage image = page->renderToImage(60, 60);
+    return !image.isNull() && image.save(pngFileName);
+}
+
+QString PictureDir() {
+    const QString dir = QStringLiteral(BKW_PICTURE_DIR);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+TPdfContents WriteReportPictures(const TReportDocument& doc, const QString& name) {
+    const QString pdf = PictureDir() + name + QStringLiteral(".pdf");
+    QString error;
+    EXPECT_TRUE(WriteReportPdf(doc, pdf, &error)) << error.toStdString();
+    EXPECT_TRUE(RenderFirstPagePng(pdf, PictureDir() + name + QStringLiteral(".png"))) << name.toStdString();
+    return ReadPdf(pdf);
+}
+
+}  // namespace orvane::reports

@@ -1,0 +1,152 @@
+#include "reports/ui/report_preview.h"
+
+#include "pdf_reader.h"
+#include "reports/report_layout.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvane::reports {
+namespace {
+
+TReportDocument Pages(int count, QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+    TReportLayout layout(TPageSetup::A4(orientation), "Orvane Tournament");
+    for (int i = 1; i <= count; ++i) {
+        TReportBand band;
+        band.Height = 100;
+        band.AddText(QRectF(0, 0, 1500, 100), "Text on page " + QString::number(i), TReportFont());
+        layout.AddBand(band);
+        if (i < count)
+            layout.NewPage();
+    }
+    return layout.Finish();
+}
+
+TEST(ReportPreview, PagesMoveByButtonsKeysAndTheGotoQuestion) {
+    TReportPreview preview(Pages(12));
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    EXPECT_EQ(preview.PageCount(), 12);
+    EXPECT_EQ(preview.CurrentPage(), 1);
+    EXPECT_EQ(preview.PageInfo(), "Page 1 of 12");
+    EXPECT_TRUE(preview.windowTitle().startsWith("Print Preview - "));
+
+    preview.Action("Next Page")->trigger();
+    EXPECT_EQ(preview.PageInfo(), "Page 2 of 12");
+    preview.Action("Last Page")->trigger();
+    EXPECT_EQ(preview.CurrentPage(), 12);
+    preview.Action("Next Page")->trigger();  // stays on the last page
+    EXPECT_EQ(preview.CurrentPage(), 12);
+    QTest::keyClick(&preview, Qt::Key_PageUp);
+    EXPECT_EQ(preview.CurrentPage(), 11);
+    QTest::keyClick(&preview, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(preview.CurrentPage(), 1);
+    QTest::keyClick(&preview, Qt::Key_End);
+    EXPECT_EQ(preview.CurrentPage(), 12);
+    QTest::keyClick(&preview, Qt::Key_Home);
+    EXPECT_EQ(preview.CurrentPage(), 1);
+    QTest::keyClick(&preview, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(preview.CurrentPage(), 12);
+    QTest::keyClick(&preview, Qt::Key_PageDown);
+    EXPECT_EQ(preview.CurrentPage(), 12);
+
+    for (const auto& [answer, page] : std::vector<std::pair<QString, int>>{{"12", 12}, {"13", 1}, {"5", 5}, {"0", 1}}) {
+        preview.FAskPage = [answer = answer](int count, QString& a) {
+            EXPECT_EQ(count, 12);
+            a = answer;
+            return true;
+        };
+        preview.Action("Goto Page")->trigger();
+        EXPECT_EQ(preview.CurrentPage(), page) << answer.toStdString();
+    }
+    preview.grab().save(PictureDir() + "preview-window.png");
+    QTest::keyClick(&preview, Qt::Key_Escape);
+    EXPECT_FALSE(preview.isVisible());
+}
+
+TEST(ReportPreview, ZoomStepsByTenPercentAndClearsTheZoomModes) {
+    TReportPreview preview(Pages(2));
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    preview.Action("100%")->trigger();
+    EXPECT_NEAR(preview.ZoomFactor(), 1.0, 1e-9);
+    preview.Action("Zoom Width")->setChecked(true);
+    preview.Action("Zoom In")->trigger();
+    EXPECT_NEAR(preview.ZoomFactor(), 1.1, 1e-9);
+    EXPECT_FALSE(preview.Action("Zoom Width")->isChecked());
+    preview.Action("Zoom Out")->trigger();
+    preview.Action("Zoom Out")->trigger();
+    EXPECT_NEAR(preview.ZoomFactor(), 0.9, 1e-9);
+}
+
+TEST(ReportPreview, ExportButtonsFollowTheProgramWideFlag) {
+    HidePreviewExports();
+    {
+        TReportPreview preview(Pages(1));
+        EXPECT_FALSE(preview.Action("Export Text")->isVisible());
+        EXPECT_FALSE(preview.Action("Export Comma Separated")->isVisible());
+        EXPECT_TRUE(preview.Action("Export PDF")->isVisible());
+        EXPECT_TRUE(preview.Action("Print")->isVisible());
+    }
+    ShowPreviewExports();
+    TReportPreview preview(Pages(1));
+    EXPECT_TRUE(preview.Action("Export HTML")->isVisible());
+    EXPECT_TRUE(preview.Action("Export Text")->isVisible());
+}
+
+TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
+    QTemporaryDir dir;
+    TReportPreview preview(Pages(3, QPageLayout::Landscape));
+    int asked = 0;
+    QString file;
+    preview.FChooseSaveFile = [&](const QString&, const QString& filter, const QString& suffix) {
+        ++asked;
+        EXPECT_EQ(filter, "pdf (*.pdf)");
+        EXPECT_EQ(suffix, "pdf");
+        return file;
+    };
+    preview.Action("Export PDF")->trigger();  // cancelled: nothing written
+    EXPECT_EQ(asked, 1);
+    file = dir.filePath("report");
+    preview.Action("Export PDF")->trigger();
+    const TPdfContents pdf = ReadPdf(dir.filePath("report.pdf"));
+    ASSERT_TRUE(pdf.Loaded);
+    EXPECT_EQ(pdf.PageCount(), 3);
+    EXPECT_EQ(pdf.Title, "Orvane Tournament");
+    EXPECT_GT(pdf.PageSizes[0].width(), pdf.PageSizes[0].height());
+    EXPECT_TRUE(pdf.PageTexts[2].contains("Text on page 3"));
+
+    QString shown;
+    preview.FShowError = [&](const QString& text) { shown = text; };
+    file = dir.filePath("missing/folder/report.pdf");
+    preview.Action("Export PDF")->trigger();
+    EXPECT_FALSE(shown.isEmpty());
+
+    file = dir.filePath("report.csv");
+    preview.FChooseSaveFile = [&](const QString&, const QString& filter, const QString&) {
+        EXPECT_EQ(filter, "Comma Separated (*.csv)");
+        return file;
+    };
+    preview.Action("Export Comma Separated")->trigger();
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().startsWith("Text on page 1"));
+}
+
+TEST(ReportPreview, PrintingWithoutAPrinterSaysSoAndEnablesPrintAgain) {
+    if (PrintersInstalled())
+        GTEST_SKIP() << "this machine has a printer";
+    TReportPreview preview(Pages(1));
+    QString shown;
+    preview.FShowError = [&](const QString& text) { shown = text; };
+    preview.Action("Print")->trigger();
+    EXPECT_EQ(shown, "No printers are installed on this computer");
+    EXPECT_TRUE(preview.Action("Print")->isEnabled());
+}
+
+}  // namespace
+}  // namespace orvane::reports
