@@ -102,13 +102,8 @@ TEST_F(SelectionFilters, CaptionsDrawsAndTakingAnEntryIntoTheDrawsStage) {
     int saves = 0;
     T.FOnSaveEntryStage = [&](TStageEntry*) { ++saves; };
     TStage* main = Draw->Stage();
-    TStage* reserve = Event->AddStageType(9998);
-    TEntry* waiting = T.Entries().Add();
-    waiting->SetPlayer1(Teams[1]);
-    waiting->SetEvent(Event);
-    TStageEntry* held = T.StageEntries().Add();
-    held->SetEntry(waiting);
-    held->SetStage(reserve);
+    TStageEntry* held = ReserveEntry(Teams[1]);
+    TEntry* waiting = held->Entry();
     const TMatch& position = *Draw->MatchByPlanning(3003);
     TakeIntoDrawStage(*held, position);
     EXPECT_EQ(held->Stage(), main);  // moved out of the reserve

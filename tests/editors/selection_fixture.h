@@ -91,6 +91,19 @@ protected:
             s.insert(Players[i]);
         return s;
     }
+    // A new entry of the team in the event, held in its reserve stage.
+    TStageEntry* ReserveEntry(TPlayer* team) {
+        TStage* reserve = Event->Stages().ItemByStageType(9998);
+        if (!reserve)
+            reserve = Event->AddStageType(9998);
+        TEntry* waiting = T.Entries().Add();
+        waiting->SetPlayer1(team);
+        waiting->SetEvent(Event);
+        TStageEntry* held = T.StageEntries().Add();
+        held->SetEntry(waiting);
+        held->SetStage(reserve);
+        return held;
+    }
     TTournament T;
     TClub* Club = nullptr;
     TCountry* Holland = nullptr;

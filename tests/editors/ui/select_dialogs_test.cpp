@@ -162,13 +162,8 @@ TEST_F(SelectDialogs, TheFindersChooseTheRowTheCallerAdded) {
 }
 
 TEST_F(SelectDialogs, SelectEntryFromAllEntriesTakesAReserveIntoTheDrawsStage) {
-    TStage* reserve = Event->AddStageType(9998);
-    TEntry* waiting = T.Entries().Add();
-    waiting->SetPlayer1(Teams[1]);
-    waiting->SetEvent(Event);
-    TStageEntry* held = T.StageEntries().Add();
-    held->SetEntry(waiting);
-    held->SetStage(reserve);
+    TStageEntry* held = ReserveEntry(Teams[1]);
+    TEntry* waiting = held->Entry();
     TStageEntryList all;
     all.Add(held);
     TfrmSelectEntry d(nullptr, Said.Prompts());
