@@ -103,7 +103,6 @@ TEST_F(SelectionFilters, CaptionsDrawsAndTakingAnEntryIntoTheDrawsStage) {
     T.FOnSaveEntryStage = [&](TStageEntry*) { ++saves; };
     TStage* main = Draw->Stage();
     TStageEntry* held = ReserveEntry(Teams[1]);
-    TEntry* waiting = held->Entry();
     const TMatch& position = *Draw->MatchByPlanning(3003);
     TakeIntoDrawStage(*held, position);
     EXPECT_EQ(held->Stage(), main);  // moved out of the reserve
