@@ -136,14 +136,15 @@ TEST_F(MainWindow, AFileLoadsUnderTheProgressWindow) {
     EXPECT_TRUE(Window->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    const QString foreign = File(QStringLiteral("notes.bkw"));
+    // A file that passes the check but fails while it loads.
+    const QString damaged = File(QStringLiteral("damaged.bkw"));
     {
-        QFile f(foreign);
+        QFile f(damaged);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not a tournament\n");
+        f.write("FAKE-TOURNAMENT, cut short");
     }
     Service.LoadWindow.clear();
-    Window->OpenFile(foreign);
+    Window->OpenFile(damaged);
     EXPECT_FALSE(Window->Tournament().Active());
     EXPECT_EQ(Service.LoadWindow, QStringLiteral("Open Tournament 50"));
     EXPECT_EQ(ProgressWindow(), nullptr);
@@ -238,6 +239,34 @@ TEST_F(MainWindow, AReadOnlyOrMissingFileIsRefusedAndTheOpenTournamentStays) {
     }
     EXPECT_TRUE(Window->Tournament().Active());
     EXPECT_EQ(Window->TournamentName(), QStringLiteral("Cup"));
+}
+
+// The check comes before the open tournament is closed: a refused file leaves it open, whether it
+// comes first or after a good one, and a good file after a refused one still opens.
+TEST_F(MainWindow, AForeignFileIsRefusedBeforeTheOpenTournamentIsClosed) {
+    const QString foreign = File(QStringLiteral("notes.bkw"));
+    {
+        QFile f(foreign);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a tournament\n");
+    }
+    Window->OpenFile(foreign);
+    EXPECT_EQ(Dialogs.Messages, QStringList({QStringLiteral("This is not a tournament file.")}));
+    EXPECT_FALSE(Window->Tournament().Active());
+    EXPECT_TRUE(Service.Calls.isEmpty());
+
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    ASSERT_TRUE(Window->Tournament().Active());
+    Service.Calls.clear();
+    Dialogs.Messages.clear();
+    Window->OpenFile(foreign);
+    EXPECT_EQ(Dialogs.Messages, QStringList({QStringLiteral("This is not a tournament file.")}));
+    EXPECT_EQ(Dialogs.Kinds.last(), TMessageKind::Error);
+    EXPECT_TRUE(Service.Calls.isEmpty());
+    EXPECT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Window->TournamentName(), QStringLiteral("Cup"));
+    EXPECT_EQ(Window->Tournament().Teams().Count(), 3);
+    EXPECT_EQ(Config.TournamentFileNames[0], File(QStringLiteral("cup.bkw")));
 }
 
 TEST_F(MainWindow, AFileThatFailsToLoadIsReportedAndLeavesNothingOpen) {

@@ -617,6 +617,13 @@ void TfrmMain::OpenFile(const QString& FileName) {
     }
     if (!FService)
         return;
+    // A file that is not one of ours is refused before the open tournament is closed.
+    try {
+        FService->CheckFile(info.absoluteFilePath());
+    } catch (const std::exception& e) {
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return;
+    }
     {
         TBusyCursor busy;
         CloseTournament();
