@@ -250,7 +250,9 @@ int TConfiguration::GetLastUsedSport() const {
 }
 
 void TConfiguration::SetLastUsedSport(int SportID) {
-    if (!FStore || !FStore->GroupExists(QString()))
+    // Written whatever the store holds yet: on a first run the choice would otherwise be lost with
+    // the set of the sport chosen.
+    if (!FStore)
         return;
     FStore->WriteInteger(QString(), QStringLiteral("SportID"), SportID);
     FStore->Flush();

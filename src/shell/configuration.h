@@ -45,7 +45,7 @@ public:
 
     // The last chosen sport (top level of the store), -1 when absent.
     int GetLastUsedSport() const;
-    // Written only when the store already holds values (a first run has nothing to add it to).
+    // Written at once, also into a store that holds nothing yet.
     void SetLastUsedSport(int SportID);
 
     // Mail log-in over a connection without TLS sends the password in the clear.

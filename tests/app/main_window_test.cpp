@@ -8,13 +8,21 @@
 #include "platform/user_settings_store.h"
 #include "shell/action_table.h"
 #include "shell/configuration.h"
+#include "shell/main_window_rules.h"
+#include "app/dialogs/options_dialog.h"
+#include "model/reference/date_display.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTimer>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -385,6 +393,38 @@ TEST_F(MainWindow, TheSportSwitchRebuildsTheNavigationAndLoadsThatSportsConfigur
     EXPECT_TRUE(Window->Tournament().Active());
 }
 
+// The settings file as it lies on disk, whatever this process still holds in memory.
+QByteArray SettingsOnDisk(const QString& FileName) {
+    QFile f(FileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Settings reach the file as they change, so that a crash later in the session loses none of them.
+TEST_F(MainWindow, SettingsAreWrittenWhenTheyChangeNotOnlyAtExit) {
+    const QString ini = Store.FileName();
+    const QString file = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
+    Window->OpenFile(file);
+    EXPECT_TRUE(SettingsOnDisk(ini).contains("TournamentFileName1=" + file.toUtf8())) << SettingsOnDisk(ini).constData();
+
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Window->showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(SettingsOnDisk(ini).contains("Maximized=0"));
+    Window->Action(QStringLiteral("MatchFind"))->trigger();
+    EXPECT_TRUE(SettingsOnDisk(ini).contains("ShowMatchSearch=0"));
+
+    QTimer::singleShot(0, [] {
+        if (auto* options = qobject_cast<TfrmOptions*>(QApplication::activeModalWidget())) {
+            options->rbDate[2]->setChecked(true);
+            options->btnOK->click();
+        }
+    });
+    Trigger("ExtraOptions");
+    EXPECT_TRUE(SettingsOnDisk(ini).contains("DatumDisplay=2"));
+    SetDateDisplaySetting(0);
+}
+
 TEST_F(MainWindow, TheStoredSportIsAppliedAtStart) {
     Config.Load(QStringLiteral("Hockey"));
     Config.Save();
@@ -475,6 +515,40 @@ TEST_F(MainWindow, TheStartPageLinksOpenTheRecentFiles) {
     EXPECT_TRUE(Window->StartPage()->toPlainText().contains(QStringLiteral("Cup <b>&amp;")));
     emit Window->StartPage()->anchorClicked(QUrl(QStringLiteral("OpenLast1")));
     EXPECT_TRUE(Window->Tournament().Active());
+}
+
+// A first run: nothing is stored yet when the sport is chosen. After a crash (no clean exit) the
+// next start comes back with that sport and its recent files.
+TEST_F(MainWindow, TheFirstSportChosenOnAFreshProfileComesBackWithItsRecentFiles) {
+    ASSERT_TRUE(SettingsOnDisk(Store.FileName()).isEmpty());
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TfrmSelectSport*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const auto items = dialog->lbSports->findItems(QStringLiteral("BasketBall"), Qt::MatchExactly);
+        if (!items.isEmpty())
+            dialog->lbSports->setCurrentItem(items.front());
+        dialog->accept();
+    });
+    Trigger("HelpSelectSport");
+    ASSERT_EQ(Window->Tournament().Settings.Sport, 7);
+    const QString file = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
+    Window->OpenFile(file);
+
+    const QByteArray disk = SettingsOnDisk(Store.FileName());
+    EXPECT_TRUE(disk.contains("SportID=7")) << disk.constData();
+    QTemporaryDir next;
+    const QString copy = next.filePath(QStringLiteral("BKW.ini"));
+    ASSERT_TRUE(QFile::copy(Store.FileName(), copy));
+    TUserSettingsStore store(copy);
+    TMemorySecretStore secrets;
+    TConfiguration config(&store, &secrets);
+    TfrmMain again(config, Dialogs, &Service);
+    EXPECT_EQ(again.Tournament().Settings.Sport, 7);
+    EXPECT_EQ(config.SportName(), QStringLiteral("BasketBall"));
+    EXPECT_EQ(config.TournamentFileNames[0], file);
+    again.FirstShow({QStringLiteral("orvane")});
+    EXPECT_TRUE(again.StartPage()->toHtml().contains(QStringLiteral("openlast1")));
 }
 
 TEST_F(MainWindow, HelpContentsShowsTheContentsPage) {

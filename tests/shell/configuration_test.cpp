@@ -225,15 +225,23 @@ TEST_F(ConfigurationTest, AMissingFolderFallsBackToTournamentsInTheDocumentsFold
     EXPECT_EQ(Config.TournamentFolder(), Home.Path());
 }
 
-TEST_F(ConfigurationTest, TheLastUsedSportIsWrittenOnlyIntoAnExistingStore) {
+// A first run: the sport chosen on a fresh settings file comes back at the next start, with the
+// set of that sport (its recent files) beside it.
+TEST_F(ConfigurationTest, TheLastUsedSportIsKeptFromAFreshStoreOn) {
     EXPECT_EQ(Config.GetLastUsedSport(), -1);
-    Config.SetLastUsedSport(7);
-    EXPECT_EQ(Config.GetLastUsedSport(), -1);
-    Config.Load(QStringLiteral("Hockey"));
-    Config.Save();
     Config.SetLastUsedSport(7);
     EXPECT_EQ(Config.GetLastUsedSport(), 7);
-    EXPECT_FALSE(Store->Contains(QStringLiteral("Hockey"), QStringLiteral("SportID")));
+    Config.Load(QStringLiteral("BasketBall"));
+    Config.AddRecentFile(QStringLiteral("Cup"), QStringLiteral("/data/cup.bkw"));
+    Config.Save();
+    EXPECT_FALSE(Store->Contains(QStringLiteral("BasketBall"), QStringLiteral("SportID")));
+
+    Store = std::make_unique<TUserSettingsStore>(IniName);
+    TConfiguration next(Store.get(), &Secrets);
+    EXPECT_EQ(next.GetLastUsedSport(), 7);
+    next.Load(QStringLiteral("BasketBall"));
+    EXPECT_EQ(next.TournamentFileNames[0], QStringLiteral("/data/cup.bkw"));
+    EXPECT_EQ(next.TournamentNames[0], QStringLiteral("Cup"));
 }
 
 TEST_F(ConfigurationTest, MailLogInWithoutEncryptionIsFlagged) {

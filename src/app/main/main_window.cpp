@@ -400,8 +400,11 @@ void TfrmMain::ConnectCommands() {
     on("HelpSelectSport", [this] { SelectSport(); });
     ConnectReportCommands(this, *FTournament, FService, [this](const QString& Name) { return FActions.value(Name); });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
-        FConfig.ShowMatchSearch = Checked;
         FMatchSearchBar->setVisible(Checked);
+        if (FConfig.ShowMatchSearch == Checked)
+            return;
+        FConfig.ShowMatchSearch = Checked;
+        FConfig.Save();
     });
     connect(FStartPage, &QTextBrowser::anchorClicked, this, [this](const QUrl& Link) {
         const QString target = Link.toString().toLower();
@@ -566,6 +569,8 @@ void TfrmMain::SelectSport() {
         return;
     FConfig.SetLastUsedSport(dialog.SelectedSport());
     InitSport(dialog.SelectedSport());
+    // The sport's set exists from now on, so that the next start finds it.
+    FConfig.Save();
 }
 
 void TfrmMain::RebuildStartPage() {
@@ -642,6 +647,8 @@ void TfrmMain::OpenFile(const QString& FileName) {
     LoadLocations();
     UpdateActions();
     FConfig.AddRecentFile(TournamentName(), info.absoluteFilePath());
+    // Written at once, so that a crash later in the session loses nothing of it.
+    FConfig.Save();
     UpdateStatusText();
     RebuildStartPage();
 }
@@ -733,6 +740,7 @@ void TfrmMain::FileNewExecute() {
         FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
     }
     FConfig.AddRecentFile(TournamentName(), QFileInfo(file).absoluteFilePath());
+    FConfig.Save();
     UpdateActions();
 }
 
@@ -784,6 +792,15 @@ bool TfrmMain::HandleKeyCombination(QKeyEvent* Event) {
 void TfrmMain::keyPressEvent(QKeyEvent* Event) {
     if (!HandleKeyCombination(Event))
         QMainWindow::keyPressEvent(Event);
+}
+
+void TfrmMain::changeEvent(QEvent* Event) {
+    QMainWindow::changeEvent(Event);
+    // The window state is kept as it changes, not only when the window closes.
+    if (Event->type() == QEvent::WindowStateChange && isVisible() && FConfig.Maximized != isMaximized()) {
+        FConfig.Maximized = isMaximized();
+        FConfig.Save();
+    }
 }
 
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
