@@ -223,6 +223,21 @@ void TConfiguration::AddRecentFile(const QString& TournamentName, const QString&
     TournamentFileNames[0] = FileName;
 }
 
+bool TConfiguration::RemoveRecentFile(const QString& FileName) {
+    for (size_t i = 0; i < TournamentFileNames.size(); ++i) {
+        if (TournamentFileNames[i].compare(FileName, Qt::CaseInsensitive) != 0)
+            continue;
+        for (size_t j = i; j + 1 < TournamentFileNames.size(); ++j) {
+            TournamentNames[j] = TournamentNames[j + 1];
+            TournamentFileNames[j] = TournamentFileNames[j + 1];
+        }
+        TournamentNames.back().clear();
+        TournamentFileNames.back().clear();
+        return true;
+    }
+    return false;
+}
+
 QString TConfiguration::DefaultFolder() {
     QString documents = SpecialFolderPath(5);
     if (documents.isEmpty())

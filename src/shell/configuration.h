@@ -34,6 +34,8 @@ public:
 
     // Keeps the three most recent files, most recent first; file names compare without case.
     void AddRecentFile(const QString& TournamentName, const QString& FileName);
+    // Drops the file from the recent files (the later ones move up); false when it is not there.
+    bool RemoveRecentFile(const QString& FileName);
 
     // The stored folder when it exists; otherwise the documents folder with "Tournaments"
     // appended, created and kept (it reaches the store with the next Save).

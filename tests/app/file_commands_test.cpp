@@ -10,6 +10,7 @@
 #include "platform/sqlite_database.h"
 #include "platform/user_settings_store.h"
 #include "shell/configuration.h"
+#include "shell/main_window_rules.h"
 #include "shell/tournament_file_store.h"
 
 #include <gtest/gtest.h>
@@ -114,12 +115,14 @@ TEST_F(FileCommands, OpenThroughTheDialogAndTheRecentFilesMostRecentFirst) {
     EXPECT_EQ(Files.OpenFileName(), two);
     EXPECT_EQ(Window->Tournament().Locations().Count(), 1);
 
-    // A recent file that is gone: nothing happens, nothing is said.
+    // A recent file that is gone: the user is told and the entry dropped.
     Trigger("FileClose");
     QFile::remove(one);
     Trigger("FileOpenLast2");
     EXPECT_FALSE(Window->Tournament().Active());
-    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    EXPECT_EQ(Dialogs.Messages, QStringList({RecentFileNotFoundMessage(one)}));
+    EXPECT_EQ(Config.TournamentFileNames[0], two);
+    EXPECT_TRUE(Config.TournamentFileNames[1].isEmpty());
 }
 
 TEST_F(FileCommands, ReadOnlyAndForeignFilesAreRefusedUnchanged) {

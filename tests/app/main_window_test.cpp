@@ -84,9 +84,13 @@ protected:
     }
     void ExpectActionsFollowTheRule(bool Open) {
         const TActionState state{Open, true, Window->Tournament().Settings.Sport};
-        for (const TActionInfo& info : ActionTable())
-            EXPECT_EQ(Window->Action(QString::fromLatin1(info.Name))->isEnabled(), ActionEnabled(info, state))
-                << info.Name << " open " << Open;
+        for (const TActionInfo& info : ActionTable()) {
+            QAction* action = Window->Action(QString::fromLatin1(info.Name));
+            // A recent-file entry without a file is hidden, which disables it.
+            if (!action->isVisible() && QByteArray(info.Name).startsWith("FileOpenLast"))
+                continue;
+            EXPECT_EQ(action->isEnabled(), ActionEnabled(info, state)) << info.Name << " open " << Open;
+        }
     }
 
     TFakeFileService Service;
@@ -353,7 +357,7 @@ TEST_F(MainWindow, CompactWorksOnTheClosedFileThroughTheService) {
     EXPECT_EQ(f.readAll(), TFakeFileService::FileText(QStringLiteral("Cup")));
 }
 
-TEST_F(MainWindow, OpenLastOpensARecentFileAndIgnoresOneThatIsGone) {
+TEST_F(MainWindow, OpenLastOpensARecentFileAndTellsOfOneThatIsGone) {
     const QString first = Tournament(QStringLiteral("one.bkw"), QStringLiteral("One"));
     const QString second = Tournament(QStringLiteral("two.bkw"), QStringLiteral("Two"));
     Window->OpenFile(first);
@@ -366,7 +370,44 @@ TEST_F(MainWindow, OpenLastOpensARecentFileAndIgnoresOneThatIsGone) {
     Service.Calls.clear();
     Trigger("FileOpenLast2");
     EXPECT_TRUE(Service.Calls.isEmpty());
-    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    EXPECT_EQ(Dialogs.Messages, QStringList({RecentFileNotFoundMessage(second)}));
+    EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Warning);
+    // The entry is dropped, in the stored settings too, and the open tournament stays.
+    EXPECT_EQ(Config.TournamentFileNames[0], first);
+    EXPECT_TRUE(Config.TournamentFileNames[1].isEmpty());
+    EXPECT_FALSE(Store.ReadString(QStringLiteral("Hockey"), QStringLiteral("TournamentFileName2")).value_or(QString()).contains(
+        QStringLiteral("two.bkw")));
+    EXPECT_FALSE(Window->Action(QStringLiteral("FileOpenLast2"))->isVisible());
+    EXPECT_EQ(Window->TournamentName(), QStringLiteral("One"));
+}
+
+// The Tournament menu lists the recent files; a start page link to a file gone since the page was
+// built tells so and drops the entry as well.
+TEST_F(MainWindow, TheTournamentMenuListsTheRecentFilesAndTheStartPageTellsOfAGoneOne) {
+    const QString first = Tournament(QStringLiteral("one.bkw"), QStringLiteral("Smith & Sons"));
+    const QString second = Tournament(QStringLiteral("two.bkw"), QStringLiteral("Two"));
+    Window->OpenFile(first);
+    Window->OpenFile(second);
+    Window->CloseTournament();
+    QMenu* menu = Window->findChild<QMenu*>(QStringLiteral("menuTournament"));
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        if (action->isVisible() && action->objectName().startsWith(QLatin1String("FileOpenLast")))
+            entries << action->text();
+    EXPECT_EQ(entries, QStringList({QStringLiteral("&1 Two"), QStringLiteral("&2 Smith && Sons")}));
+    EXPECT_TRUE(menu->actions().contains(Window->Action(QStringLiteral("FileOpenLast3"))));
+    EXPECT_FALSE(Window->Action(QStringLiteral("FileOpenLast3"))->isVisible());
+    EXPECT_EQ(Window->Action(QStringLiteral("FileOpenLast2"))->statusTip(), first);
+
+    ASSERT_TRUE(Window->StartPage()->toHtml().contains(QStringLiteral("openlast1")));
+    QFile::remove(second);
+    emit Window->StartPage()->anchorClicked(QUrl(QStringLiteral("openlast1")));
+    EXPECT_EQ(Dialogs.Messages, QStringList({RecentFileNotFoundMessage(second)}));
+    EXPECT_EQ(Config.TournamentFileNames[0], first);
+    EXPECT_FALSE(Window->Tournament().Active());
+    EXPECT_EQ(Window->Action(QStringLiteral("FileOpenLast1"))->text(), QStringLiteral("&1 Smith && Sons"));
+    EXPECT_FALSE(Window->Action(QStringLiteral("FileOpenLast2"))->isVisible());
 }
 
 TEST_F(MainWindow, OnlyOneExistingFileNamedOnTheCommandLineIsOpenedAtTheFirstShowing) {

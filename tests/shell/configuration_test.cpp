@@ -137,6 +137,30 @@ TEST_F(ConfigurationTest, APasswordFoundInTheClearIsReadAndMovedToTheSecretStore
     EXPECT_EQ(Secrets.ReadSecret(QStringLiteral("Hockey/MailPassword")), QStringLiteral("old-clear"));
 }
 
+TEST_F(ConfigurationTest, RemoveRecentFileMovesTheLaterOnesUp) {
+    const struct {
+        const char* File;
+        bool Removed;
+        const char* Names[3];
+    } cases[] = {
+        {"/T/ONE.bkw", true, {"Two", "Three", ""}},
+        {"/t/two.bkw", true, {"One", "Three", ""}},
+        {"/t/three.bkw", true, {"One", "Two", ""}},
+        {"/t/four.bkw", false, {"One", "Two", "Three"}},
+    };
+    for (const auto& c : cases) {
+        Config.TournamentNames = {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+        Config.TournamentFileNames = {QStringLiteral("/t/one.bkw"), QStringLiteral("/t/two.bkw"), QStringLiteral("/t/three.bkw")};
+        EXPECT_EQ(Config.RemoveRecentFile(QString::fromLatin1(c.File)), c.Removed) << c.File;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Config.TournamentNames[i], QString::fromLatin1(c.Names[i])) << c.File << " " << i;
+            const QString name = QString::fromLatin1(c.Names[i]).toLower();
+            EXPECT_EQ(Config.TournamentFileNames[i], name.isEmpty() ? QString() : QStringLiteral("/t/%1.bkw").arg(name))
+                << c.File << " " << i;
+        }
+    }
+}
+
 TEST_F(ConfigurationTest, AnOlderSetWithoutAnEventValueGetsItsFixedDefault) {
     WriteRaw(QStringLiteral("Hockey/Event4"), QStringLiteral("1,4,0,0,0,0,0"));
     Config.Load(QStringLiteral("Hockey"));

@@ -456,6 +456,7 @@ void TfrmMain::UpdateActions() {
         FOverviewTabs->setTabEnabled(i, open);
     if (!open)
         FOverviewTabs->setCurrentIndex(0);
+    UpdateRecentFileActions();
     RebuildStartPage();
 }
 
@@ -754,8 +755,29 @@ void TfrmMain::FileOpenLastExecute(int Number) {
     if (Number < 1 || Number > 3)
         return;
     const QString file = FConfig.TournamentFileNames[static_cast<size_t>(Number - 1)];
-    if (!file.isEmpty() && QFileInfo(file).isFile())
-        OpenFile(file);
+    if (file.isEmpty())
+        return;
+    if (!QFileInfo(file).isFile()) {
+        FDialogs.ShowMessage(RecentFileNotFoundMessage(file), TMessageKind::Warning);
+        FConfig.RemoveRecentFile(file);
+        FConfig.Save();
+        UpdateActions();
+        return;
+    }
+    OpenFile(file);
+}
+
+// The Tournament menu lists the recent files that the configuration holds.
+void TfrmMain::UpdateRecentFileActions() {
+    for (int n = 1; n <= 3; ++n) {
+        QAction* action = FActions.value(QStringLiteral("FileOpenLast%1").arg(n));
+        const auto i = static_cast<size_t>(n - 1);
+        const QString& file = FConfig.TournamentFileNames[i];
+        action->setVisible(!file.isEmpty());
+        action->setText(RecentFileMenuText(n, FConfig.TournamentNames[i], file));
+        action->setStatusTip(file);
+        action->setToolTip(file);
+    }
 }
 
 // --- The window

@@ -106,6 +106,7 @@ private:
     void CreatePages();
     void ConnectCommands();
     void RebuildStartPage();
+    void UpdateRecentFileActions();
     bool HandleKeyCombination(QKeyEvent* Event);
 
     TConfiguration& FConfig;
