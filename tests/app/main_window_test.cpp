@@ -592,6 +592,36 @@ TEST_F(MainWindow, TheFirstSportChosenOnAFreshProfileComesBackWithItsRecentFiles
     EXPECT_TRUE(again.StartPage()->toHtml().contains(QStringLiteral("openlast1")));
 }
 
+// F1 shows the help of the page in view, from its lists and boxes as from the navigation column;
+// Help > Contents shows the contents.
+TEST_F(MainWindow, F1ShowsTheHelpOfThePageAndTheControlWithTheFocus) {
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    const struct {
+        int Page;
+        int Context;
+    } pages[] = {{2, 8000}, {4, 9000}, {5, 3000}, {6, 4000}, {7, 5000}, {3, 5000}, {1, 1000}};
+    for (const auto& p : pages) {
+        Window->SetActivePage(p.Page);
+        QWidget* page = Window->Pages()->currentWidget();
+        const auto views = page->findChildren<QAbstractItemView*>();
+        QWidget* focus = views.isEmpty() ? page : views.front();
+        if (auto* view = qobject_cast<QAbstractItemView*>(page))
+            focus = view;
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F1);
+        EXPECT_EQ(HTMLHelp().LastContext(), p.Context) << "page " << p.Page;
+    }
+    Window->SetActivePage(4);
+    Window->NavigationBar()->setFocus();
+    QTest::keyClick(Window->NavigationBar(), Qt::Key_F1);
+    EXPECT_EQ(HTMLHelp().LastContext(), 9000);
+    Trigger("HelpContents");
+    EXPECT_EQ(HTMLHelp().LastContext(), 1);
+    HTMLHelp().Shutdown();
+}
+
 TEST_F(MainWindow, HelpContentsShowsTheContentsPage) {
     Trigger("HelpContents");
     EXPECT_EQ(HTMLHelp().LastContext(), 1);

@@ -471,8 +471,10 @@ void TfrmMain::SetActivePage(int Page) {
     const TPageInfo& info = PageInfo(Page);
     FCaptionPicture->SetImageIndex(PageCaptionPicture(Page, SportGlobals()));
     FCaptionLabel->setText(PageCaptionText(Page));
+    // The window carries the page's context, so that F1 anywhere in it (a list of the page, the
+    // navigation column) reaches the page's help.
     if (info.HelpContext != 0)
-        THTMLHelp::SetHelpContext(FPages, info.HelpContext);
+        THTMLHelp::SetHelpContext(this, info.HelpContext);
     if (Page == 1)
         RebuildStartPage();
     if (*info.ToolBar)
@@ -826,6 +828,18 @@ void TfrmMain::changeEvent(QEvent* Event) {
 }
 
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    // F1 shows the help of the control with the focus (through its page); the shortcut of
+    // Help > Contents would show the contents page instead, so the key is taken before it.
+    if (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(Event);
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && widget && widget->window() == this) {
+            Event->accept();
+            if (Event->type() == QEvent::KeyPress)
+                HTMLHelp().ShowContext(THTMLHelp::HelpContextOf(widget));
+            return true;
+        }
+    }
     // The window sees its key combinations before the control with the focus.
     if (Event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(Watched);
