@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orvane {
 
@@ -52,6 +53,12 @@ public:
 
     // Mail log-in over a connection without TLS sends the password in the clear.
     bool MailLoginWithoutEncryption() const { return MailLogin && MailSSL == false; }
+
+    // True once the secret store refused the mail password: it is then kept for this run only.
+    bool PasswordKeptForThisRunOnly() const { return FPasswordNotStored; }
+    // True the first time it is asked after the store refused the password, so that the user is
+    // told once a run.
+    bool TakePasswordNotStoredNotice();
 
     const QString& SportName() const { return FSportName; }
 
@@ -101,9 +108,16 @@ private:
     QString FolderOrDefault(QString& Folder);
     QString PasswordKey() const;
 
+    void SavePassword();
+
     TUserSettingsStore* FStore = nullptr;
     TSecretStore* FSecrets = nullptr;
     QString FSportName;
+    // The password the secret store holds under the current key, as far as this run knows; none
+    // when it must be written at the next save (a value found in the clear, a refused write).
+    std::optional<QString> FStoredPassword;
+    bool FPasswordNotStored = false;
+    bool FPasswordNoticeGiven = false;
 };
 
 // The one configuration of the running program (the program gives it its stores at start-up).

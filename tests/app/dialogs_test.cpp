@@ -10,7 +10,10 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -126,6 +129,38 @@ TEST_F(OptionsDialog, ApplyStoresAndStaysOkClosesAndLogInWithoutEncryptionWarns)
     ASSERT_EQ(Dialogs.Messages.size(), 1);
     EXPECT_EQ(Dialogs.Kinds[0], TMessageKind::Warning);
     EXPECT_EQ(Secrets.ReadSecret(QStringLiteral("Hockey/MailPassword")), QStringLiteral("pw"));
+}
+
+// A desktop without a password store: every write is refused.
+class TRefusingSecretStore : public TMemorySecretStore {
+public:
+    bool WriteSecret(const QString&, const QString&) override { return false; }
+};
+
+TEST_F(OptionsDialog, WithoutAPasswordStoreTheUserIsToldOnceAndThePasswordKeptForTheRun) {
+    TRefusingSecretStore refusing;
+    Config.SetStore(&Store, &refusing);
+    TfrmOptions dialog(Config, Dialogs);
+    dialog.cbMailLogin->setChecked(true);
+    dialog.cbMailSSL->setChecked(true);
+    dialog.edAccount->setText(QStringLiteral("me"));
+    dialog.edPassword->setText(QStringLiteral("pa55-word"));
+    QTest::mouseClick(dialog.btnApply, Qt::LeftButton);
+    EXPECT_EQ(Dialogs.Messages, QStringList({QString::fromLatin1(kPasswordNotStoredMessage)}));
+    EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Warning);
+    EXPECT_EQ(Config.MailPassword, QStringLiteral("pa55-word"));
+    QTest::mouseClick(dialog.btnApply, Qt::LeftButton);
+    EXPECT_EQ(Dialogs.Messages.size(), 1);
+
+    // The next showing of the dialog has the password of the run and tells nothing again.
+    TfrmOptions again(Config, Dialogs);
+    EXPECT_EQ(again.edPassword->text(), QStringLiteral("pa55-word"));
+    QTest::mouseClick(again.btnOK, Qt::LeftButton);
+    EXPECT_EQ(Dialogs.Messages.size(), 1);
+    Store.Flush();
+    QFile file(Store.FileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("pa55-word"));
 }
 
 TEST_F(OptionsDialog, CancelAppliesNothingAndTheFolderButtonTakesTheChosenFolder) {

@@ -137,6 +137,68 @@ TEST_F(ConfigurationTest, APasswordFoundInTheClearIsReadAndMovedToTheSecretStore
     EXPECT_EQ(Secrets.ReadSecret(QStringLiteral("Hockey/MailPassword")), QStringLiteral("old-clear"));
 }
 
+// A secret store that counts its writes and refuses them while it is not there.
+class TCountingSecretStore : public TMemorySecretStore {
+public:
+    bool WriteSecret(const QString& Key, const QString& Value) override {
+        ++Writes;
+        return Available && TMemorySecretStore::WriteSecret(Key, Value);
+    }
+    bool DeleteSecret(const QString& Key) override {
+        ++Writes;
+        return Available && TMemorySecretStore::DeleteSecret(Key);
+    }
+    int Writes = 0;
+    bool Available = true;
+};
+
+// The configuration is saved after every change; the secret store is only asked when the password
+// changed, or under another sport's key.
+TEST_F(ConfigurationTest, TheSecretStoreIsWrittenOnlyWhenThePasswordChanged) {
+    TCountingSecretStore secrets;
+    Config.SetStore(Store.get(), &secrets);
+    Config.Load(QStringLiteral("Hockey"));
+    Config.Save();
+    const int first = secrets.Writes;
+    Config.Save();
+    Config.Load(QStringLiteral("Hockey"));
+    Config.Save();
+    EXPECT_EQ(secrets.Writes, first);
+    Config.MailPassword = QStringLiteral("one");
+    Config.Save();
+    Config.Save();
+    EXPECT_EQ(secrets.Writes, first + 1);
+    Config.Load(QStringLiteral("Soccer"));
+    Config.Save();
+    EXPECT_EQ(secrets.Writes, first + 2);
+    EXPECT_EQ(secrets.ReadSecret(QStringLiteral("Soccer/MailPassword")), QStringLiteral("one"));
+    EXPECT_FALSE(Config.PasswordKeptForThisRunOnly());
+}
+
+// Without a store the password stays for the run, reaches no file, is tried again at each save
+// and the user is told once.
+TEST_F(ConfigurationTest, APasswordTheStoreRefusesIsKeptForTheRunAndToldOnce) {
+    TCountingSecretStore secrets;
+    secrets.Available = false;
+    Config.SetStore(Store.get(), &secrets);
+    Config.Load(QStringLiteral("Hockey"));
+    Config.Save();
+    EXPECT_FALSE(Config.PasswordKeptForThisRunOnly());
+    EXPECT_FALSE(Config.TakePasswordNotStoredNotice());
+    Config.MailPassword = QStringLiteral("pa55-word");
+    Config.Save();
+    EXPECT_TRUE(Config.PasswordKeptForThisRunOnly());
+    EXPECT_TRUE(Config.TakePasswordNotStoredNotice());
+    EXPECT_FALSE(Config.TakePasswordNotStoredNotice());
+    Config.Load(QStringLiteral("Hockey"));
+    EXPECT_EQ(Config.MailPassword, QStringLiteral("pa55-word"));
+    const int writes = secrets.Writes;
+    Config.Save();
+    EXPECT_EQ(secrets.Writes, writes + 1);
+    EXPECT_FALSE(FileText().contains("pa55-word"));
+    EXPECT_FALSE(Config.TakePasswordNotStoredNotice());
+}
+
 TEST_F(ConfigurationTest, RemoveRecentFileMovesTheLaterOnesUp) {
     const struct {
         const char* File;
