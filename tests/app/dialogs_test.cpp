@@ -1,5 +1,7 @@
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/options_dialog.h"
+#include "app/main/single_copy.h"
+#include "shell/single_instance.h"
 #include "app_fakes.h"
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
@@ -171,6 +173,26 @@ TEST_F(OptionsDialog, CancelAppliesNothingAndTheFolderButtonTakesTheChosenFolder
     dialog.edMailServer->setText(QStringLiteral("changed"));
     QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
     EXPECT_EQ(Config.MailServer, QStringLiteral("smtp.club"));
+}
+
+// A second copy is refused in a message box titled with the program's display name.
+TEST(SingleCopy, ASecondCopyIsToldInABoxWithTheProgramsName) {
+    QTemporaryDir dir;
+    TSingleInstanceGuard first(QStringLiteral("Orvane"), dir.path());
+    TWidgetUserDialogs dialogs;
+    ASSERT_TRUE(AcquireSingleCopy(first, dialogs));
+    TSingleInstanceGuard second(QStringLiteral("Orvane"), dir.path());
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    EXPECT_FALSE(AcquireSingleCopy(second, dialogs));
+    EXPECT_EQ(title, QStringLiteral("Marlenvik"));
+    EXPECT_EQ(text, QStringLiteral("This application is already active."));
 }
 
 TEST(AboutBox, CaptionPictureAndVersionLine) {
