@@ -30,6 +30,10 @@ inline bool TournamentFileWritable(const QFileInfo& Info) {
 class TTournamentFileService {
 public:
     virtual ~TTournamentFileService() = default;
+    // Throws when the file cannot be opened as a tournament file of this program (another
+    // program's file, an empty or damaged one); reads only, so that the main window can refuse a
+    // file before it closes the open one. A service that cannot tell accepts every file.
+    virtual void CheckFile(const QString& FileName) const { (void)FileName; }
     // Connects to the file, brings an older file up to date and loads it into the tournament,
     // settings included. On failure the file is closed and the tournament left empty.
     virtual void Open(const QString& FileName, TTournament& Tournament) = 0;

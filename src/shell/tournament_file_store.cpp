@@ -13,6 +13,14 @@ TTournamentFileStore::TTournamentFileStore(std::unique_ptr<TFileUpgradeSteps> St
 
 TTournamentFileStore::~TTournamentFileStore() = default;
 
+void TTournamentFileStore::CheckFile(const QString& FileName) const {
+    try {
+        CheckTournamentFile(QFileInfo(FileName).absoluteFilePath());
+    } catch (const std::exception& e) {
+        throw ETournamentFileError(e.what());
+    }
+}
+
 void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament) {
     Close();
     const QFileInfo info(FileName);

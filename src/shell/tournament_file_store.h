@@ -19,6 +19,7 @@ public:
     explicit TTournamentFileStore(std::unique_ptr<TFileUpgradeSteps> Steps = nullptr);
     ~TTournamentFileStore() override;
 
+    void CheckFile(const QString& FileName) const override;
     void Open(const QString& FileName, TTournament& Tournament) override;
     void Close() override;
     void Compact(const QString& FileName) override;
