@@ -400,8 +400,11 @@ void TfrmMain::ConnectCommands() {
     on("HelpSelectSport", [this] { SelectSport(); });
     ConnectReportCommands(this, *FTournament, FService, [this](const QString& Name) { return FActions.value(Name); });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
-        FConfig.ShowMatchSearch = Checked;
         FMatchSearchBar->setVisible(Checked);
+        if (FConfig.ShowMatchSearch == Checked)
+            return;
+        FConfig.ShowMatchSearch = Checked;
+        FConfig.Save();
     });
     connect(FStartPage, &QTextBrowser::anchorClicked, this, [this](const QUrl& Link) {
         const QString target = Link.toString().toLower();
@@ -453,6 +456,7 @@ void TfrmMain::UpdateActions() {
         FOverviewTabs->setTabEnabled(i, open);
     if (!open)
         FOverviewTabs->setCurrentIndex(0);
+    UpdateRecentFileActions();
     RebuildStartPage();
 }
 
@@ -467,8 +471,10 @@ void TfrmMain::SetActivePage(int Page) {
     const TPageInfo& info = PageInfo(Page);
     FCaptionPicture->SetImageIndex(PageCaptionPicture(Page, SportGlobals()));
     FCaptionLabel->setText(PageCaptionText(Page));
+    // The window carries the page's context, so that F1 anywhere in it (a list of the page, the
+    // navigation column) reaches the page's help.
     if (info.HelpContext != 0)
-        THTMLHelp::SetHelpContext(FPages, info.HelpContext);
+        THTMLHelp::SetHelpContext(this, info.HelpContext);
     if (Page == 1)
         RebuildStartPage();
     if (*info.ToolBar)
@@ -566,6 +572,8 @@ void TfrmMain::SelectSport() {
         return;
     FConfig.SetLastUsedSport(dialog.SelectedSport());
     InitSport(dialog.SelectedSport());
+    // The sport's set exists from now on, so that the next start finds it.
+    FConfig.Save();
 }
 
 void TfrmMain::RebuildStartPage() {
@@ -617,6 +625,13 @@ void TfrmMain::OpenFile(const QString& FileName) {
     }
     if (!FService)
         return;
+    // A file that is not one of ours is refused before the open tournament is closed.
+    try {
+        FService->CheckFile(info.absoluteFilePath());
+    } catch (const std::exception& e) {
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return;
+    }
     {
         TBusyCursor busy;
         CloseTournament();
@@ -635,6 +650,8 @@ void TfrmMain::OpenFile(const QString& FileName) {
     LoadLocations();
     UpdateActions();
     FConfig.AddRecentFile(TournamentName(), info.absoluteFilePath());
+    // Written at once, so that a crash later in the session loses nothing of it.
+    FConfig.Save();
     UpdateStatusText();
     RebuildStartPage();
 }
@@ -726,6 +743,7 @@ void TfrmMain::FileNewExecute() {
         FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
     }
     FConfig.AddRecentFile(TournamentName(), QFileInfo(file).absoluteFilePath());
+    FConfig.Save();
     UpdateActions();
 }
 
@@ -739,8 +757,29 @@ void TfrmMain::FileOpenLastExecute(int Number) {
     if (Number < 1 || Number > 3)
         return;
     const QString file = FConfig.TournamentFileNames[static_cast<size_t>(Number - 1)];
-    if (!file.isEmpty() && QFileInfo(file).isFile())
-        OpenFile(file);
+    if (file.isEmpty())
+        return;
+    if (!QFileInfo(file).isFile()) {
+        FDialogs.ShowMessage(RecentFileNotFoundMessage(file), TMessageKind::Warning);
+        FConfig.RemoveRecentFile(file);
+        FConfig.Save();
+        UpdateActions();
+        return;
+    }
+    OpenFile(file);
+}
+
+// The Tournament menu lists the recent files that the configuration holds.
+void TfrmMain::UpdateRecentFileActions() {
+    for (int n = 1; n <= 3; ++n) {
+        QAction* action = FActions.value(QStringLiteral("FileOpenLast%1").arg(n));
+        const auto i = static_cast<size_t>(n - 1);
+        const QString& file = FConfig.TournamentFileNames[i];
+        action->setVisible(!file.isEmpty());
+        action->setText(RecentFileMenuText(n, FConfig.TournamentNames[i], file));
+        action->setStatusTip(file);
+        action->setToolTip(file);
+    }
 }
 
 // --- The window
@@ -779,7 +818,28 @@ void TfrmMain::keyPressEvent(QKeyEvent* Event) {
         QMainWindow::keyPressEvent(Event);
 }
 
+void TfrmMain::changeEvent(QEvent* Event) {
+    QMainWindow::changeEvent(Event);
+    // The window state is kept as it changes, not only when the window closes.
+    if (Event->type() == QEvent::WindowStateChange && isVisible() && FConfig.Maximized != isMaximized()) {
+        FConfig.Maximized = isMaximized();
+        FConfig.Save();
+    }
+}
+
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    // F1 shows the help of the control with the focus (through its page); the shortcut of
+    // Help > Contents would show the contents page instead, so the key is taken before it.
+    if (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(Event);
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && widget && widget->window() == this) {
+            Event->accept();
+            if (Event->type() == QEvent::KeyPress)
+                HTMLHelp().ShowContext(THTMLHelp::HelpContextOf(widget));
+            return true;
+        }
+    }
     // The window sees its key combinations before the control with the focus.
     if (Event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(Watched);

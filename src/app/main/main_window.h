@@ -95,6 +95,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -105,6 +106,7 @@ private:
     void CreatePages();
     void ConnectCommands();
     void RebuildStartPage();
+    void UpdateRecentFileActions();
     bool HandleKeyCombination(QKeyEvent* Event);
 
     TConfiguration& FConfig;
