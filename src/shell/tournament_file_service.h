@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
@@ -47,6 +48,10 @@ public:
     virtual QString OpenFileName() const = 0;
     // Told the progress (0 to 100) of each step while Open reads the file; none by default.
     virtual void SetLoadProgress(std::function<void(int percent)> Handler) { (void)Handler; }
+    // The lines of a memo setting of the open file; none while no file is open.
+    virtual QStringList SettingMemo(const QString& Name) { (void)Name; return {}; }
+    // Stores the lines as a memo setting of the open file; nothing while no file is open.
+    virtual void SetSettingMemo(const QString& Name, const QStringList& Lines) { (void)Name; (void)Lines; }
 };
 
 }  // namespace orvane

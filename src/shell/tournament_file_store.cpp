@@ -70,6 +70,18 @@ void TTournamentFileStore::StoreTournamentName(const QString& Name) {
     FSettings.TournamentName = Name;
 }
 
+QStringList TTournamentFileStore::SettingMemo(const QString& Name) {
+    QStringList lines;
+    if (!FOpenFile.isEmpty())
+        FDm->Settings().GetSettingMemo(Name, lines);
+    return lines;
+}
+
+void TTournamentFileStore::SetSettingMemo(const QString& Name, const QStringList& Lines) {
+    if (!FOpenFile.isEmpty())
+        FDm->Settings().SetSettingMemo(Name, Lines);
+}
+
 void TTournamentFileStore::Compact(const QString& FileName) {
     const QFileInfo info(FileName);
     if (info.absoluteFilePath() == FOpenFile)

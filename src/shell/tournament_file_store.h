@@ -26,6 +26,8 @@ public:
     void StoreTournamentName(const QString& Name) override;
     QString OpenFileName() const override { return FOpenFile; }
     void SetLoadProgress(std::function<void(int percent)> Handler) override;
+    QStringList SettingMemo(const QString& Name) override;
+    void SetSettingMemo(const QString& Name, const QStringList& Lines) override;
 
     // The "Version" the open file had before it was upgraded, 0 when none is open.
     int TournamentFileVersion() const { return FFileVersion; }
