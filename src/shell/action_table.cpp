@@ -154,7 +154,7 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("FileExit1"),      QStringLiteral("ExtraOptions"),   QStringLiteral("HelpContents"),
         QStringLiteral("HelpAbout"),      QStringLiteral("HelpSelectSport"), QStringLiteral("MatchFind"),
         QStringLiteral("HelpAutoUpdate"), QStringLiteral("FileBackup"), QStringLiteral("FileRestore"),
-        QStringLiteral("FileSaveAs"),
+        QStringLiteral("FileSaveAs"), QStringLiteral("HelpSystemInfo"),
         // The reports laid out so far ("Matches Per Event..." and "Match Cards Per Draw..." are
         // connected too, but their actions stay hidden).
         QStringLiteral("ReportMatchesPerDay"), QStringLiteral("ReportMatchCards"),

@@ -11,6 +11,7 @@
 #include "app/dialogs/file_wizards.h"
 #include "app/dialogs/options_dialog.h"
 #include "app/dialogs/sport_choice_dialog.h"
+#include "app/dialogs/system_info_dialog.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
 #include "app/main/report_commands.h"
@@ -393,6 +394,11 @@ void TfrmMain::ConnectCommands() {
     on("ExtraOptions", [this] { ShowOptions(); });
     on("HelpContents", [] { HTMLHelp().ShowContext(kHelpContentsContext); });
     on("HelpAbout", [this] { ShowAbout(); });
+    on("HelpSystemInfo", [this] {
+        TFormSystemInfo info(this);
+        info.AnalyzeSystem();
+        info.exec();
+    });
     on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
     ConnectReportCommands(this, *FTournament, FService, [this](const QString& Name) { return FActions.value(Name); });
