@@ -10,6 +10,7 @@
 #include "shell/configuration.h"
 #include "shell/main_window_rules.h"
 #include "app/dialogs/options_dialog.h"
+#include "app/dialogs/system_info_dialog.h"
 #include "model/reference/date_display.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTreeWidget>
 
 using namespace orvane;
 using test_support::TFakeFileService;
@@ -620,6 +622,19 @@ TEST_F(MainWindow, F1ShowsTheHelpOfThePageAndTheControlWithTheFocus) {
     Trigger("HelpContents");
     EXPECT_EQ(HTMLHelp().LastContext(), 1);
     HTMLHelp().Shutdown();
+}
+
+TEST_F(MainWindow, HelpSystemInfoShowsTheRequirementsCheck) {
+    ASSERT_TRUE(Window->Action(QStringLiteral("HelpSystemInfo"))->isEnabled());
+    int items = 0;
+    QTimer::singleShot(0, [&items] {
+        if (auto* info = qobject_cast<TFormSystemInfo*>(QApplication::activeModalWidget())) {
+            items = info->tvInfo->topLevelItemCount();
+            info->accept();
+        }
+    });
+    Trigger("HelpSystemInfo");
+    EXPECT_EQ(items, 6);
 }
 
 TEST_F(MainWindow, HelpContentsShowsTheContentsPage) {
