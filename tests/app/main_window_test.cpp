@@ -77,7 +77,10 @@ protected:
     void ExpectActionsFollowTheRule(bool Open) {
         const TActionState state{Open, true, Window->Tournament().Settings.Sport};
         for (const TActionInfo& info : ActionTable())
-            EXPECT_EQ(Window->Action(QString::fromLatin1(info.Name))->isEnabled(), ActionEnabled(info, state))
+            EXPECT_EQ(Window->Action(QString::fromLatin1(info.Name))->isEnabled(),
+                      // A hidden action cannot be triggered: Qt counts it as disabled.
+                      ActionEnabled(info, state) && Window->ActionDialogsExist(QString::fromLatin1(info.Name)) &&
+                          ActionVisible(info, state))
                 << info.Name << " open " << Open;
     }
 
@@ -156,14 +159,15 @@ TEST_F(MainWindow, NamesFromFilesReachTheStartPageAsTextNeverAsMarkup) {
     Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), name));
     ASSERT_TRUE(Window->Tournament().Active());
     EXPECT_TRUE(Window->StartPage()->toPlainText().contains(name));
+    // The page's own pictures only: none from the name.
     const QString html = Window->StartPage()->toHtml();
-    EXPECT_FALSE(html.contains(QStringLiteral("<img")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<img src=\"http")));
     EXPECT_FALSE(html.contains(QStringLiteral("href=\"file:///etc\"")));
 
     // The recent files list after closing shows the name as text too.
     Trigger("FileClose");
     EXPECT_TRUE(Window->StartPage()->toPlainText().contains(name));
-    EXPECT_FALSE(Window->StartPage()->toHtml().contains(QStringLiteral("<img")));
+    EXPECT_FALSE(Window->StartPage()->toHtml().contains(QStringLiteral("<img src=\"http")));
 }
 
 TEST_F(MainWindow, ThePagesShowTheirCaptionToolBarAndStatusText) {
