@@ -205,7 +205,7 @@ bool ActionVisible(const TActionInfo& Action, const TActionState& State) {
 const std::vector<TMenuInfo>& MainMenuTable() {
     static const std::vector<TMenuInfo> menus = {
         {"Tournament", {"FileNew", "FileOpen", "FileSaveAs", "FileClose", "", "FileBackup", "FileRestore", "",
-                        "FileProperties", "FileExit1"}},
+                        "FileProperties", "", "FileOpenLast1", "FileOpenLast2", "FileOpenLast3", "", "FileExit1"}},
         {"Team", {"TeamAdd", "TeamDelete", "", "TeamFindInEntryList", "FindPlayerInDraw", "PlayerMatches", "",
                   "TeamEmail", "TeamSMS", "", "TeamImportEntries", "TeamExportEntries"}},
         {"Player", {"PlayerAdd", "PlayerDelete", "", "PlayerImportPlayers", "PlayerExportPlayers"}, true},

@@ -20,6 +20,7 @@
 #include "pages_fixture.h"
 #include "shell/deleted_online_entrants.h"
 #include "shell/tournament_file_store.h"
+#include "views/draw/orvane_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -237,17 +238,18 @@ TEST_F(Pages, AnEventWithoutDrawsShowsOneNoDrawsSheetAndSheetsNeverFreeTheViews)
     Window->SelectEvent(Event(QStringLiteral("Boys U12")));
     ASSERT_EQ(draws->DrawTabs()->count(), 1);
     EXPECT_EQ(draws->DrawTabs()->tabText(0), QStringLiteral("Main Draw"));
-    QPointer<QWidget> view = draws->CurrentDrawView();
+    QPointer<QObject> view = draws->CurrentDrawView();
     ASSERT_TRUE(view);
+    QPointer<QWidget> sheet = draws->DrawTabs()->widget(0);
 
     Window->SelectEvent(Event(QStringLiteral("Girls U14")));
     ASSERT_EQ(draws->DrawTabs()->count(), 1);
     const QList<QLabel*> labels = draws->DrawTabs()->widget(0)->findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front()->text(), QStringLiteral("No draws"));
-    // The view of the other event's draw lives on in the store.
+    // The sheet went, the view of the other event's draw lives on.
+    EXPECT_FALSE(sheet);
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->parentWidget(), draws->ViewStore());
 
     Window->SelectEvent(Event(QStringLiteral("Boys U12")));
     EXPECT_EQ(draws->CurrentDrawView(), view.data());
@@ -258,7 +260,7 @@ TEST_F(Pages, ShowMatchInDrawAndShowMatchFindTheMatch) {
     Window->ShowMatchInDraw(semi);
     EXPECT_EQ(Window->ActivePage(), 6);
     EXPECT_EQ(Window->DrawsPage()->SelectedEvent(), Event(QStringLiteral("Boys U12")));
-    auto* view = qobject_cast<TDrawViewPlaceholder*>(Window->DrawsPage()->CurrentDrawView());
+    auto* view = qobject_cast<TOrvaneDraw*>(Window->DrawsPage()->CurrentDrawView());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->SelectedMatch(), semi);
 

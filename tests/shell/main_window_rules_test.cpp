@@ -162,6 +162,13 @@ TEST(MainWindowRules, OnlyOneExistingFileOnTheCommandLineIsOpened) {
     EXPECT_FALSE(CommandLineFile({program, dir.path()}));
 }
 
+TEST(MainWindowRules, RecentFilesInTheMenuShowTheirNameWithItsAmpersands) {
+    EXPECT_EQ(RecentFileMenuText(1, QStringLiteral("Spring Cup"), QStringLiteral("/t/cup.bkw")), QStringLiteral("&1 Spring Cup"));
+    EXPECT_EQ(RecentFileMenuText(2, QStringLiteral("Smith & Sons Open"), QStringLiteral("/t/open.bkw")),
+              QStringLiteral("&2 Smith && Sons Open"));
+    EXPECT_EQ(RecentFileMenuText(3, QStringLiteral("  "), QStringLiteral("/t/R&D.bkw")), QStringLiteral("&3 R&&D.bkw"));
+}
+
 TEST(HelpContexts, EveryContextHasAPageAndUnknownOnesShowTheContents) {
     EXPECT_EQ(HelpPageMember(1000), QStringLiteral("help\\1000.htm"));
     EXPECT_EQ(HelpPageMember(13400), QStringLiteral("help\\13400.htm"));

@@ -22,6 +22,8 @@
 #include "app/pages/page_list.h"
 #include "app/pages/people_pages.h"
 #include "app/pages/roster_page.h"
+#include "views/draw/draw_view_factory.h"
+#include "views_ui/orvane_table_widget.h"
 #include "lists/event_list_model.h"
 #include "lists/match_list_model.h"
 #include "model/reference/date_display.h"
@@ -178,6 +180,7 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
 
     ConnectCommands();
     ConnectPages();
+    ConnectDrawViews();
     ConnectModelEvents();
     THTMLHelp::SetHelpContext(this, kHelpContentsContext);
 
@@ -207,8 +210,11 @@ TfrmMain::~TfrmMain() {
     t.FOnMatchProperties = nullptr;
     t.FOnEventStatusChanged = nullptr;
     t.FOnInvalidateDraw = nullptr;
+    if (FService)
+        FService->SetDrawLoaded({});
     FDraws->Clear();
     FRoster->Clear();
+    FDrawViews.reset();
     delete FPages;
     FPages = nullptr;
     FConfig.Save();
@@ -357,8 +363,11 @@ void TfrmMain::ConnectCommands() {
     on("HelpSelectSport", [this] { SelectSport(); });
     ConnectReportCommands(this, *FTournament, FService, [this](const QString& Name) { return FActions.value(Name); });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
-        FConfig.ShowMatchSearch = Checked;
         FMatches->SetSearchBarShown(Checked);
+        if (FConfig.ShowMatchSearch == Checked)
+            return;
+        FConfig.ShowMatchSearch = Checked;
+        FConfig.Save();
     });
     connect(FOverview->StartPage(), &QTextBrowser::anchorClicked, this,
             [this](const QUrl& Link) { StartPageLink(Link.toString()); });
@@ -427,6 +436,57 @@ void TfrmMain::ConnectPages() {
         if (TMatch* match = FMatches->SelectedMatch())
             match->Properties();
     });
+}
+
+// The Draws page shows the draw views of the views library: a table widget on each sheet, the
+// views kept by the view set, which makes them as the file loads each draw.
+void TfrmMain::ConnectDrawViews() {
+    TDrawViewEnvironment environment;
+    environment.MessageSink = &FDialogs;
+    environment.ApplicationTitle = ApplicationTitle();
+    FDrawViews = std::make_unique<TDrawViewSet>(environment);
+    if (FService)
+        FService->SetDrawLoaded([this](TDraw* Draw) {
+            if (Draw)
+                FDrawViews->Build(*Draw);
+        });
+    // A draw loaded again gets new views: the sheets of the old ones go first.
+    FDrawViews->AddListener({[this](TDraw* Draw) {
+                                 if (FDraws->ShowsDraw(Draw))
+                                     FDraws->RemoveSheets();
+                             },
+                             [this](TDraw* Draw) {
+                                 if (!FBuildingViews && Draw && FDraws->SelectedEvent() == Draw->Event())
+                                     FDraws->ShowDraws();
+                             }});
+    const auto view = [](QObject* View) { return qobject_cast<TOrvaneDraw*>(View); };
+    TDrawViewHooks hooks;
+    hooks.ViewsOf = [this](TDraw& Draw) {
+        std::vector<TOrvaneDraw*> views = FDrawViews->Views(&Draw);
+        if (views.empty()) {
+            FBuildingViews = true;
+            FDrawViews->Build(Draw);
+            FBuildingViews = false;
+            views = FDrawViews->Views(&Draw);
+        }
+        // A part the draw does not have lays out no rows: it gets no sheet.
+        std::vector<QObject*> shown;
+        for (TOrvaneDraw* v : views)
+            if (v->Rows() > 0)
+                shown.push_back(v);
+        return shown;
+    };
+    hooks.MakeSheet = [view](QObject* View) -> QWidget* {
+        TOrvaneDraw* v = view(View);
+        return v ? new TOrvaneTableWidget(static_cast<TCustomOrvaneTable*>(v)) : nullptr;
+    };
+    hooks.DrawOf = [view](QObject* View) { return view(View) ? view(View)->Draw() : nullptr; };
+    hooks.TabName = [view](QObject* View) { return view(View) ? view(View)->TabName() : QString(); };
+    hooks.SelectMatch = [view](QObject* View, TMatch* Match) { return view(View) && view(View)->SelectMatch(Match); };
+    hooks.IsMatchVisible = [view](QObject* View, TMatch* Match) {
+        return view(View) && view(View)->IsMatchVisible(Match);
+    };
+    FDraws->SetHooks(std::move(hooks));
 }
 
 void TfrmMain::ConnectModelEvents() {
@@ -563,6 +623,7 @@ void TfrmMain::UpdateActions() {
     }
     // The overview's tabs only change while a tournament is open.
     FOverview->SetOpen(open);
+    UpdateRecentFileActions();
     BuildStartPage();
 }
 
@@ -577,8 +638,10 @@ void TfrmMain::SetActivePage(int Page) {
     const TPageInfo& info = PageInfo(Page);
     FCaptionPicture->SetImageIndex(PageCaptionPicture(Page, SportGlobals()));
     FCaptionLabel->setText(PageCaptionText(Page));
+    // The window carries the page's context, so that F1 anywhere in it (a list of the page, the
+    // navigation column) reaches the page's help.
     if (info.HelpContext != 0)
-        THTMLHelp::SetHelpContext(FPages, info.HelpContext);
+        THTMLHelp::SetHelpContext(this, info.HelpContext);
     if (Page == 1)
         BuildStartPage();
     if (Page == 5 && !FRoster->SelectedEvent() && FRoster->EventModel().rowCount() > 0)
@@ -692,6 +755,8 @@ void TfrmMain::SelectSport() {
         return;
     FConfig.SetLastUsedSport(dialog.SelectedSport());
     InitSport(dialog.SelectedSport());
+    // The sport's set exists from now on, so that the next start finds it.
+    FConfig.Save();
 }
 
 void TfrmMain::BuildStartPage() {
@@ -814,6 +879,13 @@ void TfrmMain::OpenFile(const QString& FileName) {
     }
     if (!FService)
         return;
+    // A file that is not one of ours is refused before the open tournament is closed.
+    try {
+        FService->CheckFile(info.absoluteFilePath());
+    } catch (const std::exception& e) {
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return;
+    }
     {
         TBusyCursor busy;
         CloseTournament();
@@ -838,6 +910,8 @@ void TfrmMain::OpenFile(const QString& FileName) {
     FMatches->UpdateAllLists();
     UpdateActions();
     FConfig.AddRecentFile(TournamentName(), info.absoluteFilePath());
+    // Written at once, so that a crash later in the session loses nothing of it.
+    FConfig.Save();
     UpdateStatusText();
     BuildStartPage();
 }
@@ -846,6 +920,7 @@ void TfrmMain::CloseTournament() {
     // The views and lists let go of the records before the model frees them.
     FDraws->Clear();
     FRoster->Clear();
+    FDrawViews->Clear();
     if (FService)
         FService->Close();
     FCommands->FileClosed();
@@ -929,6 +1004,7 @@ void TfrmMain::FileNewExecute() {
         FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
     }
     FConfig.AddRecentFile(TournamentName(), QFileInfo(file).absoluteFilePath());
+    FConfig.Save();
     UpdateActions();
 }
 
@@ -942,8 +1018,29 @@ void TfrmMain::FileOpenLastExecute(int Number) {
     if (Number < 1 || Number > 3)
         return;
     const QString file = FConfig.TournamentFileNames[static_cast<size_t>(Number - 1)];
-    if (!file.isEmpty() && QFileInfo(file).isFile())
-        OpenFile(file);
+    if (file.isEmpty())
+        return;
+    if (!QFileInfo(file).isFile()) {
+        FDialogs.ShowMessage(RecentFileNotFoundMessage(file), TMessageKind::Warning);
+        FConfig.RemoveRecentFile(file);
+        FConfig.Save();
+        UpdateActions();
+        return;
+    }
+    OpenFile(file);
+}
+
+// The Tournament menu lists the recent files that the configuration holds.
+void TfrmMain::UpdateRecentFileActions() {
+    for (int n = 1; n <= 3; ++n) {
+        QAction* action = FActions.value(QStringLiteral("FileOpenLast%1").arg(n));
+        const auto i = static_cast<size_t>(n - 1);
+        const QString& file = FConfig.TournamentFileNames[i];
+        action->setVisible(!file.isEmpty());
+        action->setText(RecentFileMenuText(n, FConfig.TournamentNames[i], file));
+        action->setStatusTip(file);
+        action->setToolTip(file);
+    }
 }
 
 // --- The window
@@ -982,7 +1079,28 @@ void TfrmMain::keyPressEvent(QKeyEvent* Event) {
         QMainWindow::keyPressEvent(Event);
 }
 
+void TfrmMain::changeEvent(QEvent* Event) {
+    QMainWindow::changeEvent(Event);
+    // The window state is kept as it changes, not only when the window closes.
+    if (Event->type() == QEvent::WindowStateChange && isVisible() && FConfig.Maximized != isMaximized()) {
+        FConfig.Maximized = isMaximized();
+        FConfig.Save();
+    }
+}
+
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    // F1 shows the help of the control with the focus (through its page); the shortcut of
+    // Help > Contents would show the contents page instead, so the key is taken before it.
+    if (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(Event);
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && widget && widget->window() == this) {
+            Event->accept();
+            if (Event->type() == QEvent::KeyPress)
+                HTMLHelp().ShowContext(THTMLHelp::HelpContextOf(widget));
+            return true;
+        }
+    }
     // The window sees its key combinations before the control with the focus.
     if (Event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(Watched);

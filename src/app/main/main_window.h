@@ -24,6 +24,7 @@ class QWidget;
 namespace orvane {
 
 class TDialogFactory;
+class TDrawViewSet;
 class TDraw;
 class TDrawsPage;
 class TEvent;
@@ -143,6 +144,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -153,13 +155,18 @@ private:
     void CreatePages();
     void ConnectCommands();
     void ConnectPages();
+    void ConnectDrawViews();
     void ConnectModelEvents();
+    void UpdateRecentFileActions();
     bool HandleKeyCombination(QKeyEvent* Event);
 
     TConfiguration& FConfig;
     TUserDialogs& FDialogs;
     TTournamentFileService* FService;
     std::unique_ptr<TTournament> FTournament;
+    // The views of the loaded draws; they go before the draws they show.
+    std::unique_ptr<TDrawViewSet> FDrawViews;
+    bool FBuildingViews = false;
     QHash<QString, QAction*> FActions;
     QHash<QString, QToolBar*> FToolBars;
     QHash<QString, QMenu*> FMenus;

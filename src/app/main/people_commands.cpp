@@ -183,7 +183,7 @@ void TPeopleCommands::FindTeamInDraw(TPlayer* Team) {
     if (!Team)
         return;
     struct TPair {
-        QWidget* View;
+        QObject* View;
         TMatch* Match;
     };
     std::vector<TPair> pairs;
@@ -194,7 +194,7 @@ void TPeopleCommands::FindTeamInDraw(TPlayer* Team) {
             if (m->Draw() && std::find(draws.begin(), draws.end(), m->Draw()) == draws.end())
                 draws.push_back(m->Draw());
         for (TDraw* draw : draws)
-            for (QWidget* view : P.Draws.ViewsOfDraw(*draw)) {
+            for (QObject* view : P.Draws.ViewsOfDraw(*draw)) {
                 TMatch* lowest = nullptr;
                 for (TMatch* m : entry->Matches())
                     if (hooks.IsMatchVisible && hooks.IsMatchVisible(view, m) &&

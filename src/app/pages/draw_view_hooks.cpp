@@ -2,21 +2,17 @@
 
 #include "model/core/tournament.h"
 
+#include <QLabel>
+
 namespace orvane {
 
-TDrawViewPlaceholder::TDrawViewPlaceholder(TDraw& Draw) : FDraw(&Draw) {
+TDrawViewPlaceholder::TDrawViewPlaceholder(TDraw& Draw, QObject* Owner) : QObject(Owner), FDraw(&Draw) {
     setObjectName(QStringLiteral("DrawView"));
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setMargin(16);
-    setFocusPolicy(Qt::StrongFocus);
-    setText(QStringLiteral("%1\n%2 matches").arg(Draw.Name()).arg(Draw.Matches().Count()));
     Draw.RegisterView(this);
 }
 
-TDrawViewPlaceholder::~TDrawViewPlaceholder() = default;
-
 bool TDrawViewPlaceholder::SelectMatch(TMatch* Match) {
-    if (!Match || Match->Draw() != FDraw)
+    if (!Match || !FDraw || Match->Draw() != FDraw)
         return false;
     FSelected = Match;
     return true;
@@ -27,28 +23,41 @@ void TDrawViewPlaceholder::DrawGone(TDraw* Draw) {
         return;
     FDraw = nullptr;
     FSelected = nullptr;
-    hide();
     deleteLater();
 }
 
-TDrawViewHooks PlaceholderDrawViewHooks() {
+TDrawViewHooks PlaceholderDrawViewHooks(QObject* Store) {
     TDrawViewHooks hooks;
-    hooks.MakeView = [](TDraw& Draw) -> QWidget* { return new TDrawViewPlaceholder(Draw); };
-    hooks.DrawOf = [](QWidget* View) -> TDraw* {
+    hooks.ViewsOf = [Store](TDraw& Draw) {
+        std::vector<QObject*> views = Draw.OrvaneDraws();
+        if (views.empty())
+            views.push_back(new TDrawViewPlaceholder(Draw, Store));
+        return views;
+    };
+    hooks.MakeSheet = [](QObject* View) -> QWidget* {
+        auto* p = qobject_cast<TDrawViewPlaceholder*>(View);
+        auto* label = new QLabel;
+        label->setMargin(16);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (p && p->Draw())
+            label->setText(QStringLiteral("%1\n%2 matches").arg(p->Draw()->Name()).arg(p->Draw()->Matches().Count()));
+        return label;
+    };
+    hooks.DrawOf = [](QObject* View) -> TDraw* {
         auto* p = qobject_cast<TDrawViewPlaceholder*>(View);
         return p ? p->Draw() : nullptr;
     };
-    hooks.TabName = [](QWidget* View) {
+    hooks.TabName = [](QObject* View) {
         auto* p = qobject_cast<TDrawViewPlaceholder*>(View);
         return p && p->Draw() ? p->Draw()->Name() : QString();
     };
-    hooks.SelectMatch = [](QWidget* View, TMatch* Match) {
+    hooks.SelectMatch = [](QObject* View, TMatch* Match) {
         auto* p = qobject_cast<TDrawViewPlaceholder*>(View);
         return p && p->SelectMatch(Match);
     };
-    hooks.IsMatchVisible = [](QWidget* View, TMatch* Match) {
+    hooks.IsMatchVisible = [](QObject* View, TMatch* Match) {
         auto* p = qobject_cast<TDrawViewPlaceholder*>(View);
-        return p && Match && Match->Draw() == p->Draw();
+        return p && Match && p->Draw() && Match->Draw() == p->Draw();
     };
     return hooks;
 }

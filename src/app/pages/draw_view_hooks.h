@@ -1,45 +1,42 @@
-// TDrawViewHooks: how the Draws page reaches the draw views without knowing their class. The draw
-// view of the views library plugs in here; until it does, each draw gets a placeholder view that only
-// names the draw (TDrawViewPlaceholder). The page never frees a view when its sheets go: the views
-// live in the page's store and go with the draws.
+// TDrawViewHooks: how the Draws page reaches the draw views without knowing their class. A view is
+// an object that the draws keep (the view set of the main window); a sheet shows it through a widget
+// made for the sheet and freed with it, so that the view itself outlives its sheets. The program
+// plugs the draw views of the views library in here; tests and a window without them use
+// placeholder views that only name their draw.
 #pragma once
 
 #include "model/draws/draw.h"
 
-#include <QLabel>
+#include <QObject>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
 namespace orvane {
 
-class TDraw;
 class TMatch;
 
 struct TDrawViewHooks {
-    // A new view of the draw, registered with the draw (TDraw::RegisterView).
-    std::function<QWidget*(TDraw& Draw)> MakeView;
-    // The draw a view shows (none once its draw is gone).
-    std::function<TDraw*(QWidget* View)> DrawOf;
-    // The sheet caption of a view.
-    std::function<QString(QWidget* View)> TabName;
+    // The draw's views in order (made when the draw has none yet).
+    std::function<std::vector<QObject*>(TDraw& Draw)> ViewsOf;
+    // A widget that shows the view on a sheet; the sheet frees it, never the view.
+    std::function<QWidget*(QObject* View)> MakeSheet;
+    // The draw a view shows (none once the draw is gone), and its sheet caption.
+    std::function<TDraw*(QObject* View)> DrawOf;
+    std::function<QString(QObject* View)> TabName;
     // Selects the match when the view shows it; true when it did.
-    std::function<bool(QWidget* View, TMatch* Match)> SelectMatch;
-    // Whether the view shows the match.
-    std::function<bool(QWidget* View, TMatch* Match)> IsMatchVisible;
+    std::function<bool(QObject* View, TMatch* Match)> SelectMatch;
+    std::function<bool(QObject* View, TMatch* Match)> IsMatchVisible;
 };
 
-// The hooks of the placeholder views.
-TDrawViewHooks PlaceholderDrawViewHooks();
-
-// A view that names its draw; it stands where the draw view will be.
-class TDrawViewPlaceholder : public QLabel, public TDrawObserver {
+// A view that only names its draw; the page's store owns it.
+class TDrawViewPlaceholder : public QObject, public TDrawObserver {
     Q_OBJECT
 public:
-    explicit TDrawViewPlaceholder(TDraw& Draw);
-    ~TDrawViewPlaceholder() override;
+    TDrawViewPlaceholder(TDraw& Draw, QObject* Owner);
     TDraw* Draw() const { return FDraw; }
     TMatch* SelectedMatch() const { return FSelected; }
     bool SelectMatch(TMatch* Match);
@@ -50,5 +47,8 @@ private:
     TDraw* FDraw;
     TMatch* FSelected = nullptr;
 };
+
+// The hooks of placeholder views owned by Store.
+TDrawViewHooks PlaceholderDrawViewHooks(QObject* Store);
 
 }  // namespace orvane

@@ -5,37 +5,19 @@
 #include "lists/event_list_model.h"
 #include "model/core/tournament.h"
 
-#include <QItemSelectionModel>
 #include <QLabel>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orvane {
 
-namespace {
-
-// The views of a draw, made once through the hooks when it has none.
-std::vector<QWidget*> ViewsOf(TDraw& Draw, const TDrawViewHooks& Hooks, QWidget* Store) {
-    std::vector<QWidget*> views;
-    for (QObject* o : Draw.OrvaneDraws())
-        if (auto* w = qobject_cast<QWidget*>(o))
-            views.push_back(w);
-    if (views.empty() && Hooks.MakeView)
-        if (QWidget* view = Hooks.MakeView(Draw)) {
-            view->setParent(Store);
-            view->hide();
-            Draw.RegisterView(view);
-            views.push_back(view);
-        }
-    return views;
-}
-
-}  // namespace
-
 TDrawsPage::TDrawsPage(TTournament& Tournament, QWidget* Parent)
-    : TEventPage(Tournament, QStringLiteral("lvEvent"), Parent), FHooks(PlaceholderDrawViewHooks()) {
+    : TEventPage(Tournament, QStringLiteral("lvEvent"), Parent) {
+    FViewStore = new QObject(this);
+    FViewStore->setObjectName(QStringLiteral("DrawViewStore"));
+    FHooks = PlaceholderDrawViewHooks(FViewStore);
     FDrawTabs = new QTabWidget;
     FDrawTabs->setObjectName(QStringLiteral("pgDraw"));
     connect(FDrawTabs, &QTabWidget::currentChanged, this, [this](int Index) {
@@ -46,30 +28,31 @@ TDrawsPage::TDrawsPage(TTournament& Tournament, QWidget* Parent)
     });
     // A click on the tabs gives the focus to the view of the sheet.
     connect(FDrawTabs->tabBar(), &QTabBar::tabBarClicked, this, [this](int) {
-        if (QWidget* view = CurrentDrawView())
-            view->setFocus();
+        if (QWidget* sheet = FDrawTabs->currentWidget())
+            sheet->setFocus();
     });
-    FViewStore = new QWidget(this);
-    FViewStore->setObjectName(QStringLiteral("DrawViewStore"));
-    FViewStore->hide();
     AddContent(FDrawTabs);
 }
 
 TDrawsPage::~TDrawsPage() { RemoveSheets(); }
 
-std::vector<QWidget*> TDrawsPage::ViewsOfDraw(TDraw& Draw) { return ViewsOf(Draw, FHooks, FViewStore); }
+std::vector<QObject*> TDrawsPage::ViewsOfDraw(TDraw& Draw) {
+    return FHooks.ViewsOf ? FHooks.ViewsOf(Draw) : Draw.OrvaneDraws();
+}
+
+bool TDrawsPage::ShowsDraw(const TDraw* Draw) const {
+    for (QObject* view : FSheetViews)
+        if (Draw && FHooks.DrawOf && FHooks.DrawOf(view) == Draw)
+            return true;
+    return false;
+}
 
 void TDrawsPage::RemoveSheets() {
     FSelecting = true;
+    FSheetViews.clear();
     while (FDrawTabs->count() > 0) {
         QWidget* sheet = FDrawTabs->widget(0);
         FDrawTabs->removeTab(0);
-        // The views belong to the store, not to the sheet.
-        for (QWidget* child : sheet->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (child->property("drawView").toBool()) {
-                child->hide();
-                child->setParent(FViewStore);
-            }
         delete sheet;
     }
     FSelecting = false;
@@ -84,15 +67,12 @@ void TDrawsPage::ShowDraws() {
     FSelecting = true;
     event->Draws().Sort();
     for (TDraw* draw : event->Draws())
-        for (QWidget* view : ViewsOf(*draw, FHooks, FViewStore)) {
-            auto* sheet = new QWidget;
-            auto* layout = new QVBoxLayout(sheet);
-            layout->setContentsMargins(0, 0, 0, 0);
-            view->setProperty("drawView", true);
-            view->setParent(sheet);
-            layout->addWidget(view);
-            view->show();
+        for (QObject* view : ViewsOfDraw(*draw)) {
+            QWidget* sheet = FHooks.MakeSheet ? FHooks.MakeSheet(view) : nullptr;
+            if (!sheet)
+                continue;
             QString caption = FHooks.TabName ? FHooks.TabName(view) : draw->Name();
+            FSheetViews.push_back(view);
             FDrawTabs->addTab(sheet, caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
         }
     if (event->LastVisibleDraw >= 0 && event->LastVisibleDraw < FDrawTabs->count())
@@ -107,33 +87,23 @@ void TDrawsPage::ShowDraws() {
     FDrawTabs->show();
 }
 
-QWidget* TDrawsPage::CurrentDrawView() const {
-    QWidget* sheet = FDrawTabs->currentWidget();
-    if (!sheet)
-        return nullptr;
-    for (QWidget* child : sheet->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (child->property("drawView").toBool())
-            return child;
-    return nullptr;
+QObject* TDrawsPage::CurrentDrawView() const {
+    const int tab = FDrawTabs->currentIndex();
+    return tab >= 0 && tab < static_cast<int>(FSheetViews.size()) ? FSheetViews[static_cast<size_t>(tab)] : nullptr;
 }
 
 bool TDrawsPage::SelectMatchInViews(TMatch* Match) {
-    if (!Match || !Match->Draw())
+    if (!Match || !Match->Draw() || !FHooks.SelectMatch)
         return false;
     const std::vector<QObject*> views = Match->Draw()->OrvaneDraws();
-    for (int tab = 0; tab < FDrawTabs->count(); ++tab) {
-        QWidget* sheet = FDrawTabs->widget(tab);
-        for (QObject* o : views) {
-            auto* view = qobject_cast<QWidget*>(o);
-            if (!view || view->parentWidget() != sheet)
-                continue;
-            if (FHooks.SelectMatch && FHooks.SelectMatch(view, Match)) {
-                FDrawTabs->setCurrentIndex(tab);
-                if (view->focusPolicy() != Qt::NoFocus)
-                    view->setFocus();
-                return true;
-            }
-        }
+    for (size_t tab = 0; tab < FSheetViews.size(); ++tab) {
+        QObject* view = FSheetViews[tab];
+        if (std::find(views.begin(), views.end(), view) == views.end() || !FHooks.SelectMatch(view, Match))
+            continue;
+        FDrawTabs->setCurrentIndex(static_cast<int>(tab));
+        if (QWidget* sheet = FDrawTabs->widget(static_cast<int>(tab)); sheet && sheet->focusPolicy() != Qt::NoFocus)
+            sheet->setFocus();
+        return true;
     }
     return false;
 }
@@ -143,7 +113,7 @@ void TDrawsPage::Clear() {
     FSelecting = true;
     FEventModel->Clear();
     FSelecting = false;
-    qDeleteAll(FViewStore->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    qDeleteAll(FViewStore->children());
 }
 
 }  // namespace orvane

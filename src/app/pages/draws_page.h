@@ -1,6 +1,5 @@
 // The Draws page: the events on the left and one sheet per draw view of the selected event's draws.
-// The views belong to the page's store, never to a sheet: when the sheets go, the views are taken off
-// them first.
+// A sheet shows its view through a widget of its own: freeing the sheets never frees a view.
 #pragma once
 
 #include "app/pages/draw_view_hooks.h"
@@ -29,29 +28,32 @@ public:
     ~TDrawsPage() override;
 
     QTabWidget* DrawTabs() const { return FDrawTabs; }
-    // Where the views live while no sheet shows them.
-    QWidget* ViewStore() const { return FViewStore; }
+    // The owner of the placeholder views.
+    QObject* ViewStore() const { return FViewStore; }
     void SetHooks(TDrawViewHooks Hooks) { FHooks = std::move(Hooks); }
     const TDrawViewHooks& Hooks() const { return FHooks; }
 
     // The views of the draw, made through the hooks when it has none yet.
-    std::vector<QWidget*> ViewsOfDraw(TDraw& Draw);
-    // Takes every view off its sheet and frees the sheets.
+    std::vector<QObject*> ViewsOfDraw(TDraw& Draw);
+    // Whether a sheet shows one of the draw's views.
+    bool ShowsDraw(const TDraw* Draw) const;
+    // Frees the sheets (never the views).
     void RemoveSheets();
     // One sheet per view of the selected event's draws ("No draws" without any).
     void ShowDraws();
     // The view on the active sheet; none when no view sits on it.
-    QWidget* CurrentDrawView() const;
+    QObject* CurrentDrawView() const;
     // Makes the first view of the match's draw that selects it current; false when none did. The
     // match's event must be the selected one.
     bool SelectMatchInViews(TMatch* Match);
-    // Frees every view (the tournament closes).
+    // Frees the sheets and the placeholder views (the tournament closes).
     void Clear();
 
 private:
     TDrawViewHooks FHooks;
     QTabWidget* FDrawTabs;
-    QWidget* FViewStore;
+    QObject* FViewStore;
+    std::vector<QObject*> FSheetViews;  // the view of each sheet
 };
 
 }  // namespace orvane
