@@ -164,6 +164,16 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("ReportOverview"), QStringLiteral("ReportDrawStandings"),
         QStringLiteral("ReportTeamMatches"), QStringLiteral("ReportTeams"), QStringLiteral("ReportPlayers"),
         QStringLiteral("ReportRoundRobinOverview"),
+        // The Team, Player, Official and entry commands; those that open a dialog stay disabled
+        // until their dialog exists.
+        QStringLiteral("TeamAdd"), QStringLiteral("TeamDelete"), QStringLiteral("TeamProperties"),
+        QStringLiteral("TeamShowMatches"), QStringLiteral("TeamfindInDraw"), QStringLiteral("TeamFindInEntryList"),
+        QStringLiteral("FindPlayerInDraw"), QStringLiteral("PlayerMatches"), QStringLiteral("PlayerAdd"),
+        QStringLiteral("PlayerDelete"), QStringLiteral("PlayerProperties"), QStringLiteral("OfficialAdd"),
+        QStringLiteral("OfficialDelete"), QStringLiteral("OfficialProperties"), QStringLiteral("OfficialShowMatches"),
+        QStringLiteral("OfficialMatches"), QStringLiteral("EntryLVProperties"),
+        // The match lists' commands: the draw of a match, and its properties once the match dialog exists.
+        QStringLiteral("MatchShowInDraw"), QStringLiteral("MatchPropertiesLV"),
     };
     return built.contains(Name);
 }
