@@ -71,6 +71,7 @@ TEST_F(Wizards, TheBackupWizardProposesANameAndWritesAVerifiedBackup) {
     wizard.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Backup Wizard"));
+    EXPECT_FALSE(wizard.pixmap(QWizard::LogoPixmap).isNull());
     EXPECT_EQ(wizard.edFileName->text(), Cup);
     EXPECT_TRUE(wizard.edBackup->text().startsWith(Config.FBackupFolder + QStringLiteral("/Backup of Spring Cup 2-")))
         << wizard.edBackup->text().toStdString();

@@ -48,7 +48,7 @@ void SetUpWizard(QWizard& Wizard, const QString& Caption, const QString& Picture
         image = QImage();
     }
     if (!image.isNull())
-        Wizard.setPixmap(QWizard::LogoPixmap, QPixmap::fromImage(image.scaledToHeight(48, Qt::SmoothTransformation)));
+        Wizard.setPixmap(QWizard::LogoPixmap, QPixmap::fromImage(image.height() > 64 ? image.scaledToHeight(64, Qt::SmoothTransformation) : image));
     THTMLHelp::SetHelpContext(&Wizard, HelpContext);
     THTMLHelp::InstallF1(&Wizard);
     QObject::connect(&Wizard, &QWizard::helpRequested, &Wizard, [HelpContext] { HTMLHelp().ShowContext(HelpContext); });
