@@ -4,7 +4,7 @@
 // service. The pages' lists and commands are filled in by their own parts of the program.
 #pragma once
 
-#include "app/controls/flag_images.h"
+#include "controls/flag_images.h"
 #include "shell/action_table.h"
 
 #include <QHash>
