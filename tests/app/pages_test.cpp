@@ -1,6 +1,6 @@
 // The main window's pages on a real tournament file: the lists, their commands and what reaches
 // the file, and a picture of every page under the build folder.
-#include "app/controls/orvane_listview.h"
+#include "controls/orvane_listview.h"
 #include "app/main/main_window.h"
 #include "app/main/people_commands.h"
 #include "app/pages/draws_page.h"

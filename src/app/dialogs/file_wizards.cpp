@@ -1,6 +1,6 @@
 #include "app/dialogs/file_wizards.h"
 
-#include "app/controls/busy_cursor.h"
+#include "controls/busy_cursor.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
 #include "archive/system_files.h"

@@ -5,7 +5,7 @@
 // commands are TPeopleCommands, and every dialog they open comes from the dialog factory.
 #pragma once
 
-#include "app/controls/flag_images.h"
+#include "controls/flag_images.h"
 #include "shell/action_table.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "app/main/people_commands.h"
 
-#include "app/controls/orvane_listview.h"
+#include "controls/orvane_listview.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/main/dialog_factory.h"
 #include "app/pages/draws_page.h"

@@ -1,6 +1,6 @@
 #include "app/pages/event_page.h"
 
-#include "app/controls/orvane_listview.h"
+#include "controls/orvane_listview.h"
 #include "app/pages/page_list.h"
 #include "lists/event_list_model.h"
 

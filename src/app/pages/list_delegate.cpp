@@ -1,8 +1,8 @@
 #include "app/pages/list_delegate.h"
 
-#include "app/controls/flag_images.h"
-#include "app/controls/icon_registry.h"
-#include "app/controls/orvane_listview.h"
+#include "controls/flag_images.h"
+#include "controls/icon_registry.h"
+#include "controls/orvane_listview.h"
 #include "lists/list_column.h"
 
 #include <QApplication>

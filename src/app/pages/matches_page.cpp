@@ -1,8 +1,8 @@
 #include "app/pages/matches_page.h"
 
-#include "app/controls/icon_registry.h"
-#include "app/controls/orvane_combo_box.h"
-#include "app/controls/orvane_listview.h"
+#include "controls/icon_registry.h"
+#include "controls/orvane_combo_box.h"
+#include "controls/orvane_listview.h"
 #include "app/pages/page_list.h"
 #include "lists/match_list_model.h"
 #include "lists/row_search.h"

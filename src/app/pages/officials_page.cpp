@@ -1,6 +1,6 @@
 #include "app/pages/officials_page.h"
 
-#include "app/controls/orvane_listview.h"
+#include "controls/orvane_listview.h"
 #include "app/pages/page_list.h"
 
 #include <QVBoxLayout>

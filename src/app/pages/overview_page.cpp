@@ -1,8 +1,8 @@
 #include "app/pages/overview_page.h"
 
-#include "app/controls/icon_registry.h"
-#include "app/controls/orvane_combo_box.h"
-#include "app/controls/orvane_listview.h"
+#include "controls/icon_registry.h"
+#include "controls/orvane_combo_box.h"
+#include "controls/orvane_listview.h"
 #include "archive/ui/system_bitmap.h"
 #include "lists/event_list_model.h"
 #include "model/core/tournament.h"

@@ -1,6 +1,6 @@
 #include "app/pages/page_list.h"
 
-#include "app/controls/orvane_listview.h"
+#include "controls/orvane_listview.h"
 #include "app/pages/list_delegate.h"
 
 #include <QContextMenuEvent>

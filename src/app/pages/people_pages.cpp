@@ -1,7 +1,7 @@
 #include "app/pages/people_pages.h"
 
-#include "app/controls/lv_search_edit.h"
-#include "app/controls/orvane_listview.h"
+#include "controls/lv_search_edit.h"
+#include "controls/orvane_listview.h"
 #include "app/pages/page_list.h"
 #include "model/core/tournament.h"
 

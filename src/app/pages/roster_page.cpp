@@ -1,7 +1,7 @@
 #include "app/pages/roster_page.h"
 
-#include "app/controls/icon_registry.h"
-#include "app/controls/orvane_listview.h"
+#include "controls/icon_registry.h"
+#include "controls/orvane_listview.h"
 #include "app/pages/page_list.h"
 #include "lists/entry_list_model.h"
 #include "lists/entry_moves.h"

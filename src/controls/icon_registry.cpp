@@ -1,4 +1,4 @@
-#include "app/controls/icon_registry.h"
+#include "controls/icon_registry.h"
 
 #include <QDir>
 #include <QHash>
