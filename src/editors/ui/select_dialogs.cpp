@@ -195,8 +195,10 @@ void TfrmFindPlayerInDraw::AddDraw(const QString& Caption, TMatch* Match_) {
 }
 
 bool TfrmFindPlayerInDraw::Choose() {
-    Match = SelectedRecord<TMatch>(lvDraws);
-    return Match != nullptr;
+    QTreeWidgetItem* Row = SelectedRow(lvDraws);
+    Match = RowRecord<TMatch>(Row);
+    ChosenRow = Row ? lvDraws->indexOfTopLevelItem(Row) : -1;
+    return Row != nullptr;
 }
 
 TfrmFindPlayerInEntryLists::TfrmFindPlayerInEntryLists(QWidget* Parent, TEditorPrompts Prompts_)
@@ -205,9 +207,13 @@ TfrmFindPlayerInEntryLists::TfrmFindPlayerInEntryLists(QWidget* Parent, TEditorP
     Body->addWidget(lvEntryLists);
     Connect(lvEntryLists);
     connect(lvEntryLists, &QTreeWidget::itemSelectionChanged, this, [this] {
-        StageEntry = SelectedRecord<TStageEntry>(lvEntryLists);
-        if (!StageEntry)
+        QTreeWidgetItem* Row = SelectedRow(lvEntryLists);
+        StageEntry = RowRecord<TStageEntry>(Row);
+        ChosenRow = Row ? lvEntryLists->indexOfTopLevelItem(Row) : -1;
+        if (!Row) {
+            StageEntry = nullptr;
             Entry = nullptr;
+        }
     });
 }
 
@@ -219,7 +225,7 @@ void TfrmFindPlayerInEntryLists::AddStageEntry(const QString& Event, const QStri
     }
 }
 
-bool TfrmFindPlayerInEntryLists::Choose() { return StageEntry != nullptr || Entry != nullptr; }
+bool TfrmFindPlayerInEntryLists::Choose() { return StageEntry != nullptr || Entry != nullptr || ChosenRow >= 0; }
 
 // --- The entry for a draw position ------------------------------------------------------------------
 

@@ -123,6 +123,7 @@ public:
     void AddDraw(const QString& Caption, TMatch* Match);
     QTreeWidget* lvDraws = nullptr;
     TMatch* Match = nullptr;
+    int ChosenRow = -1;  // the chosen row in the order the rows were added
 
 protected:
     QTreeWidget* SearchedList() const override { return lvDraws; }
@@ -139,6 +140,7 @@ public:
     QTreeWidget* lvEntryLists = nullptr;
     TStageEntry* StageEntry = nullptr;
     TEntry* Entry = nullptr;
+    int ChosenRow = -1;  // the selected row in the order the rows were added
 
 protected:
     QTreeWidget* SearchedList() const override { return lvEntryLists; }

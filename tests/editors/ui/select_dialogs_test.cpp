@@ -1,9 +1,12 @@
+#include "editors/ui/editor_dialogs.h"
 #include "editors/ui/select_dialogs.h"
 #include "editors/ui/select_people_dialog.h"
 #include "dialog_test_support.h"
 #include "selection_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,6 +185,33 @@ TEST_F(SelectDialogs, SelectEntryFromAllEntriesTakesAReserveIntoTheDrawsStage) {
     EXPECT_EQ(d.Entry, waiting);
     EXPECT_EQ(d.Link, nullptr);
     EXPECT_EQ(held->Stage(), Draw->Stage());
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// Clicks OK of the modal dialog that is about to open.
+void ClickOKOfNextDialog() {
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            for (auto* b : d->findChildren<QPushButton*>())
+                if (b->text() == "OK")
+                    b->click();
+    });
+}
+
+TEST(EditorDialogs, TheFindersGiveTheChosenRowOfTheCallersItems) {
+    int chosen = 1;
+    ClickOKOfNextDialog();
+    EXPECT_TRUE(ExecFindPlayerInEntryLists({{"Open", "Main Draw"}, {"Open", "Qualifying"}}, chosen, nullptr));
+    EXPECT_EQ(chosen, 1);
+    chosen = 0;
+    ClickOKOfNextDialog();
+    EXPECT_TRUE(ExecFindPlayerInDraw({{"Main", ""}, {"Plate", ""}}, chosen, nullptr));
+    EXPECT_EQ(chosen, 0);
 }
 
 }  // namespace
