@@ -32,16 +32,7 @@ QString TOrvaneDraw::ColumnTitle(int aCol, int NumCols, const TDraw* Draw, TOrva
     QString title;
     const int type = Draw ? Draw->DrawType() : 0;
     if (type == 1 || type == 3 || type == 5) {
-        if (aCol == NumCols)
-            title = QStringLiteral("Winner");
-        else if (aCol == NumCols - 1)
-            title = QStringLiteral("Final");
-        else if (aCol == NumCols - 2)
-            title = QStringLiteral("Semifinals");
-        else if (aCol == NumCols - 3)
-            title = QStringLiteral("Quarterfinals");
-        else
-            title = RoundTitle(aCol);
+        title = KnockoutTitle(aCol, NumCols);
     } else if (type == 6) {
         if (aCol == NumCols)
             title = StageOfType(Draw, 2, 4) ? QStringLiteral("Qualifiers") : QStringLiteral("Winners");
@@ -409,20 +400,9 @@ void TOrvaneDraw::DrawColumnsOfLines(int Size, const std::vector<TLineColumn>& c
         FrameBottom(number);
     }
     for (int col = 1; col <= last; ++col) {
-        QString title;
-        if (col == last)
-            title = QStringLiteral("Winner");
-        else if (col == last - 1)
-            title = QStringLiteral("Final");
-        else if (col == last - 2)
-            title = QStringLiteral("Semifinals");
-        else if (col == last - 3)
-            title = QStringLiteral("Quarterfinals");
-        else
-            title = RoundTitle(col);
         TOrvaneTableCell* cell = GetCell(col, 0);
         TOrvaneTableCellItem* item = AddItem(cell, 0);
-        item->Text = title;
+        item->Text = KnockoutTitle(col, last);
         item->FontBold = true;
         FrameBottom(cell);
         const TLineColumn& c = columns[static_cast<std::size_t>(col - 1)];
