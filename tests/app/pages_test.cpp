@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 using namespace orvane;
 using test_support::TPagesFileFacts;
@@ -312,6 +313,26 @@ TEST_F(Pages, MovingEntriesBetweenStagesReachesTheFile) {
                                        .arg(first->Caption(false)));
     Reopen();
     EXPECT_EQ(Event(QStringLiteral("Boys U12"))->Stages().Get(0)->StageEntries().Count(), 5);
+}
+
+TEST_F(Pages, TheStartPageDrawsItsPicturesAndFetchesNothingFromOutside) {
+    TStartPageBrowser* page = Window->OverviewPage()->StartPage();
+    const QImage tile = page->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("stat:teams"))).value<QImage>();
+    EXPECT_EQ(tile.size(), QSize(150, 70));
+    const QImage ring =
+        page->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("donut:matchescompleted"))).value<QImage>();
+    EXPECT_EQ(ring.size(), QSize(150, 150));
+    for (const char* address : {"http://example.org/x.png", "https://example.org/x.png", "file:///etc/passwd"})
+        EXPECT_FALSE(page->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(address))).isValid())
+            << address;
+    const TStartPageCounts counts = StartPageCountsOf(Window->Tournament());
+    EXPECT_EQ(counts.Teams, TPagesFileFacts::Teams);
+    EXPECT_EQ(counts.Completed, 1);
+    // The links open the pages.
+    Window->StartPageLink(QStringLiteral("Roster"));
+    EXPECT_EQ(Window->ActivePage(), 5);
+    Window->StartPageLink(QStringLiteral("events"));
+    EXPECT_EQ(Factory.Calls, QStringList{QStringLiteral("TournamentProperties 2")});
 }
 
 TEST_F(Pages, EveryPageGetsAPicture) {

@@ -8,6 +8,7 @@
 #include "app/pages/people_pages.h"
 #include "app/pages/roster_page.h"
 #include "lists/entry_list_model.h"
+#include "lists/event_list_model.h"
 #include "model/core/tournament.h"
 #include "shell/tournament_file_service.h"
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
 class QMenu;
 
 namespace orvane {
