@@ -162,7 +162,8 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("ReportFinalPositions"), QStringLiteral("ReportDrawList"), QStringLiteral("ReportOfficials"),
         QStringLiteral("ReportPayments"), QStringLiteral("ReportFirstMatch"), QStringLiteral("ReportMatchNotes"),
         QStringLiteral("ReportOverview"), QStringLiteral("ReportDrawStandings"),
-        QStringLiteral("ReportTeamMatches"),
+        QStringLiteral("ReportTeamMatches"), QStringLiteral("ReportTeams"), QStringLiteral("ReportPlayers"),
+        QStringLiteral("ReportRoundRobinOverview"),
     };
     return built.contains(Name);
 }

@@ -401,7 +401,7 @@ void TfrmMain::ConnectCommands() {
     });
     on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
-    ConnectReportCommands(this, *FTournament, FService, [this](const QString& Name) { return FActions.value(Name); });
+    ConnectReportCommands(this, *FTournament, FService, FConfig, [this](const QString& Name) { return FActions.value(Name); });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
         FMatchSearchBar->setVisible(Checked);
         if (FConfig.ShowMatchSearch == Checked)
