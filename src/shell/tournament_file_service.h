@@ -11,6 +11,7 @@
 
 namespace orvane {
 
+class TMessageSink;
 class TTournament;
 
 class ETournamentFileError : public std::runtime_error {
@@ -25,6 +26,12 @@ inline bool TournamentFileWritable(const QFileInfo& Info) {
     // The mode bits; WriteUser says what the current user may do, which is always yes for root.
     constexpr QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return Info.isFile() && Info.isWritable() && (Info.permissions() & anyWrite);
+}
+
+// Whether the program may write into the folder of a tournament file, by the same rule as the file.
+inline bool TournamentFolderWritable(const QFileInfo& Folder) {
+    constexpr QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return Folder.isDir() && Folder.isWritable() && (Folder.permissions() & anyWrite);
 }
 
 class TTournamentFileService {
@@ -43,6 +50,9 @@ public:
     virtual QString OpenFileName() const = 0;
     // Told the progress (0 to 100) of each step while Open reads the file; none by default.
     virtual void SetLoadProgress(std::function<void(int percent)> Handler) { (void)Handler; }
+    // Where Open asks the user what to do with a file it cannot open as it is (and tells what it found
+    // on the way); without one every such question is answered no.
+    virtual void SetMessageSink(TMessageSink* Sink) { (void)Sink; }
 };
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include "shell/tournament_file_store.h"
 
+#include "base/message_sink.h"
 #include "database/data_module.h"
 #include "database/file_upgrade.h"
 #include "database/tournament_settings_loader.h"
@@ -19,6 +20,9 @@ void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament
     if (!TournamentFileWritable(info))
         throw ETournamentFileError(
             QStringLiteral("This file %1 is read-only and cannot be openend.").arg(FileName).toStdString());
+    // The program writes the log of its changes and its upgrade copies beside the file.
+    if (!TournamentFolderWritable(QFileInfo(info.absolutePath())))
+        throw ETournamentFileError(FolderNotWritableMessage(FileName).toStdString());
     // One data module a tournament object; its record events are wired once.
     if (!FDm || FTournament != &Tournament) {
         FDm = std::make_unique<Tdm>(Tournament);
@@ -27,7 +31,7 @@ void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament
     }
     FDm->OnLoadProgress = FLoadProgress;
     try {
-        const int version = UpgradeFile(info.absoluteFilePath(), *FSteps);
+        const int version = UpgradeFile(info.absoluteFilePath(), *FSteps, FSink ? *FSink : NullMessageSink());
         FDm->Open(info.absoluteFilePath());
         FDm->SetTournamentFileVersion(version);
         FDm->ConnectTransactions();
@@ -35,6 +39,9 @@ void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament
         FSettings = LoadTournamentSettings(FDm->Settings(), Tournament);
         FFileVersion = version;
         FOpenFile = info.absoluteFilePath();
+        if (FSink)
+            for (const QString& note : FDm->LoadNotes())
+                FSink->ShowMessage(note, TMessageKind::Warning);
     } catch (const std::exception& e) {
         FDm->Close();
         Tournament.Clear();

@@ -25,6 +25,7 @@ public:
     void StoreTournamentName(const QString& Name) override;
     QString OpenFileName() const override { return FOpenFile; }
     void SetLoadProgress(std::function<void(int percent)> Handler) override;
+    void SetMessageSink(TMessageSink* Sink) override { FSink = Sink; }
 
     // The "Version" the open file had before it was upgraded, 0 when none is open.
     int TournamentFileVersion() const { return FFileVersion; }
@@ -41,6 +42,7 @@ private:
     int FFileVersion = 0;
     TLoadedSettings FSettings;
     std::function<void(int percent)> FLoadProgress;
+    TMessageSink* FSink = nullptr;
 };
 
 }  // namespace orvane
