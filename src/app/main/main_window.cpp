@@ -139,6 +139,9 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
         Factory = FOwnFactory.get();
     }
     FFactory = Factory;
+    // What opening a file asks the user goes through the window's dialogs.
+    if (FService)
+        FService->SetMessageSink(&FDialogs);
 
     CreateActions();
     CreateMenus();
@@ -992,18 +995,21 @@ void TfrmMain::FileNewExecute() {
     OpenFile(file);
     if (!FTournament->Active())
         return;
-    TLocation* location = FTournament->Locations().Add();
-    location->SetName(QStringLiteral("Main Location"));
-    location->Save();
-    LoadLocations();
-    if (!FTournament->TournamentInformation)
-        FTournament->TournamentInformation = FTournament->TournamentInformations().Add();
-    FTournament->TournamentInformation->SetTournamentName(QFileInfo(file).completeBaseName());
-    // Stored at once, so that the file keeps its name even when the properties are not confirmed.
+    // The first writes to the new file: a failure is told and leaves the program closed.
     try {
+        TLocation* location = FTournament->Locations().Add();
+        location->SetName(QStringLiteral("Main Location"));
+        location->Save();
+        LoadLocations();
+        if (!FTournament->TournamentInformation)
+            FTournament->TournamentInformation = FTournament->TournamentInformations().Add();
+        FTournament->TournamentInformation->SetTournamentName(QFileInfo(file).completeBaseName());
+        // Stored at once, so that the file keeps its name even when the properties are not confirmed.
         FService->StoreTournamentName(TournamentName());
     } catch (const std::exception& e) {
+        CloseTournament();
         FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return;
     }
     FConfig.AddRecentFile(TournamentName(), QFileInfo(file).absoluteFilePath());
     FConfig.Save();
