@@ -19,6 +19,7 @@
 //   FOnDragDrop.
 #pragma once
 
+#include "base/text_alignment.h"
 #include "views/table/table_collection.h"
 
 #include <QColor>
@@ -39,12 +40,12 @@ class QPicture;
 
 namespace orvane {
 
-enum THorizontalAlignment { haLeft, haRight, haCenter, haLeftHalf, haRightHalf };
-enum TVerticalAlignment { vaTop, vaBottom, vaCenter, vaTopHalf, vaBottomHalf };
 enum THeaderStatus { hsNotVisible, hsVisible, hsProgress };
 enum TItemAlignment { iaFull, iaTopHalf, iaBottomHalf };
 // Styles of a frame line; psUserStyle on a bottom line draws a row of round dots.
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame, psUserStyle };
+// The Qt pen of a frame style (a row of dots is painted apart).
+Qt::PenStyle QtPenStyle(TPenStyle style);
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TBorderStyle { bsNone, bsSingle };
 enum TPrinterOrientation { poPortrait, poLandscape };
@@ -222,6 +223,8 @@ public:
     virtual void Invalidate() = 0;
     virtual void ScrollBarsChanged() = 0;
     virtual void WindowStyleChanged() = 0;  // ScrollBars or BorderStyle changed
+    // The table is being freed while the window still shows it (a window that does not own its table).
+    virtual void TableGone() {}
 };
 
 class TCustomOrvaneTable {
@@ -333,6 +336,9 @@ public:
     // Attaches the window that shows the table (nullptr detaches); scrollBarExtent is the width of a
     // vertical and the height of a horizontal scroll bar.
     void AttachHost(TOrvaneTableHost* host, int scrollBarExtent);
+    // Tells the window, when there is one, that the table goes away, and detaches it. A table shown
+    // by a window that does not own it calls this when it is freed.
+    void DetachFromHost();
     bool HasWindow() const { return FHost != nullptr; }
     bool Showing() const { return FShowing; }
     void SetShowing(bool value);

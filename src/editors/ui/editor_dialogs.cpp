@@ -1,0 +1,78 @@
+#include "editors/ui/editor_dialogs.h"
+
+#include "editors/ui/entry_properties_dialog.h"
+#include "editors/ui/match_properties_dialog.h"
+#include "editors/ui/select_dialogs.h"
+#include "model/core/tournament.h"
+
+#include <QTreeWidget>
+
+namespace orvane {
+
+bool ExecMatchProperties(TTournament& Tournament, TMatch& Match, bool AutoCompleteScore, QWidget* Parent,
+                         const TEditorPrompts& Prompts) {
+    if (Match.ForwardBye())
+        return false;
+    TfrmMatchProperties Dialog(Tournament, AutoCompleteScore, Parent, Prompts);
+    Dialog.SetMatch(&Match);
+    return Dialog.exec() == QDialog::Accepted;
+}
+
+bool ExecEntryProperties(TEntry& Entry, QWidget* Parent, const TEditorPrompts& Prompts) {
+    TfrmEntryProperties Dialog(Parent, Prompts);
+    Dialog.SetEntry(&Entry);
+    return Dialog.exec() == QDialog::Accepted;
+}
+
+bool ExecStageEntryProperties(TStageEntry& StageEntry, QWidget* Parent, const TEditorPrompts& Prompts) {
+    TfrmEntryProperties Dialog(Parent, Prompts);
+    Dialog.SetStageEntry(&StageEntry);
+    return Dialog.exec() == QDialog::Accepted;
+}
+
+bool ExecSelectTeam(TTournament& Tournament, const QString& Caption, TPlayer*& Team, QWidget* Parent,
+                    const TEditorPrompts& Prompts) {
+    TfrmSelectTeam Dialog(Tournament, Parent, Prompts);
+    if (!Caption.isEmpty())
+        Dialog.setWindowTitle(Caption);
+    if (Dialog.exec() != QDialog::Accepted || !Dialog.Player)
+        return false;
+    Team = Dialog.Player;
+    return true;
+}
+
+bool ExecSelectOfficial(TTournament& Tournament, TOfficial*& Official, QWidget* Parent, const TEditorPrompts& Prompts) {
+    TfrmSelectOfficial Dialog(Tournament, Parent, Prompts);
+    if (Dialog.exec() != QDialog::Accepted || !Dialog.Official)
+        return false;
+    Official = Dialog.Official;
+    return true;
+}
+
+bool ExecFindPlayerInDraw(const std::vector<TFinderRow>& Rows, int& Chosen, QWidget* Parent,
+                          const TEditorPrompts& Prompts) {
+    TfrmFindPlayerInDraw Dialog(Parent, Prompts);
+    for (const TFinderRow& r : Rows)
+        Dialog.AddDraw(r.Caption, nullptr);
+    if (Chosen >= 0 && Chosen < Dialog.lvDraws->topLevelItemCount())
+        Dialog.lvDraws->setCurrentItem(Dialog.lvDraws->topLevelItem(Chosen));
+    if (Dialog.exec() != QDialog::Accepted || Dialog.ChosenRow < 0)
+        return false;
+    Chosen = Dialog.ChosenRow;
+    return true;
+}
+
+bool ExecFindPlayerInEntryLists(const std::vector<TFinderRow>& Rows, int& Chosen, QWidget* Parent,
+                                const TEditorPrompts& Prompts) {
+    TfrmFindPlayerInEntryLists Dialog(Parent, Prompts);
+    for (const TFinderRow& r : Rows)
+        Dialog.AddStageEntry(r.Caption, r.Detail, nullptr);
+    if (Chosen >= 0 && Chosen < Dialog.lvEntryLists->topLevelItemCount())
+        Dialog.lvEntryLists->setCurrentItem(Dialog.lvEntryLists->topLevelItem(Chosen));
+    if (Dialog.exec() != QDialog::Accepted || Dialog.ChosenRow < 0)
+        return false;
+    Chosen = Dialog.ChosenRow;
+    return true;
+}
+
+}  // namespace orvane

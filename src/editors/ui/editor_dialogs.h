@@ -1,0 +1,43 @@
+// The dialogs of this library as the main window's dialog factory opens them: each shows its dialog
+// modally for the records given and says whether the user confirmed. The dialogs store what they
+// edit themselves; the caller refreshes its lists and views afterwards.
+#pragma once
+
+#include "editors/ui/editor_prompts.h"
+#include "model/core/record_kinds.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QWidget;
+
+namespace orvane {
+
+// The match dialog, unless the match is decided by a bye (which is then carried on through the draw
+// instead). AutoCompleteScore is the tournament's "AutoCompleteScore" setting (default true).
+bool ExecMatchProperties(TTournament& Tournament, TMatch& Match, bool AutoCompleteScore, QWidget* Parent,
+                         const TEditorPrompts& Prompts = TEditorPrompts::MessageBoxes());
+// The entry dialog for an entry, or for an entry through one of its stage entries.
+bool ExecEntryProperties(TEntry& Entry, QWidget* Parent, const TEditorPrompts& Prompts = TEditorPrompts::MessageBoxes());
+bool ExecStageEntryProperties(TStageEntry& StageEntry, QWidget* Parent,
+                              const TEditorPrompts& Prompts = TEditorPrompts::MessageBoxes());
+
+// "Select Team" with every team and the event of its first entry (Caption may rename the window).
+bool ExecSelectTeam(TTournament& Tournament, const QString& Caption, TPlayer*& Team, QWidget* Parent,
+                    const TEditorPrompts& Prompts = TEditorPrompts::MessageBoxes());
+bool ExecSelectOfficial(TTournament& Tournament, TOfficial*& Official, QWidget* Parent,
+                        const TEditorPrompts& Prompts = TEditorPrompts::MessageBoxes());
+
+// A row of the finders "Select Draw" (one column) and "Select Entrylist" (event and stage).
+struct TFinderRow {
+    QString Caption, Detail;
+};
+// Chosen comes in as the row selected first and goes out as the row chosen.
+bool ExecFindPlayerInDraw(const std::vector<TFinderRow>& Rows, int& Chosen, QWidget* Parent,
+                          const TEditorPrompts& Prompts = TEditorPrompts::MessageBoxes());
+bool ExecFindPlayerInEntryLists(const std::vector<TFinderRow>& Rows, int& Chosen, QWidget* Parent,
+                                const TEditorPrompts& Prompts = TEditorPrompts::MessageBoxes());
+
+}  // namespace orvane

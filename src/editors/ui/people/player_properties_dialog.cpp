@@ -1,0 +1,201 @@
+#include "editors/ui/people/player_properties_dialog.h"
+
+#include "base/message_sink.h"
+#include "editors/people/record_navigator.h"
+#include "editors/ui/people/record_combos.h"
+#include "editors/ui/people/team_player_properties_dialog.h"
+#include "model/core/tournament.h"
+#include "model/people/player.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace orvane::editors {
+
+TfrmPlayerProperties::TfrmPlayerProperties(TTournament& tournament, TMessageSink& messages, QWidget* parent)
+    : TPropertiesFrame(QStringLiteral("Player Properties"), messages, true, parent), FTournament(tournament) {
+    QWidget* general = AddPage(QStringLiteral("General"));
+    auto* form = static_cast<QFormLayout*>(general->layout());
+    edtName = new QLineEdit(general);
+    edtFirstname = new QLineEdit(general);
+    edtMiddlename = new QLineEdit(general);
+    edtMemberID = new QLineEdit(general);
+    cbGender = new QComboBox(general);
+    cbGender->addItems({QStringLiteral("<None>"), QStringLiteral("Male"), QStringLiteral("Female")});
+    edtDOB = new QLineEdit(general);
+    cbClub = new QComboBox(general);
+    cbCountry = new QComboBox(general);
+    edtEmail = new QLineEdit(general);
+    edtMobile = new QLineEdit(general);
+    form->addRow(QStringLiteral("Name:"), edtName);
+    form->addRow(QStringLiteral("First Name:"), edtFirstname);
+    form->addRow(QStringLiteral("Middle Name:"), edtMiddlename);
+    form->addRow(QStringLiteral("Member ID:"), edtMemberID);
+    form->addRow(QStringLiteral("Gender:"), cbGender);
+    form->addRow(QStringLiteral("Date of Birth:"), edtDOB);
+    form->addRow(QStringLiteral("Club:"), cbClub);
+    form->addRow(QStringLiteral("Country:"), cbCountry);
+    form->addRow(QStringLiteral("E-mail:"), edtEmail);
+    form->addRow(QStringLiteral("Mobile:"), edtMobile);
+    FillClubCombo(cbClub, tournament);
+    FillCountryCombo(cbCountry, tournament);
+
+    auto* teams = new QWidget(Pages);
+    auto* teamsLayout = new QHBoxLayout(teams);
+    lvTeam = new QTreeWidget(teams);
+    lvTeam->setHeaderLabels({QStringLiteral("Team")});
+    lvTeam->setRootIsDecorated(false);
+    teamsLayout->addWidget(lvTeam);
+    auto* buttons = new QVBoxLayout;
+    btnAddTeam = new QPushButton(QStringLiteral("Add"), teams);
+    btnRemoveTeam = new QPushButton(QStringLiteral("Remove"), teams);
+    btnTeamProperties = new QPushButton(QStringLiteral("Properties"), teams);
+    for (QPushButton* b : {btnAddTeam, btnRemoveTeam, btnTeamProperties}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    teamsLayout->addLayout(buttons);
+    Pages->addTab(teams, QStringLiteral("Teams"));
+    Pages->setCurrentIndex(0);
+
+    connect(btnAddTeam, &QPushButton::clicked, this, &TfrmPlayerProperties::AddTeam);
+    connect(btnRemoveTeam, &QPushButton::clicked, this, &TfrmPlayerProperties::RemoveTeam);
+    connect(btnTeamProperties, &QPushButton::clicked, this, &TfrmPlayerProperties::TeamProperties);
+    connect(lvTeam, &QTreeWidget::itemDoubleClicked, this, &TfrmPlayerProperties::TeamProperties);
+
+    ChooseTeam = [this] { return DefaultChooseTeam(); };
+    EditMembership = [this](TTeamPlayer* m) {
+        TfrmTeamPlayerProperties dialog(FMessages, this);
+        dialog.SetTeamPlayer(m);
+        dialog.exec();
+    };
+}
+
+void TfrmPlayerProperties::SetPlayer(TPlayer* player) {
+    FPlayer = player;
+    const TPlayerPropertiesValues v = PlayerPropertiesFrom(*player);
+    edtName->setText(v.Name);
+    edtFirstname->setText(v.FirstName);
+    edtMiddlename->setText(v.MiddleName);
+    edtMemberID->setText(v.MemberID);
+    cbGender->setCurrentIndex(v.Gender);
+    edtDOB->setText(v.DateOfBirth);
+    SelectRecord(cbClub, v.Club);
+    SelectRecord(cbCountry, v.Country);
+    edtEmail->setText(v.Email);
+    edtMobile->setText(v.Mobile);
+    FillTeams();
+}
+
+TPlayerPropertiesValues TfrmPlayerProperties::Values() const {
+    TPlayerPropertiesValues v;
+    v.Name = edtName->text();
+    v.FirstName = edtFirstname->text();
+    v.MiddleName = edtMiddlename->text();
+    v.MemberID = edtMemberID->text();
+    v.Gender = std::max(0, cbGender->currentIndex());
+    v.DateOfBirth = edtDOB->text();
+    v.Club = SelectedClub(cbClub);
+    v.Country = SelectedCountry(cbCountry);
+    v.Email = edtEmail->text();
+    v.Mobile = edtMobile->text();
+    return v;
+}
+
+bool TfrmPlayerProperties::Store() {
+    if (!FPlayer)
+        return false;
+    const TPlayerPropertiesValues v = Values();
+    if (const auto error = ValidatePlayerProperties(v)) {
+        ShowFieldError(error->Text, error->Field == TPlayerField::Email ? edtEmail : edtDOB);
+        return false;
+    }
+    ApplyPlayerProperties(v, *FPlayer);
+    return true;
+}
+
+void TfrmPlayerProperties::Navigate(int step) {
+    if (!Store() || !FNavigator)
+        return;
+    if (TPlayer* next = FNavigator->Neighbour(step))
+        SetPlayer(next);
+}
+
+void TfrmPlayerProperties::showEvent(QShowEvent* event) {
+    TPropertiesFrame::showEvent(event);
+    edtName->setFocus();
+}
+
+void TfrmPlayerProperties::FillTeams() {
+    lvTeam->clear();
+    if (!FPlayer)
+        return;
+    for (int i = 0; i < FPlayer->TeamPlayers().Count(); ++i) {
+        TTeamPlayer* m = FPlayer->TeamPlayers().Get(i);
+        auto* item = new QTreeWidgetItem(lvTeam, {m->Team() ? m->Team()->FormatName() : QString()});
+        item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(m));
+    }
+}
+
+TPlayer* TfrmPlayerProperties::DefaultChooseTeam() {
+    QStringList names;
+    std::vector<TPlayer*> teams;
+    for (int i = 0; i < FTournament.Teams().Count(); ++i) {
+        teams.push_back(FTournament.Teams()[i]);
+        names << teams.back()->FormatName();
+    }
+    if (teams.empty())
+        return nullptr;
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(this, QStringLiteral("Select Team"), QStringLiteral("Team:"), names, 0,
+                                                 false, &ok);
+    const auto at = names.indexOf(chosen);
+    return ok && at >= 0 ? teams[static_cast<std::size_t>(at)] : nullptr;
+}
+
+void TfrmPlayerProperties::AddTeam() {
+    if (!FPlayer || !ChooseTeam)
+        return;
+    TPlayer* team = ChooseTeam();
+    if (!team)
+        return;
+    if (const auto refusal = AddTeamMembership(FTournament, *FPlayer, *team)) {
+        FMessages.ShowMessage(*refusal, TMessageKind::Error);
+        return;
+    }
+    FillTeams();
+}
+
+void TfrmPlayerProperties::RemoveTeam() {
+    QTreeWidgetItem* item = lvTeam->currentItem();
+    if (!item)
+        return;
+    auto* m = static_cast<TTeamPlayer*>(item->data(0, Qt::UserRole).value<void*>());
+    if (const auto refusal = MembershipRemovalRefusal(*m)) {
+        FMessages.ShowMessage(*refusal, TMessageKind::Error);
+        return;
+    }
+    if (!FMessages.Confirm(MembershipRemovalQuestion(*m)))
+        return;
+    m->Delete();
+    delete item;
+}
+
+void TfrmPlayerProperties::TeamProperties() {
+    QTreeWidgetItem* item = lvTeam->currentItem();
+    if (!item || !EditMembership)
+        return;
+    EditMembership(static_cast<TTeamPlayer*>(item->data(0, Qt::UserRole).value<void*>()));
+    FillTeams();
+}
+
+}  // namespace orvane::editors

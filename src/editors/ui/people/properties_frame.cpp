@@ -1,0 +1,87 @@
+#include "editors/ui/people/properties_frame.h"
+
+#include "base/message_sink.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace orvane::editors {
+
+TPropertiesFrame::TPropertiesFrame(const QString& caption, TMessageSink& messages, bool withNavigation,
+                                   QWidget* parent)
+    : QDialog(parent), FMessages(messages) {
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    Pages = new QTabWidget(this);
+    layout->addWidget(Pages);
+    auto* bar = new QHBoxLayout;
+    if (withNavigation) {
+        btnPrevious = new QPushButton(QStringLiteral("<"), this);
+        btnPrevious->setToolTip(QStringLiteral("Previous"));
+        btnPrevious->setAutoDefault(false);
+        btnNext = new QPushButton(QStringLiteral(">"), this);
+        btnNext->setToolTip(QStringLiteral("Next"));
+        btnNext->setAutoDefault(false);
+        bar->addWidget(btnPrevious);
+        bar->addWidget(btnNext);
+        connect(btnPrevious, &QPushButton::clicked, this, [this] { Navigate(-1); });
+        connect(btnNext, &QPushButton::clicked, this, [this] { Navigate(1); });
+        // The dialog sees these keys before its controls do.
+        qApp->installEventFilter(this);
+    }
+    bar->addStretch();
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setAutoDefault(false);
+    btnApply = new QPushButton(QStringLiteral("Apply"), this);
+    btnApply->setAutoDefault(false);
+    bar->addWidget(btnOK);
+    bar->addWidget(btnCancel);
+    bar->addWidget(btnApply);
+    layout->addLayout(bar);
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        if (Store())
+            accept();
+    });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnApply, &QPushButton::clicked, this, [this] { Store(); });
+}
+
+bool TPropertiesFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && btnNext) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && widget && (widget == this || isAncestorOf(widget))) {
+            Navigate(key == Qt::Key_PageUp ? -1 : 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QWidget* TPropertiesFrame::AddPage(const QString& caption) {
+    auto* page = new QWidget(Pages);
+    new QFormLayout(page);
+    Pages->addTab(page, caption);
+    return page;
+}
+
+void TPropertiesFrame::ShowFieldError(const QString& text, QWidget* control) {
+    // The page that holds the control first, so that the user sees what to mend.
+    for (int i = 0; i < Pages->count(); ++i)
+        if (Pages->widget(i)->isAncestorOf(control))
+            Pages->setCurrentIndex(i);
+    FMessages.ShowMessage(text, TMessageKind::Error);
+    control->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+}
+
+}  // namespace orvane::editors

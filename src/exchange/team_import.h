@@ -1,0 +1,44 @@
+// The import of teams and their entries (TImportTeam): one row a team read from the sheet, the teams
+// found again by their team ID or name, created or updated, and entered into the row's event and the
+// chosen events.
+#pragma once
+
+#include "base/date_time.h"
+#include "exchange/import_fields.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace orvane {
+
+class TEvent;
+class TPlayer;
+class TSheetImport;
+class TTournament;
+
+struct TImportTeam {
+    QString Name, TeamID, Contact, Address, PostalCode, City, State, Country, ShirtColor;
+    QString PhoneHome, PhoneWork, Mobile, Email, Event;
+    TDateTime EntryDate;  // 0 when unmapped or not a number
+};
+
+// The data rows with a team name (trimmed); the texts as read.
+std::vector<TImportTeam> ReadImportTeams(const TSheetImport& sheet, const TColumnMapping& mapping);
+
+// The team a row updates: by its team ID when it has one (trimmed; no fall-back to the name), else by
+// its trimmed name; none when the row adds a team.
+TPlayer* FindImportedTeam(TTournament& tournament, const TImportTeam& row);
+
+// Imports the checked rows in the given order inside one save batch. A new team gets every mapped
+// field; an existing team only the mapped columns, the others keep their values. Each team is entered
+// into the event its row names (when one of that name exists) and into each of the events given, once
+// an event, in the event's main draw stage. On a failure the teams added are taken away again.
+TImportResult ImportTeams(TTournament& tournament, const std::vector<TImportTeam>& rows,
+                          const std::vector<bool>& checked, const TColumnMapping& mapping,
+                          const std::vector<TEvent*>& events, TDateTime now, const TImportProgress& progress = {});
+
+// "Status: %d teams added, %d teams updated."
+QString TeamImportStatus(int added, int updated);
+
+}  // namespace orvane

@@ -1,0 +1,69 @@
+// One interface over the spreadsheet files the imports read: a workbook of named sheets, each read as
+// rows of typed cells. Readers for .xlsx, .xls and .csv sit behind it; OpenWorkbook picks one by the
+// file's extension.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace orvane {
+
+// A file that cannot be opened or read as a workbook.
+class ESpreadsheetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class TCellType { Empty, Number, NumberFormula, Text, Boolean, Error };
+
+struct TSheetCell {
+    TCellType Type = TCellType::Empty;
+    double Number = 0;   // Number, NumberFormula and Boolean cells
+    QString Text;        // Text cells; the text of an error or of a formula's text result
+    bool IsDate = false;  // a number shown as a date or time: days since 30 December 1899
+
+    bool IsNumber() const { return Type == TCellType::Number || Type == TCellType::NumberFormula; }
+    // The cell as the sheet shows it: a number without needless decimals, a date as yyyy-MM-dd (with
+    // hh:mm:ss when it has a time).
+    QString AsText() const;
+};
+
+using TSheetRow = std::vector<TSheetCell>;  // by 0-based column; may be shorter than the sheet
+
+struct TSheet {
+    QString Name;
+    std::vector<TSheetRow> Rows;  // by 0-based row; rows without cells are empty
+
+    // The last row and column holding a cell; -1 for none.
+    int LastRow() const;
+    int LastColumn() const;
+    bool IsEmpty() const { return LastRow() < 0; }
+    // The cell, or an empty one outside the sheet.
+    const TSheetCell& Cell(int column, int row) const;
+};
+
+class TWorkbookReader {
+public:
+    virtual ~TWorkbookReader() = default;
+    virtual int SheetCount() const = 0;
+    virtual QString SheetName(int index) const = 0;
+    // Throws ESpreadsheetError when the sheet cannot be read.
+    virtual TSheet ReadSheet(int index) = 0;
+};
+
+// How a .csv file is read: its delimiter and its encoding (a name QStringDecoder knows).
+struct TCsvOptions {
+    QChar Delimiter = QLatin1Char(',');
+    QByteArray Encoding = "UTF-8";
+};
+
+// A reader for ".xlsx", ".xls" or ".csv" (extension compared without case). Throws ESpreadsheetError
+// for another extension or a file that cannot be opened.
+std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString& fileName, const TCsvOptions& csv = {});
+bool IsSpreadsheetExtension(const QString& fileName);
+
+}  // namespace orvane

@@ -1,0 +1,26 @@
+// Reads .xls workbooks (Excel 97 and later) through FreeXL.
+#pragma once
+
+#include "platform/spreadsheet/sheet_reader.h"
+
+#include <QStringList>
+
+namespace orvane {
+
+class TXlsReader : public TWorkbookReader {
+public:
+    // Throws ESpreadsheetError when FreeXL cannot open the file.
+    explicit TXlsReader(const QString& fileName);
+    ~TXlsReader() override;
+    TXlsReader(const TXlsReader&) = delete;
+    TXlsReader& operator=(const TXlsReader&) = delete;
+    int SheetCount() const override { return static_cast<int>(FNames.size()); }
+    QString SheetName(int index) const override { return FNames.value(index); }
+    TSheet ReadSheet(int index) override;
+
+private:
+    const void* FHandle = nullptr;
+    QStringList FNames;
+};
+
+}  // namespace orvane

@@ -1,0 +1,109 @@
+#include "platform/spreadsheet/xlsx_writer.h"
+
+#include "base/date_time.h"
+
+#include <xlsxwriter.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace orvane {
+
+namespace {
+
+// The sheet names a workbook accepts: at most 31 characters, none of []:*?/\.
+QString SafeSheetName(const QString& name) {
+    QString s = name;
+    for (const QChar c : QStringLiteral("[]:*?/\\"))
+        s.remove(c);
+    s = s.left(31).trimmed();
+    return s.isEmpty() ? QStringLiteral("Sheet1") : s;
+}
+
+}  // namespace
+
+bool WriteSpreadsheet(const TSpreadsheetTable& table, const QString& fileName, QString* error,
+                      const TRowWritten& onRow) {
+    auto fail = [&](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const QFileInfo target(fileName);
+    // libxlsxwriter writes the whole workbook on close: it goes to a temporary name in the same
+    // folder first.
+    QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.xlsx").arg(target.completeBaseName())));
+    if (!temp.open())
+        return fail(QStringLiteral("The file %1 cannot be written.").arg(fileName));
+    const QByteArray tempName = QFile::encodeName(temp.fileName());
+    temp.close();
+
+    lxw_workbook* workbook = workbook_new(tempName.constData());
+    if (!workbook)
+        return fail(QStringLiteral("The file %1 cannot be written.").arg(fileName));
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, SafeSheetName(table.SheetName).toUtf8().constData());
+    lxw_format* header = workbook_add_format(workbook);
+    format_set_bold(header);
+    format_set_bottom(header, LXW_BORDER_THIN);
+    lxw_format* date = workbook_add_format(workbook);
+    format_set_num_format(date, "dd-mm-yyyy");
+
+    std::vector<int> widths(static_cast<std::size_t>(table.Headers.size()), 0);
+    auto widen = [&](int column, int chars) {
+        if (column >= static_cast<int>(widths.size()))
+            widths.resize(static_cast<std::size_t>(column) + 1, 0);
+        widths[static_cast<std::size_t>(column)] = std::max(widths[static_cast<std::size_t>(column)], chars);
+    };
+    for (int c = 0; c < table.Headers.size(); ++c) {
+        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), table.Headers[c].toUtf8().constData(), header);
+        widen(c, static_cast<int>(table.Headers[c].size()));
+    }
+    for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+        const auto row = static_cast<lxw_row_t>(r + 1);
+        const TSheetRow& cells = table.Rows[r];
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const TSheetCell& cell = cells[c];
+            const auto col = static_cast<lxw_col_t>(c);
+            if (cell.IsNumber() && cell.IsDate) {
+                if (cell.Number == 0)
+                    continue;
+                const QDateTime dt = TDateTime(cell.Number).ToQDateTime();
+                lxw_datetime value{dt.date().year(), dt.date().month(), dt.date().day(),
+                                   dt.time().hour(), dt.time().minute(), static_cast<double>(dt.time().second())};
+                worksheet_write_datetime(sheet, row, col, &value, date);
+                widen(static_cast<int>(c), 10);
+            } else if (cell.IsNumber()) {
+                worksheet_write_number(sheet, row, col, cell.Number, nullptr);
+                widen(static_cast<int>(c), static_cast<int>(cell.AsText().size()));
+            } else if (cell.Type == TCellType::Text && !cell.Text.isEmpty()) {
+                worksheet_write_string(sheet, row, col, cell.Text.toUtf8().constData(), nullptr);
+                widen(static_cast<int>(c), static_cast<int>(cell.Text.size()));
+            }
+        }
+        if (onRow)
+            onRow(static_cast<int>(r));
+    }
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                             std::min(widths[c], 80) + 2.0, nullptr);
+    if (workbook_close(workbook) != LXW_NO_ERROR) {
+        QFile::remove(temp.fileName());
+        return fail(QStringLiteral("The file %1 cannot be written.").arg(fileName));
+    }
+    // The rename replaces the old file in one step.
+    std::error_code renamed;
+    std::filesystem::rename(std::filesystem::path(temp.fileName().toStdU16String()),
+                            std::filesystem::path(target.absoluteFilePath().toStdU16String()), renamed);
+    if (renamed) {
+        QFile::remove(temp.fileName());
+        return fail(QStringLiteral("The file %1 cannot be written.").arg(fileName));
+    }
+    return true;
+}
+
+}  // namespace orvane

@@ -1,0 +1,209 @@
+#include "workbook_fixture.h"
+
+#include "exchange/sheet_import.h"
+#include "platform/spreadsheet/csv_reader.h"
+#include "platform/spreadsheet/xlsx_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+namespace orvane::test_support {
+namespace {
+
+class SheetReader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        ASSERT_TRUE(FDir.isValid());
+    }
+    QString Path(const char* name) { return FDir.filePath(QString::fromLatin1(name)); }
+    // Opens the file, counting the times the user is asked for a sheet, who answers FAnswer.
+    bool Open(const QString& file) {
+        FMessage = "(none)";
+        return FImport.OpenFile(
+            file,
+            [this](const QStringList& names) {
+                FAsked << names;
+                return FAnswer;
+            },
+            &FMessage);
+    }
+    QTemporaryDir FDir;
+    TSheetImport FImport;
+    QString FMessage;
+    QList<QStringList> FAsked;
+    int FAnswer = -1;
+};
+
+TEST_F(SheetReader, TheOnlySheetWithCellsIsTakenWithoutAsking) {
+    WriteXlsx(Path("three.xlsx"), {{"First", {}}, {"Second", {{QString("Team")}, {QString("Eagles")}}}, {"Third", {}}});
+    ASSERT_TRUE(Open(Path("three.xlsx")));
+    EXPECT_TRUE(FAsked.isEmpty());
+    EXPECT_EQ(FImport.Sheet().Name, "Second");
+    EXPECT_EQ(FImport.CellAsString(0, 1), "Eagles");
+}
+
+TEST_F(SheetReader, ASingleEmptySheetOpensWithoutFieldNames) {
+    WriteXlsx(Path("empty.xlsx"), {{"Sheet1", {}}});
+    ASSERT_TRUE(Open(Path("empty.xlsx")));
+    EXPECT_TRUE(FImport.FieldNames().empty());
+    EXPECT_EQ(FImport.LastRow(), -1);
+    EXPECT_EQ(FImport.SearchField("Team"), -1);
+}
+
+TEST_F(SheetReader, TwoFilledSheetsAskTheUserAndCancelFailsQuietly) {
+    WriteXlsx(Path("two.xlsx"), {{"Men", {{QString("Team")}}}, {"Women", {{QString("Name")}, {QString("Ann")}}}});
+    EXPECT_FALSE(Open(Path("two.xlsx")));
+    ASSERT_EQ(FAsked.size(), 1);
+    EXPECT_EQ(FAsked[0], (QStringList{"Men", "Women"}));
+    EXPECT_EQ(FMessage, "") << "a cancelled choice shows nothing";
+    EXPECT_FALSE(FImport.HasSheet());
+    FAnswer = 1;
+    ASSERT_TRUE(Open(Path("two.xlsx")));
+    EXPECT_EQ(FImport.Sheet().Name, "Women");
+}
+
+TEST_F(SheetReader, HeaderNamesAreTrimmedAndKeepTheirRealColumns) {
+    WriteXlsx(Path("header.xlsx"), {{"S", {{QString(" Team "), std::monostate{}, QString("team"), QString("Position ")}}}});
+    ASSERT_TRUE(Open(Path("header.xlsx")));
+    ASSERT_EQ(FImport.FieldNames().size(), 3u);
+    EXPECT_EQ(FImport.FieldNames()[0].Name, "Team");
+    EXPECT_EQ(FImport.FieldNames()[1].Name, "team");
+    EXPECT_EQ(FImport.FieldNames()[1].Column, 2);
+    EXPECT_EQ(FImport.FieldNames()[2].Column, 3);
+    EXPECT_EQ(FImport.ColByName("TEAM"), 0);
+    EXPECT_EQ(FImport.SearchField("Positions", QString(), false), -1);
+    EXPECT_EQ(FImport.SearchField("Club", "Position"), 3);
+    // a name longer than ten characters finds a column headed with its first ten
+    WriteXlsx(Path("ten.xlsx"), {{"S", {{QString("Middlename")}}}});
+    ASSERT_TRUE(Open(Path("ten.xlsx")));
+    EXPECT_EQ(FImport.SearchField("MiddlenameX", QString(), true), 0);
+    EXPECT_EQ(FImport.SearchField("MiddlenameX", QString(), false), -1);
+}
+
+TEST_F(SheetReader, CellReadersConvertAndNeverFail) {
+    WriteXlsx(Path("cells.xlsx"),
+              {{"S",
+                {{QString("Date"), QString("Text date"), QString("Number text"), QString("Number"), QString("Word")},
+                 {QDate(1985, 7, 3), QString("03/07/1985"), QString(" 12 "), 7.5, QString("abc")}}}});
+    ASSERT_TRUE(Open(Path("cells.xlsx")));
+    EXPECT_EQ(FImport.CellAsDateTime(0, 1).ToQDate(), QDate(1985, 7, 3));
+    EXPECT_TRUE(FImport.Cell(0, 1).IsDate);
+    EXPECT_EQ(FImport.CellAsString(0, 1), "1985-07-03");
+    EXPECT_EQ(FImport.CellAsDateTime(1, 1).Value, 0) << "a date typed as text";
+    EXPECT_EQ(FImport.CellAsInteger(2, 1), 12);
+    EXPECT_EQ(FImport.CellAsFloat(2, 1), 12.0);
+    EXPECT_EQ(FImport.CellAsFloat(3, 1), 7.5);
+    EXPECT_FALSE(FImport.Cell(3, 1).IsDate);
+    EXPECT_EQ(FImport.CellAsString(3, 1), "7.5");
+    EXPECT_EQ(FImport.CellAsInteger(4, 1), 0);
+    EXPECT_EQ(FImport.CellAsFloat(4, 1), 0);
+    EXPECT_EQ(FImport.CellAsString(-1, 1), "");
+    EXPECT_EQ(FImport.CellAsString(40, 99), "");
+    EXPECT_EQ(FImport.CellAsDateTime(4, 1).Value, 0);
+}
+
+TEST_F(SheetReader, AMergedHeaderCellNamesItsFirstColumnOnly) {
+    WriteXlsx(Path("merged.xlsx"), {{"S",
+                                     {{}, {QString("Name"), QString("Phone")}, {QString("Ann"), QString("030")}},
+                                     [](lxw_worksheet* ws, lxw_workbook*) {
+                                         worksheet_merge_range(ws, 0, 0, 0, 2, "Officials 2026", nullptr);
+                                     }}});
+    ASSERT_TRUE(Open(Path("merged.xlsx")));
+    ASSERT_EQ(FImport.FieldNames().size(), 1u);
+    EXPECT_EQ(FImport.FieldNames()[0].Name, "Officials 2026");
+    EXPECT_EQ(FImport.CellAsString(1, 0), "");
+    EXPECT_EQ(FImport.CellAsString(1, 2), "030");
+}
+
+TEST_F(SheetReader, ADamagedOrForeignFileGivesAClearMessage) {
+    WriteXlsx(Path("good.xlsx"), {{"S", {{QString("Team")}, {QString("Eagles")}}}});
+    QFile good(Path("good.xlsx"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    struct Case {
+        const char* Name;
+        QByteArray Bytes;
+    };
+    const std::vector<Case> cases{{"garbage.xlsx", QByteArray("this is no zip file at all")},
+                                  {"cut.xlsx", bytes.left(bytes.size() / 2)},
+                                  {"zero.xlsx", QByteArray()},
+                                  {"garbage.xls", QByteArray(600, 'x')}};
+    for (const Case& c : cases) {
+        QFile f(Path(c.Name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.Bytes);
+        f.close();
+        EXPECT_FALSE(Open(Path(c.Name))) << c.Name;
+        EXPECT_EQ(FMessage, "This file cannot be read.") << c.Name;
+    }
+    EXPECT_FALSE(Open(Path("missing.xlsx")));
+    EXPECT_EQ(FMessage, "This file cannot be read.");
+    EXPECT_FALSE(Open(Path("teams.txt")));
+    EXPECT_EQ(FMessage, "This file has an unknown file extension and can not be read.");
+}
+
+TEST_F(SheetReader, AnXlsWorkbookGivesTextsNumbersAndDates) {
+    ASSERT_TRUE(Open(DataFile("players.xls")));
+    EXPECT_TRUE(FAsked.isEmpty()) << "the second sheet is empty";
+    EXPECT_EQ(FImport.Sheet().Name, "Players");
+    EXPECT_EQ(FImport.ColByName("DOB"), 4);
+    EXPECT_EQ(FImport.LastRow(), 3);
+    EXPECT_EQ(FImport.CellAsString(1, 1), "Jansen");
+    EXPECT_EQ(FImport.CellAsDateTime(4, 1).ToQDate(), QDate(1985, 7, 3));
+    EXPECT_EQ(FImport.CellAsString(4, 2), "030785");
+    EXPECT_EQ(FImport.CellAsInteger(9, 3), 2);
+    EXPECT_EQ(FImport.CellAsString(5, 3), "") << "an empty cell";
+}
+
+TEST_F(SheetReader, CsvFilesFollowTheChosenDelimiterAndEncoding) {
+    const QString text = QStringLiteral("Name;Note\r\n\"Müller; Hans\";\"said \"\"hi\"\"\nand left\"\r\n;\r\n\r\nZoë;x\r\n");
+    WriteCsv(Path("latin.csv"), text, QStringConverter::Latin1);
+    TCsvOptions options;
+    options.Delimiter = QLatin1Char(';');
+    options.Encoding = "ISO-8859-1";
+    ASSERT_TRUE(FImport.OpenFile(Path("latin.csv"), {}, &FMessage, options));
+    EXPECT_EQ(FImport.Sheet().Name, "latin");
+    EXPECT_EQ(FImport.ColByName("Note"), 1);
+    EXPECT_EQ(FImport.CellAsString(0, 1), QStringLiteral("Müller; Hans"));
+    EXPECT_EQ(FImport.CellAsString(1, 1), QStringLiteral("said \"hi\"\nand left"));
+    EXPECT_EQ(FImport.Cell(0, 2).Type, TCellType::Empty);
+    EXPECT_EQ(FImport.CellAsString(0, 4), QStringLiteral("Zoë"));
+    EXPECT_EQ(FImport.LastRow(), 4);
+
+    WriteCsv(Path("utf8.csv"), QStringLiteral("\uFEFFName,Club\nZoë,\"A,B\"\n"), QStringConverter::Utf8);
+    ASSERT_TRUE(FImport.OpenFile(Path("utf8.csv"), {}, &FMessage));
+    EXPECT_EQ(FImport.ColByName("Name"), 0) << "the byte order mark is no part of the header";
+    EXPECT_EQ(FImport.CellAsString(1, 1), "A,B");
+
+    options.Encoding = "no-such-encoding";
+    EXPECT_FALSE(FImport.OpenFile(Path("utf8.csv"), {}, &FMessage, options));
+    EXPECT_EQ(FMessage, "This file cannot be read.");
+}
+
+TEST(XlsxFormats, DateFormatsAndCellReferences) {
+    struct Case {
+        int Id;
+        const char* Code;
+        bool Date;
+    };
+    for (const Case& c : std::vector<Case>{{14, "", true},
+                                           {22, "", true},
+                                           {0, "", false},
+                                           {2, "", false},
+                                           {164, "dd/mm/yyyy", true},
+                                           {165, "0.00", false},
+                                           {166, "#,##0 \"days\"", false},
+                                           {167, "[Red]0.00", false},
+                                           {168, "[$-409]h:mm AM/PM", true}})
+        EXPECT_EQ(XlsxIsDateFormat(c.Id, QString::fromLatin1(c.Code)), c.Date) << c.Id << " " << c.Code;
+    EXPECT_EQ(XlsxColumnOfReference("A1"), 0);
+    EXPECT_EQ(XlsxColumnOfReference("Z9"), 25);
+    EXPECT_EQ(XlsxColumnOfReference("AB12"), 27);
+    EXPECT_EQ(XlsxColumnOfReference("12"), -1);
+    EXPECT_EQ(XlsxRowOfReference("AB12"), 11);
+}
+
+}  // namespace
+}  // namespace orvane::test_support
