@@ -2,10 +2,10 @@
 // sorted by the name chain and the club chain. Each is timed twice in the same run on the same
 // input: as the list sorts (each key computed once per sort) and with the keys computed on every
 // comparison, the cost the keyed sort avoids. The two give the same order.
-#include "bench_random.h"
 #include "base/ascii_text.h"
+#include "base/name_text.h"
+#include "bench_random.h"
 #include "model/core/tournament.h"
-#include "model/reference/name_text.h"
 
 #include <benchmark/benchmark.h>
 

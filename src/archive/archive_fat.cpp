@@ -1,7 +1,7 @@
 #include "archive/archive_fat.h"
 
-#include "archive/ansi_codec.h"
 #include "archive/archive_errors.h"
+#include "base/ansi_codec.h"
 #include "base/ascii_text.h"
 
 namespace orvane {

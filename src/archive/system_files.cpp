@@ -1,11 +1,11 @@
 #include "archive/system_files.h"
 
-#include "archive/ansi_codec.h"
 #include "archive/archive.h"
 #include "archive/archive_errors.h"
 #include "archive/file_stream.h"
 #include "archive/memory_stream.h"
 #include "archive/program_folder.h"
+#include "base/ansi_codec.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>

@@ -1,8 +1,8 @@
 #include "archive/zlib_streams.h"
 
-#include "archive/ansi_codec.h"
 #include "archive/archive_errors.h"
 #include "archive/memory_stream.h"
+#include "base/ansi_codec.h"
 #include "base/checked_int.h"
 
 #include <zlib.h>

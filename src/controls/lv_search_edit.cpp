@@ -1,6 +1,6 @@
 #include "controls/lv_search_edit.h"
 
-#include "model/reference/name_text.h"
+#include "base/name_text.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>

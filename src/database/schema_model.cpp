@@ -1,6 +1,6 @@
 #include "database/schema_model.h"
 
-#include "archive/ansi_codec.h"
+#include "base/ansi_codec.h"
 #include "database/column_map.h"
 #include "database/query_builder.h"
 #include "database/tournament_tables.h"

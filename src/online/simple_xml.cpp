@@ -1,6 +1,6 @@
 #include "online/simple_xml.h"
 
-#include "archive/ansi_codec.h"
+#include "base/ansi_codec.h"
 
 #include <QFile>
 #include <QIODevice>

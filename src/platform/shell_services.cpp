@@ -6,7 +6,6 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QUuid>
 
 #include <cerrno>
 #include <system_error>
@@ -36,8 +35,6 @@ QString CanonicalFile(const QString& path) {
 }
 
 }  // namespace
-
-QString NewGuidText() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
 
 QString TempFolder() {
     QString folder = QDir::toNativeSeparators(QDir::tempPath());

@@ -1,7 +1,9 @@
-// Thin shell and process services: identifier texts, folders, system error texts, opening a
+// Thin shell and process services: folders, system error texts, opening a
 // document or address through the desktop and starting programs. Programs are always started with
 // an argument vector, never through a shell or a command line built from text.
 #pragma once
+
+#include "base/guid_text.h"  // NewGuidText, which lives in base so that the model needs no platform
 
 #include <QString>
 #include <QStringList>
@@ -15,9 +17,6 @@ class EShellError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// A new identifier in upper case without braces: 36 characters, groups 8-4-4-4-12.
-QString NewGuidText();
 
 // The temporary folder with a trailing separator.
 QString TempFolder();

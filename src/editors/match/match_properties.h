@@ -4,8 +4,8 @@
 #pragma once
 
 #include "base/date_time.h"
+#include "base/score.h"
 #include "model/core/record_kinds.h"
-#include "model/draws/score.h"
 #include "model/sport/score_rules.h"
 #include "model/sport/set_format.h"
 

@@ -3,7 +3,7 @@
 // finished score against the scoring format, the score status and the chosen winner (CheckWinner).
 #pragma once
 
-#include "model/draws/score.h"
+#include "base/score.h"
 #include "model/sport/score_rules.h"
 #include "model/sport/set_format.h"
 

@@ -1,8 +1,8 @@
 #include "model/draws/draw_generator.h"
 
 #include "base/checked_int.h"
+#include "base/guid_text.h"
 #include "model/draws/skeleton_tables.h"
-#include "platform/shell_services.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -3,8 +3,8 @@
 
 #include "base/date_time.h"
 #include "base/money.h"
+#include "base/score.h"
 #include "model/core/record_kinds.h"
-#include "model/draws/score.h"
 
 #include <QString>
 

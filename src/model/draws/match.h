@@ -3,9 +3,9 @@
 #pragma once
 
 #include "base/date_time.h"
+#include "base/score.h"
 #include "model/core/record_kinds.h"
 #include "model/draws/entry_stats.h"
-#include "model/draws/score.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // and the number of sets played. Free functions over a match's scores; TMatch answers through them.
 #pragma once
 
-#include "model/draws/score.h"
+#include "base/score.h"
 #include "model/sport/set_format.h"
 
 #include <QString>

@@ -1,7 +1,8 @@
 #include "model/draws/sub_match.h"
 
-#include "model/core/enumerations.h"
 #include "base/ascii_text.h"
+#include "base/name_text.h"
+#include "model/core/enumerations.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
@@ -14,9 +15,8 @@
 #include "model/people/official.h"
 #include "model/people/player.h"
 #include "model/reference/countries.h"
-#include "model/reference/name_text.h"
-#include "model/sport/scoring_format.h"
 #include "model/sport/score_rules.h"
+#include "model/sport/scoring_format.h"
 #include "model/venues/court.h"
 #include "model/venues/order_of_play.h"
 

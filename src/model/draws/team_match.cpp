@@ -1,5 +1,6 @@
 // Team matches: the rubbers a team match has by its event's definitions, their play order, and the
 // team result summed from them under the tournament's rubber points rules.
+#include "base/guid_text.h"
 #include "model/core/enumerations.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
@@ -8,7 +9,6 @@
 #include "model/draws/sub_match.h"
 #include "model/events/event.h"
 #include "model/events/event_sub_match.h"
-#include "platform/shell_services.h"
 
 #include <algorithm>
 #include <array>

@@ -6,9 +6,9 @@
 
 #include "base/date_time.h"
 #include "base/money.h"
+#include "base/score.h"
 #include "model/core/record_kinds.h"
 #include "model/draws/draw.h"
-#include "model/draws/score.h"
 #include "model/sport/score_rules.h"
 
 #include <QString>

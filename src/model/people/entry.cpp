@@ -1,11 +1,11 @@
 #include "model/people/entry.h"
 
 #include "base/ascii_text.h"
+#include "base/name_text.h"
 #include "model/core/enumerations.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
-#include "model/reference/name_text.h"
 
 namespace orvane {
 

@@ -2,10 +2,10 @@
 // (names without diacritics, rankings through the ranking categories) are computed once per sort
 // rather than once per comparison; the comparisons and exchanges are those of the exchange sort.
 #include "base/ascii_text.h"
+#include "base/name_text.h"
 #include "model/core/tournament.h"
 #include "model/people/entry_compare.h"
 #include "model/people/entry_sort_key.h"
-#include "model/reference/name_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 
 #include "base/date_time.h"
 #include "base/money.h"
+#include "base/score.h"
 #include "model/core/record_kinds.h"
-#include "model/draws/score.h"
 #include "model/people/first_match.h"
 #include "model/people/record_text_index.h"
 #include "model/people/withdrawal.h"

@@ -3,8 +3,8 @@
 // counts of its draws. Pure functions over a small context taken from the tournament.
 #pragma once
 
+#include "base/score.h"
 #include "model/core/enumerations.h"
-#include "model/draws/score.h"
 #include "model/sport/set_format.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "model/draws/match_score.h"
-#include "model/draws/score.h"
+#include "base/score.h"
 
 #include <gtest/gtest.h>
 

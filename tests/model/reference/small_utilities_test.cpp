@@ -1,6 +1,6 @@
 #include "base/checked_int.h"
 #include "base/program_random.h"
-#include "model/reference/name_text.h"
+#include "base/name_text.h"
 #include "model/reference/small_utilities.h"
 
 #include <gtest/gtest.h>

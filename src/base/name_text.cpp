@@ -1,4 +1,4 @@
-#include "model/reference/name_text.h"
+#include "base/name_text.h"
 
 #include <QChar>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "archive/ansi_codec.h"
+#include "base/ansi_codec.h"
 
 #include <array>
 
