@@ -162,6 +162,9 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("ReportPayments"), QStringLiteral("ReportFirstMatch"), QStringLiteral("ReportMatchNotes"),
         QStringLiteral("ReportOverview"), QStringLiteral("ReportDrawStandings"),
         QStringLiteral("ReportTeamMatches"),
+        // The spreadsheet imports and exports of teams, players and officials.
+        QStringLiteral("TeamImportEntries"), QStringLiteral("TeamExportEntries"), QStringLiteral("PlayerImportPlayers"),
+        QStringLiteral("PlayerExportPlayers"), QStringLiteral("OfficialImport"), QStringLiteral("OfficialExport"),
     };
     return built.contains(Name);
 }

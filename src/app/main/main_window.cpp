@@ -11,6 +11,7 @@
 #include "app/dialogs/sport_choice_dialog.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
+#include "app/main/people_commands.h"
 #include "app/main/report_commands.h"
 #include "archive/archive.h"
 #include "archive/program_folder.h"
@@ -399,6 +400,8 @@ void TfrmMain::ConnectCommands() {
     on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
     ConnectReportCommands(this, *FTournament, FService, [this](const QString& Name) { return FActions.value(Name); });
+    // The team, player and official lists reload themselves once their pages are there.
+    ConnectPeopleCommands(this, *FTournament, FDialogs, FConfig, [this](const QString& Name) { return FActions.value(Name); });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
         FConfig.ShowMatchSearch = Checked;
         FMatchSearchBar->setVisible(Checked);
