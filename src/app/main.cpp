@@ -1,6 +1,8 @@
 // The program: one copy per user, the splash while the main window is built, then the main window.
 #include "app/dialogs/user_dialogs.h"
 #include "app/main/main_window.h"
+#include "app/dialogs/system_info_dialog.h"
+#include "app/main/single_copy.h"
 #include "app/main/splash_window.h"
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
@@ -11,22 +13,29 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
-#include <QMessageBox>
 #include <QThread>
 
 using namespace orvane;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The program's display name, which the reports print, rather than the program file's.
+    QCoreApplication::setApplicationName(ApplicationTitle());
     // Dates and numbers follow the user's regional settings.
     QLocale::setDefault(QLocale::system());
 
     // The lock is named after the program file, so that a renamed copy is not stopped.
-    const QString instance = InstanceName(QCoreApplication::applicationFilePath());
-    TSingleInstanceGuard guard(instance);
-    if (!guard.TryAcquire()) {
-        QMessageBox::information(nullptr, instance, QString::fromLatin1(kAlreadyActiveMessage));
+    TSingleInstanceGuard guard(InstanceName(QCoreApplication::applicationFilePath()));
+    TWidgetUserDialogs dialogs;
+    if (!AcquireSingleCopy(guard, dialogs))
         return 0;
+
+    // The requirements check shows itself only when something the program needs is missing; the
+    // program then starts as usual.
+    {
+        TFormSystemInfo check;
+        if (!check.AnalyzeSystem())
+            check.exec();
     }
 
     QElapsedTimer shown;
@@ -38,7 +47,6 @@ int main(int argc, char** argv) {
     TUserSettingsStore store(QStringLiteral("Orvane Kellith"), QStringLiteral("BKW"));
     TKeychainSecretStore secrets(ApplicationTitle());
     Configuration().SetStore(&store, &secrets);
-    TWidgetUserDialogs dialogs;
     TTournamentFileStore files;
     TfrmMain main(Configuration(), dialogs, &files);
     dialogs.SetParent(&main);

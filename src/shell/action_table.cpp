@@ -153,7 +153,8 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("FileOpenLast2"),  QStringLiteral("FileOpenLast3"),  QStringLiteral("FileClose"),
         QStringLiteral("FileExit1"),      QStringLiteral("ExtraOptions"),   QStringLiteral("HelpContents"),
         QStringLiteral("HelpAbout"),      QStringLiteral("HelpSelectSport"), QStringLiteral("MatchFind"),
-        QStringLiteral("HelpAutoUpdate"),
+        QStringLiteral("HelpAutoUpdate"), QStringLiteral("FileBackup"), QStringLiteral("FileRestore"),
+        QStringLiteral("FileSaveAs"), QStringLiteral("HelpSystemInfo"),
         // The reports laid out so far ("Matches Per Event..." and "Match Cards Per Draw..." are
         // connected too, but their actions stay hidden).
         QStringLiteral("ReportMatchesPerDay"), QStringLiteral("ReportMatchCards"),
@@ -161,7 +162,8 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("ReportFinalPositions"), QStringLiteral("ReportDrawList"), QStringLiteral("ReportOfficials"),
         QStringLiteral("ReportPayments"), QStringLiteral("ReportFirstMatch"), QStringLiteral("ReportMatchNotes"),
         QStringLiteral("ReportOverview"), QStringLiteral("ReportDrawStandings"),
-        QStringLiteral("ReportTeamMatches"),
+        QStringLiteral("ReportTeamMatches"), QStringLiteral("ReportTeams"), QStringLiteral("ReportPlayers"),
+        QStringLiteral("ReportRoundRobinOverview"),
         // The spreadsheet imports and exports of teams, players and officials.
         QStringLiteral("TeamImportEntries"), QStringLiteral("TeamExportEntries"), QStringLiteral("PlayerImportPlayers"),
         QStringLiteral("PlayerExportPlayers"), QStringLiteral("OfficialImport"), QStringLiteral("OfficialExport"),
@@ -171,7 +173,8 @@ bool ActionHasCommand(const QString& Name) {
 
 bool ActionNeedsFileService(const QString& Name) {
     return Name == QLatin1String("FileNew") || Name == QLatin1String("FileOpen") || Name.startsWith(QLatin1String("FileOpenLast")) ||
-           Name == QLatin1String("FileClose");
+           Name == QLatin1String("FileClose") || Name == QLatin1String("FileBackup") ||
+           Name == QLatin1String("FileRestore") || Name == QLatin1String("FileSaveAs");
 }
 
 bool ActionEnabled(const TActionInfo& Action, const TActionState& State) {
@@ -198,7 +201,7 @@ bool ActionVisible(const TActionInfo& Action, const TActionState& State) {
 const std::vector<TMenuInfo>& MainMenuTable() {
     static const std::vector<TMenuInfo> menus = {
         {"Tournament", {"FileNew", "FileOpen", "FileSaveAs", "FileClose", "", "FileBackup", "FileRestore", "",
-                        "FileProperties", "FileExit1"}},
+                        "FileProperties", "", "FileOpenLast1", "FileOpenLast2", "FileOpenLast3", "", "FileExit1"}},
         {"Team", {"TeamAdd", "TeamDelete", "", "TeamFindInEntryList", "FindPlayerInDraw", "PlayerMatches", "",
                   "TeamEmail", "TeamSMS", "", "TeamImportEntries", "TeamExportEntries"}},
         {"Player", {"PlayerAdd", "PlayerDelete", "", "PlayerImportPlayers", "PlayerExportPlayers"}, true},

@@ -129,6 +129,8 @@ QString TConfiguration::PasswordKey() const {
 
 void TConfiguration::Load(const QString& SportName) {
     FSportName = SportName;
+    // A new key: what the secret store holds under it is not known yet.
+    FStoredPassword.reset();
     if (!FStore || !FStore->GroupExists(SportName))
         return;
     const TUserSettingsStore& store = *FStore;
@@ -175,8 +177,12 @@ void TConfiguration::Load(const QString& SportName) {
     if (const auto clear = store.ReadString(g, kMailPasswordName))
         MailPassword = *clear;
     else if (FSecrets) {
-        if (const auto secret = FSecrets->ReadSecret(PasswordKey()))
+        const auto secret = FSecrets->ReadSecret(PasswordKey());
+        if (secret)
             MailPassword = *secret;
+        // Nothing found counts as nothing stored, so that a save without a password does not
+        // reach for the store each time.
+        FStoredPassword = secret.value_or(QString());
     }
 }
 
@@ -198,13 +204,31 @@ void TConfiguration::Save() {
     for (const TConfigValue& value : GuardedTailValues())
         WriteValue(store, g, value, *this);
     store.Remove(g, kMailPasswordName);
-    if (FSecrets) {
-        if (MailPassword.isEmpty())
-            FSecrets->DeleteSecret(PasswordKey());
-        else
-            FSecrets->WriteSecret(PasswordKey(), MailPassword);
-    }
+    SavePassword();
     store.Flush();
+}
+
+// The secret store is written only when the password changed: the configuration is saved after
+// every change, and each write may ask the desktop's store.
+void TConfiguration::SavePassword() {
+    if (!FSecrets || FStoredPassword == MailPassword)
+        return;
+    const bool stored = MailPassword.isEmpty() ? FSecrets->DeleteSecret(PasswordKey())
+                                               : FSecrets->WriteSecret(PasswordKey(), MailPassword);
+    if (stored)
+        FStoredPassword = MailPassword;
+    else {
+        FStoredPassword.reset();
+        if (!MailPassword.isEmpty())
+            FPasswordNotStored = true;
+    }
+}
+
+bool TConfiguration::TakePasswordNotStoredNotice() {
+    if (!FPasswordNotStored || FPasswordNoticeGiven)
+        return false;
+    FPasswordNoticeGiven = true;
+    return true;
 }
 
 void TConfiguration::AddRecentFile(const QString& TournamentName, const QString& FileName) {
@@ -221,6 +245,21 @@ void TConfiguration::AddRecentFile(const QString& TournamentName, const QString&
     TournamentFileNames[1] = TournamentFileNames[0];
     TournamentNames[0] = TournamentName;
     TournamentFileNames[0] = FileName;
+}
+
+bool TConfiguration::RemoveRecentFile(const QString& FileName) {
+    for (size_t i = 0; i < TournamentFileNames.size(); ++i) {
+        if (TournamentFileNames[i].compare(FileName, Qt::CaseInsensitive) != 0)
+            continue;
+        for (size_t j = i; j + 1 < TournamentFileNames.size(); ++j) {
+            TournamentNames[j] = TournamentNames[j + 1];
+            TournamentFileNames[j] = TournamentFileNames[j + 1];
+        }
+        TournamentNames.back().clear();
+        TournamentFileNames.back().clear();
+        return true;
+    }
+    return false;
 }
 
 QString TConfiguration::DefaultFolder() {
@@ -250,7 +289,9 @@ int TConfiguration::GetLastUsedSport() const {
 }
 
 void TConfiguration::SetLastUsedSport(int SportID) {
-    if (!FStore || !FStore->GroupExists(QString()))
+    // Written whatever the store holds yet: on a first run the choice would otherwise be lost with
+    // the set of the sport chosen.
+    if (!FStore)
         return;
     FStore->WriteInteger(QString(), QStringLiteral("SportID"), SportID);
     FStore->Flush();

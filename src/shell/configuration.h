@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orvane {
 
@@ -34,6 +35,8 @@ public:
 
     // Keeps the three most recent files, most recent first; file names compare without case.
     void AddRecentFile(const QString& TournamentName, const QString& FileName);
+    // Drops the file from the recent files (the later ones move up); false when it is not there.
+    bool RemoveRecentFile(const QString& FileName);
 
     // The stored folder when it exists; otherwise the documents folder with "Tournaments"
     // appended, created and kept (it reaches the store with the next Save).
@@ -45,11 +48,17 @@ public:
 
     // The last chosen sport (top level of the store), -1 when absent.
     int GetLastUsedSport() const;
-    // Written only when the store already holds values (a first run has nothing to add it to).
+    // Written at once, also into a store that holds nothing yet.
     void SetLastUsedSport(int SportID);
 
     // Mail log-in over a connection without TLS sends the password in the clear.
     bool MailLoginWithoutEncryption() const { return MailLogin && MailSSL == false; }
+
+    // True once the secret store refused the mail password: it is then kept for this run only.
+    bool PasswordKeptForThisRunOnly() const { return FPasswordNotStored; }
+    // True the first time it is asked after the store refused the password, so that the user is
+    // told once a run.
+    bool TakePasswordNotStoredNotice();
 
     const QString& SportName() const { return FSportName; }
 
@@ -99,9 +108,16 @@ private:
     QString FolderOrDefault(QString& Folder);
     QString PasswordKey() const;
 
+    void SavePassword();
+
     TUserSettingsStore* FStore = nullptr;
     TSecretStore* FSecrets = nullptr;
     QString FSportName;
+    // The password the secret store holds under the current key, as far as this run knows; none
+    // when it must be written at the next save (a value found in the clear, a refused write).
+    std::optional<QString> FStoredPassword;
+    bool FPasswordNotStored = false;
+    bool FPasswordNoticeGiven = false;
 };
 
 // The one configuration of the running program (the program gives it its stores at start-up).

@@ -69,6 +69,16 @@ TKeyCombination KeyCombination(int Key, bool Ctrl, bool Alt, bool Shift) {
     }
 }
 
+QString RecentFileMenuText(int Number, const QString& TournamentName, const QString& FileName) {
+    QString name = TournamentName.trimmed().isEmpty() ? QFileInfo(FileName).fileName() : TournamentName;
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 ").arg(Number) + name;
+}
+
+QString RecentFileNotFoundMessage(const QString& FileName) {
+    return QStringLiteral("The file %1 was not found. It is taken off the list of recent tournaments.").arg(FileName);
+}
+
 std::optional<QString> CommandLineFile(const QStringList& Arguments) {
     if (Arguments.size() != 2)
         return std::nullopt;

@@ -52,6 +52,12 @@ enum class TKeyCombination { None, Size800x600, Size1024x768, TournamentProperti
 // Key is a Qt key code; the shifted symbols of 8, 1 and 5 on a US layout count as the digits.
 TKeyCombination KeyCombination(int Key, bool Ctrl, bool Alt, bool Shift);
 
+// The Tournament menu's entry of a recent file: "&1 " and the tournament's name (the file's name
+// when the tournament has none), its ampersands shown as they are.
+QString RecentFileMenuText(int Number, const QString& TournamentName, const QString& FileName);
+// Told when a recent file is opened that is no longer there.
+QString RecentFileNotFoundMessage(const QString& FileName);
+
 // The file to open at start: the one argument (after the program's own name) when it names an
 // existing file; nothing for no argument, two or more, or a name that does not exist.
 std::optional<QString> CommandLineFile(const QStringList& Arguments);

@@ -18,6 +18,9 @@ const char* const kMailWithoutEncryptionWarning =
     "Your mail server asks for a log-in, but the connection is not encrypted: the account name and password "
     "would be sent readable to anyone on the way.\r\nPlease tick \"This server requires an encrypted connection "
     "(SSL)\" if your server offers it.";
+const char* const kPasswordNotStoredMessage =
+    "The password cannot be stored on this computer: the desktop has no password store that takes it. "
+    "It is kept until the program ends and must be typed again at the next start.";
 
 TOptionsValues OptionsFromConfiguration(TConfiguration& C) {
     TOptionsValues v;

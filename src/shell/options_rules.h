@@ -49,5 +49,7 @@ void ApplyOptions(const TOptionsValues& Values, TConfiguration& Config);
 
 // Shown when the user applies mail log-in without an encrypted connection.
 extern const char* const kMailWithoutEncryptionWarning;
+// Shown once a run when the desktop has no password store that takes the mail password.
+extern const char* const kPasswordNotStoredMessage;
 
 }  // namespace orvane

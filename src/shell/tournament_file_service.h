@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
@@ -30,6 +31,10 @@ inline bool TournamentFileWritable(const QFileInfo& Info) {
 class TTournamentFileService {
 public:
     virtual ~TTournamentFileService() = default;
+    // Throws when the file cannot be opened as a tournament file of this program (another
+    // program's file, an empty or damaged one); reads only, so that the main window can refuse a
+    // file before it closes the open one. A service that cannot tell accepts every file.
+    virtual void CheckFile(const QString& FileName) const { (void)FileName; }
     // Connects to the file, brings an older file up to date and loads it into the tournament,
     // settings included. On failure the file is closed and the tournament left empty.
     virtual void Open(const QString& FileName, TTournament& Tournament) = 0;
@@ -43,6 +48,10 @@ public:
     virtual QString OpenFileName() const = 0;
     // Told the progress (0 to 100) of each step while Open reads the file; none by default.
     virtual void SetLoadProgress(std::function<void(int percent)> Handler) { (void)Handler; }
+    // The lines of a memo setting of the open file; none while no file is open.
+    virtual QStringList SettingMemo(const QString& Name) { (void)Name; return {}; }
+    // Stores the lines as a memo setting of the open file; nothing while no file is open.
+    virtual void SetSettingMemo(const QString& Name, const QStringList& Lines) { (void)Name; (void)Lines; }
 };
 
 }  // namespace orvane

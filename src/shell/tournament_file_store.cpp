@@ -13,6 +13,14 @@ TTournamentFileStore::TTournamentFileStore(std::unique_ptr<TFileUpgradeSteps> St
 
 TTournamentFileStore::~TTournamentFileStore() = default;
 
+void TTournamentFileStore::CheckFile(const QString& FileName) const {
+    try {
+        CheckTournamentFile(QFileInfo(FileName).absoluteFilePath());
+    } catch (const std::exception& e) {
+        throw ETournamentFileError(e.what());
+    }
+}
+
 void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament) {
     Close();
     const QFileInfo info(FileName);
@@ -60,6 +68,18 @@ void TTournamentFileStore::StoreTournamentName(const QString& Name) {
         throw ETournamentFileError("No tournament file is open.");
     FDm->Settings().SetSettingString(QStringLiteral("tournament"), Name);
     FSettings.TournamentName = Name;
+}
+
+QStringList TTournamentFileStore::SettingMemo(const QString& Name) {
+    QStringList lines;
+    if (!FOpenFile.isEmpty())
+        FDm->Settings().GetSettingMemo(Name, lines);
+    return lines;
+}
+
+void TTournamentFileStore::SetSettingMemo(const QString& Name, const QStringList& Lines) {
+    if (!FOpenFile.isEmpty())
+        FDm->Settings().SetSettingMemo(Name, Lines);
 }
 
 void TTournamentFileStore::Compact(const QString& FileName) {

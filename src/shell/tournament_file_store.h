@@ -19,12 +19,15 @@ public:
     explicit TTournamentFileStore(std::unique_ptr<TFileUpgradeSteps> Steps = nullptr);
     ~TTournamentFileStore() override;
 
+    void CheckFile(const QString& FileName) const override;
     void Open(const QString& FileName, TTournament& Tournament) override;
     void Close() override;
     void Compact(const QString& FileName) override;
     void StoreTournamentName(const QString& Name) override;
     QString OpenFileName() const override { return FOpenFile; }
     void SetLoadProgress(std::function<void(int percent)> Handler) override;
+    QStringList SettingMemo(const QString& Name) override;
+    void SetSettingMemo(const QString& Name, const QStringList& Lines) override;
 
     // The "Version" the open file had before it was upgraded, 0 when none is open.
     int TournamentFileVersion() const { return FFileVersion; }

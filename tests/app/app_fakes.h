@@ -61,6 +61,15 @@ public:
         f.write(FileText(Name));
     }
 
+    // Files that do not begin with "FAKE-TOURNAMENT" are refused; the rest of the first line and
+    // the name line are only read when the file is loaded.
+    void CheckFile(const QString& FileName) const override {
+        QFile f(FileName);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ETournamentFileError("cannot read the file");
+        if (!f.read(15).startsWith("FAKE-TOURNAMENT"))
+            throw ETournamentFileError("This is not a tournament file.");
+    }
     void Open(const QString& FileName, TTournament& Tournament) override {
         Calls << QStringLiteral("Open ") + QFileInfo(FileName).fileName();
         // What the load's progress window shows while the file is read: its caption and the bar after

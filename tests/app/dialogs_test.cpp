@@ -1,5 +1,8 @@
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/options_dialog.h"
+#include "app/dialogs/system_info_dialog.h"
+#include "app/main/single_copy.h"
+#include "shell/single_instance.h"
 #include "app_fakes.h"
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
@@ -10,7 +13,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTreeWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +135,38 @@ TEST_F(OptionsDialog, ApplyStoresAndStaysOkClosesAndLogInWithoutEncryptionWarns)
     EXPECT_EQ(Secrets.ReadSecret(QStringLiteral("Hockey/MailPassword")), QStringLiteral("pw"));
 }
 
+// A desktop without a password store: every write is refused.
+class TRefusingSecretStore : public TMemorySecretStore {
+public:
+    bool WriteSecret(const QString&, const QString&) override { return false; }
+};
+
+TEST_F(OptionsDialog, WithoutAPasswordStoreTheUserIsToldOnceAndThePasswordKeptForTheRun) {
+    TRefusingSecretStore refusing;
+    Config.SetStore(&Store, &refusing);
+    TfrmOptions dialog(Config, Dialogs);
+    dialog.cbMailLogin->setChecked(true);
+    dialog.cbMailSSL->setChecked(true);
+    dialog.edAccount->setText(QStringLiteral("me"));
+    dialog.edPassword->setText(QStringLiteral("pa55-word"));
+    QTest::mouseClick(dialog.btnApply, Qt::LeftButton);
+    EXPECT_EQ(Dialogs.Messages, QStringList({QString::fromLatin1(kPasswordNotStoredMessage)}));
+    EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Warning);
+    EXPECT_EQ(Config.MailPassword, QStringLiteral("pa55-word"));
+    QTest::mouseClick(dialog.btnApply, Qt::LeftButton);
+    EXPECT_EQ(Dialogs.Messages.size(), 1);
+
+    // The next showing of the dialog has the password of the run and tells nothing again.
+    TfrmOptions again(Config, Dialogs);
+    EXPECT_EQ(again.edPassword->text(), QStringLiteral("pa55-word"));
+    QTest::mouseClick(again.btnOK, Qt::LeftButton);
+    EXPECT_EQ(Dialogs.Messages.size(), 1);
+    Store.Flush();
+    QFile file(Store.FileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("pa55-word"));
+}
+
 TEST_F(OptionsDialog, CancelAppliesNothingAndTheFolderButtonTakesTheChosenFolder) {
     TfrmOptions dialog(Config, Dialogs);
     Dialogs.ChosenFolder = Folder.filePath(QStringLiteral("chosen"));
@@ -136,6 +175,54 @@ TEST_F(OptionsDialog, CancelAppliesNothingAndTheFolderButtonTakesTheChosenFolder
     dialog.edMailServer->setText(QStringLiteral("changed"));
     QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
     EXPECT_EQ(Config.MailServer, QStringLiteral("smtp.club"));
+}
+
+// A second copy is refused in a message box titled with the program's display name.
+TEST(SingleCopy, ASecondCopyIsToldInABoxWithTheProgramsName) {
+    QTemporaryDir dir;
+    TSingleInstanceGuard first(QStringLiteral("Orvane"), dir.path());
+    TWidgetUserDialogs dialogs;
+    ASSERT_TRUE(AcquireSingleCopy(first, dialogs));
+    TSingleInstanceGuard second(QStringLiteral("Orvane"), dir.path());
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    EXPECT_FALSE(AcquireSingleCopy(second, dialogs));
+    EXPECT_EQ(title, QStringLiteral("Marlenvik"));
+    EXPECT_EQ(text, QStringLiteral("This application is already active."));
+}
+
+// The tree of the requirements check: a failing item is marked and opened, the others closed.
+TEST(SystemInfo, TheTreeMarksAndOpensTheFailingItems) {
+    TFormSystemInfo info;
+    const TSystemFacts facts{QStringLiteral("Debian GNU/Linux 12"), 24, QStringLiteral("6.4.2"), QStringLiteral("3.40.1"),
+                             QStringLiteral("1.2.13"), QStringLiteral("7.88.1"), QString()};
+    EXPECT_FALSE(info.AnalyzeSystem(facts));
+    EXPECT_EQ(info.windowTitle(), QStringLiteral("System Info"));
+    QStringList open, marked;
+    for (int i = 0; i < info.tvInfo->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = info.tvInfo->topLevelItem(i);
+        EXPECT_TRUE(item->font(0).bold());
+        EXPECT_FALSE(item->icon(0).isNull());
+        if (item->isExpanded())
+            open << item->text(0);
+        if (!item->data(0, Qt::UserRole).toBool())
+            marked << item->text(0);
+    }
+    EXPECT_EQ(open, QStringList({QStringLiteral("libcurl")}));
+    EXPECT_EQ(marked, open);
+    info.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(info.grab().save(folder + QStringLiteral("system-info.png")));
+    // This computer: the facts the program gathers pass.
+    EXPECT_TRUE(info.AnalyzeSystem());
 }
 
 TEST(AboutBox, CaptionPictureAndVersionLine) {

@@ -10,6 +10,7 @@
 #include "platform/sqlite_database.h"
 #include "platform/user_settings_store.h"
 #include "shell/configuration.h"
+#include "shell/main_window_rules.h"
 #include "shell/tournament_file_store.h"
 
 #include <gtest/gtest.h>
@@ -114,12 +115,14 @@ TEST_F(FileCommands, OpenThroughTheDialogAndTheRecentFilesMostRecentFirst) {
     EXPECT_EQ(Files.OpenFileName(), two);
     EXPECT_EQ(Window->Tournament().Locations().Count(), 1);
 
-    // A recent file that is gone: nothing happens, nothing is said.
+    // A recent file that is gone: the user is told and the entry dropped.
     Trigger("FileClose");
     QFile::remove(one);
     Trigger("FileOpenLast2");
     EXPECT_FALSE(Window->Tournament().Active());
-    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    EXPECT_EQ(Dialogs.Messages, QStringList({RecentFileNotFoundMessage(one)}));
+    EXPECT_EQ(Config.TournamentFileNames[0], two);
+    EXPECT_TRUE(Config.TournamentFileNames[1].isEmpty());
 }
 
 TEST_F(FileCommands, ReadOnlyAndForeignFilesAreRefusedUnchanged) {
@@ -137,22 +140,52 @@ TEST_F(FileCommands, ReadOnlyAndForeignFilesAreRefusedUnchanged) {
     // The open tournament stays open.
     EXPECT_EQ(Files.OpenFileName(), cup);
 
-    const QString foreign = File(QStringLiteral("notes.bkw"));
-    {
-        QFile f(foreign);
+    // Files that are not ours (text renamed, an empty file, another program's database) are refused
+    // before the open tournament is closed, and stay as they were.
+    const QString text = File(QStringLiteral("notes.bkw"));
+    const QString empty = File(QStringLiteral("empty.bkw"));
+    const QString other = File(QStringLiteral("other.bkw"));
+    for (const auto& [file, bytes] : {std::pair{text, QByteArray("not a tournament\n")}, std::pair{empty, QByteArray()}}) {
+        QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not a tournament\n");
+        f.write(bytes);
     }
-    Dialogs.ChosenFile = foreign;
-    Trigger("FileOpen");
-    ASSERT_EQ(Dialogs.Messages.size(), 2);
-    EXPECT_EQ(Dialogs.Kinds[1], TMessageKind::Error);
-    EXPECT_FALSE(Window->Tournament().Active());
-    EXPECT_TRUE(Files.OpenFileName().isEmpty());
-    QFile f(foreign);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("not a tournament\n"));
+    {
+        TSqliteDatabase db;
+        db.Open(other, true);
+        db.Execute("CREATE TABLE contacts (name TEXT)");
+    }
+    QFile otherFile(other);
+    ASSERT_TRUE(otherFile.open(QIODevice::ReadOnly));
+    const QByteArray otherBytes = otherFile.readAll();
+    otherFile.close();
+    for (const QString& file : {text, empty, other}) {
+        Dialogs.Messages.clear();
+        Dialogs.Kinds.clear();
+        Dialogs.ChosenFile = file;
+        Trigger("FileOpen");
+        ASSERT_EQ(Dialogs.Messages.size(), 1) << file.toStdString();
+        EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("not a tournament file"))) << Dialogs.Messages[0].toStdString();
+        EXPECT_EQ(Dialogs.Kinds[0], TMessageKind::Error);
+        EXPECT_TRUE(Window->Tournament().Active());
+        EXPECT_EQ(Files.OpenFileName(), cup);
+    }
+    const auto bytesOf = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+    };
+    EXPECT_EQ(bytesOf(text), QByteArray("not a tournament\n"));
+    EXPECT_EQ(bytesOf(empty), QByteArray());
+    EXPECT_EQ(bytesOf(other), otherBytes);
     EXPECT_EQ(Config.TournamentFileNames[0], cup);
+
+    // Nothing open: the refusal leaves nothing open, and the tournament opens afterwards.
+    Trigger("FileClose");
+    Dialogs.ChosenFile = other;
+    Trigger("FileOpen");
+    EXPECT_FALSE(Window->Tournament().Active());
+    Window->OpenFile(cup);
+    EXPECT_TRUE(Window->Tournament().Active());
 }
 
 TEST_F(FileCommands, CompactRewritesAClosedFileThatStillOpens) {

@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QWindow>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTest>
 
 using namespace orvane;
@@ -48,6 +52,44 @@ TEST_F(HelpTest, OnlyPagesOfTheArchiveAreFollowed) {
         emit browser.anchorClicked(QUrl(QString::fromLatin1(link)));
         EXPECT_EQ(browser.CurrentMember(), QStringLiteral("help\\4000.htm")) << link;
     }
+}
+
+// Help asked for from a modal dialog stands in front of the dialog and takes input while the
+// dialog runs; when the dialog closes it stays as a window of its own.
+TEST_F(HelpTest, TheHelpWindowIsUsableBesideAModalDialog) {
+    QWidget main;
+    main.show();
+    QDialog dialog(&main);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    // A window of its own is blocked by the dialog: it gets no keys.
+    QTextBrowser other;
+    other.setPlainText(QStringLiteral("other"));
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QTest::keyClick(other.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_FALSE(other.textCursor().hasSelection());
+
+    HTMLHelp().ShowContext(9000);
+    THelpBrowser* help = HTMLHelp().Window();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    ASSERT_NE(help->windowHandle(), nullptr);
+    EXPECT_EQ(help->windowHandle()->transientParent(), dialog.windowHandle());
+    // Keys reach the help window through the window system, where a blocked window gets none.
+    help->setFocus();
+    QTest::keyClick(help->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(help->textCursor().hasSelection());
+
+    dialog.hide();
+    QApplication::processEvents();
+    ASSERT_EQ(HTMLHelp().Window(), help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->isWindow());
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_TRUE(help->toPlainText().startsWith(QStringLiteral("Officials")));
 }
 
 TEST_F(HelpTest, F1InADialogShowsTheContextOfTheTabInView) {

@@ -8,14 +8,23 @@
 #include "platform/user_settings_store.h"
 #include "shell/action_table.h"
 #include "shell/configuration.h"
+#include "shell/main_window_rules.h"
+#include "app/dialogs/options_dialog.h"
+#include "app/dialogs/system_info_dialog.h"
+#include "model/reference/date_display.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTimer>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -23,6 +32,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTreeWidget>
 
 using namespace orvane;
 using test_support::TFakeFileService;
@@ -77,9 +87,13 @@ protected:
     }
     void ExpectActionsFollowTheRule(bool Open) {
         const TActionState state{Open, true, Window->Tournament().Settings.Sport};
-        for (const TActionInfo& info : ActionTable())
-            EXPECT_EQ(Window->Action(QString::fromLatin1(info.Name))->isEnabled(), ActionEnabled(info, state))
-                << info.Name << " open " << Open;
+        for (const TActionInfo& info : ActionTable()) {
+            QAction* action = Window->Action(QString::fromLatin1(info.Name));
+            // A recent-file entry without a file is hidden, which disables it.
+            if (!action->isVisible() && QByteArray(info.Name).startsWith("FileOpenLast"))
+                continue;
+            EXPECT_EQ(action->isEnabled(), ActionEnabled(info, state)) << info.Name << " open " << Open;
+        }
     }
 
     TFakeFileService Service;
@@ -137,14 +151,15 @@ TEST_F(MainWindow, AFileLoadsUnderTheProgressWindow) {
     EXPECT_TRUE(Window->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    const QString foreign = File(QStringLiteral("notes.bkw"));
+    // A file that passes the check but fails while it loads.
+    const QString damaged = File(QStringLiteral("damaged.bkw"));
     {
-        QFile f(foreign);
+        QFile f(damaged);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not a tournament\n");
+        f.write("FAKE-TOURNAMENT, cut short");
     }
     Service.LoadWindow.clear();
-    Window->OpenFile(foreign);
+    Window->OpenFile(damaged);
     EXPECT_FALSE(Window->Tournament().Active());
     EXPECT_EQ(Service.LoadWindow, QStringLiteral("Open Tournament 50"));
     EXPECT_EQ(ProgressWindow(), nullptr);
@@ -241,6 +256,34 @@ TEST_F(MainWindow, AReadOnlyOrMissingFileIsRefusedAndTheOpenTournamentStays) {
     EXPECT_EQ(Window->TournamentName(), QStringLiteral("Cup"));
 }
 
+// The check comes before the open tournament is closed: a refused file leaves it open, whether it
+// comes first or after a good one, and a good file after a refused one still opens.
+TEST_F(MainWindow, AForeignFileIsRefusedBeforeTheOpenTournamentIsClosed) {
+    const QString foreign = File(QStringLiteral("notes.bkw"));
+    {
+        QFile f(foreign);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a tournament\n");
+    }
+    Window->OpenFile(foreign);
+    EXPECT_EQ(Dialogs.Messages, QStringList({QStringLiteral("This is not a tournament file.")}));
+    EXPECT_FALSE(Window->Tournament().Active());
+    EXPECT_TRUE(Service.Calls.isEmpty());
+
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    ASSERT_TRUE(Window->Tournament().Active());
+    Service.Calls.clear();
+    Dialogs.Messages.clear();
+    Window->OpenFile(foreign);
+    EXPECT_EQ(Dialogs.Messages, QStringList({QStringLiteral("This is not a tournament file.")}));
+    EXPECT_EQ(Dialogs.Kinds.last(), TMessageKind::Error);
+    EXPECT_TRUE(Service.Calls.isEmpty());
+    EXPECT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Window->TournamentName(), QStringLiteral("Cup"));
+    EXPECT_EQ(Window->Tournament().Teams().Count(), 3);
+    EXPECT_EQ(Config.TournamentFileNames[0], File(QStringLiteral("cup.bkw")));
+}
+
 TEST_F(MainWindow, AFileThatFailsToLoadIsReportedAndLeavesNothingOpen) {
     const QString foreign = File(QStringLiteral("foreign.bkw"));
     QFile f(foreign);
@@ -317,7 +360,7 @@ TEST_F(MainWindow, CompactWorksOnTheClosedFileThroughTheService) {
     EXPECT_EQ(f.readAll(), TFakeFileService::FileText(QStringLiteral("Cup")));
 }
 
-TEST_F(MainWindow, OpenLastOpensARecentFileAndIgnoresOneThatIsGone) {
+TEST_F(MainWindow, OpenLastOpensARecentFileAndTellsOfOneThatIsGone) {
     const QString first = Tournament(QStringLiteral("one.bkw"), QStringLiteral("One"));
     const QString second = Tournament(QStringLiteral("two.bkw"), QStringLiteral("Two"));
     Window->OpenFile(first);
@@ -330,7 +373,44 @@ TEST_F(MainWindow, OpenLastOpensARecentFileAndIgnoresOneThatIsGone) {
     Service.Calls.clear();
     Trigger("FileOpenLast2");
     EXPECT_TRUE(Service.Calls.isEmpty());
-    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    EXPECT_EQ(Dialogs.Messages, QStringList({RecentFileNotFoundMessage(second)}));
+    EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Warning);
+    // The entry is dropped, in the stored settings too, and the open tournament stays.
+    EXPECT_EQ(Config.TournamentFileNames[0], first);
+    EXPECT_TRUE(Config.TournamentFileNames[1].isEmpty());
+    EXPECT_FALSE(Store.ReadString(QStringLiteral("Hockey"), QStringLiteral("TournamentFileName2")).value_or(QString()).contains(
+        QStringLiteral("two.bkw")));
+    EXPECT_FALSE(Window->Action(QStringLiteral("FileOpenLast2"))->isVisible());
+    EXPECT_EQ(Window->TournamentName(), QStringLiteral("One"));
+}
+
+// The Tournament menu lists the recent files; a start page link to a file gone since the page was
+// built tells so and drops the entry as well.
+TEST_F(MainWindow, TheTournamentMenuListsTheRecentFilesAndTheStartPageTellsOfAGoneOne) {
+    const QString first = Tournament(QStringLiteral("one.bkw"), QStringLiteral("Smith & Sons"));
+    const QString second = Tournament(QStringLiteral("two.bkw"), QStringLiteral("Two"));
+    Window->OpenFile(first);
+    Window->OpenFile(second);
+    Window->CloseTournament();
+    QMenu* menu = Window->findChild<QMenu*>(QStringLiteral("menuTournament"));
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        if (action->isVisible() && action->objectName().startsWith(QLatin1String("FileOpenLast")))
+            entries << action->text();
+    EXPECT_EQ(entries, QStringList({QStringLiteral("&1 Two"), QStringLiteral("&2 Smith && Sons")}));
+    EXPECT_TRUE(menu->actions().contains(Window->Action(QStringLiteral("FileOpenLast3"))));
+    EXPECT_FALSE(Window->Action(QStringLiteral("FileOpenLast3"))->isVisible());
+    EXPECT_EQ(Window->Action(QStringLiteral("FileOpenLast2"))->statusTip(), first);
+
+    ASSERT_TRUE(Window->StartPage()->toHtml().contains(QStringLiteral("openlast1")));
+    QFile::remove(second);
+    emit Window->StartPage()->anchorClicked(QUrl(QStringLiteral("openlast1")));
+    EXPECT_EQ(Dialogs.Messages, QStringList({RecentFileNotFoundMessage(second)}));
+    EXPECT_EQ(Config.TournamentFileNames[0], first);
+    EXPECT_FALSE(Window->Tournament().Active());
+    EXPECT_EQ(Window->Action(QStringLiteral("FileOpenLast1"))->text(), QStringLiteral("&1 Smith && Sons"));
+    EXPECT_FALSE(Window->Action(QStringLiteral("FileOpenLast2"))->isVisible());
 }
 
 TEST_F(MainWindow, OnlyOneExistingFileNamedOnTheCommandLineIsOpenedAtTheFirstShowing) {
@@ -355,6 +435,38 @@ TEST_F(MainWindow, TheSportSwitchRebuildsTheNavigationAndLoadsThatSportsConfigur
     EXPECT_FALSE(Window->Action(QStringLiteral("MatchFind"))->isChecked());
     EXPECT_TRUE(Window->MatchSearchBar()->isHidden());
     EXPECT_TRUE(Window->Tournament().Active());
+}
+
+// The settings file as it lies on disk, whatever this process still holds in memory.
+QByteArray SettingsOnDisk(const QString& FileName) {
+    QFile f(FileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Settings reach the file as they change, so that a crash later in the session loses none of them.
+TEST_F(MainWindow, SettingsAreWrittenWhenTheyChangeNotOnlyAtExit) {
+    const QString ini = Store.FileName();
+    const QString file = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
+    Window->OpenFile(file);
+    EXPECT_TRUE(SettingsOnDisk(ini).contains("TournamentFileName1=" + file.toUtf8())) << SettingsOnDisk(ini).constData();
+
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Window->showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(SettingsOnDisk(ini).contains("Maximized=0"));
+    Window->Action(QStringLiteral("MatchFind"))->trigger();
+    EXPECT_TRUE(SettingsOnDisk(ini).contains("ShowMatchSearch=0"));
+
+    QTimer::singleShot(0, [] {
+        if (auto* options = qobject_cast<TfrmOptions*>(QApplication::activeModalWidget())) {
+            options->rbDate[2]->setChecked(true);
+            options->btnOK->click();
+        }
+    });
+    Trigger("ExtraOptions");
+    EXPECT_TRUE(SettingsOnDisk(ini).contains("DatumDisplay=2"));
+    SetDateDisplaySetting(0);
 }
 
 TEST_F(MainWindow, TheStoredSportIsAppliedAtStart) {
@@ -449,6 +561,83 @@ TEST_F(MainWindow, TheStartPageLinksOpenTheRecentFiles) {
     EXPECT_TRUE(Window->Tournament().Active());
 }
 
+// A first run: nothing is stored yet when the sport is chosen. After a crash (no clean exit) the
+// next start comes back with that sport and its recent files.
+TEST_F(MainWindow, TheFirstSportChosenOnAFreshProfileComesBackWithItsRecentFiles) {
+    ASSERT_TRUE(SettingsOnDisk(Store.FileName()).isEmpty());
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TfrmSelectSport*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const auto items = dialog->lbSports->findItems(QStringLiteral("BasketBall"), Qt::MatchExactly);
+        if (!items.isEmpty())
+            dialog->lbSports->setCurrentItem(items.front());
+        dialog->accept();
+    });
+    Trigger("HelpSelectSport");
+    ASSERT_EQ(Window->Tournament().Settings.Sport, 7);
+    const QString file = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
+    Window->OpenFile(file);
+
+    const QByteArray disk = SettingsOnDisk(Store.FileName());
+    EXPECT_TRUE(disk.contains("SportID=7")) << disk.constData();
+    QTemporaryDir next;
+    const QString copy = next.filePath(QStringLiteral("BKW.ini"));
+    ASSERT_TRUE(QFile::copy(Store.FileName(), copy));
+    TUserSettingsStore store(copy);
+    TMemorySecretStore secrets;
+    TConfiguration config(&store, &secrets);
+    TfrmMain again(config, Dialogs, &Service);
+    EXPECT_EQ(again.Tournament().Settings.Sport, 7);
+    EXPECT_EQ(config.SportName(), QStringLiteral("BasketBall"));
+    EXPECT_EQ(config.TournamentFileNames[0], file);
+    again.FirstShow({QStringLiteral("orvane")});
+    EXPECT_TRUE(again.StartPage()->toHtml().contains(QStringLiteral("openlast1")));
+}
+
+// F1 shows the help of the page in view, from its lists and boxes as from the navigation column;
+// Help > Contents shows the contents.
+TEST_F(MainWindow, F1ShowsTheHelpOfThePageAndTheControlWithTheFocus) {
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    const struct {
+        int Page;
+        int Context;
+    } pages[] = {{2, 8000}, {4, 9000}, {5, 3000}, {6, 4000}, {7, 5000}, {3, 5000}, {1, 1000}};
+    for (const auto& p : pages) {
+        Window->SetActivePage(p.Page);
+        QWidget* page = Window->Pages()->currentWidget();
+        const auto views = page->findChildren<QAbstractItemView*>();
+        QWidget* focus = views.isEmpty() ? page : views.front();
+        if (auto* view = qobject_cast<QAbstractItemView*>(page))
+            focus = view;
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F1);
+        EXPECT_EQ(HTMLHelp().LastContext(), p.Context) << "page " << p.Page;
+    }
+    Window->SetActivePage(4);
+    Window->NavigationBar()->setFocus();
+    QTest::keyClick(Window->NavigationBar(), Qt::Key_F1);
+    EXPECT_EQ(HTMLHelp().LastContext(), 9000);
+    Trigger("HelpContents");
+    EXPECT_EQ(HTMLHelp().LastContext(), 1);
+    HTMLHelp().Shutdown();
+}
+
+TEST_F(MainWindow, HelpSystemInfoShowsTheRequirementsCheck) {
+    ASSERT_TRUE(Window->Action(QStringLiteral("HelpSystemInfo"))->isEnabled());
+    int items = 0;
+    QTimer::singleShot(0, [&items] {
+        if (auto* info = qobject_cast<TFormSystemInfo*>(QApplication::activeModalWidget())) {
+            items = info->tvInfo->topLevelItemCount();
+            info->accept();
+        }
+    });
+    Trigger("HelpSystemInfo");
+    EXPECT_EQ(items, 6);
+}
+
 TEST_F(MainWindow, HelpContentsShowsTheContentsPage) {
     Trigger("HelpContents");
     EXPECT_EQ(HTMLHelp().LastContext(), 1);
@@ -492,7 +681,9 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
                     {"ReportDrawList", "TQROrvanePreview"},         {"ReportMatchesPerDay", "TfrmSelectMatches"},
                     {"ReportCourtSchedule", "TfrmCourtSchedule"},   {"ReportEntries", "TfrmPrintEntries"},
                     {"ReportFinalPositions", "TfrmPrintFinalPositions"}, {"ReportDrawRoster", "TfrmPrintRoster"},
-                    {"ReportMatchCards", "TfrmSelectMatches"},     {"ReportTeamMatches", "TfrmPlayerMatchesAll"}};
+                    {"ReportMatchCards", "TfrmSelectMatches"},     {"ReportTeamMatches", "TfrmPlayerMatchesAll"},
+                    {"ReportTeams", "TfrmSelectTeams"},            {"ReportPlayers", "TfrmSelectPlayers"},
+                    {"ReportRoundRobinOverview", "TfrmSelectDraw"}};
     // Without round-robin draws "Draw Standings" shows nothing.
     bool opened = false;
     QTimer::singleShot(0, [&] { opened = QApplication::activeModalWidget() != nullptr; });
@@ -557,6 +748,81 @@ TEST_F(MainWindow, PeopleImportsOpenTheirWizardsAndExportsWriteTheirWorkbooks) {
     Dialogs.ChosenFile.clear();
     Trigger("OfficialExport");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "Cancel writes nothing";
+}
+
+}  // namespace
+}  // namespace orvane
+
+#include "editors/ui/select_people_dialog.h"
+#include "reports/ui/print_people_dialog.h"
+
+#include <QPushButton>
+
+namespace orvane {
+namespace {
+
+// Runs Step on each modal window that comes up, until Step returns false or nothing comes up.
+void OnModals(const std::function<bool(QWidget*)>& Step) {
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, Step] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal->property("bkwSeen").toBool()) {
+            if (++*tries > 300) {
+                poll->stop();
+                poll->deleteLater();
+            }
+            return;
+        }
+        modal->setProperty("bkwSeen", true);
+        *tries = 0;
+        if (!Step(modal)) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
+}
+
+TEST_F(MainWindow, TeamsReportPrintsTheTeamsChosenInTheSelectionDialog) {
+    Dialogs.ChosenFile = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup"));
+    Trigger("FileOpen");
+    TTournament& t = Window->Tournament();
+    ASSERT_TRUE(t.Active());
+    for (const char* name : {"Adams", "Baker", "Clark"}) {
+        TPlayer* p = t.Teams().Add();
+        p->SetPlayerType(2);
+        p->SetName(QString::fromLatin1(name));
+    }
+    QStringList seen;
+    int printed = -1;
+    OnModals([&](QWidget* modal) {
+        seen << modal->objectName();
+        if (auto* select = dynamic_cast<TfrmSelectTeams*>(modal)) {
+            select->lvTeams->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            select->lvTeams->topLevelItem(2)->setCheckState(0, Qt::Checked);
+            select->btnOK->click();
+            return true;
+        }
+        if (auto* print = dynamic_cast<reports::TfrmPrintPeople*>(modal))
+            printed = print->PlayerList.Count();
+        modal->close();
+        return false;
+    });
+    Trigger("ReportTeams");
+    EXPECT_EQ(seen, QStringList({QStringLiteral("TfrmSelectTeams"), QStringLiteral("TfrmPrintTeams")}));
+    EXPECT_EQ(printed, 2);
+
+    // Cancelled, the selection shows nothing more.
+    seen.clear();
+    OnModals([&](QWidget* modal) {
+        seen << modal->objectName();
+        modal->close();
+        return false;
+    });
+    Trigger("ReportPlayers");
+    QApplication::processEvents();
+    EXPECT_EQ(seen, QStringList({QStringLiteral("TfrmSelectPlayers")}));
 }
 
 }  // namespace

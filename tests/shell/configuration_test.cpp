@@ -137,6 +137,92 @@ TEST_F(ConfigurationTest, APasswordFoundInTheClearIsReadAndMovedToTheSecretStore
     EXPECT_EQ(Secrets.ReadSecret(QStringLiteral("Hockey/MailPassword")), QStringLiteral("old-clear"));
 }
 
+// A secret store that counts its writes and refuses them while it is not there.
+class TCountingSecretStore : public TMemorySecretStore {
+public:
+    bool WriteSecret(const QString& Key, const QString& Value) override {
+        ++Writes;
+        return Available && TMemorySecretStore::WriteSecret(Key, Value);
+    }
+    bool DeleteSecret(const QString& Key) override {
+        ++Writes;
+        return Available && TMemorySecretStore::DeleteSecret(Key);
+    }
+    int Writes = 0;
+    bool Available = true;
+};
+
+// The configuration is saved after every change; the secret store is only asked when the password
+// changed, or under another sport's key.
+TEST_F(ConfigurationTest, TheSecretStoreIsWrittenOnlyWhenThePasswordChanged) {
+    TCountingSecretStore secrets;
+    Config.SetStore(Store.get(), &secrets);
+    Config.Load(QStringLiteral("Hockey"));
+    Config.Save();
+    const int first = secrets.Writes;
+    Config.Save();
+    Config.Load(QStringLiteral("Hockey"));
+    Config.Save();
+    EXPECT_EQ(secrets.Writes, first);
+    Config.MailPassword = QStringLiteral("one");
+    Config.Save();
+    Config.Save();
+    EXPECT_EQ(secrets.Writes, first + 1);
+    Config.Load(QStringLiteral("Soccer"));
+    Config.Save();
+    EXPECT_EQ(secrets.Writes, first + 2);
+    EXPECT_EQ(secrets.ReadSecret(QStringLiteral("Soccer/MailPassword")), QStringLiteral("one"));
+    EXPECT_FALSE(Config.PasswordKeptForThisRunOnly());
+}
+
+// Without a store the password stays for the run, reaches no file, is tried again at each save
+// and the user is told once.
+TEST_F(ConfigurationTest, APasswordTheStoreRefusesIsKeptForTheRunAndToldOnce) {
+    TCountingSecretStore secrets;
+    secrets.Available = false;
+    Config.SetStore(Store.get(), &secrets);
+    Config.Load(QStringLiteral("Hockey"));
+    Config.Save();
+    EXPECT_FALSE(Config.PasswordKeptForThisRunOnly());
+    EXPECT_FALSE(Config.TakePasswordNotStoredNotice());
+    Config.MailPassword = QStringLiteral("pa55-word");
+    Config.Save();
+    EXPECT_TRUE(Config.PasswordKeptForThisRunOnly());
+    EXPECT_TRUE(Config.TakePasswordNotStoredNotice());
+    EXPECT_FALSE(Config.TakePasswordNotStoredNotice());
+    Config.Load(QStringLiteral("Hockey"));
+    EXPECT_EQ(Config.MailPassword, QStringLiteral("pa55-word"));
+    const int writes = secrets.Writes;
+    Config.Save();
+    EXPECT_EQ(secrets.Writes, writes + 1);
+    EXPECT_FALSE(FileText().contains("pa55-word"));
+    EXPECT_FALSE(Config.TakePasswordNotStoredNotice());
+}
+
+TEST_F(ConfigurationTest, RemoveRecentFileMovesTheLaterOnesUp) {
+    const struct {
+        const char* File;
+        bool Removed;
+        const char* Names[3];
+    } cases[] = {
+        {"/T/ONE.bkw", true, {"Two", "Three", ""}},
+        {"/t/two.bkw", true, {"One", "Three", ""}},
+        {"/t/three.bkw", true, {"One", "Two", ""}},
+        {"/t/four.bkw", false, {"One", "Two", "Three"}},
+    };
+    for (const auto& c : cases) {
+        Config.TournamentNames = {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+        Config.TournamentFileNames = {QStringLiteral("/t/one.bkw"), QStringLiteral("/t/two.bkw"), QStringLiteral("/t/three.bkw")};
+        EXPECT_EQ(Config.RemoveRecentFile(QString::fromLatin1(c.File)), c.Removed) << c.File;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Config.TournamentNames[i], QString::fromLatin1(c.Names[i])) << c.File << " " << i;
+            const QString name = QString::fromLatin1(c.Names[i]).toLower();
+            EXPECT_EQ(Config.TournamentFileNames[i], name.isEmpty() ? QString() : QStringLiteral("/t/%1.bkw").arg(name))
+                << c.File << " " << i;
+        }
+    }
+}
+
 TEST_F(ConfigurationTest, AnOlderSetWithoutAnEventValueGetsItsFixedDefault) {
     WriteRaw(QStringLiteral("Hockey/Event4"), QStringLiteral("1,4,0,0,0,0,0"));
     Config.Load(QStringLiteral("Hockey"));
@@ -225,15 +311,23 @@ TEST_F(ConfigurationTest, AMissingFolderFallsBackToTournamentsInTheDocumentsFold
     EXPECT_EQ(Config.TournamentFolder(), Home.Path());
 }
 
-TEST_F(ConfigurationTest, TheLastUsedSportIsWrittenOnlyIntoAnExistingStore) {
+// A first run: the sport chosen on a fresh settings file comes back at the next start, with the
+// set of that sport (its recent files) beside it.
+TEST_F(ConfigurationTest, TheLastUsedSportIsKeptFromAFreshStoreOn) {
     EXPECT_EQ(Config.GetLastUsedSport(), -1);
-    Config.SetLastUsedSport(7);
-    EXPECT_EQ(Config.GetLastUsedSport(), -1);
-    Config.Load(QStringLiteral("Hockey"));
-    Config.Save();
     Config.SetLastUsedSport(7);
     EXPECT_EQ(Config.GetLastUsedSport(), 7);
-    EXPECT_FALSE(Store->Contains(QStringLiteral("Hockey"), QStringLiteral("SportID")));
+    Config.Load(QStringLiteral("BasketBall"));
+    Config.AddRecentFile(QStringLiteral("Cup"), QStringLiteral("/data/cup.bkw"));
+    Config.Save();
+    EXPECT_FALSE(Store->Contains(QStringLiteral("BasketBall"), QStringLiteral("SportID")));
+
+    Store = std::make_unique<TUserSettingsStore>(IniName);
+    TConfiguration next(Store.get(), &Secrets);
+    EXPECT_EQ(next.GetLastUsedSport(), 7);
+    next.Load(QStringLiteral("BasketBall"));
+    EXPECT_EQ(next.TournamentFileNames[0], QStringLiteral("/data/cup.bkw"));
+    EXPECT_EQ(next.TournamentNames[0], QStringLiteral("Cup"));
 }
 
 TEST_F(ConfigurationTest, MailLogInWithoutEncryptionIsFlagged) {

@@ -79,7 +79,7 @@ TEST(ActionTable, EnableRuleWithAndWithoutAnOpenTournament) {
     EXPECT_TRUE(ActionEnabled(*FindActionInfo(QStringLiteral("FileClose")), open));
     EXPECT_TRUE(ActionEnabled(*FindActionInfo(QStringLiteral("HelpAbout")), closed));
     // A command of a later step stays disabled even with a tournament open.
-    EXPECT_FALSE(ActionEnabled(*FindActionInfo(QStringLiteral("TeamAdd")), open));
+    EXPECT_FALSE(ActionEnabled(*FindActionInfo(QStringLiteral("DrawMakeDraw")), open));
     EXPECT_FALSE(ActionEnabled(*FindActionInfo(QStringLiteral("FileOpen")), TActionState{false, false, 6}));
 }
 
@@ -160,6 +160,13 @@ TEST(MainWindowRules, OnlyOneExistingFileOnTheCommandLineIsOpened) {
     EXPECT_FALSE(CommandLineFile({program, dir.filePath(QStringLiteral("missing.bkw"))}));
     EXPECT_FALSE(CommandLineFile({program, file, file}));
     EXPECT_FALSE(CommandLineFile({program, dir.path()}));
+}
+
+TEST(MainWindowRules, RecentFilesInTheMenuShowTheirNameWithItsAmpersands) {
+    EXPECT_EQ(RecentFileMenuText(1, QStringLiteral("Spring Cup"), QStringLiteral("/t/cup.bkw")), QStringLiteral("&1 Spring Cup"));
+    EXPECT_EQ(RecentFileMenuText(2, QStringLiteral("Smith & Sons Open"), QStringLiteral("/t/open.bkw")),
+              QStringLiteral("&2 Smith && Sons Open"));
+    EXPECT_EQ(RecentFileMenuText(3, QStringLiteral("  "), QStringLiteral("/t/R&D.bkw")), QStringLiteral("&3 R&&D.bkw"));
 }
 
 TEST(HelpContexts, EveryContextHasAPageAndUnknownOnesShowTheContents) {

@@ -230,6 +230,8 @@ bool TfrmOptions::Apply() {
     edBackupFolder->setText(FConfig.FBackupFolder);
     if (FConfig.MailLoginWithoutEncryption())
         FDialogs.ShowMessage(QString::fromLatin1(kMailWithoutEncryptionWarning), TMessageKind::Warning);
+    if (FConfig.TakePasswordNotStoredNotice())
+        FDialogs.ShowMessage(QString::fromLatin1(kPasswordNotStoredMessage), TMessageKind::Warning);
     return true;
 }
 

@@ -72,15 +72,51 @@ void THelpBrowser::FollowLink(const QUrl& Link) {
 
 void THTMLHelp::ShowContext(int Context) {
     FLastContext = Context;
-    if (!FWindow)
+    if (!FWindow) {
         FWindow = new THelpBrowser();
-    FWindow->setAttribute(Qt::WA_QuitOnClose, false);
+        FWindow->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    // While a modal dialog runs, every other window is blocked: the help window then becomes a
+    // window of the dialog's own, in front of it and usable beside it, and goes back to being a
+    // window of its own when the dialog closes.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == FWindow.data())
+        modal = nullptr;
+    if (FWindow->parentWidget() != modal)
+        SetOwner(modal);
     FWindow->ShowMember(HelpPageMember(Context));
     FWindow->show();
     FWindow->raise();
+    FWindow->activateWindow();
 }
 
-void THTMLHelp::Shutdown() { delete FWindow.data(); }
+void THTMLHelp::SetOwner(QWidget* Owner) {
+    const QRect geometry = FWindow->geometry();
+    const bool visible = FWindow->isVisible();
+    if (FOwner)
+        FOwner->removeEventFilter(&FOwnerWatch);
+    FWindow->setParent(Owner, Qt::Window);
+    FOwner = Owner;
+    if (Owner)
+        Owner->installEventFilter(&FOwnerWatch);
+    FWindow->setGeometry(geometry);
+    if (visible)
+        FWindow->show();
+}
+
+bool THTMLHelp::TOwnerWatch::eventFilter(QObject* Watched, QEvent* Event) {
+    THTMLHelp& help = HTMLHelp();
+    if (Event->type() == QEvent::Hide && Watched == help.FOwner.data() && help.FWindow)
+        help.SetOwner(nullptr);
+    return false;
+}
+
+void THTMLHelp::Shutdown() {
+    if (FOwner)
+        FOwner->removeEventFilter(&FOwnerWatch);
+    FOwner = nullptr;
+    delete FWindow.data();
+}
 
 void THTMLHelp::SetHelpContext(QWidget* Widget, int Context) { Widget->setProperty(kHelpContextProperty, Context); }
 

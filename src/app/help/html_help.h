@@ -28,7 +28,8 @@ private:
 
 class THTMLHelp {
 public:
-    // The help window is created on first use and kept for the run.
+    // The help window is created on first use and kept for the run; shown from a modal dialog it
+    // stands in front of the dialog and takes input beside it.
     void ShowContext(int Context);
     int LastContext() const { return FLastContext; }
     THelpBrowser* Window() const { return FWindow; }
@@ -42,7 +43,17 @@ public:
     static void InstallF1(QWidget* Window);
 
 private:
+    // Sees the owning dialog close.
+    class TOwnerWatch : public QObject {
+    public:
+        bool eventFilter(QObject* Watched, QEvent* Event) override;
+    };
+    // Makes the help window a window of Owner's (none: a window of its own), keeping its place.
+    void SetOwner(QWidget* Owner);
+
     QPointer<THelpBrowser> FWindow;
+    QPointer<QWidget> FOwner;
+    TOwnerWatch FOwnerWatch;
     int FLastContext = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "app/main/main_window.h"
 
+#include "app/controls/busy_cursor.h"
 #include "app/controls/combo_box_objects.h"
 #include "app/controls/icon_registry.h"
 #include "app/controls/image_list_picture.h"
@@ -7,8 +8,10 @@
 #include "app/controls/orvane_combo_box.h"
 #include "app/controls/orvane_listview.h"
 #include "app/dialogs/about_dialog.h"
+#include "app/dialogs/file_wizards.h"
 #include "app/dialogs/options_dialog.h"
 #include "app/dialogs/sport_choice_dialog.h"
+#include "app/dialogs/system_info_dialog.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
 #include "app/main/people_commands.h"
@@ -18,6 +21,7 @@
 #include "archive/ui/progress_window.h"
 #include "model/core/tournament.h"
 #include "model/people/tournament_message.h"
+#include "model/venues/tournament_day.h"
 #include "model/reference/date_display.h"
 #include "model/sport/sport_setup.h"
 #include "online/update_check.h"
@@ -59,15 +63,6 @@ namespace orvane {
 namespace {
 
 const QString kTournamentFilter = QStringLiteral("Tournaments (*.bkw)|*.bkw");
-
-// The hourglass for long work, restored however the work ends.
-class TBusyCursor {
-public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 // The progress window of a file's load, told each step's progress by the file service and closed
 // however the load ends.
@@ -393,18 +388,29 @@ void TfrmMain::ConnectCommands() {
     on("FileOpenLast2", [this] { FileOpenLastExecute(2); });
     on("FileOpenLast3", [this] { FileOpenLastExecute(3); });
     on("FileClose", [this] { FileCloseExecute(); });
+    on("FileBackup", [this] { FileBackupExecute(); });
+    on("FileRestore", [this] { FileRestoreExecute(); });
+    on("FileSaveAs", [this] { FileSaveAsExecute(); });
     on("FileExit1", [this] { close(); });
     on("ExtraOptions", [this] { ShowOptions(); });
     on("HelpContents", [] { HTMLHelp().ShowContext(kHelpContentsContext); });
     on("HelpAbout", [this] { ShowAbout(); });
+    on("HelpSystemInfo", [this] {
+        TFormSystemInfo info(this);
+        info.AnalyzeSystem();
+        info.exec();
+    });
     on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
-    ConnectReportCommands(this, *FTournament, FService, [this](const QString& Name) { return FActions.value(Name); });
+    ConnectReportCommands(this, *FTournament, FService, FConfig, [this](const QString& Name) { return FActions.value(Name); });
     // The team, player and official lists reload themselves once their pages are there.
     ConnectPeopleCommands(this, *FTournament, FDialogs, FConfig, [this](const QString& Name) { return FActions.value(Name); });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
-        FConfig.ShowMatchSearch = Checked;
         FMatchSearchBar->setVisible(Checked);
+        if (FConfig.ShowMatchSearch == Checked)
+            return;
+        FConfig.ShowMatchSearch = Checked;
+        FConfig.Save();
     });
     connect(FStartPage, &QTextBrowser::anchorClicked, this, [this](const QUrl& Link) {
         const QString target = Link.toString().toLower();
@@ -456,6 +462,7 @@ void TfrmMain::UpdateActions() {
         FOverviewTabs->setTabEnabled(i, open);
     if (!open)
         FOverviewTabs->setCurrentIndex(0);
+    UpdateRecentFileActions();
     RebuildStartPage();
 }
 
@@ -470,8 +477,10 @@ void TfrmMain::SetActivePage(int Page) {
     const TPageInfo& info = PageInfo(Page);
     FCaptionPicture->SetImageIndex(PageCaptionPicture(Page, SportGlobals()));
     FCaptionLabel->setText(PageCaptionText(Page));
+    // The window carries the page's context, so that F1 anywhere in it (a list of the page, the
+    // navigation column) reaches the page's help.
     if (info.HelpContext != 0)
-        THTMLHelp::SetHelpContext(FPages, info.HelpContext);
+        THTMLHelp::SetHelpContext(this, info.HelpContext);
     if (Page == 1)
         RebuildStartPage();
     if (*info.ToolBar)
@@ -569,6 +578,8 @@ void TfrmMain::SelectSport() {
         return;
     FConfig.SetLastUsedSport(dialog.SelectedSport());
     InitSport(dialog.SelectedSport());
+    // The sport's set exists from now on, so that the next start finds it.
+    FConfig.Save();
 }
 
 void TfrmMain::RebuildStartPage() {
@@ -620,6 +631,13 @@ void TfrmMain::OpenFile(const QString& FileName) {
     }
     if (!FService)
         return;
+    // A file that is not one of ours is refused before the open tournament is closed.
+    try {
+        FService->CheckFile(info.absoluteFilePath());
+    } catch (const std::exception& e) {
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return;
+    }
     {
         TBusyCursor busy;
         CloseTournament();
@@ -638,6 +656,8 @@ void TfrmMain::OpenFile(const QString& FileName) {
     LoadLocations();
     UpdateActions();
     FConfig.AddRecentFile(TournamentName(), info.absoluteFilePath());
+    // Written at once, so that a crash later in the session loses nothing of it.
+    FConfig.Save();
     UpdateStatusText();
     RebuildStartPage();
 }
@@ -729,6 +749,7 @@ void TfrmMain::FileNewExecute() {
         FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
     }
     FConfig.AddRecentFile(TournamentName(), QFileInfo(file).absoluteFilePath());
+    FConfig.Save();
     UpdateActions();
 }
 
@@ -742,8 +763,59 @@ void TfrmMain::FileOpenLastExecute(int Number) {
     if (Number < 1 || Number > 3)
         return;
     const QString file = FConfig.TournamentFileNames[static_cast<size_t>(Number - 1)];
-    if (!file.isEmpty() && QFileInfo(file).isFile())
-        OpenFile(file);
+    if (file.isEmpty())
+        return;
+    if (!QFileInfo(file).isFile()) {
+        FDialogs.ShowMessage(RecentFileNotFoundMessage(file), TMessageKind::Warning);
+        FConfig.RemoveRecentFile(file);
+        FConfig.Save();
+        UpdateActions();
+        return;
+    }
+    OpenFile(file);
+}
+
+// The Tournament menu lists the recent files that the configuration holds.
+void TfrmMain::UpdateRecentFileActions() {
+    for (int n = 1; n <= 3; ++n) {
+        QAction* action = FActions.value(QStringLiteral("FileOpenLast%1").arg(n));
+        const auto i = static_cast<size_t>(n - 1);
+        const QString& file = FConfig.TournamentFileNames[i];
+        action->setVisible(!file.isEmpty());
+        action->setText(RecentFileMenuText(n, FConfig.TournamentNames[i], file));
+        action->setStatusTip(file);
+        action->setToolTip(file);
+    }
+}
+
+void TfrmMain::FileBackupExecute() {
+    if (!FService)
+        return;
+    TfrmBackupWizard wizard(FConfig, FDialogs, TournamentName(), FService->OpenFileName(), this);
+    wizard.exec();
+    if (!FTournament->Active() && !FConfig.TournamentFileNames[0].isEmpty())
+        OpenFile(FConfig.TournamentFileNames[0]);
+}
+
+void TfrmMain::FileRestoreExecute() {
+    TfrmRestoreWizard wizard(FConfig, FDialogs, {[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
+                             this);
+    wizard.exec();
+}
+
+void TfrmMain::FileSaveAsExecute() {
+    if (!FService || !FDialogs.ConfirmOkCancel(QString::fromLatin1(kSaveAsQuestion)))
+        return;
+    QDate firstDay;
+    for (const TTournamentDay* day : FTournament->TournamentDays()) {
+        const QDate date = day->Date().ToQDate();
+        if (date.isValid() && (!firstDay.isValid() || date < firstDay))
+            firstDay = date;
+    }
+    TfrmTournamentSaveAs wizard(FConfig, FDialogs,
+                                {[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
+                                FService->OpenFileName(), firstDay, this);
+    wizard.exec();
 }
 
 // --- The window
@@ -782,7 +854,28 @@ void TfrmMain::keyPressEvent(QKeyEvent* Event) {
         QMainWindow::keyPressEvent(Event);
 }
 
+void TfrmMain::changeEvent(QEvent* Event) {
+    QMainWindow::changeEvent(Event);
+    // The window state is kept as it changes, not only when the window closes.
+    if (Event->type() == QEvent::WindowStateChange && isVisible() && FConfig.Maximized != isMaximized()) {
+        FConfig.Maximized = isMaximized();
+        FConfig.Save();
+    }
+}
+
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    // F1 shows the help of the control with the focus (through its page); the shortcut of
+    // Help > Contents would show the contents page instead, so the key is taken before it.
+    if (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(Event);
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && widget && widget->window() == this) {
+            Event->accept();
+            if (Event->type() == QEvent::KeyPress)
+                HTMLHelp().ShowContext(THTMLHelp::HelpContextOf(widget));
+            return true;
+        }
+    }
     // The window sees its key combinations before the control with the focus.
     if (Event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(Watched);

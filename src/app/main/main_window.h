@@ -77,6 +77,10 @@ public:
     void FileOpenExecute();
     void FileOpenLastExecute(int Number);  // 1 to 3
     void FileCloseExecute() { CloseTournament(); }
+    // The backup, restore and save-as wizards.
+    void FileBackupExecute();
+    void FileRestoreExecute();
+    void FileSaveAsExecute();
     QString TournamentName() const;
 
     QAction* Action(const QString& Name) const { return FActions.value(Name); }
@@ -95,6 +99,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -105,6 +110,7 @@ private:
     void CreatePages();
     void ConnectCommands();
     void RebuildStartPage();
+    void UpdateRecentFileActions();
     bool HandleKeyCombination(QKeyEvent* Event);
 
     TConfiguration& FConfig;

@@ -55,6 +55,13 @@ TCustomOrvaneTable::TCustomOrvaneTable() : FOrvaneTableRows(this) { FFont.setPoi
 
 TCustomOrvaneTable::~TCustomOrvaneTable() = default;
 
+void TCustomOrvaneTable::DetachFromHost() {
+    TOrvaneTableHost* host = FHost;
+    FHost = nullptr;
+    if (host)
+        host->TableGone();
+}
+
 void TCustomOrvaneTable::Invalidate() {
     if (FHost)
         FHost->Invalidate();

@@ -222,6 +222,8 @@ public:
     virtual void Invalidate() = 0;
     virtual void ScrollBarsChanged() = 0;
     virtual void WindowStyleChanged() = 0;  // ScrollBars or BorderStyle changed
+    // The table is being freed while the window still shows it (a window that does not own its table).
+    virtual void TableGone() {}
 };
 
 class TCustomOrvaneTable {
@@ -333,6 +335,9 @@ public:
     // Attaches the window that shows the table (nullptr detaches); scrollBarExtent is the width of a
     // vertical and the height of a horizontal scroll bar.
     void AttachHost(TOrvaneTableHost* host, int scrollBarExtent);
+    // Tells the window, when there is one, that the table goes away, and detaches it. A table shown
+    // by a window that does not own it calls this when it is freed.
+    void DetachFromHost();
     bool HasWindow() const { return FHost != nullptr; }
     bool Showing() const { return FShowing; }
     void SetShowing(bool value);

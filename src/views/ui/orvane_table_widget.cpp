@@ -13,7 +13,16 @@
 namespace orvane {
 
 TOrvaneTableWidget::TOrvaneTableWidget(std::unique_ptr<TCustomOrvaneTable> table, QWidget* parent)
-    : QAbstractScrollArea(parent), FTable(std::move(table)) {
+    : QAbstractScrollArea(parent), FOwned(std::move(table)), FTable(FOwned.get()) {
+    Attach();
+}
+
+TOrvaneTableWidget::TOrvaneTableWidget(TCustomOrvaneTable* table, QWidget* parent)
+    : QAbstractScrollArea(parent), FTable(table) {
+    Attach();
+}
+
+void TOrvaneTableWidget::Attach() {
     setFocusPolicy(Qt::StrongFocus);
     // The table's picture covers the whole window: nothing is erased before a paint.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -24,14 +33,25 @@ TOrvaneTableWidget::TOrvaneTableWidget(std::unique_ptr<TCustomOrvaneTable> table
     FTable->AttachHost(this, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     WindowStyleChanged();
     resize(100, 100);
-    FTable->SetBounds(width(), height());
+    if (FTable)
+        FTable->SetBounds(width(), height());
 }
 
-TOrvaneTableWidget::~TOrvaneTableWidget() { FTable->AttachHost(nullptr, 0); }
+TOrvaneTableWidget::~TOrvaneTableWidget() {
+    if (FTable)
+        FTable->AttachHost(nullptr, 0);
+}
+
+void TOrvaneTableWidget::TableGone() {
+    FTable = nullptr;
+    viewport()->update();
+}
 
 void TOrvaneTableWidget::Invalidate() { viewport()->update(); }
 
 void TOrvaneTableWidget::ScrollBarsChanged() {
+    if (!FTable)
+        return;
     const bool syncing = FSyncing;
     FSyncing = true;
     auto mirror = [](QScrollBar* bar, const TTableScrollBar& state) {
@@ -47,6 +67,8 @@ void TOrvaneTableWidget::ScrollBarsChanged() {
 }
 
 void TOrvaneTableWidget::WindowStyleChanged() {
+    if (!FTable)
+        return;
     const TScrollStyle bars = FTable->ScrollBars();
     setHorizontalScrollBarPolicy(bars == ssHorizontal || bars == ssBoth ? Qt::ScrollBarAsNeeded
                                                                         : Qt::ScrollBarAlwaysOff);
@@ -60,7 +82,7 @@ void TOrvaneTableWidget::WindowStyleChanged() {
 
 void TOrvaneTableWidget::scrollContentsBy(int, int) {
     // A user's scroll; the table's own changes arrive while the bars are synced.
-    if (FSyncing)
+    if (FSyncing || !FTable)
         return;
     FSyncing = true;
     FTable->SetScrollPosition(false, horizontalScrollBar()->value());
@@ -71,6 +93,10 @@ void TOrvaneTableWidget::scrollContentsBy(int, int) {
 
 void TOrvaneTableWidget::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
+    if (!FTable) {
+        painter.fillRect(viewport()->rect(), Qt::white);
+        return;
+    }
     const QImage picture = FTable->PaintOffScreen();
     if (!picture.isNull())
         painter.drawImage(0, 0, picture);
@@ -78,17 +104,20 @@ void TOrvaneTableWidget::paintEvent(QPaintEvent*) {
 
 void TOrvaneTableWidget::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    FTable->SetBounds(width(), height());
+    if (FTable)
+        FTable->SetBounds(width(), height());
 }
 
 void TOrvaneTableWidget::showEvent(QShowEvent* event) {
     QAbstractScrollArea::showEvent(event);
-    FTable->SetShowing(true);
+    if (FTable)
+        FTable->SetShowing(true);
 }
 
 void TOrvaneTableWidget::hideEvent(QHideEvent* event) {
     QAbstractScrollArea::hideEvent(event);
-    FTable->SetShowing(false);
+    if (FTable)
+        FTable->SetShowing(false);
 }
 
 void TOrvaneTableWidget::focusInEvent(QFocusEvent* event) {
@@ -102,26 +131,34 @@ void TOrvaneTableWidget::focusOutEvent(QFocusEvent* event) {
 }
 
 void TOrvaneTableWidget::keyPressEvent(QKeyEvent* event) {
-    FTable->KeyDown(event->key(), event->modifiers());
+    if (FTable)
+        FTable->KeyDown(event->key(), event->modifiers());
     event->accept();
 }
 
 void TOrvaneTableWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const QPoint at = event->position().toPoint();
-    FTable->MouseDown(event->button(), event->modifiers(), at.x(), at.y());
+    if (FTable)
+        FTable->MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void TOrvaneTableWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 void TOrvaneTableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!FTable)
+        return;
     FTable->DblClick();
+    // The double click may have opened a window that reloaded the draw and freed the table.
+    if (!FTable)
+        return;
     const QPoint at = event->position().toPoint();
     FTable->MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void TOrvaneTableWidget::wheelEvent(QWheelEvent* event) {
-    FTable->MouseWheel(event->angleDelta().y());
+    if (FTable)
+        FTable->MouseWheel(event->angleDelta().y());
     event->accept();
 }
 
@@ -130,19 +167,19 @@ void TOrvaneTableWidget::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(
 
 void TOrvaneTableWidget::dragMoveEvent(QDragMoveEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (FTable->FOnDragOver && FTable->FOnDragOver(FTable.get(), event->mimeData(), at.x(), at.y()))
+    if (FTable && FTable->FOnDragOver && FTable->FOnDragOver(FTable, event->mimeData(), at.x(), at.y()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void TOrvaneTableWidget::dropEvent(QDropEvent* event) {
-    if (!FTable->FOnDragDrop) {
+    if (!FTable || !FTable->FOnDragDrop) {
         event->ignore();
         return;
     }
     const QPoint at = event->position().toPoint();
-    FTable->FOnDragDrop(FTable.get(), event->mimeData(), at.x(), at.y());
+    FTable->FOnDragDrop(FTable, event->mimeData(), at.x(), at.y());
     event->acceptProposedAction();
 }
 

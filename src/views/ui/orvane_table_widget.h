@@ -1,4 +1,5 @@
-// TOrvaneTableWidget: the window that shows a cell table. It owns the table, keeps the table's size,
+// TOrvaneTableWidget: the window that shows a cell table. It owns the table (or only shows one owned
+// elsewhere, such as a draw view, and goes blank when that table is freed), keeps the table's size,
 // showing state and scroll positions in step with its own, paints the table's off-screen picture and
 // forwards keys, wheel and mouse to it; everything the table decides stays in the table.
 #pragma once
@@ -15,9 +16,12 @@ class TOrvaneTableWidget : public QAbstractScrollArea, private TOrvaneTableHost 
     Q_OBJECT
 public:
     explicit TOrvaneTableWidget(std::unique_ptr<TCustomOrvaneTable> table, QWidget* parent = nullptr);
+    // Shows a table owned elsewhere; the table must not be shown by another window at the same time.
+    explicit TOrvaneTableWidget(TCustomOrvaneTable* table, QWidget* parent = nullptr);
     ~TOrvaneTableWidget() override;
 
-    TCustomOrvaneTable* Table() const { return FTable.get(); }
+    // The table shown; nullptr once a table owned elsewhere is freed.
+    TCustomOrvaneTable* Table() const { return FTable; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,8 +44,11 @@ private:
     void Invalidate() override;
     void ScrollBarsChanged() override;
     void WindowStyleChanged() override;
+    void TableGone() override;
+    void Attach();
 
-    std::unique_ptr<TCustomOrvaneTable> FTable;
+    std::unique_ptr<TCustomOrvaneTable> FOwned;
+    TCustomOrvaneTable* FTable = nullptr;
     bool FSyncing = false;
 };
 

@@ -64,10 +64,10 @@ inline QStringList LayoutText(const TDrawDesigner& d, bool withPrintRows = false
     return out;
 }
 
-// Compares the layout with tests/views/data/<name>/layout.txt.
-inline void ExpectGolden(const std::string& name, const QStringList& actual) {
+// Compares the lines with tests/views/data/<name>/<file>.
+inline void ExpectGoldenFile(const std::string& name, const QString& file, const QStringList& actual) {
     const QString dir = QStringLiteral(BKW_VIEWS_DATA_DIR "/") + QString::fromStdString(name);
-    const QString path = dir + QStringLiteral("/layout.txt");
+    const QString path = dir + QLatin1Char('/') + file;
     const QString text = actual.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (qEnvironmentVariableIsSet("BKW_REWRITE_GOLDEN")) {
         QDir().mkpath(dir);
@@ -89,6 +89,11 @@ inline void ExpectGolden(const std::string& name, const QStringList& actual) {
             return;
         }
     }
+}
+
+// Compares the layout with tests/views/data/<name>/layout.txt.
+inline void ExpectGolden(const std::string& name, const QStringList& actual) {
+    ExpectGoldenFile(name, QStringLiteral("layout.txt"), actual);
 }
 
 }  // namespace orvane::test

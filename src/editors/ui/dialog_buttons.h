@@ -1,0 +1,11 @@
+// The bottom row of the property dialogs: "OK" (the default button), "Apply" and "Cancel", right-aligned.
+#pragma once
+
+class QHBoxLayout;
+class QPushButton;
+
+namespace orvane {
+
+QHBoxLayout* DialogButtonRow(QPushButton*& OK, QPushButton*& Apply, QPushButton*& Cancel);
+
+}  // namespace orvane

@@ -1,0 +1,148 @@
+#include "editors/ui/entry_properties_dialog.h"
+
+#include "editors/ui/dialog_buttons.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* Parent) : QDialog(Parent) {
+    setWindowTitle("Stage Entry Properties");
+    auto* Layout = new QVBoxLayout(this);
+    auto* Pages = new QTabWidget;
+    auto* Page = new QWidget;
+    auto* Form = new QFormLayout(Page);
+    edtName = new QLineEdit;
+    edtName->setReadOnly(true);
+    lblEvent = new QLabel;
+    lblStage = new QLabel;
+    lblEvent->setTextFormat(Qt::PlainText);
+    lblStage->setTextFormat(Qt::PlainText);
+    FSeed1 = new QLineEdit;
+    FSeed2 = new QLineEdit;
+    auto* Seeds = new QHBoxLayout;
+    Seeds->addWidget(FSeed1);
+    Seeds->addWidget(FSeed2);
+    cbStatus = new QComboBox;
+    Form->addRow(edtName);
+    Form->addRow("Event:", lblEvent);
+    Form->addRow("Stage:", lblStage);
+    Form->addRow("Seed:", Seeds);
+    Form->addRow("Status:", cbStatus);
+    Pages->addTab(Page, "General");
+    Layout->addWidget(Pages);
+    Layout->addLayout(DialogButtonRow(btnOK, btnApply, btnCancel));
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        Apply();
+        accept();
+    });
+    connect(btnApply, &QPushButton::clicked, this, &TfrmStageEntryProperties::Apply);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmStageEntryProperties::SetStageEntry(TStageEntry* StageEntry) {
+    FStageEntry = StageEntry;
+    FValues = StageEntryPropertiesFrom(*StageEntry);
+    edtName->setText(FValues.Name);
+    lblEvent->setText(FValues.Event);
+    lblStage->setText(FValues.Stage);
+    FSeed1->setText(FValues.Seed1);
+    FSeed2->setText(FValues.Seed2);
+    cbStatus->clear();
+    for (const TStageEntryStatusItem& i : StageEntryStatusItems(*StageEntry))
+        cbStatus->addItem(i.Text, i.Status);
+    const int Current = cbStatus->findData(FValues.Status);
+    cbStatus->setCurrentIndex(Current >= 0 ? Current : 0);
+}
+
+void TfrmStageEntryProperties::Apply() {
+    if (!FStageEntry)
+        return;
+    FValues.Seed1 = FSeed1->text();
+    FValues.Seed2 = FSeed2->text();
+    FValues.Status = cbStatus->currentIndex() >= 0 ? cbStatus->currentData().toInt() : 0;
+    ApplyStageEntryProperties(*FStageEntry, FValues);
+}
+
+TfrmEntryProperties::TfrmEntryProperties(QWidget* Parent, TEditorPrompts Prompts_)
+    : QDialog(Parent), Prompts(std::move(Prompts_)) {
+    setWindowTitle("Entry Properties");
+    auto* Layout = new QVBoxLayout(this);
+    auto* Pages = new QTabWidget;
+    auto* Page = new QWidget;
+    auto* Form = new QFormLayout(Page);
+    imgEntry = new QLabel;
+    imgEntry->setPixmap(Prompts.PictureOf(68).pixmap(32, 32));
+    edtName = new QLineEdit;
+    edtName->setReadOnly(true);
+    auto* Top = new QHBoxLayout;
+    Top->addWidget(imgEntry);
+    Top->addWidget(edtName);
+    lblEvent = new QLabel;
+    lblEvent->setTextFormat(Qt::PlainText);
+    lblEntryDate = new QLabel;
+    lvStageEntries = new QTreeWidget;
+    lvStageEntries->setHeaderLabels({"Stage", "Seed", "Status"});
+    lvStageEntries->setRootIsDecorated(false);
+    lvStageEntries->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvStageEntries->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvStageEntries->headerItem()->setTextAlignment(1, Qt::AlignRight);
+    lvStageEntries->headerItem()->setTextAlignment(2, Qt::AlignRight);
+    Form->addRow(Top);
+    Form->addRow("Event:", lblEvent);
+    Form->addRow("Entry Date:", lblEntryDate);
+    Form->addRow(lvStageEntries);
+    Pages->addTab(Page, "General");
+    Layout->addWidget(Pages);
+    Layout->addLayout(DialogButtonRow(btnOK, btnApply, btnCancel));
+    // The dialog edits nothing itself: "Apply" has nothing to store.
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(lvStageEntries, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* Item) { OpenStageEntry(lvStageEntries->indexOfTopLevelItem(Item)); });
+}
+
+void TfrmEntryProperties::SetEntry(TEntry* Entry) {
+    FEntry = Entry;
+    Fill();
+}
+
+void TfrmEntryProperties::SetStageEntry(TStageEntry* StageEntry) {
+    FStageEntry = StageEntry;
+    SetEntry(StageEntry->Entry());
+}
+
+void TfrmEntryProperties::Fill() {
+    const TEntryPropertiesValues v = EntryPropertiesFrom(*FEntry);
+    edtName->setText(v.Name);
+    lblEvent->setText(v.Event);
+    lblEntryDate->setText(v.EntryDate);
+    lvStageEntries->clear();
+    for (const TEntryStageEntryRow& r : v.StageEntries) {
+        auto* Item = new QTreeWidgetItem(lvStageEntries, {r.Stage, r.Seed, r.Status});
+        Item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        Item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        Item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(r.StageEntry)));
+    }
+}
+
+void TfrmEntryProperties::OpenStageEntry(int Row) {
+    QTreeWidgetItem* Item = lvStageEntries->topLevelItem(Row);
+    if (!Item)
+        return;
+    TfrmStageEntryProperties Dialog(this);
+    Dialog.SetStageEntry(reinterpret_cast<TStageEntry*>(Item->data(0, Qt::UserRole).value<quintptr>()));
+    if (ExecStageEntry(Dialog) == QDialog::Accepted)
+        Fill();
+}
+
+}  // namespace orvane

@@ -1,0 +1,85 @@
+// TfrmMatchProperties ("Match Properties"): edits one match of a draw: its score in the score entry
+// control, the status, the winner, the court, the officials, penalty points for group standings and a
+// note. "OK" and "Apply" check the score first and store everything in one save batch.
+#pragma once
+
+#include "editors/match/match_properties.h"
+#include "editors/ui/editor_prompts.h"
+#include "editors/ui/score_edit_box.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QLineEdit;
+class QTabWidget;
+class QTreeWidget;
+
+namespace orvane {
+
+class TfrmMatchProperties : public QDialog {
+public:
+    // AutoCompleteScore is the tournament's "AutoCompleteScore" setting; it counts for volleyball.
+    TfrmMatchProperties(TTournament& Tournament, bool AutoCompleteScore, QWidget* Parent = nullptr,
+                        TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    ~TfrmMatchProperties() override;
+
+    void SetMatch(TMatch* Match);
+    TMatch* Match() const { return FMatch; }
+    // Stores the dialog's values into the match; "OK" and "Apply" call it once the score is accepted.
+    void Apply();
+    const TMatchOfficialsEdit* Officials() const { return FOfficials.get(); }
+    bool MatchMemoChanged = false;
+
+    TEditorPrompts Prompts;
+    QTabWidget* PageControl = nullptr;
+    QLabel *imgMatch = nullptr, *lblDraw = nullptr, *lblRound = nullptr, *lblNr = nullptr;
+    TScoreEditBox* ScoreEditBox1 = nullptr;
+    QRadioButton *rgUnknown = nullptr, *rgTeam1 = nullptr, *rgTeam2 = nullptr, *rgDraw = nullptr;
+    QComboBox *cbCourt = nullptr, *cbScoreStatus = nullptr;
+    QCheckBox* chkForwardLoser = nullptr;
+    QTreeWidget *lvAvailableOfficials = nullptr, *lvOfficialMatches = nullptr, *lvAssignedOfficials = nullptr;
+    QPushButton *btnAdd = nullptr, *btnRemove = nullptr;
+    QLineEdit *edtTeamP1 = nullptr, *edtTeamP2 = nullptr;
+    QSpinBox *udPenaltyPt1 = nullptr, *udPenaltyPt2 = nullptr;
+    QCheckBox* chkHighlight = nullptr;
+    QPlainTextEdit* MatchMemo = nullptr;
+    QLabel* lblMemoTimeStamp = nullptr;
+    QPushButton *btnOK = nullptr, *btnApply = nullptr, *btnCancel = nullptr;
+
+    void AddOfficialClick();
+    void RemoveOfficialClick();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    QWidget* MakeScorePage();
+    QWidget* MakeOfficialsPage();
+    QWidget* MakePenaltyPage();
+    QWidget* MakeNotePage();
+    void cbScoreStatusChange();
+    void ScoreChange();
+    void CheckWinnerButton(int Winner);
+    int SelectedStatus() const;
+    // Checks the score; true when the values may be stored.
+    bool AcceptScore();
+    void OKClick();
+    void ApplyClick();
+    void FillOfficials();
+    void ShowOfficialMatches(QTreeWidget* List);
+
+    TTournament& FTournament;
+    TMatch* FMatch = nullptr;
+    TMatchPropertiesValues FValues;
+    std::unique_ptr<TMatchOfficialsEdit> FOfficials;
+};
+
+}  // namespace orvane

@@ -1,0 +1,346 @@
+#include "editors/ui/score_edit_box.h"
+
+#include "model/core/enumerations.h"
+#include "model/core/tournament.h"
+#include "model/sport/scoring_format.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace orvane {
+
+namespace {
+
+const QColor kLineColor(224, 224, 224);
+const QColor kMarkColor(255, 128, 128);
+constexpr int kEditHeight = 17;
+constexpr int kTieBreakBand = 20;
+constexpr int kFrame = 2;
+
+}  // namespace
+
+TScoreEditBox::TScoreEditBox(QWidget* Parent) : QWidget(Parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FEditBox = new QLineEdit(this);
+    FEditBox->hide();
+    FEditBox->setFrame(false);
+    FEditBox->setAlignment(Qt::AlignCenter);
+    FEditBox->setMaxLength(3);
+    FEditBox->setFocusPolicy(Qt::ClickFocus);
+    FEditBox->setContextMenuPolicy(Qt::NoContextMenu);
+    FEditBox->installEventFilter(this);
+    // textEdited fires for what the user types or pastes, never for the texts the control shows.
+    connect(FEditBox, &QLineEdit::textEdited, this, &TScoreEditBox::EditChange);
+}
+
+void TScoreEditBox::SetScore(const TScore& Score) {
+    FEntry.Score = Score;
+    if (FEditBox->isVisible())
+        FEditBox->setText(FEntry.CellText(FEntry.EditPosition()));
+    update();
+}
+
+void TScoreEditBox::SetFormat(const TSetFormat& Format) {
+    FEntry.SetFormat(Format);
+    update();
+}
+
+void TScoreEditBox::SetScoringFormat(const TScoringFormat* Format) {
+    if (!Format)
+        return;
+    if (const TTournament* t = Format->Tournament()) {
+        FEntry.Context = ScoreContextOf(*t);
+        FEntry.Show0_0 = t->Settings.Show0_0;
+    }
+    SetFormat(Format->SetFormat());
+}
+
+void TScoreEditBox::SetMatch(TMatch* Match) {
+    FMatch = Match;
+    if (!Match)
+        return;
+    if (const TTournament* t = Match->Tournament()) {
+        FEntry.Context = ScoreContextOf(*t);
+        FEntry.Show0_0 = t->Settings.Show0_0;
+    }
+    if (const TScoringFormat* f = Match->GetMatchScoringFormat())
+        SetFormat(f->SetFormat());
+    else
+        SetFormat({FEntry.Context.NumSets, 0, 0, 0});
+}
+
+void TScoreEditBox::SetWinner(int Value) {
+    FEntry.Winner = Value;
+    update();
+}
+
+void TScoreEditBox::SetAllPlayersPresent(bool Value) {
+    FEntry.AllPlayersPresent = Value;
+    update();
+}
+
+void TScoreEditBox::SetTieBreak(bool Value) {
+    FEntry.TieBreak = Value;
+    update();
+}
+
+void TScoreEditBox::SetNames(const QString& Side1, const QString& Side2) {
+    T1P1Name = Side1;
+    T2P1Name = Side2;
+    update();
+}
+
+void TScoreEditBox::SetDoubles(bool Value) {
+    FDoubles = Value;
+    update();
+}
+
+void TScoreEditBox::SetTriples(bool Value) {
+    FTriples = Value;
+    update();
+}
+
+void TScoreEditBox::SetShowNames(bool Value) {
+    FShowNames = Value;
+    update();
+}
+
+void TScoreEditBox::SetSetSize(int Value) {
+    FSetSize = std::max(1, Value);
+    update();
+}
+
+// --- Moving and the edit ----------------------------------------------------------------------------
+
+void TScoreEditBox::DoUp() {
+    FEntry.DoUp();
+    ShowEditor();
+}
+
+void TScoreEditBox::DoDown() {
+    FEntry.DoDown();
+    ShowEditor();
+}
+
+void TScoreEditBox::DoLeft() {
+    FEntry.DoLeft();
+    ShowEditor();
+}
+
+void TScoreEditBox::DoRight() {
+    FEntry.DoRight();
+    ShowEditor();
+}
+
+void TScoreEditBox::DoHome() {
+    FEntry.DoHome();
+    ShowEditor();
+}
+
+void TScoreEditBox::DoEnd() {
+    FEntry.DoEnd();
+    ShowEditor();
+}
+
+void TScoreEditBox::ShowEditor() {
+    FEntry.CommitAutoComplete();
+    const TScoreCell Cell = FEntry.EditPosition();
+    FEditBox->setFont(font());
+    FEditBox->setFixedSize(FSetSize - 1, kEditHeight);
+    FEditBox->setText(FEntry.CellText(Cell));
+    const int h = height() - 2 * kFrame - (FEntry.TieBreak ? kTieBreakBand : 0);
+    const int m = h / 2;
+    int Top = h + 6;
+    if (Cell.Y == 1)
+        Top = (m - kEditHeight) / 2 + 2 * kFrame;
+    else if (Cell.Y == 2)
+        Top = (h - m - kEditHeight) / 2 + m + 2 * kFrame;
+    const int Left = width() - 2 * kFrame - (FEntry.NumSets() - Cell.X + 1) * FSetSize + 2 * kFrame;
+    FEditBox->move(Left, Top);
+    FEditBox->setMaxLength(3);
+    FEditBox->show();
+    FEditBox->setFocus(Qt::OtherFocusReason);
+    FEditBox->selectAll();
+    update();
+}
+
+void TScoreEditBox::Leave() {
+    FEditBox->hide();
+    FEntry.CommitAutoComplete();
+    FEntry.SetEditPosition({1, 1});
+    update();
+}
+
+void TScoreEditBox::focusInEvent(QFocusEvent* Event) {
+    QWidget::focusInEvent(Event);
+    ShowEditor();
+}
+
+void TScoreEditBox::mousePressEvent(QMouseEvent* Event) {
+    if (!isEnabled())
+        return;
+    const QPoint Pos = Event->position().toPoint();
+    FEntry.SetEditPosition(
+        FEntry.CellAt(Pos.x(), Pos.y(), width() - 2 * kFrame, height() - 2 * kFrame, FSetSize));
+    ShowEditor();
+}
+
+bool TScoreEditBox::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched != FEditBox)
+        return QWidget::eventFilter(Watched, Event);
+    if (Event->type() == QEvent::FocusOut) {
+        QWidget* Next = QApplication::focusWidget();
+        if (Next != this && Next != FEditBox && static_cast<QFocusEvent*>(Event)->reason() != Qt::PopupFocusReason)
+            Leave();
+        return false;
+    }
+    if (Event->type() != QEvent::KeyPress)
+        return false;
+    auto* Key = static_cast<QKeyEvent*>(Event);
+    switch (Key->key()) {
+    case Qt::Key_Home: DoHome(); return true;
+    case Qt::Key_End: DoEnd(); return true;
+    case Qt::Key_Left: DoLeft(); return true;
+    case Qt::Key_Right: DoRight(); return true;
+    case Qt::Key_Up: DoUp(); return true;
+    case Qt::Key_Down: DoDown(); return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape: return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: DoDown(); return true;
+    default: break;
+    }
+    if (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;  // shortcuts, pasting among them, go through; pasted text is cleaned when stored
+    const QString Text = Key->text();
+    if (Text.isEmpty() || (Text.size() == 1 && Text[0] >= '0' && Text[0] <= '9'))
+        return false;
+    DoDown();  // a blank, a dash or any other character moves to the next cell
+    return true;
+}
+
+void TScoreEditBox::EditChange(const QString& Text) {
+    const TScoreEntry::TTyped Typed = FEntry.Type(Text);
+    if (Typed.Text != Text) {
+        const int Cursor = FEditBox->cursorPosition();
+        FEditBox->setText(Typed.Text);
+        FEditBox->setCursorPosition(std::min<int>(Cursor, Typed.Text.size()));
+    }
+    // A cleared cell repaints too, so that no stale value stays on screen.
+    update();
+    if (Typed.Changed && OnChange)
+        OnChange();
+}
+
+// --- Painting ---------------------------------------------------------------------------------------
+
+void TScoreEditBox::paintEvent(QPaintEvent*) {
+    if (width() <= 0 || height() <= 0)
+        return;
+    QPainter Frame(this);
+    qDrawShadePanel(&Frame, rect(), palette(), true, 1);
+    const int W = width() - 2 * kFrame, B = height() - 2 * kFrame;
+    if (W <= 0 || B <= 0)
+        return;
+    Frame.end();
+    QPixmap Bitmap(W, B);
+    Bitmap.fill(Qt::white);
+    QPainter P(&Bitmap);
+    P.setFont(font());
+    P.setPen(kLineColor);
+    const int H = FEntry.TieBreak ? B - kTieBreakBand : B;
+    const int M = H / 2;
+    const int NumSets = FEntry.NumSets();
+    const int NameWidth = W - NumSets * FSetSize;
+    if (FEntry.TieBreak) {
+        P.drawLine(0, H, W, H);
+        P.setPen(Qt::black);
+        P.drawText(QRect(0, H, NameWidth - 4, B - H), Qt::AlignRight | Qt::AlignVCenter, "Tie-break");
+    }
+    for (int s = 1; s <= NumSets; ++s) {
+        const int Left = W - (NumSets - s + 1) * FSetSize;
+        if (FEntry.ShowSet(s)) {
+            if (!FEntry.SetComplete(s))
+                P.fillRect(QRect(Left, 0, FSetSize, H), kMarkColor);
+            P.setPen(Qt::black);
+            P.drawText(QRect(Left, 0, FSetSize, M), Qt::AlignCenter, QString::number(FEntry.Score(s, 1)));
+            P.drawText(QRect(Left, M, FSetSize, H - M), Qt::AlignCenter, QString::number(FEntry.Score(s, 2)));
+        }
+        if (FEntry.TieBreak && FEntry.Score(s, 3) != -1) {
+            P.setPen(Qt::black);
+            P.drawText(QRect(Left, H, FSetSize, B - H), Qt::AlignCenter, QString::number(FEntry.Score(s, 3)));
+        }
+        P.setPen(kLineColor);
+        P.drawLine(Left, 0, Left, B);
+    }
+    if (FShowNames)
+        PaintNames(P, NameWidth, M, H);
+    P.setPen(kLineColor);
+    P.drawLine(0, M, W, M);
+    P.end();
+    QPainter(this).drawPixmap(kFrame, kFrame, Bitmap);
+}
+
+void TScoreEditBox::PaintNames(QPainter& P, int NameWidth, int M, int H) {
+    const int Winner = FEntry.Winner;
+    if (FEntry.WinnerContradictsScore())
+        P.fillRect(Winner == 1 ? QRect(0, 0, NameWidth, M) : QRect(0, M, NameWidth, H - M), kMarkColor);
+    const bool Judo = FEntry.Context.Sport == spJudo;
+    const int TextLeft = 25 + (Judo && !FDoubles && !FTriples ? 20 : 0);
+    auto Line = [&](const QRect& Band, const QString& Name, int Flag) {
+        if (Flag >= 0 && Flag < ImageList.size()) {
+            const QPixmap& Pic = ImageList[Flag];
+            P.drawPixmap(2, Band.top() + (Band.height() - Pic.height()) / 2, Pic);
+        }
+        P.drawText(QRect(TextLeft, Band.top(), std::max(0, NameWidth - TextLeft - 2), Band.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, Name);
+    };
+    auto Half = [&](int Side, const QRect& Band) {
+        QFont F = font();
+        F.setBold(Winner == Side);
+        P.setFont(F);
+        P.setPen(Qt::black);
+        const QRect Upper(Band.left(), Band.top(), Band.width(), Band.height() / 2);
+        const QRect Lower(Band.left(), Band.top() + Band.height() / 2, Band.width(), Band.height() - Band.height() / 2);
+        if (FTriples) {
+            if (Side == 1) {
+                Line(Upper, T1P2Name + "/" + T1P3Name, T1P2Flag);
+                Line(Lower, T1P1Name, T1P1Flag);
+            } else {
+                Line(Upper, T2P1Name, T2P1Flag);
+                Line(Lower, T2P2Name + "/" + T2P3Name, T2P2Flag);
+            }
+        } else if (FDoubles) {
+            if (Side == 1) {
+                Line(Upper, T1P2Name, T1P2Flag);
+                Line(Lower, T1P1Name, T1P1Flag);
+            } else {
+                Line(Upper, T2P1Name, T2P1Flag);
+                Line(Lower, T2P2Name, T2P2Flag);
+            }
+        } else {
+            if (Judo) {
+                const QRect Square(25, Band.top() + (Band.height() - 16) / 2, 16, 16);
+                P.fillRect(Square, Side == 1 ? Qt::white : Qt::red);
+                P.setPen(kLineColor);
+                P.drawRect(Square);
+                P.setPen(Qt::black);
+            }
+            Line(Band, Side == 1 ? T1P1Name : T2P1Name, Side == 1 ? T1P1Flag : T2P1Flag);
+        }
+    };
+    Half(1, QRect(0, 0, NameWidth, M));
+    Half(2, QRect(0, M, NameWidth, H - M));
+    P.setFont(font());
+}
+
+}  // namespace orvane

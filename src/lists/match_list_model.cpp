@@ -1,0 +1,145 @@
+#include "lists/match_list_model.h"
+
+#include "model/core/tournament.h"
+
+namespace orvane {
+
+std::vector<TListColumn> MatchListColumns(int Sport, const QString& CourtWord) {
+    std::vector<TListColumn> columns = {
+        {QString(), 20, 101, Qt::AlignLeft, true},
+        {QString(), 20, 102, Qt::AlignLeft, true},
+    };
+    if (Sport == 4)
+        columns.push_back({QString(), 20, 103, Qt::AlignLeft, true});
+    const std::vector<TListColumn> rest = {
+        {QStringLiteral("Draw"), 140, 2},
+        {QStringLiteral("Nr"), 40, 3, Qt::AlignRight},
+        {QStringLiteral("Team 1"), 160, 4, Qt::AlignRight},
+        {QStringLiteral("Team 2"), 160, 5},
+        {QStringLiteral("Time"), 120, 6},
+        {CourtWord, 60, 7},
+        {QStringLiteral("Location"), 100, 8},
+        {QStringLiteral("Score"), 100, 10},
+        {QStringLiteral("Officials"), 120, 23},
+    };
+    columns.insert(columns.end(), rest.begin(), rest.end());
+    return columns;
+}
+
+TMatchSort MatchSortOfTag(int Tag) {
+    switch (Tag) {
+    case 3: return msMatchNrTime;
+    case 4: return msTeam1;
+    case 5: return msTeam2;
+    case 6: return msTimeMatchOrder;
+    case 7: return msCourt;
+    case 8: return msLocation;
+    default: return msEventDrawTime;
+    }
+}
+
+TBoldSides WinnerBolding(int Winner, bool ReverseHomeAway) {
+    const int first = ReverseHomeAway ? 2 : 1;
+    const int second = ReverseHomeAway ? 1 : 2;
+    return {Winner == first, Winner == second};
+}
+
+bool SearchTextMatches(const QString& Text, const QString& SearchText) {
+    return !SearchText.isEmpty() && Text.toLower().contains(SearchText.toLower());
+}
+
+TMatchListModel::TMatchListModel(TMatchList& List, QObject* Parent) : TColumnTableModel(Parent), FList(List) {
+    ResetColumns(6, QStringLiteral("Field"));
+}
+
+void TMatchListModel::ResetColumns(int Sport, const QString& CourtWord) { SetColumns(MatchListColumns(Sport, CourtWord)); }
+
+TMatch* TMatchListModel::Record(int Row) const { return ListRecord(FList, Row); }
+
+int TMatchListModel::RowOf(const TMatch* Match) const { return ListRowOf(FList, Match); }
+
+void TMatchListModel::SortByColumn(int Column, bool Ascending) {
+    beginResetModel();
+    FList.SetSortAscending(Ascending);
+    FList.SetMatchSort(MatchSortOfTag(TagOfColumn(Column)));
+    FList.Sort();
+    endResetModel();
+}
+
+void TMatchListModel::SetSearchText(const QString& Text) {
+    if (Text == FSearchText)
+        return;
+    FSearchText = Text;
+    const int c1 = ColumnOfTag(4), c2 = ColumnOfTag(5);
+    if (rowCount() > 0 && c1 >= 0 && c2 >= 0)
+        emit dataChanged(index(0, std::min(c1, c2)), index(rowCount() - 1, std::max(c1, c2)), {MarkRole});
+}
+
+QString TMatchListModel::Team1Text(int Row) const {
+    TMatch* m = Record(Row);
+    return m ? m->Team1(false, false, true) : QString();
+}
+
+QString TMatchListModel::Team2Text(int Row) const {
+    TMatch* m = Record(Row);
+    return m ? m->Team2(false, false, true) : QString();
+}
+
+QString TMatchListModel::CellText(TMatch* m, int Tag) const {
+    switch (Tag) {
+    case 2: return m->DrawName();
+    case 3: return m->MatchNrStr();
+    case 4: return m->Team1(false, false, true);
+    case 5: return m->Team2(false, false, true);
+    case 6: return m->PlayTimeAsString();
+    case 7: return m->Court() ? m->Court()->Name() : QString();
+    case 8: return m->CalcLocation() ? m->CalcLocation()->Name() : QString();
+    case 10: return m->ReverseHomeAway() ? m->ReverseScore() : m->Score();
+    case 23: {
+        QStringList names;
+        for (TMatchOfficial* mo : m->MatchOfficials())
+            if (mo->Official())
+                names << mo->Official()->LFName();
+        return names.join(QStringLiteral("; "));
+    }
+    default: return QString();
+    }
+}
+
+int TMatchListModel::rowCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : FList.Count(); }
+
+QVariant TMatchListModel::data(const QModelIndex& Index, int Role) const {
+    TMatch* m = Index.isValid() ? Record(Index.row()) : nullptr;
+    if (!m)
+        return QVariant();
+    const int tag = TagOfColumn(Index.column());
+    switch (Role) {
+    case RecordRole: return RecordValue(m);
+    case Qt::DisplayRole: return CellText(m, tag);
+    case Qt::TextAlignmentRole: return ColumnAlignment(Index.column());
+    case HighlightRole: return m->Highlight();
+    case PictureRole:
+        switch (tag) {
+        case 101: return SportGlobals().SportImageIndexes[1];
+        case 102: return m->Note().trimmed().isEmpty() ? QVariant() : QVariant(104);
+        case 103: return m->ScoreSheetPrinted() ? QVariant(100) : QVariant();
+        case 7: return m->Court() && m->OnCourt() ? QVariant(42) : QVariant();
+        default: return QVariant();
+        }
+    case Qt::ToolTipRole:
+        if (tag == 102 && !m->Note().trimmed().isEmpty())
+            return m->Note().trimmed();
+        return QVariant();
+    case BoldRole: {
+        const TBoldSides bold = WinnerBolding(m->Winner(), m->ReverseHomeAway());
+        return (tag == 4 && bold.Team1) || (tag == 5 && bold.Team2);
+    }
+    case MarkRole:
+        if (tag == 4 || tag == 5)
+            return SearchTextMatches(CellText(m, tag), FSearchText);
+        return false;
+    default: return QVariant();
+    }
+}
+
+}  // namespace orvane

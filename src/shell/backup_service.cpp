@@ -1,0 +1,265 @@
+#include "shell/backup_service.h"
+
+#include "archive/archive.h"
+#include "archive/file_stream.h"
+#include "archive/memory_stream.h"
+#include "archive/system_files.h"
+#include "database/file_upgrade.h"
+#include "database/settings_store.h"
+#include "platform/sqlite_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace orvane {
+
+const char* const kBackupFailedMessage = "An error occured during the backup.\r\nThe disk might be full or corrupt.";
+const char* const kNotAValidBackupMessage = "This is not a valid tournament backup.";
+const char* const kBackupTestFailedMessage =
+    "This file cannot does not contain a valid backup. The tournament will not be restored.";
+const char* const kInvalidFileNameMessage = "This is not a valid filename";
+
+namespace {
+
+// A file being written beside its target: a fresh name in the target's folder (so that the rename
+// stays on one file system), removed again unless it was put in place.
+class TFileBeside {
+public:
+    TFileBeside(const QString& Target, const char* Purpose) {
+        const QFileInfo target(Target);
+        QTemporaryFile reserve(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') +
+                               QLatin1String(Purpose) + QStringLiteral(".XXXXXX"));
+        reserve.setAutoRemove(false);
+        if (!reserve.open())
+            throw EBackupError(QStringLiteral("Cannot write beside %1").arg(Target).toStdString());
+        FName = reserve.fileName();
+    }
+    ~TFileBeside() {
+        if (!FName.isEmpty())
+            QFile::remove(FName);
+    }
+    TFileBeside(const TFileBeside&) = delete;
+    TFileBeside& operator=(const TFileBeside&) = delete;
+
+    const QString& Name() const { return FName; }
+    // Flushes the file to disk and renames it over Target, durably.
+    void PutInPlace(const QString& Target) {
+        if (!Sync(FName, O_RDONLY) ||
+            std::rename(QFile::encodeName(FName).constData(), QFile::encodeName(Target).constData()) != 0)
+            throw EBackupError(QStringLiteral("Cannot replace %1").arg(Target).toStdString());
+        FName.clear();
+        Sync(QFileInfo(Target).absolutePath(), O_RDONLY | O_DIRECTORY);
+    }
+
+private:
+    static bool Sync(const QString& Path, int Flags) {
+        const int fd = ::open(QFile::encodeName(Path).constData(), Flags);
+        if (fd < 0)
+            return false;
+        const bool ok = ::fsync(fd) == 0;
+        ::close(fd);
+        return ok;
+    }
+    QString FName;
+};
+
+// A compacted, complete copy of a tournament file, read through a connection of its own, so that
+// changes the open tournament still holds in its log are in it and the file itself is not written.
+void WriteCompactedCopy(const QString& Source, const QString& Target) {
+    CheckTournamentFile(Source);
+    TSqliteDatabase db;
+    db.Open(Source, false);
+    TSqliteStatement q = db.Prepare(QStringLiteral("VACUUM INTO @file"));
+    q.BindText("@file", Target);
+    q.Execute();
+}
+
+QByteArray FileBytes(const QString& FileName) {
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EBackupError(QStringLiteral("Cannot read %1").arg(FileName).toStdString());
+    return f.readAll();
+}
+
+// Runs Work; any failure is told as Message.
+void Reporting(const char* Message, const std::function<void()>& Work) {
+    try {
+        Work();
+    } catch (const std::exception&) {
+        throw EBackupError(Message);
+    }
+}
+
+}  // namespace
+
+// --- Backup
+
+QString BackupBaseName(const QString& TournamentName) {
+    // Cleaned as a bare name: a "/" in the tournament's name is no folder.
+    QString name = QStringLiteral("Backup of %1").arg(TournamentName);
+    name.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return CleanFileName(name);
+}
+
+QString ProposedBackupFileName(const QString& BackupFolder, const QString& TournamentName, const QDateTime& Now) {
+    QString folder = BackupFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + BackupBaseName(TournamentName) + QLatin1Char('-') + Now.toString(QStringLiteral("yyyyMMdd-hhmm")) +
+           QStringLiteral(".BKWBackup");
+}
+
+void MakeBackup(const QString& TournamentFile, const QString& BackupFile) {
+    Reporting(kBackupFailedMessage, [&] {
+        const QFileInfo tournament(TournamentFile);
+        // The compacted copy goes into a folder of its own beside the backup, so that the member
+        // takes the file's bare name.
+        QTemporaryDir work(QFileInfo(BackupFile).absolutePath() + QStringLiteral("/.backup-XXXXXX"));
+        if (!work.isValid())
+            throw EBackupError("no room for the copy");
+        const QString folder = work.path();
+        const QString copy = QDir(folder).filePath(tournament.fileName());
+        WriteCompactedCopy(tournament.absoluteFilePath(), copy);
+
+        TFileBeside archiveFile(BackupFile, "backup");
+        QFile::remove(archiveFile.Name());
+        {
+            TArchive archive;
+            archive.New(archiveFile.Name());
+            archive.SetCompressMode(cmGZip);
+            archive.AddFile(folder, tournament.fileName());
+            archive.ProcessChanges();
+            archive.Close();
+        }
+        // Read back: one member, the file's name, the copy's bytes.
+        {
+            TArchive archive;
+            archive.Open(archiveFile.Name());
+            if (archive.FAT().Count() != 1 || archive.FilenameToIndex(tournament.fileName()) != 0)
+                throw EBackupError("the backup does not hold the tournament file");
+            TMemoryStream member;
+            archive.ExtractFileToStream(member, 0);
+            archive.Close();
+            if (member.Data() != FileBytes(copy))
+                throw EBackupError("the backup differs from the tournament file");
+        }
+        archiveFile.PutInPlace(BackupFile);
+    });
+}
+
+// --- Restore
+
+bool TestBackup(const QString& BackupFile) {
+    try {
+        return CheckArchive(BackupFile);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString BackupMemberName(const QString& BackupFile) {
+    QString stored;
+    Reporting(kNotAValidBackupMessage, [&] {
+        TArchive archive;
+        archive.Open(BackupFile);
+        if (archive.FAT().Count() != 1)
+            throw EBackupError(kNotAValidBackupMessage);
+        stored = archive.FAT().GetFATEntry(0)->Key();
+        archive.Close();
+    });
+    // Only the last part of the stored name counts, whichever separator it uses.
+    QString name = stored.mid(std::max(stored.lastIndexOf(QLatin1Char('/')), stored.lastIndexOf(QLatin1Char('\\'))) + 1);
+    name.removeIf([](QChar c) { return c < QLatin1Char(' ') || QStringLiteral("\"'*;<=>|:?").contains(c); });
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        throw EBackupError(kNotAValidBackupMessage);
+    return name;
+}
+
+QString ProposedRestoreTarget(const QString& TournamentFolder, const QString& MemberName) {
+    return QDir(TournamentFolder).filePath(MemberName);
+}
+
+void RestoreBackup(const QString& BackupFile, const QString& TargetFile) {
+    Reporting(kNotAValidBackupMessage, [&] {
+        TFileBeside restored(TargetFile, "restore");
+        {
+            TArchive archive;
+            archive.Open(BackupFile);
+            if (archive.FAT().Count() != 1)
+                throw EBackupError(kNotAValidBackupMessage);
+            TFileStream out(restored.Name(), fmCreate | fmOpenWrite);
+            archive.ExtractFileToStream(out, 0);
+            archive.Close();
+        }
+        CheckTournamentFile(restored.Name());
+        restored.PutInPlace(TargetFile);
+    });
+}
+
+// --- Save as a new tournament
+
+QString NewTournamentCode(const QDateTime& Now, qint64 Milliseconds) {
+    return Now.toString(QStringLiteral("yyyyMMddhhmmss")) +
+           QStringLiteral("%1").arg(static_cast<int>(Milliseconds % 10000), 4, 10, QLatin1Char('0'));
+}
+
+int DateShiftDays(const QDate& FirstDay, const QDate& NewStart) { return static_cast<int>(FirstDay.daysTo(NewStart)); }
+
+void SaveAsNewTournament(const QString& SourceFile, const QString& TargetFile, const QString& NewCode, int ShiftDays) {
+    TFileBeside copy(TargetFile, "new");
+    try {
+        WriteCompactedCopy(QFileInfo(SourceFile).absoluteFilePath(), copy.Name());
+    } catch (const std::exception& e) {
+        throw EBackupError(QStringLiteral("The tournament could not be copied to %1 (%2)")
+                               .arg(TargetFile, QString::fromUtf8(e.what()))
+                               .toStdString());
+    }
+    try {
+        TSqliteDatabase db;
+        db.Open(copy.Name(), false);
+        TSqliteTransaction transaction(db);
+        TSettingsStore settings(db);
+        settings.SetSettingString(QStringLiteral("unicode"), NewCode);
+        settings.SetSettingString(QStringLiteral("tournament"),
+                                  QStringLiteral("Copy of ") + settings.GetSettingString(QStringLiteral("tournament"), QString()));
+        for (const char* name : {"LinkCode", "WebID", "webcode", "LastPublication"})
+            settings.DeleteSetting(QString::fromLatin1(name));
+        if (ShiftDays != 0) {
+            // Dates are day numbers with the time of day as their fraction: adding whole days keeps
+            // the times.
+            static const char* const kShifts[] = {
+                "UPDATE [tournamentday] SET [tournamentday] = [tournamentday] + @days WHERE [tournamentday] IS NOT NULL",
+                "UPDATE [tournamenttime] SET [tournamentday] = [tournamentday] + @days WHERE [tournamentday] IS NOT NULL",
+                "UPDATE [teammatch] SET [plandate] = [plandate] + @days WHERE [plandate] IS NOT NULL AND [plandate] <> 0",
+                "UPDATE [availability] SET [day] = [day] + @days WHERE [day] IS NOT NULL",
+            };
+            for (const char* sql : kShifts) {
+                TSqliteStatement q = db.Prepare(QString::fromLatin1(sql));
+                q.BindInt("@days", ShiftDays);
+                q.Execute();
+            }
+        }
+        transaction.Commit();
+        db.Close();
+        copy.PutInPlace(TargetFile);
+    } catch (const std::exception& e) {
+        throw EBackupError(QStringLiteral("The settings of the new tournament %1 could not be written (%2)")
+                               .arg(TargetFile, QString::fromUtf8(e.what()))
+                               .toStdString());
+    }
+}
+
+}  // namespace orvane

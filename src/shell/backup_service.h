@@ -1,0 +1,72 @@
+// The work behind the backup, restore and save-as wizards, apart from their windows. A backup is an
+// archive of the program's own format with one member, the compacted tournament file under its
+// bare name; restoring unpacks that member beside the chosen target and renames it into place; a
+// save-as writes a compacted copy of the tournament as a new tournament of its own, its dates moved
+// to a new start. The tournament file given is only ever read, also while it is open.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <stdexcept>
+
+namespace orvane {
+
+// Failures of the backup work, with the text the user reads.
+class EBackupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+extern const char* const kBackupFailedMessage;       // writing the backup failed
+extern const char* const kNotAValidBackupMessage;    // the archive does not hold one tournament file
+extern const char* const kBackupTestFailedMessage;   // a member does not extract whole
+extern const char* const kInvalidFileNameMessage;
+
+// --- Backup
+
+// "Backup of " and the tournament's name, cleaned of the characters a file name cannot hold.
+QString BackupBaseName(const QString& TournamentName);
+// The backup folder, the base name, "-", the time as "yyyyMMdd-hhmm" and ".BKWBackup".
+QString ProposedBackupFileName(const QString& BackupFolder, const QString& TournamentName, const QDateTime& Now);
+
+// Writes a compacted copy of the tournament file into a new archive (gzip), reads the archive back
+// and compares its member with the copy, and only then puts it under BackupFile (replacing a file
+// of that name in one rename). On any failure nothing new is left under BackupFile or beside it
+// and EBackupError says kBackupFailedMessage.
+void MakeBackup(const QString& TournamentFile, const QString& BackupFile);
+
+// --- Restore
+
+// Whether every member of the archive extracts whole (false also for a file that is no archive).
+bool TestBackup(const QString& BackupFile);
+// The file name the backup's one member restores under: the last part of its stored name only,
+// without folders, "..", control characters or the characters a file name cannot hold. Throws
+// EBackupError (kNotAValidBackupMessage) when the archive does not hold exactly one member or
+// nothing of its name is left.
+QString BackupMemberName(const QString& BackupFile);
+// The restore target proposed: the member name inside the tournament folder.
+QString ProposedRestoreTarget(const QString& TournamentFolder, const QString& MemberName);
+// Unpacks the backup's member into a temporary file beside TargetFile, checks that it is a
+// tournament file of this program and renames it over TargetFile. On any failure TargetFile is as
+// it was, nothing is left beside it, and EBackupError says kNotAValidBackupMessage.
+void RestoreBackup(const QString& BackupFile, const QString& TargetFile);
+
+// --- Save as a new tournament
+
+// The new tournament's code: the time as "yyyyMMddhhmmss" and the milliseconds counter modulo
+// 10000 in four digits, 18 digits in all.
+QString NewTournamentCode(const QDateTime& Now, qint64 Milliseconds);
+// The whole days from the first tournament day to the new start date (negative when earlier).
+int DateShiftDays(const QDate& FirstDay, const QDate& NewStart);
+
+// Writes a compacted copy of SourceFile as TargetFile (replacing a file of that name in one rename):
+// the setting "unicode" becomes NewCode, "tournament" "Copy of " and the old name, the settings
+// that tie the tournament to its publication ("LinkCode", "WebID", "webcode", "LastPublication")
+// are removed, and when ShiftDays is not 0 every tournament day, time slot, planned match date
+// (an unplanned 0 stays 0) and availability day moves by that many days, times of day kept. On
+// any failure TargetFile is as it was and EBackupError tells what failed.
+void SaveAsNewTournament(const QString& SourceFile, const QString& TargetFile, const QString& NewCode, int ShiftDays);
+
+}  // namespace orvane

@@ -1,0 +1,165 @@
+#include "shell/start_page.h"
+
+#include <QHash>
+
+namespace orvane {
+
+namespace {
+
+QString Esc(const QString& Text) { return Text.toHtmlEscaped(); }
+
+QString Link(const QString& Target, const QString& Text) {
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(Target, Text);
+}
+
+// A task line whose two "%s" take the link's opening and closing tags.
+QString Task(const QString& Pattern, const QString& Target) {
+    QString line = Pattern;
+    line.replace(line.indexOf(QLatin1String("%s")), 2, QStringLiteral("<a href=\"%1\">").arg(Target));
+    line.replace(line.indexOf(QLatin1String("%s")), 2, QStringLiteral("</a>"));
+    return QStringLiteral("<li>") + line + QStringLiteral("</li>");
+}
+
+QString StyleSheet(bool NewStyle) {
+    const QString font = NewStyle ? QStringLiteral("font-family: 'Segoe UI'; font-size: 9pt;")
+                                  : QStringLiteral("font-family: Tahoma; font-size: 8pt;");
+    const QString h1 = NewStyle ? QStringLiteral("font-weight: bold; font-size: 12pt;")
+                                : QStringLiteral("font-weight: bold; font-family: Tahoma; font-size: 14pt;");
+    const QString h2 = NewStyle ? QStringLiteral("font-weight: normal; font-size: 12pt;")
+                                : QStringLiteral("font-weight: bold; font-size: 10pt;");
+    const QString link = NewStyle ? QStringLiteral("#4c4c4c") : QStringLiteral("#118bca");
+    const QString hover = NewStyle ? QStringLiteral("#118bca") : QStringLiteral("#00469e");
+    return QStringLiteral(
+               "body { background: white url(images\\header_bg.bmp) no-repeat top left; margin: 0; "
+               "padding-top: 101px; %1 }\n"
+               "td { %1 vertical-align: top; padding-left: 2px; padding-right: 6px; }\n"
+               "table { border-collapse: collapse; }\n"
+               "h1 { %2 height: 36px; margin-left: 14px; }\n"
+               "h2 { %3 }\n"
+               "h3 { %3 color: #118bca; border-bottom: 1px solid #e5e5e5; }\n"
+               "a { color: %4; text-decoration: underline; }\n"
+               "a:hover { color: %5; }\n"
+               "ul { padding-left: 20px; }\n"
+               "img { margin-top: 10px; margin-bottom: 10px; }\n"
+               ".leftcolumn_bg { width: 200px; padding-left: 22px; padding-right: 22px; "
+               "background: url(images\\leftcolumn_bg.bmp) repeat-y; word-wrap: break-word; }\n"
+               ".leftcolumn_bottom_bg { background: url(images\\leftcolumn_bottom_bg.bmp); height: 20px; }\n"
+               ".filelist a { font-size: 12pt; text-decoration: none; line-height: 16pt; }\n"
+               ".filelist img { width: 32px; margin: 4px; }\n"
+               ".filelist td { color: #888; white-space: nowrap; }\n"
+               ".filethumb { width: 36px; }\n")
+        .arg(font, h1, h2, link, hover);
+}
+
+QString LeftColumn(const TStartPageView& V) {
+    QString html = QStringLiteral("<h2>Pick a Task</h2><ul class=\"tasks\">");
+    if (V.Open) {
+        html += Task(QStringLiteral("Set your tournament %sproperties%s"), QStringLiteral("properties"));
+        html += Task(QStringLiteral("Add %steams%s to your tournament"), QStringLiteral("teams"));
+        html += Task(QStringLiteral("Add %sdraws%s"), QStringLiteral("roster"));
+        html += Task(QStringLiteral("View %sdraws%s"), QStringLiteral("draws"));
+        html += Task(QStringLiteral("View all %smatches%s"), QStringLiteral("matches"));
+        html += Task(QStringLiteral("%sPublish%s this tournament on the web!"), QStringLiteral("publish"));
+        if (!V.LinkCode.isEmpty())
+            html += Task(QStringLiteral("%sView%s this tournament on the web"), QStringLiteral("viewtournament"));
+    } else {
+        html += QStringLiteral("<li>") + Link(QStringLiteral("open"), QStringLiteral("Open Tournament")) +
+                QStringLiteral("<br>Open an existing tournament</li>");
+        html += QStringLiteral("<li>") + Link(QStringLiteral("new"), QStringLiteral("Create new tournament")) +
+                QStringLiteral("<br>Start a new tournament</li>");
+    }
+    html += QStringLiteral("</ul>");
+    html += QStringLiteral("<h2>Information</h2><p>Version <b>%1</b> %2<br>Installation path: %3</p>")
+                .arg(Esc(V.Version), Esc(V.BuildDate), Esc(V.InstallationPath));
+    html += QStringLiteral("<h2>Support</h2><p>") + Link(QStringLiteral("help"), QStringLiteral("Help")) +
+            QStringLiteral("<br>Find answers to your questions</p>");
+    html += QStringLiteral("<p>") + Link(QStringLiteral("website"), Esc(V.Website)) +
+            QStringLiteral("<br>Check our website for the latest version<br>Suggestions for additional features "
+                           "are welcome!<br>") +
+            Esc(V.SupportLine) + QStringLiteral("</p>");
+    html += Link(QStringLiteral("website"), QStringLiteral("<img src=\"images\\logo.bmp\">"));
+    return html;
+}
+
+QString RightColumn(const TStartPageView& V) {
+    if (V.Open) {
+        QString html = QStringLiteral("<h3>Tournament</h3><p>File: ") + Link(QStringLiteral("openfolder"), Esc(V.FileName)) +
+                       QStringLiteral("<br>");
+        if (!V.DateRange.isEmpty())
+            html += QStringLiteral("Date: ") + Esc(V.DateRange);
+        html += QStringLiteral("</p><p><img src=\"stat:teams\"> <img src=\"stat:matches\"> ") +
+                Link(QStringLiteral("events"), QStringLiteral("<img src=\"stat:events\">")) + QLatin1Char(' ') +
+                Link(QStringLiteral("courts"), QStringLiteral("<img src=\"stat:courts\">")) + QLatin1Char(' ') +
+                Link(QStringLiteral("days"), QStringLiteral("<img src=\"stat:days\">")) + QStringLiteral("</p>");
+        html += QStringLiteral("<p><img src=\"donut:matchesscheduled\"> <img src=\"donut:matchescompleted\"></p>");
+        return html;
+    }
+    if (V.RecentFiles.empty())
+        return QString();
+    QString html = QStringLiteral("<h3>Open a recent tournament</h3><table class=\"filelist\">");
+    for (const TRecentFileLink& f : V.RecentFiles)
+        html += QStringLiteral("<tr><td class=\"filethumb\"><img src=\"images\\bkwfile_32.bmp\"></td><td>") +
+                Link(QStringLiteral("openlast%1").arg(f.Number), Esc(f.Name)) + QStringLiteral("<br>") +
+                Esc(f.FileName) + QStringLiteral("</td></tr>");
+    return html + QStringLiteral("</table>");
+}
+
+}  // namespace
+
+std::vector<TRecentFileLink> ExistingRecentFiles(const QStringList& Names, const QStringList& FileNames,
+                                                 const std::function<bool(const QString&)>& Exists) {
+    std::vector<TRecentFileLink> files;
+    for (int i = 0; i < 3 && i < Names.size() && i < FileNames.size(); ++i)
+        if (!Names[i].isEmpty() && !FileNames[i].isEmpty() && Exists(FileNames[i]))
+            files.push_back({i + 1, Names[i], FileNames[i]});
+    return files;
+}
+
+QString BuildStartPageHtml(const TStartPageView& V) {
+    QString html = QStringLiteral("<html><head><style type=\"text/css\">") + StyleSheet(V.NewStyle) +
+                   QStringLiteral("</style></head><body>");
+    html += QStringLiteral("<h1>") + (V.Open ? Esc(V.TournamentName) : QStringLiteral(" ")) + QStringLiteral("</h1>");
+    html += QStringLiteral("<table width=\"100%\"><tr><td class=\"leftcolumn_bg\">") + LeftColumn(V) +
+            QStringLiteral("</td><td>") + RightColumn(V) + QStringLiteral("</td></tr>");
+    html += QStringLiteral("<tr><td class=\"leftcolumn_bottom_bg\" width=\"250\"></td><td></td></tr></table>");
+    return html + QStringLiteral("</body></html>");
+}
+
+TStartPageLink StartPageLinkOf(const QString& Target) {
+    static const QHash<QString, TStartPageLink> links = {
+        {QStringLiteral("open"), TStartPageLink::Open},
+        {QStringLiteral("openlast1"), TStartPageLink::OpenLast1},
+        {QStringLiteral("openlast2"), TStartPageLink::OpenLast2},
+        {QStringLiteral("openlast3"), TStartPageLink::OpenLast3},
+        {QStringLiteral("new"), TStartPageLink::New},
+        {QStringLiteral("openfolder"), TStartPageLink::OpenFolder},
+        {QStringLiteral("properties"), TStartPageLink::Properties},
+        {QStringLiteral("courts"), TStartPageLink::Courts},
+        {QStringLiteral("days"), TStartPageLink::Days},
+        {QStringLiteral("events"), TStartPageLink::Events},
+        {QStringLiteral("teams"), TStartPageLink::Teams},
+        {QStringLiteral("roster"), TStartPageLink::Roster},
+        {QStringLiteral("draws"), TStartPageLink::Draws},
+        {QStringLiteral("matches"), TStartPageLink::Matches},
+        {QStringLiteral("help"), TStartPageLink::Help},
+        {QStringLiteral("publish"), TStartPageLink::Publish},
+        {QStringLiteral("viewtournament"), TStartPageLink::ViewTournament},
+        {QStringLiteral("website"), TStartPageLink::Website},
+        {QStringLiteral("autoupdate"), TStartPageLink::AutoUpdate},
+    };
+    return links.value(Target.toLower(), TStartPageLink::None);
+}
+
+QUrl ViewTournamentAddress(const QString& Website, const QString& LinkCode) {
+    QUrl site = QUrl::fromUserInput(Website);
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(site.host());
+    url.setPath(QStringLiteral("/sport/tournament.aspx"));
+    // Every character outside the unreserved set is percent-encoded, so that the code stays one
+    // value of one parameter.
+    url.setQuery(QStringLiteral("id=") + QString::fromLatin1(QUrl::toPercentEncoding(LinkCode)), QUrl::StrictMode);
+    return url;
+}
+
+}  // namespace orvane

@@ -1,0 +1,261 @@
+#include "shell/backup_service.h"
+
+#include "archive/archive.h"
+#include "archive/memory_stream.h"
+#include "database/data_module.h"
+#include "database/settings_store.h"
+#include "platform/sqlite_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+using namespace orvane;
+
+namespace {
+
+// A small tournament file: two days with a time slot, a planned and an unplanned match, an
+// availability day and the settings that tie it to its publication.
+class BackupService : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Dir.isValid());
+        Tdm::CreateFile(Tournament);
+        TSqliteDatabase db;
+        db.Open(Tournament, false);
+        db.Execute("INSERT INTO tournamentday (tournamentday) VALUES (45000.0), (45001.0);"
+                   "INSERT INTO tournamenttime (tournamentday, indexnr, tournamenttime) VALUES (45000.0, 0, 0.375);"
+                   "INSERT INTO teammatch (draw, planning, plandate) VALUES (1, 1001, 45000.5), (1, 2001, 0), (1, 2002, NULL);"
+                   "INSERT INTO availability (objecttype, objectid, day) VALUES (1, 1, 45001.25);");
+        TSettingsStore settings(db);
+        settings.SetSettingString(QStringLiteral("tournament"), QStringLiteral("Spring Cup"));
+        for (const char* name : {"unicode", "LinkCode", "WebID", "webcode", "LastPublication"})
+            settings.SetSettingString(QString::fromLatin1(name), QStringLiteral("old-") + QString::fromLatin1(name));
+    }
+    QString File(const QString& Name) const { return Dir.filePath(Name); }
+    // Writes the bytes as the whole file; the file's name back.
+    QString Write(const QString& Name, const QByteArray& Bytes) const {
+        QFile f(File(Name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bytes);
+        return f.fileName();
+    }
+    static QByteArray Bytes(const QString& FileName) {
+        QFile f(FileName);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Every row of every table, as text, in rowid order.
+    static QStringList Rows(const QString& FileName) {
+        TSqliteDatabase db;
+        db.Open(FileName, false);
+        QStringList tables;
+        auto names = db.Prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        while (names.Step())
+            tables << names.ColumnText(0);
+        QStringList rows;
+        for (const QString& table : tables) {
+            // Table names come from the file's own catalogue.
+            auto q = db.Prepare(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(table));
+            while (q.Step()) {
+                QStringList values;
+                for (int c = 0; c < q.ColumnCount(); ++c)
+                    values << (q.IsNull(c) ? QStringLiteral("NULL") : q.ColumnText(c));
+                rows << table + QLatin1Char(':') + values.join(QLatin1Char('|'));
+            }
+        }
+        return rows;
+    }
+    static QStringList Column(const QString& FileName, const char* Sql) {
+        TSqliteDatabase db;
+        db.Open(FileName, false);
+        auto q = db.Prepare(QString::fromLatin1(Sql));
+        QStringList values;
+        while (q.Step())
+            values << (q.IsNull(0) ? QStringLiteral("NULL") : QString::number(q.ColumnFloat(0), 'f', 3));
+        return values;
+    }
+    static QString Setting(const QString& FileName, const char* Name) {
+        TSqliteDatabase db;
+        db.Open(FileName, false);
+        return TSettingsStore(db).GetSettingString(QString::fromLatin1(Name), QStringLiteral("(none)"));
+    }
+    // An archive whose members are the given names, each holding a copy of the tournament file.
+    QString ArchiveWith(const QStringList& Members) {
+        const QString name = File(QStringLiteral("made.BKWBackup"));
+        QFile::remove(name);
+        TArchive archive;
+        archive.New(name);
+        for (const QString& member : Members) {
+            TMemoryStream stream;
+            const QByteArray bytes = Bytes(Tournament);
+            stream.Write(bytes.constData(), bytes.size());
+            archive.AddFileStreamAndSave(Dir.path(), member, stream);
+        }
+        archive.Close();
+        return name;
+    }
+    // The files in the test's folder, sorted; the log files of an open database are its own.
+    QStringList LeftBeside() const {
+        QStringList files = QDir(Dir.path()).entryList(QDir::Hidden | QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        files.removeIf([](const QString& f) { return f.endsWith(QLatin1String("-wal")) || f.endsWith(QLatin1String("-shm")); });
+        files.sort();
+        return files;
+    }
+    static QStringList Sorted(QStringList Files) {
+        Files.sort();
+        return Files;
+    }
+
+    QTemporaryDir Dir;
+    QString Tournament = Dir.filePath(QStringLiteral("cup.bkw"));
+};
+
+TEST_F(BackupService, BackupThenRestoreGivesTheSameRowsInEveryTable) {
+    const QString backup = File(QStringLiteral("cup.BKWBackup"));
+    MakeBackup(Tournament, backup);
+    EXPECT_TRUE(TestBackup(backup));
+    EXPECT_EQ(BackupMemberName(backup), QStringLiteral("cup.bkw"));
+    const QString restored = File(QStringLiteral("restored.bkw"));
+    RestoreBackup(backup, restored);
+    EXPECT_EQ(Rows(restored), Rows(Tournament));
+    EXPECT_FALSE(Rows(restored).isEmpty());
+    // Nothing is left beside the files but the files themselves.
+    EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.BKWBackup"), QStringLiteral("cup.bkw"),
+                                          QStringLiteral("restored.bkw")}));
+}
+
+TEST_F(BackupService, TheProposedNameIsCleanedOfWhatAFileNameCannotHold) {
+    const QDateTime now(QDate(2026, 3, 7), QTime(9, 5));
+    EXPECT_EQ(ProposedBackupFileName(QStringLiteral("/b"), QStringLiteral("Cup 1/2 *final*: why?"), now),
+              QStringLiteral("/b/Backup of Cup 12 final: why?-20260307-0905.BKWBackup"));
+    EXPECT_EQ(ProposedBackupFileName(QStringLiteral("/b/"), QStringLiteral("A\\B <C>"), now),
+              QStringLiteral("/b/Backup of AB C-20260307-0905.BKWBackup"));
+}
+
+TEST_F(BackupService, AnArchiveWithoutExactlyOneMemberIsNoTournamentBackup) {
+    const QString two = ArchiveWith({QStringLiteral("a.bkw"), QStringLiteral("b.bkw")});
+    try {
+        BackupMemberName(two);
+        FAIL() << "two members accepted";
+    } catch (const EBackupError& e) {
+        EXPECT_STREQ(e.what(), kNotAValidBackupMessage);
+    }
+    EXPECT_THROW(RestoreBackup(two, File(QStringLiteral("x.bkw"))), EBackupError);
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("x.bkw"))));
+    // A file that is no archive at all fails the test.
+    EXPECT_FALSE(TestBackup(Write(QStringLiteral("notes.BKWBackup"), "not an archive")));
+}
+
+// A member's stored name never leads out of the chosen folder: only its bare name is used.
+TEST_F(BackupService, AMemberNameWithFoldersRestoresUnderItsBareNameOnly) {
+    const struct {
+        const char* Member;
+        const char* Name;
+    } cases[] = {{"..\\x.bkw", "x.bkw"}, {"..\\..\\etc\\y.bkw", "y.bkw"}, {"\\abs\\dir\\z.bkw", "z.bkw"},
+                 {"sub\\..\\..\\w*.bkw", "w.bkw"}};
+    for (const auto& c : cases) {
+        const QString archive = ArchiveWith({QString::fromLatin1(c.Member)});
+        EXPECT_EQ(BackupMemberName(archive), QString::fromLatin1(c.Name)) << c.Member;
+        const QString target = ProposedRestoreTarget(File(QStringLiteral("target")), BackupMemberName(archive));
+        EXPECT_EQ(target, File(QStringLiteral("target/")) + QString::fromLatin1(c.Name));
+    }
+    const QString dots = ArchiveWith({QStringLiteral("..\\..")});
+    EXPECT_THROW(BackupMemberName(dots), EBackupError);
+}
+
+TEST_F(BackupService, ARestoreOfSomethingElseLeavesTheTargetAsItWas) {
+    const QString target = Write(QStringLiteral("target.bkw"), "keep me");
+    // One member that is no tournament file.
+    const QString name = File(QStringLiteral("text.BKWBackup"));
+    {
+        TArchive archive;
+        archive.New(name);
+        TMemoryStream stream;
+        stream.Write("plain text", 10);
+        archive.AddFileStreamAndSave(Dir.path(), QStringLiteral("t.bkw"), stream);
+        archive.Close();
+    }
+    EXPECT_THROW(RestoreBackup(name, target), EBackupError);
+    EXPECT_EQ(Bytes(target), QByteArray("keep me"));
+    EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.bkw"), QStringLiteral("target.bkw"),
+                                          QStringLiteral("text.BKWBackup")}));
+}
+
+// A full disk (here a limit on the size of the files this process writes): the Part's message, no
+// backup under the chosen name, nothing left beside it, the tournament file as it was.
+TEST_F(BackupService, AFullDiskIsReportedAndLeavesNoBackup) {
+    const QByteArray before = Bytes(Tournament);
+    const QString backup = File(QStringLiteral("full.BKWBackup"));
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        MakeBackup(Tournament, backup);
+    } catch (const EBackupError& e) {
+        message = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(message, kBackupFailedMessage);
+    EXPECT_FALSE(QFile::exists(backup));
+    EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.bkw")}));
+    EXPECT_EQ(Bytes(Tournament), before);
+}
+
+TEST_F(BackupService, SaveAsAWeekLaterMovesEveryDateByAWeekAndKeepsTheTimes) {
+    const QByteArray before = Bytes(Tournament);
+    const QString copy = File(QStringLiteral("next.bkw"));
+    SaveAsNewTournament(Tournament, copy, QStringLiteral("202603070905001234"), 7);
+    EXPECT_EQ(Bytes(Tournament), before);
+    EXPECT_EQ(Column(copy, "SELECT tournamentday FROM tournamentday ORDER BY rowid"),
+              QStringList({QStringLiteral("45007.000"), QStringLiteral("45008.000")}));
+    EXPECT_EQ(Column(copy, "SELECT tournamentday FROM tournamenttime ORDER BY rowid"), QStringList({QStringLiteral("45007.000")}));
+    EXPECT_EQ(Column(copy, "SELECT tournamenttime FROM tournamenttime ORDER BY rowid"), QStringList({QStringLiteral("0.375")}));
+    EXPECT_EQ(Column(copy, "SELECT plandate FROM teammatch ORDER BY rowid"),
+              QStringList({QStringLiteral("45007.500"), QStringLiteral("0.000"), QStringLiteral("NULL")}));
+    EXPECT_EQ(Column(copy, "SELECT day FROM availability ORDER BY rowid"), QStringList({QStringLiteral("45008.250")}));
+    EXPECT_EQ(Setting(copy, "unicode"), QStringLiteral("202603070905001234"));
+    EXPECT_EQ(Setting(copy, "tournament"), QStringLiteral("Copy of Spring Cup"));
+    for (const char* name : {"LinkCode", "WebID", "webcode", "LastPublication"})
+        EXPECT_EQ(Setting(copy, name), QStringLiteral("(none)")) << name;
+}
+
+TEST_F(BackupService, SaveAsWithoutAShiftChangesOnlyTheSettings) {
+    const QString copy = File(QStringLiteral("same.bkw"));
+    SaveAsNewTournament(Tournament, copy, QStringLiteral("202603070905001234"), 0);
+    const auto withoutSettings = [](QStringList rows) {
+        rows.removeIf([](const QString& row) { return row.startsWith(QLatin1String("Settings:"), Qt::CaseInsensitive); });
+        return rows;
+    };
+    EXPECT_EQ(withoutSettings(Rows(copy)), withoutSettings(Rows(Tournament)));
+    EXPECT_NE(Rows(copy), Rows(Tournament));
+}
+
+TEST_F(BackupService, ASaveAsThatFailsLeavesAnExistingTargetAsItWas) {
+    const QString target = Write(QStringLiteral("target.bkw"), "keep me");
+    const QString foreign = Write(QStringLiteral("foreign.bkw"), "not a tournament");
+    EXPECT_THROW(SaveAsNewTournament(foreign, target, QStringLiteral("1"), 0), EBackupError);
+    EXPECT_EQ(Bytes(target), QByteArray("keep me"));
+    EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.bkw"), QStringLiteral("foreign.bkw"),
+                                          QStringLiteral("target.bkw")}));
+}
+
+TEST(BackupServiceRules, TheNewCodeAndTheShift) {
+    EXPECT_EQ(NewTournamentCode(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 4)), 123456), QStringLiteral("202603070905043456"));
+    EXPECT_EQ(NewTournamentCode(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), 7), QStringLiteral("202612312359590007"));
+    EXPECT_EQ(DateShiftDays(QDate(2026, 3, 7), QDate(2026, 3, 14)), 7);
+    EXPECT_EQ(DateShiftDays(QDate(2026, 3, 7), QDate(2026, 3, 7)), 0);
+    EXPECT_EQ(DateShiftDays(QDate(2026, 3, 7), QDate(2025, 3, 7)), -365);
+}
+
+}  // namespace

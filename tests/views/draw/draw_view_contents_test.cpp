@@ -1,0 +1,205 @@
+// What the draw view's cells show at paint time: names and sources from the nodes, the highlight and
+// selection colours, the standings caption, and the cursor moves and commands on the model.
+#include "draw/draw_view_fixture.h"
+
+#include "model/core/tournament_log.h"
+#include "model/people/official.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using ST = TOrvaneDrawSubType;
+
+class DrawViewContents : public test::DrawViewFixture {
+protected:
+    // Fills the cell as the painting does and answers its first item's text.
+    QString Shown(TOrvaneDraw& v, int c, int r, int item = 0) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        TOrvaneTableCell* cell = Cell(v, c, r);
+        v.UpdateCellInformation(cell, &painter);
+        const TOrvaneTableCellItem* it = cell->Items().Find(item);
+        return it ? it->Text : QString();
+    }
+    QColor ColourOf(TOrvaneDraw& v, int c, int r) {
+        Shown(v, c, r);
+        return Cell(v, c, r)->Color;
+    }
+};
+
+TEST_F(DrawViewContents, HighlightColoursAndTheirDarkening) {
+    EXPECT_EQ(TOrvaneDraw::HighlightColor(4, false), QColor(29, 172, 230));
+    EXPECT_EQ(TOrvaneDraw::HighlightColor(4, true), QColor(19, 112, 150));
+    EXPECT_EQ(TOrvaneDraw::HighlightColor(1, false), QColor(255, 216, 56));
+    EXPECT_EQ(TOrvaneDraw::HighlightColor(9, false), QColor(0, 0, 0));
+}
+
+TEST_F(DrawViewContents, NamesSourcesHighlightAndTheSelectedEntry) {
+    TDraw& d = MakeDraw({1, 8});
+    TEntry* ann = NewEntry(QStringLiteral("Ann"));
+    d.MatchByPlanning(4001)->SetEntry(ann);
+    d.MatchByPlanning(3001)->SetEntry(ann);
+    d.MatchByPlanning(4003)->SetHighlight(4);
+    auto views = Views(d);
+    TOrvaneDraw& v = *views[0];
+    EXPECT_EQ(Shown(v, 1, 2), QStringLiteral("Ann"));
+    EXPECT_EQ(ColourOf(v, 1, 6), QColor(29, 172, 230));
+    // The cursor on Ann's first-round line: her second-round cell shows as the same entry.
+    ASSERT_EQ(v.SelectedMatch(), d.MatchByPlanning(4001));
+    EXPECT_EQ(ColourOf(v, 2, 3), QColor(241, 247, 254));
+    EXPECT_EQ(ColourOf(v, 1, 4), clWindow);
+    // While printing the selection colours nothing.
+    QImage page(800, 800, QImage::Format_RGB32);
+    QPainter painter(&page);
+    v.PaintForPrint(painter);
+    EXPECT_EQ(Cell(v, 2, 3)->Color, clWindow);
+}
+
+TEST_F(DrawViewContents, OfficialsShowOnScreenOnlyWhenTheTournamentAsks) {
+    TDraw& d = MakeDraw({1, 8});
+    TOfficial* official = FTournament.Officials().Add();
+    official->SetName(QStringLiteral("Umpire"));
+    d.MatchByPlanning(3001)->SetOfficial1(official);
+    auto views = Views(d);
+    TOrvaneDraw& v = *views[0];
+    // 3001's official row is two below its line (row 3).
+    EXPECT_EQ(Shown(v, 2, 5), QString());
+    FTournament.Settings.ShowOfficials = true;
+    EXPECT_EQ(Shown(v, 2, 5), official->InitialName());
+    QStringList html;
+    v.AsHTML(&html);
+    EXPECT_FALSE(html.join(QString()).contains(official->InitialName()));
+}
+
+TEST_F(DrawViewContents, RoundRobinSelectionShadesLinesAndStandingsCaption) {
+    TDraw& d = MakeDraw({2, 4});
+    auto views = Views(d);
+    TOrvaneDraw& v = *views[0];
+    v.SelectCell(Cell(v, 4, 2)->Col(), 2);  // line 2 against line 3
+    ASSERT_EQ(Cell(v, 4, 2)->Tag, 2003);
+    const QColor related(240, 240, 240);
+    EXPECT_EQ(ColourOf(v, 1, 2), related);
+    EXPECT_EQ(ColourOf(v, 0, 3), related);
+    EXPECT_EQ(ColourOf(v, 1, 1), clWindow);
+    const QString caption = Shown(v, 1, 5);
+    EXPECT_TRUE(caption == QStringLiteral("Standings") || caption == QStringLiteral("Standings - Manual")) << caption.toStdString();
+    EXPECT_EQ(caption == QStringLiteral("Standings"), d.IsCalculated());
+}
+
+TEST_F(DrawViewContents, RightFollowsTheWinnerAndLeftTheSource) {
+    auto views = Views(MakeDraw({1, 8}));
+    TOrvaneDraw& v = *views[0];
+    ASSERT_EQ(v.SelectedMatch()->Planning(), 4001);
+    v.CursorLeft();  // a first-round line of the main draw has nowhere to go
+    EXPECT_EQ(v.SelectedMatch()->Planning(), 4001);
+    v.CursorRight();
+    EXPECT_EQ(v.SelectedMatch()->Planning(), 3001);
+    v.CursorLeft();
+    EXPECT_EQ(v.SelectedMatch()->Planning(), 4001);
+    v.CursorDown();
+    EXPECT_EQ(v.SelectedMatch()->Planning(), 4002);
+    v.KeyDown(Qt::Key_End, {});
+    EXPECT_EQ(v.SelectedMatch()->Planning(), 4008);
+    v.CursorDown();  // the last line of the column
+    EXPECT_EQ(v.SelectedMatch()->Planning(), 4008);
+    v.KeyDown(Qt::Key_Home, {});
+    v.CursorUp();
+    EXPECT_EQ(v.SelectedMatch()->Planning(), 4001);
+}
+
+TEST_F(DrawViewContents, CommandsWithoutANodeSayNoMatchAndDialogsNeedTheirWindow) {
+    auto views = Views(MakeDraw({1, 8}));
+    TOrvaneDraw& v = *views[0];
+    // No window for the match dialog yet: the command is disabled and says so when asked.
+    v.CursorRight();
+    EXPECT_FALSE(v.CommandEnabled(TDrawCommand::dcMatchProperties));
+    v.KeyDown(Qt::Key_Return, {});
+    EXPECT_EQ(FSink.Messages, QStringList{CommandUnavailableText});
+    int opened = 0;
+    FTournament.FOnMatchProperties = [&](TMatch* m) { opened += m->Planning() == 3001; };
+    EXPECT_TRUE(v.CommandEnabled(TDrawCommand::dcMatchProperties));
+    v.KeyDown(Qt::Key_Return, {});
+    EXPECT_EQ(opened, 1);
+    // A view without rows has no node under the cursor.
+    TOrvaneDraw empty;
+    empty.SetMessageSink(&FSink);
+    FSink.Messages.clear();
+    empty.ShowMatch();
+    EXPECT_EQ(FSink.Messages, QStringList{NoMatchText});
+}
+
+TEST_F(DrawViewContents, DeleteEntryAsksLogsAndEmptiesThePosition) {
+    TDraw& d = MakeDraw({1, 8});
+    TEntry* ann = NewEntry(QStringLiteral("Ann"));
+    TMatch* line = d.MatchByPlanning(4001);
+    line->SetEntry(ann);
+    auto views = Views(d);
+    TOrvaneDraw& v = *views[0];
+    QString logged;
+    FTournament.FOnSaveTournamentLog = [&](int group, int action, const QString& log, int) {
+        if (group == 4 && action == 10)
+            logged = log;
+    };
+    FSink.Answer = false;
+    v.KeyDown(Qt::Key_Delete, {});
+    EXPECT_EQ(FSink.Questions, QStringList{QStringLiteral("Are you sure you want to remove %1 from the draw?").arg(ann->Caption(false))});
+    EXPECT_EQ(line->Entry(), ann);
+    EXPECT_TRUE(logged.isEmpty());
+    FSink.Answer = true;
+    v.KeyDown(Qt::Key_Delete, {});
+    EXPECT_EQ(line->Entry(), nullptr);
+    const QStringList lines = logged.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("COMPUTER: ")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("USER: ")));
+    EXPECT_EQ(lines[2], QStringLiteral("Delete player/link from draw"));
+    EXPECT_EQ(lines[3], QStringLiteral("Draw:") + d.FullDrawName());
+    EXPECT_EQ(lines[4], QStringLiteral("Line:1"));
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("Entry:") + ann->Caption(false) + QStringLiteral("[Seed: ")));
+    EXPECT_EQ(TournamentLogLines().Count(), 0);
+}
+
+TEST_F(DrawViewContents, ClearMatchAsksAndKeepsTheScoreOnNo) {
+    TDraw& d = MakeDraw({1, 8});
+    TMatch* match = d.MatchByPlanning(3001);
+    match->SetEntry(NewEntry(QStringLiteral("Ann")));
+    match->SetWinner(1);
+    auto views = Views(d);
+    TOrvaneDraw& v = *views[0];
+    ASSERT_TRUE(v.SelectMatch(match));
+    FSink.Answer = false;
+    v.ClearMatch();
+    EXPECT_EQ(FSink.Questions, QStringList{QStringLiteral("Clear Match?")});
+    EXPECT_EQ(match->Winner(), 1);
+    FSink.Answer = true;
+    v.ClearMatch();
+    EXPECT_EQ(match->Winner(), 0);
+    // A position showing a bye only hides it.
+    TMatch* bye = d.MatchByPlanning(4002);
+    bye->SetShowBye(true);
+    ASSERT_TRUE(v.SelectMatch(bye));
+    FSink.Questions.clear();
+    v.ClearMatch();
+    EXPECT_FALSE(bye->ShowBye());
+    EXPECT_TRUE(FSink.Questions.isEmpty());
+}
+
+TEST_F(DrawViewContents, NumColsBySubType) {
+    TDraw& d = MakeDraw({1, 32});
+    TOrvaneDraw v;
+    v.SetDraw(&d);
+    EXPECT_EQ(v.NumCols(), 6);
+    d.SetConsolation(2);
+    v.SetDrawSubType(ST::odConsolation);
+    EXPECT_EQ(v.NumCols(), 6);
+    d.SetDrawType(18);
+    EXPECT_EQ(v.NumCols(), 9);
+}
+
+}  // namespace
+}  // namespace orvane
