@@ -17,6 +17,7 @@
 #include "app/main/dialog_factory.h"
 #include "app/main/people_commands.h"
 #include "app/main/program_dialogs.h"
+#include "app/main/spreadsheet_commands.h"
 #include "app/main/report_commands.h"
 #include "app/pages/draws_page.h"
 #include "app/pages/matches_page.h"
@@ -367,6 +368,17 @@ void TfrmMain::ConnectCommands() {
     on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
     ConnectReportCommands(this, *FTournament, FService, FConfig, [this](const QString& Name) { return FActions.value(Name); });
+    // After an import the list it filled is loaded again.
+    ConnectSpreadsheetCommands(
+        this, *FTournament, FDialogs, FConfig, [this](const QString& Name) { return FActions.value(Name); },
+        [this](const QString& List) {
+            if (List == QLatin1String("Teams"))
+                LoadTeams();
+            else if (List == QLatin1String("Players"))
+                LoadPlayers();
+            else if (List == QLatin1String("Officials"))
+                LoadOfficials();
+        });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
         FMatches->SetSearchBarShown(Checked);
         if (FConfig.ShowMatchSearch == Checked)
