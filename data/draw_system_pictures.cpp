@@ -1,14 +1,21 @@
 // Build tool: draws the program's own pictures of the system archive: the country flag pictures
 // described in flags.txt into one bitmap ("flags.bmp", the pictures side by side at the positions of
-// the countries' picture indexes) and the splash picture ("splash.bmp").
+// the countries' picture indexes), the splash picture ("splash.bmp") and the pictures of the File
+// menu's wizards ("wizard/backupwizard.bmp", "wizard/restorewizard.bmp", "wizard/importwizard.bmp").
 // Usage: draw_system_pictures <flags.txt> <output folder>
 #include <QColor>
 #include <QFile>
+#include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QPolygon>
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -153,6 +160,39 @@ QImage DrawSplash() {
     return image;
 }
 
+// A wizard's picture: a sheet of paper over a tray, an arrow into the tray (backup), out of it
+// (restore), or a second sheet beside the first (a copy as a new tournament).
+enum class TWizardPicture { Backup, Restore, Copy };
+
+QImage DrawWizardPicture(TWizardPicture Kind) {
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(QColor(255, 255, 255));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor paper(250, 250, 245), edge(90, 100, 120), tray(46, 139, 87), arrow(24, 82, 160);
+    p.setPen(QPen(edge, 1.5));
+    if (Kind == TWizardPicture::Copy) {
+        p.setBrush(QColor(225, 232, 245));
+        p.drawRect(QRectF(22, 6, 30, 38));
+    }
+    p.setBrush(paper);
+    p.drawRect(QRectF(12, 12, 30, 38));
+    for (int y = 20; y < 44; y += 6)
+        p.drawLine(QPointF(17, y), QPointF(37, y));
+    if (Kind != TWizardPicture::Copy) {
+        p.setBrush(tray);
+        p.drawRect(QRectF(6, 50, 52, 8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(arrow);
+        const bool down = Kind == TWizardPicture::Backup;
+        const int tip = down ? 48 : 26, base = down ? 34 : 40, back = down ? 26 : 48;
+        p.drawRect(QRectF(47, std::min(base, back), 6, std::abs(base - back)));
+        p.drawPolygon(QPolygon({QPoint(42, base), QPoint(58, base), QPoint(50, tip)}));
+    }
+    p.end();
+    return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,6 +215,13 @@ int main(int argc, char** argv) {
             throw std::runtime_error("cannot write flags.bmp");
         if (!DrawSplash().save(folder + QStringLiteral("splash.bmp"), "BMP"))
             throw std::runtime_error("cannot write splash.bmp");
+        QDir().mkpath(folder + QStringLiteral("wizard"));
+        const std::pair<const char*, TWizardPicture> wizards[] = {{"wizard/backupwizard.bmp", TWizardPicture::Backup},
+                                                                  {"wizard/restorewizard.bmp", TWizardPicture::Restore},
+                                                                  {"wizard/importwizard.bmp", TWizardPicture::Copy}};
+        for (const auto& [name, kind] : wizards)
+            if (!DrawWizardPicture(kind).save(folder + QString::fromLatin1(name), "BMP"))
+                throw std::runtime_error(std::string("cannot write ") + name);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "draw_system_pictures: %s\n", e.what());
         return 1;

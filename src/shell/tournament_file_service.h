@@ -12,6 +12,7 @@
 
 namespace orvane {
 
+class TDraw;
 class TTournament;
 
 class ETournamentFileError : public std::runtime_error {
@@ -48,6 +49,9 @@ public:
     virtual QString OpenFileName() const = 0;
     // Told the progress (0 to 100) of each step while Open reads the file; none by default.
     virtual void SetLoadProgress(std::function<void(int percent)> Handler) { (void)Handler; }
+    // Told each draw as it is loaded from the file, so that the window can make its views; none by
+    // default.
+    virtual void SetDrawLoaded(std::function<void(TDraw* Draw)> Handler) { (void)Handler; }
     // The lines of a memo setting of the open file; none while no file is open.
     virtual QStringList SettingMemo(const QString& Name) { (void)Name; return {}; }
     // Stores the lines as a memo setting of the open file; nothing while no file is open.

@@ -34,6 +34,7 @@ void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament
         FTournament = &Tournament;
     }
     FDm->OnLoadProgress = FLoadProgress;
+    FDm->OnBuildDrawViews = FDrawLoaded;
     try {
         const int version = UpgradeFile(info.absoluteFilePath(), *FSteps);
         FDm->Open(info.absoluteFilePath());
@@ -68,6 +69,12 @@ void TTournamentFileStore::StoreTournamentName(const QString& Name) {
         throw ETournamentFileError("No tournament file is open.");
     FDm->Settings().SetSettingString(QStringLiteral("tournament"), Name);
     FSettings.TournamentName = Name;
+}
+
+void TTournamentFileStore::SetDrawLoaded(std::function<void(TDraw* Draw)> Handler) {
+    FDrawLoaded = std::move(Handler);
+    if (FDm)
+        FDm->OnBuildDrawViews = FDrawLoaded;
 }
 
 QStringList TTournamentFileStore::SettingMemo(const QString& Name) {

@@ -26,6 +26,7 @@ public:
     void StoreTournamentName(const QString& Name) override;
     QString OpenFileName() const override { return FOpenFile; }
     void SetLoadProgress(std::function<void(int percent)> Handler) override;
+    void SetDrawLoaded(std::function<void(TDraw* Draw)> Handler) override;
     QStringList SettingMemo(const QString& Name) override;
     void SetSettingMemo(const QString& Name, const QStringList& Lines) override;
 
@@ -44,6 +45,7 @@ private:
     int FFileVersion = 0;
     TLoadedSettings FSettings;
     std::function<void(int percent)> FLoadProgress;
+    std::function<void(TDraw* Draw)> FDrawLoaded;
 };
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
-#include "app/controls/combo_box_objects.h"
-#include "app/controls/lv_search_edit.h"
-#include "app/controls/orvane_combo_box.h"
-#include "app/controls/orvane_listview.h"
+#include "controls/combo_box_objects.h"
+#include "controls/lv_search_edit.h"
+#include "controls/orvane_combo_box.h"
+#include "controls/orvane_listview.h"
 #include "shell/action_table.h"
 #include "shell/main_window_rules.h"
 
@@ -231,7 +231,7 @@ TEST_F(SearchEdit, UpAndDownMoveTheSelectionWithinTheRows) {
 
 }  // namespace
 
-#include "app/controls/icon_registry.h"
+#include "controls/icon_registry.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The pictures of the system archive the program draws with: the country flags and the splash.
-#include "app/controls/flag_images.h"
+#include "controls/flag_images.h"
 #include "app/main/splash_window.h"
 #include "archive/ui/system_bitmap.h"
 #include "model/core/tournament.h"

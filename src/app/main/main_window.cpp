@@ -1,23 +1,44 @@
 #include "app/main/main_window.h"
 
-#include "app/controls/combo_box_objects.h"
-#include "app/controls/icon_registry.h"
-#include "app/controls/image_list_picture.h"
-#include "app/controls/lv_search_edit.h"
-#include "app/controls/orvane_combo_box.h"
-#include "app/controls/orvane_listview.h"
+#include "controls/busy_cursor.h"
+#include "controls/combo_box_objects.h"
+#include "controls/icon_registry.h"
+#include "controls/image_list_picture.h"
+#include "controls/lv_search_edit.h"
+#include "controls/orvane_combo_box.h"
+#include "controls/orvane_listview.h"
 #include "app/dialogs/about_dialog.h"
+#include "app/dialogs/file_wizards.h"
 #include "app/dialogs/options_dialog.h"
 #include "app/dialogs/sport_choice_dialog.h"
+#include "app/dialogs/system_info_dialog.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
+#include "app/main/dialog_factory.h"
+#include "app/main/people_commands.h"
+#include "app/main/program_dialogs.h"
 #include "app/main/report_commands.h"
+#include "app/pages/draws_page.h"
+#include "app/pages/matches_page.h"
+#include "app/pages/officials_page.h"
+#include "app/pages/overview_page.h"
+#include "app/pages/page_list.h"
+#include "app/pages/people_pages.h"
+#include "app/pages/roster_page.h"
+#include "views/draw/draw_view_factory.h"
+#include "views_ui/orvane_table_widget.h"
+#include "lists/event_list_model.h"
+#include "lists/match_list_model.h"
+#include "model/reference/date_display.h"
+#include "platform/shell_services.h"
+#include "shell/start_page.h"
 #include "archive/archive.h"
 #include "archive/program_folder.h"
 #include "archive/ui/progress_window.h"
 #include "model/core/tournament.h"
 #include "model/people/tournament_message.h"
-#include "model/reference/date_display.h"
+#include "model/venues/tournament_day.h"
+#include "model/sport/organization_profile.h"
 #include "model/sport/sport_setup.h"
 #include "online/update_check.h"
 #include "platform/net/http_transport.h"
@@ -30,6 +51,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -58,15 +80,6 @@ namespace orvane {
 namespace {
 
 const QString kTournamentFilter = QStringLiteral("Tournaments (*.bkw)|*.bkw");
-
-// The hourglass for long work, restored however the work ends.
-class TBusyCursor {
-public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 // The progress window of a file's load, told each step's progress by the file service and closed
 // however the load ends.
@@ -109,7 +122,8 @@ bool IsTeamSport(int Sport) { return Sport >= 4 && Sport <= 9; }
 
 }  // namespace
 
-TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFileService* Service, QWidget* Parent)
+TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFileService* Service,
+                   TDialogFactory* Factory, QWidget* Parent)
     : QMainWindow(Parent), FConfig(Config), FDialogs(Dialogs), FService(Service) {
     setWindowTitle(ApplicationTitle());
     setObjectName(QStringLiteral("frmMain"));
@@ -120,6 +134,11 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     orvane::Tournament = FTournament.get();
     FTournament->SetMessageSink(&FDialogs);
     FTournament->FOnChangeSport = [this](TTournament*) { DoChangeSport(); };
+    if (!Factory) {
+        FOwnFactory = std::make_unique<TProgramDialogs>(*FTournament, this);
+        Factory = FOwnFactory.get();
+    }
+    FFactory = Factory;
 
     CreateActions();
     CreateMenus();
@@ -154,6 +173,9 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     statusBar()->addWidget(FStatusText, 1);
 
     ConnectCommands();
+    ConnectPages();
+    ConnectDrawViews();
+    ConnectModelEvents();
     THTMLHelp::SetHelpContext(this, kHelpContentsContext);
 
     // The sport chosen last, else hockey; the model's change event builds the navigation and loads
@@ -171,6 +193,24 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
 
 TfrmMain::~TfrmMain() {
     qApp->removeEventFilter(this);
+    // The model tells the window nothing more, and the pages with their views and lists go before
+    // the model.
+    TTournament& t = *FTournament;
+    t.FOnEntryProperties = nullptr;
+    t.FOnStageEntryProperties = nullptr;
+    t.FOnUpdateMatchList = nullptr;
+    t.FShowMatchEvent = nullptr;
+    t.FOnShowMatchInDraw = nullptr;
+    t.FOnMatchProperties = nullptr;
+    t.FOnEventStatusChanged = nullptr;
+    t.FOnInvalidateDraw = nullptr;
+    if (FService)
+        FService->SetDrawLoaded({});
+    FDraws->Clear();
+    FRoster->Clear();
+    FDrawViews.reset();
+    delete FPages;
+    FPages = nullptr;
     FConfig.Save();
     HTMLHelp().Shutdown();
     if (orvane::Tournament == FTournament.get())
@@ -262,113 +302,30 @@ void TfrmMain::CreatePages() {
     FPages->setObjectName(QStringLiteral("pgMain"));
 
     // 1 Overview
-    FOverviewTabs = new QTabWidget;
-    FStartPage = new QTextBrowser;
-    FStartPage->setObjectName(QStringLiteral("StartPage"));
-    FStartPage->setOpenLinks(false);
-    FStartPage->setOpenExternalLinks(false);
-    FOverviewTabs->addTab(FStartPage, QStringLiteral("Tournament"));
-    auto* fieldUsage = new QWidget;
-    auto* fieldUsageLayout = new QVBoxLayout(fieldUsage);
-    auto* fieldUsageBar = new QHBoxLayout;
-    FCourtUsageLocation = new TOrvaneComboBoxEx;
-    FCourtUsageLocation->setObjectName(QStringLiteral("cbLocationFilter"));
-    FCourtUsageLocation->SetSorted(false);
-    fieldUsageBar->addWidget(new QLabel(QStringLiteral("Location:")));
-    fieldUsageBar->addWidget(FCourtUsageLocation);
-    fieldUsageBar->addStretch(1);
-    fieldUsageLayout->addLayout(fieldUsageBar);
-    fieldUsageLayout->addStretch(1);
-    FOverviewTabs->addTab(fieldUsage, QStringLiteral("Field Usage"));
-    FOverviewTabs->addTab(new QWidget, QStringLiteral("Statistics"));
-    FOverviewTabs->addTab(new QWidget, QStringLiteral("Schedule"));
-    FPages->addWidget(FOverviewTabs);
-
-    // 2 Teams
-    auto* teams = new QWidget;
-    auto* teamsLayout = new QVBoxLayout(teams);
-    FTeamSearch = new TLVSearchEdit;
-    FTeamSearch->setPlaceholderText(QStringLiteral("Search"));
-    FTeamList = NewList({QStringLiteral("Name"), QStringLiteral("Club"), QStringLiteral("City")}, teams);
-    FTeamList->setObjectName(QStringLiteral("lvTeam"));
-    FTeamSearch->SetListView(FTeamList);
-    teamsLayout->addWidget(FTeamSearch);
-    teamsLayout->addWidget(FTeamList, 1);
-    FPages->addWidget(teams);
-
-    // 3 Players
-    FPlayerList = NewList({QStringLiteral("Name"), QStringLiteral("Club")}, nullptr);
-    FPlayerList->setObjectName(QStringLiteral("lvPlayer"));
-    FPages->addWidget(FPlayerList);
-
-    // 4 Officials
-    FOfficialList = NewList({QStringLiteral("Name"), QStringLiteral("Phone"), QStringLiteral("Mobile"),
-                             QStringLiteral("Email")}, nullptr);
-    FOfficialList->setObjectName(QStringLiteral("lvOfficials"));
-    FPages->addWidget(FOfficialList);
-
-    // 5 Roster
-    auto* roster = new QSplitter;
-    FRosterEventList = NewList({QStringLiteral("Event")}, roster);
-    FRosterEventList->setObjectName(QStringLiteral("lvRosterEvent"));
-    FRosterTabs = new QTabWidget;
-    FRosterTabs->addTab(new QWidget, QStringLiteral("Entries"));
-    FRosterDrawList = NewList({QStringLiteral("Draw"), QStringLiteral("Type"), QStringLiteral("Size")}, nullptr);
-    FRosterDrawList->setObjectName(QStringLiteral("lvRosterDraw"));
-    FRosterTabs->addTab(FRosterDrawList, QStringLiteral("Draws"));
-    roster->addWidget(FRosterEventList);
-    roster->addWidget(FRosterTabs);
-    roster->setStretchFactor(1, 1);
-    FPages->addWidget(roster);
-
-    // 6 Draws
-    auto* draws = new QSplitter;
-    FEventList = NewList({QStringLiteral("Event")}, draws);
-    FEventList->setObjectName(QStringLiteral("lvEvent"));
-    FDrawTabs = new QTabWidget;
-    draws->addWidget(FEventList);
-    draws->addWidget(FDrawTabs);
-    draws->setStretchFactor(1, 1);
-    FPages->addWidget(draws);
-
+    FOverview = new TOverviewPage(*FTournament);
+    FCourtUsageLocation = FOverview->LocationFilter();
+    FPages->addWidget(FOverview);
+    // 2 Teams, 3 Players, 4 Officials
+    FTeams = new TTeamsPage(*FTournament, &FFlags);
+    FPages->addWidget(FTeams);
+    FPlayers = new TPlayersPage(*FTournament, &FFlags);
+    FPages->addWidget(FPlayers);
+    FOfficials = new TOfficialsPage(*FTournament);
+    FPages->addWidget(FOfficials);
+    // 5 Roster, 6 Draws
+    FRoster = new TRosterPage(*FTournament, FDialogs, &FFlags);
+    FPages->addWidget(FRoster);
+    FDraws = new TDrawsPage(*FTournament);
+    FPages->addWidget(FDraws);
     // 7 Matches
-    auto* matches = new QWidget;
-    auto* matchesLayout = new QVBoxLayout(matches);
-    auto* courtOverview = new QFrame;
-    courtOverview->setObjectName(QStringLiteral("CourtOverview"));
-    courtOverview->setFrameShape(QFrame::StyledPanel);
-    courtOverview->setMinimumHeight(80);
-    auto* courtOverviewLayout = new QHBoxLayout(courtOverview);
-    FMatchLocation = new TOrvaneComboBoxEx;
-    FMatchLocation->setObjectName(QStringLiteral("cbMatchLocation"));
-    FMatchLocation->SetSorted(false);
+    FMatches = new TMatchesPage(*FTournament, &FFlags);
+    FMatchLocation = FMatches->LocationFilter();
     // The match lists show the matches of the chosen location only.
     connect(FMatchLocation, qOverload<int>(&QComboBox::activated), this, [this](int) {
         FTournament->SetLocationFilter(ComboBoxExSelectedObject<TLocation>(*FMatchLocation, nullptr));
+        FMatches->UpdateAllLists();
     });
-    courtOverviewLayout->addWidget(new QLabel(QStringLiteral("Location:")));
-    courtOverviewLayout->addWidget(FMatchLocation);
-    courtOverviewLayout->addStretch(1);
-    FMatchSearchBar = new QWidget;
-    FMatchSearchBar->setObjectName(QStringLiteral("MatchSearchBar"));
-    auto* searchLayout = new QHBoxLayout(FMatchSearchBar);
-    searchLayout->setContentsMargins(0, 0, 0, 0);
-    searchLayout->addWidget(new QLabel(QStringLiteral("Find:")));
-    searchLayout->addWidget(new QLineEdit, 1);
-    FMatchTabs = new QTabWidget;
-    const QStringList matchColumns = {QStringLiteral("Time"), QStringLiteral("Court"), QStringLiteral("Event"),
-                                      QStringLiteral("Home"), QStringLiteral("Away"), QStringLiteral("Score")};
-    const char* const matchTabs[] = {"Scheduled", "Not Scheduled", "Finished"};
-    for (int i = 0; i < 3; ++i) {
-        FMatchLists[i] = NewList(matchColumns, nullptr);
-        FMatchLists[i]->setObjectName(QStringLiteral("lvMatch%1").arg(i + 1));
-        // The captions get their counts later; each ends in a blank from the start.
-        FMatchTabs->addTab(FMatchLists[i], QString::fromLatin1(matchTabs[i]) + QLatin1Char(' '));
-    }
-    matchesLayout->addWidget(courtOverview);
-    matchesLayout->addWidget(FMatchSearchBar);
-    matchesLayout->addWidget(FMatchTabs, 1);
-    FPages->addWidget(matches);
+    FPages->addWidget(FMatches);
 
     // 8 Messages
     auto* messages = new QSplitter(Qt::Vertical);
@@ -392,27 +349,237 @@ void TfrmMain::ConnectCommands() {
     on("FileOpenLast2", [this] { FileOpenLastExecute(2); });
     on("FileOpenLast3", [this] { FileOpenLastExecute(3); });
     on("FileClose", [this] { FileCloseExecute(); });
+    on("FileBackup", [this] { FileBackupExecute(); });
+    on("FileRestore", [this] { FileRestoreExecute(); });
+    on("FileSaveAs", [this] { FileSaveAsExecute(); });
     on("FileExit1", [this] { close(); });
     on("ExtraOptions", [this] { ShowOptions(); });
     on("HelpContents", [] { HTMLHelp().ShowContext(kHelpContentsContext); });
     on("HelpAbout", [this] { ShowAbout(); });
+    on("HelpSystemInfo", [this] {
+        TFormSystemInfo info(this);
+        info.AnalyzeSystem();
+        info.exec();
+    });
     on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
-    ConnectReportCommands(this, *FTournament, FService, [this](const QString& Name) { return FActions.value(Name); });
+    ConnectReportCommands(this, *FTournament, FService, FConfig, [this](const QString& Name) { return FActions.value(Name); });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
-        FMatchSearchBar->setVisible(Checked);
+        FMatches->SetSearchBarShown(Checked);
         if (FConfig.ShowMatchSearch == Checked)
             return;
         FConfig.ShowMatchSearch = Checked;
         FConfig.Save();
     });
-    connect(FStartPage, &QTextBrowser::anchorClicked, this, [this](const QUrl& Link) {
-        const QString target = Link.toString().toLower();
-        for (int n = 1; n <= 3; ++n)
-            if (target == QStringLiteral("openlast%1").arg(n))
-                FileOpenLastExecute(n);
+    connect(FOverview->StartPage(), &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& Link) { StartPageLink(Link.toString()); });
+}
+
+void TfrmMain::ConnectPages() {
+    FCommands = std::make_unique<TPeopleCommands>(TPeopleCommandParts{
+        *FTournament, FDialogs, *FFactory, FService, *FTeams, *FPlayers, *FOfficials, *FRoster, *FDraws,
+        [this](int Page) { SetActivePage(Page); }, [this] { UpdateStatusText(); },
+        [this](TMatch* Match) { ShowMatchInDraw(Match); }, [this](TEvent* Event) { SelectEvent(Event); }});
+    for (const TActionInfo& info : ActionTable()) {
+        const QString name = QString::fromLatin1(info.Name);
+        if (std::function<void()> handler = FCommands->Handler(name))
+            connect(FActions.value(name), &QAction::triggered, this, handler);
+    }
+    const auto action = [this](const char* Name) { return FActions.value(QString::fromLatin1(Name)); };
+    // An action runs from a list only while it is enabled.
+    const auto run = [action](const char* Name) {
+        return [action, Name] {
+            if (QAction* a = action(Name); a && a->isEnabled())
+                a->trigger();
+        };
+    };
+    const auto menuOf = [action](std::vector<const char*> Names) {
+        return [action, Names](QMenu& Menu, const QModelIndex&) {
+            for (const char* n : Names)
+                *n ? (void)Menu.addAction(action(n)) : (void)Menu.addSeparator();
+        };
+    };
+    ConnectListCommands(*FTeams->List(),
+                        {run("TeamProperties"), run("TeamDelete"), {},
+                         menuOf({"TeamShowMatches", "TeamfindInDraw", "FilePrint", "", "TeamAdd", "TeamDelete", "",
+                                 "TeamEmail", "TeamSMS", "", "TeamProperties"})});
+    ConnectListCommands(*FPlayers->List(),
+                        {run("PlayerProperties"), run("PlayerDelete"), {},
+                         menuOf({"PlayerProperties", "", "PlayerAdd", "PlayerDelete"})});
+    ConnectListCommands(*FOfficials->List(),
+                        {run("OfficialProperties"), run("OfficialDelete"), {},
+                         menuOf({"OfficialShowMatches", "FilePrint", "", "OfficialAdd", "OfficialDelete", "",
+                                 "OfficialProperties"})});
+    FRoster->OnEventSelected = [this](TEvent* Event) {
+        SelectEvent(Event);
+        UpdateStatusText();
+    };
+    FDraws->OnEventSelected = FRoster->OnEventSelected;
+    FRoster->OnTeamProperties = [this](TPlayer* Team) { FCommands->ShowTeamProperties(Team); };
+    FRoster->OnEntryProperties = run("EntryLVProperties");
+    FRoster->OnDrawProperties = run("DrawProperties");
+    FRoster->OnDrawDelete = run("DrawDelete");
+    FRoster->DrawListPopup = {action("DrawNew"), action("DrawDelete"), nullptr, action("FilePrint"), nullptr,
+                              action("DrawProperties")};
+    FRoster->PrintAction = action("FilePrint");
+    FMatches->OnTeamProperties = FRoster->OnTeamProperties;
+    FMatches->OnShowInDraw = [this](TMatch* Match) { ShowMatchInDraw(Match); };
+    FMatches->OnMatchProperties = [this](TMatch* Match) {
+        if (FFactory->Provides(TDialogKind::MatchProperties))
+            Match->Properties();
+    };
+    FMatches->PopupActions = {action("MatchShowInDraw"), action("MatchScoreSheet"), action("FilePrint"),
+                              action("MatchSwapHomeaway"), nullptr, action("MatchPropertiesLV")};
+    connect(action("MatchShowInDraw"), &QAction::triggered, this, [this] {
+        if (TMatch* match = FMatches->SelectedMatch())
+            ShowMatchInDraw(match);
+    });
+    connect(action("MatchPropertiesLV"), &QAction::triggered, this, [this] {
+        if (TMatch* match = FMatches->SelectedMatch())
+            match->Properties();
     });
 }
+
+// The Draws page shows the draw views of the views library: a table widget on each sheet, the
+// views kept by the view set, which makes them as the file loads each draw.
+void TfrmMain::ConnectDrawViews() {
+    TDrawViewEnvironment environment;
+    environment.MessageSink = &FDialogs;
+    environment.ApplicationTitle = ApplicationTitle();
+    FDrawViews = std::make_unique<TDrawViewSet>(environment);
+    if (FService)
+        FService->SetDrawLoaded([this](TDraw* Draw) {
+            if (Draw)
+                FDrawViews->Build(*Draw);
+        });
+    // A draw loaded again gets new views: the sheets of the old ones go first.
+    FDrawViews->AddListener({[this](TDraw* Draw) {
+                                 if (FDraws->ShowsDraw(Draw))
+                                     FDraws->RemoveSheets();
+                             },
+                             [this](TDraw* Draw) {
+                                 if (!FBuildingViews && Draw && FDraws->SelectedEvent() == Draw->Event())
+                                     FDraws->ShowDraws();
+                             }});
+    const auto view = [](QObject* View) { return qobject_cast<TOrvaneDraw*>(View); };
+    TDrawViewHooks hooks;
+    hooks.ViewsOf = [this](TDraw& Draw) {
+        std::vector<TOrvaneDraw*> views = FDrawViews->Views(&Draw);
+        if (views.empty()) {
+            FBuildingViews = true;
+            FDrawViews->Build(Draw);
+            FBuildingViews = false;
+            views = FDrawViews->Views(&Draw);
+        }
+        // A part the draw does not have lays out no rows: it gets no sheet.
+        std::vector<QObject*> shown;
+        for (TOrvaneDraw* v : views)
+            if (v->Rows() > 0)
+                shown.push_back(v);
+        return shown;
+    };
+    hooks.MakeSheet = [view](QObject* View) -> QWidget* {
+        TOrvaneDraw* v = view(View);
+        return v ? new TOrvaneTableWidget(static_cast<TCustomOrvaneTable*>(v)) : nullptr;
+    };
+    hooks.DrawOf = [view](QObject* View) { return view(View) ? view(View)->Draw() : nullptr; };
+    hooks.TabName = [view](QObject* View) { return view(View) ? view(View)->TabName() : QString(); };
+    hooks.SelectMatch = [view](QObject* View, TMatch* Match) { return view(View) && view(View)->SelectMatch(Match); };
+    hooks.IsMatchVisible = [view](QObject* View, TMatch* Match) {
+        return view(View) && view(View)->IsMatchVisible(Match);
+    };
+    FDraws->SetHooks(std::move(hooks));
+}
+
+void TfrmMain::ConnectModelEvents() {
+    TTournament& t = *FTournament;
+    t.FOnEntryProperties = [this](TEntry* Entry) { FCommands->DoEntryProperties(Entry); };
+    t.FOnStageEntryProperties = [this](TStageEntry* StageEntry) { FCommands->DoStageEntryProperties(StageEntry); };
+    t.FOnUpdateMatchList = [this](TMatchList* List) { DoUpdateMatchList(List); };
+    t.FShowMatchEvent = [this](TMatch* Match) { ShowMatch(Match); };
+    t.FOnShowMatchInDraw = [this](TMatch* Match) { ShowMatchInDraw(Match); };
+    t.FOnMatchProperties = [this](TMatch* Match) {
+        if (Match)
+            FFactory->MatchProperties(*Match);
+    };
+    t.FOnEventStatusChanged = [this](TEvent* Event) {
+        FRoster->EventModel().EventChanged(Event);
+        FDraws->EventModel().EventChanged(Event);
+    };
+    t.FOnInvalidateDraw = [](TDraw* Draw) {
+        for (QObject* view : Draw->OrvaneDraws())
+            if (auto* widget = qobject_cast<QWidget*>(view))
+                widget->update();
+    };
+}
+
+bool TfrmMain::ActionDialogsExist(const QString& Name) const {
+    for (TDialogKind kind : TPeopleCommands::DialogsOfAction(Name))
+        if (!FFactory->Provides(kind))
+            return false;
+    if (Name == QLatin1String("MatchPropertiesLV"))
+        return FFactory->Provides(TDialogKind::MatchProperties);
+    return true;
+}
+
+QTabWidget* TfrmMain::OverviewTabs() const { return FOverview; }
+QTabWidget* TfrmMain::MatchTabs() const { return FMatches->Tabs(); }
+QTextBrowser* TfrmMain::StartPage() const { return FOverview->StartPage(); }
+QWidget* TfrmMain::MatchSearchBar() const { return FMatches->SearchBar(); }
+TOrvaneListview* TfrmMain::TeamList() const { return FTeams->List(); }
+
+// --- The pages' lists
+
+void TfrmMain::LoadTeams() { FTeams->Load(); }
+
+void TfrmMain::LoadPlayers() { FPlayers->Load(); }
+
+void TfrmMain::LoadOfficials() { FOfficials->Load(); }
+
+void TfrmMain::LoadEvents() {
+    TEvent* rosterEvent = FRoster->SelectedEvent();
+    TEvent* drawEvent = FDraws->SelectedEvent();
+    FRoster->EventModel().Load();
+    FDraws->EventModel().Load();
+    FRoster->SelectEventItem(rosterEvent);
+    FDraws->SelectEventItem(drawEvent);
+}
+
+void TfrmMain::SelectEvent(TEvent* Event) {
+    ++FSelectEventRuns;
+    FRoster->SelectEventItem(Event);
+    FDraws->SelectEventItem(Event);
+    FRoster->ShowRoster();
+    FRoster->ShowEntries();
+    FDraws->RemoveSheets();
+    FDraws->ShowDraws();
+}
+
+void TfrmMain::ShowMatch(TMatch* Match) {
+    // A match that no list shows (the location filter hides it) changes nothing.
+    if (!Match || (FMatches->Model(0).RowOf(Match) < 0 && FMatches->Model(1).RowOf(Match) < 0 &&
+                   FMatches->Model(2).RowOf(Match) < 0))
+        return;
+    SetActivePage(7);
+    FMatches->ShowMatch(Match);
+}
+
+void TfrmMain::ShowMatchInDraw(TMatch* Match) {
+    if (!Match || !Match->Draw() || !Match->Draw()->Event())
+        return;
+    SetActivePage(6);
+    TEvent* event = Match->Draw()->Event();
+    if (FDraws->EventModel().RowOf(event) < 0)
+        return;
+    if (FDraws->SelectedEvent() != event) {
+        FDraws->EventList()->setFocus();
+        SelectEvent(event);
+    }
+    QApplication::processEvents();
+    FDraws->SelectMatchInViews(Match);
+}
+
+void TfrmMain::DoUpdateMatchList(TMatchList* List) { FMatches->DoUpdateMatchList(List); }
 
 // --- Sport, actions and pages
 
@@ -436,6 +603,11 @@ void TfrmMain::DoChangeSport() {
     if (QMenu* matches = FMenus.value(QStringLiteral("Report/Matches")))
         matches->setIcon(PictureIcon(sport.SportImageIndexes[1]));
 
+    FOverview->SetPointsName(FTournament->PointsName.isEmpty() ? QStringLiteral("Points") : FTournament->PointsName);
+    FTeams->Model().ResetColumns();
+    FPlayers->Model().ResetColumns();
+    FMatches->BuildMatchColumns(FTournament->Settings.Sport, QStringLiteral("Field"));
+
     ApplyMatchSearchSetting();
     UpdateActions();
     SetActivePage(FActivePage);
@@ -448,16 +620,13 @@ void TfrmMain::UpdateActions() {
     const TActionState state{open, FService != nullptr, FTournament->Settings.Sport};
     for (const TActionInfo& info : ActionTable()) {
         QAction* action = FActions.value(QString::fromLatin1(info.Name));
-        action->setEnabled(ActionEnabled(info, state));
+        action->setEnabled(ActionEnabled(info, state) && ActionDialogsExist(action->objectName()));
         action->setVisible(ActionVisible(info, state));
     }
     // The overview's tabs only change while a tournament is open.
-    for (int i = 1; i < FOverviewTabs->count(); ++i)
-        FOverviewTabs->setTabEnabled(i, open);
-    if (!open)
-        FOverviewTabs->setCurrentIndex(0);
+    FOverview->SetOpen(open);
     UpdateRecentFileActions();
-    RebuildStartPage();
+    BuildStartPage();
 }
 
 void TfrmMain::SetActivePage(int Page) {
@@ -476,7 +645,19 @@ void TfrmMain::SetActivePage(int Page) {
     if (info.HelpContext != 0)
         THTMLHelp::SetHelpContext(this, info.HelpContext);
     if (Page == 1)
-        RebuildStartPage();
+        BuildStartPage();
+    if (Page == 5 && !FRoster->SelectedEvent() && FRoster->EventModel().rowCount() > 0)
+        SelectEvent(FRoster->EventModel().Record(0));
+    else if (Page == 5)
+        FRoster->FillEntryLists();
+    if (Page == 6) {
+        if (FDraws->SelectedEvent())
+            FDraws->ShowDraws();
+        else if (FDraws->EventModel().rowCount() > 0) {
+            SelectEvent(FDraws->EventModel().Record(0));
+            FDraws->EventList()->setFocus();
+        }
+    }
     if (*info.ToolBar)
         if (QToolBar* bar = FToolBars.value(QString::fromLatin1(info.ToolBar)))
             bar->setVisible(true);
@@ -509,7 +690,11 @@ void TfrmMain::ShowOptions() {
     SetCountryCode(FConfig.CountryCode);
     UpdateDateDisplay();
     if (FActivePage == 1)
-        RebuildStartPage();
+        BuildStartPage();
+    else if (FActivePage == 6)
+        FDraws->ShowDraws();
+    else if (FActivePage == 7)
+        FMatches->DoUpdateMatchList(&FTournament->ScheduledMatches);
 }
 
 void TfrmMain::LoadLocations() {
@@ -531,7 +716,7 @@ void TfrmMain::LoadLocations() {
 // The "Find" button and the match search bar follow the configuration.
 void TfrmMain::ApplyMatchSearchSetting() {
     FActions.value(QStringLiteral("MatchFind"))->setChecked(FConfig.ShowMatchSearch);
-    FMatchSearchBar->setVisible(FConfig.ShowMatchSearch);
+    FMatches->SetSearchBarShown(FConfig.ShowMatchSearch);
 }
 
 bool TfrmMain::CheckCountryCode() {
@@ -576,27 +761,98 @@ void TfrmMain::SelectSport() {
     FConfig.Save();
 }
 
-void TfrmMain::RebuildStartPage() {
-    if (!FStartPage)
+void TfrmMain::BuildStartPage() {
+    if (!FOverview)
         return;
-    const bool open = FTournament->Active();
-    QString html = QStringLiteral("<html><body><h1>%1</h1>").arg(open ? TournamentName().toHtmlEscaped() : QStringLiteral(" "));
-    if (!open) {
-        QString rows;
-        for (int i = 0; i < 3; ++i) {
-            const QString file = FConfig.TournamentFileNames[static_cast<size_t>(i)];
-            if (FConfig.TournamentNames[static_cast<size_t>(i)].isEmpty() || !QFileInfo::exists(file))
-                continue;
-            rows += QStringLiteral("<tr><td><a href=\"openlast%1\">%2</a><br>%3</td></tr>")
-                        .arg(i + 1)
-                        .arg(FConfig.TournamentNames[static_cast<size_t>(i)].toHtmlEscaped(), file.toHtmlEscaped());
-        }
-        if (!rows.isEmpty())
-            html += QStringLiteral("<h3>Open a recent tournament</h3><table class=\"filelist\">") + rows +
-                    QStringLiteral("</table>");
+    TStartPageView view;
+    view.Open = FTournament->Active();
+    view.TournamentName = TournamentName();
+    if (FTournament->TournamentInformation)
+        view.LinkCode = FTournament->TournamentInformation->LinkCode;
+    view.Version = QStringLiteral("%1.%2").arg(2024).arg(1);
+    view.BuildDate = BuildDateText(ProgramVersionRecord());
+    view.InstallationPath = QDir::toNativeSeparators(ProgramFolder());
+    view.Website = FTournament->Settings.Website.isEmpty() ? OrganizationWebsites().DefaultWebsite
+                                                          : FTournament->Settings.Website;
+    view.SupportLine = QStringLiteral("Our help desk answers at support@orvane.com");
+    view.FileName = FConfig.TournamentFileNames[0];
+    TTournamentDays& days = FTournament->TournamentDays();
+    if (days.Count() > 0)
+        view.DateRange = FormatDateRange(days.Items(0)->Date(), days.Items(days.Count() - 1)->Date());
+    QStringList names, files;
+    for (int i = 0; i < 3; ++i) {
+        names << FConfig.TournamentNames[static_cast<size_t>(i)];
+        files << FConfig.TournamentFileNames[static_cast<size_t>(i)];
     }
-    html += QStringLiteral("</body></html>");
-    FStartPage->setHtml(html);
+    view.RecentFiles = ExistingRecentFiles(names, files, [](const QString& File) { return QFileInfo(File).isFile(); });
+    FOverview->StartPage()->setHtml(BuildStartPageHtml(view));
+}
+
+void TfrmMain::StartPageLink(const QString& Target) {
+    const auto trigger = [this](const char* Name) {
+        if (QAction* a = FActions.value(QString::fromLatin1(Name)); a && a->isEnabled())
+            a->trigger();
+    };
+    switch (StartPageLinkOf(Target)) {
+    case TStartPageLink::Open: trigger("FileOpen"); break;
+    case TStartPageLink::OpenLast1: FileOpenLastExecute(1); break;
+    case TStartPageLink::OpenLast2: FileOpenLastExecute(2); break;
+    case TStartPageLink::OpenLast3: FileOpenLastExecute(3); break;
+    case TStartPageLink::New: trigger("FileNew"); break;
+    case TStartPageLink::OpenFolder: {
+        const QString folder = QFileInfo(FConfig.TournamentFileNames[0]).absolutePath();
+        if (!FConfig.TournamentFileNames[0].isEmpty() && QFileInfo(folder).isDir())
+            try {
+                ExecuteShellFile(folder);
+            } catch (const std::exception& e) {
+                FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+            }
+        break;
+    }
+    case TStartPageLink::Properties: ShowTournamentProperties(0); break;
+    case TStartPageLink::Courts: ShowTournamentProperties(6); break;
+    case TStartPageLink::Days: ShowTournamentProperties(3); break;
+    case TStartPageLink::Events: ShowTournamentProperties(2); break;
+    case TStartPageLink::Teams: SetActivePage(2); break;
+    case TStartPageLink::Roster: SetActivePage(5); break;
+    case TStartPageLink::Draws: SetActivePage(6); break;
+    case TStartPageLink::Matches: SetActivePage(7); break;
+    case TStartPageLink::Help: trigger("HelpContents"); break;
+    case TStartPageLink::Publish: trigger("InternetPublish"); break;
+    case TStartPageLink::ViewTournament:
+        if (FTournament->TournamentInformation && !FTournament->TournamentInformation->LinkCode.isEmpty())
+            try {
+                OpenOutsideValue(ViewTournamentAddress(FTournament->Settings.Website.isEmpty()
+                                                           ? OrganizationWebsites().DefaultWebsite
+                                                           : FTournament->Settings.Website,
+                                                       FTournament->TournamentInformation->LinkCode)
+                                     .toString(QUrl::FullyEncoded));
+            } catch (const std::exception& e) {
+                FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+            }
+        break;
+    case TStartPageLink::Website: trigger("HelpWebsite"); break;
+    case TStartPageLink::AutoUpdate: trigger("HelpAutoUpdate"); break;
+    case TStartPageLink::None: break;
+    }
+}
+
+void TfrmMain::ShowTournamentProperties(int Page) {
+    if (!FTournament->Active() || !FFactory->Provides(TDialogKind::TournamentProperties))
+        return;
+    FFactory->TournamentProperties(Page);
+    LoadLocations();
+    LoadEvents();
+    FTournament->TournamentDays().Sort();
+    if (FActivePage == 1)
+        BuildStartPage();
+    else if (FActivePage == 5)
+        FRoster->ShowRoster();
+    else if (FActivePage == 6)
+        FDraws->ShowDraws();
+    else if (FActivePage == 7)
+        FMatches->DoUpdateMatchList(&FTournament->ScheduledMatches);
+    FRoster->ShowRoster();
 }
 
 void TfrmMain::FirstShow(const QStringList& Arguments) {
@@ -604,7 +860,7 @@ void TfrmMain::FirstShow(const QStringList& Arguments) {
         return;
     FShownOnce = true;
     FCaptionLabel->setText(PageCaptionText(FActivePage));
-    FMatchTabs->setCurrentIndex(0);
+    FMatches->Tabs()->setCurrentIndex(0);
     UpdateActions();
     if (const auto file = CommandLineFile(Arguments))
         OpenFile(*file);
@@ -648,32 +904,39 @@ void TfrmMain::OpenFile(const QString& FileName) {
         FTournament->InitIsPlaying();
     }
     LoadLocations();
+    FCommands->FileOpened();
+    LoadTeams();
+    LoadPlayers();
+    LoadOfficials();
+    LoadEvents();
+    FMatches->UpdateAllLists();
     UpdateActions();
     FConfig.AddRecentFile(TournamentName(), info.absoluteFilePath());
     // Written at once, so that a crash later in the session loses nothing of it.
     FConfig.Save();
     UpdateStatusText();
-    RebuildStartPage();
+    BuildStartPage();
 }
 
 void TfrmMain::CloseTournament() {
+    // The views and lists let go of the records before the model frees them.
+    FDraws->Clear();
+    FRoster->Clear();
+    FDrawViews->Clear();
     if (FService)
         FService->Close();
+    FCommands->FileClosed();
     FTournament->Clear();
     FTournament->SetLocationFilter(nullptr);
     FCourtUsageLocation->clear();
     FMatchLocation->clear();
-    for (TOrvaneListview* list : {FTeamList, FPlayerList, FOfficialList, FRosterEventList, FRosterDrawList, FEventList,
-                                  FMessageList, FMatchLists[0], FMatchLists[1], FMatchLists[2]})
-        EmptyList(list);
-    while (FDrawTabs->count() > 0) {
-        QWidget* page = FDrawTabs->widget(0);
-        FDrawTabs->removeTab(0);
-        delete page;
-    }
+    FTeams->Clear();
+    FPlayers->Clear();
+    FOfficials->Load();
+    FMatches->Clear();
+    FOverview->Clear();
+    EmptyList(FMessageList);
     FMessagePreview->clear();
-    FMatchTabs->setCurrentIndex(0);
-    FOverviewTabs->setCurrentIndex(0);
     FTournament->SetActive(false);
     UpdateActions();
     SetActivePage(1);
@@ -780,6 +1043,36 @@ void TfrmMain::UpdateRecentFileActions() {
         action->setStatusTip(file);
         action->setToolTip(file);
     }
+}
+
+void TfrmMain::FileBackupExecute() {
+    if (!FService)
+        return;
+    TfrmBackupWizard wizard(FConfig, FDialogs, TournamentName(), FService->OpenFileName(), this);
+    wizard.exec();
+    if (!FTournament->Active() && !FConfig.TournamentFileNames[0].isEmpty())
+        OpenFile(FConfig.TournamentFileNames[0]);
+}
+
+void TfrmMain::FileRestoreExecute() {
+    TfrmRestoreWizard wizard(FConfig, FDialogs, {[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
+                             this);
+    wizard.exec();
+}
+
+void TfrmMain::FileSaveAsExecute() {
+    if (!FService || !FDialogs.ConfirmOkCancel(QString::fromLatin1(kSaveAsQuestion)))
+        return;
+    QDate firstDay;
+    for (const TTournamentDay* day : FTournament->TournamentDays()) {
+        const QDate date = day->Date().ToQDate();
+        if (date.isValid() && (!firstDay.isValid() || date < firstDay))
+            firstDay = date;
+    }
+    TfrmTournamentSaveAs wizard(FConfig, FDialogs,
+                                {[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
+                                FService->OpenFileName(), firstDay, this);
+    wizard.exec();
 }
 
 // --- The window

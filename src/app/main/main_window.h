@@ -1,10 +1,11 @@
 // TfrmMain: the program's main window. A navigation column chooses one of eight pages; the menu,
 // the tool bars, the status bar and the actions carry the commands. It owns the one tournament,
 // follows the sport, and opens, creates, closes and compacts tournament files through the file
-// service. The pages' lists and commands are filled in by their own parts of the program.
+// service. Each page is a class of its own (app/pages); the Team, Player, Official and entry
+// commands are TPeopleCommands, and every dialog they open comes from the dialog factory.
 #pragma once
 
-#include "app/controls/flag_images.h"
+#include "controls/flag_images.h"
 #include "shell/action_table.h"
 
 #include <QHash>
@@ -22,6 +23,21 @@ class QWidget;
 
 namespace orvane {
 
+class TDialogFactory;
+class TDrawViewSet;
+class TDraw;
+class TDrawsPage;
+class TEvent;
+class TMatch;
+class TMatchList;
+class TMatchesPage;
+class TOfficialsPage;
+class TOverviewPage;
+class TPeopleCommands;
+class TPlayersPage;
+class TRosterPage;
+class TStartPageBrowser;
+class TTeamsPage;
 class TConfiguration;
 class TImageListPicture;
 class TLVSearchEdit;
@@ -35,7 +51,9 @@ class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
     // Service may be null while no file layer is built: the File commands then stay disabled.
-    TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFileService* Service, QWidget* Parent = nullptr);
+    // Factory opens the commands' dialogs; none means the program's own (TProgramDialogs).
+    TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFileService* Service,
+             TDialogFactory* Factory = nullptr, QWidget* Parent = nullptr);
     ~TfrmMain() override;
 
     TTournament& Tournament() { return *FTournament; }
@@ -77,17 +95,52 @@ public:
     void FileOpenExecute();
     void FileOpenLastExecute(int Number);  // 1 to 3
     void FileCloseExecute() { CloseTournament(); }
+    // The backup, restore and save-as wizards.
+    void FileBackupExecute();
+    void FileRestoreExecute();
+    void FileSaveAsExecute();
     QString TournamentName() const;
 
     QAction* Action(const QString& Name) const { return FActions.value(Name); }
+    // Whether the dialogs the action opens exist; an action without them stays disabled.
+    bool ActionDialogsExist(const QString& Name) const;
     QToolBar* ToolBar(const QString& Name) const { return FToolBars.value(Name); }
     QListWidget* NavigationBar() const { return FNavBar; }
     QStackedWidget* Pages() const { return FPages; }
-    QTabWidget* OverviewTabs() const { return FOverviewTabs; }
-    QTabWidget* MatchTabs() const { return FMatchTabs; }
-    QTextBrowser* StartPage() const { return FStartPage; }
-    QWidget* MatchSearchBar() const { return FMatchSearchBar; }
-    TOrvaneListview* TeamList() const { return FTeamList; }
+    QTabWidget* OverviewTabs() const;
+    QTabWidget* MatchTabs() const;
+    QTextBrowser* StartPage() const;
+    QWidget* MatchSearchBar() const;
+    TOrvaneListview* TeamList() const;
+    TOverviewPage* OverviewPage() const { return FOverview; }
+    TTeamsPage* TeamsPage() const { return FTeams; }
+    TPlayersPage* PlayersPage() const { return FPlayers; }
+    TOfficialsPage* OfficialsPage() const { return FOfficials; }
+    TRosterPage* RosterPage() const { return FRoster; }
+    TDrawsPage* DrawsPage() const { return FDraws; }
+    TMatchesPage* MatchesPage() const { return FMatches; }
+    TPeopleCommands& Commands() { return *FCommands; }
+    TDialogFactory& DialogFactory() { return *FFactory; }
+
+    // --- The pages' lists
+    void LoadTeams();
+    void LoadPlayers();
+    void LoadOfficials();
+    // Rebuilds both event lists, keeping their selections.
+    void LoadEvents();
+    // Makes the event current in both event lists and shows its roster, entries and draws.
+    void SelectEvent(TEvent* Event);
+    // How often SelectEvent ran (the two lists' selection handlers call it).
+    int SelectEventRuns() const { return FSelectEventRuns; }
+    // Brings the match into view in the match lists, or in its draw on the Draws page.
+    void ShowMatch(TMatch* Match);
+    void ShowMatchInDraw(TMatch* Match);
+    void DoUpdateMatchList(TMatchList* List);
+    void BuildStartPage();
+    // The start page's link commands.
+    void StartPageLink(const QString& Target);
+    // Tournament properties on a page (0 first, 2 events, 3 days, 6 courts), then the pages again.
+    void ShowTournamentProperties(int Page);
 
     // The system archive member of new tournaments.
     static QString EmptyTemplateMember() { return QStringLiteral("empty.bkw"); }
@@ -105,7 +158,9 @@ private:
     QWidget* CreateCaptionBar();
     void CreatePages();
     void ConnectCommands();
-    void RebuildStartPage();
+    void ConnectPages();
+    void ConnectDrawViews();
+    void ConnectModelEvents();
     void UpdateRecentFileActions();
     bool HandleKeyCombination(QKeyEvent* Event);
 
@@ -113,6 +168,9 @@ private:
     TUserDialogs& FDialogs;
     TTournamentFileService* FService;
     std::unique_ptr<TTournament> FTournament;
+    // The views of the loaded draws; they go before the draws they show.
+    std::unique_ptr<TDrawViewSet> FDrawViews;
+    bool FBuildingViews = false;
     QHash<QString, QAction*> FActions;
     QHash<QString, QToolBar*> FToolBars;
     QHash<QString, QMenu*> FMenus;
@@ -123,25 +181,22 @@ private:
     QLabel* FCaptionLabel = nullptr;
     QLabel* FStatusLeft = nullptr;
     QLabel* FStatusText = nullptr;
-    QTabWidget* FOverviewTabs = nullptr;
-    QTabWidget* FRosterTabs = nullptr;
-    QTabWidget* FDrawTabs = nullptr;
-    QTabWidget* FMatchTabs = nullptr;
-    QTextBrowser* FStartPage = nullptr;
-    QWidget* FMatchSearchBar = nullptr;
-    TOrvaneListview* FTeamList = nullptr;
-    TOrvaneListview* FPlayerList = nullptr;
-    TOrvaneListview* FOfficialList = nullptr;
-    TOrvaneListview* FRosterEventList = nullptr;
-    TOrvaneListview* FRosterDrawList = nullptr;
-    TOrvaneListview* FEventList = nullptr;
-    TOrvaneListview* FMatchLists[3] = {};
+    TOverviewPage* FOverview = nullptr;
+    TTeamsPage* FTeams = nullptr;
+    TPlayersPage* FPlayers = nullptr;
+    TOfficialsPage* FOfficials = nullptr;
+    TRosterPage* FRoster = nullptr;
+    TDrawsPage* FDraws = nullptr;
+    TMatchesPage* FMatches = nullptr;
     TOrvaneListview* FMessageList = nullptr;
     QTextBrowser* FMessagePreview = nullptr;
-    TLVSearchEdit* FTeamSearch = nullptr;
     TOrvaneComboBoxEx* FCourtUsageLocation = nullptr;
     TOrvaneComboBoxEx* FMatchLocation = nullptr;
     TFlagImages FFlags;
+    std::unique_ptr<TDialogFactory> FOwnFactory;
+    TDialogFactory* FFactory = nullptr;
+    std::unique_ptr<TPeopleCommands> FCommands;
+    int FSelectEventRuns = 0;
     bool FShownOnce = false;
 };
 

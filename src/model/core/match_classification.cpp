@@ -378,10 +378,54 @@ void TTournament::CalculateCourtAvailability(const TCourtList& planCourts, TLoca
             }
     }
 
-    // Used courts: the planned matches in five groups by what says where they play.
+    // Used courts: each slot counts the matches planned in it.
+    for (TTournamentDay* day : FTournamentDays)
+        for (TTournamentTime* slot : day->TournamentTimes()) {
+            auto it = slotOf.find(SlotKey(day->Date().DatePart(), TimeOfDayMs(slot->Time())));
+            if (it != slotOf.end() && it->second == slot)
+                CountCourtsUsed(day, slot, planned);
+        }
+}
+
+void TTournament::RecountCourtsUsed(TTournamentTime* slot, const TCourtList& planCourts) {
+    TTournamentDay* day = nullptr;
+    for (TTournamentDay* d : FTournamentDays)
+        for (TTournamentTime* s : d->TournamentTimes())
+            if (s == slot)
+                day = d;
+    if (!day)
+        return;
+    // Only the first slot of a date and time counts the matches planned then.
+    const long long key = SlotKey(day->Date().DatePart(), TimeOfDayMs(slot->Time()));
+    TTournamentTime* first = nullptr;
+    for (TTournamentDay* d : FTournamentDays)
+        for (TTournamentTime* s : d->TournamentTimes())
+            if (!first && SlotKey(d->Date().DatePart(), TimeOfDayMs(s->Time())) == key)
+                first = s;
+    if (first != slot)
+        return;
+    slot->UsedCourts().Clear();
+    slot->SetTotalCourtsUsed(0);
+    slot->SetPlanCourtsUsed(0);
+    for (TLocationCapacity* c : slot->LocationCapacityList()) {
+        c->SetPlanCourtsUsed(0);
+        c->UsedCourts().Clear();
+    }
+    const std::unordered_set<const TCourt*> planned(planCourts.begin(), planCourts.end());
+    CountCourtsUsed(day, slot, planned);
+}
+
+void TTournament::CountCourtsUsed(TTournamentDay* day, TTournamentTime* slot,
+                                  const std::unordered_set<const TCourt*>& planned) {
+    if (!FMatchSlotIndex)
+        return;
+    const long long key = SlotKey(day->Date().DatePart(), TimeOfDayMs(slot->Time()));
+    // The planned matches of the slot in five groups by what says where they play, each group in
+    // collection order.
     std::array<std::vector<TMatch*>, 5> groups;
-    for (TMatch* m : FMatches) {
-        if (m->Completed() || m->PlayTime().IsZero() || !m->IsMatch())
+    for (TMatch* m : FMatchSlotIndex->Slot(TDateTime(day->Date().DatePart() + slot->Time().TimePart()))) {
+        if (m->Completed() || m->PlayTime().IsZero() || !m->IsMatch() ||
+            SlotKey(m->PlayTime().DatePart(), TimeOfDayMs(m->PlayTime())) != key)
             continue;
         TDraw* draw = m->Draw();
         int g = 4;
@@ -395,9 +439,8 @@ void TTournament::CalculateCourtAvailability(const TCourtList& planCourts, TLoca
             g = 3;
         groups[static_cast<std::size_t>(g)].push_back(m);
     }
-    std::unordered_map<TTournamentTime*, std::unordered_set<const TCourt*>> usedIn;
-    auto firstFree = [&](TTournamentTime* slot, auto& courts) -> TCourt* {
-        const auto& used = usedIn[slot];
+    std::unordered_set<const TCourt*> used;
+    auto firstFree = [&](auto& courts) -> TCourt* {
         TCourt* first = nullptr;
         for (TCourt* c : courts) {
             if (!first)
@@ -408,7 +451,7 @@ void TTournament::CalculateCourtAvailability(const TCourtList& planCourts, TLoca
         return first;
     };
     // Capacity bookkeeping needs a location: without one there is no record to count in.
-    auto recordUse = [&](TTournamentTime* slot, TLocation* where, TCourt* court) {
+    auto recordUse = [&](TLocation* where, TCourt* court) {
         if (!where)
             return;
         TLocationCapacity* capacity = slot->FindLocationCapacity(where);
@@ -416,10 +459,10 @@ void TTournament::CalculateCourtAvailability(const TCourtList& planCourts, TLoca
             capacity->UsedCourts().Add(court);
         capacity->SetPlanCourtsUsed(CheckedAdd(capacity->PlanCourtsUsed(), 1));
     };
-    auto use = [&](TTournamentTime* slot, TCourt* court, bool countPlan) {
+    auto use = [&](TCourt* court, bool countPlan) {
         if (court) {
             slot->UsedCourts().Add(court);
-            usedIn[slot].insert(court);
+            used.insert(court);
         }
         slot->SetTotalCourtsUsed(CheckedAdd(slot->TotalCourtsUsed(), 1));
         if (countPlan)
@@ -427,23 +470,19 @@ void TTournament::CalculateCourtAvailability(const TCourtList& planCourts, TLoca
     };
     for (std::size_t g = 0; g < groups.size(); ++g)
         for (TMatch* m : groups[g]) {
-            auto it = slotOf.find(SlotKey(m->PlayTime().DatePart(), TimeOfDayMs(m->PlayTime())));
-            if (it == slotOf.end())
-                continue;
-            TTournamentTime* slot = it->second;
             if (g == 0 || g == 2) {
                 TCourt* court = g == 0 ? m->Court() : m->Draw()->Court();
-                use(slot, court, planned.count(court) != 0);
-                recordUse(slot, court->Location(), court);
+                use(court, planned.count(court) != 0);
+                recordUse(court->Location(), court);
             } else if (g == 1 || g == 3) {
                 TLocation* where = g == 1 ? m->Location() : m->Draw()->Location();
-                TCourt* court = firstFree(slot, where->Courts());
-                use(slot, court, court && planned.count(court) != 0);
-                recordUse(slot, where, court);
+                TCourt* court = firstFree(where->Courts());
+                use(court, court && planned.count(court) != 0);
+                recordUse(where, court);
             } else {
-                TCourt* court = firstFree(slot, FCourts);
-                use(slot, court, !court || planned.count(court) != 0);
-                recordUse(slot, court ? court->Location() : m->CalcLocation(), court);
+                TCourt* court = firstFree(FCourts);
+                use(court, !court || planned.count(court) != 0);
+                recordUse(court ? court->Location() : m->CalcLocation(), court);
             }
         }
 }

@@ -79,6 +79,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 
 namespace orvane {
 
@@ -302,6 +303,10 @@ public:
     // Fills the court counters of every time slot: available by CourtAvailability mode, used by the
     // planned matches.
     void CalculateCourtAvailability(const TCourtList& planCourts, TLocation* location);
+    // Counts the used courts of one slot afresh from the matches planned in it, as the calculation
+    // above does for every slot; the slot's available courts stay. A planner that moves matches
+    // recounts only the slots it touched. Nothing for a slot that is not the first of its date and time.
+    void RecountCourtsUsed(TTournamentTime* slot, const TCourtList& planCourts);
     // The grid of slots: X the slot of the day, Y the day; (-1, -1) for none.
     TSlotPoint DateTimeToXY(TDateTime dateTime);
     TSlotPoint DateTimeToNotBeforeXY(TDateTime dateTime);
@@ -423,6 +428,8 @@ public:
     std::function<void()> FOnBeginTransaction, FOnCommitTransaction;
 
 private:
+    void CountCourtsUsed(TTournamentDay* day, TTournamentTime* slot, const std::unordered_set<const TCourt*>& planned);
+
     TTournamentStates FState;
     bool FActive = false;
     TMessageSink* FMessageSink = &NullMessageSink();

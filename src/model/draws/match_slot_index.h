@@ -21,6 +21,10 @@ public:
     void Remove(TMatch* match, TDateTime playTime) { Move(match, playTime, TDateTime()); }
     // The matches of the slot of that play time, in collection order; none for a zero time.
     std::vector<TMatch*> Slot(TDateTime playTime) const;
+    // The same matches in no particular order, without a copy; none for a zero time or an empty slot.
+    const std::vector<TMatch*>* Find(TDateTime playTime) const {
+        return playTime.IsZero() ? nullptr : FSlots.Find(SlotKey(playTime));
+    }
     // The number of slots that hold a match.
     int SlotCount() const { return FSlots.KeyCount(); }
 

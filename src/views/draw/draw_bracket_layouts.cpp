@@ -10,6 +10,9 @@
 #include "model/draws/draw.h"
 #include "model/events/stage.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace orvane {
 
 using namespace draw_layout;
@@ -29,16 +32,7 @@ QString TOrvaneDraw::ColumnTitle(int aCol, int NumCols, const TDraw* Draw, TOrva
     QString title;
     const int type = Draw ? Draw->DrawType() : 0;
     if (type == 1 || type == 3 || type == 5) {
-        if (aCol == NumCols)
-            title = QStringLiteral("Winner");
-        else if (aCol == NumCols - 1)
-            title = QStringLiteral("Final");
-        else if (aCol == NumCols - 2)
-            title = QStringLiteral("Semifinals");
-        else if (aCol == NumCols - 3)
-            title = QStringLiteral("Quarterfinals");
-        else
-            title = RoundTitle(aCol);
+        title = KnockoutTitle(aCol, NumCols);
     } else if (type == 6) {
         if (aCol == NumCols)
             title = StageOfType(Draw, 2, 4) ? QStringLiteral("Qualifiers") : QStringLiteral("Winners");
@@ -380,6 +374,90 @@ void TOrvaneDraw::DrawEliminationConsolation(int Size) {
         lines /= 2;
     }
     FinishLayout();
+}
+
+// The self-drawn brackets of the first-match and the ISTS consolations: round columns of lines, each
+// with its first row, spacing and line count; a round may take two columns.
+void TOrvaneDraw::DrawColumnsOfLines(int Size, const std::vector<TLineColumn>& columns) {
+    const int base = FDrawSubType == ST::odConsolation ? 100000 : 0;
+    const int last = static_cast<int>(columns.size());
+    int lowest = 0;
+    for (const TLineColumn& c : columns)
+        lowest = std::max(lowest, c.First + (c.Lines - 1) * c.Spacing);
+    SetRows(lowest + 3);
+    for (const auto& row : OrvaneTableRows())
+        row->SetCols(last + 1);
+    FrameBottom(GetCell(0, 0));
+    FrameRight(GetCell(0, 0));
+    RightFrames(0, 0, Rows() - 1);
+    SetColumnWidths(1, last, 160);
+    for (int i = 0; i < Size; ++i) {
+        TOrvaneTableCell* number = GetCell(0, 4 * i + 2);
+        if (TOrvaneTableCellItem* item = AddItem(number, 0)) {
+            item->HorizontalAlignment = haCenter;
+            item->Text = QString::number(i + 1);
+        }
+        FrameBottom(number);
+    }
+    for (int col = 1; col <= last; ++col) {
+        TOrvaneTableCell* cell = GetCell(col, 0);
+        TOrvaneTableCellItem* item = AddItem(cell, 0);
+        item->Text = KnockoutTitle(col, last);
+        item->FontBold = true;
+        FrameBottom(cell);
+        const TLineColumn& c = columns[static_cast<std::size_t>(col - 1)];
+        for (int n = 1; n <= c.Lines; ++n) {
+            const int r = c.First + (n - 1) * c.Spacing;
+            const int tag = (last + 1 - col) * 1000 + base + n;
+            AddNameItems(col, r, tag, false);
+            TOrvaneTableCell* below = GetCell(col, r + 1);
+            SetTag(below, tag);
+            const bool source = col == 1 || (c.Second && n % 2 == c.SourceParity);
+            if (TOrvaneTableCellItem* under = AddItem(below, source ? 7 : 3, vaTop)) {
+                under->FontColor = LayoutBlue;
+                under->ShrinkToFit = !source;
+            }
+            if (n % 2 == 0 && c.Joins)
+                RightFrames(col, r - c.Spacing + 1, r);
+        }
+    }
+    FinishLayout();
+}
+
+void TOrvaneDraw::DrawFirstMatchConsolation(int Size) {
+    if (Size < 2)
+        return;
+    const int L = IntLog2(Size);
+    std::vector<TLineColumn> columns;
+    // The first round twice on the same rows, then a round a column.
+    columns.push_back({Size, 2, 4, false, 0, false});
+    int first = 2, spacing = 4, lines = Size;
+    columns.push_back({lines, first, spacing, true, 1, true});
+    for (int round = 1; round <= L; ++round) {
+        first += spacing / 2;
+        spacing *= 2;
+        lines /= 2;
+        columns.push_back({lines, first, spacing, false, 0, round < L});
+    }
+    DrawColumnsOfLines(Size, columns);
+}
+
+void TOrvaneDraw::DrawISTS(int Size) {
+    if (Size < 2)
+        return;
+    std::vector<TLineColumn> columns;
+    int first = 2, spacing = 4, lines = Size;
+    while (lines >= 1) {
+        const bool doubled = lines >= 5;
+        for (int k = 0; k < (doubled ? 2 : 1); ++k) {
+            columns.push_back({lines, first, spacing, doubled && k == 1, 0, true});
+            first += 2 * Size / lines;
+        }
+        spacing *= 2;
+        lines /= 2;
+    }
+    columns.back().Joins = false;
+    DrawColumnsOfLines(Size, columns);
 }
 
 void TOrvaneDraw::DrawBracket(int X0, int Y0, int Planning, int Size, int QualificationRounds,

@@ -61,9 +61,10 @@ bool TOrvaneDraw::DialogAvailable(TDrawCommand command) const {
     if (!t)
         return false;
     switch (command) {
-    case TDrawCommand::dcSelectEntry: return bool(t->FOnSelectEntry);
+    // The node offers consolation entries through the same entry choice.
+    case TDrawCommand::dcSelectEntry:
     case TDrawCommand::dcSelectConsolationEntry:
-    case TDrawCommand::dcInsertFirstMatchConsolationEntry: return bool(t->FOnSelectConsolationEntry);
+    case TDrawCommand::dcInsertFirstMatchConsolationEntry: return bool(t->FOnSelectEntry);
     case TDrawCommand::dcMatchProperties: return bool(t->FOnMatchProperties);
     case TDrawCommand::dcPlanMatch: return bool(t->FPlanEvent);
     case TDrawCommand::dcShowMatch: return bool(t->FShowMatchEvent);

@@ -18,6 +18,20 @@ inline int IntLog2(int n) {
     return l;
 }
 
+// The title of round column col of numCols in a knock-out: "Winner", "Final", "Semifinals",
+// "Quarterfinals" from the right, else "Round %d".
+inline QString KnockoutTitle(int col, int numCols) {
+    if (col == numCols)
+        return QStringLiteral("Winner");
+    if (col == numCols - 1)
+        return QStringLiteral("Final");
+    if (col == numCols - 2)
+        return QStringLiteral("Semifinals");
+    if (col == numCols - 3)
+        return QStringLiteral("Quarterfinals");
+    return QStringLiteral("Round %1").arg(col);
+}
+
 inline const QColor LayoutBlue{0, 0, 255};
 inline const QColor LayoutRed{255, 0, 0};
 

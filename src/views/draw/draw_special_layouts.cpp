@@ -159,20 +159,9 @@ void TOrvaneDraw::DrawContinuous(int Size, int Tab) {
         InsertPositionColumn(-1, Size);
     SetColumnWidths(1, roundCols, 160);
     for (int c = 1; c <= roundCols; ++c) {
-        QString title;
-        if (c == roundCols)
-            title = QStringLiteral("Winner");
-        else if (c == roundCols - 1)
-            title = QStringLiteral("Final");
-        else if (c == roundCols - 2)
-            title = QStringLiteral("Semifinals");
-        else if (c == roundCols - 3)
-            title = QStringLiteral("Quarterfinals");
-        else
-            title = QStringLiteral("Round %1").arg(c);
         TOrvaneTableCell* cell = GetCell(c, 0);
         TOrvaneTableCellItem* item = AddItem(cell, 0);
-        item->Text = title;
+        item->Text = KnockoutTitle(c, roundCols);
         item->FontBold = true;
         FrameBottom(cell);
     }

@@ -186,6 +186,11 @@ std::vector<TOrvaneDraw*> TDrawViewSet::Views(const TDraw* draw) const {
     return out;
 }
 
+void TDrawViewSet::InvalidateDraw(const TDraw* draw) const {
+    for (TOrvaneDraw* view : Views(draw))
+        view->Invalidate();
+}
+
 int TDrawViewSet::AddListener(TListener listener) {
     const int id = FNextListener++;
     FListeners.emplace(id, std::move(listener));

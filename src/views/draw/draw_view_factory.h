@@ -6,6 +6,8 @@
 // Wiring it to the tournament file (the main window does this once):
 //   TDrawViewSet views(environment);                 // environment: owner, flags, handlers, print settings
 //   dm.OnBuildDrawViews = [&views](TDraw* d) { views.Build(*d); };
+//   tournament.FOnInvalidateDraw = [&views](TDraw* d) { views.InvalidateDraw(d); };
+//   environment.LoadPrintSettings from Tdm::LoadOrvaneDrawSettings; views.Clear() when the file closes.
 //   views.AddListener({going, made});                // windows showing views drop them in `going`
 #pragma once
 
@@ -64,6 +66,8 @@ public:
     void Remove(TDraw* draw);
     // Frees every view (the tournament is closed).
     void Clear();
+    // Repaints the draw's views (the draw's nodes changed).
+    void InvalidateDraw(const TDraw* draw) const;
     // The draw's views in order; empty for a draw without views.
     std::vector<TOrvaneDraw*> Views(const TDraw* draw) const;
 

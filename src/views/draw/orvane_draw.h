@@ -24,6 +24,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "base/date_time.h"
 
 namespace orvane {
@@ -101,6 +103,8 @@ public:
     void DrawElimination(int Size);
     void DrawEliminationConsolation(int Size);
     void DrawQualifying(int Size, int QualificationRounds);
+    void DrawFirstMatchConsolation(int Size);
+    void DrawISTS(int Size);
     void DrawBracket(int X0, int Y0, int Planning, int Size, int QualificationRounds, const QString& TitleLeft,
                      const QString& TitleRight);
     void DrawMiniBracket(int X0, int Y0, int Planning, int Size, int DeltaY, const QString& Title);
@@ -190,6 +194,13 @@ private:
     void InsertPositionColumn(int index, int size);
     void FinishLayout();
     void BuildGrid(int Size, int Results, bool Swiss);
+    struct TLineColumn {
+        int Lines, First, Spacing;
+        bool Second;      // the second column of a round drawn twice
+        int SourceParity; // which line numbers (mod 2) of that column show their source
+        bool Joins;       // pairs of lines are joined towards the next column
+    };
+    void DrawColumnsOfLines(int Size, const std::vector<TLineColumn>& columns);
     void DrawCompassBracket(int Size, int Col, int Y0, int DeltaY, int Planning, bool ShowSource, bool LeftToRight,
                             bool BothSides, bool MeetInMiddle);
     void SetColumnWidths(int from, int to, int width);

@@ -19,6 +19,7 @@
 //   FOnDragDrop.
 #pragma once
 
+#include "base/text_alignment.h"
 #include "views/table/table_collection.h"
 
 #include <QColor>
@@ -39,12 +40,12 @@ class QPicture;
 
 namespace orvane {
 
-enum THorizontalAlignment { haLeft, haRight, haCenter, haLeftHalf, haRightHalf };
-enum TVerticalAlignment { vaTop, vaBottom, vaCenter, vaTopHalf, vaBottomHalf };
 enum THeaderStatus { hsNotVisible, hsVisible, hsProgress };
 enum TItemAlignment { iaFull, iaTopHalf, iaBottomHalf };
 // Styles of a frame line; psUserStyle on a bottom line draws a row of round dots.
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame, psUserStyle };
+// The Qt pen of a frame style (a row of dots is painted apart).
+Qt::PenStyle QtPenStyle(TPenStyle style);
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TBorderStyle { bsNone, bsSingle };
 enum TPrinterOrientation { poPortrait, poLandscape };

@@ -14,10 +14,6 @@
 
 namespace orvane {
 
-namespace {
-
-constexpr int MinShrinkFontSize = 4;
-
 Qt::PenStyle QtPenStyle(TPenStyle style) {
     switch (style) {
     case psDash: return Qt::DashLine;
@@ -28,6 +24,10 @@ Qt::PenStyle QtPenStyle(TPenStyle style) {
     default: return Qt::SolidLine;
     }
 }
+
+namespace {
+
+constexpr int MinShrinkFontSize = 4;
 
 // A line from (x1, y1) up to, but not including, (x2, y2), as window lines are drawn.
 void LineTo(QPainter& painter, int x1, int y1, int x2, int y2) {

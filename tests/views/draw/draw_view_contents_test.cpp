@@ -189,6 +189,69 @@ TEST_F(DrawViewContents, ClearMatchAsksAndKeepsTheScoreOnNo) {
     EXPECT_TRUE(FSink.Questions.isEmpty());
 }
 
+TEST_F(DrawViewContents, EnterChoosesAnEntryOrOpensTheMatchByWhatTheCellHolds) {
+    int selected = 0, consolation = 0, properties = 0;
+    FTournament.FOnSelectEntry = [&](TMatch* m, TStageEntryList*, TStageEntryList*, TLinkList*) {
+        ++(m->IsConsolation() ? consolation : selected);
+    };
+    FTournament.FOnMatchProperties = [&](TMatch*) { ++properties; };
+    auto press = [](TOrvaneDraw& v, Qt::KeyboardModifiers m = {}) { v.KeyDown(Qt::Key_Return, m); };
+    // A first-round position of the main view: the entry choice; a match: the match dialog.
+    TDraw& d = MakeDraw({.Type = 1, .Size = 8, .PlayOff = 8});
+    auto views = Views(d);
+    TOrvaneDraw& main = *views[0];
+    press(main);
+    EXPECT_EQ(selected, 1);
+    main.CursorRight();
+    press(main);
+    EXPECT_EQ(properties, 1);
+    // The same kind of position in a play-off view does nothing.
+    TOrvaneDraw playOff;
+    playOff.SetDraw(&d);
+    playOff.SetDrawSubType(ST::odPlayOff);
+    playOff.DrawGeneric(8, 1);
+    playOff.InitMatches();
+    playOff.InitCursor();
+    if (TMatch* node = playOff.SelectedMatch(); node && !node->Source1()) {
+        press(playOff);
+        EXPECT_EQ(selected + consolation + properties, 2);
+    }
+    // A Swiss-ladder line (a multiple of 1000) is a position although it has sources.
+    TDraw& swiss = MakeDraw({.Type = 17, .Size = 4, .Rounds = 3});
+    auto swissViews = Views(swiss);
+    ASSERT_TRUE(swissViews[0]->SelectMatch(swiss.MatchByPlanning(3000)));
+    press(*swissViews[0]);
+    EXPECT_EQ(selected, 2);
+    // Ctrl+Enter offers consolation entries on a loser position of a First Match consolation only.
+    TDraw& firstMatch = MakeDraw({.Type = 1, .Size = 8, .Consolation = 2});
+    auto fmViews = Views(firstMatch);
+    TOrvaneDraw& cons = *fmViews[1];
+    TMatch* loser = nullptr;
+    for (TMatch* m : firstMatch.Matches())
+        if (m->IsLoser() && cons.IsMatchVisible(m))
+            loser = m;
+    ASSERT_NE(loser, nullptr);
+    ASSERT_TRUE(cons.SelectMatch(loser));
+    press(cons, Qt::ControlModifier);
+    EXPECT_EQ(consolation, 1);
+    firstMatch.SetConsolation(1);
+    press(cons, Qt::ControlModifier);
+    EXPECT_EQ(consolation, 1);
+}
+
+TEST_F(DrawViewContents, OnlyTheOutermostUpdateBracketNotifies) {
+    auto views = Views(MakeDraw({1, 8}));
+    TOrvaneDraw& v = *views[0];
+    int changes = 0;
+    v.FOnChange = [&](TCustomOrvaneTable*) { ++changes; };
+    v.BeginUpdate();
+    v.BeginUpdate();
+    v.EndUpdate();
+    EXPECT_EQ(changes, 0);
+    v.EndUpdate();
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(DrawViewContents, NumColsBySubType) {
     TDraw& d = MakeDraw({1, 32});
     TOrvaneDraw v;

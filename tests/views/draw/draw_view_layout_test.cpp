@@ -336,6 +336,30 @@ TEST_F(DrawViewLayout, NamesXmlAndSelection) {
     EXPECT_TRUE(main.IsCellSelected(main.GetCell(main.Col(), main.Row() + 1)));  // the line below its name row
 }
 
+TEST_F(DrawViewLayout, SelfDrawnFirstMatchAndIstsConsolations) {
+    TOrvaneDraw first;
+    first.SetDraw(&MakeDraw({1, 8}));
+    first.SetDrawSubType(ST::odConsolation);
+    first.DrawFirstMatchConsolation(8);
+    EXPECT_EQ(VisibleCols(first, 1), 1 + 3 + 2);  // L + 2 round columns
+    EXPECT_EQ(Text(first, 5, 0), QStringLiteral("Winner"));
+    EXPECT_EQ(Text(first, 2, 0), QStringLiteral("Quarterfinals"));
+    EXPECT_EQ(Tag(first, 1, 2), 105001);  // the first round, drawn twice on the same rows
+    EXPECT_EQ(Tag(first, 2, 2), 104001);
+    EXPECT_EQ(Tag(first, 5, 16), 101001);
+    EXPECT_EQ(Cell(first, 2, 3)->FirstItem()->ItemType, 7);  // under line 1 of the doubled round
+    EXPECT_EQ(Cell(first, 2, 7)->FirstItem()->ItemType, 3);
+    TOrvaneDraw ists;
+    ists.SetDraw(&MakeDraw({1, 16}));
+    ists.DrawISTS(16);
+    EXPECT_EQ(VisibleCols(ists, 1), 1 + 3 + 2 * (4 - 2));
+    EXPECT_EQ(Tag(ists, 1, 2), 7001);
+    int finals = 0;
+    for (int r = 1; r < ists.Rows(); ++r)
+        finals += Tag(ists, 7, r) == 1001;
+    EXPECT_EQ(finals, 3);  // the final's line, its name row and its score row
+}
+
 TEST_F(DrawViewLayout, FactoryMakesTheViewsOfEachDrawKind) {
     auto subs = [this](const TViewDrawSpec& s) {
         std::vector<ST> out;

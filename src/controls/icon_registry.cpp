@@ -1,4 +1,4 @@
-#include "app/controls/icon_registry.h"
+#include "controls/icon_registry.h"
 
 #include <QDir>
 #include <QHash>
@@ -19,6 +19,25 @@ const QHash<int, QString>& IconNames() {
         {57, QStringLiteral("x-office-spreadsheet")},
         {58, QStringLiteral("x-office-spreadsheet")},
         {55, QStringLiteral("mail-message-new")},
+        // List cells: a memo or note, a woman, a match on its court, a printed score sheet
+        {104, QStringLiteral("accessories-text-editor")},
+        {173, QStringLiteral("avatar-default")},
+        {42, QStringLiteral("media-playback-start")},
+        {100, QStringLiteral("document-print")},
+        // Stages by type: other, main, qualifying, reserve (the excluded stage has 15, a sports picture)
+        {11, QStringLiteral("folder")},
+        {12, QStringLiteral("starred")},
+        {13, QStringLiteral("go-next")},
+        {14, QStringLiteral("appointment-soon")},
+        // Event status: no roster, no draws, no entries in the draws, no schedule, partly scheduled,
+        // scheduled, finished
+        {2001, QStringLiteral("dialog-error")},
+        {2002, QStringLiteral("dialog-warning")},
+        {2003, QStringLiteral("dialog-question")},
+        {2004, QStringLiteral("appointment-missed")},
+        {2005, QStringLiteral("appointment-soon")},
+        {2006, QStringLiteral("appointment-new")},
+        {2007, QStringLiteral("emblem-default")},
         // Sports: matches, match, team matches and the court
         {15, QStringLiteral("applications-games")},
         {20, QStringLiteral("applications-games")},

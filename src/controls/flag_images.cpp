@@ -1,4 +1,4 @@
-#include "app/controls/flag_images.h"
+#include "controls/flag_images.h"
 
 #include "archive/ui/system_bitmap.h"
 

@@ -1,4 +1,4 @@
-#include "app/controls/lv_search_edit.h"
+#include "controls/lv_search_edit.h"
 
 #include "model/reference/name_text.h"
 

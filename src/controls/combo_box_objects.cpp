@@ -1,6 +1,6 @@
-#include "app/controls/combo_box_objects.h"
+#include "controls/combo_box_objects.h"
 
-#include "app/controls/orvane_combo_box.h"
+#include "controls/orvane_combo_box.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
-#include "app/controls/image_list_picture.h"
+#include "controls/image_list_picture.h"
 
-#include "app/controls/icon_registry.h"
+#include "controls/icon_registry.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/controls/orvane_listview.h"
+#include "controls/orvane_listview.h"
 
 #include <QHeaderView>
 #include <QPainter>

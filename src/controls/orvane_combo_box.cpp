@@ -1,4 +1,4 @@
-#include "app/controls/orvane_combo_box.h"
+#include "controls/orvane_combo_box.h"
 
 #include <QDateTime>
 #include <QKeyEvent>

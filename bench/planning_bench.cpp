@@ -1,0 +1,269 @@
+// The scheduling engine on the fixed workload W3: 16 elimination draws of 64 (1,008 matches) on 20
+// courts over two days, every match 30 minutes on a 30-minute grid, a match no earlier than 60 minutes
+// after the start of each of its feeding matches, at most 6 matches a player a day. The matches are
+// planned in the workload's order (day 1 the first rounds, day 2 the rest, round by round) as the
+// plan-round dialog plans them: a fresh engine a match, the first available time from the day's start,
+// the first free court of the location. The tournament is built untimed; the clock runs over the
+// planning alone. After the timing the run prints the matches scheduled, each rule's violations and
+// the digest over the sorted "draw/round/position@dateTtime#court" texts joined by ",".
+//
+// The argument is the number of draws (4, 8, 16: 252, 504, 1,008 matches), so that the cost a match
+// can be compared as the tournament grows. Figures:
+//   taskset -c 2 build-rel/bench/bench_planning --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
+// Instructions a match, without the host's caches deciding (one planning run each):
+//   taskset -c 2 valgrind --tool=callgrind --toggle-collect='*PlanWorkload*' build-rel/bench/bench_planning
+//       --benchmark_filter='BM_W3_PlanMatches/16$' --benchmark_min_time=0   (one run; divide by the matches)
+#include "bench_random.h"
+#include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/draws/draw_generator.h"
+#include "model/draws/match.h"
+#include "model/draws/skeleton_loader.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "planning/court_use_pass.h"
+#include "planning/plan_engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace orvane;
+
+namespace {
+
+constexpr int kDrawSize = 64;
+constexpr int kRounds = 6;
+constexpr int kCourts = 20;
+constexpr int kSlots = 28;  // 08:00 to 21:30, every 30 minutes
+constexpr int kRestMinutes = 60;
+constexpr int kMaxPerDay = 6;
+
+struct TWorkload {
+    std::unique_ptr<TTournament> Tournament;
+    TLocation* Location = nullptr;
+    std::vector<TCourt*> Courts;
+    std::vector<TDraw*> Draws;
+    // The matches in planning order with the day each is planned on.
+    std::vector<std::pair<TMatch*, int>> Order;
+};
+
+int RoundOf(const TMatch* m) { return kRounds + 1 - m->Planning() / 1000; }
+int PositionOf(const TMatch* m) { return m->Planning() % 1000; }
+
+TWorkload BuildW3(int draws) {
+    TWorkload w;
+    w.Tournament = std::make_unique<TTournament>();
+    TTournament& t = *w.Tournament;
+    t.Settings.CourtAvailability = 1;
+    t.FClock = [] { return TDateTime::Encode(2025, 6, 1, 12, 0); };
+    w.Location = t.Locations().Add();
+    w.Location->SetName(QStringLiteral("Park"));
+    for (int c = 1; c <= kCourts; ++c) {
+        TCourt* court = t.Courts().Add();
+        court->SetID(c);
+        court->SetName(QString::number(c));
+        court->SetLocation(w.Location);
+        w.Courts.push_back(court);
+    }
+    t.TournamentDays().SetNrOfTimesPerDay(kSlots);
+    for (int d = 0; d < 2; ++d) {
+        TTournamentDay* day = t.TournamentDays().Add();
+        day->SetDate(TDateTime::FromDate(2025, 6, 7 + d));
+        int s = 0;
+        for (TTournamentTime* slot : day->TournamentTimes())
+            slot->SetTime(TDateTime((8 * 60 + 30 * s++) / 1440.0));
+    }
+    TEvent* event = t.Events().Add();
+    event->SetName(QStringLiteral("MS"));
+    TStage* stage = t.Stages().Add();
+    stage->SetName(QStringLiteral("Main Draw"));
+    stage->SetEvent(event);
+    TBenchRandom lot(3001);
+    int id = 0;
+    for (int d = 1; d <= draws; ++d) {
+        TDrawGenerator g;
+        g.MakeProgressive(kDrawSize, 1, 0, 0);
+        TDraw* draw = t.Draws().Add();
+        draw->SetID(d);
+        draw->SetDrawType(1);
+        draw->SetDrawSize(kDrawSize);
+        draw->SetName(QStringLiteral("D%1").arg(d));
+        LoadSkeleton(*draw, g.DBMatches);
+        draw->SetStage(stage);
+        draw->SetEvent(event);
+        draw->SetLocation(w.Location);
+        std::vector<TEntry*> entries;
+        for (int k = 1; k <= kDrawSize; ++k) {
+            TPlayer* p = t.Players().Add();
+            p->SetName(QStringLiteral("P%1").arg((d - 1) * kDrawSize + k, 4, 10, QLatin1Char('0')));
+            TEntry* e = t.Entries().Add();
+            e->SetEvent(event);
+            e->SetPlayer1(p);
+            entries.push_back(e);
+        }
+        for (int i = kDrawSize - 1; i > 0; --i)
+            std::swap(entries[std::size_t(i)], entries[std::size_t(std::floor(lot.next() * (i + 1)))]);
+        for (TMatch* m : draw->Matches()) {
+            m->SetID(++id);
+            if (m->Planning() / 1000 == kRounds + 1)
+                m->SetEntry(entries[std::size_t(m->Planning() % 1000 - 1)]);
+        }
+        w.Draws.push_back(draw);
+    }
+    for (int round = 1; round <= kRounds; ++round)
+        for (TDraw* draw : w.Draws) {
+            std::vector<TMatch*> matches;
+            for (TMatch* m : draw->Matches())
+                if (m->Planning() / 1000 == kRounds + 1 - round)
+                    matches.push_back(m);
+            std::sort(matches.begin(), matches.end(),
+                      [](const TMatch* a, const TMatch* b) { return a->Planning() < b->Planning(); });
+            for (TMatch* m : matches)
+                w.Order.emplace_back(m, round == 1 ? 0 : 1);
+        }
+    return w;
+}
+
+// Plans every match of the workload as the plan-round dialog plans one: returns how many found a time.
+[[gnu::noinline]] int PlanWorkload(TWorkload& w) {
+    TTournament& t = *w.Tournament;
+    TCourtUsePass pass(t);
+    int scheduled = 0;
+    for (auto [match, dayIndex] : w.Order) {
+        TTournamentDay* day = t.TournamentDays()[dayIndex];
+        TPlanEngine engine;
+        engine.SetCourtUsePass(&pass);
+        engine.SetInitPlanning(true);
+        engine.SetTournament(&t);
+        engine.SetMatch(match);
+        engine.SetLocation(w.Location);
+        engine.SetCourt(nullptr);
+        engine.SetMaxMatchesPerTimeSlotType(0);
+        engine.UpdatePlanCourts(w.Location, nullptr, nullptr);
+        engine.SetMatchNotBefore(day->TournamentTimes()[0]->DateTime());
+        engine.SetMaxMatchesPerTimeSlot(0);
+        engine.SetRestTime(kRestMinutes);
+        engine.SetMaxMatchesPerDay(kMaxPerDay);
+        engine.SetMaxMatchesPerEvent(0);
+        engine.SetEventMaxMatchesPeriod(0);
+        engine.SetInitPlanning(false);
+        if (!engine.GotoFirstAvailableTime() || !engine.PlanningValid())
+            continue;
+        const TDateTime time = engine.SelectedTime();
+        match->SetPlayTime(time);
+        match->SetCourt(pass.FirstFreeCourt(time, w.Courts));
+        pass.Touch(time);
+        ++scheduled;
+    }
+    return scheduled;
+}
+
+struct TFigures {
+    int Scheduled = 0;
+    int WithoutCourt = 0;
+    int DoubleBooked = 0;
+    int OverCapacity = 0;
+    int OutsideHours = 0;
+    int RestBroken = 0;
+    int OverDailyLimit = 0;
+    std::string Digest;
+};
+
+long long Minutes(TDateTime time) { return std::llround(time.Value * 1440.0); }
+
+TFigures Figures(const TWorkload& w) {
+    TFigures f;
+    std::map<std::pair<long long, const TCourt*>, int> onCourt;
+    std::map<long long, int> inSlot;
+    std::vector<std::string> texts;
+    for (auto [m, dayIndex] : w.Order) {
+        const TDateTime time = m->PlayTime();
+        if (time.IsZero())
+            continue;
+        ++f.Scheduled;
+        if (!m->Court())
+            ++f.WithoutCourt;
+        else if (++onCourt[{Minutes(time), m->Court()}] == 2)
+            ++f.DoubleBooked;
+        if (++inSlot[Minutes(time)] == kCourts + 1)
+            ++f.OverCapacity;
+        const long long minuteOfDay = Minutes(time) % 1440;
+        if (minuteOfDay < 8 * 60 || minuteOfDay + 30 > 22 * 60)
+            ++f.OutsideHours;
+        for (const TMatch* s : {m->Source1(), m->Source2()})
+            if (s && !s->Entry() && (s->PlayTime().IsZero() || Minutes(time) - Minutes(s->PlayTime()) < kRestMinutes))
+                ++f.RestBroken;
+        const QString court = m->Court() ? m->Court()->Name() : QStringLiteral("-");
+        texts.push_back(QStringLiteral("%1/%2/%3@%4#%5")
+                            .arg(m->Draw()->ID())
+                            .arg(RoundOf(m))
+                            .arg(PositionOf(m))
+                            .arg(time.ToQDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm")), court)
+                            .toStdString());
+    }
+    // A player could play every match of the path from the line to the final: at most kMaxPerDay a day.
+    for (const TDraw* draw : w.Draws)
+        for (TMatch* line : const_cast<TDraw*>(draw)->Matches()) {
+            if (!line->Entry())
+                continue;
+            std::map<double, int> perDay;
+            for (const TMatch* m = line->WinnerTo(); m; m = m->WinnerTo())
+                if (!m->PlayTime().IsZero() && ++perDay[m->PlayTime().DatePart()] == kMaxPerDay + 1)
+                    ++f.OverDailyLimit;
+        }
+    std::sort(texts.begin(), texts.end());
+    std::string joined;
+    for (const std::string& text : texts) {
+        if (!joined.empty())
+            joined += ',';
+        joined += text;
+    }
+    char digest[16];
+    std::snprintf(digest, sizeof digest, "%08x", Fnv1a(joined));
+    f.Digest = digest;
+    return f;
+}
+
+void Report(benchmark::State& state, const TWorkload& w, const TFigures& f) {
+    state.counters["matches"] = static_cast<double>(w.Order.size());
+    state.counters["scheduled"] = f.Scheduled;
+    state.counters["no_court"] = f.WithoutCourt;
+    state.counters["double_booked"] = f.DoubleBooked;
+    state.counters["over_20"] = f.OverCapacity;
+    state.counters["outside_hours"] = f.OutsideHours;
+    state.counters["rest_broken"] = f.RestBroken;
+    state.counters["over_6_a_day"] = f.OverDailyLimit;
+    state.counters["per_match"] = benchmark::Counter(static_cast<double>(w.Order.size()),
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+    state.SetLabel("digest " + f.Digest);
+}
+
+void BM_W3_PlanMatches(benchmark::State& state) {
+    TWorkload w;
+    TFigures f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w = BuildW3(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(PlanWorkload(w));
+        state.PauseTiming();
+        f = Figures(w);
+        state.ResumeTiming();
+    }
+    Report(state, w, f);
+}
+BENCHMARK(BM_W3_PlanMatches)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,100 @@
+// The commands of the Team, Player and Official menus and of their lists, and the entry commands:
+// adding, deleting and editing records through their dialogs, finding a team in the draws or in the
+// entry lists, and the matches of a team or an official. Deletion is refused while a record is still
+// in use; the data then stays as it was.
+#pragma once
+
+#include "shell/deleted_online_entrants.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace orvane {
+
+class TDialogFactory;
+class TDrawsPage;
+class TEntry;
+class TEvent;
+class TMatch;
+class TOfficial;
+class TOfficialsPage;
+class TPlayer;
+class TPlayersPage;
+class TRosterPage;
+class TStageEntry;
+class TTeamsPage;
+class TTournament;
+class TTournamentFileService;
+class TUserDialogs;
+enum class TDialogKind;
+
+struct TPeopleCommandParts {
+    TTournament& Tournament;
+    TUserDialogs& Dialogs;
+    TDialogFactory& Factory;
+    TTournamentFileService* Service;
+    TTeamsPage& Teams;
+    TPlayersPage& Players;
+    TOfficialsPage& Officials;
+    TRosterPage& Roster;
+    TDrawsPage& Draws;
+    std::function<void(int Page)> SetActivePage;
+    std::function<void()> UpdateStatusText;
+    std::function<void(TMatch*)> ShowMatchInDraw;
+    std::function<void(TEvent*)> SelectEvent;
+};
+
+class TPeopleCommands {
+public:
+    explicit TPeopleCommands(TPeopleCommandParts Parts) : P(std::move(Parts)) {}
+
+    // The dialogs an action needs; an action whose dialogs are not all there stays disabled.
+    static std::vector<TDialogKind> DialogsOfAction(const QString& Name);
+    // The handler of an action of these commands; empty for any other name.
+    std::function<void()> Handler(const QString& Name);
+
+    void TeamAdd();
+    void TeamDelete();
+    void TeamProperties();
+    void TeamShowMatches();
+    void TeamFindInDraw();
+    void TeamFindInEntryList();  // F8: asks for the team first
+    void FindPlayerInDraw();     // F9: asks for the team first
+    void PlayerMatches();        // F10: asks for the team first
+    void PlayerAdd();
+    void PlayerDelete();
+    void PlayerProperties();
+    void OfficialAdd();
+    void OfficialDelete();
+    void OfficialProperties();
+    void OfficialShowMatches();
+    void OfficialMatches();      // asks for the official first
+    void EntryLVProperties();
+
+    void DeleteTeam(TPlayer* Team);
+    void ShowTeamMatches(TPlayer* Team);
+    void ShowOfficialMatches(TOfficial* Official);
+    void FindTeamInDraw(TPlayer* Team);
+    void FindTeamInRoster(TPlayer* Team);
+    void ShowStageEntry(TEntry* Entry, TStageEntry* StageEntry);
+    // A team button of a pop-up: the team's properties, then the team list again.
+    void ShowTeamProperties(TPlayer* Team);
+    // The model's entry-property notifications.
+    void DoEntryProperties(TEntry* Entry);
+    void DoStageEntryProperties(TStageEntry* StageEntry);
+
+    // The deleted online entrants of the open file.
+    TDeletedOnlineEntrants& DeletedOnlineEntrants() { return FDeleted; }
+    // A file was opened: its stored list is read; closed: the list is emptied.
+    void FileOpened();
+    void FileClosed() { FDeleted.Clear(); }
+
+private:
+    void AddPerson(int PlayerType);
+    TPeopleCommandParts P;
+    TDeletedOnlineEntrants FDeleted;
+};
+
+}  // namespace orvane

@@ -1,0 +1,46 @@
+#include "app/pages/event_page.h"
+
+#include "controls/orvane_listview.h"
+#include "app/pages/page_list.h"
+#include "lists/event_list_model.h"
+
+#include <QItemSelectionModel>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+TEventPage::TEventPage(TTournament& Tournament, const QString& ListName, QWidget* Parent)
+    : QWidget(Parent), FTournament(Tournament), FSplitter(new QSplitter(this)) {
+    FEventList = new TOrvaneListview(FSplitter);
+    FEventList->setObjectName(ListName);
+    FEventModel = new TEventListModel(Tournament, this);
+    SetUpPageList(*FEventList, *FEventModel, nullptr, false);
+    connect(FEventList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (FSelecting)
+            return;
+        if (TEvent* event = SelectedEvent())
+            if (OnEventSelected)
+                OnEventSelected(event);
+    });
+    FSplitter->addWidget(FEventList);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FSplitter);
+}
+
+void TEventPage::AddContent(QWidget* Content) {
+    FSplitter->addWidget(Content);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setSizes({160, 600});
+}
+
+TEvent* TEventPage::SelectedEvent() const { return FEventModel->Record(SelectedRow(*FEventList)); }
+
+void TEventPage::SelectEventItem(const TEvent* Event) {
+    FSelecting = true;
+    SelectOnlyRow(*FEventList, Event ? FEventModel->RowOf(Event) : -1);
+    FSelecting = false;
+}
+
+}  // namespace orvane

@@ -1,0 +1,75 @@
+// The Matches page: the court overview, the search bar with the location filter, and the lists of the
+// scheduled, not scheduled and finished matches over the model's filtered match lists.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QFrame;
+
+namespace orvane {
+
+class TFlagImages;
+class TMatch;
+class TMatchList;
+class TMatchListModel;
+class TOrvaneComboBoxEx;
+class TOrvaneListview;
+class TTournament;
+
+class TMatchesPage : public QWidget {
+    Q_OBJECT
+public:
+    TMatchesPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent = nullptr);
+
+    QTabWidget* Tabs() const { return FTabs; }
+    QWidget* SearchBar() const { return FSearchBar; }
+    QLineEdit* SearchBox() const { return FSearchBox; }
+    TOrvaneComboBoxEx* LocationFilter() const { return FLocation; }
+    QFrame* CourtOverview() const { return FCourtOverview; }
+    TOrvaneListview* List(int Index) const { return FLists[Index]; }
+    TMatchListModel& Model(int Index) const { return *FModels[Index]; }
+
+    // The columns of the sport (sport 4 has the score-sheet column).
+    void BuildMatchColumns(int Sport, const QString& CourtWord);
+    // The list view of the model list is read again and its tab shows the count; other lists change
+    // nothing.
+    void DoUpdateMatchList(TMatchList* List);
+    void UpdateAllLists();
+    // Brings the match into view in the first list that has it; false when none has it.
+    bool ShowMatch(TMatch* Match);
+    // Searches the visible list's team texts: 0 from the top, 1 onwards, -1 backwards.
+    void SearchMatch(int Direction);
+    const QString& MatchSearchText() const { return FSearchText; }
+    // Shows or hides the search bar; hiding empties the search text.
+    void SetSearchBarShown(bool Shown);
+    // The match of the selected row of the visible list.
+    TMatch* SelectedMatch() const;
+    TOrvaneListview* VisibleList() const;
+    void Clear();
+
+    // Enter and double-click; F6; Ctrl+Up and Ctrl+Down.
+    std::function<void(TMatch*)> OnMatchProperties, OnShowInDraw, OnMoveUp, OnMoveDown;
+    // A team button of the pop-up.
+    std::function<void(class TPlayer*)> OnTeamProperties;
+    // The fixed items of the pop-up: "Show Draw", "ScoreSheet", "Print", "Swap Home-Away" / "Properties...".
+    std::vector<class QAction*> PopupActions;
+
+private:
+    void SetSearchText(const QString& Text);
+    TTournament& FTournament;
+    QFrame* FCourtOverview;
+    TOrvaneComboBoxEx* FLocation;
+    QWidget* FSearchBar;
+    QLineEdit* FSearchBox;
+    QTabWidget* FTabs;
+    TOrvaneListview* FLists[3] = {};
+    TMatchListModel* FModels[3] = {};
+    QString FSearchText;
+};
+
+}  // namespace orvane

@@ -1,0 +1,34 @@
+#include "app/pages/officials_page.h"
+
+#include "controls/orvane_listview.h"
+#include "app/pages/page_list.h"
+
+#include <QVBoxLayout>
+
+namespace orvane {
+
+TOfficialsPage::TOfficialsPage(TTournament& Tournament, QWidget* Parent)
+    : QWidget(Parent), FList(new TOrvaneListview(this)), FModel(Tournament, this) {
+    FList->setObjectName(QStringLiteral("lvOfficials"));
+    SetUpPageList(*FList, FModel, nullptr, false, [this](int Column, bool Ascending) {
+        TOfficial* selected = SelectedRecord();
+        FModel.SortByColumn(Column, Ascending);
+        SelectRecord(selected);
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(FList, 1);
+}
+
+TOfficial* TOfficialsPage::SelectedRecord() const { return FModel.Record(SelectedRow(*FList)); }
+
+void TOfficialsPage::SelectRecord(const TOfficial* Record) { SelectOnlyRow(*FList, Record ? FModel.RowOf(Record) : -1); }
+
+void TOfficialsPage::Load() {
+    TOfficial* selected = SelectedRecord();
+    FModel.Load();
+    if (selected)
+        SelectRecord(selected);
+}
+
+}  // namespace orvane

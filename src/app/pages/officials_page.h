@@ -1,0 +1,29 @@
+// The Officials page: the official list, rebuilt from the tournament's officials.
+#pragma once
+
+#include "lists/official_list_model.h"
+
+#include <QWidget>
+
+namespace orvane {
+
+class TOfficial;
+class TOrvaneListview;
+
+class TOfficialsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TOfficialsPage(TTournament& Tournament, QWidget* Parent = nullptr);
+    TOrvaneListview* List() const { return FList; }
+    TOfficialListModel& Model() { return FModel; }
+    TOfficial* SelectedRecord() const;
+    void SelectRecord(const TOfficial* Record);
+    // Rebuilds the rows; the selected official stays selected.
+    void Load();
+
+private:
+    TOrvaneListview* FList;
+    TOfficialListModel FModel;
+};
+
+}  // namespace orvane

@@ -1,0 +1,232 @@
+#include "app/pages/overview_page.h"
+
+#include "controls/icon_registry.h"
+#include "controls/orvane_combo_box.h"
+#include "controls/orvane_listview.h"
+#include "archive/ui/system_bitmap.h"
+#include "lists/event_list_model.h"
+#include "model/core/tournament.h"
+#include "model_pictures/dashboard_pictures.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+namespace {
+
+// The first cell of a row of the event information: the event's name and status picture.
+QStandardItem* EventCaptionItem(const TEventInfo& Info) {
+    auto* caption = new QStandardItem(Info.FEventName);
+    if (Info.FEvent)
+        caption->setIcon(PictureIcon(EventStatusPicture(Info.FEvent->Status())));
+    return caption;
+}
+
+// A right-aligned number cell; empty for 0 when asked.
+QStandardItem* CountItem(int Value, bool EmptyForZero) {
+    auto* cell = new QStandardItem(EmptyForZero && Value == 0 ? QString() : QString::number(Value));
+    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return cell;
+}
+
+}  // namespace
+
+TStartPageCounts StartPageCountsOf(TTournament& t) {
+    TStartPageCounts c;
+    c.Teams = t.Teams().Count();
+    c.Events = t.Events().Count();
+    c.Courts = t.Courts().Count();
+    c.Days = t.TournamentDays().Count();
+    for (TEvent* e : t.Events()) {
+        const TDrawStats& s = e->DrawStats();
+        c.Matches += s.NumMatches;
+        c.Completed += s.NumResults;
+        c.Scheduled += s.NumScheduled + s.NumResults;
+    }
+    return c;
+}
+
+QImage DashboardPicture(const QString& Source, const TStartPageCounts& c) {
+    const int donut = Source.indexOf(QLatin1String("donut:"));
+    if (donut >= 0) {
+        QImage image(DashboardPictureWidth, DashboardRingHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QString name = Source.mid(donut + 6).toLower();
+        TProgressCircleStyle style{DashboardColour, QString(), DashboardRingWidth, DashboardRingRadius};
+        if (name == QLatin1String("matchescompleted")) {
+            style.Caption = QStringLiteral("Completed");
+            DrawProgressCircle(image, c.Completed, c.Matches, style);
+        } else if (name == QLatin1String("matchesscheduled")) {
+            style.Caption = QStringLiteral("Scheduled");
+            DrawProgressCircle(image, c.Scheduled, c.Matches, style);
+        }
+        return image;
+    }
+    const int stat = Source.indexOf(QLatin1String("stat:"));
+    if (stat < 0)
+        return QImage();
+    QImage image(DashboardPictureWidth, DashboardTileHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QString name = Source.mid(stat + 5).toLower();
+    const std::pair<const char*, std::pair<const char*, int>> tiles[] = {
+        {"teams", {"Teams", c.Teams}},   {"matches", {"Matches", c.Matches}}, {"events", {"Events", c.Events}},
+        {"courts", {"Fields", c.Courts}}, {"days", {"Days", c.Days}},
+    };
+    for (const auto& tile : tiles)
+        if (name == QLatin1String(tile.first)) {
+            QPainter painter(&image);
+            DrawCountTile(painter, image.rect(), QString::fromLatin1(tile.second.first), DashboardColour,
+                          QString::number(tile.second.second));
+        }
+    return image;
+}
+
+TStartPageBrowser::TStartPageBrowser(QWidget* Parent) : QTextBrowser(Parent) {
+    setObjectName(QStringLiteral("StartPage"));
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    document()->setDefaultFont(font);
+}
+
+QVariant TStartPageBrowser::loadResource(int Type, const QUrl& Name) {
+    if (Type != QTextDocument::ImageResource)
+        return QVariant();
+    const QString source = Name.toString();
+    // Only names of our own: a picture of the web would never be fetched.
+    if (source.contains(QLatin1String("stat:")) || source.contains(QLatin1String("donut:"))) {
+        const QImage image = DashboardPicture(source, Counts ? Counts() : TStartPageCounts());
+        return image.isNull() ? QVariant() : QVariant(image);
+    }
+    if (!Name.isRelative() || Name.scheme().size() > 1)
+        return QVariant();
+    QImage image;
+    LoadSystemBitmap(image, QString(source).replace(QLatin1Char('/'), QLatin1Char('\\')));
+    return image.isNull() ? QVariant() : QVariant(image);
+}
+
+TOverviewPage::TOverviewPage(TTournament& Tournament, QWidget* Parent) : QTabWidget(Parent), FTournament(Tournament) {
+    setObjectName(QStringLiteral("PageControl5"));
+    FStartPage = new TStartPageBrowser;
+    FStartPage->Counts = [this] { return StartPageCountsOf(FTournament); };
+    addTab(FStartPage, QStringLiteral("Tournament"));
+
+    auto* fieldUsage = new QWidget;
+    auto* fieldUsageLayout = new QVBoxLayout(fieldUsage);
+    auto* fieldUsageBar = new QHBoxLayout;
+    FLocation = new TOrvaneComboBoxEx;
+    FLocation->setObjectName(QStringLiteral("cbLocationFilter"));
+    FLocation->SetSorted(false);
+    fieldUsageBar->addWidget(new QLabel(QStringLiteral("Location:")));
+    fieldUsageBar->addWidget(FLocation);
+    fieldUsageBar->addStretch(1);
+    fieldUsageLayout->addLayout(fieldUsageBar);
+    // The court usage grid and graph take this area when they are built.
+    FFieldUsage = new QWidget;
+    FFieldUsage->setObjectName(QStringLiteral("FieldUsageArea"));
+    new QVBoxLayout(FFieldUsage);
+    fieldUsageLayout->addWidget(FFieldUsage, 1);
+    addTab(fieldUsage, QStringLiteral("Field Usage"));
+
+    FStatistics = new TOrvaneListview;
+    FStatistics->setObjectName(QStringLiteral("lvOverview"));
+    FStatisticsModel = new QStandardItemModel(0, 8, FStatistics);
+    FStatistics->setModel(FStatisticsModel);
+    FStatistics->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetPointsName(QStringLiteral("Points"));
+    addTab(FStatistics, QStringLiteral("Statistics"));
+
+    FSchedule = new TOrvaneListview;
+    FSchedule->setObjectName(QStringLiteral("lvSchedule"));
+    FScheduleModel = new QStandardItemModel(FSchedule);
+    FSchedule->setModel(FScheduleModel);
+    FSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    addTab(FSchedule, QStringLiteral("Schedule"));
+
+    // The tabs change only while a tournament is open.
+    connect(this, &QTabWidget::currentChanged, this, [this](int Index) {
+        if (!FOpen && Index != 0) {
+            setCurrentIndex(0);
+            return;
+        }
+        if (Index == 2)
+            FillStatistics();
+        else if (Index == 3)
+            FillSchedule();
+    });
+}
+
+void TOverviewPage::SetOpen(bool Open) {
+    FOpen = Open;
+    for (int i = 1; i < count(); ++i)
+        setTabEnabled(i, Open);
+    if (!Open)
+        setCurrentIndex(0);
+}
+
+void TOverviewPage::SetPointsName(const QString& Name) {
+    FStatisticsModel->setHorizontalHeaderLabels({QStringLiteral("Event"), QStringLiteral("Entries"),
+                                                 QStringLiteral("Not Entered"), QStringLiteral("Entered"),
+                                                 QStringLiteral("Matches"), QStringLiteral("Not Scheduled"),
+                                                 QStringLiteral("Played"), Name});
+}
+
+void TOverviewPage::FillStatistics() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    FStatisticsModel->removeRows(0, FStatisticsModel->rowCount());
+    FTournament.MakeEventInfoList();
+    for (TEventInfo* info : FTournament.EventInfoList()) {
+        QList<QStandardItem*> row{EventCaptionItem(*info)};
+        for (int value : {info->FNumEntries, info->FNotInDraw, info->FEntered, info->FNumMatches, info->FNumPlan,
+                          info->FNumPlayed, info->FGames})
+            row << CountItem(value, false);
+        FStatisticsModel->appendRow(row);
+    }
+    FStatistics->header()->resizeSection(0, 160);
+    QApplication::restoreOverrideCursor();
+}
+
+void TOverviewPage::FillSchedule() {
+    FScheduleModel->clear();
+    QStringList captions{QStringLiteral("Event")};
+    // The date separator of the user's short date format.
+    QString separator = QStringLiteral("/");
+    for (const QChar c : QLocale().dateFormat(QLocale::ShortFormat))
+        if (!c.isLetter()) {
+            separator = c;
+            break;
+        }
+    for (TTournamentDay* day : FTournament.TournamentDays())
+        captions << day->Date().ToQDate().toString(QStringLiteral("dd") + separator + QStringLiteral("MM"));
+    captions << QStringLiteral("Not scheduled") << QStringLiteral("Total");
+    FScheduleModel->setColumnCount(static_cast<int>(captions.size()));
+    FScheduleModel->setHorizontalHeaderLabels(captions);
+    FTournament.MakeEventInfoList();
+    for (TEventInfo* info : FTournament.EventInfoList()) {
+        QList<QStandardItem*> row{EventCaptionItem(*info)};
+        for (int value : info->MatchesPerDay)
+            row << CountItem(value, true);
+        FScheduleModel->appendRow(row);
+    }
+    QHeaderView* header = FSchedule->header();
+    header->resizeSection(0, 105);
+    for (int c = 1; c < FScheduleModel->columnCount(); ++c)
+        header->resizeSection(c, c >= FScheduleModel->columnCount() - 2 ? 50 : 40);
+}
+
+void TOverviewPage::Clear() {
+    FStatisticsModel->removeRows(0, FStatisticsModel->rowCount());
+    FScheduleModel->clear();
+    SetOpen(false);
+}
+
+}  // namespace orvane

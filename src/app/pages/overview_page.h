@@ -1,0 +1,70 @@
+// The Overview page: the start page ("Tournament"), the court usage ("Field Usage"), the per-event
+// counts ("Statistics") and the matches per event and day ("Schedule"). The tabs only change while a
+// tournament is open.
+#pragma once
+
+#include <QImage>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+#include <functional>
+
+class QStandardItemModel;
+
+namespace orvane {
+
+class TOrvaneComboBoxEx;
+class TOrvaneListview;
+class TTournament;
+
+// The counts the start page's pictures show.
+struct TStartPageCounts {
+    int Teams = 0, Matches = 0, Events = 0, Courts = 0, Days = 0;
+    int Scheduled = 0;  // scheduled and finished matches
+    int Completed = 0;
+};
+TStartPageCounts StartPageCountsOf(TTournament& Tournament);
+// The picture of a "stat:" or "donut:" source; a null image for any other source, an empty picture
+// of the right size for an unknown name.
+QImage DashboardPicture(const QString& Source, const TStartPageCounts& Counts);
+
+// The start page's viewer: it draws the dashboard pictures, takes other pictures from the system
+// archive and loads nothing from anywhere else.
+class TStartPageBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit TStartPageBrowser(QWidget* Parent = nullptr);
+    std::function<TStartPageCounts()> Counts;
+    QVariant loadResource(int Type, const QUrl& Name) override;
+};
+
+class TOverviewPage : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TOverviewPage(TTournament& Tournament, QWidget* Parent = nullptr);
+
+    TStartPageBrowser* StartPage() const { return FStartPage; }
+    TOrvaneComboBoxEx* LocationFilter() const { return FLocation; }
+    // Where the court usage grid and graph go.
+    QWidget* FieldUsageArea() const { return FFieldUsage; }
+    TOrvaneListview* Statistics() const { return FStatistics; }
+    TOrvaneListview* Schedule() const { return FSchedule; }
+    void SetOpen(bool Open);
+    void SetPointsName(const QString& Name);
+    void FillStatistics();
+    void FillSchedule();
+    void Clear();
+
+private:
+    TTournament& FTournament;
+    TStartPageBrowser* FStartPage;
+    QWidget* FFieldUsage;
+    TOrvaneComboBoxEx* FLocation;
+    TOrvaneListview* FStatistics;
+    TOrvaneListview* FSchedule;
+    QStandardItemModel* FStatisticsModel;
+    QStandardItemModel* FScheduleModel;
+    bool FOpen = false;
+};
+
+}  // namespace orvane

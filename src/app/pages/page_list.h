@@ -1,0 +1,45 @@
+// What every list of the main window's pages shares: a TOrvaneListview over a column table model
+// with the program's delegate and the columns' widths, the keys and the pop-up menu of the list, and
+// the selection by record.
+#pragma once
+
+#include "lists/list_column.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+class QMenu;
+
+namespace orvane {
+
+class TFlagImages;
+class TOrvaneListview;
+
+// Sets the model, the delegate, the selection mode and the widths; a header click sorts through
+// Sort (column and direction of the view) when it is given.
+void SetUpPageList(TOrvaneListview& View, TColumnTableModel& Model, const TFlagImages* Flags, bool MultiSelect,
+                   std::function<void(int Column, bool Ascending)> Sort = {});
+// The widths of the model's columns (fixed ones cannot be resized).
+void ApplyColumnWidths(TOrvaneListview& View);
+
+// The commands of a list's keys and mouse; any may be empty.
+struct TListCommands {
+    std::function<void()> Enter;        // Enter, Return and a double-click
+    std::function<void()> Delete;       // the Delete key
+    std::function<bool(QKeyEvent*)> Key;  // other keys; true when taken
+    // The right button over a row: fills the menu (emptied first) before it opens at the cursor.
+    std::function<void(QMenu& Menu, const QModelIndex& Row)> Popup;
+};
+void ConnectListCommands(TOrvaneListview& View, TListCommands Commands);
+
+// The selected rows in row order.
+std::vector<int> SelectedRows(const TOrvaneListview& View);
+// The current row when selected, else the first selected row; -1 for none.
+int SelectedRow(const TOrvaneListview& View);
+// Selects only that row, makes it current and scrolls it into view; -1 clears the selection.
+void SelectOnlyRow(TOrvaneListview& View, int Row);
+
+}  // namespace orvane

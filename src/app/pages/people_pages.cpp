@@ -1,0 +1,79 @@
+#include "app/pages/people_pages.h"
+
+#include "controls/lv_search_edit.h"
+#include "controls/orvane_listview.h"
+#include "app/pages/page_list.h"
+#include "model/core/tournament.h"
+
+#include <QVBoxLayout>
+
+namespace orvane {
+
+TPeoplePage::TPeoplePage(TTournament& Tournament, TPeopleList Kind, const TFlagImages* Flags, QWidget* Parent)
+    : QWidget(Parent), FList(new TOrvaneListview(this)),
+      FModel(Kind == TPeopleList::Teams ? Tournament.TeamsList : Tournament.PlayersList, Kind, this) {
+    FList->setObjectName(Kind == TPeopleList::Teams ? QStringLiteral("lvTeam") : QStringLiteral("lvPlayer"));
+    SetUpPageList(*FList, FModel, Flags, true, [this](int Column, bool Ascending) {
+        TPlayer* selected = SelectedRecord();
+        FModel.SortByColumn(Column, Ascending);
+        SelectRecord(selected);
+    });
+    // The team list starts sorted by name.
+    FList->SetSort(FModel.ColumnOfTag(Kind == TPeopleList::Teams ? 39 : 2), true);
+}
+
+std::vector<TPlayer*> TPeoplePage::SelectedRecords() const {
+    std::vector<TPlayer*> records;
+    for (int row : SelectedRows(*FList))
+        records.push_back(FModel.Record(row));
+    return records;
+}
+
+TPlayer* TPeoplePage::SelectedRecord() const { return FModel.Record(SelectedRow(*FList)); }
+
+void TPeoplePage::SelectRecord(const TPlayer* Record) { SelectOnlyRow(*FList, Record ? FModel.RowOf(Record) : -1); }
+
+void TPeoplePage::Load() {
+    TPlayer* selected = SelectedRecord();
+    if (FModel.Kind() == TPeopleList::Teams)
+        FModel.SortByColumn(FList->SortColumn(), FList->SortAscending());
+    else
+        FModel.Refresh();
+    if (selected)
+        SelectRecord(selected);
+}
+
+void TPeoplePage::Refresh() { FModel.Refresh(); }
+
+void TPeoplePage::Clear() { FModel.Refresh(); }
+
+TTeamsPage::TTeamsPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent)
+    : TPeoplePage(Tournament, TPeopleList::Teams, Flags, Parent), FSearch(new TLVSearchEdit(this)) {
+    FSearch->setPlaceholderText(QStringLiteral("Search"));
+    FSearch->setObjectName(QStringLiteral("edtTeamSearch"));
+    FSearch->SetListView(FList);
+    // The first column holds pictures: the search goes by the team's name.
+    FSearch->OnSearchItem = [this](QModelIndex& Found) {
+        const QString wanted = FSearch->text().trimmed();
+        Found = QModelIndex();
+        const int column = FModel.ColumnOfTag(39);
+        for (int row = 0; !wanted.isEmpty() && row < FModel.rowCount(); ++row)
+            if (FModel.index(row, column).data().toString().startsWith(wanted, Qt::CaseInsensitive)) {
+                Found = FModel.index(row, 0);
+                break;
+            }
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(FSearch);
+    layout->addWidget(FList, 1);
+}
+
+TPlayersPage::TPlayersPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent)
+    : TPeoplePage(Tournament, TPeopleList::Players, Flags, Parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(FList, 1);
+}
+
+}  // namespace orvane

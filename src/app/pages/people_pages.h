@@ -1,0 +1,56 @@
+// The Teams and Players pages: the team list (with its search box) and the player list over the
+// model's TeamsList and PlayersList. Loading keeps the selected record selected.
+#pragma once
+
+#include "lists/people_list_model.h"
+
+#include <QWidget>
+
+namespace orvane {
+
+class TFlagImages;
+class TLVSearchEdit;
+class TOrvaneListview;
+class TPlayer;
+class TTournament;
+
+class TPeoplePage : public QWidget {
+    Q_OBJECT
+public:
+    TOrvaneListview* List() const { return FList; }
+    TPeopleListModel& Model() { return FModel; }
+    // The selected records in row order.
+    std::vector<TPlayer*> SelectedRecords() const;
+    // The current record when selected, else the first selected one.
+    TPlayer* SelectedRecord() const;
+    // Selects only the record and scrolls it into view; none clears the selection.
+    void SelectRecord(const TPlayer* Record);
+    // Refills the list; the team list sorts again by its sort column first.
+    void Load();
+    // The rows are read again without sorting (after a record was deleted).
+    void Refresh();
+    void Clear();
+
+protected:
+    TPeoplePage(TTournament& Tournament, TPeopleList Kind, const TFlagImages* Flags, QWidget* Parent);
+    TOrvaneListview* FList;
+    TPeopleListModel FModel;
+};
+
+class TTeamsPage : public TPeoplePage {
+    Q_OBJECT
+public:
+    TTeamsPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent = nullptr);
+    TLVSearchEdit* SearchBox() const { return FSearch; }
+
+private:
+    TLVSearchEdit* FSearch;
+};
+
+class TPlayersPage : public TPeoplePage {
+    Q_OBJECT
+public:
+    TPlayersPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent = nullptr);
+};
+
+}  // namespace orvane

@@ -1,0 +1,48 @@
+// A planning pass over many matches (a round, a day's schedule, a whole tournament): the court
+// counters of every slot are counted once, and afterwards only the slots whose matches the owner
+// changed are counted again, so that planning one more match costs the same however many are planned.
+// The owner reports every play time it sets or clears (Touch) and opens a new pass after changes it
+// does not report (courts' availability, capacities, days and slots).
+#pragma once
+
+#include "base/date_time.h"
+#include "model/core/tournament.h"
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace orvane {
+
+// The courts to count for planning: the court alone when given, else the location's courts when
+// given, else every court of the tournament.
+void SelectPlanCourts(TCourtList& courts, TTournament* tournament, TLocation* location, TCourt* court);
+
+class TCourtUsePass {
+public:
+    explicit TCourtUsePass(TTournament& tournament) : FTournament(tournament) {}
+
+    // Brings the slot counters up to date for these plan courts and location: counted in full the
+    // first time and whenever courts, location or availability mode differ from the last call, else
+    // the touched slots are counted again.
+    void Calculate(const TCourtList& planCourts, TLocation* location);
+    // A match's play time, court, location or result changed at that time: its slot is counted again.
+    void Touch(TDateTime playTime);
+    // The next Calculate counts in full.
+    void Invalidate() { FValid = false; }
+
+    // The courts of the candidates, in order, that are available at the time and have no match
+    // starting then; none when every candidate is taken.
+    TCourt* FirstFreeCourt(TDateTime time, const std::vector<TCourt*>& candidates) const;
+
+private:
+    TTournament& FTournament;
+    bool FValid = false;
+    std::vector<TCourt*> FPlanCourts;
+    TLocation* FLocation = nullptr;
+    int FMode = -1;
+    std::unordered_map<long long, TTournamentTime*> FSlotOf;
+    std::unordered_set<TTournamentTime*> FTouched;
+};
+
+}  // namespace orvane

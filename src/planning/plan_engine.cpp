@@ -1,0 +1,638 @@
+#include "planning/plan_engine.h"
+
+#include "planning/court_use_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+long long TimeOfDayMs(TDateTime value) { return std::llround(value.TimePart() * 86400000.0); }
+
+// The same date and the same time to the millisecond.
+bool SameMoment(TDateTime a, TDateTime b) {
+    return a.DatePart() == b.DatePart() && TimeOfDayMs(a) == TimeOfDayMs(b);
+}
+
+void SetBitsFromTo(TAvailabilityBits& bits, int first, int last) {
+    for (int i = std::max(first, 0); i <= std::min(last, MaxTimesPerDay - 1); ++i)
+        SetAvailabilityBit(bits, i);
+}
+
+TEvent* EventOf(const TMatch* m) { return m && m->Draw() ? m->Draw()->Event() : nullptr; }
+
+}  // namespace
+
+TPlanEngine::TPlanEngine() = default;
+
+int TPlanEngine::DayCount() const { return FTournament ? FTournament->TournamentDays().Count() : 0; }
+
+int TPlanEngine::SlotCount(int day) const {
+    if (day < 0 || day >= DayCount())
+        return 0;
+    return std::min(FTournament->TournamentDays()[day]->TournamentTimes().Count(), MaxTimesPerDay);
+}
+
+void TPlanEngine::ResizeSets() {
+    const std::size_t n = static_cast<std::size_t>(DayCount());
+    for (auto* set : {&PlayerAvailability, &EventAvailability, &CourtAvailability, &MatchAvailability,
+                      &RestAvailability, &SinglesDoublesAvailability})
+        set->resize(n, TAvailabilityBits{});
+    MatchUnknownTime.resize(n, 0);
+}
+
+// --- Properties
+
+void TPlanEngine::SetTournament(TTournament* value) {
+    FTournament = value;
+    ResizeSets();
+    UpdatePlanCourts(nullptr, nullptr, nullptr);
+}
+
+void TPlanEngine::SetMatch(TMatch* value) {
+    FMatch = value;
+    FBeforeAfterMatches.Clear();
+    if (!value) {
+        FPlayers.Clear();
+        return;
+    }
+    value->GetMatchesBefore(FBeforeAfterMatches);
+    value->GetMatchesAfter(FBeforeAfterMatches);
+    value->GetOtherRoundRobinMatches(FBeforeAfterMatches, true);
+    FPlayers.Clear();
+    value->FindMatchPlayers(FPlayers);
+    for (TPlayer* p : FPlayers)
+        for (TEntry* e : p->Entries())
+            e->GetScheduledMatches();
+    TDateTime before;
+    value->FindMatchFirstTime(before);
+    SetMatchBefore(before);
+    TDateTime after;
+    value->FindMatchLastTime(after, true);
+    SetMatchAfter(after);
+    TDraw* draw = value->Draw();
+    SetStartDate(draw ? draw->StartDate() : TDateTime());
+    SetEndDate(draw ? draw->EndDate() : TDateTime());
+    SetMatchCurrent(value->PlayTime());
+    UpdatePlanCourts(draw ? draw->Location() : nullptr, draw ? draw->Court() : nullptr, nullptr);
+}
+
+void TPlanEngine::SetMatchCurrent(TDateTime value) {
+    FMatchCurrent = value;
+    MatchCurrentXY = FTournament ? FTournament->DateTimeToXY(value) : TSlotPoint{};
+}
+
+void TPlanEngine::SetMatchBefore(TDateTime value) {
+    FMatchBefore = value;
+    MatchBeforeXY = FTournament ? FTournament->DateTimeToXY(value) : TSlotPoint{};
+}
+
+void TPlanEngine::SetMatchAfter(TDateTime value) {
+    FMatchAfter = value;
+    MatchAfterXY = FTournament ? FTournament->DateTimeToXY(value) : TSlotPoint{};
+}
+
+void TPlanEngine::SetMatchNotBefore(TDateTime value) {
+    FMatchNotBefore = value;
+    MatchNotBeforeXY = FTournament ? FTournament->DateTimeToXY(value) : TSlotPoint{};
+}
+
+void TPlanEngine::SetStartDate(TDateTime value) {
+    FStartDate = value;
+    StartDateXY = FTournament ? FTournament->DateTimeToNotBeforeXY(value) : TSlotPoint{};
+}
+
+void TPlanEngine::SetEndDate(TDateTime value) {
+    FEndDate = value;
+    EndDateXY = FTournament ? FTournament->DateTimeToNotAfterXY(value) : TSlotPoint{};
+}
+
+void TPlanEngine::SetForcePlanning(bool value) {
+    FForcePlanning = value;
+    InitAvailability();
+}
+
+void TPlanEngine::SetRestTime(int value) {
+    FRestTime = value;
+    SetRestAvailability();
+}
+
+void TPlanEngine::SetMaxMatchesPerDay(int value) {
+    FMaxMatchesPerDay = value;
+    SetRestAvailability();
+}
+
+void TPlanEngine::SetMaxMatchesPerEvent(int value) {
+    FMaxMatchesPerEvent = value;
+    SetRestAvailability();
+}
+
+void TPlanEngine::SetEventMaxMatchesPeriod(int value) {
+    FEventMaxMatchesPeriod = value;
+    SetRestAvailability();
+}
+
+void TPlanEngine::SetMaxSinglesPerDay(int value) {
+    FMaxSinglesPerDay = value;
+    SetRestAvailability();
+}
+
+void TPlanEngine::SetSinglesBeforeDoubles(bool value) {
+    FSinglesBeforeDoubles = value;
+    SetMatchAvailability();
+}
+
+TTournamentDay* TPlanEngine::TournamentDay() const {
+    if (Selection.Y < 0 || Selection.Y >= DayCount())
+        return nullptr;
+    return FTournament->TournamentDays()[Selection.Y];
+}
+
+TTournamentTime* TPlanEngine::TournamentTime() const {
+    TTournamentDay* day = TournamentDay();
+    if (!day || Selection.X < 0 || Selection.X >= day->TournamentTimes().Count())
+        return nullptr;
+    return day->TournamentTimes()[Selection.X];
+}
+
+TDateTime TPlanEngine::Day() const {
+    TTournamentDay* day = TournamentDay();
+    return day ? day->Date() : TDateTime();
+}
+
+TDateTime TPlanEngine::Time() const {
+    TTournamentTime* slot = TournamentTime();
+    return slot ? slot->Time() : TDateTime();
+}
+
+void TPlanEngine::SetDay(TDateTime value) {
+    for (int d = 0; d < DayCount(); ++d)
+        if (FTournament->TournamentDays()[d]->Date().DatePart() == value.DatePart()) {
+            Selection.Y = d;
+            return;
+        }
+}
+
+void TPlanEngine::SetTime(TDateTime value) {
+    TTournamentDay* day = TournamentDay();
+    if (!day)
+        return;
+    int x = 0;
+    for (TTournamentTime* slot : day->TournamentTimes()) {
+        if (TimeOfDayMs(slot->Time()) == TimeOfDayMs(value)) {
+            Selection.X = x;
+            return;
+        }
+        ++x;
+    }
+}
+
+TDateTime TPlanEngine::SelectedTime() const {
+    TTournamentDay* day = TournamentDay();
+    if (!day)
+        return TDateTime();
+    TTournamentTime* slot = TournamentTime();
+    return TDateTime(day->Date().DatePart() + (slot ? slot->Time().TimePart() : 0.0));
+}
+
+// --- The sets
+
+void TPlanEngine::UpdatePlanCourts(TLocation* location, TCourt* court, const TCourtList* courtList) {
+    FCourt = court;
+    FLocation = location;
+    FAllowedCourts.Clear();
+    if (courtList) {
+        FPlanCourts.Clear();
+        for (TCourt* c : *courtList)
+            FPlanCourts.Add(c);
+    } else {
+        SelectPlanCourts(FPlanCourts, FTournament, location, court);
+    }
+    // A list, a court or a location also restricts the courts the match may use.
+    if (courtList || court || location)
+        for (TCourt* c : FPlanCourts)
+            FAllowedCourts.Add(c);
+}
+
+void TPlanEngine::InitAvailability() {
+    if (!Ready())
+        return;
+    SetPlayerAvailability();
+    SetEventAvailability();
+    SetCourtAvailability();
+    SetMatchAvailability();
+    SetRestAvailability();
+}
+
+void TPlanEngine::SetPlayerAvailability() {
+    if (!Ready())
+        return;
+    ResizeSets();
+    for (auto& bits : PlayerAvailability)
+        ClearAvailabilityBits(bits);
+    if (FForcePlanning)
+        return;
+    TTournamentDays& days = FTournament->TournamentDays();
+    const TDateTime previousWeek = FTournament->Settings.PreviousWeekDate;
+    for (TPlayer* p : FPlayers) {
+        for (TAvailability* a : p->Availability()) {
+            a->SetConvertedBits(true);
+            if (TTournamentDay* day = days.ItemByDate(a->Date()))
+                MergeAvailabilityBits(PlayerAvailability[static_cast<std::size_t>(days.IndexOf(day))], a->ConvertedBits);
+        }
+        if (p->PlaysPreviousWeek() && !previousWeek.IsZero())
+            for (int d = 0; d < DayCount(); ++d)
+                if (days[d]->Date().DatePart() <= previousWeek.DatePart())
+                    FillAvailabilityBits(PlayerAvailability[static_cast<std::size_t>(d)]);
+    }
+}
+
+void TPlanEngine::SetEventAvailability() {
+    if (!Ready())
+        return;
+    ResizeSets();
+    for (auto& bits : EventAvailability)
+        ClearAvailabilityBits(bits);
+    TEvent* event = EventOf(FMatch);
+    if (!event || FForcePlanning)
+        return;
+    TTournamentDays& days = FTournament->TournamentDays();
+    for (TAvailability* a : event->Availability()) {
+        a->SetConvertedBits(false);
+        if (TTournamentDay* day = days.ItemByDate(a->Date()))
+            MergeAvailabilityBits(EventAvailability[static_cast<std::size_t>(days.IndexOf(day))], a->ConvertedBits);
+    }
+    for (int d = 0; d < DayCount(); ++d) {
+        const double date = days[d]->Date().DatePart();
+        if ((!event->StartDate.IsZero() && date < event->StartDate.DatePart()) ||
+            (!event->EndDate.IsZero() && date > event->EndDate.DatePart()))
+            FillAvailabilityBits(EventAvailability[static_cast<std::size_t>(d)]);
+    }
+}
+
+void TPlanEngine::SetCourtAvailability() {
+    if (!Ready())
+        return;
+    ResizeSets();
+    for (auto& bits : CourtAvailability)
+        ClearAvailabilityBits(bits);
+    // A pass keeps the courts' plan bits of its first count: they do not change while it runs.
+    if (!FCourtUsePass)
+        for (TCourt* c : FTournament->Courts())
+            c->SetConvertedBits();
+    if (FForcePlanning)
+        return;
+    if (FCourtUsePass)
+        FCourtUsePass->Calculate(FPlanCourts, FLocation);
+    else
+        FTournament->CalculateCourtAvailability(FPlanCourts, FLocation);
+    CountMatchesOfSameRound();
+    const bool unlimited = FTournament->Settings.CourtAvailability == 2;
+    const TMatchSlotIndex* index = FTournament->MatchSlotIndex();
+    const std::size_t allowed = static_cast<std::size_t>(FAllowedCourts.Count());
+    for (int d = 0; d < DayCount(); ++d) {
+        TTournamentDay* day = FTournament->TournamentDays()[d];
+        TAvailabilityBits& bits = CourtAvailability[static_cast<std::size_t>(d)];
+        for (int s = 0; s < SlotCount(d); ++s) {
+            TTournamentTime* slot = day->TournamentTimes()[s];
+            bool blocked = (!unlimited && slot->PlanCourtsFree() <= 0) ||
+                           (FMaxMatchesPerTimeSlot > 0 && slot->CourtsOfSameRound() >= FMaxMatchesPerTimeSlot);
+            // Every allowed court carries a match of the slot: only possible when the slot holds at
+            // least as many matches as there are allowed courts.
+            if (!blocked && allowed > 0 && index) {
+                const std::vector<TMatch*>* matches =
+                    index->Find(TDateTime(day->Date().DatePart() + slot->Time().TimePart()));
+                if (matches && matches->size() >= allowed) {
+                    blocked = true;
+                    for (TCourt* c : FAllowedCourts) {
+                        const bool carries = std::any_of(matches->begin(), matches->end(), [c](const TMatch* m) {
+                            return m->Court() == c && m->IsMatch();
+                        });
+                        if (!carries) {
+                            blocked = false;
+                            break;
+                        }
+                    }
+                }
+            }
+            if (blocked)
+                SetAvailabilityBit(bits, s);
+        }
+    }
+}
+
+void TPlanEngine::CountMatchesOfSameRound() {
+    // The counters only grow under a per-slot limit; without one nothing is counted.
+    if (!FTournament || !FMatch || FMaxMatchesPerTimeSlot <= 0)
+        return;
+    const TDraw* draw = FMatch->Draw();
+    for (TMatch* m : FTournament->Matches()) {
+        if (m->Winner() != 0 || m->PlayTime().IsZero() || !m->IsMatch())
+            continue;
+        const TDraw* other = m->Draw();
+        const bool sameGroup = FMaxMatchesPerTimeSlotType == 1
+                                   ? other == draw
+                                   : draw && other && other->Event() == draw->Event() && draw->IsSameStage(other);
+        if (!sameGroup || m->MatchDrawType() != FMatch->MatchDrawType() || m->RoundNr() != FMatch->RoundNr())
+            continue;
+        if (TTournamentTime* slot = FTournament->DateTimeToTournamentTime(m->PlayTime()))
+            slot->SetCourtsOfSameRound(slot->CourtsOfSameRound() + 1);
+    }
+}
+
+void TPlanEngine::SetMatchAvailability() {
+    if (!Ready())
+        return;
+    ResizeSets();
+    for (auto& bits : MatchAvailability)
+        ClearAvailabilityBits(bits);
+    for (auto& bits : SinglesDoublesAvailability)
+        ClearAvailabilityBits(bits);
+    std::fill(MatchUnknownTime.begin(), MatchUnknownTime.end(), 0);
+    if (!FMatch)
+        return;
+    const TDraw* draw = FMatch->Draw();
+    auto block = [this](TSlotPoint p) {
+        if (IsSet(p) && p.Y < DayCount() && p.X < MaxTimesPerDay)
+            SetAvailabilityBit(MatchAvailability[static_cast<std::size_t>(p.Y)], p.X);
+    };
+    if (draw && draw->IsRoundRobin()) {
+        TMatchList others;
+        FMatch->GetOtherRoundRobinMatches(others, false);
+        for (TMatch* m : others) {
+            if (m->Winner() != 0)
+                continue;
+            const TSlotPoint p = FTournament->DateTimeToXY(m->PlayTime());
+            if (p.Y < 0)
+                continue;
+            if (p.X >= 0)
+                block(p);
+            else
+                MatchUnknownTime[static_cast<std::size_t>(p.Y)] = 1;
+        }
+    } else {
+        block(MatchBeforeXY);
+        block(MatchAfterXY);
+    }
+    const TEvent* event = EventOf(FMatch);
+    const bool doubles = event && event->IsDoubles();
+    const bool singlesFirst = FSinglesBeforeDoubles && !FForcePlanning;
+    for (TPlayer* p : FPlayers)
+        for (TEntry* e : p->Entries()) {
+            e->GetScheduledMatches();
+            for (TMatch* m : e->ScheduledMatches()) {
+                const TDraw* other = m->Draw();
+                const bool sameEventAndStage =
+                    draw && other && other->Event() == draw->Event() && draw->IsSameStage(other);
+                if (sameEventAndStage && !FBeforeAfterMatches.Contains(m))
+                    continue;
+                const TSlotPoint at = FTournament->DateTimeToXY(m->PlayTime());
+                if (!IsSet(at))
+                    continue;
+                block(at);
+                if (!singlesFirst)
+                    continue;
+                const TEvent* otherEvent = EventOf(m);
+                const bool otherDoubles = otherEvent && otherEvent->IsDoubles();
+                TAvailabilityBits& bits = SinglesDoublesAvailability[static_cast<std::size_t>(at.Y)];
+                if (doubles && !otherDoubles)
+                    SetBitsFromTo(bits, 0, at.X);  // the doubles comes after the singles
+                else if (!doubles && otherDoubles)
+                    SetBitsFromTo(bits, at.X, SlotCount(at.Y) - 1);  // up to the last slot of that day
+            }
+        }
+}
+
+void TPlanEngine::SetRestAvailability() {
+    if (!Ready())
+        return;
+    ResizeSets();
+    for (auto& bits : RestAvailability)
+        ClearAvailabilityBits(bits);
+    PlanInfoList.Clear();
+    if (FForcePlanning)
+        return;
+    TTournamentDays& days = FTournament->TournamentDays();
+    const TEvent* event = EventOf(FMatch);
+    const bool doubles = event && event->IsDoubles();
+    for (int d = 0; d < DayCount(); ++d) {
+        TTournamentDay* day = days[d];
+        TAvailabilityBits& rest = RestAvailability[static_cast<std::size_t>(d)];
+        const int slotCount = SlotCount(d);
+        // Rest around the day's blocked slotCount and the matches before and after, never into another day.
+        if (FRestTime >= 1)
+            for (int j = 0; j < slotCount; ++j) {
+                const TDateTime at(day->Date().DatePart() + day->TournamentTimes()[j]->Time().TimePart());
+                if (!IsAvailabilityBitSet(MatchAvailability[static_cast<std::size_t>(d)], j) &&
+                    !SameMoment(at, FMatchBefore) && !SameMoment(at, FMatchAfter))
+                    continue;
+                const double tj = day->TournamentTimes()[j]->Time().TimePart();
+                for (int k = 0; k < slotCount; ++k) {
+                    const double tk = day->TournamentTimes()[k]->Time().TimePart();
+                    if (std::nearbyint(std::fabs(tk - tj) * 1440.0) < FRestTime)
+                        SetAvailabilityBit(rest, k);
+                }
+            }
+        // Daily limits of the players.
+        for (TPlayer* p : FPlayers) {
+            int total = 0, inEvent = 0, singles = 0;
+            bool eventFound = false;
+            for (TEntry* e : p->Entries()) {
+                const int n = e->MatchesOnDate(FMatch, day->Date());
+                total += n;
+                if (!eventFound && e->Event() == event) {
+                    inEvent = n;
+                    eventFound = true;
+                }
+                if (!doubles && !(e->Event() && e->Event()->IsDoubles()))
+                    singles += n;
+            }
+            const bool perDay = FMaxMatchesPerDay > 0 && total >= FMaxMatchesPerDay;
+            const bool perEvent = FMaxMatchesPerEvent > 0 && inEvent >= FMaxMatchesPerEvent;
+            const bool perSingles = FMaxSinglesPerDay > 0 && singles >= FMaxSinglesPerDay;
+            if (perDay || perEvent || perSingles)
+                FillAvailabilityBits(rest);
+            if (perDay)
+                PlanInfoList.AddPlanInfo(p, day->Date(), piMaxMatchesPerDay,
+                                         p->FormatName() + QStringLiteral(" plays maximum matches this day"));
+            if (perSingles)
+                PlanInfoList.AddPlanInfo(p, day->Date(), piMaxSinglesPerDay,
+                                         p->FormatName() + QStringLiteral(" plays maximum singles this day"));
+        }
+    }
+    ApplyPeriodLimit();
+}
+
+void TPlanEngine::ApplyPeriodLimit() {
+    const int windowDays = EventMaxMatchesPeriodDays(FEventMaxMatchesPeriod);
+    const int windowWeeks = EventMaxMatchesPeriodWeeks(FEventMaxMatchesPeriod);
+    TEvent* event = EventOf(FMatch);
+    if (FMaxMatchesPerEvent <= 0 || (windowDays == 0 && windowWeeks == 0) || !event)
+        return;
+    TTournamentDays& days = FTournament->TournamentDays();
+    const int n = DayCount();
+    TTournamentWeekList weeks;
+    std::vector<TTournamentWeek*> weekOfDay(static_cast<std::size_t>(n));
+    for (int d = 0; d < n; ++d)
+        weekOfDay[static_cast<std::size_t>(d)] = weeks.AddWeek(days[d]->Date());
+    auto dayIndexOf = [&](double date) {
+        for (int d = 0; d < n; ++d)
+            if (days[d]->Date().DatePart() == date)
+                return d;
+        return -1;
+    };
+    const QString text = QStringLiteral(" plays maximum %1 %2")
+                             .arg(event->FullName(), EventMaxMatchesPeriodName(FEventMaxMatchesPeriod).toLower());
+    for (TPlayer* p : FPlayers) {
+        std::vector<int> count(static_cast<std::size_t>(n), 0);
+        for (int w = 0; w < weeks.Count(); ++w)
+            weeks.Items(w)->FNumMatches = 0;
+        for (TEntry* e : p->Entries()) {
+            if (e->Event() != event)
+                continue;
+            for (int d = 0; d < n; ++d) {
+                count[static_cast<std::size_t>(d)] = e->MatchesOnDate(FMatch, days[d]->Date());
+                weekOfDay[static_cast<std::size_t>(d)]->FNumMatches += count[static_cast<std::size_t>(d)];
+            }
+        }
+        auto blockDay = [&](int d) {
+            FillAvailabilityBits(RestAvailability[static_cast<std::size_t>(d)]);
+            if (!PlanInfoList.FindPlanInfo(p, days[d]->Date(), piMaxMatchesPerEventPeriod))
+                PlanInfoList.AddPlanInfo(p, days[d]->Date(), piMaxMatchesPerEventPeriod, p->FormatName() + text);
+        };
+        if (windowDays > 0) {
+            for (int s = 0; s < n; ++s) {
+                std::vector<int> window;
+                int sum = 0;
+                for (int k = 0; k < windowDays; ++k) {
+                    const int d = dayIndexOf(days[s]->Date().DatePart() + k);
+                    if (d < 0)
+                        continue;
+                    window.push_back(d);
+                    sum += count[static_cast<std::size_t>(d)];
+                }
+                if (sum >= FMaxMatchesPerEvent)
+                    for (int d : window)
+                        blockDay(d);
+            }
+            continue;
+        }
+        for (int w = 0; w < weeks.Count(); ++w) {
+            std::vector<TTournamentWeek*> window;
+            int sum = 0;
+            for (int k = 0; k < windowWeeks; ++k)
+                if (TTournamentWeek* week = weeks.FindWeek(TDateTime(weeks.Items(w)->FDate.DatePart() + 7 * k))) {
+                    window.push_back(week);
+                    sum += week->FNumMatches;
+                }
+            if (sum < FMaxMatchesPerEvent)
+                continue;
+            for (TTournamentWeek* week : window)
+                for (int d = 0; d < n; ++d) {
+                    const double date = days[d]->Date().DatePart();
+                    if (date >= week->FDate.DatePart() && date <= week->FDate.DatePart() + 6)
+                        blockDay(d);
+                }
+        }
+    }
+}
+
+// --- Searching and judging
+
+bool TPlanEngine::SlotBlocked(int day, int slot) const {
+    const std::size_t d = static_cast<std::size_t>(day);
+    return IsAvailabilityBitSet(PlayerAvailability[d], slot) || IsAvailabilityBitSet(EventAvailability[d], slot) ||
+           IsAvailabilityBitSet(CourtAvailability[d], slot) || IsAvailabilityBitSet(MatchAvailability[d], slot) ||
+           IsAvailabilityBitSet(RestAvailability[d], slot) || IsAvailabilityBitSet(SinglesDoublesAvailability[d], slot);
+}
+
+bool TPlanEngine::GotoFirstAvailableTime() {
+    FInitPlanning = false;
+    InitAvailability();
+    if (!FTournament)
+        return false;
+    ResizeSets();
+    TTournamentDays& days = FTournament->TournamentDays();
+    const int n = DayCount();
+    const TDateTime now = FTournament->Now();
+    const double today = now.DatePart();
+    const long long nowMs = TimeOfDayMs(now);
+    // Once the tournament is over, past days and slotCount are no longer skipped.
+    const bool running = !(n > 0 && today > days[n - 1]->Date().DatePart());
+    for (int d = 0; d < n; ++d) {
+        TTournamentDay* day = days[d];
+        const double date = day->Date().DatePart();
+        if (running && date < today)
+            continue;
+        if (FForceTournamentDay && day != FForceTournamentDay)
+            continue;
+        for (int s = 0; s < SlotCount(d); ++s) {
+            const TSlotPoint at{s, d};
+            if (running && date == today && TimeOfDayMs(day->TournamentTimes()[s]->Time()) < nowMs)
+                continue;
+            if (IsSet(StartDateXY) && !After(at, StartDateXY))
+                continue;
+            if (IsSet(MatchBeforeXY) && !After(at, MatchBeforeXY))
+                continue;
+            if (IsSet(MatchNotBeforeXY) && After(MatchNotBeforeXY, at))
+                continue;
+            if (SlotBlocked(d, s))
+                continue;
+            Selection = at;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TPlanEngine::PlanningValid() {
+    if (!FTournament)
+        return true;
+    const int n = DayCount();
+    if (n == 0 || Selection.Y < 0 || Selection.Y >= n)
+        return false;
+    if (Selection.X < 0)
+        return true;  // a date without a time
+    if (Selection.X >= SlotCount(Selection.Y))
+        return false;
+    ResizeSets();
+    const TSlotPoint at = Selection;
+    if (!FForcePlanning) {
+        if (IsSet(StartDateXY) && !After(at, StartDateXY))
+            return false;
+        if (IsSet(EndDateXY) && !After(EndDateXY, at))
+            return false;
+    }
+    if (IsSet(MatchBeforeXY) && !After(at, MatchBeforeXY))
+        return false;
+    if (IsSet(MatchNotBeforeXY) && After(MatchNotBeforeXY, at))
+        return false;
+    if (FForceTournamentDay && FTournament->TournamentDays()[at.Y] != FForceTournamentDay)
+        return false;
+    if (IsSet(MatchAfterXY) && !After(MatchAfterXY, at))
+        return false;
+    return !SlotBlocked(at.Y, at.X);
+}
+
+void TPlanEngine::BackupPlanning() {
+    if (!FMatch)
+        return;
+    orgPlayTime = FMatch->PlayTime();
+    orgCourt = FMatch->Court();
+    orgLocation = FMatch->Location();
+    FMatch->SetPlayTime(TDateTime());
+    FMatch->SetCourt(nullptr);
+    FMatch->SetLocation(nullptr);
+}
+
+void TPlanEngine::RestorePlanning() {
+    if (!FMatch)
+        return;
+    FMatch->SetPlayTime(orgPlayTime);
+    FMatch->SetCourt(orgCourt);
+    FMatch->SetLocation(orgLocation);
+}
+
+}  // namespace orvane

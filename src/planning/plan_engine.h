@@ -1,0 +1,166 @@
+// TPlanEngine: where one match may be played. For the match it is given it builds, per tournament day,
+// six sets of slot bits (a set bit blocks the slot): the players' availability, the event's, the
+// courts, the players' other matches, rest and match limits, and singles before doubles. From them it
+// finds the first free slot in day and slot order, judges a chosen slot and records planning hints.
+// It never writes the model: its owners (the planning grid, the plan dialogs, the schedule makers) put
+// the found time on the match.
+//
+// Calling order of every owner: SetInitPlanning(true); SetTournament; SetMatch; location, court,
+// limits and options; SetInitPlanning(false); then GotoFirstAvailableTime (which computes every set),
+// or set Selection and ask PlanningValid; read SelectedTime or TournamentDay / TournamentTime.
+#pragma once
+
+#include "base/date_time.h"
+#include "model/core/tournament.h"
+#include "planning/plan_info.h"
+
+#include <vector>
+
+namespace orvane {
+
+class TCourtUsePass;
+
+class TPlanEngine {
+public:
+    TPlanEngine();
+    TPlanEngine(const TPlanEngine&) = delete;
+    TPlanEngine& operator=(const TPlanEngine&) = delete;
+
+    // --- Properties
+    TTournament* Tournament() const { return FTournament; }
+    // Stores the tournament, sizes every per-day set to its days and plans over all its courts.
+    void SetTournament(TTournament* value);
+    TMatch* Match() const { return FMatch; }
+    // Stores the match and gathers what surrounds it: the matches before and after it, the players who
+    // can still reach it, the draw's dates, location and court. The sets are not computed here.
+    void SetMatch(TMatch* value);
+    TLocation* Location() const { return FLocation; }
+    void SetLocation(TLocation* value) { FLocation = value; }
+    TCourt* Court() const { return FCourt; }
+    void SetCourt(TCourt* value) { FCourt = value; }
+    TTournamentDay* ForceTournamentDay() const { return FForceTournamentDay; }
+    void SetForceTournamentDay(TTournamentDay* value) { FForceTournamentDay = value; }
+    bool InitPlanning() const { return FInitPlanning; }
+    void SetInitPlanning(bool value) { FInitPlanning = value; }
+    int MaxMatchesPerTimeSlot() const { return FMaxMatchesPerTimeSlot; }
+    void SetMaxMatchesPerTimeSlot(int value) { FMaxMatchesPerTimeSlot = value; }
+    // 0: the same event and stage count as one round's group; 1: the same draw.
+    int MaxMatchesPerTimeSlotType() const { return FMaxMatchesPerTimeSlotType; }
+    void SetMaxMatchesPerTimeSlotType(int value) { FMaxMatchesPerTimeSlotType = value; }
+
+    TDateTime MatchCurrent() const { return FMatchCurrent; }
+    void SetMatchCurrent(TDateTime value);
+    TDateTime MatchBefore() const { return FMatchBefore; }
+    void SetMatchBefore(TDateTime value);
+    TDateTime MatchAfter() const { return FMatchAfter; }
+    void SetMatchAfter(TDateTime value);
+    TDateTime MatchNotBefore() const { return FMatchNotBefore; }
+    void SetMatchNotBefore(TDateTime value);
+    TDateTime StartDate() const { return FStartDate; }
+    void SetStartDate(TDateTime value);
+    TDateTime EndDate() const { return FEndDate; }
+    void SetEndDate(TDateTime value);
+
+    bool ForcePlanning() const { return FForcePlanning; }
+    void SetForcePlanning(bool value);
+    int RestTime() const { return FRestTime; }
+    void SetRestTime(int value);
+    int MaxMatchesPerDay() const { return FMaxMatchesPerDay; }
+    void SetMaxMatchesPerDay(int value);
+    int MaxMatchesPerEvent() const { return FMaxMatchesPerEvent; }
+    void SetMaxMatchesPerEvent(int value);
+    int EventMaxMatchesPeriod() const { return FEventMaxMatchesPeriod; }
+    void SetEventMaxMatchesPeriod(int value);
+    int MaxSinglesPerDay() const { return FMaxSinglesPerDay; }
+    void SetMaxSinglesPerDay(int value);
+    bool SinglesBeforeDoubles() const { return FSinglesBeforeDoubles; }
+    void SetSinglesBeforeDoubles(bool value);
+
+    // The selected day's date and slot's time; 0 when the selection lies outside the days or slots.
+    TDateTime Day() const;
+    // Selects the first day with the same calendar date; unchanged when none.
+    void SetDay(TDateTime value);
+    TDateTime Time() const;
+    // Selects the first slot of the selected day at that time of day; unchanged when none.
+    void SetTime(TDateTime value);
+    TTournamentDay* TournamentDay() const;
+    TTournamentTime* TournamentTime() const;
+    // The selected day's date plus, when a slot is selected, its time; 0 without a selected day.
+    TDateTime SelectedTime() const;
+
+    TPlayerList& Players() { return FPlayers; }
+    TCourtList& PlanCourts() { return FPlanCourts; }
+    TCourtList& AllowedCourts() { return FAllowedCourts; }
+    TMatchList& BeforeAfterMatches() { return FBeforeAfterMatches; }
+    TPlanInfoList PlanInfoList;
+
+    // A planning pass that keeps the court counters between engines: the engine then counts through
+    // it instead of recounting the whole tournament. Not owned; none by default.
+    void SetCourtUsePass(TCourtUsePass* pass) { FCourtUsePass = pass; }
+
+    // --- Positions on the grid of (slot, day); -1 when unset.
+    TSlotPoint StartDateXY, EndDateXY, MatchBeforeXY, MatchAfterXY, MatchCurrentXY, MatchNotBeforeXY;
+    TSlotPoint Selection;
+
+    // --- The six blocking sets, one bit set a tournament day each; set = the slot cannot be used.
+    std::vector<TAvailabilityBits> PlayerAvailability, EventAvailability, CourtAvailability,
+        MatchAvailability, RestAvailability, SinglesDoublesAvailability;
+    // A related round-robin match lies on that day at a time that is no slot.
+    std::vector<char> MatchUnknownTime;
+
+    // --- Methods
+    void InitAvailability();
+    void SetPlayerAvailability();
+    void SetEventAvailability();
+    void SetCourtAvailability();
+    void SetMatchAvailability();
+    void SetRestAvailability();
+    // The courts counted for capacity and the courts the match may use: the list when given, else
+    // the court, else the location's courts, else every court of the tournament (and no restriction).
+    void UpdatePlanCourts(TLocation* location, TCourt* court, const TCourtList* courtList);
+    void CountMatchesOfSameRound();
+    bool GotoFirstAvailableTime();
+    bool PlanningValid();
+    // Takes the match off its own play time, court and location, so that it does not block itself.
+    void BackupPlanning();
+    void RestorePlanning();
+
+private:
+    bool Ready() const { return FTournament && !FInitPlanning; }
+    int DayCount() const;
+    int SlotCount(int day) const;
+    // (slot, day) a lies after b: a later day, or the same day at a higher slot.
+    static bool After(TSlotPoint a, TSlotPoint b) { return a.Y > b.Y || (a.Y == b.Y && a.X > b.X); }
+    static bool IsSet(TSlotPoint p) { return p.X >= 0 && p.Y >= 0; }
+    bool SlotBlocked(int day, int slot) const;
+    void ResizeSets();
+    void ApplyPeriodLimit();
+
+    TDateTime orgPlayTime;
+    TCourt* orgCourt = nullptr;
+    TLocation* orgLocation = nullptr;
+    TPlayerList FPlayers;
+    TCourtList FPlanCourts, FAllowedCourts;
+    bool FInitPlanning = true;
+    TLocation* FLocation = nullptr;
+    TCourt* FCourt = nullptr;
+    TMatch* FMatch = nullptr;
+    TDateTime FMatchCurrent, FMatchAfter, FMatchBefore;
+    bool FForcePlanning = false;
+    TDateTime FEndDate, FStartDate;
+    bool FSinglesBeforeDoubles = false;
+    int FRestTime = 0;
+    TDateTime FMatchNotBefore;
+    int FMaxMatchesPerDay = 3;
+    int FMaxMatchesPerEvent = 0;
+    int FMaxSinglesPerDay = 0;
+    int FMaxMatchesPerTimeSlot = 0;
+    int FMaxMatchesPerTimeSlotType = 0;
+    TTournament* FTournament = nullptr;
+    int FEventMaxMatchesPeriod = 0;
+    TTournamentDay* FForceTournamentDay = nullptr;
+    TMatchList FBeforeAfterMatches;
+    TCourtUsePass* FCourtUsePass = nullptr;
+};
+
+}  // namespace orvane

@@ -1,0 +1,146 @@
+// A real tournament file for the page tests, written through the data module: "Summer Cup" on two
+// days at one location with three fields; "Boys U12" with a main and a qualifying stage and an
+// elimination draw of four teams (one semi-final played, one scheduled); "Girls U14" with two
+// entries and no draws; three teams without entries (one from an online entry, one with a memo);
+// two officials, one assigned to a match.
+#pragma once
+
+#include "database/data_module.h"
+#include "database/settings_store.h"
+#include "model/core/tournament.h"
+
+#include <QString>
+
+namespace orvane::test_support {
+
+struct TPagesFileFacts {
+    static constexpr int Teams = 9;
+    static constexpr int TeamsInDraw = 4;
+    static constexpr int OnlineEntrantId = 4711;
+};
+
+inline TDateTime PagesFixtureTime(int Day, int Hour) {
+    return TDateTime(TDateTime::FromDate(2026, 7, Day).Value + Hour / 24.0);
+}
+
+inline void WritePagesTournamentFile(const QString& FileName) {
+    Tdm::CreateFile(FileName);
+    TTournament t;
+    Tdm dm(t);
+    dm.Open(FileName);
+    dm.ConnectDB();
+    dm.ConnectTransactions();
+    dm.Settings().SetSettingString(QStringLiteral("tournament"), QStringLiteral("Summer Cup"));
+
+    for (int d : {4, 5}) {
+        TTournamentDay* day = t.TournamentDays().Add();
+        day->SetDate(TDateTime::FromDate(2026, 7, d));
+        day->Save();
+    }
+    TLocation* park = t.Locations().Add();
+    park->SetName(QStringLiteral("Sports Park"));
+    park->Save();
+    std::vector<TCourt*> courts;
+    for (const char* name : {"Field 1", "Field 2", "Field 3"}) {
+        TCourt* c = t.Courts().Add();
+        c->SetName(QString::fromLatin1(name));
+        c->SetLocation(park);
+        c->Save();
+        courts.push_back(c);
+    }
+    TCountry* country = t.Countries().Add();
+    country->SetName(QStringLiteral("Netherlands"));
+    country->SetCode(QStringLiteral("NED"));
+
+    const auto addTeam = [&t, country](const QString& Name) {
+        TPlayer* team = t.Teams().Add();
+        team->SetPlayerType(2);
+        team->SetName(Name);
+        team->SetCountry(country);
+        team->Contact = QStringLiteral("Coach of ") + Name;
+        team->Save();
+        return team;
+    };
+    const auto addEvent = [&t](const QString& Name) {
+        TEvent* event = t.Events().Add();
+        event->SetName(Name);
+        event->Save();
+        return event;
+    };
+    const auto enter = [&t](TPlayer* Team, TEvent* Event, TStage* Stage) {
+        TEntry* entry = t.Entries().Add();
+        entry->SetPlayer1(Team);
+        entry->SetEvent(Event);
+        entry->Save();
+        TStageEntry* se = t.StageEntries().Add();
+        se->SetEntry(entry);
+        se->SetStage(Stage);
+        se->Save();
+        return entry;
+    };
+
+    TEvent* boys = addEvent(QStringLiteral("Boys U12"));
+    TStage* main = boys->AddStageType(1);
+    main->Save();
+    TStage* qualifying = boys->AddStageType(2);
+    qualifying->Save();
+    TEvent* girls = addEvent(QStringLiteral("Girls U14"));
+    TStage* girlsMain = girls->AddStageType(1);
+    girlsMain->Save();
+
+    std::vector<TEntry*> boysEntries;
+    for (const char* name : {"Ajax Juniors", "Blue Lions", "Cobras", "Dynamo Kids"})
+        boysEntries.push_back(enter(addTeam(QString::fromLatin1(name)), boys, main));
+    enter(addTeam(QStringLiteral("Eagles")), boys, qualifying);
+    enter(addTeam(QStringLiteral("Falcons")), girls, girlsMain);
+    enter(addTeam(QStringLiteral("Gazelles")), girls, girlsMain);
+    TPlayer* online = addTeam(QStringLiteral("Hornets"));
+    online->EntryMethod = 1;
+    online->OnlineEntrantID = TPagesFileFacts::OnlineEntrantId;
+    online->Save();
+    TPlayer* memo = addTeam(QStringLiteral("Ibis & <Co>"));
+    memo->Memo = QStringLiteral("Arrives on Saturday.");
+    memo->Save();
+
+    TDraw* draw = t.Draws().Add();
+    draw->SetName(QStringLiteral("Main Draw"));
+    draw->SetEvent(boys);
+    draw->SetStage(main);
+    draw->SetDrawType(1);
+    draw->SetDrawSize(4);
+    draw->Save();
+    dm.CreateDraw(draw);
+    dm.LoadDraw(draw);
+    for (int i = 0; i < 4; ++i) {
+        TMatch* line = draw->MatchByPlanning(3001 + i);
+        line->SetEntry(boysEntries[static_cast<size_t>(i)]);
+        line->Save();
+    }
+    TMatch* semi1 = draw->MatchByPlanning(2001);
+    semi1->SetPlayTime(PagesFixtureTime(4, 10));
+    semi1->SetCourt(courts[0]);
+    semi1->SetScores(1, 1, 3);
+    semi1->SetScores(1, 2, 1);
+    semi1->SetWinner(1);
+    semi1->ProcessWinner();
+    semi1->Save();
+    TMatch* semi2 = draw->MatchByPlanning(2002);
+    semi2->SetPlayTime(PagesFixtureTime(4, 11));
+    semi2->SetCourt(courts[1]);
+    semi2->Save();
+
+    for (const char* name : {"Umpire", "Referee"}) {
+        TOfficial* o = t.Officials().Add();
+        o->SetName(QString::fromLatin1(name));
+        o->SetFirstName(QStringLiteral("Una"));
+        o->PhoneHome = QStringLiteral("0711-") + QString::fromLatin1(name);
+        o->Save();
+    }
+    TMatchOfficial* assignment = t.MatchOfficials().Add();
+    assignment->SetMatch(semi1);
+    assignment->SetOfficial(t.Officials().Items(0));
+    assignment->Save();
+    dm.Close();
+}
+
+}  // namespace orvane::test_support
