@@ -6,6 +6,7 @@
 #include "model/people/tournament_message.h"
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
+#include "controls/orvane_listview.h"
 #include "shell/action_table.h"
 #include "shell/configuration.h"
 #include "shell/main_window_rules.h"

@@ -136,7 +136,7 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     FTournament->SetMessageSink(&FDialogs);
     FTournament->FOnChangeSport = [this](TTournament*) { DoChangeSport(); };
     if (!Factory) {
-        FOwnFactory = std::make_unique<TProgramDialogs>(*FTournament, this);
+        FOwnFactory = std::make_unique<TProgramDialogs>(*FTournament, FDialogs, this);
         Factory = FOwnFactory.get();
     }
     FFactory = Factory;
