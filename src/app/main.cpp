@@ -1,6 +1,7 @@
 // The program: one copy per user, the splash while the main window is built, then the main window.
 #include "app/dialogs/user_dialogs.h"
 #include "app/main/main_window.h"
+#include "app/dialogs/system_info_dialog.h"
 #include "app/main/single_copy.h"
 #include "app/main/splash_window.h"
 #include "platform/secret_store.h"
@@ -28,6 +29,14 @@ int main(int argc, char** argv) {
     TWidgetUserDialogs dialogs;
     if (!AcquireSingleCopy(guard, dialogs))
         return 0;
+
+    // The requirements check shows itself only when something the program needs is missing; the
+    // program then starts as usual.
+    {
+        TFormSystemInfo check;
+        if (!check.AnalyzeSystem())
+            check.exec();
+    }
 
     QElapsedTimer shown;
     shown.start();

@@ -307,4 +307,6 @@ void GZipStream(TStream& Source, TStream& Dest, const QString& FileName, TDateTi
 
 void GZipStreamSimple(TStream& Source, TStream& Dest) { GZipStream(Source, Dest, QString(), TDateTime(), QString()); }
 
+QString ZlibLibraryVersion() { return QString::fromLatin1(zlibVersion()); }
+
 }  // namespace orvane

@@ -31,4 +31,7 @@ void GZipStreamSimple(TStream& Source, TStream& Dest);
 // zlib's text; other results pass through.
 int ZCheck(int Result);
 
+// The version of the zlib library the program runs with ("1.2.13").
+QString ZlibLibraryVersion();
+
 }  // namespace orvane

@@ -6,6 +6,8 @@
 
 namespace orvane {
 
+QString SqliteLibraryVersion() { return QString::fromLatin1(sqlite3_libversion()); }
+
 namespace {
 
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc) {

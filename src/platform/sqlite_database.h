@@ -15,6 +15,9 @@ struct sqlite3_stmt;
 
 namespace orvane {
 
+// The version of the SQLite library the program runs with ("3.40.1").
+QString SqliteLibraryVersion();
+
 class ESqliteError : public std::runtime_error {
 public:
     ESqliteError(const std::string& message, int code) : std::runtime_error(message), FCode(code) {}

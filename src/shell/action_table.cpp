@@ -153,7 +153,8 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("FileOpenLast2"),  QStringLiteral("FileOpenLast3"),  QStringLiteral("FileClose"),
         QStringLiteral("FileExit1"),      QStringLiteral("ExtraOptions"),   QStringLiteral("HelpContents"),
         QStringLiteral("HelpAbout"),      QStringLiteral("HelpSelectSport"), QStringLiteral("MatchFind"),
-        QStringLiteral("HelpAutoUpdate"),
+        QStringLiteral("HelpAutoUpdate"), QStringLiteral("FileBackup"), QStringLiteral("FileRestore"),
+        QStringLiteral("FileSaveAs"), QStringLiteral("HelpSystemInfo"),
         // The reports laid out so far ("Matches Per Event..." and "Match Cards Per Draw..." are
         // connected too, but their actions stay hidden).
         QStringLiteral("ReportMatchesPerDay"), QStringLiteral("ReportMatchCards"),
@@ -161,7 +162,8 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("ReportFinalPositions"), QStringLiteral("ReportDrawList"), QStringLiteral("ReportOfficials"),
         QStringLiteral("ReportPayments"), QStringLiteral("ReportFirstMatch"), QStringLiteral("ReportMatchNotes"),
         QStringLiteral("ReportOverview"), QStringLiteral("ReportDrawStandings"),
-        QStringLiteral("ReportTeamMatches"),
+        QStringLiteral("ReportTeamMatches"), QStringLiteral("ReportTeams"), QStringLiteral("ReportPlayers"),
+        QStringLiteral("ReportRoundRobinOverview"),
         // The Team, Player, Official and entry commands; those that open a dialog stay disabled
         // until their dialog exists.
         QStringLiteral("TeamAdd"), QStringLiteral("TeamDelete"), QStringLiteral("TeamProperties"),
@@ -178,7 +180,8 @@ bool ActionHasCommand(const QString& Name) {
 
 bool ActionNeedsFileService(const QString& Name) {
     return Name == QLatin1String("FileNew") || Name == QLatin1String("FileOpen") || Name.startsWith(QLatin1String("FileOpenLast")) ||
-           Name == QLatin1String("FileClose");
+           Name == QLatin1String("FileClose") || Name == QLatin1String("FileBackup") ||
+           Name == QLatin1String("FileRestore") || Name == QLatin1String("FileSaveAs");
 }
 
 bool ActionEnabled(const TActionInfo& Action, const TActionState& State) {

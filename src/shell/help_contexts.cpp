@@ -5,8 +5,8 @@
 namespace orvane {
 
 const std::vector<int>& HelpContexts() {
-    // Contents, the main window's pages and the Options tabs.
-    static const std::vector<int> contexts = {1, 1000, 3000, 4000, 5000, 8000, 9000, 13100, 13400};
+    // Contents, the main window's pages, the File menu's wizards and the Options tabs.
+    static const std::vector<int> contexts = {1, 1000, 3000, 4000, 5000, 8000, 9000, 10200, 10300, 11015, 13100, 13400};
     return contexts;
 }
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/options_dialog.h"
+#include "app/dialogs/system_info_dialog.h"
 #include "app/main/single_copy.h"
 #include "shell/single_instance.h"
 #include "app_fakes.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTreeWidget>
 #include <QMessageBox>
 #include <QTimer>
 #include <QLineEdit>
@@ -193,6 +195,34 @@ TEST(SingleCopy, ASecondCopyIsToldInABoxWithTheProgramsName) {
     EXPECT_FALSE(AcquireSingleCopy(second, dialogs));
     EXPECT_EQ(title, QStringLiteral("Marlenvik"));
     EXPECT_EQ(text, QStringLiteral("This application is already active."));
+}
+
+// The tree of the requirements check: a failing item is marked and opened, the others closed.
+TEST(SystemInfo, TheTreeMarksAndOpensTheFailingItems) {
+    TFormSystemInfo info;
+    const TSystemFacts facts{QStringLiteral("Debian GNU/Linux 12"), 24, QStringLiteral("6.4.2"), QStringLiteral("3.40.1"),
+                             QStringLiteral("1.2.13"), QStringLiteral("7.88.1"), QString()};
+    EXPECT_FALSE(info.AnalyzeSystem(facts));
+    EXPECT_EQ(info.windowTitle(), QStringLiteral("System Info"));
+    QStringList open, marked;
+    for (int i = 0; i < info.tvInfo->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = info.tvInfo->topLevelItem(i);
+        EXPECT_TRUE(item->font(0).bold());
+        EXPECT_FALSE(item->icon(0).isNull());
+        if (item->isExpanded())
+            open << item->text(0);
+        if (!item->data(0, Qt::UserRole).toBool())
+            marked << item->text(0);
+    }
+    EXPECT_EQ(open, QStringList({QStringLiteral("libcurl")}));
+    EXPECT_EQ(marked, open);
+    info.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(info.grab().save(folder + QStringLiteral("system-info.png")));
+    // This computer: the facts the program gathers pass.
+    EXPECT_TRUE(info.AnalyzeSystem());
 }
 
 TEST(AboutBox, CaptionPictureAndVersionLine) {

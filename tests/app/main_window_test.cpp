@@ -10,6 +10,7 @@
 #include "shell/configuration.h"
 #include "shell/main_window_rules.h"
 #include "app/dialogs/options_dialog.h"
+#include "app/dialogs/system_info_dialog.h"
 #include "model/reference/date_display.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTreeWidget>
 
 using namespace orvane;
 using test_support::TFakeFileService;
@@ -627,6 +629,19 @@ TEST_F(MainWindow, F1ShowsTheHelpOfThePageAndTheControlWithTheFocus) {
     HTMLHelp().Shutdown();
 }
 
+TEST_F(MainWindow, HelpSystemInfoShowsTheRequirementsCheck) {
+    ASSERT_TRUE(Window->Action(QStringLiteral("HelpSystemInfo"))->isEnabled());
+    int items = 0;
+    QTimer::singleShot(0, [&items] {
+        if (auto* info = qobject_cast<TFormSystemInfo*>(QApplication::activeModalWidget())) {
+            items = info->tvInfo->topLevelItemCount();
+            info->accept();
+        }
+    });
+    Trigger("HelpSystemInfo");
+    EXPECT_EQ(items, 6);
+}
+
 TEST_F(MainWindow, HelpContentsShowsTheContentsPage) {
     Trigger("HelpContents");
     EXPECT_EQ(HTMLHelp().LastContext(), 1);
@@ -670,7 +685,9 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
                     {"ReportDrawList", "TQROrvanePreview"},         {"ReportMatchesPerDay", "TfrmSelectMatches"},
                     {"ReportCourtSchedule", "TfrmCourtSchedule"},   {"ReportEntries", "TfrmPrintEntries"},
                     {"ReportFinalPositions", "TfrmPrintFinalPositions"}, {"ReportDrawRoster", "TfrmPrintRoster"},
-                    {"ReportMatchCards", "TfrmSelectMatches"},     {"ReportTeamMatches", "TfrmPlayerMatchesAll"}};
+                    {"ReportMatchCards", "TfrmSelectMatches"},     {"ReportTeamMatches", "TfrmPlayerMatchesAll"},
+                    {"ReportTeams", "TfrmSelectTeams"},            {"ReportPlayers", "TfrmSelectPlayers"},
+                    {"ReportRoundRobinOverview", "TfrmSelectDraw"}};
     // Without round-robin draws "Draw Standings" shows nothing.
     bool opened = false;
     QTimer::singleShot(0, [&] { opened = QApplication::activeModalWidget() != nullptr; });
@@ -704,6 +721,81 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
             EXPECT_GE(pages, 1) << c.Action;
         }
     }
+}
+
+}  // namespace
+}  // namespace orvane
+
+#include "editors/ui/select_people_dialog.h"
+#include "reports/ui/print_people_dialog.h"
+
+#include <QPushButton>
+
+namespace orvane {
+namespace {
+
+// Runs Step on each modal window that comes up, until Step returns false or nothing comes up.
+void OnModals(const std::function<bool(QWidget*)>& Step) {
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, Step] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal->property("bkwSeen").toBool()) {
+            if (++*tries > 300) {
+                poll->stop();
+                poll->deleteLater();
+            }
+            return;
+        }
+        modal->setProperty("bkwSeen", true);
+        *tries = 0;
+        if (!Step(modal)) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
+}
+
+TEST_F(MainWindow, TeamsReportPrintsTheTeamsChosenInTheSelectionDialog) {
+    Dialogs.ChosenFile = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup"));
+    Trigger("FileOpen");
+    TTournament& t = Window->Tournament();
+    ASSERT_TRUE(t.Active());
+    for (const char* name : {"Adams", "Baker", "Clark"}) {
+        TPlayer* p = t.Teams().Add();
+        p->SetPlayerType(2);
+        p->SetName(QString::fromLatin1(name));
+    }
+    QStringList seen;
+    int printed = -1;
+    OnModals([&](QWidget* modal) {
+        seen << modal->objectName();
+        if (auto* select = dynamic_cast<TfrmSelectTeams*>(modal)) {
+            select->lvTeams->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            select->lvTeams->topLevelItem(2)->setCheckState(0, Qt::Checked);
+            select->btnOK->click();
+            return true;
+        }
+        if (auto* print = dynamic_cast<reports::TfrmPrintPeople*>(modal))
+            printed = print->PlayerList.Count();
+        modal->close();
+        return false;
+    });
+    Trigger("ReportTeams");
+    EXPECT_EQ(seen, QStringList({QStringLiteral("TfrmSelectTeams"), QStringLiteral("TfrmPrintTeams")}));
+    EXPECT_EQ(printed, 2);
+
+    // Cancelled, the selection shows nothing more.
+    seen.clear();
+    OnModals([&](QWidget* modal) {
+        seen << modal->objectName();
+        modal->close();
+        return false;
+    });
+    Trigger("ReportPlayers");
+    QApplication::processEvents();
+    EXPECT_EQ(seen, QStringList({QStringLiteral("TfrmSelectPlayers")}));
 }
 
 }  // namespace

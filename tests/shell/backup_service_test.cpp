@@ -39,6 +39,13 @@ protected:
             settings.SetSettingString(QString::fromLatin1(name), QStringLiteral("old-") + QString::fromLatin1(name));
     }
     QString File(const QString& Name) const { return Dir.filePath(Name); }
+    // Writes the bytes as the whole file; the file's name back.
+    QString Write(const QString& Name, const QByteArray& Bytes) const {
+        QFile f(File(Name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bytes);
+        return f.fileName();
+    }
     static QByteArray Bytes(const QString& FileName) {
         QFile f(FileName);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -142,11 +149,7 @@ TEST_F(BackupService, AnArchiveWithoutExactlyOneMemberIsNoTournamentBackup) {
     EXPECT_THROW(RestoreBackup(two, File(QStringLiteral("x.bkw"))), EBackupError);
     EXPECT_FALSE(QFile::exists(File(QStringLiteral("x.bkw"))));
     // A file that is no archive at all fails the test.
-    QFile text(File(QStringLiteral("notes.BKWBackup")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("not an archive");
-    text.close();
-    EXPECT_FALSE(TestBackup(text.fileName()));
+    EXPECT_FALSE(TestBackup(Write(QStringLiteral("notes.BKWBackup"), "not an archive")));
 }
 
 // A member's stored name never leads out of the chosen folder: only its bare name is used.
@@ -167,11 +170,7 @@ TEST_F(BackupService, AMemberNameWithFoldersRestoresUnderItsBareNameOnly) {
 }
 
 TEST_F(BackupService, ARestoreOfSomethingElseLeavesTheTargetAsItWas) {
-    const QString target = File(QStringLiteral("target.bkw"));
-    QFile existing(target);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("keep me");
-    existing.close();
+    const QString target = Write(QStringLiteral("target.bkw"), "keep me");
     // One member that is no tournament file.
     const QString name = File(QStringLiteral("text.BKWBackup"));
     {
@@ -243,16 +242,9 @@ TEST_F(BackupService, SaveAsWithoutAShiftChangesOnlyTheSettings) {
 }
 
 TEST_F(BackupService, ASaveAsThatFailsLeavesAnExistingTargetAsItWas) {
-    const QString target = File(QStringLiteral("target.bkw"));
-    QFile existing(target);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("keep me");
-    existing.close();
-    QFile foreign(File(QStringLiteral("foreign.bkw")));
-    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
-    foreign.write("not a tournament");
-    foreign.close();
-    EXPECT_THROW(SaveAsNewTournament(foreign.fileName(), target, QStringLiteral("1"), 0), EBackupError);
+    const QString target = Write(QStringLiteral("target.bkw"), "keep me");
+    const QString foreign = Write(QStringLiteral("foreign.bkw"), "not a tournament");
+    EXPECT_THROW(SaveAsNewTournament(foreign, target, QStringLiteral("1"), 0), EBackupError);
     EXPECT_EQ(Bytes(target), QByteArray("keep me"));
     EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.bkw"), QStringLiteral("foreign.bkw"),
                                           QStringLiteral("target.bkw")}));

@@ -1,5 +1,6 @@
 #include "app/main/main_window.h"
 
+#include "app/controls/busy_cursor.h"
 #include "app/controls/combo_box_objects.h"
 #include "app/controls/icon_registry.h"
 #include "app/controls/image_list_picture.h"
@@ -7,8 +8,10 @@
 #include "app/controls/orvane_combo_box.h"
 #include "app/controls/orvane_listview.h"
 #include "app/dialogs/about_dialog.h"
+#include "app/dialogs/file_wizards.h"
 #include "app/dialogs/options_dialog.h"
 #include "app/dialogs/sport_choice_dialog.h"
+#include "app/dialogs/system_info_dialog.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
 #include "app/main/dialog_factory.h"
@@ -34,6 +37,7 @@
 #include "archive/ui/progress_window.h"
 #include "model/core/tournament.h"
 #include "model/people/tournament_message.h"
+#include "model/venues/tournament_day.h"
 #include "model/reference/date_display.h"
 #include "model/sport/organization_profile.h"
 #include "model/sport/sport_setup.h"
@@ -77,15 +81,6 @@ namespace orvane {
 namespace {
 
 const QString kTournamentFilter = QStringLiteral("Tournaments (*.bkw)|*.bkw");
-
-// The hourglass for long work, restored however the work ends.
-class TBusyCursor {
-public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 // The progress window of a file's load, told each step's progress by the file service and closed
 // however the load ends.
@@ -355,13 +350,21 @@ void TfrmMain::ConnectCommands() {
     on("FileOpenLast2", [this] { FileOpenLastExecute(2); });
     on("FileOpenLast3", [this] { FileOpenLastExecute(3); });
     on("FileClose", [this] { FileCloseExecute(); });
+    on("FileBackup", [this] { FileBackupExecute(); });
+    on("FileRestore", [this] { FileRestoreExecute(); });
+    on("FileSaveAs", [this] { FileSaveAsExecute(); });
     on("FileExit1", [this] { close(); });
     on("ExtraOptions", [this] { ShowOptions(); });
     on("HelpContents", [] { HTMLHelp().ShowContext(kHelpContentsContext); });
     on("HelpAbout", [this] { ShowAbout(); });
+    on("HelpSystemInfo", [this] {
+        TFormSystemInfo info(this);
+        info.AnalyzeSystem();
+        info.exec();
+    });
     on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
-    ConnectReportCommands(this, *FTournament, FService, [this](const QString& Name) { return FActions.value(Name); });
+    ConnectReportCommands(this, *FTournament, FService, FConfig, [this](const QString& Name) { return FActions.value(Name); });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
         FMatches->SetSearchBarShown(Checked);
         if (FConfig.ShowMatchSearch == Checked)
@@ -1041,6 +1044,36 @@ void TfrmMain::UpdateRecentFileActions() {
         action->setStatusTip(file);
         action->setToolTip(file);
     }
+}
+
+void TfrmMain::FileBackupExecute() {
+    if (!FService)
+        return;
+    TfrmBackupWizard wizard(FConfig, FDialogs, TournamentName(), FService->OpenFileName(), this);
+    wizard.exec();
+    if (!FTournament->Active() && !FConfig.TournamentFileNames[0].isEmpty())
+        OpenFile(FConfig.TournamentFileNames[0]);
+}
+
+void TfrmMain::FileRestoreExecute() {
+    TfrmRestoreWizard wizard(FConfig, FDialogs, {[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
+                             this);
+    wizard.exec();
+}
+
+void TfrmMain::FileSaveAsExecute() {
+    if (!FService || !FDialogs.ConfirmOkCancel(QString::fromLatin1(kSaveAsQuestion)))
+        return;
+    QDate firstDay;
+    for (const TTournamentDay* day : FTournament->TournamentDays()) {
+        const QDate date = day->Date().ToQDate();
+        if (date.isValid() && (!firstDay.isValid() || date < firstDay))
+            firstDay = date;
+    }
+    TfrmTournamentSaveAs wizard(FConfig, FDialogs,
+                                {[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
+                                FService->OpenFileName(), firstDay, this);
+    wizard.exec();
 }
 
 // --- The window

@@ -95,6 +95,10 @@ public:
     void FileOpenExecute();
     void FileOpenLastExecute(int Number);  // 1 to 3
     void FileCloseExecute() { CloseTournament(); }
+    // The backup, restore and save-as wizards.
+    void FileBackupExecute();
+    void FileRestoreExecute();
+    void FileSaveAsExecute();
     QString TournamentName() const;
 
     QAction* Action(const QString& Name) const { return FActions.value(Name); }

@@ -2,13 +2,16 @@
 
 #include "database/data_module.h"
 #include "database/settings_store.h"
+#include "editors/ui/select_people_dialog.h"
 #include "model/core/tournament.h"
 #include "reports/list_reports.h"
 #include "reports/ui/court_schedule_dialog.h"
 #include "reports/ui/list_report_dialogs.h"
 #include "reports/ui/match_card_dialogs.h"
+#include "reports/ui/print_people_dialog.h"
 #include "reports/ui/report_preview.h"
 #include "reports/ui/select_matches_dialog.h"
+#include "shell/configuration.h"
 #include "shell/tournament_file_store.h"
 
 #include <QAction>
@@ -66,9 +69,44 @@ template <class Build> void ShowBuilt(QWidget* window, Build build) {
     PreviewReportModal(doc, window);
 }
 
+// "Teams" and "Players...": the selection dialog first, then the print dialog with a copy of the
+// selected list. The team dialog keeps its field choice in the configuration.
+void PrintPeople(QWidget* window, TTournament& t, TConfiguration& config, bool teams) {
+    std::unique_ptr<TfrmSelectTeams> select(teams ? new TfrmSelectTeams(t, window) : new TfrmSelectPlayers(t, window));
+    select->setObjectName(teams ? QStringLiteral("TfrmSelectTeams") : QStringLiteral("TfrmSelectPlayers"));
+    if (select->exec() != QDialog::Accepted)
+        return;
+    TfrmPrintPeople print(t, teams, window);
+    print.setObjectName(teams ? QStringLiteral("TfrmPrintTeams") : QStringLiteral("TfrmPrintPlayers"));
+    for (TPlayer* p : select->PlayerList)
+        print.PlayerList.Add(p);
+    select.reset();
+    if (teams) {
+        print.FLoadFields = [&config] { return config.TeamFields; };
+        print.FStoreFields = [&config](const QString& fields) {
+            config.TeamFields = fields;
+            config.Save();
+        };
+    }
+    print.LoadFields();
+    print.exec();
+}
+
+// "Round Robin Overview": the round robins to show, several at a time; nothing without a choice.
+void RoundRobinOverview(QWidget* window, TTournament& t) {
+    TfrmSelectDraw select(t, window);
+    select.setObjectName(QStringLiteral("TfrmSelectDraw"));
+    select.MultiSelect = true;
+    select.RoundRobinOnly = true;
+    if (select.exec() != QDialog::Accepted || select.DrawList.empty())
+        return;
+    const std::vector<TDraw*> draws = select.DrawList;
+    ShowBuilt(window, [&] { return RoundRobinOverviewReport(t, draws); });
+}
+
 }  // namespace
 
-void ConnectReportCommands(QWidget* window, TTournament& t, TTournamentFileService* service,
+void ConnectReportCommands(QWidget* window, TTournament& t, TTournamentFileService* service, TConfiguration& config,
                            const std::function<QAction*(const QString&)>& action) {
     const auto on = [&](const char* name, std::function<void()> handler) {
         if (QAction* a = action(QString::fromLatin1(name)))
@@ -119,6 +157,9 @@ void ConnectReportCommands(QWidget* window, TTournament& t, TTournamentFileServi
         if (!draws.IsEmpty())
             ShowBuilt(window, [&] { return DrawStandingsReport(t, draws); });
     });
+    on("ReportTeams", [window, &t, &config] { PrintPeople(window, t, config, true); });
+    on("ReportPlayers", [window, &t, &config] { PrintPeople(window, t, config, false); });
+    on("ReportRoundRobinOverview", [window, &t] { RoundRobinOverview(window, t); });
     on("ReportOverview", [window, &t] { ShowBuilt(window, [&t] { return OverviewReport(t); }); });
 }
 

@@ -13,10 +13,12 @@ class QWidget;
 namespace orvane {
 
 class TTournament;
+class TConfiguration;
 class TTournamentFileService;
 
 // Connects the report actions that have their report (the names in ActionHasCommand).
 void ConnectReportCommands(QWidget* window, TTournament& tournament, TTournamentFileService* service,
+                           TConfiguration& config,
                            const std::function<QAction*(const QString&)>& action);
 
 }  // namespace orvane

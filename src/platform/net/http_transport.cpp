@@ -142,4 +142,15 @@ TWebTransportResult TCurlWebServiceTransport::Post(const TWebServiceEndpoint& en
     return ok;
 }
 
+TCurlLibraryInfo CurlLibraryInfo() {
+    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    TCurlLibraryInfo result;
+    if (!info)
+        return result;
+    result.Version = QString::fromLatin1(info->version);
+    if ((info->features & CURL_VERSION_SSL) && info->ssl_version)
+        result.Tls = QString::fromLatin1(info->ssl_version);
+    return result;
+}
+
 }  // namespace orvane

@@ -6,6 +6,13 @@
 
 namespace orvane {
 
+// The libcurl the program runs with: its version and the TLS library it uses (empty without TLS).
+struct TCurlLibraryInfo {
+    QString Version;
+    QString Tls;
+};
+TCurlLibraryInfo CurlLibraryInfo();
+
 class TCurlWebServiceTransport : public TWebServiceTransport {
 public:
     // A file of trusted certificates in place of the system's (for a service with its own

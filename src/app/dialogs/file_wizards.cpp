@@ -1,0 +1,366 @@
+#include "app/dialogs/file_wizards.h"
+
+#include "app/controls/busy_cursor.h"
+#include "app/dialogs/user_dialogs.h"
+#include "app/help/html_help.h"
+#include "archive/system_files.h"
+#include "archive/ui/system_bitmap.h"
+#include "shell/backup_service.h"
+#include "shell/configuration.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace orvane {
+
+const char* const kSaveAsQuestion =
+    "You will now save this tournament into a new file, with a new unique code.\r\rPlease note when you publish, "
+    "it will come up as a new tournament separate from this existing tournament.";
+const char* const kCannotOverwriteMessage = "You cannot overwrite this file.";
+
+namespace {
+
+const QString kBackupFilter = QStringLiteral("Tournament Backup (*.bkwbackup)|*.bkwbackup");
+const QString kRestoreTargetFilter = QStringLiteral("Tournaments (*.bkw)|*.bkw");
+
+// The frame the three wizards share: the modern style with its white header, the picture of the
+// system archive, and the Help button showing the wizard's help context.
+void SetUpWizard(QWizard& Wizard, const QString& Caption, const QString& Picture, int HelpContext) {
+    Wizard.setWindowTitle(Caption);
+    Wizard.setWizardStyle(QWizard::ModernStyle);
+    Wizard.setOptions(QWizard::HaveHelpButton | QWizard::NoBackButtonOnLastPage | QWizard::NoCancelButtonOnLastPage);
+    QImage image;
+    try {
+        LoadSystemBitmap(image, Picture);
+    } catch (const std::exception&) {
+        image = QImage();
+    }
+    if (!image.isNull())
+        Wizard.setPixmap(QWizard::LogoPixmap, QPixmap::fromImage(image.scaledToHeight(48, Qt::SmoothTransformation)));
+    THTMLHelp::SetHelpContext(&Wizard, HelpContext);
+    THTMLHelp::InstallF1(&Wizard);
+    QObject::connect(&Wizard, &QWizard::helpRequested, &Wizard, [HelpContext] { HTMLHelp().ShowContext(HelpContext); });
+    Wizard.resize(560, 380);
+}
+
+// A read-only edit with its "Browse" button on one row.
+QHBoxLayout* BrowseRow(QLineEdit*& Edit, QPushButton*& Button) {
+    auto* row = new QHBoxLayout;
+    Edit = new QLineEdit;
+    Edit->setReadOnly(true);
+    Button = new QPushButton(QStringLiteral("Browse..."));
+    row->addWidget(Edit, 1);
+    row->addWidget(Button);
+    return row;
+}
+
+QLabel* WaitLabel(const QString& Text) {
+    auto* label = new QLabel(Text);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+// --- The page
+
+TWizardPage::TWizardPage(const QString& Title, const QString& SubTitle) {
+    setTitle(Title);
+    setSubTitle(SubTitle);
+}
+
+void TWizardPage::SetComplete(bool Complete) {
+    if (FComplete == Complete)
+        return;
+    FComplete = Complete;
+    emit completeChanged();
+}
+
+void TWizardPage::initializePage() {
+    if (OnEnter)
+        OnEnter();
+}
+
+bool TWizardPage::validatePage() { return !OnLeave || OnLeave(); }
+
+// --- Backup
+
+TfrmBackupWizard::TfrmBackupWizard(TConfiguration& Config, TUserDialogs& Dialogs, const QString& TournamentName,
+                                   const QString& TournamentFile, QWidget* Parent)
+    : QWizard(Parent), FConfig(Config), FDialogs(Dialogs), FTournamentFile(TournamentFile) {
+    SetUpWizard(*this, QStringLiteral("Backup Wizard"), QStringLiteral("wizard\\backupwizard.bmp"), 10200);
+
+    auto* file = new TWizardPage(QStringLiteral("File"), QStringLiteral("Select the filename for the backup"));
+    file->setButtonText(QWizard::NextButton, QStringLiteral("Finish"));
+    auto* form = new QFormLayout(file);
+    edTournament = new QLineEdit(TournamentName);
+    edTournament->setReadOnly(true);
+    edFileName = new QLineEdit(TournamentFile);
+    edFileName->setReadOnly(true);
+    form->addRow(QStringLiteral("Tournament:"), edTournament);
+    form->addRow(QStringLiteral("Tournament file:"), edFileName);
+    form->addRow(QStringLiteral("Backup file:"), BrowseRow(edBackup, btnBrowse));
+    edBackup->setText(ProposedBackupFileName(FConfig.BackupFolder(), TournamentName, QDateTime::currentDateTime()));
+    connect(btnBrowse, &QPushButton::clicked, this, [this] {
+        const QString chosen = FDialogs.ChooseSaveFile(FConfig.BackupFolder(), kBackupFilter, QStringLiteral("BKWBackup"));
+        if (!chosen.isEmpty())
+            edBackup->setText(chosen);
+    });
+    file->OnLeave = [this] { return Finish(); };
+    setPage(PageFile, file);
+
+    auto* wait = new TWizardPage(QStringLiteral("Wait"), QStringLiteral("Please hold on while your backup is created"));
+    (new QVBoxLayout(wait))->addWidget(WaitLabel(QStringLiteral("Creating the backup...")));
+    wait->OnEnter = [this, wait] {
+        wait->SetComplete(false);
+        button(QWizard::BackButton)->setEnabled(false);
+        QTimer::singleShot(0, this, [this] { MakeTheBackup(); });
+    };
+    setPage(PageWait, wait);
+
+    auto* result = new TWizardPage(QString(), QString());
+    auto* resultLayout = new QVBoxLayout(result);
+    lblResult = new QLabel;
+    QFont big = lblResult->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    lblResult->setFont(big);
+    lblClose = new QLabel(QStringLiteral("Click close to return to your tournament"));
+    resultLayout->addWidget(lblResult);
+    resultLayout->addWidget(lblClose);
+    resultLayout->addStretch();
+    result->setButtonText(QWizard::FinishButton, QStringLiteral("Close"));
+    setPage(PageResult, result);
+    setStartId(PageFile);
+}
+
+bool TfrmBackupWizard::Finish() {
+    const QString name = CleanFileName(edBackup->text());
+    if (name.trimmed().isEmpty() || QFileInfo(name).fileName().trimmed().isEmpty()) {
+        FDialogs.ShowMessage(QString::fromLatin1(kInvalidFileNameMessage), TMessageKind::Error);
+        return false;
+    }
+    FBackupFile = name;
+    return true;
+}
+
+void TfrmBackupWizard::MakeTheBackup() {
+    {
+        TBusyCursor busy;
+        QApplication::processEvents();
+        setEnabled(false);
+        try {
+            MakeBackup(FTournamentFile, FBackupFile);
+            FSucceeded = true;
+        } catch (const std::exception&) {
+            FSucceeded = false;
+        }
+        setEnabled(true);
+    }
+    lblResult->setText(FSucceeded ? QStringLiteral("Finished!") : QStringLiteral("Error"));
+    QPalette palette = lblResult->palette();
+    palette.setColor(QPalette::WindowText, FSucceeded ? palette.color(QPalette::WindowText) : QColor(Qt::red));
+    lblResult->setPalette(palette);
+    if (!FSucceeded)
+        FDialogs.ShowMessage(QString::fromLatin1(kBackupFailedMessage), TMessageKind::Error);
+    static_cast<TWizardPage*>(page(PageWait))->SetComplete(true);
+    next();
+}
+
+// --- Restore
+
+TfrmRestoreWizard::TfrmRestoreWizard(TConfiguration& Config, TUserDialogs& Dialogs, TWizardHost Host, QWidget* Parent)
+    : QWizard(Parent), FConfig(Config), FDialogs(Dialogs), FHost(std::move(Host)) {
+    SetUpWizard(*this, QStringLiteral("Restore Wizard"), QStringLiteral("wizard\\restorewizard.bmp"), 10300);
+
+    auto* backup = new TWizardPage(QStringLiteral("File"), QStringLiteral("Select the backup file of your tournament"));
+    auto* backupForm = new QFormLayout(backup);
+    backupForm->addRow(QStringLiteral("Backup file:"), BrowseRow(edBackup, btnBrowseBackup));
+    connect(btnBrowseBackup, &QPushButton::clicked, this, [this] {
+        const QString chosen = FDialogs.ChooseOpenFile(FConfig.BackupFolder(), kBackupFilter);
+        if (!chosen.isEmpty())
+            edBackup->setText(chosen);
+    });
+    backup->OnLeave = [this] {
+        if (edBackup->text().isEmpty() || !QFileInfo(edBackup->text()).isFile()) {
+            FDialogs.ShowMessage(QString::fromLatin1(kInvalidFileNameMessage), TMessageKind::Error);
+            return false;
+        }
+        return true;
+    };
+    setPage(PageBackup, backup);
+
+    auto* testing = new TWizardPage(QStringLiteral("Testing"), QStringLiteral("Please wait while your backup is tested"));
+    (new QVBoxLayout(testing))->addWidget(WaitLabel(QStringLiteral("Testing the backup...")));
+    testing->OnEnter = [this, testing] {
+        testing->SetComplete(false);
+        button(QWizard::BackButton)->setEnabled(false);
+        QTimer::singleShot(0, this, [this] { TestTheBackup(); });
+    };
+    setPage(PageTesting, testing);
+
+    auto* target = new TWizardPage(QStringLiteral("File"), QStringLiteral("Select the filename for this tournament"));
+    target->setButtonText(QWizard::NextButton, QStringLiteral("Finish"));
+    auto* targetForm = new QFormLayout(target);
+    targetForm->addRow(QStringLiteral("Tournament file:"), BrowseRow(edTarget, btnBrowseTarget));
+    connect(btnBrowseTarget, &QPushButton::clicked, this, [this] {
+        const QString chosen = FDialogs.ChooseSaveFile(FConfig.TournamentFolder(), kRestoreTargetFilter, QStringLiteral("BKW"));
+        if (!chosen.isEmpty())
+            edTarget->setText(chosen);
+    });
+    target->OnEnter = [this] { ProposeTarget(); };
+    target->OnLeave = [this] { return ConfirmTarget(); };
+    setPage(PageTarget, target);
+
+    auto* restore = new TWizardPage(QStringLiteral("File"), QStringLiteral("Select the filename for this tournament"));
+    (new QVBoxLayout(restore))->addWidget(WaitLabel(QStringLiteral("Restoring the tournament...")));
+    restore->setButtonText(QWizard::FinishButton, QStringLiteral("Close"));
+    restore->OnEnter = [this, restore] {
+        restore->SetComplete(false);
+        QTimer::singleShot(0, this, [this] { Restore(); });
+    };
+    setPage(PageRestore, restore);
+    setStartId(PageBackup);
+
+    // "Back" from the target page leads to the backup file: the test runs again on the way forward.
+    connect(this, &QWizard::currentIdChanged, this, [this](int Id) {
+        if (Id == PageTesting && FTested) {
+            FTested = false;
+            QTimer::singleShot(0, this, [this] { back(); });
+        }
+    });
+}
+
+void TfrmRestoreWizard::TestTheBackup() {
+    bool passed = false;
+    {
+        TBusyCursor busy;
+        QApplication::processEvents();
+        passed = TestBackup(edBackup->text());
+    }
+    auto* testing = static_cast<TWizardPage*>(page(PageTesting));
+    testing->SetComplete(true);
+    if (!passed) {
+        FDialogs.ShowMessage(QString::fromLatin1(kBackupTestFailedMessage), TMessageKind::Error);
+        back();
+        return;
+    }
+    FTested = true;
+    next();
+}
+
+void TfrmRestoreWizard::ProposeTarget() {
+    try {
+        edTarget->setText(ProposedRestoreTarget(FConfig.TournamentFolder(), BackupMemberName(edBackup->text())));
+    } catch (const std::exception&) {
+        edTarget->clear();
+        FDialogs.ShowMessage(QString::fromLatin1(kNotAValidBackupMessage), TMessageKind::Error);
+    }
+}
+
+bool TfrmRestoreWizard::ConfirmTarget() {
+    const QString target = edTarget->text();
+    if (target.trimmed().isEmpty() || QFileInfo(target).fileName().trimmed().isEmpty()) {
+        FDialogs.ShowMessage(QString::fromLatin1(kInvalidFileNameMessage), TMessageKind::Error);
+        return false;
+    }
+    if (QFileInfo::exists(target))
+        return FDialogs.ConfirmWarning(QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(target));
+    return true;
+}
+
+void TfrmRestoreWizard::Restore() {
+    const QString target = QFileInfo(edTarget->text()).absoluteFilePath();
+    {
+        TBusyCursor busy;
+        if (FHost.CloseTournament)
+            FHost.CloseTournament();
+        try {
+            RestoreBackup(edBackup->text(), target);
+            FRestored = true;
+        } catch (const std::exception&) {
+            FRestored = false;
+        }
+    }
+    if (!FRestored)
+        FDialogs.ShowMessage(QString::fromLatin1(kNotAValidBackupMessage), TMessageKind::Error);
+    else if (FHost.OpenFile)
+        FHost.OpenFile(target);
+    accept();
+}
+
+// --- Save as a new tournament
+
+TfrmTournamentSaveAs::TfrmTournamentSaveAs(TConfiguration& Config, TUserDialogs& Dialogs, TWizardHost Host,
+                                           const QString& SourceFile, const QDate& FirstDay, QWidget* Parent)
+    : QWizard(Parent), FConfig(Config), FDialogs(Dialogs), FHost(std::move(Host)), FSourceFile(SourceFile),
+      FFirstDay(FirstDay) {
+    SetUpWizard(*this, QStringLiteral("Save As New Tournament"), QStringLiteral("wizard\\importwizard.bmp"), 11015);
+    FPage = new TWizardPage(QStringLiteral("File"), QStringLiteral("Select the new tournament file name, and the start date"));
+    auto* form = new QFormLayout(FPage);
+    form->addRow(QStringLiteral("New file name:"), BrowseRow(edFileName, btnBrowse));
+    edStartDate = new QDateEdit(FirstDay.isValid() ? FirstDay : QDate::currentDate());
+    edStartDate->setCalendarPopup(true);
+    form->addRow(QStringLiteral("New start date:"), edStartDate);
+    FPage->SetComplete(false);
+    FPage->OnLeave = [this] { return Finish(); };
+    connect(btnBrowse, &QPushButton::clicked, this, &TfrmTournamentSaveAs::Browse);
+    addPage(FPage);
+}
+
+void TfrmTournamentSaveAs::Browse() {
+    const QString chosen =
+        FDialogs.ChooseSaveFile(FConfig.TournamentFolder(), QStringLiteral("Tournament files (*.bkw)|*.bkw"), QStringLiteral("bkw"));
+    if (chosen.isEmpty())
+        return;
+    const QString own = FSourceFile.isEmpty() ? FConfig.TournamentFileNames[0] : FSourceFile;
+    if (QFileInfo(chosen).absoluteFilePath().compare(QFileInfo(own).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
+        FDialogs.ShowMessage(QString::fromLatin1(kCannotOverwriteMessage), TMessageKind::Error);
+        return;
+    }
+    if (QFileInfo::exists(chosen) &&
+        !FDialogs.ConfirmWarning(QStringLiteral("If you overwrite the file %1, all existing data in that tournament "
+                                                "will be lost.\r\nDo you want to continue?")
+                                     .arg(chosen)))
+        return;
+    edFileName->setText(chosen);
+    FPage->SetComplete(true);
+}
+
+bool TfrmTournamentSaveAs::Finish() {
+    const QString target = QFileInfo(edFileName->text()).absoluteFilePath();
+    // Without tournament days the copy is made without moving any date.
+    const int shift = FFirstDay.isValid() ? DateShiftDays(FFirstDay, edStartDate->date()) : 0;
+    // The system's milliseconds counter since it started.
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        TBusyCursor busy;
+        SaveAsNewTournament(FSourceFile, target, NewTournamentCode(QDateTime::currentDateTime(), clock.msecsSinceReference()),
+                            shift);
+    } catch (const std::exception& e) {
+        // The open tournament stays as it was.
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return false;
+    }
+    FSaved = true;
+    if (FHost.CloseTournament)
+        FHost.CloseTournament();
+    if (FHost.OpenFile)
+        FHost.OpenFile(target);
+    return true;
+}
+
+}  // namespace orvane

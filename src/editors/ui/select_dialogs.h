@@ -1,0 +1,171 @@
+// The small choosers: one team, player, official, draw (or several draws), a draw holding a team, a
+// stage entry of a team, and the entry or link for an empty draw position. Each shows one record a
+// row with the record as the row's data, finds rows as the user types in the search box above the
+// list, and leaves its choice in its public result fields after OK.
+#pragma once
+
+#include "editors/ui/editor_prompts.h"
+#include "model/core/record_kinds.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace orvane {
+
+// The frame they share: an optional search box, one list (or a page of lists), OK and Cancel. OK and
+// a double-click on a row call Choose, which closes the dialog when it returns true.
+class TSelectDialogBase : public QDialog {
+public:
+    TSelectDialogBase(const QString& Caption, QWidget* Parent, TEditorPrompts Prompts);
+
+    QLineEdit* edtSearch = nullptr;
+    QPushButton *btnOK = nullptr, *btnCancel = nullptr;
+    TEditorPrompts Prompts;
+
+    // Makes a read-only list of these columns, sorted by its first, with row selection.
+    static QTreeWidget* MakeList(const QStringList& Columns, bool Sorted = true);
+    // Adds a row carrying a record.
+    static QTreeWidgetItem* AddRow(QTreeWidget* List, const QStringList& Texts, const void* Record, int Picture,
+                                   const TEditorPrompts& Prompts);
+    template <class T> static T* RowRecord(const QTreeWidgetItem* Item) {
+        return Item ? static_cast<T*>(RowData(Item)) : nullptr;
+    }
+    template <class T> static T* SelectedRecord(QTreeWidget* List) { return RowRecord<T>(SelectedRow(List)); }
+    static QTreeWidgetItem* SelectedRow(QTreeWidget* List);
+
+protected:
+    // The list the search box works on, and the layout place for the dialog's own controls.
+    virtual QTreeWidget* SearchedList() const = 0;
+    virtual bool Choose() = 0;
+    void Connect(QTreeWidget* List);
+    class QVBoxLayout* Body = nullptr;
+
+private:
+    static void* RowData(const QTreeWidgetItem* Item);
+    void Search(const QString& Text);
+    void OKClick();
+};
+
+// "Select Team": every team, with the event of its first entry.
+class TfrmSelectTeam : public TSelectDialogBase {
+public:
+    explicit TfrmSelectTeam(TTournament& Tournament, QWidget* Parent = nullptr,
+                            TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    QTreeWidget* lvTeams = nullptr;
+    TPlayer* Player = nullptr;
+
+protected:
+    // TfrmSelectPlayer lists the teams by name only.
+    TfrmSelectTeam(TTournament& Tournament, bool WithEvent, QWidget* Parent, TEditorPrompts Prompts);
+    QTreeWidget* SearchedList() const override { return lvTeams; }
+    bool Choose() override;
+};
+
+// "Select Team" as the team finders open it: every team by name.
+class TfrmSelectPlayer : public TfrmSelectTeam {
+public:
+    explicit TfrmSelectPlayer(TTournament& Tournament, QWidget* Parent = nullptr,
+                              TEditorPrompts Prompts = TEditorPrompts::MessageBoxes())
+        : TfrmSelectTeam(Tournament, false, Parent, std::move(Prompts)) {}
+};
+
+// "Select Official": every official by last name.
+class TfrmSelectOfficial : public TSelectDialogBase {
+public:
+    explicit TfrmSelectOfficial(TTournament& Tournament, QWidget* Parent = nullptr,
+                                TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    QTreeWidget* lvOfficials = nullptr;
+    TOfficial* Official = nullptr;
+
+protected:
+    QTreeWidget* SearchedList() const override { return lvOfficials; }
+    bool Choose() override;
+};
+
+// "Select Draw": every draw, or every round robin; with MultiSelect the rows get check boxes and the
+// buttons "All" and "None". The rows are added when the dialog is shown.
+class TfrmSelectDraw : public TSelectDialogBase {
+public:
+    explicit TfrmSelectDraw(TTournament& Tournament, QWidget* Parent = nullptr,
+                            TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    bool MultiSelect = false;
+    bool RoundRobinOnly = false;
+    QTreeWidget* lvDraws = nullptr;
+    QPushButton *btnAll = nullptr, *btnNone = nullptr;
+    TDraw* Draw = nullptr;
+    std::vector<TDraw*> DrawList;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    QTreeWidget* SearchedList() const override { return lvDraws; }
+    bool Choose() override;
+
+private:
+    void Fill();
+    TTournament& FTournament;
+    bool FFilled = false;
+};
+
+// "Select Draw" of "Find Team In Draw": the caller adds a row for each draw holding the team, with the
+// team's match in it.
+class TfrmFindPlayerInDraw : public TSelectDialogBase {
+public:
+    explicit TfrmFindPlayerInDraw(QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    // A row: the caption and the match; the first row added is selected.
+    void AddDraw(const QString& Caption, TMatch* Match);
+    QTreeWidget* lvDraws = nullptr;
+    TMatch* Match = nullptr;
+
+protected:
+    QTreeWidget* SearchedList() const override { return lvDraws; }
+    bool Choose() override;
+};
+
+// "Select Entrylist" of "Find In Roster": the caller adds a row for each stage entry of the team.
+class TfrmFindPlayerInEntryLists : public TSelectDialogBase {
+public:
+    explicit TfrmFindPlayerInEntryLists(QWidget* Parent = nullptr,
+                                        TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    // A row with the event's and the stage's names; the first row added is selected and focused.
+    void AddStageEntry(const QString& Event, const QString& Stage, TStageEntry* StageEntry);
+    QTreeWidget* lvEntryLists = nullptr;
+    TStageEntry* StageEntry = nullptr;
+    TEntry* Entry = nullptr;
+
+protected:
+    QTreeWidget* SearchedList() const override { return lvEntryLists; }
+    bool Choose() override;
+};
+
+// "Select Entry": the entry or link for an empty position of a draw, from the stage's entries, from
+// all entries (taken into the draw's stage when chosen) or from the links.
+class TfrmSelectEntry : public TSelectDialogBase {
+public:
+    explicit TfrmSelectEntry(QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    void SetMatch(TMatch* Match) { FMatch = Match; }
+    void SetStageEntries(const TStageEntryList& StageEntries);
+    void SetAllEntries(const TStageEntryList& StageEntries);
+    void SetLinks(const TLinkList& Links);
+    QTabWidget* PageControl = nullptr;
+    QTreeWidget *lvEntries = nullptr, *lvAllEntries = nullptr, *lvLinks = nullptr;
+    TEntry* Entry = nullptr;
+    TLink* Link = nullptr;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    QTreeWidget* SearchedList() const override;
+    bool Choose() override;
+
+private:
+    TMatch* FMatch = nullptr;
+};
+
+}  // namespace orvane

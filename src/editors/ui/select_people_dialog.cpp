@@ -1,0 +1,221 @@
+#include "editors/ui/select_people_dialog.h"
+
+#include "editors/selection/selection_filters.h"
+#include "model/core/tournament.h"
+#include "model/reference/date_display.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+namespace {
+
+QHBoxLayout* AllNoneRow(QDialog* Owner, QTreeWidget* List, QPushButton** All = nullptr, QPushButton** None = nullptr) {
+    auto* Row = new QHBoxLayout;
+    auto* a = new QPushButton("All");
+    auto* n = new QPushButton("None");
+    Row->addWidget(a);
+    Row->addWidget(n);
+    Row->addStretch();
+    auto Check = [List](Qt::CheckState State) {
+        for (int r = 0; r < List->topLevelItemCount(); ++r)
+            List->topLevelItem(r)->setCheckState(0, State);
+    };
+    QObject::connect(a, &QPushButton::clicked, Owner, [Check] { Check(Qt::Checked); });
+    QObject::connect(n, &QPushButton::clicked, Owner, [Check] { Check(Qt::Unchecked); });
+    if (All)
+        *All = a;
+    if (None)
+        *None = n;
+    return Row;
+}
+
+template <class T> std::vector<T*> CheckedRecords(QTreeWidget* List) {
+    std::vector<T*> Records;
+    if (!List)
+        return Records;
+    for (int r = 0; r < List->topLevelItemCount(); ++r)
+        if (List->topLevelItem(r)->checkState(0) == Qt::Checked)
+            Records.push_back(TSelectDialogBase::RowRecord<T>(List->topLevelItem(r)));
+    return Records;
+}
+
+// The busy cursor for the length of a scope.
+struct TBusyCursor {
+    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+// A gender's picture: female for gender 2, else male.
+int GenderPicture(const TPlayer& p) { return p.Gender() == 2 ? 173 : 172; }
+
+}  // namespace
+
+TfrmSelectTeams::TfrmSelectTeams(TTournament& Tournament, QWidget* Parent, TEditorPrompts Prompts)
+    : TfrmSelectTeams(Tournament, false, Parent, std::move(Prompts)) {}
+
+TfrmSelectTeams::TfrmSelectTeams(TTournament& Tournament, bool Players, QWidget* Parent, TEditorPrompts Prompts_)
+    : TSelectDialogBase(Players ? "Select Players" : "Select Teams", Parent, std::move(Prompts_)),
+      FTournament(Tournament), FPlayers(Players) {
+    auto* Columns = new QHBoxLayout;
+    auto* Left = new QVBoxLayout;
+    lvTeams = MakeList({Players ? "Player" : "Team"});
+    for (TPlayer* p : Players ? Tournament.Players() : Tournament.Teams()) {
+        QTreeWidgetItem* Item =
+            AddRow(lvTeams, {Players ? p->LFName() : SelectTeamsCaption(*p)}, p, GenderPicture(*p), Prompts);
+        Item->setCheckState(0, Qt::Unchecked);
+    }
+    Left->addWidget(lvTeams);
+    auto* Buttons = AllNoneRow(this, lvTeams, &btnAll, &btnNone);
+    btnSelect = new QPushButton("Select");
+    Buttons->insertWidget(0, btnSelect);
+    Left->addLayout(Buttons);
+    lblCount = new QLabel;
+    Left->addWidget(lblCount);
+    Columns->addLayout(Left, 3);
+
+    PageControl = new QTabWidget;
+    PageControl->addTab(MakePropertiesPage(), "Properties");
+    lvClubs = AddFilterPage("Clubs", "Club");
+    for (TClub* c : ClubsWith(Tournament, !Players))
+        AddRow(lvClubs, {c->Name()}, c, -1, Prompts)->setCheckState(0, Qt::Unchecked);
+    lvCountries = AddFilterPage("Countries", "Country");
+    for (TCountry* c : CountriesOf(Tournament, !Players))
+        AddRow(lvCountries, {c->Name()}, c, -1, Prompts)->setCheckState(0, Qt::Unchecked);
+    if (!Players) {
+        lvEvents = AddFilterPage("Events", "Event");
+        lvEvents->setSortingEnabled(false);
+        for (TEvent* e : EventsWithEntries(Tournament))
+            AddRow(lvEvents, {e->FullName()}, e, -1, Prompts)->setCheckState(0, Qt::Unchecked);
+        lvDays = AddFilterPage("Days", "Day");
+        lvDays->setSortingEnabled(false);
+        for (TTournamentDay* d : Tournament.TournamentDays())
+            AddRow(lvDays, {DayDateText(d->Date())}, d, 83, Prompts)->setCheckState(0, Qt::Unchecked);
+        auto* Warned = new QHBoxLayout;
+        chkWarned = new QCheckBox("Warned");
+        chkNotWarned = new QCheckBox("Not Warned");
+        Warned->addWidget(chkWarned);
+        Warned->addWidget(chkNotWarned);
+        static_cast<QVBoxLayout*>(PageControl->widget(4)->layout())->addLayout(Warned);
+    }
+    PageControl->setCurrentIndex(0);
+    Columns->addWidget(PageControl, 2);
+    Body->addLayout(Columns);
+
+    Connect(lvTeams);
+    connect(btnSelect, &QPushButton::clicked, this, &TfrmSelectTeams::SelectClick);
+    connect(lvTeams, &QTreeWidget::itemChanged, this, [this] {
+        if (!FHoldCount)
+            UpdateCount();
+    });
+    UpdateCount();
+    resize(640, 460);
+}
+
+QWidget* TfrmSelectTeams::MakePropertiesPage() {
+    auto* Page = new QWidget;
+    auto* Layout = new QVBoxLayout(Page);
+    const QString Who = FPlayers ? "Players" : "Teams";
+    chkWithEmail = new QCheckBox(Who + " with e-mail");
+    chkWithoutEmail = new QCheckBox(Who + " without e-mail");
+    chkWithMobile = new QCheckBox(Who + " with mobile");
+    chkWithoutMobile = new QCheckBox(Who + " without mobile");
+    if (FPlayers) {
+        chkMen = new QCheckBox("Men");
+        chkWomen = new QCheckBox("Women");
+        Layout->addWidget(chkMen);
+        Layout->addWidget(chkWomen);
+    }
+    for (QCheckBox* b : {chkWithEmail, chkWithoutEmail, chkWithMobile, chkWithoutMobile})
+        Layout->addWidget(b);
+    if (FPlayers) {
+        auto* Ages = new QFormLayout;
+        edtAgeFrom = new QLineEdit;
+        edtAgeTo = new QLineEdit;
+        Ages->addRow("Age From:", edtAgeFrom);
+        Ages->addRow("Age To:", edtAgeTo);
+        Layout->addLayout(Ages);
+    }
+    Layout->addStretch();
+    return Page;
+}
+
+QTreeWidget* TfrmSelectTeams::AddFilterPage(const QString& Caption, const QString& Column) {
+    auto* Page = new QWidget;
+    auto* Layout = new QVBoxLayout(Page);
+    QTreeWidget* List = MakeList({Column});
+    Layout->addWidget(List);
+    Layout->addLayout(AllNoneRow(this, List));
+    PageControl->addTab(Page, Caption);
+    return List;
+}
+
+void TfrmSelectTeams::UpdateCount() {
+    int Checked = 0;
+    for (int r = 0; r < lvTeams->topLevelItemCount(); ++r)
+        Checked += lvTeams->topLevelItem(r)->checkState(0) == Qt::Checked ? 1 : 0;
+    lblCount->setText(QString(FPlayers ? "%1 players selected" : "%1 teams selected").arg(Checked));
+}
+
+void TfrmSelectTeams::SelectClick() {
+    const TBusyCursor Busy;
+    FHoldCount = true;
+    TPeopleSelectionFilter f;
+    f.Clubs = CheckedRecords<TClub>(lvClubs);
+    f.Countries = CheckedRecords<TCountry>(lvCountries);
+    f.Events = CheckedRecords<TEvent>(lvEvents);
+    f.Days = CheckedRecords<TTournamentDay>(lvDays);
+    f.Warned = chkWarned && chkWarned->isChecked();
+    f.NotWarned = chkNotWarned && chkNotWarned->isChecked();
+    f.WithEmail = chkWithEmail->isChecked();
+    f.WithoutEmail = chkWithoutEmail->isChecked();
+    f.WithMobile = chkWithMobile->isChecked();
+    f.WithoutMobile = chkWithoutMobile->isChecked();
+    if (FPlayers) {
+        f.Men = chkMen->isChecked();
+        f.Women = chkWomen->isChecked();
+        f.AgeFrom = edtAgeFrom->text();
+        f.AgeTo = edtAgeTo->text();
+    }
+    std::set<TPlayer*> Checked;
+    for (TPlayer* p : CheckedRecords<TPlayer>(lvTeams))
+        Checked.insert(p);
+    if (FPlayers)
+        SelectPlayers(FTournament, f, Checked);
+    else
+        SelectTeams(FTournament, f, Checked);
+    for (int r = 0; r < lvTeams->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* Item = lvTeams->topLevelItem(r);
+        if (Checked.count(RowRecord<TPlayer>(Item)))
+            Item->setCheckState(0, Qt::Checked);
+    }
+    FHoldCount = false;
+    UpdateCount();
+}
+
+bool TfrmSelectTeams::Choose() {
+    PlayerList = CheckedRecords<TPlayer>(lvTeams);
+    if (PlayerList.empty()) {
+        Prompts.ShowInformation(FPlayers ? "You have not selected any players" : "You have not selected any teams", this);
+        return false;
+    }
+    return true;
+}
+
+void TfrmSelectTeams::reject() {
+    PlayerList.clear();
+    TSelectDialogBase::reject();
+}
+
+}  // namespace orvane

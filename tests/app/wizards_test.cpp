@@ -1,0 +1,242 @@
+// The backup, restore and save-as wizards on real tournament files, page by page, with a picture of
+// each page.
+#include "app/dialogs/file_wizards.h"
+#include "app/main/main_window.h"
+#include "app_fakes.h"
+#include "archive/archive.h"
+#include "database/data_module.h"
+#include "database/settings_store.h"
+#include "platform/sqlite_database.h"
+#include "shell/backup_service.h"
+#include "shell/tournament_file_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace orvane;
+
+namespace {
+
+class Wizards : public ::testing::Test, protected test_support::TWindowTestParts {
+protected:
+    void SetUp() override {
+        Config.FTournamentFolder = File(QStringLiteral("tournaments"));
+        Config.FBackupFolder = File(QStringLiteral("backups"));
+        QDir().mkpath(Config.FTournamentFolder);
+        QDir().mkpath(Config.FBackupFolder);
+        Tdm::CreateFile(Cup);
+        TSqliteDatabase db;
+        db.Open(Cup, false);
+        db.Execute("INSERT INTO tournamentday (tournamentday) VALUES (46000.0), (46001.0);"
+                   "INSERT INTO teammatch (draw, planning, plandate) VALUES (1, 1001, 46000.75), (1, 2001, 0);");
+        TSettingsStore(db).SetSettingString(QStringLiteral("tournament"), QStringLiteral("Spring Cup"));
+    }
+    void Save(QWidget& Widget, const char* Name) {
+        const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+        QDir().mkpath(folder);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const QString name = folder + QString::fromLatin1(Name) + QStringLiteral(".png");
+        EXPECT_TRUE(Widget.grab().save(name)) << name.toStdString();
+    }
+    static QStringList Floats(const QString& FileName, const char* Sql) {
+        TSqliteDatabase db;
+        db.Open(FileName, false);
+        auto q = db.Prepare(QString::fromLatin1(Sql));
+        QStringList values;
+        while (q.Step())
+            values << QString::number(q.ColumnFloat(0), 'f', 2);
+        return values;
+    }
+    TWizardHost Host() {
+        return {[this] { Calls << QStringLiteral("close"); },
+                [this](const QString& FileName) { Calls << QStringLiteral("open ") + FileName; }};
+    }
+
+    QString Cup = File(QStringLiteral("cup.bkw"));
+    QStringList Calls;
+};
+
+TEST_F(Wizards, TheBackupWizardProposesANameAndWritesAVerifiedBackup) {
+    TfrmBackupWizard wizard(Config, Dialogs, QStringLiteral("Spring Cup */2"), Cup);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Backup Wizard"));
+    EXPECT_EQ(wizard.edFileName->text(), Cup);
+    EXPECT_TRUE(wizard.edBackup->text().startsWith(Config.FBackupFolder + QStringLiteral("/Backup of Spring Cup 2-")))
+        << wizard.edBackup->text().toStdString();
+    EXPECT_TRUE(wizard.edBackup->text().endsWith(QStringLiteral(".BKWBackup")));
+    EXPECT_EQ(wizard.button(QWizard::NextButton)->text(), QStringLiteral("Finish"));
+    Save(wizard, "wizard-backup-1-file");
+
+    // A name without a file part is refused on the first page.
+    const QString proposed = wizard.edBackup->text();
+    wizard.edBackup->setText(Config.FBackupFolder + QStringLiteral("/"));
+    wizard.next();
+    EXPECT_EQ(Dialogs.Messages, QStringList({QString::fromLatin1(kInvalidFileNameMessage)}));
+    EXPECT_EQ(wizard.currentId(), TfrmBackupWizard::PageFile);
+
+    wizard.edBackup->setText(proposed);
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), TfrmBackupWizard::PageWait);
+    EXPECT_FALSE(wizard.button(QWizard::NextButton)->isEnabled());
+    Save(wizard, "wizard-backup-2-wait");
+    QTRY_COMPARE(wizard.currentId(), int(TfrmBackupWizard::PageResult));
+    EXPECT_TRUE(wizard.Succeeded());
+    EXPECT_EQ(wizard.lblResult->text(), QStringLiteral("Finished!"));
+    EXPECT_EQ(wizard.button(QWizard::FinishButton)->text(), QStringLiteral("Close"));
+    EXPECT_FALSE(wizard.button(QWizard::BackButton)->isVisible());
+    Save(wizard, "wizard-backup-3-result");
+    EXPECT_TRUE(TestBackup(proposed));
+    EXPECT_EQ(BackupMemberName(proposed), QStringLiteral("cup.bkw"));
+}
+
+TEST_F(Wizards, TheRestoreWizardTestsTheBackupProposesItsNameAndOpensTheRestoredFile) {
+    const QString backup = File(QStringLiteral("backups/cup.BKWBackup"));
+    MakeBackup(Cup, backup);
+    TfrmRestoreWizard wizard(Config, Dialogs, Host());
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    Save(wizard, "wizard-restore-1-backup");
+    // Without a backup file the first page stays.
+    wizard.next();
+    EXPECT_EQ(Dialogs.Messages, QStringList({QString::fromLatin1(kInvalidFileNameMessage)}));
+    EXPECT_EQ(wizard.currentId(), TfrmRestoreWizard::PageBackup);
+
+    Dialogs.ChosenFile = backup;
+    wizard.btnBrowseBackup->click();
+    EXPECT_EQ(Dialogs.Folders.value(0), Config.FBackupFolder);
+    EXPECT_EQ(wizard.edBackup->text(), backup);
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), TfrmRestoreWizard::PageTesting);
+    Save(wizard, "wizard-restore-2-testing");
+    QTRY_COMPARE(wizard.currentId(), int(TfrmRestoreWizard::PageTarget));
+    const QString target = QDir(Config.FTournamentFolder).filePath(QStringLiteral("cup.bkw"));
+    EXPECT_EQ(wizard.edTarget->text(), target);
+    EXPECT_EQ(wizard.button(QWizard::NextButton)->text(), QStringLiteral("Finish"));
+    Save(wizard, "wizard-restore-3-target");
+
+    // An existing target is only replaced when the user says so.
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("older");
+    old.close();
+    Dialogs.Answer = false;
+    wizard.next();
+    EXPECT_EQ(Dialogs.Questions, QStringList({QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(target)}));
+    EXPECT_EQ(wizard.currentId(), TfrmRestoreWizard::PageTarget);
+    Dialogs.Answer = true;
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), TfrmRestoreWizard::PageRestore);
+    Save(wizard, "wizard-restore-4-restore");
+    QTRY_VERIFY(!wizard.isVisible());
+    EXPECT_TRUE(wizard.Restored());
+    EXPECT_EQ(Calls, QStringList({QStringLiteral("close"), QStringLiteral("open ") + target}));
+    EXPECT_EQ(Floats(target, "SELECT tournamentday FROM tournamentday ORDER BY rowid"),
+              QStringList({QStringLiteral("46000.00"), QStringLiteral("46001.00")}));
+}
+
+TEST_F(Wizards, ABackupThatFailsItsTestOrHoldsTwoFilesIsNotRestored) {
+    QFile text(File(QStringLiteral("backups/notes.BKWBackup")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not an archive");
+    text.close();
+    TfrmRestoreWizard wizard(Config, Dialogs, Host());
+    wizard.show();
+    Dialogs.ChosenFile = text.fileName();
+    wizard.btnBrowseBackup->click();
+    wizard.next();
+    QTRY_COMPARE(wizard.currentId(), int(TfrmRestoreWizard::PageBackup));
+    EXPECT_EQ(Dialogs.Messages, QStringList({QString::fromLatin1(kBackupTestFailedMessage)}));
+
+    const QString two = File(QStringLiteral("backups/two.BKWBackup"));
+    {
+        TArchive archive;
+        archive.New(two);
+        archive.AddFile(Dir.path(), QStringLiteral("cup.bkw"));
+        QFile::copy(Cup, File(QStringLiteral("cup2.bkw")));
+        archive.AddFile(Dir.path(), QStringLiteral("cup2.bkw"));
+        archive.ProcessChanges();
+        archive.Close();
+    }
+    Dialogs.Messages.clear();
+    Dialogs.ChosenFile = two;
+    wizard.btnBrowseBackup->click();
+    wizard.next();
+    QTRY_COMPARE(wizard.currentId(), int(TfrmRestoreWizard::PageTarget));
+    EXPECT_EQ(Dialogs.Messages, QStringList({QString::fromLatin1(kNotAValidBackupMessage)}));
+    EXPECT_TRUE(wizard.edTarget->text().isEmpty());
+    // Back leads to the backup file again.
+    wizard.back();
+    QTRY_COMPARE(wizard.currentId(), int(TfrmRestoreWizard::PageBackup));
+    EXPECT_TRUE(Calls.isEmpty());
+}
+
+TEST_F(Wizards, TheSaveAsWizardCopiesAsANewTournamentMovedToTheNewStart) {
+    TfrmTournamentSaveAs wizard(Config, Dialogs, Host(), Cup, QDate(2025, 12, 10));
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    EXPECT_EQ(wizard.edStartDate->date(), QDate(2025, 12, 10));
+    EXPECT_FALSE(wizard.button(QWizard::FinishButton)->isEnabled());
+
+    // The open tournament's own file is refused.
+    Dialogs.ChosenFile = Cup.toUpper().replace(QStringLiteral("CUP.BKW"), QStringLiteral("cup.bkw"));
+    wizard.btnBrowse->click();
+    EXPECT_EQ(Dialogs.Messages, QStringList({QString::fromLatin1(kCannotOverwriteMessage)}));
+    EXPECT_FALSE(wizard.button(QWizard::FinishButton)->isEnabled());
+
+    const QString copy = File(QStringLiteral("tournaments/next.bkw"));
+    Dialogs.ChosenFile = copy;
+    wizard.btnBrowse->click();
+    EXPECT_TRUE(wizard.button(QWizard::FinishButton)->isEnabled());
+    wizard.edStartDate->setDate(QDate(2025, 12, 17));
+    Save(wizard, "wizard-saveas-1-file");
+    wizard.button(QWizard::FinishButton)->click();
+    EXPECT_TRUE(wizard.Saved());
+    EXPECT_EQ(Calls, QStringList({QStringLiteral("close"), QStringLiteral("open ") + copy}));
+    EXPECT_EQ(Floats(copy, "SELECT tournamentday FROM tournamentday ORDER BY rowid"),
+              QStringList({QStringLiteral("46007.00"), QStringLiteral("46008.00")}));
+    EXPECT_EQ(Floats(copy, "SELECT plandate FROM teammatch ORDER BY rowid"),
+              QStringList({QStringLiteral("46007.75"), QStringLiteral("0.00")}));
+    EXPECT_EQ(Floats(Cup, "SELECT tournamentday FROM tournamentday ORDER BY rowid"),
+              QStringList({QStringLiteral("46000.00"), QStringLiteral("46001.00")}));
+}
+
+// The File menu's commands run the wizards on the open tournament, which stays open.
+TEST_F(Wizards, TheFileMenuBacksUpTheOpenTournamentAndItStaysOpen) {
+    TTournamentFileStore files;
+    TfrmMain window(Config, Dialogs, &files);
+    window.OpenFile(Cup);
+    ASSERT_TRUE(window.Tournament().Active());
+    ASSERT_TRUE(window.Action(QStringLiteral("FileBackup"))->isEnabled());
+    bool closed = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* wizard = qobject_cast<TfrmBackupWizard*>(QApplication::activeModalWidget());
+        if (!wizard)
+            return;
+        if (wizard->currentId() == TfrmBackupWizard::PageFile)
+            wizard->next();
+        else if (wizard->currentId() == TfrmBackupWizard::PageResult) {
+            closed = wizard->Succeeded();
+            wizard->button(QWizard::FinishButton)->click();
+        }
+    });
+    driver.start(20);
+    window.Action(QStringLiteral("FileBackup"))->trigger();
+    driver.stop();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(window.Tournament().Active());
+    EXPECT_EQ(QDir(Config.FBackupFolder).entryList({QStringLiteral("*.BKWBackup")}).size(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include "people_fixture.h"
+#include "workbook_fixture.h"
+
+#include "base/message_sink.h"
+#include "exchange/ui/import_wizard.h"
+#include "exchange/ui/select_sheet_dialog.h"
+#include "model/people/entry.h"
+#include "model/people/official.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace orvane::test_support {
+namespace {
+
+QString PictureDir() {
+    const QString dir = QStringLiteral(BKW_PICTURE_DIR);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+class ImportWizards : public PeopleFile {
+protected:
+    void Picture(TfrmImportWizard& wizard, const QString& name) {
+        QApplication::processEvents();
+        ASSERT_TRUE(wizard.grab().save(PictureDir() + name + QStringLiteral(".png")));
+    }
+    TRecordingMessageSink FMessages;
+};
+
+TEST_F(ImportWizards, TeamsAreImportedPageByPageWithTheirPreviewAndEvents) {
+    TPlayer* existing = AddTeam("Eagles");
+    existing->ShirtColor = "Blue";
+    existing->Save();
+    AddEvent("Men");
+    AddEvent("Women");
+    const QString file = FDir.filePath("teams.xlsx");
+    WriteXlsx(file, {{"Teams",
+                      {{QString("Team"), QString("Contact"), QString("City")},
+                       {QString("Hawks"), QString("Cy"), QString("Delft")},
+                       {QString("Eagles "), QString("Ann"), QString("Utrecht")},
+                       {QString("Owls"), QString("Ed")}}}});
+    TfrmImportEntries wizard(FT, FMessages);
+    wizard.show();
+    EXPECT_EQ(wizard.lblTitle->text(), "File");
+    EXPECT_FALSE(wizard.btnNext->isEnabled());
+    EXPECT_FALSE(wizard.btnBack->isEnabled());
+    wizard.TakeFile(FDir.filePath("teams.txt"));
+    EXPECT_EQ(FMessages.Messages, QStringList{"This file has an unknown file extension and can not be read."});
+    wizard.ChooseFile = [&] { return file; };
+    QTest::mouseClick(wizard.btnBrowse, Qt::LeftButton);
+    EXPECT_EQ(wizard.edtFile->text(), file);
+    ASSERT_TRUE(wizard.btnNext->isEnabled());
+    Picture(wizard, "import_teams_file");
+
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(wizard.lblTitle->text(), "Fields");
+    EXPECT_EQ(wizard.Mappings[tifTeam]->currentText(), "Team");
+    EXPECT_EQ(wizard.Mappings[tifCity]->currentText(), "City");
+    EXPECT_EQ(wizard.Mappings[tifShirtColor]->currentIndex(), 0);
+    Picture(wizard, "import_teams_fields");
+
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    ASSERT_EQ(wizard.lvResult->topLevelItemCount(), 3);
+    EXPECT_EQ(wizard.lvResult->topLevelItem(0)->text(0), "Eagles ") << "sorted by name, as read";
+    const int action = 1;
+    EXPECT_EQ(wizard.lvResult->topLevelItem(0)->text(action), "Update");
+    EXPECT_EQ(wizard.lvResult->topLevelItem(1)->text(action), "Add");
+    wizard.lvResult->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(wizard.lvResult->topLevelItem(2)->text(action), "Skip");
+    wizard.edtSearch->setText("ha");
+    EXPECT_EQ(wizard.lvResult->currentItem()->text(0), "Hawks");
+    Picture(wizard, "import_teams_result");
+
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(wizard.btnNext->text(), "Finish");
+    ASSERT_EQ(wizard.lvEvent->count(), 2);
+    wizard.lvEvent->item(1)->setCheckState(Qt::Checked);
+    Picture(wizard, "import_teams_events");
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(FMessages.Questions,
+              QStringList{"You will now import the teams into the database.\nAre you sure you want to continue?"});
+    EXPECT_EQ(wizard.lblStatus->text(), "Status: 1 teams added, 1 teams updated.");
+    EXPECT_EQ(wizard.btnNext->text(), "Close");
+    EXPECT_TRUE(wizard.btnNext->isEnabled());
+    EXPECT_FALSE(wizard.btnCancel->isEnabled());
+    Picture(wizard, "import_teams_importing");
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+
+    Reopen();
+    ASSERT_EQ(FT.Teams().Count(), 2);
+    TPlayer* eagles = TeamNamed("Eagles");
+    EXPECT_EQ(eagles->City(), "Utrecht");
+    EXPECT_EQ(eagles->ShirtColor, "Blue");
+    ASSERT_EQ(eagles->Entries().Count(), 1);
+    EXPECT_EQ(eagles->Entries().Get(0)->Event()->Name(), "Women");
+    EXPECT_EQ(TeamNamed("Hawks")->Entries().Count(), 1);
+    EXPECT_EQ(TeamNamed("Owls"), nullptr);
+}
+
+TEST_F(ImportWizards, WithoutEventsTheTeamWizardAsksFirstAndNoStaysOnItsPage) {
+    const QString file = FDir.filePath("teams.csv");
+    WriteCsv(file, "Team\nHawks\n", QStringConverter::Utf8);
+    TfrmImportEntries wizard(FT, FMessages);
+    wizard.TakeFile(file);
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    FMessages.Answer = false;
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(FMessages.Questions,
+              QStringList{"You did not select any event for these teams. Are you sure you want to continue?"});
+    EXPECT_EQ(wizard.Page(), TfrmImportWizard::pgEvents);
+    EXPECT_EQ(FT.Teams().Count(), 0);
+    QTest::mouseClick(wizard.btnBack, Qt::LeftButton);
+    EXPECT_EQ(wizard.Page(), TfrmImportWizard::pgResult);
+}
+
+TEST_F(ImportWizards, PlayersComeFromAnXlsWorkbook) {
+    AddTeam("Eagles");
+    TfrmImportPlayers wizard(FT, FMessages);
+    wizard.show();
+    wizard.TakeFile(DataFile("players.xls"));
+    ASSERT_TRUE(wizard.ValidFile());
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(wizard.Mappings[pifDateOfBirth]->currentText(), "DOB");
+    EXPECT_EQ(wizard.Mappings[pifClubID]->currentText(), "Club-ID");
+    Picture(wizard, "import_players_fields");
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(wizard.btnNext->text(), "Finish");
+    ASSERT_EQ(wizard.lvResult->topLevelItemCount(), 3);
+    EXPECT_EQ(wizard.lvResult->topLevelItem(0)->text(5), "03/07/1985");
+    EXPECT_EQ(wizard.lvResult->topLevelItem(0)->text(6), "F");
+    Picture(wizard, "import_players_result");
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(wizard.lblStatus->text(), "Status: 3 players added, 0 players updated.");
+    Picture(wizard, "import_players_importing");
+    Reopen();
+    EXPECT_EQ(FT.Players().Count(), 3);
+    EXPECT_EQ(TeamNamed("Eagles")->TeamPlayers().Count(), 2);
+}
+
+TEST_F(ImportWizards, OfficialsComeFromACsvFileWithTheChosenSeparator) {
+    const QString file = FDir.filePath("officials.csv");
+    WriteCsv(file, QStringLiteral("Name;Phone;PhoneWork;Mobile;Email\nZwart;1;;;\nAppel;2;3;4;a@example.org\n"),
+             QStringConverter::Utf8);
+    TfrmImportOfficials wizard(FT, FMessages);
+    wizard.show();
+    wizard.cbDelimiter->setCurrentIndex(1);
+    wizard.TakeFile(file);
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(wizard.Mappings[oifOffice]->currentText(), "PhoneWork");
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    ASSERT_EQ(wizard.lvResult->topLevelItemCount(), 2);
+    EXPECT_EQ(wizard.lvResult->topLevelItem(0)->text(0), "Appel");
+    QTest::mouseClick(wizard.btnNone, Qt::LeftButton);
+    wizard.lvResult->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    Picture(wizard, "import_officials_result");
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(wizard.lblStatus->text(), "Status: 1 officials added, 0 officials updated.");
+    Reopen();
+    ASSERT_EQ(FT.Officials().Count(), 1);
+    EXPECT_EQ(FT.Officials()[0]->Name(), "Appel");
+    EXPECT_EQ(FT.Officials()[0]->Mobile, "4");
+}
+
+TEST_F(ImportWizards, ADamagedWorkbookIsRefusedWithItsMessage) {
+    const QString file = FDir.filePath("broken.xlsx");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PK broken");
+    f.close();
+    TfrmImportOfficials wizard(FT, FMessages);
+    wizard.TakeFile(file);
+    EXPECT_FALSE(wizard.ValidFile());
+    EXPECT_FALSE(wizard.btnNext->isEnabled());
+    EXPECT_EQ(FMessages.Messages, QStringList{"This file cannot be read."});
+}
+
+TEST(SelectSheet, OkWithoutARowKeepsTheDialogOpen) {
+    TfrmSelectSheet dialog;
+    dialog.SetSheets({"Men", "Women"});
+    dialog.show();
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.lvSheet->setCurrentRow(1);
+    ASSERT_TRUE(dialog.grab().save(PictureDir() + QStringLiteral("select_sheet.png")));
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Sheet, 1);
+}
+
+}  // namespace
+}  // namespace orvane::test_support
