@@ -36,19 +36,19 @@ bool TProgramDialogs::Provides(TDialogKind Dialog) const {
 }
 
 bool TProgramDialogs::TeamProperties(TPlayer& Team) {
-    TfrmTeamProperties dialog(FTournament, FMessages, FParent);
+    editors::TfrmTeamProperties dialog(FTournament, FMessages, FParent);
     dialog.SetTeam(&Team);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool TProgramDialogs::PlayerProperties(TPlayer& Player) {
-    TfrmPlayerProperties dialog(FTournament, FMessages, FParent);
+    editors::TfrmPlayerProperties dialog(FTournament, FMessages, FParent);
     dialog.SetPlayer(&Player);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool TProgramDialogs::OfficialProperties(TOfficial& Official) {
-    TfrmOfficialProperties dialog(FMessages, FParent);
+    editors::TfrmOfficialProperties dialog(FMessages, FParent);
     dialog.SetOfficial(&Official);
     return dialog.exec() == QDialog::Accepted;
 }
