@@ -34,13 +34,38 @@ TDateTime TDateTime::Encode(int year, int month, int day, int hour, int minute, 
     return FromQDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec)));
 }
 
-QDate TDateTime::ToQDate() const { return kEpoch.addDays(static_cast<qint64>(DatePart())); }
+namespace {
+
+// Days beyond the years 1 to 9999 have no calendar date here.
+constexpr double kLastDay = 2958466.0;
+constexpr double kFirstDay = -693594.0;
+
+// The day and the millisecond of the day a value decodes to: the fraction's magnitude rounded to the
+// nearest millisecond, a time that rounds up to 24:00 carrying into the next day. False for a value
+// outside the calendar (or not a number).
+bool Decode(double value, qint64& day, qint64& ms) {
+    if (!(value >= kFirstDay && value <= kLastDay))
+        return false;
+    const double whole = std::trunc(value);
+    day = static_cast<qint64>(whole);
+    ms = std::llround(std::fabs(value - whole) * kMsecPerDay);
+    if (ms >= static_cast<qint64>(kMsecPerDay)) {
+        ms -= static_cast<qint64>(kMsecPerDay);
+        ++day;
+    }
+    return true;
+}
+
+}  // namespace
+
+QDate TDateTime::ToQDate() const {
+    qint64 day = 0, ms = 0;
+    return Decode(Value, day, ms) ? kEpoch.addDays(day) : QDate();
+}
 
 QTime TDateTime::ToQTime() const {
-    qint64 ms = std::llround(TimePart() * kMsecPerDay);
-    if (ms >= static_cast<qint64>(kMsecPerDay))
-        ms = static_cast<qint64>(kMsecPerDay) - 1;
-    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
+    qint64 day = 0, ms = 0;
+    return Decode(Value, day, ms) ? QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)) : QTime();
 }
 
 QDateTime TDateTime::ToQDateTime() const { return QDateTime(ToQDate(), ToQTime()); }

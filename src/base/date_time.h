@@ -29,8 +29,11 @@ struct TDateTime {
     double TimePart() const { return std::fabs(Value - std::trunc(Value)); }
     bool HasTime() const { return TimePart() != 0.0; }
 
+    // The date and the time of day, the time rounded to the nearest millisecond: a value within half a
+    // millisecond of the next midnight is that midnight, of the next day. Invalid outside the years 1
+    // to 9999.
     QDate ToQDate() const;
-    QTime ToQTime() const;  // rounded to the millisecond
+    QTime ToQTime() const;
     QDateTime ToQDateTime() const;
 
     constexpr auto operator<=>(const TDateTime&) const = default;

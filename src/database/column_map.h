@@ -69,6 +69,10 @@ template <class T> struct TColumn {
     // A reference read only once every table has loaded (to rubbers, schedule rows and the like, which
     // are read after the draws).
     bool Late = false;
+    // The number a null of this column reads as. Writers leave a null column null for a value equal to
+    // it: 0 for every column but those where null means something of its own (a tie-break never
+    // stored reads as none, -1, so a tie-break of 0 is written).
+    int64_t NullAs = 0;
 };
 
 class TTableInfo {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace orvane {
 
@@ -45,9 +46,36 @@ TColumnValue ReadColumnValue(const TSqliteStatement& q, int column, TColumnType 
         throw EDatabaseError(QStringLiteral("Column %1 of table %2 holds a value that is not a number")
                                  .arg(q.ColumnName(column), table)
                                  .toStdString());
-    if (type == TColumnType::ctDateTime || type == TColumnType::ctFloat)
+    if (type == TColumnType::ctDateTime) {
+        // A date beyond the calendar (1e300, an infinity) has no day and no time to show or plan.
+        const double value = q.ColumnFloat(column);
+        if (!(value >= kFirstStoredDay && value < kLastStoredDay))
+            throw EDatabaseError(QStringLiteral("Column %1 of table %2 holds a date outside the years 1 to 9999")
+                                     .arg(q.ColumnName(column), table)
+                                     .toStdString());
+        return value;
+    }
+    if (type == TColumnType::ctFloat)
         return q.ColumnFloat(column);
     return q.ColumnInt(column);
+}
+
+void BindNumberOrNull(TSqliteStatement& q, const char* name, int64_t value) {
+    if (value == 0)
+        q.BindNull(name);
+    else
+        q.BindInt(name, value);
+}
+
+int ReadRowId(const TSqliteStatement& q, int column, const QString& table) {
+    // An id the model cannot hold would be cut to another row's id, or taken for a new record and
+    // inserted again on every save.
+    const int64_t id = q.ColumnType(column) == TSqliteType::stInteger ? q.ColumnInt(column) : 0;
+    if (id < 1 || id > INT32_MAX)
+        throw EDatabaseError(QStringLiteral("Table %1 holds a row whose id %2 is not a number from 1 to 2147483647")
+                                 .arg(table, q.ColumnText(column))
+                                 .toStdString());
+    return static_cast<int>(id);
 }
 
 namespace {
@@ -115,10 +143,19 @@ void Tdm::CreateFile(const QString& fileName) {
 
 void Tdm::Open(const QString& fileName) {
     Close();
-    if (!QFileInfo(fileName).isFile())
+    const QFileInfo info(fileName);
+    if (!info.isFile())
         throw EDatabaseError(QStringLiteral("The file %1 does not exist").arg(fileName).toStdString());
+    // The log of the file's changes is written beside it.
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        throw EDatabaseError(FolderNotWritableMessage(fileName).toStdString());
     try {
         FDb.Open(fileName, false);
+        // The file is the program's alone while it is open: SQLite's exclusive lock, which every
+        // program reading the file through SQLite respects, taken at once (a second opener waits the
+        // busy timeout and is refused), and the log's index kept in memory rather than in a file.
+        FDb.Execute("PRAGMA locking_mode=EXCLUSIVE");
+        FDb.Execute("BEGIN EXCLUSIVE; COMMIT;");
         // Nothing is written until the file has shown itself to be a tournament file.
         FDb.Execute("PRAGMA query_only=1");
         const bool complete = CheckStructure();
@@ -131,17 +168,68 @@ void Tdm::Open(const QString& fileName) {
         FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
     } catch (const ESqliteError& e) {
         Close();
-        throw EDatabaseError(QStringLiteral("%1 is not a tournament file or is damaged (%2)")
-                                 .arg(fileName, QString::fromUtf8(e.what()))
-                                 .toStdString());
+        throw EDatabaseError(SqliteOpenMessage(fileName, e).toStdString());
     } catch (...) {
         Close();
         throw;
     }
 }
 
+QStringList ForeignSchemaObjects(TSqliteDatabase& db) {
+    QStringList names;
+    auto q = db.Prepare(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') ORDER BY rowid"));
+    while (q.Step())
+        names << QStringLiteral("%1 %2").arg(q.ColumnText(0), q.ColumnText(1));
+    return names;
+}
+
+QString ForeignObjectsMessage(const QString& fileName, const QStringList& objects) {
+    return QStringLiteral("The tournament file %1 holds what no tournament file has (%2).").arg(fileName, objects.join(QStringLiteral(", ")));
+}
+
+void DropForeignSchemaObjects(TSqliteDatabase& db) {
+    QStringList drops;
+    {
+        auto q = db.Prepare(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view')"));
+        while (q.Step()) {
+            // The name comes from the file: quoted as an identifier (its quotes doubled), it can only name the object.
+            const QString name = q.ColumnText(1);
+            drops << QStringLiteral("DROP %1 IF EXISTS \"%2\"")
+                         .arg(q.ColumnText(0) == QLatin1String("view") ? QStringLiteral("VIEW") : QStringLiteral("TRIGGER"),
+                              QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
+        }
+    }
+    TSqliteTransaction transaction(db);
+    for (const QString& drop : drops)
+        db.Execute(drop.toUtf8().constData());
+    transaction.Commit();
+}
+
+QString FolderNotWritableMessage(const QString& fileName) {
+    return QStringLiteral("The folder of the tournament file %1 cannot be written to. A tournament file can only be "
+                          "opened in a folder where the program may write.")
+        .arg(fileName);
+}
+
+QString FileInUseMessage(const QString& fileName) {
+    return QStringLiteral("The tournament file %1 is in use by another program.").arg(fileName);
+}
+
+QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e) {
+    if (e.InUse())
+        return FileInUseMessage(fileName);
+    if (e.CannotOpen())
+        return QStringLiteral("The tournament file %1 cannot be opened for writing (%2)").arg(fileName, QString::fromUtf8(e.what()));
+    return QStringLiteral("%1 is not a tournament file or is damaged (%2)").arg(fileName, QString::fromUtf8(e.what()));
+}
+
 bool Tdm::CheckStructure() {
     FSchema.Read(FDb);
+    // The program defines no triggers and no views: one in the file would run, or be read, behind the
+    // program's back (a trigger that wipes the draws on every save).
+    const QStringList foreign = ForeignSchemaObjects(FDb);
+    if (!foreign.isEmpty())
+        throw EDatabaseError(ForeignObjectsMessage(FDb.FileName(), foreign).toStdString());
     bool missing = false;
     const std::vector<const TTableInfo*>& added = RecordTables();
     for (const TTableInfo* table : AllTables()) {
@@ -152,6 +240,8 @@ bool Tdm::CheckStructure() {
         const TOrvaneDBTable& t = FSchema.Table(table->Name());
         if (table->HasId())
             t.Field(QStringLiteral("id"));
+        if (const QString fault = TableFault(t, *table); !fault.isEmpty())
+            throw EDatabaseError(QStringLiteral("The tournament file %1 cannot be opened: %2.").arg(FDb.FileName(), fault).toStdString());
         for (const TColumnInfo& c : table->ColumnInfos()) {
             if (c.Added && !t.OrvaneDBFields.count(c.Name.toLower()))
                 missing = true;
@@ -182,10 +272,25 @@ void Tdm::AddMissingRecordTables() {
 }
 
 void Tdm::Close() {
-    FParameterIndexes.clear();
     FStatements.clear();
     FSchema.Clear();
+    if (FDb.IsOpen()) {
+        // The file alone holds every committed change once it is closed.
+        try {
+            Checkpoint();
+        } catch (const std::exception&) {  // closing the last connection checkpoints as well
+        }
+    }
     FDb.Close();
+}
+
+void Tdm::Checkpoint() {
+    if (!FDb.IsOpen())
+        return;
+    auto q = FDb.Prepare(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    // One row: whether it was kept from finishing, the log's frames and those copied into the file.
+    if (q.Step() && q.ColumnInt(0) != 0)
+        throw EDatabaseError(QStringLiteral("The changes of %1 could not all be written into the file").arg(FDb.FileName()).toStdString());
 }
 
 TSqliteStatement& Tdm::Cached(const QString& sql) {
@@ -203,54 +308,157 @@ template <class T> void Tdm::SaveRecord(const TTable<T>& table, T& record, unsig
     WriteRecord<T>(table, record, [groups](const TColumn<T>& c) { return (c.Group & groups) != 0; }, false);
 }
 
+namespace {
+
+// Whether a value leaves a null column null: the type's empty value (no value, an empty text, the
+// column's null number, 0.0). Bytes are never empty in this sense: an empty blob is a blob.
+bool LeavesNull(const TColumnValue& value, int64_t nullAs) {
+    if (std::holds_alternative<std::monostate>(value))
+        return true;
+    if (const auto* i = std::get_if<int64_t>(&value))
+        return *i == nullAs;
+    if (const auto* d = std::get_if<double>(&value))
+        return *d == 0.0;
+    if (const auto* s = std::get_if<QString>(&value))
+        return s->isEmpty();
+    return false;
+}
+
+// The field writers' comparison: whether the stored value of column `column` already is value, a null
+// comparing as the empty value of the column's type. A value stored in a form the column's type does not
+// read (a text in a number column) always differs, so that writing it repairs it.
+bool StoredEquals(const TSqliteStatement& q, int column, TColumnType type, const TColumnValue& value, int64_t nullAs) {
+    const TSqliteType stored = q.ColumnType(column);
+    if (stored == TSqliteType::stNull)
+        return LeavesNull(value, nullAs);
+    if (std::holds_alternative<std::monostate>(value))
+        return false;
+    switch (type) {
+    case TColumnType::ctText:
+    case TColumnType::ctMemo:
+        return stored != TSqliteType::stBlob && q.ColumnTextEquals(column, ValueToText(value));
+    case TColumnType::ctBlob:
+        return stored == TSqliteType::stBlob && q.ColumnBlob(column) == ValueToBlob(value);
+    case TColumnType::ctFloat:
+    case TColumnType::ctDateTime:
+        // A NaN is unordered with everything: it always counts as different.
+        return (stored == TSqliteType::stFloat || stored == TSqliteType::stInteger) &&
+               q.ColumnFloat(column) == ValueToFloat(value);
+    default:
+        if (stored == TSqliteType::stInteger)
+            return q.ColumnInt(column) == ValueToInt(value);
+        return stored == TSqliteType::stFloat && q.ColumnFloat(column) == static_cast<double>(ValueToInt(value));
+    }
+}
+
+}  // namespace
+
 template <class T>
 bool Tdm::WriteRecord(const TTable<T>& table, T& record, const std::function<bool(const TColumn<T>&)>& pick,
                       bool updateOnly) {
     const TOrvaneDBTable& dbTable = FSchema.Table(table.Name());
-    TOrvaneQueryBuilder builder;
-    builder.FTable = &dbTable;
-    std::vector<std::pair<const TColumn<T>*, const TOrvaneDBField*>> columns;
+    const bool keyed = !table.HasId();
+    // The picked columns with the values to write, a missing key as 0 (the form in which keys are stored
+    // and matched). A short text is compared whole and bound cut to its column.
+    struct TPicked {
+        const TColumn<T>* Column;
+        const TOrvaneDBField* Field;
+        TColumnValue Value;
+    };
+    auto bindValue = [](TSqliteStatement& q, int index, const TPicked& v) {
+        const auto* text = v.Field->IsShortText() ? std::get_if<QString>(&v.Value) : nullptr;
+        if (text)
+            q.BindText(index, CutToColumnSize(*text, v.Field->FSize));
+        else
+            BindValue(q, index, v.Value);
+    };
+    std::vector<TPicked> values;
+    std::vector<TPicked> keys;
     for (const TColumn<T>& c : table.Columns) {
         if (!c.Get || !pick(c) || (c.When && !c.When(record)))
             continue;
         const TOrvaneDBField& field = dbTable.Field(c.Info.Name);
-        columns.emplace_back(&c, &field);
-        builder.Params.push_back(&field);
+        TColumnValue value = c.Get(record);
+        const bool key = keyed && std::any_of(table.KeyColumns().begin(), table.KeyColumns().end(), [&c](const QString& k) {
+                             return k.compare(c.Info.Name, Qt::CaseInsensitive) == 0;
+                         });
+        if (key && IsNullValue(value))
+            value = int64_t{0};
+        (key ? keys : values).push_back({&c, &field, std::move(value)});
     }
-    auto bind = [&](TSqliteStatement& q) {
-        // A statement's text names its columns in order, so the parameters of a cached statement are
-        // looked up by name once, not again for every record it writes.
-        std::vector<int>& indexes = FParameterIndexes[&q];
-        if (indexes.size() != columns.size()) {
-            indexes.clear();
-            for (const auto& column : columns)
-                indexes.push_back(q.ParameterIndex(('@' + column.second->FName).toUtf8().constData()));
-        }
-        for (size_t i = 0; i < columns.size(); ++i)
-            BindValue(q, indexes[i], columns[i].first->Get(record));
-    };
-    const bool keyed = !table.HasId();
+    TOrvaneQueryBuilder builder;
+    builder.FTable = &dbTable;
     if (keyed || record.ID() > 0) {
-        if (keyed)
+        if (values.empty() && !keyed)
+            return true;
+        // The stored row first: only the columns whose value differs are assigned, and a row whose every
+        // column is as it was is not written at all.
+        if (keyed) {
             for (const QString& key : table.KeyColumns())
                 builder.FWhere << dbTable.Field(key).FName;
-        else
+        } else {
             builder.FWhere << dbTable.Field(QStringLiteral("id")).FName;
-        if (columns.empty())
+        }
+        for (const TPicked& v : values)
+            builder.Params.push_back(v.Field);
+        TSqliteStatement& select = Cached(builder.SelectCommand());
+        // Parameters are numbered in the order the text names them: the where columns of a keyed
+        // kind in the order of its keys, else the id.
+        auto bindWhere = [&](TSqliteStatement& q, int first) {
+            if (!keyed) {
+                q.BindInt(first, record.ID());
+                return;
+            }
+            for (const QString& key : table.KeyColumns())
+                for (const TPicked& k : keys)
+                    if (k.Column->Info.Name.compare(key, Qt::CaseInsensitive) == 0)
+                        bindValue(q, first++, k);
+        };
+        bindWhere(select, 1);
+        if (select.Step()) {
+            builder.Params.clear();
+            std::vector<const TPicked*> changed;
+            for (size_t i = 0; i < values.size(); ++i) {
+                const TPicked& v = values[i];
+                if (!StoredEquals(select, static_cast<int>(i), v.Column->Info.Type, v.Value, v.Column->NullAs)) {
+                    builder.Params.push_back(v.Field);
+                    changed.push_back(&v);
+                }
+            }
+            select.Reset();
+            if (changed.empty())
+                return true;
+            TSqliteStatement& update = Cached(builder.UpdateCommand());
+            for (size_t i = 0; i < changed.size(); ++i)
+                bindValue(update, static_cast<int>(i) + 1, *changed[i]);
+            bindWhere(update, static_cast<int>(changed.size()) + 1);
+            update.Execute();
             return true;
-        TSqliteStatement& update = Cached(builder.UpdateCommand());
-        bind(update);
-        if (!keyed)
-            update.BindInt("@id", record.ID());
-        update.Execute();
-        if (FDb.Changes() > 0 || updateOnly)
-            return true;
+        }
+        select.Reset();
+        if (updateOnly)
+            return false;
+        builder.Params.clear();
     }
     if (updateOnly)
         return false;
-    TSqliteStatement& insert = Cached(columns.empty() ? QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(dbTable.FName)
-                                                      : builder.InsertCommand());
-    bind(insert);
+    // A new row: its columns start null, and a value that compares equal to null leaves its column so.
+    std::vector<const TPicked*> inserted;
+    for (const std::vector<TPicked>* list : {&keys, &values})
+        for (const TPicked& v : *list) {
+            builder.Params.push_back(v.Field);
+            inserted.push_back(&v);
+        }
+    TSqliteStatement& insert = Cached(inserted.empty() ? QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(dbTable.FName)
+                                                       : builder.InsertCommand());
+    for (size_t i = 0; i < inserted.size(); ++i) {
+        const TPicked& v = *inserted[i];
+        const bool key = i < keys.size();
+        if (!key && LeavesNull(v.Value, v.Column->NullAs))
+            insert.BindNull(static_cast<int>(i) + 1);
+        else
+            bindValue(insert, static_cast<int>(i) + 1, v);
+    }
     insert.Execute();
     if (!keyed)
         record.SetID(static_cast<int>(FDb.LastInsertRowId()));
@@ -395,6 +603,17 @@ void Tdm::ConnectTransactions() {
 // --- Loading ----------------------------------------------------------------------------------------
 
 template <class T>
+void Tdm::NoteLoadedValue(const TColumn<T>& c, const T& record, const TColumnValue& value, const QString& table) {
+    if (c.Info.Type == TColumnType::ctText && c.Info.Size > 0) {
+        // Kept as it is: the writers assign only what changes, so the text is cut only when it is edited.
+        if (const auto* text = std::get_if<QString>(&value); text && CutToColumnSize(*text, c.Info.Size).size() < text->size())
+            ++FOverlong[QStringLiteral("%1 of table %2").arg(c.Info.Name, table)];
+    } else if (c.Info.Type == TColumnType::ctReference && c.Get && ValueToInt(value) != 0 && IsNullValue(c.Get(record))) {
+        ++FDangling[QStringLiteral("%1 of table %2").arg(c.Info.Name, table)];
+    }
+}
+
+template <class T>
 void Tdm::LoadTable(const TTable<T>& table, TCollection<T>& collection, const std::function<void(T&)>& after,
                     const QString& order) {
     const TOrvaneDBTable& dbTable = FSchema.Table(table.Name());
@@ -414,14 +633,19 @@ void Tdm::LoadTable(const TTable<T>& table, TCollection<T>& collection, const st
         step.NextRow();
         T* record = collection.Add();
         if (idColumn >= 0)
-            record->SetID(static_cast<int>(q.ColumnInt(idColumn)));
+            record->SetID(ReadRowId(q, idColumn, table.Name()));
         for (const auto& [i, column] : columns) {
             const TColumn<T>* c = column;  // a lambda cannot capture a structured binding in every compiler
             TColumnValue value = ReadColumnValue(q, i, c->Info.Type, table.Name());
             if (c->Deferred || c->Late)
-                (c->Late ? FLate : FDeferred).push_back([this, c, record, value] { c->Set(*record, value, FTournament); });
-            else
+                (c->Late ? FLate : FDeferred).push_back([this, c, record, value, &table] {
+                    c->Set(*record, value, FTournament);
+                    NoteLoadedValue(*c, *record, value, table.Name());
+                });
+            else {
                 c->Set(*record, value, FTournament);
+                NoteLoadedValue(*c, *record, value, table.Name());
+            }
         }
         if (after)
             after(*record);
@@ -452,7 +676,7 @@ template <class T> void Tdm::LoadPlayerRatings(const TTable<T>& table, T* (TPlay
         if (!player)
             continue;
         T* record = (player->*held)();
-        record->SetID(static_cast<int>(q.ColumnInt(idColumn)));
+        record->SetID(ReadRowId(q, idColumn, table.Name()));
         for (const auto& [i, c] : columns)
             c->Set(*record, ReadColumnValue(q, i, c->Info.Type, table.Name()), FTournament);
     }
@@ -491,6 +715,9 @@ std::int64_t Tdm::LoadStepRows(const QString& tableName) {
 
 void Tdm::OpenTournament() {
     TTournament& t = FTournament;
+    FLoadNotes.clear();
+    FOverlong.clear();
+    FDangling.clear();
     try {
         FDeferred.clear();
         FLate.clear();
@@ -606,6 +833,20 @@ void Tdm::OpenTournament() {
             e->Stages().CheckDisplayOrder();
             e->UpdateStatus();
         }
+        auto list = [](const std::map<QString, int>& counts) {
+            QStringList parts;
+            for (const auto& [where, n] : counts)
+                parts << QStringLiteral("%1 in column %2").arg(n).arg(where);
+            return parts.join(QStringLiteral(", "));
+        };
+        if (!FDangling.empty())
+            FLoadNotes << QStringLiteral("The tournament file refers to records it does not hold (%1). These references "
+                                         "are left empty and are stored so when their records are saved.")
+                              .arg(list(FDangling));
+        if (!FOverlong.empty())
+            FLoadNotes << QStringLiteral("The tournament file holds texts longer than their fields (%1). They are kept as "
+                                         "they are; such a text is cut to its field's size when it is changed.")
+                              .arg(list(FOverlong));
     } catch (...) {
         // A half-loaded tournament is never left behind: closed and empty, and the caller shows why.
         FDeferred.clear();
@@ -665,7 +906,7 @@ void Tdm::ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDr
         std::vector<TDrawNodeLinks>* nodes = nodesOf(drawColumn >= 0 ? static_cast<int>(q.ColumnInt(drawColumn)) : 0);
         if (!nodes)
             continue;
-        const int id = static_cast<int>(q.ColumnInt(idColumn));
+        const int id = ReadRowId(q, idColumn, table.Name());
         // A reload keeps the node objects of the rows that are still there.
         TMatch* node = t.Matches().ItemByID(id);
         if (!node)
@@ -676,9 +917,14 @@ void Tdm::ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDr
             if (c->Late) {
                 TColumnValue value = ReadColumnValue(q, i, c->Info.Type, table.Name());
                 if (!IsNullValue(value))
-                    FLate.push_back([this, c, node, value] { c->Set(*node, value, FTournament); });
+                    FLate.push_back([this, c, node, value, &table] {
+                        c->Set(*node, value, FTournament);
+                        NoteLoadedValue(*c, *node, value, table.Name());
+                    });
             } else {
-                c->Set(*node, ReadColumnValue(q, i, c->Info.Type, table.Name()), t);
+                const TColumnValue value = ReadColumnValue(q, i, c->Info.Type, table.Name());
+                c->Set(*node, value, t);
+                NoteLoadedValue(*c, *node, value, table.Name());
             }
         }
         TDrawNodeLinks links{node, {}};
@@ -802,27 +1048,13 @@ void Tdm::NumberDraw(TDraw* draw) {
 
 // --- Batched writes ---------------------------------------------------------------------------------
 
-template <class T> void Tdm::SaveList(const TTable<T>& table, TBatchList<T>& list) {
-    if (list.IsEmpty())
-        return;
-    std::vector<T*> inserted;
-    TSqliteTransaction transaction(FDb);
-    try {
-        for (T* record : list.Items()) {
-            const bool isNew = record->ID() <= 0;
-            SaveRecord(table, *record);
-            if (isNew)
-                inserted.push_back(record);
-        }
-        transaction.Commit();
-    } catch (...) {
-        // Nothing of the list reached the file: its new records are new again, and the list stays.
-        transaction.Rollback();
-        for (T* record : inserted)
-            record->SetID(0);
-        throw;
+template <class T> void Tdm::SaveList(const TTable<T>& table, TBatchList<T>& list, TBatchUndo& undo) {
+    for (T* record : list.Items()) {
+        const bool isNew = record->ID() <= 0;
+        SaveRecord(table, *record);
+        if (isNew)
+            undo.push_back(record);
     }
-    list.Clear();
 }
 
 namespace {
@@ -879,78 +1111,119 @@ void Tdm::SaveMatchList(TBatchList<TMatch>& list, TMatchListType type) {
     if (list.IsEmpty())
         return;
     const QStringList& names = MatchListColumns(type);
-    if (!names.isEmpty()) {
-        // The chosen columns, found once for the whole list.
-        const std::vector<TColumn<TMatch>>& columns = MatchTable().Columns;
-        std::vector<char> chosen(columns.size());
-        for (size_t i = 0; i < columns.size(); ++i)
-            chosen[i] = names.contains(columns[i].Info.Name, Qt::CaseInsensitive);
-        auto pick = [&chosen, &columns](const TColumn<TMatch>& c) { return chosen[static_cast<size_t>(&c - columns.data())] != 0; };
-        TSqliteTransaction transaction(FDb);
-        for (TMatch* m : list.Items())
-            WriteRecord<TMatch>(MatchTable(), *m, pick, true);
-        transaction.Commit();
-    }
-    list.Clear();
+    if (names.isEmpty())
+        return;
+    // The chosen columns, found once for the whole list.
+    const std::vector<TColumn<TMatch>>& columns = MatchTable().Columns;
+    std::vector<char> chosen(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i)
+        chosen[i] = names.contains(columns[i].Info.Name, Qt::CaseInsensitive);
+    auto pick = [&chosen, &columns](const TColumn<TMatch>& c) { return chosen[static_cast<size_t>(&c - columns.data())] != 0; };
+    for (TMatch* m : list.Items())
+        WriteRecord<TMatch>(MatchTable(), *m, pick, true);
 }
 
 void Tdm::DeleteIDList(const TTableInfo& table, TIdList& ids) {
     if (ids.IsEmpty())
         return;
     const TOrvaneDBTable& dbTable = FSchema.Table(table.Name());
-    TSqliteTransaction transaction(FDb);
     TSqliteStatement& q = Cached(QStringLiteral("DELETE FROM %1 WHERE id = @id;").arg(dbTable.FName));
     for (int i = 0; i < ids.Count(); ++i) {
         q.Reset();
         q.BindInt("@id", ids.Get(i));
         q.Execute();
     }
-    transaction.Commit();
-    ids.Clear();
 }
 
 void Tdm::CommitTransaction() {
     TOrvaneTransaction& b = FTournament.Transaction();
-    // In this order; the first failure stops the commit with the lists from there on still filled.
-    SaveList(TeamTable(), b.TeamListSave);
-    for (TPlayer* p : b.PlayerListSave.Items())
-        DataModuleStoreCounty(*this, *p);
-    SaveList(PlayerTable(), b.PlayerListSave);
-    SaveList(ClubTable(), b.ClubListSave);
-    SaveList(EventTable(), b.EventListSave);
-    SaveList(StageTable(), b.StageListSave);
-    SaveList(EntryTable(), b.EntryListSave);
-    SaveList(StageEntryTable(), b.StageEntryListSave);
-    SaveList(LinkTable(), b.LinkListSave);
-    SaveMatchList(b.MatchListSave, b.MatchListType);
-    SaveList(TournamentScheduleTable(), b.TournamentScheduleListSave);
-    SaveList(PaymentTable(), b.PaymentListSave);
-    SaveList(AvailabilityTable(), b.AvailabilityListSave);
-    SaveList(MessageTable(), b.TournamentMessageListSave);
-    SaveList(MessageMatchTable(), b.MessageMatchListSave);
-    SaveList(SubMatchTable(), b.SubMatchListSave);
-    SaveList(OrderOfPlayItemTable(), b.OOPItemListSave);
-    SaveList(LeagueTable(), b.LeagueListSave);
-    SaveList(RankingEntryTable(), b.RankingEntryListSave);
-    SaveList(RatingEntryTable(), b.RatingEntryListSave);
-    SaveList(PlayerLevelEntryTable(), b.PlayerLevelEntryListSave);
-    SaveList(MatchWarningTable(), b.MatchWarningListSave);
-    SaveList(PlayerEntryFormItemTable(), b.PlayerEntryFormItemListSave);
-    SaveList(EventSubMatchTable(), b.EventSubMatchListSave);
-    SaveList(PlayerKZRTable(), b.PlayerKZRListSave);
-    SaveList(PlayerUTRTable(), b.PlayerUTRListSave);
-    DeleteIDList(StageEntryTable(), b.StageEntryListDelete);
-    DeleteIDList(EntryTable(), b.EntryListDelete);
-    DeleteIDList(PlayerTable(), b.PlayerListDelete);
-    DeleteIDList(TeamTable(), b.TeamListDelete);
-    DeleteIDList(LinkTable(), b.LinkListDelete);
-    DeleteIDList(MatchTable(), b.MatchListDelete);
-    DeleteIDList(DrawTable(), b.DrawListDelete);
-    DeleteIDList(StageTable(), b.StageListDelete);
-    DeleteIDList(EventTable(), b.EventListDelete);
-    DeleteIDList(AvailabilityTable(), b.AvailabilityListDelete);
-    DeleteIDList(RankingEntryTable(), b.RankingEntryListDelete);
-    DeleteIDList(MatchWarningTable(), b.MatchWarningListDelete);
+    // Every list the batch writes, in the order they are written; deletes after saves.
+    std::vector<std::function<void(TBatchUndo&)>> writes;
+    std::vector<std::function<void()>> clears;
+    auto save = [&](const auto& table, auto& list) {
+        if (list.IsEmpty())
+            return;
+        writes.push_back([this, &table, &list](TBatchUndo& undo) { SaveList(table, list, undo); });
+        clears.push_back([&list] { list.Clear(); });
+    };
+    auto remove = [&](const TTableInfo& table, TIdList& ids) {
+        if (ids.IsEmpty())
+            return;
+        writes.push_back([this, &table, &ids](TBatchUndo&) { DeleteIDList(table, ids); });
+        clears.push_back([&ids] { ids.Clear(); });
+    };
+    save(TeamTable(), b.TeamListSave);
+    if (!b.PlayerListSave.IsEmpty()) {
+        writes.push_back([this, &b](TBatchUndo& undo) {
+            for (TPlayer* p : b.PlayerListSave.Items())
+                if (TCountry* county = p->County(); county && county->ID() <= 0) {
+                    DataModuleStoreCounty(*this, *p);
+                    undo.push_back(county);
+                }
+        });
+    }
+    save(PlayerTable(), b.PlayerListSave);
+    save(ClubTable(), b.ClubListSave);
+    save(EventTable(), b.EventListSave);
+    save(StageTable(), b.StageListSave);
+    save(EntryTable(), b.EntryListSave);
+    save(StageEntryTable(), b.StageEntryListSave);
+    save(LinkTable(), b.LinkListSave);
+    if (!b.MatchListSave.IsEmpty()) {
+        writes.push_back([this, &b](TBatchUndo&) { SaveMatchList(b.MatchListSave, b.MatchListType); });
+        clears.push_back([&b] { b.MatchListSave.Clear(); });
+    }
+    save(TournamentScheduleTable(), b.TournamentScheduleListSave);
+    save(PaymentTable(), b.PaymentListSave);
+    save(AvailabilityTable(), b.AvailabilityListSave);
+    save(MessageTable(), b.TournamentMessageListSave);
+    save(MessageMatchTable(), b.MessageMatchListSave);
+    save(SubMatchTable(), b.SubMatchListSave);
+    save(OrderOfPlayItemTable(), b.OOPItemListSave);
+    save(LeagueTable(), b.LeagueListSave);
+    save(RankingEntryTable(), b.RankingEntryListSave);
+    save(RatingEntryTable(), b.RatingEntryListSave);
+    save(PlayerLevelEntryTable(), b.PlayerLevelEntryListSave);
+    save(MatchWarningTable(), b.MatchWarningListSave);
+    save(PlayerEntryFormItemTable(), b.PlayerEntryFormItemListSave);
+    save(EventSubMatchTable(), b.EventSubMatchListSave);
+    save(PlayerKZRTable(), b.PlayerKZRListSave);
+    save(PlayerUTRTable(), b.PlayerUTRListSave);
+    remove(StageEntryTable(), b.StageEntryListDelete);
+    remove(EntryTable(), b.EntryListDelete);
+    remove(PlayerTable(), b.PlayerListDelete);
+    remove(TeamTable(), b.TeamListDelete);
+    remove(LinkTable(), b.LinkListDelete);
+    remove(MatchTable(), b.MatchListDelete);
+    remove(DrawTable(), b.DrawListDelete);
+    remove(StageTable(), b.StageListDelete);
+    remove(EventTable(), b.EventListDelete);
+    remove(AvailabilityTable(), b.AvailabilityListDelete);
+    remove(RankingEntryTable(), b.RankingEntryListDelete);
+    remove(MatchWarningTable(), b.MatchWarningListDelete);
+    if (writes.empty())
+        return;
+    // The whole batch is one transaction on disk: a failure (or a kill) leaves none of it written, the
+    // lists as they were and the records it had given new ids new again. Inside a transaction of the
+    // caller's, the batch is part of that one.
+    TBatchUndo undo;
+    std::optional<TSqliteTransaction> transaction;
+    if (!FDb.InTransaction())
+        transaction.emplace(FDb);
+    try {
+        for (const auto& write : writes)
+            write(undo);
+        if (transaction)
+            transaction->Commit();
+    } catch (...) {
+        if (transaction)
+            transaction->Rollback();
+        for (TRecord* record : undo)
+            record->SetID(0);
+        throw;
+    }
+    for (const auto& clear : clears)
+        clear();
 }
 
 // Explicit instantiations for the kinds whose tables live in tournament_tables.cpp.

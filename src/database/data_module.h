@@ -3,9 +3,11 @@
 // flushes the model's save batches on their commit and writes the structure of new draws.
 //
 // The file is opened with journal_mode=WAL and synchronous=FULL: a change is durable once its commit
-// returns, and a crash or power cut at any moment leaves the last committed state. Foreign keys stay
-// off: the model deletes related records one by one in its own order, and a reference to a gone row
-// loads as no reference.
+// returns, and a crash or power cut at any moment leaves the last committed state; a save batch is one
+// transaction. While it is open the file is held with SQLite's exclusive lock, so a second program
+// (another copy of this one included) is refused rather than writing beside it; closing writes the log
+// into the file. Foreign keys stay off: the model deletes related records one by one in its own order,
+// and a reference to a gone row loads as no reference.
 #pragma once
 
 #include "database/column_map.h"
@@ -19,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -26,7 +29,18 @@ namespace orvane {
 
 // A stored value of a column read as its column type asks; null for SQL null. A number column that
 // holds text or a blob raises EDatabaseError naming the column and the table.
+// A date (ctDateTime) outside the years 1 to 9999 is refused the same way.
 TColumnValue ReadColumnValue(const TSqliteStatement& q, int column, TColumnType type, const QString& table);
+// A row's id, refused (EDatabaseError) unless it is a number from 1 to 2^31-1.
+int ReadRowId(const TSqliteStatement& q, int column, const QString& table);
+
+// The first and beyond the last day of the calendar the file's dates may fall on (1 January of the year
+// 1 and 1 January 10000).
+inline constexpr double kFirstStoredDay = -693593.0;
+inline constexpr double kLastStoredDay = 2958466.0;
+
+// Binds a number as the field writers store it in a new row: none (0) leaves the column null.
+void BindNumberOrNull(TSqliteStatement& q, const char* name, int64_t value);
 
 // The page settings of a printed draw view, stored a draw and sheet.
 struct TDrawPrintSettings {
@@ -39,6 +53,18 @@ struct TDrawPrintSettings {
 // The progress of row `row` (from 1) of `rows` in one step of a load: row x 100 / rows to the nearest
 // whole number, halves to even; 0 for a step without rows.
 int LoadProgressPercent(std::int64_t row, std::int64_t rows);
+
+// The messages of a file that cannot be opened for work: its folder cannot be written to, another program
+// holds it, or what SQLite reported.
+QString FolderNotWritableMessage(const QString& fileName);
+QString FileInUseMessage(const QString& fileName);
+QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e);
+
+// The triggers and views of a file ("trigger name", "view name"): the program defines none, so a file
+// that has one is refused until they are dropped (the upgrade asks the user first).
+QStringList ForeignSchemaObjects(TSqliteDatabase& db);
+QString ForeignObjectsMessage(const QString& fileName, const QStringList& objects);
+void DropForeignSchemaObjects(TSqliteDatabase& db);
 
 // The first file version whose draws were stored with their round and match numbers.
 inline constexpr int kFirstNumberedFileVersion = 201102;
@@ -57,8 +83,12 @@ public:
     // Opens a tournament file. A file that is not an SQLite database, is damaged, or lacks a table or
     // column of the program raises EDatabaseError, leaves the file as it was and the module closed.
     void Open(const QString& fileName);
+    // Closes the file, its log written into it first, so that the file alone holds everything.
     void Close();
     bool IsOpen() const { return FDb.IsOpen(); }
+    // Writes the log of committed changes into the file itself (and empties the log): after it a copy
+    // of the file alone is whole. For backup, save-as and compacting of the open file.
+    void Checkpoint();
 
     // The file's "Version" as it was before any upgrade: read by Open, set anew by the file service
     // when it has upgraded the file. Draws of files older than 201102 are numbered again at load.
@@ -71,7 +101,9 @@ public:
     void ConnectTransactions();
 
     // Fills the (cleared) tournament from the open file. On an error the connection is closed, the
-    // model cleared, and the error raised to the caller.
+    // model cleared, and the error raised to the caller. What the load found and let pass (references
+    // to records the file lacks, texts longer than their fields) is in LoadNotes, one text a finding.
+    const QStringList& LoadNotes() const { return FLoadNotes; }
     void OpenTournament();
     // (Re)reads one draw's nodes, links them by planning code, repairs a missing third-place node,
     // numbers the draw when it has never been numbered (a round-number batch) and recalculates its
@@ -125,12 +157,16 @@ public:
     template <class T> void DeleteRecord(const TTable<T>& table, T& record);
 
 private:
+    // Counts a loaded value the load lets pass: a reference whose record is not there, an overlong text.
+    template <class T> void NoteLoadedValue(const TColumn<T>& c, const T& record, const TColumnValue& value, const QString& table);
     template <class T> void LoadTable(const TTable<T>& table, TCollection<T>& collection,
                                       const std::function<void(T&)>& after = {}, const QString& order = {});
     // Reads a table of records each player holds one of (its KZR, its UTR) into the loaded players.
     template <class T> void LoadPlayerRatings(const TTable<T>& table, T* (TPlayer::*held)());
-    // Writes the picked columns of a record: an update by its id or keys, else (unless updateOnly) an
-    // insert that gives a new record its id. False when updateOnly found no row.
+    // Writes the picked columns of a record as the field writers do: the stored row is read and only
+    // the columns whose value differs are assigned (a null compares as its type's empty value, so an
+    // empty text or a 0 leaves a null column null). Without a row (unless updateOnly) it inserts one
+    // and gives a new record its id. False when updateOnly found no row.
     template <class T> bool WriteRecord(const TTable<T>& table, T& record,
                                         const std::function<bool(const TColumn<T>&)>& pick, bool updateOnly);
     TSqliteStatement& Cached(const QString& sql);
@@ -172,8 +208,10 @@ private:
     // AddMissingRecordTables then adds); raises for any other table or column the file lacks.
     bool CheckStructure();
     void AddMissingRecordTables();
+    // The records a batch gave new ids, made new again when the batch fails.
+    using TBatchUndo = std::vector<TRecord*>;
     void SaveMatchList(TBatchList<TMatch>& list, TMatchListType type);
-    template <class T> void SaveList(const TTable<T>& table, TBatchList<T>& list);
+    template <class T> void SaveList(const TTable<T>& table, TBatchList<T>& list, TBatchUndo& undo);
     void DeleteIDList(const TTableInfo& table, TIdList& ids);
     void InsertSkeleton(TDraw* draw, const class TDBMatches& matches);
 
@@ -183,12 +221,13 @@ private:
     int FFileVersion = 0;
     std::unique_ptr<TSettingsStore> FSettings;
     std::unordered_map<QString, TSqliteStatement> FStatements;
-    // The parameter of each column a cached statement binds, in the order of its text.
-    std::unordered_map<const TSqliteStatement*, std::vector<int>> FParameterIndexes;
     // Loading: references to records that are read after the record itself.
     std::vector<std::function<void()>> FDeferred;
     // ... and references read once every table is there.
     std::vector<std::function<void()>> FLate;
+    QStringList FLoadNotes;
+    std::map<QString, int> FOverlong;
+    std::map<QString, int> FDangling;
 };
 
 }  // namespace orvane

@@ -44,11 +44,11 @@ void Tdm::InsertSkeleton(TDraw* draw, const TDBMatches& matches) {
             q.BindInt("@event", draw->Event()->ID());
         else
             q.BindNull("@event");
-        q.BindInt("@van1", m->Source1());
-        q.BindInt("@van2", m->Source2());
-        q.BindInt("@planning", m->Planning());
-        q.BindInt("@wn", m->WinnerTo());
-        q.BindInt("@vn", m->LoserTo());
+        BindNumberOrNull(q, "@van1", m->Source1());
+        BindNumberOrNull(q, "@van2", m->Source2());
+        BindNumberOrNull(q, "@planning", m->Planning());
+        BindNumberOrNull(q, "@wn", m->WinnerTo());
+        BindNumberOrNull(q, "@vn", m->LoserTo());
         q.Execute();
     }
 }
@@ -125,18 +125,30 @@ void Tdm::ResizeDraw(TDraw* draw) {
             continue;
         }
         const int64_t id = find.ColumnInt(0);
-        // A neighbour in the consolation section is kept.
+        // A neighbour in the consolation section is kept; a column already holding its value is not
+        // assigned (a null one holds none, 0).
         const int64_t values[4] = {m->Source1(), m->Source2(), m->WinnerTo(), m->LoserTo()};
         int64_t kept[4];
-        for (int k = 0; k < 4; ++k)
-            kept[k] = find.ColumnInt(k + 1) < kConsolationOffset ? values[k] : find.ColumnInt(k + 1);
+        bool changed = false;
+        bool wasNull[4];
+        for (int k = 0; k < 4; ++k) {
+            const int64_t stored = find.ColumnInt(k + 1);
+            wasNull[k] = find.IsNull(k + 1);
+            kept[k] = stored < kConsolationOffset ? values[k] : stored;
+            changed = changed || kept[k] != stored;
+        }
         find.Reset();
+        if (!changed)
+            continue;
         TSqliteStatement& update = Cached(QStringLiteral(
             "UPDATE teammatch SET van1 = @van1, van2 = @van2, wn = @wn, vn = @vn WHERE id = @id"));
-        update.BindInt("@van1", kept[0]);
-        update.BindInt("@van2", kept[1]);
-        update.BindInt("@wn", kept[2]);
-        update.BindInt("@vn", kept[3]);
+        static const char* const names[4] = {"@van1", "@van2", "@wn", "@vn"};
+        for (int k = 0; k < 4; ++k) {
+            if (wasNull[k] && kept[k] == 0)
+                update.BindNull(names[k]);
+            else
+                update.BindInt(names[k], kept[k]);
+        }
         update.BindInt("@id", id);
         update.Execute();
     }
@@ -148,7 +160,8 @@ void Tdm::AddConsolationPlayoff(TDraw* draw) {
     g.MakeConsolationPlayOff();
     // A node already there keeps its feeds and winner target; only where its loser goes is rewritten.
     TSqliteStatement& find = Cached(QStringLiteral("SELECT id FROM teammatch WHERE draw = @draw AND planning = @planning"));
-    TSqliteStatement& setLoser = Cached(QStringLiteral("UPDATE teammatch SET vn = @vn WHERE id = @id"));
+    // Only a loser target that differs is assigned; none (0) leaves a null column null.
+    TSqliteStatement& setLoser = Cached(QStringLiteral("UPDATE teammatch SET vn = @vn WHERE id = @id AND ifnull(vn, 0) <> ifnull(@vn, 0)"));
     for (int i = 0; i < g.DBMatches.Count(); ++i) {
         if (OnProgressUpdate)
             OnProgressUpdate(i, g.DBMatches.Count() - 1);
@@ -166,7 +179,7 @@ void Tdm::AddConsolationPlayoff(TDraw* draw) {
         const int64_t id = find.ColumnInt(0);
         find.Reset();
         setLoser.Reset();
-        setLoser.BindInt("@vn", m->LoserTo());
+        BindNumberOrNull(setLoser, "@vn", m->LoserTo());
         setLoser.BindInt("@id", id);
         setLoser.Execute();
     }

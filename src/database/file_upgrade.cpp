@@ -1,16 +1,22 @@
 #include "database/file_upgrade.h"
 
+#include "base/message_sink.h"
+#include "database/data_module.h"
 #include "database/dated_upgrades.h"
 #include "database/schema_model.h"
 #include "database/settings_store.h"
+#include "database/tournament_tables.h"
 #include "platform/sqlite_database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -53,11 +59,19 @@ QString ReserveBeside(const QString& fileName, const char* purpose) {
     return reserve.fileName();
 }
 
-// A durable copy of the closed file beside it.
+// Where an upgrade keeps the copy of the file it works on: hidden beside it under a fixed name, so that
+// the next open finds a copy an interrupted upgrade left.
+QString SetAsideName(const QString& fileName) {
+    const QFileInfo target(fileName);
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".upgrade-copy");
+}
+
+// A durable copy of the closed file beside it. It is written under a passing name and renamed once it
+// is complete, so that a copy found under the set-aside name is always whole.
 QString SetAside(const QString& fileName) {
-    const QString copy = ReserveBeside(fileName, "upgrade");
+    const QString partial = ReserveBeside(fileName, "upgrade-copy");
     QFile in(fileName);
-    QFile out(copy);
+    QFile out(partial);
     bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate);
     while (ok && !in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
@@ -66,10 +80,61 @@ QString SetAside(const QString& fileName) {
     ok = ok && out.flush() && ::fsync(out.handle()) == 0;
     out.close();
     if (!ok) {
-        QFile::remove(copy);
+        QFile::remove(partial);
         Refuse(QStringLiteral("Cannot make a copy of %1 before upgrading it").arg(fileName));
     }
+    const QString copy = SetAsideName(fileName);
+    try {
+        ReplaceFile(partial, copy);
+    } catch (...) {
+        QFile::remove(partial);
+        throw;
+    }
     return copy;
+}
+
+// Puts the set-aside copy back over the file. The file's own logs go first: a log left beside the copy
+// would be played into it.
+void PutBack(const QString& copy, const QString& fileName) {
+    // Held while it is replaced, when it can be read at all; a file another program holds is not
+    // replaced (the copy stays for the next open).
+    std::optional<TFileHold> hold;
+    try {
+        hold.emplace(fileName);
+    } catch (const ESqliteError& e) {
+        if (e.InUse())
+            throw;
+    }
+    for (const char* log : {"-wal", "-shm", "-journal"})
+        QFile::remove(fileName + QLatin1String(log));
+    ReplaceFile(copy, fileName);
+}
+
+// An upgrade cut off by a crash left its copy beside the file: when the file did not reach the current
+// version the upgrade did not finish, and the copy, the file as it was before, is put back for the
+// upgrade to run again; when it did, only the copy's removal was cut off. Half-written copies go.
+void RecoverInterruptedUpgrade(const QString& fileName) {
+    const QFileInfo target(fileName);
+    const QDir folder = target.absoluteDir();
+    for (const QString& partial : folder.entryList({QStringLiteral(".") + target.fileName() + QStringLiteral(".upgrade-copy.*")},
+                                                   QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(partial));
+    const QString copy = SetAsideName(fileName);
+    if (!QFileInfo::exists(copy))
+        return;
+    bool finished = false;
+    try {
+        TSqliteDatabase db;
+        db.Open(fileName, false);
+        int version = 0;
+        finished = ReadStoredVersion(db, version) && version >= kCurrentFileVersion;
+    } catch (const ESqliteError&) {
+        // A file that cannot be read after an interrupted upgrade is the upgrade's: the copy goes back.
+    }
+    if (finished)
+        QFile::remove(copy);
+    else
+        PutBack(copy, fileName);
 }
 
 void OpenForUpgrade(TSqliteDatabase& db, const QString& fileName) {
@@ -118,11 +183,42 @@ void CheckTournamentFile(const QString& fileName) {
                 Refuse(NotOurs(fileName));
         }
     } catch (const ESqliteError& e) {
-        Refuse(QStringLiteral("%1 is not a tournament file or is damaged (%2)").arg(fileName, QString::fromUtf8(e.what())));
+        Refuse(SqliteOpenMessage(fileName, e));
     }
 }
 
 int ReadFileVersion(TSqliteDatabase& db) { return TSettingsStore(db).GetSettingInt(QStringLiteral("Version"), 0); }
+
+bool ReadStoredVersion(TSqliteDatabase& db, int& version) {
+    // Two defaults that cannot both come back tell a missing or unreadable value from a stored one.
+    TSettingsStore store(db);
+    const int a = store.GetSettingInt(QStringLiteral("Version"), -1);
+    const int b = store.GetSettingInt(QStringLiteral("Version"), -2);
+    if (a != b)
+        return false;
+    version = a;
+    return true;
+}
+
+bool HasCurrentStructure(TSqliteDatabase& db) {
+    TOrvaneDBSchema schema;
+    schema.Read(db);
+    const std::vector<const TTableInfo*>& added = RecordTables();
+    for (const TTableInfo* table : AllTables()) {
+        const TOrvaneDBTable* stored = schema.FindTable(table->Name());
+        if (!stored) {
+            if (std::find(added.begin(), added.end(), table) == added.end())
+                return false;
+            continue;
+        }
+        if (table->HasId() && !stored->OrvaneDBFields.count(QStringLiteral("id")))
+            return false;
+        for (const TColumnInfo& c : table->ColumnInfos())
+            if (!c.Added && !stored->OrvaneDBFields.count(c.Name.toLower()))
+                return false;
+    }
+    return true;
+}
 
 // --- Compacting
 
@@ -133,17 +229,18 @@ void CompactFile(const QString& fileName) {
     if (QFileInfo::exists(temp) && !QFile::remove(temp))
         Refuse(QStringLiteral("Cannot remove %1").arg(temp));
     try {
-        {
-            TSqliteDatabase db;
-            db.Open(fileName, false);
-            auto q = db.Prepare(QStringLiteral("VACUUM INTO @file"));
-            q.BindText("@file", temp);
-            q.Execute();
-        }
+        // The file is held from before it is read until the compacted copy has replaced it: a file
+        // another program holds is refused, and nobody writes to the old file while it is replaced.
+        TFileHold hold(fileName);
+        auto q = hold.Database().Prepare(QStringLiteral("VACUUM INTO @file"));
+        q.BindText("@file", temp);
+        q.Execute();
         SyncPath(temp, O_RDONLY);
         ReplaceFile(temp, fileName);
     } catch (const ESqliteError& e) {
         QFile::remove(temp);
+        if (e.InUse())
+            Refuse(QStringLiteral("The file %1 is in use by another program and cannot be compacted.").arg(fileName));
         Refuse(QStringLiteral("Cannot compact %1 (%2)").arg(fileName, QString::fromUtf8(e.what())));
     } catch (...) {
         QFile::remove(temp);
@@ -151,19 +248,50 @@ void CompactFile(const QString& fileName) {
     }
 }
 
+TFileHold::TFileHold(const QString& fileName) {
+    FDb.Open(fileName, false);
+    FDb.Execute("PRAGMA locking_mode=EXCLUSIVE");
+    // Out of the log's mode first, with the log written into the file: closing this connection after
+    // the file was replaced must not remove a log of the file that is there by then.
+    FDb.Execute("PRAGMA journal_mode=DELETE");
+    FDb.Execute("BEGIN EXCLUSIVE; COMMIT;");
+}
+
 // --- Upgrading
 
-int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps) {
+int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps) { return UpgradeFile(fileName, steps, NullMessageSink()); }
+
+int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user) {
+    RecoverInterruptedUpgrade(fileName);
     CheckTournamentFile(fileName);
     int version = 0;
-    {
+    try {
         TSqliteDatabase db;
         db.Open(fileName, false);
-        version = ReadFileVersion(db);
+        if (const QStringList foreign = ForeignSchemaObjects(db); !foreign.isEmpty()) {
+            const QString message = ForeignObjectsMessage(fileName, foreign);
+            if (!user.Confirm(message + QStringLiteral("\r\nDo you want to remove them and open the file?")))
+                Refuse(message);
+            DropForeignSchemaObjects(db);
+        }
+        if (!ReadStoredVersion(db, version)) {
+            version = 0;
+            if (HasCurrentStructure(db)) {
+                // Its tables are the current ones: the old steps (the planning-code remap above all)
+                // would damage it.
+                const QString message = QString::fromLatin1(kUnreadableVersionMessage);
+                if (!user.Confirm(message + QStringLiteral("\r\nDo you want to open it as a tournament file of the current version?")))
+                    Refuse(message);
+                InTransaction(db, [&] { TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion); });
+                return kCurrentFileVersion;
+            }
+        }
         if (version >= kCurrentFileVersion)
             return version;
         // Everything committed is in the main file before it is copied.
         db.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const ESqliteError& e) {
+        Refuse(SqliteOpenMessage(fileName, e));
     }
     const QString copy = SetAside(fileName);
     TSqliteDatabase db;
@@ -171,30 +299,33 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps) {
         steps.Compact(fileName);
         OpenForUpgrade(db, fileName);
         steps.UpdateStructure(db);
-        InTransaction(db, [&] { TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion); });
         db.Close();
         steps.Compact(fileName);
         OpenForUpgrade(db, fileName);
-        // Each step decides by the version the file had before, not by the one just written.
-        if (version < 200902)
-            InTransaction(db, [&] { steps.UpdatePayments200902(db); });
-        if (version < 200911)
-            InTransaction(db, [&] { steps.UpdateLocationCourts200911(db); });
-        if (version < 202002)
-            InTransaction(db, [&] { steps.UpdateStagesDB2020(db); });
-        // Current planning codes fall in the old ranges it rewrites: only files older than it get it.
-        if (version < 201011)
-            InTransaction(db, [&] { steps.UpdatePlayoff201011(db); });
+        // The dated steps and the new "Version" are one transaction: an upgrade cut off anywhere leaves
+        // the file at its old version, and the next open puts the copy back and runs them all again.
+        // Each step decides by the version the file had before, not by the one written here.
+        InTransaction(db, [&] {
+            if (version < 200902)
+                steps.UpdatePayments200902(db);
+            if (version < 200911)
+                steps.UpdateLocationCourts200911(db);
+            if (version < 202002)
+                steps.UpdateStagesDB2020(db);
+            // Current planning codes fall in the old ranges it rewrites: only files older than it get it.
+            if (version < 201011)
+                steps.UpdatePlayoff201011(db);
+            TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion);
+        });
         db.Close();
     } catch (...) {
         db.Close();
-        // The upgrade's own journal files belong to the state being thrown away.
-        QFile::remove(fileName + QStringLiteral("-wal"));
-        QFile::remove(fileName + QStringLiteral("-shm"));
         try {
-            ReplaceFile(copy, fileName);
+            // The upgrade's own log belongs to the state being thrown away.
+            PutBack(copy, fileName);
         } catch (...) {
-            // The copy stays where it is for the user; the upgrade's error is the one to report.
+            // The copy stays where it is, and the next open puts it back; the upgrade's error is the
+            // one to report.
         }
         throw;
     }

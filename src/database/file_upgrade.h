@@ -6,11 +6,13 @@
 #pragma once
 
 #include "database/query_builder.h"
+#include "platform/sqlite_database.h"
 
 #include <QString>
 
 namespace orvane {
 
+class TMessageSink;
 class TSqliteDatabase;
 
 // The structure version the program writes; older files are upgraded when they are opened.
@@ -47,6 +49,26 @@ void CheckTournamentFile(const QString& fileName);
 
 // The stored "Version" of a tournament file, 0 when there is none.
 int ReadFileVersion(TSqliteDatabase& db);
+// The stored "Version" when it can be read: false when the row is missing, empty or not a number.
+bool ReadStoredVersion(TSqliteDatabase& db, int& version);
+// Whether the file has every table and column a file of the current version has (those the program
+// added since excepted, which opening adds).
+bool HasCurrentStructure(TSqliteDatabase& db);
+
+// Asked of a file whose "Version" cannot be read but whose tables are the current ones.
+inline constexpr const char* kUnreadableVersionMessage = "The version of this tournament file cannot be read.";
+
+// Holds a closed tournament file for this program alone (SQLite's exclusive lock, which every program
+// using the file through SQLite respects) until it is destroyed, out of the log's mode. Raises
+// ESqliteError (InUse) when another program holds it.
+class TFileHold {
+public:
+    explicit TFileHold(const QString& fileName);
+    TSqliteDatabase& Database() { return FDb; }
+
+private:
+    TSqliteDatabase FDb;
+};
 
 // Compacts a closed file: a compacted copy is written to fileName + ".tmp" (a leftover of that name
 // is removed first), flushed to disk and renamed over the file. On any failure the file stays as it
@@ -56,6 +78,12 @@ void CompactFile(const QString& fileName);
 // Checks that the closed file is one of ours and upgrades it when its version is older than the
 // current one. Returns the version the file had before. On a failure the file is put back as it was
 // and the error raised.
+//
+// A file whose "Version" is missing, empty or not a number is as old as its tables say: without the
+// current tables it counts as version 0 and gets every step; with them the user is asked (through
+// user) whether to open it as a current file, which stores the current version, and otherwise it is
+// refused with kUnreadableVersionMessage. Such a file never gets the old steps.
+int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user);
 int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps);
 
 }  // namespace orvane

@@ -25,7 +25,7 @@ void TOrvaneDBSchema::Read(TSqliteDatabase& db) {
     }
     // The table name comes from the file's own catalogue; pragma_table_info takes it as a value. One
     // statement serves every table.
-    auto q = db.Prepare(QStringLiteral("SELECT name FROM pragma_table_info(@table)"));
+    auto q = db.Prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(@table)"));
     for (const QString& name : names) {
         TOrvaneDBTable table;
         table.FName = name.toLower();
@@ -38,6 +38,8 @@ void TOrvaneDBSchema::Read(TSqliteDatabase& db) {
         while (q.Step()) {
             TOrvaneDBField field;
             field.FName = q.ColumnText(0);
+            field.FDeclaredType = q.ColumnText(1);
+            field.FPrimaryKey = static_cast<int>(q.ColumnInt(2));
             if (const TColumnInfo* info = known ? known->FindColumn(field.FName) : nullptr) {
                 field.FDataType = info->Type;
                 field.FSize = info->Size;
@@ -46,6 +48,42 @@ void TOrvaneDBSchema::Read(TSqliteDatabase& db) {
         }
         OrvaneDBTables.emplace(table.FName, std::move(table));
     }
+}
+
+TTypeAffinity AffinityOf(const QString& declaredType) {
+    // SQLite's own rules, in their order.
+    const QString t = declaredType.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return TTypeAffinity::taNumber;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+        return TTypeAffinity::taText;
+    if (t.isEmpty() || t.contains(QLatin1String("BLOB")))
+        return TTypeAffinity::taNone;
+    return TTypeAffinity::taNumber;
+}
+
+QString TableFault(const TOrvaneDBTable& stored, const TTableInfo& table) {
+    if (table.HasId()) {
+        auto id = stored.OrvaneDBFields.find(QStringLiteral("id"));
+        int keyColumns = 0;
+        for (const auto& [name, field] : stored.OrvaneDBFields)
+            keyColumns += field.FPrimaryKey > 0 ? 1 : 0;
+        if (id == stored.OrvaneDBFields.end() || id->second.FPrimaryKey != 1 || keyColumns != 1 ||
+            id->second.FDeclaredType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) != 0)
+            return QStringLiteral("table %1 has no integer key \"id\" of its rows").arg(table.Name());
+    }
+    for (const TColumnInfo& c : table.ColumnInfos()) {
+        auto it = stored.OrvaneDBFields.find(c.Name.toLower());
+        if (it == stored.OrvaneDBFields.end())
+            continue;
+        const TTypeAffinity affinity = AffinityOf(it->second.FDeclaredType);
+        const bool text = c.Type == TColumnType::ctText || c.Type == TColumnType::ctMemo;
+        if (c.Type == TColumnType::ctBlob)
+            continue;
+        if (text ? affinity == TTypeAffinity::taNumber : affinity == TTypeAffinity::taText)
+            return QStringLiteral("column %1 of table %2 is declared %3").arg(it->second.FName, table.Name(), it->second.FDeclaredType);
+    }
+    return QString();
 }
 
 const TOrvaneDBTable* TOrvaneDBSchema::FindTable(const QString& name) const {
@@ -61,12 +99,30 @@ const TOrvaneDBTable& TOrvaneDBSchema::Table(const QString& name) const {
 
 namespace {
 
-QString ValueExpression(const TOrvaneDBField& f) {
-    return f.IsShortText() ? QStringLiteral("substr(@%1,1,%2)").arg(f.FName).arg(f.FSize)
-                           : QStringLiteral("@%1").arg(f.FName);
+// A short text is cut to its column's size by the writer before it is bound (CutToColumnSize), not by
+// the statement: SQLite's text functions end a text at its first NUL character.
+QString ValueExpression(const TOrvaneDBField& f) { return QStringLiteral("@%1").arg(f.FName); }
+
+QString WhereClause(const QStringList& where) {
+    QString text = QStringLiteral("WHERE ");
+    for (qsizetype i = 0; i < where.size(); ++i) {
+        text += QStringLiteral("([%1] = @%1)").arg(where[i]);
+        text += i + 1 < where.size() ? QStringLiteral(" AND ") : QStringLiteral(" ");
+    }
+    return text + QStringLiteral(";");
 }
 
 }  // namespace
+
+QString CutToColumnSize(const QString& text, int size) {
+    // Counted in characters (code points), so a character beyond the basic plane is never split.
+    if (size <= 0 || text.size() <= size)
+        return text;
+    qsizetype end = 0;
+    for (int n = 0; n < size && end < text.size(); ++n)
+        end += text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate() ? 2 : 1;
+    return text.left(end);
+}
 
 QString TOrvaneQueryBuilder::InsertCommand() const {
     if (!FTable)
@@ -97,13 +153,21 @@ QString TOrvaneQueryBuilder::UpdateCommand() const {
         text += i + 1 < Params.size() ? QStringLiteral(", ") : QStringLiteral(" ");
         text += QStringLiteral("\r\n");
     }
-    text += QStringLiteral("WHERE ");
-    for (qsizetype i = 0; i < FWhere.size(); ++i) {
-        text += QStringLiteral("([%1] = @%1)").arg(FWhere[i]);
-        text += i + 1 < FWhere.size() ? QStringLiteral(" AND ") : QStringLiteral(" ");
+    return text + WhereClause(FWhere);
+}
+
+QString TOrvaneQueryBuilder::SelectCommand() const {
+    if (!FTable || FWhere.isEmpty())
+        return QString();
+    QString text = QStringLiteral("SELECT ");
+    for (std::size_t i = 0; i < Params.size(); ++i) {
+        text += QStringLiteral("[%1]").arg(Params[i]->FName);
+        if (i + 1 < Params.size())
+            text += QStringLiteral(", ");
     }
-    text += QStringLiteral(";");
-    return text;
+    if (Params.empty())
+        text += QStringLiteral("1");
+    return text + QStringLiteral(" FROM [%1] ").arg(FTable->FName) + WhereClause(FWhere);
 }
 
 }  // namespace orvane

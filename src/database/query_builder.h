@@ -25,6 +25,8 @@ struct TOrvaneDBField {
     QString FName;  // as the file stores it
     int FSize = 0;  // characters of a short text column (from the program's own tables), else 0
     TColumnType FDataType = TColumnType::ctInteger;
+    QString FDeclaredType;  // the type the file's definition gives the column
+    int FPrimaryKey = 0;    // its place in the table's primary key, 0 when outside it
     bool IsShortText() const { return FDataType == TColumnType::ctText && FSize > 0; }
 };
 
@@ -50,17 +52,38 @@ public:
     std::map<QString, TOrvaneDBTable> OrvaneDBTables;
 };
 
+class TTableInfo;
+
+// What is wrong with a stored table of one of the program's kinds, in a form SQLite would carry on
+// silently: its "id" is not the row's own integer key (so rows can share an id, or have none), or a
+// column is declared so that SQLite turns its values into another type (a text column of a number
+// type makes "007" the number 7; a number column of a text type stores numbers as texts). Empty when
+// nothing is.
+QString TableFault(const TOrvaneDBTable& stored, const TTableInfo& table);
+
+// How SQLite treats the values of a column declared with this type: as texts, as numbers, or as given.
+enum class TTypeAffinity { taText, taNumber, taNone };
+TTypeAffinity AffinityOf(const QString& declaredType);
+
 class TOrvaneQueryBuilder {
 public:
     const TOrvaneDBTable* FTable = nullptr;
     std::vector<const TOrvaneDBField*> Params;
     QStringList FWhere;
 
-    // "INSERT INTO [t] \r\n ([a], [b])\r\n VALUES \r\n(@a, substr(@b,1,50));"; empty without a table.
+    // "INSERT INTO [t] \r\n ([a], [b])\r\n VALUES \r\n(@a, @b);"; empty without a table. A short
+    // text's value is bound cut to its column's size (CutToColumnSize).
     QString InsertCommand() const;
     // "UPDATE [t] SET \r\n[a] = @a, \r\n[b] = @b \r\nWHERE ([id] = @id) ;"; empty without a table or
     // where columns.
     QString UpdateCommand() const;
+    // "SELECT [a], [b] FROM [t] WHERE ([id] = @id) ;" (SELECT 1 without columns): the stored values a
+    // writer compares with before it assigns; empty without a table or where columns.
+    QString SelectCommand() const;
 };
+
+// The text cut to size characters (a character beyond the basic plane counts once and is never split);
+// the whole text for size 0.
+QString CutToColumnSize(const QString& text, int size);
 
 }  // namespace orvane

@@ -27,6 +27,8 @@ TColumn<TSubMatch> RecordTablesScoreColumn(const QString& name, int set, int sid
         score(set, side) = IsNullValue(v) && side == 3 ? -1 : static_cast<int>(ValueToInt(v));
         m.SetScores(score);
     };
+    if (side == 3)
+        c.NullAs = -1;
     return c;
 }
 

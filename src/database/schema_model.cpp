@@ -2,6 +2,7 @@
 
 #include "base/ansi_codec.h"
 #include "database/column_map.h"
+#include "database/query_builder.h"
 #include "database/tournament_tables.h"
 #include "platform/sqlite_database.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace orvane {
 
@@ -285,6 +287,109 @@ QString IndexSql(const QString& table, const QString& name, const TIndexStructur
 
 void Run(TSqliteDatabase& db, const QString& sql) { db.Prepare(sql).Execute(); }
 
+struct TStoredColumn {
+    QString Name;
+    QString Type;
+    int Key = 0;
+};
+
+std::vector<TStoredColumn> StoredColumns(TSqliteDatabase& db, const QString& table) {
+    std::vector<TStoredColumn> columns;
+    auto q = db.Prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(@name)"));
+    q.BindText("@name", table);
+    while (q.Step())
+        columns.push_back({q.ColumnText(0), q.ColumnText(1), static_cast<int>(q.ColumnInt(2))});
+    return columns;
+}
+
+// Whether a stored table must be built anew to hold its rows as the program reads them: its counter is
+// not the rows' own integer key, or a column is declared so that SQLite turns the values the program
+// writes into another type (see TableFault).
+bool NeedsRebuild(const TTableStructure& table, const std::vector<TStoredColumn>& stored) {
+    int keys = 0;
+    for (const TStoredColumn& s : stored)
+        keys += s.Key > 0 ? 1 : 0;
+    for (const TColumnStructure& c : table.FColumns.Items) {
+        auto it = std::find_if(stored.begin(), stored.end(),
+                               [&c](const TStoredColumn& s) { return s.Name.compare(c.FName, Qt::CaseInsensitive) == 0; });
+        if (c.FAutoIncrement) {
+            if (it == stored.end() || it->Key != 1 || keys != 1 || it->Type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) != 0)
+                return true;
+            continue;
+        }
+        if (it == stored.end())
+            continue;
+        const TTypeAffinity wanted = AffinityOf(QLatin1String(SqlTypeOfSchema(c.FType)));
+        const TTypeAffinity has = AffinityOf(it->Type);
+        if (wanted != TTypeAffinity::taNone && has != TTypeAffinity::taNone && wanted != has)
+            return true;
+    }
+    return false;
+}
+
+// Builds the table anew to the schema's definition, keeping the columns of the file the schema lacks
+// and every row. A row keeps its id when it is a number from 1 to 2^31-1 that no earlier row has;
+// the others get new ids after them.
+void RebuildTable(TSqliteDatabase& db, const QString& name, const TTableStructure& table, const std::vector<TStoredColumn>& stored) {
+    const QString fresh = name + QStringLiteral("_rebuilt");
+    QStringList parts;
+    QStringList copied;  // the columns whose values move
+    QString counter;
+    for (const TColumnStructure& c : table.FColumns.Items) {
+        parts << ColumnSql(c, true);
+        auto it = std::find_if(stored.begin(), stored.end(),
+                               [&c](const TStoredColumn& s) { return s.Name.compare(c.FName, Qt::CaseInsensitive) == 0; });
+        if (c.FAutoIncrement)
+            counter = it == stored.end() ? QString() : it->Name;
+        else if (it != stored.end())
+            copied << it->Name;
+    }
+    for (const TStoredColumn& s : stored)
+        if (table.FColumns.IndexOf(s.Name) < 0) {
+            parts << Quoted(s.Name) + QLatin1Char(' ') + s.Type;
+            copied << s.Name;
+        }
+    Run(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(Quoted(fresh)));
+    Run(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(Quoted(fresh), parts.join(QStringLiteral(", "))));
+    QStringList quoted;
+    for (const QString& c : copied)
+        quoted << Quoted(c);
+    const auto counterColumn = std::find_if(table.FColumns.Items.begin(), table.FColumns.Items.end(),
+                                            [](const TColumnStructure& c) { return c.FAutoIncrement; });
+    if (counterColumn == table.FColumns.Items.end()) {
+        Run(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid").arg(Quoted(fresh), quoted.join(QStringLiteral(", ")), Quoted(name)));
+    } else {
+        std::vector<std::pair<int64_t, int64_t>> rows;  // rowid, the id it keeps (0: a new one)
+        std::unordered_set<int64_t> taken;
+        {
+            auto q = db.Prepare(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+                                    .arg(counter.isEmpty() ? QStringLiteral("NULL") : Quoted(counter), Quoted(name)));
+            while (q.Step()) {
+                const int64_t id = q.ColumnType(1) == TSqliteType::stInteger ? q.ColumnInt(1) : 0;
+                const bool keeps = id >= 1 && id <= INT32_MAX && taken.insert(id).second;
+                rows.emplace_back(q.ColumnInt(0), keeps ? id : 0);
+            }
+        }
+        auto insert = db.Prepare(QStringLiteral("INSERT INTO %1 (%2%3) SELECT @id%4 FROM %5 WHERE rowid = @rowid")
+                                     .arg(Quoted(fresh), Quoted(counterColumn->FName), copied.isEmpty() ? QString() : QStringLiteral(", ") + quoted.join(QStringLiteral(", ")),
+                                          copied.isEmpty() ? QString() : QStringLiteral(", ") + quoted.join(QStringLiteral(", ")), Quoted(name)));
+        for (bool keeping : {true, false})
+            for (const auto& [rowid, id] : rows) {
+                if ((id != 0) != keeping)
+                    continue;
+                insert.Reset();
+                if (id != 0)
+                    insert.BindInt("@id", id);
+                else
+                    insert.BindNull("@id");
+                insert.BindInt("@rowid", rowid);
+                insert.Execute();
+            }
+    }
+    Run(db, QStringLiteral("DROP TABLE %1").arg(Quoted(name)));
+    Run(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Quoted(fresh), Quoted(name)));
+}
+
 }  // namespace
 
 // --- Collections
@@ -373,6 +478,10 @@ TStructureChanges TDBStructure::UpdateMDB(TSqliteDatabase& db) const {
         QString name;
         if (const QString* existing = FindIgnoringCase(tables, table.FName)) {
             name = *existing;
+            if (const std::vector<TStoredColumn> stored = StoredColumns(db, name); NeedsRebuild(table, stored)) {
+                RebuildTable(db, name, table, stored);
+                ++changes.Tables;
+            }
             const QStringList columns = Names(db, "SELECT name FROM pragma_table_info(@name)", name);
             for (const TColumnStructure& c : table.FColumns.Items) {
                 if (FindIgnoringCase(columns, c.FName))

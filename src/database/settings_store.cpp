@@ -1,11 +1,11 @@
 #include "database/settings_store.h"
 
+#include "database/query_builder.h"
 #include "database/tournament_tables.h"
 #include "platform/sqlite_database.h"
 
 #include <QRegularExpression>
 
-#include <functional>
 
 namespace orvane {
 
@@ -40,18 +40,46 @@ constexpr const char* kFindMemo = "SELECT rowid, [Value] FROM [SettingsMemo] WHE
 constexpr const char* kFindFloat =
     "SELECT rowid, [Value] FROM [SettingsFloat] WHERE lower([name]) = lower(@name) ORDER BY rowid LIMIT 1";
 
+// A setting's value on its way to its row, compared as the field writers compare: a null "Value" is the
+// empty text (or 0), so writing an empty text or a 0 into a null value leaves it null, and an unchanged
+// value is not written at all.
+struct TSettingValue {
+    bool IsFloat = false;
+    QString Text;
+    double Number = 0.0;
+    bool IsEmpty() const { return IsFloat ? Number == 0.0 : Text.isEmpty(); }
+    bool Equals(const TSettingRow& row) const {
+        if (row.Type == TSqliteType::stNull)
+            return IsEmpty();
+        if (IsFloat)  // a NaN never equals, and a text or blob in a float row is not a number
+            return (row.Type == TSqliteType::stFloat || row.Type == TSqliteType::stInteger) && row.Number == Number;
+        return row.Type != TSqliteType::stBlob && row.Text == Text;
+    }
+    void Bind(TSqliteStatement& q) const {
+        if (IsFloat)
+            q.BindFloat("@value", Number);
+        else
+            q.BindText("@value", Text);
+    }
+};
+
 void WriteSetting(TSqliteDatabase& db, const char* table, const char* findSql, const QString& name,
-                  const std::function<void(TSqliteStatement&)>& bindValue) {
+                  const TSettingValue& value) {
     const TSettingRow row = FindSetting(db, findSql, name);
     if (row.Found) {
+        if (value.Equals(row))
+            return;
         auto q = db.Prepare(QStringLiteral("UPDATE [%1] SET [Value] = @value WHERE rowid = @rowid").arg(QLatin1String(table)));
-        bindValue(q);
+        value.Bind(q);
         q.BindInt("@rowid", row.RowId);
         q.Execute();
     } else {
         auto q = db.Prepare(QStringLiteral("INSERT INTO [%1] ([name], [Value]) VALUES (@name, @value)").arg(QLatin1String(table)));
-        q.BindText("@name", name.left(kSettingNameSize));
-        bindValue(q);
+        q.BindText("@name", CutToColumnSize(name, kSettingNameSize));
+        if (value.IsEmpty())
+            q.BindNull("@value");
+        else
+            value.Bind(q);
         q.Execute();
     }
 }
@@ -154,12 +182,11 @@ void TSettingsStore::SetSettingBool(const QString& name, bool value) {
 void TSettingsStore::SetSettingInt(const QString& name, int value) { SetSettingString(name, QString::number(value)); }
 
 void TSettingsStore::SetSettingString(const QString& name, const QString& value) {
-    WriteSetting(FDb, "Settings", kFindText, name,
-                 [&](TSqliteStatement& q) { q.BindText("@value", value.left(kSettingValueSize)); });
+    WriteSetting(FDb, "Settings", kFindText, name, {false, CutToColumnSize(value, kSettingValueSize)});
 }
 
 void TSettingsStore::SetSettingMemo(const QString& name, const QStringList& lines) {
-    WriteSetting(FDb, "SettingsMemo", kFindMemo, name, [&](TSqliteStatement& q) { q.BindText("@value", JoinLines(lines)); });
+    WriteSetting(FDb, "SettingsMemo", kFindMemo, name, {false, JoinLines(lines)});
 }
 
 void TSettingsStore::SetSettingMemoText(const QString& name, const QString& text) {
@@ -167,7 +194,7 @@ void TSettingsStore::SetSettingMemoText(const QString& name, const QString& text
 }
 
 void TSettingsStore::SetSettingFloat(const QString& name, double value) {
-    WriteSetting(FDb, "SettingsFloat", kFindFloat, name, [&](TSqliteStatement& q) { q.BindFloat("@value", value); });
+    WriteSetting(FDb, "SettingsFloat", kFindFloat, name, {true, QString(), value});
 }
 
 void TSettingsStore::DeleteSetting(const QString& name) {

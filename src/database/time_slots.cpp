@@ -80,31 +80,56 @@ void Tdm::LoadTournamentTimes() {
             continue;
         TTournamentTime* slot = current->TournamentTimes().GetItem(static_cast<int>(index));
         slot->SetTime(TDateTime(ValueToFloat(read(kTime))));
-        slot->SetID(static_cast<int>(ValueToInt(read(kId))));
+        slot->SetID(ReadRowId(q, columns[kId], table.Name()));
         slot->SetLocationCapacity(location, static_cast<int>(ValueToInt(read(kCourts))));
     }
 }
 
 void Tdm::SaveOrvaneDrawSettings(int drawId, int sheet, const TDrawPrintSettings& settings) {
-    auto bind = [&](TSqliteStatement& q) {
+    const int64_t values[4] = {settings.Zoom, settings.FitToPage ? 1 : 0, settings.Center ? 1 : 0, settings.Orientation};
+    static const char* const names[4] = {"@zoom", "@fittopage", "@center", "@orientation"};
+    auto bindKeys = [&](TSqliteStatement& q) {
         q.BindInt("@drawid", drawId);
         q.BindInt("@sheet", sheet);
-        q.BindInt("@zoom", settings.Zoom);
-        q.BindInt("@fittopage", settings.FitToPage ? 1 : 0);
-        q.BindInt("@center", settings.Center ? 1 : 0);
-        q.BindInt("@orientation", settings.Orientation);
     };
     TSqliteTransaction transaction(FDb);
-    TSqliteStatement& update = Cached(QStringLiteral(
-        "UPDATE [printsettings] SET [zoom] = @zoom, [fittopage] = @fittopage, [center] = @center, "
-        "[orientation] = @orientation WHERE ([drawid] = @drawid) AND ([sheet] = @sheet)"));
-    bind(update);
-    update.Execute();
-    if (FDb.Changes() == 0) {
+    // The row's stored values first: an unchanged column keeps what it holds (a null one stays null),
+    // and a row with every value as it was is not written.
+    TSqliteStatement& find = Cached(QStringLiteral(
+        "SELECT [zoom], [fittopage], [center], [orientation] FROM [printsettings] "
+        "WHERE ([drawid] = @drawid) AND ([sheet] = @sheet) ORDER BY rowid LIMIT 1"));
+    bindKeys(find);
+    if (find.Step()) {
+        bool keep[4];
+        bool changed = false;
+        for (int k = 0; k < 4; ++k) {
+            keep[k] = find.IsNull(k) ? values[k] == 0 : find.ColumnType(k) == TSqliteType::stInteger && find.ColumnInt(k) == values[k];
+            changed = changed || !keep[k];
+        }
+        find.Reset();
+        if (!changed)
+            return;
+        TSqliteStatement& update = Cached(QStringLiteral(
+            "UPDATE [printsettings] SET [zoom] = CASE WHEN @keep1 THEN [zoom] ELSE @zoom END, "
+            "[fittopage] = CASE WHEN @keep2 THEN [fittopage] ELSE @fittopage END, "
+            "[center] = CASE WHEN @keep3 THEN [center] ELSE @center END, "
+            "[orientation] = CASE WHEN @keep4 THEN [orientation] ELSE @orientation END "
+            "WHERE ([drawid] = @drawid) AND ([sheet] = @sheet)"));
+        static const char* const keeps[4] = {"@keep1", "@keep2", "@keep3", "@keep4"};
+        for (int k = 0; k < 4; ++k) {
+            update.BindInt(keeps[k], keep[k] ? 1 : 0);
+            update.BindInt(names[k], values[k]);
+        }
+        bindKeys(update);
+        update.Execute();
+    } else {
+        find.Reset();
         TSqliteStatement& insert = Cached(QStringLiteral(
             "INSERT INTO [printsettings] ([drawid], [sheet], [zoom], [fittopage], [center], [orientation]) "
             "VALUES (@drawid, @sheet, @zoom, @fittopage, @center, @orientation)"));
-        bind(insert);
+        bindKeys(insert);
+        for (int k = 0; k < 4; ++k)
+            BindNumberOrNull(insert, names[k], values[k]);
         insert.Execute();
     }
     transaction.Commit();

@@ -26,6 +26,8 @@ TColumn<TMatch> SetColumn(const char* name, int set, int side) {
         // A tie-break that was never stored reads as none.
         m.SetScores(set, side, IsNullValue(v) && side == 3 ? -1 : static_cast<int>(ValueToInt(v)));
     };
+    if (side == 3)
+        c.NullAs = -1;
     return c;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/sqlite_database.h"
 
+#include <QAnyStringView>
+#include <QUtf8StringView>
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -17,20 +20,43 @@ namespace {
 
 }  // namespace
 
-TSqliteStatement::~TSqliteStatement() {
+TSqliteStatement::TSqliteStatement(TSqliteDatabase* owner, sqlite3* db, sqlite3_stmt* statement)
+    : FOwner(owner), FDb(db), FStatement(statement) {
+    if (FOwner)
+        FOwner->FStatements.insert(this);
+}
+
+TSqliteStatement::~TSqliteStatement() { Release(); }
+
+void TSqliteStatement::Release() {
     if (FStatement)
         sqlite3_finalize(FStatement);
+    if (FOwner)
+        FOwner->FStatements.erase(this);
+    FOwner = nullptr;
+    FDb = nullptr;
+    FStatement = nullptr;
 }
 
 TSqliteStatement::TSqliteStatement(TSqliteStatement&& other) noexcept
-    : FDb(std::exchange(other.FDb, nullptr)), FStatement(std::exchange(other.FStatement, nullptr)) {}
+    : FOwner(other.FOwner), FDb(std::exchange(other.FDb, nullptr)), FStatement(std::exchange(other.FStatement, nullptr)) {
+    if (FOwner) {
+        FOwner->FStatements.erase(&other);
+        FOwner->FStatements.insert(this);
+    }
+    other.FOwner = nullptr;
+}
 
 TSqliteStatement& TSqliteStatement::operator=(TSqliteStatement&& other) noexcept {
     if (this != &other) {
-        if (FStatement)
-            sqlite3_finalize(FStatement);
+        Release();
+        FOwner = std::exchange(other.FOwner, nullptr);
         FDb = std::exchange(other.FDb, nullptr);
         FStatement = std::exchange(other.FStatement, nullptr);
+        if (FOwner) {
+            FOwner->FStatements.erase(&other);
+            FOwner->FStatements.insert(this);
+        }
     }
     return *this;
 }
@@ -96,6 +122,11 @@ QString TSqliteStatement::ColumnText(int column) const {
     const int size = sqlite3_column_bytes(FStatement, column);
     return text ? QString::fromUtf8(text, size) : QString();
 }
+bool TSqliteStatement::ColumnTextEquals(int column, const QString& text) const {
+    const auto* stored = reinterpret_cast<const char*>(sqlite3_column_text(FStatement, column));
+    const int size = sqlite3_column_bytes(FStatement, column);
+    return QAnyStringView::equal(QUtf8StringView(stored ? stored : "", size), text);
+}
 QByteArray TSqliteStatement::ColumnBlob(int column) const {
     const void* data = sqlite3_column_blob(FStatement, column);
     const int size = sqlite3_column_bytes(FStatement, column);
@@ -115,11 +146,15 @@ void TSqliteDatabase::Open(const QString& fileName, bool create) {
         throw ESqliteError(message, rc & 0xff);
     }
     sqlite3_extended_result_codes(db, 0);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     FDb = db;
     FFileName = fileName;
 }
 
 void TSqliteDatabase::Close() {
+    // A statement that outlives the connection would keep the file (and its lock) held.
+    while (!FStatements.empty())
+        (*FStatements.begin())->Release();
     if (!FDb)
         return;
     sqlite3_close_v2(FDb);
@@ -139,7 +174,7 @@ TSqliteStatement TSqliteDatabase::Prepare(const QString& sql) {
     const int rc = sqlite3_prepare_v2(FDb, utf8.constData(), static_cast<int>(utf8.size()), &statement, nullptr);
     if (rc != SQLITE_OK)
         ThrowSqlite(FDb, rc);
-    return TSqliteStatement(FDb, statement);
+    return TSqliteStatement(this, FDb, statement);
 }
 
 void TSqliteDatabase::Execute(const char* sql) {

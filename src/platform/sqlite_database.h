@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,6 +24,11 @@ public:
     ESqliteError(const std::string& message, int code) : std::runtime_error(message), FCode(code) {}
     // SQLite's primary result code (SQLITE_CORRUPT, SQLITE_NOTADB, ...).
     int Code() const { return FCode; }
+    // Another connection holds the file (SQLITE_BUSY, SQLITE_LOCKED).
+    bool InUse() const { return FCode == 5 || FCode == 6; }
+    // The file or the folder it is in cannot be opened or written (SQLITE_CANTOPEN, SQLITE_READONLY,
+    // SQLITE_PERM).
+    bool CannotOpen() const { return FCode == 14 || FCode == 8 || FCode == 3; }
 
 private:
     int FCode;
@@ -30,10 +36,12 @@ private:
 
 enum class TSqliteType { stInteger = 1, stFloat = 2, stText = 3, stBlob = 4, stNull = 5 };
 
+class TSqliteDatabase;
+
 class TSqliteStatement {
 public:
     TSqliteStatement() = default;
-    TSqliteStatement(sqlite3* db, sqlite3_stmt* statement) : FDb(db), FStatement(statement) {}
+    TSqliteStatement(TSqliteDatabase* owner, sqlite3* db, sqlite3_stmt* statement);
     ~TSqliteStatement();
     TSqliteStatement(TSqliteStatement&& other) noexcept;
     TSqliteStatement& operator=(TSqliteStatement&& other) noexcept;
@@ -70,10 +78,16 @@ public:
     int64_t ColumnInt(int column) const;
     double ColumnFloat(int column) const;
     QString ColumnText(int column) const;
+    // Whether the column's text (a NUL inside included) is exactly text, without copying it.
+    bool ColumnTextEquals(int column, const QString& text) const;
     QByteArray ColumnBlob(int column) const;
 
 private:
+    friend class TSqliteDatabase;
     void Check(int rc) const;
+    // Finalizes the statement; what is left is an empty statement.
+    void Release();
+    TSqliteDatabase* FOwner = nullptr;
     sqlite3* FDb = nullptr;
     sqlite3_stmt* FStatement = nullptr;
 };
@@ -86,9 +100,12 @@ public:
     TSqliteDatabase& operator=(const TSqliteDatabase&) = delete;
 
     // Opens a file for reading and writing; create makes it when missing. A connection already open is
-    // closed first. Throws when the file cannot be opened.
+    // closed first. Throws when the file cannot be opened. A file another connection has locked is
+    // waited for up to kBusyTimeoutMs before a statement fails with SQLITE_BUSY.
     void Open(const QString& fileName, bool create);
-    // Closes the connection; nothing when closed. Statements must be gone before.
+    static constexpr int kBusyTimeoutMs = 1500;
+    // Closes the connection; nothing when closed. Statements still alive are finalized first (they are
+    // empty afterwards), so that the file and its lock are let go at once.
     void Close();
     bool IsOpen() const { return FDb != nullptr; }
     const QString& FileName() const { return FFileName; }
@@ -103,9 +120,11 @@ public:
     sqlite3* Handle() const { return FDb; }
 
 private:
+    friend class TSqliteStatement;
     void RequireOpen() const;
     sqlite3* FDb = nullptr;
     QString FFileName;
+    std::unordered_set<TSqliteStatement*> FStatements;
 };
 
 // BEGIN on construction; ROLLBACK on destruction unless Commit ran. Transactions do not nest.

@@ -75,7 +75,16 @@ private:
 
 // A compacted, complete copy of a tournament file, read through a connection of its own, so that
 // changes the open tournament still holds in its log are in it and the file itself is not written.
+QString HeldFile;
+TSqliteDatabase* HeldDb = nullptr;
+
 void WriteCompactedCopy(const QString& Source, const QString& Target) {
+    if (HeldDb && !HeldFile.isEmpty() && QFileInfo(Source).absoluteFilePath() == HeldFile) {
+        TSqliteStatement q = HeldDb->Prepare(QStringLiteral("VACUUM INTO @file"));
+        q.BindText("@file", Target);
+        q.Execute();
+        return;
+    }
     CheckTournamentFile(Source);
     TSqliteDatabase db;
     db.Open(Source, false);
@@ -101,6 +110,11 @@ void Reporting(const char* Message, const std::function<void()>& Work) {
 }
 
 }  // namespace
+
+void SetHeldTournamentFile(const QString& FileName, TSqliteDatabase* Db) {
+    HeldFile = FileName.isEmpty() ? QString() : QFileInfo(FileName).absoluteFilePath();
+    HeldDb = HeldFile.isEmpty() ? nullptr : Db;
+}
 
 // --- Backup
 

@@ -27,6 +27,13 @@ extern const char* const kInvalidFileNameMessage;
 // --- Backup
 
 // "Backup of " and the tournament's name, cleaned of the characters a file name cannot hold.
+class TSqliteDatabase;
+
+// The tournament file this program holds open, with its connection: the file is locked while it is
+// open, so copies of it are read through that connection. The file store sets it on open and clears
+// it on close (an empty name clears it).
+void SetHeldTournamentFile(const QString& FileName, TSqliteDatabase* Db);
+
 QString BackupBaseName(const QString& TournamentName);
 // The backup folder, the base name, "-", the time as "yyyyMMdd-hhmm" and ".BKWBackup".
 QString ProposedBackupFileName(const QString& BackupFolder, const QString& TournamentName, const QDateTime& Now);

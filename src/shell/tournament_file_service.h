@@ -13,6 +13,7 @@
 namespace orvane {
 
 class TDraw;
+class TMessageSink;
 class TTournament;
 
 class ETournamentFileError : public std::runtime_error {
@@ -27,6 +28,12 @@ inline bool TournamentFileWritable(const QFileInfo& Info) {
     // The mode bits; WriteUser says what the current user may do, which is always yes for root.
     constexpr QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return Info.isFile() && Info.isWritable() && (Info.permissions() & anyWrite);
+}
+
+// Whether the program may write into the folder of a tournament file, by the same rule as the file.
+inline bool TournamentFolderWritable(const QFileInfo& Folder) {
+    constexpr QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return Folder.isDir() && Folder.isWritable() && (Folder.permissions() & anyWrite);
 }
 
 class TTournamentFileService {
@@ -56,6 +63,9 @@ public:
     virtual QStringList SettingMemo(const QString& Name) { (void)Name; return {}; }
     // Stores the lines as a memo setting of the open file; nothing while no file is open.
     virtual void SetSettingMemo(const QString& Name, const QStringList& Lines) { (void)Name; (void)Lines; }
+    // Where Open asks the user what to do with a file it cannot open as it is (and tells what it found
+    // on the way); without one every such question is answered no.
+    virtual void SetMessageSink(TMessageSink* Sink) { (void)Sink; }
 };
 
 }  // namespace orvane

@@ -1,5 +1,8 @@
 #include "shell/tournament_file_store.h"
 
+#include "shell/backup_service.h"
+
+#include "base/message_sink.h"
 #include "database/data_module.h"
 #include "database/file_upgrade.h"
 #include "database/tournament_settings_loader.h"
@@ -11,9 +14,15 @@ namespace orvane {
 TTournamentFileStore::TTournamentFileStore(std::unique_ptr<TFileUpgradeSteps> Steps)
     : FSteps(Steps ? std::move(Steps) : std::make_unique<TProgramUpgradeSteps>()) {}
 
-TTournamentFileStore::~TTournamentFileStore() = default;
+TTournamentFileStore::~TTournamentFileStore() {
+    if (!FOpenFile.isEmpty())
+        SetHeldTournamentFile({}, nullptr);
+}
 
 void TTournamentFileStore::CheckFile(const QString& FileName) const {
+    // The file open here is locked by this very store, and was checked when it was opened.
+    if (!FOpenFile.isEmpty() && QFileInfo(FileName).absoluteFilePath() == FOpenFile)
+        return;
     try {
         CheckTournamentFile(QFileInfo(FileName).absoluteFilePath());
     } catch (const std::exception& e) {
@@ -27,6 +36,9 @@ void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament
     if (!TournamentFileWritable(info))
         throw ETournamentFileError(
             QStringLiteral("This file %1 is read-only and cannot be openend.").arg(FileName).toStdString());
+    // The program writes the log of its changes and its upgrade copies beside the file.
+    if (!TournamentFolderWritable(QFileInfo(info.absolutePath())))
+        throw ETournamentFileError(FolderNotWritableMessage(FileName).toStdString());
     // One data module a tournament object; its record events are wired once.
     if (!FDm || FTournament != &Tournament) {
         FDm = std::make_unique<Tdm>(Tournament);
@@ -36,7 +48,7 @@ void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament
     FDm->OnLoadProgress = FLoadProgress;
     FDm->OnBuildDrawViews = FDrawLoaded;
     try {
-        const int version = UpgradeFile(info.absoluteFilePath(), *FSteps);
+        const int version = UpgradeFile(info.absoluteFilePath(), *FSteps, FSink ? *FSink : NullMessageSink());
         FDm->Open(info.absoluteFilePath());
         FDm->SetTournamentFileVersion(version);
         FDm->ConnectTransactions();
@@ -44,6 +56,10 @@ void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament
         FSettings = LoadTournamentSettings(FDm->Settings(), Tournament);
         FFileVersion = version;
         FOpenFile = info.absoluteFilePath();
+        SetHeldTournamentFile(FOpenFile, &FDm->Database());
+        if (FSink)
+            for (const QString& note : FDm->LoadNotes())
+                FSink->ShowMessage(note, TMessageKind::Warning);
     } catch (const std::exception& e) {
         FDm->Close();
         Tournament.Clear();
@@ -58,6 +74,8 @@ void TTournamentFileStore::SetLoadProgress(std::function<void(int percent)> Hand
 }
 
 void TTournamentFileStore::Close() {
+    if (!FOpenFile.isEmpty())
+        SetHeldTournamentFile({}, nullptr);
     if (FDm)
         FDm->Close();
     FOpenFile.clear();

@@ -29,6 +29,7 @@ public:
     void SetDrawLoaded(std::function<void(TDraw* Draw)> Handler) override;
     QStringList SettingMemo(const QString& Name) override;
     void SetSettingMemo(const QString& Name, const QStringList& Lines) override;
+    void SetMessageSink(TMessageSink* Sink) override { FSink = Sink; }
 
     // The "Version" the open file had before it was upgraded, 0 when none is open.
     int TournamentFileVersion() const { return FFileVersion; }
@@ -46,6 +47,7 @@ private:
     TLoadedSettings FSettings;
     std::function<void(int percent)> FLoadProgress;
     std::function<void(TDraw* Draw)> FDrawLoaded;
+    TMessageSink* FSink = nullptr;
 };
 
 }  // namespace orvane

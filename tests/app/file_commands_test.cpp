@@ -4,6 +4,7 @@
 #include "app_fakes.h"
 #include "archive/system_files.h"
 #include "database/schema_model.h"
+#include "database/data_module.h"
 #include "database/file_upgrade.h"
 #include "model/core/tournament.h"
 #include "platform/secret_store.h"
@@ -94,6 +95,8 @@ TEST_F(FileCommands, NewCopiesTheTemplateOfTheSystemArchiveAndKeepsTheMainLocati
     matchLocation->setCurrentIndex(1);
     emit matchLocation->activated(1);
     EXPECT_EQ(Window->Tournament().LocationFilter(), Window->Tournament().Locations().Items(0));
+    // The open file is the program's alone; closed, it is read.
+    Trigger("FileClose");
     EXPECT_EQ(StoredVersion(Dialogs.ChosenFile), kCurrentFileVersion);
 }
 
@@ -204,6 +207,50 @@ TEST_F(FileCommands, CompactRewritesAClosedFileThatStillOpens) {
     // The open file is not compacted under the connection.
     EXPECT_THROW(Window->Compact(cup), ETournamentFileError);
     EXPECT_TRUE(Window->Tournament().Active());
+}
+
+// What opening a file finds is asked and told through the window's dialogs: a version that cannot be
+// read, references to records the file lacks and overlong texts, a folder the program may not write.
+TEST_F(FileCommands, WhatOpeningFindsIsAskedAndToldThroughTheDialogs) {
+    const QString cup = NewTournament(QStringLiteral("cup.bkw"));
+    auto run = [&cup](const char* sql) {
+        TSqliteDatabase db;
+        db.Open(cup, false);
+        db.Execute(sql);
+    };
+    run("UPDATE Settings SET Value = 'abc' WHERE name = 'Version'");
+    Dialogs.Answer = false;
+    Window->OpenFile(cup);
+    EXPECT_FALSE(Window->Tournament().Active());
+    ASSERT_EQ(Dialogs.Questions.size(), 1);
+    EXPECT_TRUE(Dialogs.Questions[0].startsWith(QString::fromLatin1(kUnreadableVersionMessage)));
+    ASSERT_FALSE(Dialogs.Messages.isEmpty());
+    EXPECT_EQ(Dialogs.Messages.last(), QString::fromLatin1(kUnreadableVersionMessage));
+    Dialogs.Answer = true;
+    Window->OpenFile(cup);
+    ASSERT_TRUE(Window->Tournament().Active());
+    Trigger("FileClose");
+    EXPECT_EQ(StoredVersion(cup), kCurrentFileVersion);
+
+    run("UPDATE location SET name = 'Main Location of a name far longer than the fifty characters it may have';"
+        "INSERT INTO court (name, location) VALUES ('1', 999)");
+    Dialogs.Messages.clear();
+    Window->OpenFile(cup);
+    ASSERT_TRUE(Window->Tournament().Active());
+    ASSERT_EQ(Dialogs.Messages.size(), 2) << Dialogs.Messages.join('\n').toStdString();
+    EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("1 in column location of table court")));
+    EXPECT_TRUE(Dialogs.Messages[1].contains(QStringLiteral("1 in column name of table location")));
+    EXPECT_EQ(Dialogs.Kinds.last(), TMessageKind::Warning);
+
+    Trigger("FileClose");
+    Dialogs.Messages.clear();
+    const QFileDevice::Permissions before = QFile::permissions(Dir.path());
+    ASSERT_TRUE(QFile::setPermissions(Dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    Window->OpenFile(cup);
+    QFile::setPermissions(Dir.path(), before);
+    EXPECT_FALSE(Window->Tournament().Active());
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_EQ(Dialogs.Messages[0], FolderNotWritableMessage(cup));
 }
 
 // What a user sees: every page with a new tournament open, saved under the build folder.

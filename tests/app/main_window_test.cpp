@@ -6,6 +6,7 @@
 #include "model/people/tournament_message.h"
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
+#include "controls/orvane_listview.h"
 #include "shell/action_table.h"
 #include "shell/configuration.h"
 #include "shell/main_window_rules.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QAbstractItemView>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -721,6 +723,37 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
             EXPECT_GE(pages, 1) << c.Action;
         }
     }
+}
+
+TEST_F(MainWindow, PeopleImportsOpenTheirWizardsAndExportsWriteTheirWorkbooks) {
+    Dialogs.ChosenFile = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup"));
+    Trigger("FileOpen");
+    ASSERT_TRUE(Window->Tournament().Active());
+    for (const char* action : {"TeamImportEntries", "PlayerImportPlayers", "OfficialImport"}) {
+        EXPECT_TRUE(Window->Action(QString::fromLatin1(action))->isEnabled()) << action;
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen = modal->objectName();
+                modal->close();
+            }
+        });
+        Trigger(action);
+        EXPECT_EQ(seen, QString::fromLatin1(action) == QLatin1String("TeamImportEntries") ? QStringLiteral("TfrmImportEntries")
+                        : QString::fromLatin1(action) == QLatin1String("PlayerImportPlayers")
+                            ? QStringLiteral("TfrmImportPlayers")
+                            : QStringLiteral("TfrmImportOfficials"))
+            << action;
+    }
+    QTemporaryDir dir;
+    for (const char* action : {"TeamExportEntries", "PlayerExportPlayers", "OfficialExport"}) {
+        Dialogs.ChosenFile = dir.filePath(QString::fromLatin1(action) + QStringLiteral(".xlsx"));
+        Trigger(action);
+        EXPECT_TRUE(QFileInfo::exists(Dialogs.ChosenFile)) << action;
+    }
+    Dialogs.ChosenFile.clear();
+    Trigger("OfficialExport");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "Cancel writes nothing";
 }
 
 }  // namespace

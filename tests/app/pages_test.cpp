@@ -51,11 +51,14 @@ protected:
         Window->resize(1100, 700);
         Window->OpenFile(FileName);
         ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        // What the file's load reported is not what these tests look at.
+        Dialogs.Messages.clear();
     }
     void Reopen() {
         Window->CloseTournament();
         Window->OpenFile(FileName);
         ASSERT_TRUE(Window->Tournament().Active());
+        Dialogs.Messages.clear();
     }
     TPlayer* Team(const QString& Name) {
         for (TPlayer* p : Window->Tournament().Teams())
@@ -180,7 +183,8 @@ TEST_F(Pages, CommandsWithoutTheirDialogStayDisabled) {
     Window->CloseTournament();
     Window.reset();
     TTournamentFileStore files;
-    TfrmMain window(Config, Dialogs, &files);  // the program's dialogs: none built yet
+    TDialogFactory none;  // a factory without dialogs
+    TfrmMain window(Config, Dialogs, &files, &none);
     window.OpenFile(FileName);
     ASSERT_TRUE(window.Tournament().Active());
     for (const char* name : {"TeamAdd", "TeamProperties", "PlayerMatches", "TeamFindInEntryList", "OfficialAdd",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 using namespace orvane;
 
@@ -24,6 +25,28 @@ TEST(DateTime, BeforeTheEpochTheFractionIsStillTheTimeOfDay) {
     EXPECT_EQ(v.Value, -1.25);
     EXPECT_EQ(v.ToQDate(), QDate(1899, 12, 29));
     EXPECT_EQ(v.ToQTime(), QTime(6, 0));
+}
+
+// Decoding rounds to the nearest millisecond: within half a millisecond of midnight is the next day's
+// midnight, also before the epoch; just beyond half a millisecond it is the last millisecond.
+TEST(DateTime, ATimeThatRoundsToMidnightIsTheNextDay) {
+    struct Case {
+        double Value;
+        QDateTime Expected;
+    };
+    const Case cases[] = {
+        {45000.999999999, QDateTime(QDate(2023, 3, 16), QTime(0, 0))},
+        {45000.0 + 86399999.4 / 86400000.0, QDateTime(QDate(2023, 3, 15), QTime(23, 59, 59, 999))},
+        {-1.999999999, QDateTime(QDate(1899, 12, 30), QTime(0, 0))},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TDateTime(c.Value).ToQDateTime(), c.Expected) << c.Value;
+        EXPECT_EQ(TDateTime(c.Value).ToQDate(), c.Expected.date()) << c.Value;
+        EXPECT_EQ(TDateTime(c.Value).ToQTime(), c.Expected.time()) << c.Value;
+    }
+    // Outside the calendar there is no date to give.
+    EXPECT_FALSE(TDateTime(1e300).ToQDate().isValid());
+    EXPECT_FALSE(TDateTime(std::nan("")).ToQDateTime().isValid());
 }
 
 TEST(Money, RoundsHalfToEvenAtTheFourthDecimal) {

@@ -289,33 +289,42 @@ TEST_F(DataModule, DrawViewsAreBuiltFromTheLinkedNodesWhileTheDrawLoads) {
 }
 
 // Draws of files older than 201102, and draws whose nodes all have round number 0, are numbered and
-// written as one round-number batch at load; other draws are only read.
+// written as one round-number batch at load; other draws are only read. (A file may hold no trigger to
+// watch the writes: what is stored shows them, the numbered draw's nodes carrying round numbers that
+// numbering would change.)
 TEST_F(DataModule, OldOrUnnumberedDrawsAreNumberedAndSavedAtLoad) {
-    for (int numbered = 0; numbered < 2; ++numbered) {
+    int drawIds[2] = {0, 0};
+    for (int& id : drawIds) {
         TDraw* draw = AddStoredDraw();
         draw->SetDrawType(2);
+        draw->SetDrawSize(4);
         draw->Save();
-        for (int code : {1000, 2000, 1001}) {
-            TMatch* m = FT.Matches().Add();
-            m->SetDraw(draw);
-            m->SetPlanning(code);
-            m->SetRoundNr(numbered ? code / 1000 : 0);
-            m->SetStoreDrawInfo(true);
-            m->Save();
-        }
+        FDm.CreateDraw(draw);
+        FDm.LoadDraw(draw);
+        id = draw->ID();
     }
-    FDm.Database().Execute(
-        "CREATE TABLE written (node INTEGER);"
-        "CREATE TRIGGER note_written AFTER UPDATE ON teammatch BEGIN INSERT INTO written VALUES (NEW.id); END;");
+    auto nodes = [&](int draw, const char* condition) {
+        return Scalar(QStringLiteral("SELECT count(*) FROM teammatch WHERE draw = %1 AND ifnull(roundnr, 0) %2")
+                          .arg(draw)
+                          .arg(QLatin1String(condition)));
+    };
+    const int64_t numbered = nodes(drawIds[0], "<> 0");
+    ASSERT_GT(numbered, 0);
+    FDm.Database().Execute(QStringLiteral("UPDATE teammatch SET roundnr = 0 WHERE draw = %1;"
+                                          "UPDATE teammatch SET roundnr = 7 WHERE draw = %2 AND roundnr <> 0")
+                               .arg(drawIds[0])
+                               .arg(drawIds[1])
+                               .toUtf8()
+                               .constData());
     EXPECT_EQ(FDm.TournamentFileVersion(), kCurrentFileVersion);  // a new file is at the current version
     Reopen();
-    EXPECT_EQ(Scalar("SELECT count(*) FROM written"), 3);
-    EXPECT_EQ(Scalar("SELECT count(*) FROM written WHERE node IN (SELECT id FROM teammatch WHERE roundnr <> 0)"), 0);
-    FDm.Database().Execute("DELETE FROM written");
+    EXPECT_EQ(nodes(drawIds[0], "<> 0"), numbered) << "the unnumbered draw is numbered and saved";
+    EXPECT_EQ(nodes(drawIds[1], "= 7"), numbered) << "the numbered draw is only read";
     FDm.Settings().SetSettingInt("Version", 201101);
     Reopen();
     EXPECT_EQ(FDm.TournamentFileVersion(), 201101);
-    EXPECT_EQ(Scalar("SELECT count(*) FROM written"), 6);
+    EXPECT_EQ(nodes(drawIds[1], "= 7"), 0) << "a draw of an old file is numbered again and saved";
+    EXPECT_EQ(nodes(drawIds[1], "<> 0"), numbered);
     EXPECT_FALSE(FT.Transaction().InTransaction());
     EXPECT_TRUE(FT.Transaction().MatchListSave.IsEmpty());
     for (TDraw* d : FT.Draws())
@@ -382,17 +391,20 @@ TEST_F(DataModule, MatchBatchWritesOnlyTheColumnsOfItsKind) {
 TEST(QueryBuilder, StatementTextsAreByteExact) {
     TOrvaneDBTable table;
     table.FName = "entry";
-    TOrvaneDBField event{"event", 0, TColumnType::ctReference};
-    TOrvaneDBField name{"name", 50, TColumnType::ctText};
-    TOrvaneDBField penalty{"Team1PenaltyPoints", 0, TColumnType::ctInteger};
+    TOrvaneDBField event{"event", 0, TColumnType::ctReference, {}, 0};
+    TOrvaneDBField name{"name", 50, TColumnType::ctText, {}, 0};
+    TOrvaneDBField penalty{"Team1PenaltyPoints", 0, TColumnType::ctInteger, {}, 0};
     TOrvaneQueryBuilder b;
     EXPECT_EQ(b.InsertCommand(), "");
     b.FTable = &table;
     b.Params = {&event, &name};
     EXPECT_EQ(b.UpdateCommand(), "");
-    EXPECT_EQ(b.InsertCommand(), "INSERT INTO [entry] \r\n ([event], [name])\r\n VALUES \r\n(@event, substr(@name,1,50));");
+    // A short text is cut by its writer before it is bound (a statement would stop at a NUL in it).
+    EXPECT_EQ(b.InsertCommand(), "INSERT INTO [entry] \r\n ([event], [name])\r\n VALUES \r\n(@event, @name);");
+    EXPECT_EQ(b.SelectCommand(), "");
     b.FWhere << "id";
-    EXPECT_EQ(b.UpdateCommand(), "UPDATE [entry] SET \r\n[event] = @event, \r\n[name] = substr(@name,1,50) \r\nWHERE ([id] = @id) ;");
+    EXPECT_EQ(b.UpdateCommand(), "UPDATE [entry] SET \r\n[event] = @event, \r\n[name] = @name \r\nWHERE ([id] = @id) ;");
+    EXPECT_EQ(b.SelectCommand(), "SELECT [event], [name] FROM [entry] WHERE ([id] = @id) ;");
     b.Params = {&penalty};
     b.FWhere = QStringList{"a", "b"};
     EXPECT_EQ(b.UpdateCommand(),
@@ -801,3 +813,44 @@ TEST_F(DataModule, EachMatchListTypeWritesItsColumnSet) {
 }
 
 }  // namespace
+
+namespace orvane {
+namespace {
+
+// A batch whose commit fails leaves nothing of it in the file: the lists written before the failing one
+// are rolled back with it, their new records are new again and every list keeps what it held, so that
+// a later commit writes the whole batch.
+TEST_F(DataModule, AFailedBatchCommitWritesNothingAndKeepsTheBatch) {
+    TEvent* event = FT.Events().Add();
+    event->Save();
+    FDm.Database().Execute("CREATE TRIGGER refuse BEFORE INSERT ON entry BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    FT.Transaction().BeginTransaction();
+    std::vector<TPlayer*> teams;
+    for (int i = 0; i < 3; ++i) {
+        TPlayer* team = FT.Teams().Add();
+        team->SetPlayerType(2);
+        team->Save();
+        TEntry* entry = FT.Entries().Add();
+        entry->SetEvent(event);
+        entry->SetPlayer1(team);
+        entry->Save();
+        teams.push_back(team);
+    }
+    EXPECT_THROW(FT.Transaction().Commit(), ESqliteError);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM team"), 0);
+    for (TPlayer* team : teams)
+        EXPECT_EQ(team->ID(), 0);
+    EXPECT_EQ(FT.Transaction().TeamListSave.Items().size(), 3u);
+    EXPECT_EQ(FT.Transaction().EntryListSave.Items().size(), 3u);
+
+    FDm.Database().Execute("DROP TRIGGER refuse");
+    FT.Transaction().BeginTransaction();
+    FT.Transaction().Commit();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM team"), 3);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM entry JOIN team ON team.id = entry.team"), 3);
+    EXPECT_TRUE(FT.Transaction().TeamListSave.IsEmpty());
+    EXPECT_TRUE(FT.Transaction().EntryListSave.IsEmpty());
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,9 +1,11 @@
+#include "base/message_sink.h"
 #include "database/dated_upgrades.h"
 #include "database/file_upgrade.h"
 #include "database/data_module.h"
 #include "database/settings_store.h"
 #include "database/schema_model.h"
 #include "database/stage_conversion.h"
+#include "model/people/player.h"
 #include "platform/sqlite_database.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,49 @@ TEST_F(FileFixture, UpgradeStepsFollowTheOldVersion) {
     }
 }
 
+// A current file whose "Version" cannot be read is never taken for a very old one: refused unless the
+// user chooses to open it as current, and its planning codes are never remapped.
+TEST_F(FileFixture, ACurrentFileWithAnUnreadableVersionIsAskedAboutNotUpgraded) {
+    const char* const stored[] = {"abc", "", nullptr};
+    for (const char* version : stored) {
+        for (bool answer : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (version ? version : "missing") << (answer ? " yes" : " no"));
+            QFile::remove(FFile);
+            MakeCurrent();
+            {
+                TSqliteDatabase db;
+                db.Open(FFile, false);
+                db.Execute("DELETE FROM Settings WHERE name = 'Version'");
+                if (version) {
+                    auto q = db.Prepare("INSERT INTO Settings (name, Value) VALUES ('Version', @v)");
+                    q.BindText("@v", QString::fromLatin1(version));
+                    q.Execute();
+                }
+                db.Execute("INSERT INTO teammatch (draw, planning) VALUES (1, 95000)");
+            }
+            RecordingSteps steps;
+            TRecordingMessageSink user;
+            user.Answer = answer;
+            if (answer) {
+                EXPECT_EQ(UpgradeFile(FFile, steps, user), kCurrentFileVersion);
+                EXPECT_EQ(Scalar("SELECT Value FROM Settings WHERE name = 'Version'"), kCurrentFileVersion);
+            } else {
+                try {
+                    UpgradeFile(FFile, steps, user);
+                    ADD_FAILURE() << "not refused";
+                } catch (const EDatabaseError& e) {
+                    EXPECT_STREQ(e.what(), kUnreadableVersionMessage);
+                }
+            }
+            ASSERT_EQ(user.Questions.size(), 1);
+            EXPECT_TRUE(user.Questions[0].startsWith(QString::fromLatin1(kUnreadableVersionMessage)));
+            EXPECT_TRUE(steps.Calls.isEmpty());
+            EXPECT_EQ(Scalar("SELECT planning FROM teammatch"), 95000);
+            EXPECT_TRUE(Leftovers().isEmpty());
+        }
+    }
+}
+
 TEST_F(FileFixture, StructureUpgradeIsIdempotentAndMatchesCase) {
     MakeOld(0);
     TSqliteDatabase db;
@@ -180,6 +225,72 @@ TEST_F(FileFixture, StructureUpgradeIsIdempotentAndMatchesCase) {
     auto q = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = 'draw'");
     ASSERT_TRUE(q.Step());
     EXPECT_EQ(q.ColumnInt(0), 1);
+}
+
+// An old table without its key, or declared with other types, is built anew by the upgrade: every row
+// kept, ids that are numbers no other row has kept, and the file then opens and keeps what it writes.
+TEST_F(FileFixture, TheUpgradeRepairsTablesWithoutTheirKeysOrWithOtherTypes) {
+    MakeOld(200911);
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("DROP TABLE team;"
+                   "CREATE TABLE team (id INTEGER, name INTEGER, payed INTEGER, extra TEXT);"
+                   "INSERT INTO team (id, name, extra) VALUES (7, 'A', 'kept'), (7, 'B', NULL), (NULL, 'C', NULL),"
+                   " (4294967297, 'D', NULL), (3, 'E', NULL);");
+    }
+    TProgramUpgradeSteps steps;
+    EXPECT_EQ(UpgradeFile(FFile, steps), 200911);
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        auto q = db.Prepare("SELECT id, name, extra FROM team ORDER BY id");
+        QStringList rows;
+        while (q.Step())
+            rows << QStringLiteral("%1 %2 %3").arg(q.ColumnInt(0)).arg(q.ColumnText(1), q.IsNull(2) ? QStringLiteral("-") : q.ColumnText(2));
+        EXPECT_EQ(rows, (QStringList{"3 E -", "7 A kept", "8 B -", "9 C -", "10 D -"}));
+    }
+    TTournament t;
+    Tdm dm(t);
+    dm.Open(FFile);
+    dm.ConnectDB();
+    dm.OpenTournament();
+    EXPECT_EQ(t.Teams().Count(), 5);
+    TPlayer* team = t.Teams().Add();
+    team->SetPlayerType(2);
+    team->SetName("007");
+    team->Save();
+    EXPECT_EQ(team->ID(), 11);
+    dm.Close();
+    t.Clear();
+    dm.Open(FFile);
+    dm.OpenTournament();
+    ASSERT_NE(t.Teams().ItemByID(11), nullptr);
+    EXPECT_EQ(t.Teams().ItemByID(11)->Name(), "007");
+}
+
+// A trigger in a file is dropped at the upgrade only when the user agrees; otherwise the file is refused
+// with the trigger where it was.
+TEST_F(FileFixture, ATriggerIsDroppedOnlyWhenTheUserAgrees) {
+    for (bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        QFile::remove(FFile);
+        MakeCurrent();
+        {
+            TSqliteDatabase db;
+            db.Open(FFile, false);
+            db.Execute("CREATE TRIGGER wipe AFTER UPDATE ON draw BEGIN DELETE FROM teammatch; END");
+        }
+        RecordingSteps steps;
+        TRecordingMessageSink user;
+        user.Answer = answer;
+        if (answer)
+            EXPECT_EQ(UpgradeFile(FFile, steps, user), kCurrentFileVersion);
+        else
+            EXPECT_THROW(UpgradeFile(FFile, steps, user), EDatabaseError);
+        EXPECT_EQ(user.Questions.size(), 1);
+        EXPECT_EQ(Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"), answer ? 0 : 1);
+    }
 }
 
 TEST_F(FileFixture, FailedUpgradeRestoresTheFile) {

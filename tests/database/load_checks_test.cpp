@@ -130,3 +130,100 @@ TEST_F(DataModule, AddedAndGeneratedLinkNamesAgree) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// Values a file may hold that the model cannot: refused at load, never cut into something else.
+TEST_F(DataModule, HostileIdsAndDatesAreRefusedAtLoad) {
+    struct Case {
+        const char* Sql;
+        const char* What;
+    };
+    const Case cases[] = {
+        {"INSERT INTO team (id, name) VALUES (4294967297, 'wraps to 1')", "an id beyond 32 bits"},
+        {"INSERT INTO team (id, name) VALUES (2147483648, 'just beyond')", "an id of 2^31"},
+        {"INSERT INTO team (id, name) VALUES (-5, 'negative')", "a negative id"},
+        {"INSERT INTO teammatch (id, draw, planning) VALUES (-1, 1, 1001)", "a negative node id"},
+        {"INSERT INTO teammatch (draw, planning, plandate) VALUES (1, 1001, 1e300)", "a plan date of 1e300"},
+        {"INSERT INTO teammatch (draw, planning, plandate) VALUES (1, 1001, 9e999)", "an infinite plan date"},
+        {"INSERT INTO player (name, dob) VALUES ('x', -1e9)", "a birth date before the year 1"},
+    };
+    TDraw* draw = AddStoredDraw();
+    ASSERT_EQ(draw->ID(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        FDm.Database().Execute(c.Sql);
+        ExpectReopenRefused();
+        FDm.Open(FFile);
+        FDm.Database().Execute("DELETE FROM team; DELETE FROM player; DELETE FROM teammatch;");
+        Reopen();
+    }
+}
+
+// A trigger or a view in a file runs or reads behind the program's back: the file is refused.
+TEST_F(DataModule, AFileWithATriggerOrAViewIsRefused) {
+    for (const char* sql : {"CREATE TRIGGER wipe AFTER UPDATE ON event BEGIN DELETE FROM teammatch; END",
+                            "CREATE VIEW v AS SELECT * FROM event"}) {
+        SCOPED_TRACE(sql);
+        FDm.Database().Execute(sql);
+        FDm.Close();
+        try {
+            FDm.Open(FFile);
+            ADD_FAILURE() << "opened";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("holds what no tournament file has"))) << e.what();
+        }
+        EXPECT_FALSE(FDm.IsOpen());
+        {
+            TSqliteDatabase db;
+            db.Open(FFile, false);
+            DropForeignSchemaObjects(db);
+        }
+        FDm.Open(FFile);
+    }
+}
+
+// A table whose "id" is not the rows' key, or whose columns SQLite would turn into other types, is
+// refused at open, before anything is written back to it.
+TEST_F(DataModule, ATableWithoutItsKeyOrWithColumnsOfAnotherTypeIsRefused) {
+    QString definition;
+    {
+        auto q = FDm.Database().Prepare("SELECT sql FROM sqlite_master WHERE name = 'court'");
+        ASSERT_TRUE(q.Step());
+        definition = q.ColumnText(0);
+    }
+    struct Case {
+        const char* From;
+        const char* To;
+        const char* Fault;
+    };
+    const Case cases[] = {
+        {"[id] INTEGER PRIMARY KEY AUTOINCREMENT", "[id] INTEGER", "no integer key"},
+        {"[name] TEXT", "[name] INTEGER", "column name of table court is declared INTEGER"},
+        {"[location] INTEGER", "[location] VARCHAR(10)", "column location of table court is declared VARCHAR(10)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.To);
+        ASSERT_TRUE(definition.contains(QLatin1String(c.From)));
+        FDm.Database().Execute("DROP TABLE court");
+        FDm.Database().Execute(QString(definition).replace(QLatin1String(c.From), QLatin1String(c.To)).toUtf8().constData());
+        FDm.Close();
+        try {
+            FDm.Open(FFile);
+            ADD_FAILURE() << "opened";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.Fault))) << e.what();
+        }
+        EXPECT_FALSE(FDm.IsOpen());
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("DROP TABLE court");
+        db.Execute(definition.toUtf8().constData());
+        db.Close();
+        FDm.Open(FFile);
+    }
+}
+
+}  // namespace
+}  // namespace orvane

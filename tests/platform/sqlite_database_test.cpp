@@ -100,4 +100,21 @@ TEST(SqliteDatabaseFile, NotADatabaseFailsOnFirstUse) {
     }
 }
 
+// Closing lets the file go at once, statements still alive included: they are empty afterwards, and a
+// connection that held the file alone no longer keeps another out.
+TEST_F(SqliteDatabase, CloseFinalizesLiveStatementsAndLetsTheFileGo) {
+    FDb.Execute("PRAGMA locking_mode=EXCLUSIVE; INSERT INTO t (name) VALUES ('a');");
+    auto q = FDb.Prepare("SELECT name FROM t");
+    ASSERT_TRUE(q.Step());
+    TSqliteStatement moved = std::move(q);
+    FDb.Close();
+    EXPECT_FALSE(moved.IsValid());
+    EXPECT_FALSE(q.IsValid());
+    TSqliteDatabase other;
+    other.Open(FDir.filePath("t.bkw"), false);
+    auto count = other.Prepare("SELECT count(*) FROM t");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.ColumnInt(0), 1);
+}
+
 }  // namespace

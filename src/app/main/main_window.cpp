@@ -17,6 +17,7 @@
 #include "app/main/dialog_factory.h"
 #include "app/main/people_commands.h"
 #include "app/main/program_dialogs.h"
+#include "app/main/spreadsheet_commands.h"
 #include "app/main/report_commands.h"
 #include "app/pages/draws_page.h"
 #include "app/pages/matches_page.h"
@@ -135,10 +136,13 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     FTournament->SetMessageSink(&FDialogs);
     FTournament->FOnChangeSport = [this](TTournament*) { DoChangeSport(); };
     if (!Factory) {
-        FOwnFactory = std::make_unique<TProgramDialogs>(*FTournament, this);
+        FOwnFactory = std::make_unique<TProgramDialogs>(*FTournament, FDialogs, this);
         Factory = FOwnFactory.get();
     }
     FFactory = Factory;
+    // What opening a file asks the user goes through the window's dialogs.
+    if (FService)
+        FService->SetMessageSink(&FDialogs);
 
     CreateActions();
     CreateMenus();
@@ -364,6 +368,17 @@ void TfrmMain::ConnectCommands() {
     on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
     ConnectReportCommands(this, *FTournament, FService, FConfig, [this](const QString& Name) { return FActions.value(Name); });
+    // After an import the list it filled is loaded again.
+    ConnectSpreadsheetCommands(
+        this, *FTournament, FDialogs, FConfig, [this](const QString& Name) { return FActions.value(Name); },
+        [this](const QString& List) {
+            if (List == QLatin1String("Teams"))
+                LoadTeams();
+            else if (List == QLatin1String("Players"))
+                LoadPlayers();
+            else if (List == QLatin1String("Officials"))
+                LoadOfficials();
+        });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
         FMatches->SetSearchBarShown(Checked);
         if (FConfig.ShowMatchSearch == Checked)
@@ -992,18 +1007,21 @@ void TfrmMain::FileNewExecute() {
     OpenFile(file);
     if (!FTournament->Active())
         return;
-    TLocation* location = FTournament->Locations().Add();
-    location->SetName(QStringLiteral("Main Location"));
-    location->Save();
-    LoadLocations();
-    if (!FTournament->TournamentInformation)
-        FTournament->TournamentInformation = FTournament->TournamentInformations().Add();
-    FTournament->TournamentInformation->SetTournamentName(QFileInfo(file).completeBaseName());
-    // Stored at once, so that the file keeps its name even when the properties are not confirmed.
+    // The first writes to the new file: a failure is told and leaves the program closed.
     try {
+        TLocation* location = FTournament->Locations().Add();
+        location->SetName(QStringLiteral("Main Location"));
+        location->Save();
+        LoadLocations();
+        if (!FTournament->TournamentInformation)
+            FTournament->TournamentInformation = FTournament->TournamentInformations().Add();
+        FTournament->TournamentInformation->SetTournamentName(QFileInfo(file).completeBaseName());
+        // Stored at once, so that the file keeps its name even when the properties are not confirmed.
         FService->StoreTournamentName(TournamentName());
     } catch (const std::exception& e) {
+        CloseTournament();
         FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return;
     }
     FConfig.AddRecentFile(TournamentName(), QFileInfo(file).absoluteFilePath());
     FConfig.Save();

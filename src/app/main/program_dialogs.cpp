@@ -1,13 +1,79 @@
 #include "app/main/program_dialogs.h"
 
+#include "editors/ui/editor_dialogs.h"
+#include "editors/ui/people/official_properties_dialog.h"
+#include "editors/ui/people/player_properties_dialog.h"
+#include "editors/ui/people/team_properties_dialog.h"
+
 namespace orvane {
 
+namespace {
+
+std::vector<TFinderRow> FinderRows(const std::vector<TChoiceItem>& Items) {
+    std::vector<TFinderRow> rows;
+    rows.reserve(Items.size());
+    for (const TChoiceItem& item : Items)
+        rows.push_back({item.Caption, item.Detail});
+    return rows;
+}
+
+}  // namespace
+
 bool TProgramDialogs::Provides(TDialogKind Dialog) const {
-    (void)FParent;
-    (void)FTournament;
     switch (Dialog) {
+    case TDialogKind::TeamProperties:
+    case TDialogKind::PlayerProperties:
+    case TDialogKind::OfficialProperties:
+    case TDialogKind::EntryProperties:
+    case TDialogKind::StageEntryProperties:
+    case TDialogKind::MatchProperties:
+    case TDialogKind::SelectTeam:
+    case TDialogKind::SelectOfficial:
+    case TDialogKind::ChooseDrawView:
+    case TDialogKind::ChooseEntryList: return true;
     default: return false;
     }
+}
+
+bool TProgramDialogs::TeamProperties(TPlayer& Team) {
+    editors::TfrmTeamProperties dialog(FTournament, FMessages, FParent);
+    dialog.SetTeam(&Team);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::PlayerProperties(TPlayer& Player) {
+    editors::TfrmPlayerProperties dialog(FTournament, FMessages, FParent);
+    dialog.SetPlayer(&Player);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::OfficialProperties(TOfficial& Official) {
+    editors::TfrmOfficialProperties dialog(FMessages, FParent);
+    dialog.SetOfficial(&Official);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::EntryProperties(TEntry& Entry) { return ExecEntryProperties(Entry, FParent); }
+
+bool TProgramDialogs::StageEntryProperties(TStageEntry& StageEntry) {
+    return ExecStageEntryProperties(StageEntry, FParent);
+}
+
+// The score is completed as it is typed: the tournament keeps no setting that turns it off.
+bool TProgramDialogs::MatchProperties(TMatch& Match) { return ExecMatchProperties(FTournament, Match, true, FParent); }
+
+bool TProgramDialogs::SelectTeam(const QString& Caption, TPlayer*& Team) {
+    return ExecSelectTeam(FTournament, Caption, Team, FParent);
+}
+
+bool TProgramDialogs::SelectOfficial(TOfficial*& Official) { return ExecSelectOfficial(FTournament, Official, FParent); }
+
+bool TProgramDialogs::ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) {
+    return ExecFindPlayerInDraw(FinderRows(Items), Chosen, FParent);
+}
+
+bool TProgramDialogs::ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) {
+    return ExecFindPlayerInEntryLists(FinderRows(Items), Chosen, FParent);
 }
 
 }  // namespace orvane

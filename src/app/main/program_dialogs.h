@@ -9,15 +9,29 @@ class QWidget;
 
 namespace orvane {
 
+class TMessageSink;
 class TTournament;
 
 class TProgramDialogs : public TDialogFactory {
 public:
-    TProgramDialogs(TTournament& Tournament, QWidget* Parent) : FTournament(Tournament), FParent(Parent) {}
+    TProgramDialogs(TTournament& Tournament, TMessageSink& Messages, QWidget* Parent)
+        : FTournament(Tournament), FMessages(Messages), FParent(Parent) {}
     bool Provides(TDialogKind Dialog) const override;
+
+    bool TeamProperties(TPlayer& Team) override;
+    bool PlayerProperties(TPlayer& Player) override;
+    bool OfficialProperties(TOfficial& Official) override;
+    bool EntryProperties(TEntry& Entry) override;
+    bool StageEntryProperties(TStageEntry& StageEntry) override;
+    bool MatchProperties(TMatch& Match) override;
+    bool SelectTeam(const QString& Caption, TPlayer*& Team) override;
+    bool SelectOfficial(TOfficial*& Official) override;
+    bool ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) override;
+    bool ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) override;
 
 private:
     TTournament& FTournament;
+    TMessageSink& FMessages;
     QWidget* FParent;
 };
 

@@ -1,6 +1,7 @@
 #include "editors/ui/entry_properties_dialog.h"
 
 #include "editors/ui/dialog_buttons.h"
+#include "model/core/tournament.h"
 
 #include <QComboBox>
 #include <QFormLayout>

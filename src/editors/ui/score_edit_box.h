@@ -15,6 +15,7 @@
 #include <functional>
 
 class QLineEdit;
+class QPainter;
 
 namespace orvane {
 
@@ -89,7 +90,7 @@ private:
     void ShowEditor();
     void Leave();
     void EditChange(const QString& Text);
-    void PaintNames(class QPainter& P, int NameWidth, int M, int H);
+    void PaintNames(QPainter& P, int NameWidth, int M, int H);
 
     TScoreEntry FEntry;
     TMatch* FMatch = nullptr;

@@ -17,6 +17,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace orvane {
 
@@ -46,7 +47,7 @@ protected:
     virtual QTreeWidget* SearchedList() const = 0;
     virtual bool Choose() = 0;
     void Connect(QTreeWidget* List);
-    class QVBoxLayout* Body = nullptr;
+    QVBoxLayout* Body = nullptr;
 
 private:
     static void* RowData(const QTreeWidgetItem* Item);

@@ -59,6 +59,9 @@ struct TBusyCursor {
 TfrmImportWizard::TfrmImportWizard(TImportKind kind, TTournament& tournament, TMessageSink& messages, QWidget* parent)
     : QDialog(parent), FKind(kind), FTournament(tournament), FMessages(messages) {
     setWindowTitle(QStringLiteral("Import"));
+    setObjectName(kind == TImportKind::Teams     ? QStringLiteral("TfrmImportEntries")
+                  : kind == TImportKind::Players ? QStringLiteral("TfrmImportPlayers")
+                                                 : QStringLiteral("TfrmImportOfficials"));
     Now = [] { return TDateTime::FromQDateTime(QDateTime::currentDateTime()); };
     ChooseSheet = [this](const QStringList& names) { return ChooseWorksheet(names, this); };
     ChooseFile = [this] {

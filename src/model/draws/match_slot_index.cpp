@@ -9,10 +9,16 @@ namespace orvane {
 
 long long TMatchSlotIndex::SlotKey(TDateTime playTime) {
     constexpr long long msPerDay = 86400000;
-    // The time of day as a displayed time has it: rounded to the millisecond, never the next day.
-    const long long ms = std::min(std::llround(playTime.TimePart() * msPerDay), msPerDay - 1);
-    const long long days = std::llround(playTime.DatePart());
-    return days * msPerDay + (playTime.Value < 0 ? -ms : ms);
+    // A time outside the calendar (the file refuses them; a NaN among them) is kept to its edge, so that
+    // the key stays within its integer.
+    constexpr double lastDay = 2958466.0;
+    const double value = std::isnan(playTime.Value) ? 0.0 : std::clamp(playTime.Value, -lastDay, lastDay);
+    // The time of day as a displayed time has it: rounded to the millisecond, a time that rounds up to
+    // midnight being the next day's.
+    const double whole = std::trunc(value);
+    long long ms = std::llround(std::fabs(value - whole) * msPerDay);
+    const long long days = static_cast<long long>(whole);
+    return days * msPerDay + (value < 0 ? -ms : ms);
 }
 
 void TMatchSlotIndex::Move(TMatch* match, TDateTime oldTime, TDateTime newTime) {

@@ -25,11 +25,14 @@ qint64 MidnightLastMilliseconds(TDateTime value) {
     // milliseconds of the fraction, as the dates and times below give them, without building either.
     if (std::fabs(value.Value) < 1e9) {
         qint64 ms = std::llround(value.TimePart() * static_cast<double>(kDayMs));
-        if (ms >= kDayMs)
-            ms = kDayMs - 1;
+        qint64 day = static_cast<qint64>(value.DatePart());
+        if (ms >= kDayMs) {  // rounds up to the next midnight, which is the next day's
+            ms -= kDayMs;
+            ++day;
+        }
         if (ms < 60000)  // the first minute of the day counts as its last second
             ms = kDayMs - 1000 + ms % 1000;
-        return static_cast<qint64>(value.DatePart()) * kDayMs + ms;
+        return day * kDayMs + ms;
     }
     const QDate date = value.ToQDate();
     QTime time = value.ToQTime();

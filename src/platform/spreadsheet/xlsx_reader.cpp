@@ -214,6 +214,9 @@ TSheet TXlsxReader::ReadSheet(int index) {
     int column = -1;
     constexpr int kMaxRows = 1048576;
     constexpr int kMaxColumns = 16384;
+    // A sheet that claims far-off cells must not make the reader hold millions of empty ones.
+    constexpr std::size_t kMaxCells = 8'000'000;
+    std::size_t cells = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -290,10 +293,14 @@ TSheet TXlsxReader::ReadSheet(int index) {
         }
         if (static_cast<int>(sheet.Rows.size()) <= row)
             sheet.Rows.resize(static_cast<std::size_t>(row) + 1);
-        TSheetRow& cells = sheet.Rows[static_cast<std::size_t>(row)];
-        if (static_cast<int>(cells.size()) <= column)
-            cells.resize(static_cast<std::size_t>(column) + 1);
-        cells[static_cast<std::size_t>(column)] = std::move(cell);
+        TSheetRow& rowCells = sheet.Rows[static_cast<std::size_t>(row)];
+        if (static_cast<int>(rowCells.size()) <= column) {
+            cells += static_cast<std::size_t>(column) + 1 - rowCells.size();
+            if (cells > kMaxCells)
+                throw ESpreadsheetError(kXlsxUnreadable);
+            rowCells.resize(static_cast<std::size_t>(column) + 1);
+        }
+        rowCells[static_cast<std::size_t>(column)] = std::move(cell);
     }
     part.CheckError();
     return sheet;

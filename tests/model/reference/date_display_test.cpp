@@ -103,7 +103,8 @@ TEST(CompareTimesMidnightLast, TheKeyCountsDaysAndMillisecondsWithMidnightLast) 
                           Case{TDateTime::Encode(2026, 3, 10, 0, 0, 30, 250), d * day + 86399250},
                           Case{TDateTime::Encode(2026, 3, 10, 0, 1), d * day + 60000},
                           Case{TDateTime::Encode(2026, 3, 10, 23, 59, 59, 999), d * day + 86399999},
-                          Case{TDateTime(static_cast<double>(d) + 0.99999999999), d * day + 86399999},
+                          // Within half a millisecond of midnight: the next day's midnight, its last second.
+                          Case{TDateTime(static_cast<double>(d) + 0.99999999999), (d + 1) * day + 86399000},
                           Case{TDateTime(-1.25), -day + 21600000},
                           Case{TDateTime(), 86399000}})
         EXPECT_EQ(MidnightLastMilliseconds(c.Value), c.Key) << c.Value.Value;

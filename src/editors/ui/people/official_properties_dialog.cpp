@@ -7,6 +7,7 @@ namespace orvane::editors {
 
 TfrmOfficialProperties::TfrmOfficialProperties(TMessageSink& messages, QWidget* parent)
     : TPropertiesFrame(QStringLiteral("Official Properties"), messages, false, parent) {
+    setObjectName(QStringLiteral("TfrmOfficialProperties"));
     QWidget* general = AddPage(QStringLiteral("General"));
     auto* form = static_cast<QFormLayout*>(general->layout());
     edtName = new QLineEdit(general);

@@ -12,6 +12,7 @@ namespace orvane::editors {
 
 TfrmPaymentProperties::TfrmPaymentProperties(TMessageSink& messages, QWidget* parent)
     : TPropertiesFrame(QStringLiteral("Payment Properties"), messages, false, parent) {
+    setObjectName(QStringLiteral("TfrmPaymentProperties"));
     QWidget* general = AddPage(QStringLiteral("General"));
     auto* form = static_cast<QFormLayout*>(general->layout());
     lblPayer = new QLabel(general);

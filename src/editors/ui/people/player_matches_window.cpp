@@ -13,6 +13,7 @@
 namespace orvane::editors {
 
 TfrmPlayerMatches::TfrmPlayerMatches(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TfrmPlayerMatches"));
     auto* layout = new QVBoxLayout(this);
     tbMatch = new QToolBar(QStringLiteral("Match"), this);
     tbMatch->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -22,6 +22,7 @@ namespace orvane::editors {
 
 TfrmPlayerProperties::TfrmPlayerProperties(TTournament& tournament, TMessageSink& messages, QWidget* parent)
     : TPropertiesFrame(QStringLiteral("Player Properties"), messages, true, parent), FTournament(tournament) {
+    setObjectName(QStringLiteral("TfrmPlayerProperties"));
     QWidget* general = AddPage(QStringLiteral("General"));
     auto* form = static_cast<QFormLayout*>(general->layout());
     edtName = new QLineEdit(general);

@@ -9,6 +9,7 @@ namespace orvane::editors {
 
 TfrmTeamPlayerProperties::TfrmTeamPlayerProperties(TMessageSink& messages, QWidget* parent)
     : TPropertiesFrame(QStringLiteral("Teamplayer Properties"), messages, false, parent) {
+    setObjectName(QStringLiteral("TfrmTeamPlayerProperties"));
     QWidget* general = AddPage(QStringLiteral("General"));
     auto* form = static_cast<QFormLayout*>(general->layout());
     edtPlayer = new QLineEdit(general);

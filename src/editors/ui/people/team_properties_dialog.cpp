@@ -40,6 +40,7 @@ QLineEdit* AddEdit(QWidget* page, const QString& caption) {
 
 TfrmTeamProperties::TfrmTeamProperties(TTournament& tournament, TMessageSink& messages, QWidget* parent)
     : TPropertiesFrame(QStringLiteral("Team Properties"), messages, true, parent), FTournament(tournament) {
+    setObjectName(QStringLiteral("TfrmTeamProperties"));
     Now = [] { return TDateTime::FromQDateTime(QDateTime::currentDateTime()); };
 
     QWidget* general = AddPage(QStringLiteral("General"));

@@ -1,0 +1,26 @@
+// The main window's spreadsheet commands of teams, players and officials: "Import Teams...",
+// "Import Players..." and "Import Officials..." show their wizards and then tell the window to reload
+// the list; "Export Teams", "Export Players" and "Export Officials" ask for the file (proposing its
+// name) and write the workbook with the progress window shown.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace orvane {
+
+class TConfiguration;
+class TTournament;
+class TUserDialogs;
+
+// The list a command changed: "Teams", "Players" or "Officials".
+using TListChanged = std::function<void(const QString& list)>;
+
+void ConnectSpreadsheetCommands(QWidget* window, TTournament& tournament, TUserDialogs& dialogs, TConfiguration& config,
+                           const std::function<QAction*(const QString&)>& action, TListChanged changed = {});
+
+}  // namespace orvane
