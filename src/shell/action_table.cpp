@@ -177,6 +177,8 @@ bool ActionHasCommand(const QString& Name) {
         // The spreadsheet imports and exports of teams, players and officials.
         QStringLiteral("TeamImportEntries"), QStringLiteral("TeamExportEntries"), QStringLiteral("PlayerImportPlayers"),
         QStringLiteral("PlayerExportPlayers"), QStringLiteral("OfficialImport"), QStringLiteral("OfficialExport"),
+        // The tournament's set-up: its properties and the fixtures of round-robin team competitions.
+        QStringLiteral("FileProperties"), QStringLiteral("DrawFixtures"),
     };
     return built.contains(Name);
 }

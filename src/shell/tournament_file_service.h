@@ -14,6 +14,7 @@ namespace orvane {
 
 class TDraw;
 class TMessageSink;
+class TSettingsStore;
 class TTournament;
 
 class ETournamentFileError : public std::runtime_error {
@@ -63,6 +64,13 @@ public:
     virtual QStringList SettingMemo(const QString& Name) { (void)Name; return {}; }
     // Stores the lines as a memo setting of the open file; nothing while no file is open.
     virtual void SetSettingMemo(const QString& Name, const QStringList& Lines) { (void)Name; (void)Lines; }
+    // The open file's settings rows, for the tournament's set-up dialogs; none while no file is open.
+    virtual TSettingsStore* SettingsStore() { return nullptr; }
+    // Rewrites the open file's time slots from the tournament's days in one transaction; an error keeps
+    // the slots stored before and is raised. Nothing while no file is open.
+    virtual void SaveTournamentTimes() {}
+    // Reads the open file's settings into the tournament again, after the tournament properties changed.
+    virtual void ReloadSettings(TTournament& Tournament) { (void)Tournament; }
     // Where Open asks the user what to do with a file it cannot open as it is (and tells what it found
     // on the way); without one every such question is answered no.
     virtual void SetMessageSink(TMessageSink* Sink) { (void)Sink; }

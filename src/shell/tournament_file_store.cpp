@@ -107,6 +107,18 @@ void TTournamentFileStore::SetSettingMemo(const QString& Name, const QStringList
         FDm->Settings().SetSettingMemo(Name, Lines);
 }
 
+TSettingsStore* TTournamentFileStore::SettingsStore() { return FOpenFile.isEmpty() ? nullptr : &FDm->Settings(); }
+
+void TTournamentFileStore::SaveTournamentTimes() {
+    if (!FOpenFile.isEmpty())
+        FDm->SaveTournamentTimes();
+}
+
+void TTournamentFileStore::ReloadSettings(TTournament& Tournament) {
+    if (!FOpenFile.isEmpty())
+        FSettings = LoadTournamentSettings(FDm->Settings(), Tournament);
+}
+
 void TTournamentFileStore::Compact(const QString& FileName) {
     const QFileInfo info(FileName);
     if (info.absoluteFilePath() == FOpenFile)

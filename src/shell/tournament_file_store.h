@@ -30,6 +30,9 @@ public:
     QStringList SettingMemo(const QString& Name) override;
     void SetSettingMemo(const QString& Name, const QStringList& Lines) override;
     void SetMessageSink(TMessageSink* Sink) override { FSink = Sink; }
+    TSettingsStore* SettingsStore() override;
+    void SaveTournamentTimes() override;
+    void ReloadSettings(TTournament& Tournament) override;
 
     // The "Version" the open file had before it was upgraded, 0 when none is open.
     int TournamentFileVersion() const { return FFileVersion; }

@@ -25,6 +25,8 @@ public:
     bool EntryProperties(TEntry&) override { return Log(QStringLiteral("EntryProperties")); }
     bool StageEntryProperties(TStageEntry&) override { return Log(QStringLiteral("StageEntryProperties")); }
     bool TournamentProperties(int Page) override { return Log(QStringLiteral("TournamentProperties %1").arg(Page)); }
+    bool TournamentPropertiesV2() override { return Log(QStringLiteral("TournamentPropertiesV2")); }
+    bool Fixtures() override { return Log(QStringLiteral("Fixtures")); }
     bool MatchProperties(TMatch&) override { return Log(QStringLiteral("MatchProperties")); }
     bool SelectTeam(const QString& Caption, TPlayer*& Team) override {
         Calls << QStringLiteral("SelectTeam ") + Caption;

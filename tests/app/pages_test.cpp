@@ -24,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -337,6 +339,19 @@ TEST_F(Pages, TheStartPageDrawsItsPicturesAndFetchesNothingFromOutside) {
     EXPECT_EQ(Window->ActivePage(), 5);
     Window->StartPageLink(QStringLiteral("events"));
     EXPECT_EQ(Factory.Calls, QStringList{QStringLiteral("TournamentProperties 2")});
+}
+
+TEST_F(Pages, TheSetUpCommandsOpenTheirDialogs) {
+    Factory.Calls.clear();
+    for (const char* name : {"FileProperties", "DrawFixtures"}) {
+        QAction* action = Window->Action(QString::fromLatin1(name));
+        ASSERT_TRUE(action && action->isEnabled()) << name;
+        action->trigger();
+    }
+    QKeyEvent reduced(QEvent::KeyPress, Qt::Key_Percent, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(Window.get(), &reduced);
+    EXPECT_EQ(Factory.Calls, (QStringList{QStringLiteral("TournamentProperties 0"), QStringLiteral("Fixtures"),
+                                          QStringLiteral("TournamentPropertiesV2")}));
 }
 
 TEST_F(Pages, EveryPageGetsAPicture) {

@@ -31,6 +31,8 @@ enum class TDialogKind {
     ChooseDrawView,
     ChooseEntryList,
     MatchProperties,
+    TournamentPropertiesV2,
+    Fixtures,
 };
 
 // One row of a choice dialog ("Select Draw", "Select Entrylist").
@@ -55,6 +57,10 @@ public:
     virtual bool StageEntryProperties(TStageEntry& StageEntry) { return false; }
     // Page: 0 the first page, 2 events, 3 days, 6 courts.
     virtual bool TournamentProperties(int Page) { return false; }
+    // The reduced tournament properties dialog (Ctrl+Alt+Shift+5).
+    virtual bool TournamentPropertiesV2() { return false; }
+    // The fixtures of round-robin team competitions ("Fixtures...").
+    virtual bool Fixtures() { return false; }
     virtual bool MatchProperties(TMatch& Match) { return false; }
 
     // The choosers: true on OK with a choice, which is then set.

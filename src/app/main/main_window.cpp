@@ -19,6 +19,7 @@
 #include "app/main/program_dialogs.h"
 #include "app/main/spreadsheet_commands.h"
 #include "app/main/report_commands.h"
+#include "app/main/setup_commands.h"
 #include "app/pages/draws_page.h"
 #include "app/pages/matches_page.h"
 #include "app/pages/officials_page.h"
@@ -136,7 +137,7 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     FTournament->SetMessageSink(&FDialogs);
     FTournament->FOnChangeSport = [this](TTournament*) { DoChangeSport(); };
     if (!Factory) {
-        FOwnFactory = std::make_unique<TProgramDialogs>(*FTournament, FDialogs, this);
+        FOwnFactory = std::make_unique<TProgramDialogs>(*FTournament, FDialogs, this, FService);
         Factory = FOwnFactory.get();
     }
     FFactory = Factory;
@@ -368,6 +369,9 @@ void TfrmMain::ConnectCommands() {
     on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
     ConnectReportCommands(this, *FTournament, FService, FConfig, [this](const QString& Name) { return FActions.value(Name); });
+    ConnectSetupCommands(
+        this, *FFactory, [this](const QString& Name) { return FActions.value(Name); },
+        [this](int Page) { ShowTournamentProperties(Page); }, [this] { FDraws->ShowDraws(); });
     // After an import the list it filled is loaded again.
     ConnectSpreadsheetCommands(
         this, *FTournament, FDialogs, FConfig, [this](const QString& Name) { return FActions.value(Name); },
@@ -534,6 +538,8 @@ bool TfrmMain::ActionDialogsExist(const QString& Name) const {
             return false;
     if (Name == QLatin1String("MatchPropertiesLV"))
         return FFactory->Provides(TDialogKind::MatchProperties);
+    if (const std::optional<TDialogKind> kind = SetupDialogOfAction(Name))
+        return FFactory->Provides(*kind);
     return true;
 }
 
@@ -1117,7 +1123,8 @@ bool TfrmMain::HandleKeyCombination(QKeyEvent* Event) {
         resize(1024, 768);
         return true;
     case TKeyCombination::TournamentPropertiesV2:
-        // The second tournament properties dialog comes with the tournament dialogs.
+        if (FTournament->Active() && FFactory->Provides(TDialogKind::TournamentPropertiesV2))
+            FFactory->TournamentPropertiesV2();
         return true;
     case TKeyCombination::None: return false;
     }

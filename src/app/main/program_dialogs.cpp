@@ -31,6 +31,9 @@ bool TProgramDialogs::Provides(TDialogKind Dialog) const {
     case TDialogKind::SelectOfficial:
     case TDialogKind::ChooseDrawView:
     case TDialogKind::ChooseEntryList: return true;
+    case TDialogKind::TournamentProperties:
+    case TDialogKind::TournamentPropertiesV2:
+    case TDialogKind::Fixtures: return FService != nullptr;
     default: return false;
     }
 }

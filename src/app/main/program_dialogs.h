@@ -11,11 +11,15 @@ namespace orvane {
 
 class TMessageSink;
 class TTournament;
+class TTournamentFileService;
 
 class TProgramDialogs : public TDialogFactory {
 public:
-    TProgramDialogs(TTournament& Tournament, TMessageSink& Messages, QWidget* Parent)
-        : FTournament(Tournament), FMessages(Messages), FParent(Parent) {}
+    // Service: the open file the set-up dialogs write their settings and time slots to; without one
+    // they are not offered.
+    TProgramDialogs(TTournament& Tournament, TMessageSink& Messages, QWidget* Parent,
+                    TTournamentFileService* Service = nullptr)
+        : FTournament(Tournament), FMessages(Messages), FParent(Parent), FService(Service) {}
     bool Provides(TDialogKind Dialog) const override;
 
     bool TeamProperties(TPlayer& Team) override;
@@ -28,11 +32,16 @@ public:
     bool SelectOfficial(TOfficial*& Official) override;
     bool ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) override;
     bool ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) override;
+    // The set-up dialogs (setup_commands.cpp).
+    bool TournamentProperties(int Page) override;
+    bool TournamentPropertiesV2() override;
+    bool Fixtures() override;
 
 private:
     TTournament& FTournament;
     TMessageSink& FMessages;
     QWidget* FParent;
+    TTournamentFileService* FService;
 };
 
 }  // namespace orvane

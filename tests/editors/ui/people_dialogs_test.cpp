@@ -1,5 +1,7 @@
 #include "people_fixture.h"
 
+#include "dialog_test_support.h"
+
 #include "base/message_sink.h"
 #include "editors/people/record_navigator.h"
 #include "editors/ui/people/official_properties_dialog.h"
@@ -44,18 +46,7 @@ QString PictureDir() {
 }
 
 // Saves the dialog's picture, each page in turn when it has several.
-void SavePictures(TPropertiesFrame& dialog, const QString& name) {
-    dialog.show();
-    QApplication::processEvents();
-    const int current = dialog.Pages->currentIndex();
-    for (int i = 0; i < dialog.Pages->count(); ++i) {
-        dialog.Pages->setCurrentIndex(i);
-        QApplication::processEvents();
-        const QString page = dialog.Pages->count() > 1 ? QStringLiteral("_") + dialog.Pages->tabText(i).toLower() : QString();
-        ASSERT_TRUE(dialog.grab().save(PictureDir() + name + page + QStringLiteral(".png")));
-    }
-    dialog.Pages->setCurrentIndex(current);
-}
+void SavePictures(TPropertiesFrame& dialog, const QString& name) { ASSERT_TRUE(SavePagePictures(dialog, name)); }
 
 class PeopleDialogs : public PeopleFile {
 protected:

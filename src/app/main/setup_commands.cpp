@@ -1,0 +1,96 @@
+#include "app/main/setup_commands.h"
+
+#include "app/main/program_dialogs.h"
+#include "database/settings_store.h"
+#include "editors/setup/setup_store.h"
+#include "editors/ui/setup/fixture_dialogs.h"
+#include "editors/ui/setup/tournament_properties_dialog.h"
+#include "model/core/tournament.h"
+#include "shell/tournament_file_service.h"
+
+#include <QAction>
+
+namespace orvane {
+
+namespace {
+
+// The set-up dialogs' store: the open file's settings rows and time-slot writer, through the file
+// service.
+class TServiceSetupStore : public editors::TSetupStore {
+public:
+    explicit TServiceSetupStore(TTournamentFileService& Service) : FService(Service) {}
+    QString GetString(const QString& Name, const QString& Default) override {
+        return Store() ? Store()->GetSettingString(Name, Default) : Default;
+    }
+    int GetInt(const QString& Name, int Default) override { return Store() ? Store()->GetSettingInt(Name, Default) : Default; }
+    bool GetBool(const QString& Name, bool Default) override {
+        return Store() ? Store()->GetSettingBool(Name, Default) : Default;
+    }
+    QString GetMemoFirstLine(const QString& Name) override { return Store() ? Store()->GetSettingMemoFirstLine(Name) : QString(); }
+    void SetString(const QString& Name, const QString& Value) override { Required().SetSettingString(Name, Value); }
+    void SetInt(const QString& Name, int Value) override { Required().SetSettingInt(Name, Value); }
+    void SetBool(const QString& Name, bool Value) override { Required().SetSettingBool(Name, Value); }
+    void SetMemoText(const QString& Name, const QString& Text) override { Required().SetSettingMemoText(Name, Text); }
+    void SaveTournamentTimes() override { FService.SaveTournamentTimes(); }
+
+private:
+    TSettingsStore* Store() { return FService.SettingsStore(); }
+    TSettingsStore& Required() {
+        if (!Store())
+            throw ETournamentFileError("No tournament file is open.");
+        return *Store();
+    }
+    TTournamentFileService& FService;
+};
+
+}  // namespace
+
+std::optional<TDialogKind> SetupDialogOfAction(const QString& Name) {
+    if (Name == QLatin1String("FileProperties"))
+        return TDialogKind::TournamentProperties;
+    if (Name == QLatin1String("DrawFixtures"))
+        return TDialogKind::Fixtures;
+    return std::nullopt;
+}
+
+void ConnectSetupCommands(QWidget* Window, TDialogFactory& Factory, const std::function<QAction*(const QString&)>& Action,
+                          const std::function<void(int Page)>& ShowProperties, const std::function<void()>& Refresh) {
+    if (QAction* a = Action(QStringLiteral("FileProperties")))
+        QObject::connect(a, &QAction::triggered, Window, [ShowProperties] { ShowProperties(0); });
+    if (QAction* a = Action(QStringLiteral("DrawFixtures")))
+        QObject::connect(a, &QAction::triggered, Window, [&Factory, Refresh] {
+            if (!Factory.Provides(TDialogKind::Fixtures))
+                return;
+            Factory.Fixtures();
+            Refresh();
+        });
+}
+
+// The main window reloads the settings into the model after the dialog, whatever its result: events,
+// days and locations change at once in the dialog.
+bool TProgramDialogs::TournamentProperties(int Page) {
+    if (!FService)
+        return false;
+    TServiceSetupStore store(*FService);
+    editors::TfrmTournamentProperties dialog(FTournament, store, FMessages, false, FParent);
+    dialog.ShowPage(Page);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    FService->ReloadSettings(FTournament);
+    return ok;
+}
+
+// The reduced dialog reloads nothing: what it stores reaches the model when the settings are read next.
+bool TProgramDialogs::TournamentPropertiesV2() {
+    if (!FService)
+        return false;
+    TServiceSetupStore store(*FService);
+    editors::TfrmTournamentProperties dialog(FTournament, store, FMessages, true, FParent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::Fixtures() {
+    editors::TfrmFixtures dialog(FTournament, FMessages, FParent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace orvane

@@ -1,0 +1,26 @@
+// The main window's set-up commands: File > Properties (the tournament properties), the reduced
+// tournament properties of Ctrl+Alt+Shift+5 and Draw > Fixtures..., each through the dialog factory.
+#pragma once
+
+#include "app/main/dialog_factory.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QWidget;
+
+namespace orvane {
+
+// The dialog a set-up action opens; none for the other actions.
+std::optional<TDialogKind> SetupDialogOfAction(const QString& Name);
+
+// Connects "FileProperties" to ShowProperties(0) and "DrawFixtures" to the fixtures dialog, after
+// which Refresh redraws the draws.
+void ConnectSetupCommands(QWidget* Window, TDialogFactory& Factory,
+                          const std::function<QAction*(const QString&)>& Action,
+                          const std::function<void(int Page)>& ShowProperties, const std::function<void()>& Refresh);
+
+}  // namespace orvane

@@ -1,0 +1,27 @@
+// What the set-up dialogs need of the open tournament file besides the model: its named settings rows
+// (texts, numbers and flags in "Settings", multi-line texts in "SettingsMemo") and the writer that
+// rewrites every time slot in one transaction. The program reaches the file through its file
+// service; tests give a real file.
+#pragma once
+
+#include <QString>
+
+namespace orvane::editors {
+
+class TSetupStore {
+public:
+    virtual ~TSetupStore() = default;
+    virtual QString GetString(const QString& name, const QString& defaultValue) = 0;
+    virtual int GetInt(const QString& name, int defaultValue) = 0;
+    virtual bool GetBool(const QString& name, bool defaultValue) = 0;
+    virtual QString GetMemoFirstLine(const QString& name) = 0;
+    virtual void SetString(const QString& name, const QString& value) = 0;
+    virtual void SetInt(const QString& name, int value) = 0;
+    virtual void SetBool(const QString& name, bool value) = 0;
+    virtual void SetMemoText(const QString& name, const QString& text) = 0;
+    // Rewrites the time slots of every day with their courts per location, in one transaction: an error
+    // keeps the slots stored before and is raised.
+    virtual void SaveTournamentTimes() = 0;
+};
+
+}  // namespace orvane::editors

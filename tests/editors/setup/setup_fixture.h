@@ -1,0 +1,73 @@
+// A tournament file for the set-up dialogs' tests: opened with the model's events wired, one location,
+// and the set-up store over the file's settings rows and time-slot writer. The user's formats are
+// pinned to British English.
+#pragma once
+
+#include "data_module_fixture.h"
+#include "database/tournament_settings_loader.h"
+#include "editors/setup/setup_store.h"
+#include "model/core/tournament.h"
+
+#include <QLocale>
+
+namespace orvane::test_support {
+
+class FileSetupStore : public editors::TSetupStore {
+public:
+    explicit FileSetupStore(Tdm& dm) : FDm(dm) {}
+    QString GetString(const QString& n, const QString& d) override { return FDm.Settings().GetSettingString(n, d); }
+    int GetInt(const QString& n, int d) override { return FDm.Settings().GetSettingInt(n, d); }
+    bool GetBool(const QString& n, bool d) override { return FDm.Settings().GetSettingBool(n, d); }
+    QString GetMemoFirstLine(const QString& n) override { return FDm.Settings().GetSettingMemoFirstLine(n); }
+    void SetString(const QString& n, const QString& v) override { FDm.Settings().SetSettingString(n, v); }
+    void SetInt(const QString& n, int v) override { FDm.Settings().SetSettingInt(n, v); }
+    void SetBool(const QString& n, bool v) override { FDm.Settings().SetSettingBool(n, v); }
+    void SetMemoText(const QString& n, const QString& t) override { FDm.Settings().SetSettingMemoText(n, t); }
+    void SaveTournamentTimes() override {
+        ++TimesWritten;
+        FDm.SaveTournamentTimes();
+    }
+    int TimesWritten = 0;
+
+private:
+    Tdm& FDm;
+};
+
+inline TDateTime Day(int d) { return TDateTime::FromDate(2026, 7, d); }
+inline TDateTime At(int d, int hour, int minute = 0) {
+    return TDateTime(Day(d).Value + (hour * 60 + minute) / 1440.0);
+}
+
+class SetupFile : public DataModule {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        DataModule::SetUp();
+        FDm.OpenTournament();
+        Main = FT.Locations().Add();
+        Main->SetName(QStringLiteral("Main Location"));
+        Main->Save();
+    }
+    // Closes the file, reads it again and its settings into the model, as opening a file does.
+    void Reopen() {
+        DataModule::Reopen();
+        LoadTournamentSettings(FDm.Settings(), FT);
+        Main = FT.Locations().Count() ? FT.Locations().Items(0) : nullptr;
+    }
+    TTournamentDay* AddDay(int d) {
+        TTournamentDay* day = FT.TournamentDays().Add();
+        day->SetDate(Day(d));
+        day->Save();
+        return day;
+    }
+    TMatch* AddMatchAt(TDateTime time) {
+        TMatch* m = FT.Matches().Add();
+        m->SetPlayTime(time);
+        return m;
+    }
+
+    FileSetupStore Store{FDm};
+    TLocation* Main = nullptr;
+};
+
+}  // namespace orvane::test_support

@@ -1,0 +1,309 @@
+#include "setup_fixture.h"
+
+#include "dialog_test_support.h"
+
+#include "base/message_sink.h"
+#include "editors/ui/setup/availability_grid.h"
+#include "editors/ui/setup/event_dialogs.h"
+#include "editors/ui/setup/fixture_dialogs.h"
+#include "editors/ui/setup/tournament_properties_dialog.h"
+#include "editors/ui/setup/venue_dialogs.h"
+#include "model/venues/court.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace orvane::test_support {
+namespace {
+
+using namespace orvane::editors;
+
+void SaveWindow(QWidget& window, const QString& name) {
+    window.show();
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(BKW_PICTURE_DIR));
+    ASSERT_TRUE(window.grab().save(QStringLiteral(BKW_PICTURE_DIR) + name + QStringLiteral(".png")));
+}
+
+void SavePages(TPropertiesFrame& dialog, const QString& name) { ASSERT_TRUE(SavePagePictures(dialog, name)); }
+
+QPushButton* ButtonNamed(QWidget& window, const QString& caption) {
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (b->text() == caption && b->isVisibleTo(&window))
+            return b;
+    return nullptr;
+}
+
+class SetupDialogs : public SetupFile {
+protected:
+    TRecordingMessageSink FMessages;
+};
+
+TEST_F(SetupDialogs, TournamentPropertiesSetUpDaysAndTimesThatAreThereAfterReopening) {
+    TfrmTournamentProperties dialog(FT, Store, FMessages);
+    dialog.edtName->setText(QStringLiteral("Summer Open"));
+    dialog.edtDirectorEmail->setText(QStringLiteral("not an address"));
+    dialog.Calendar->setSelectedDate(QDate(2026, 7, 10));
+    dialog.ShowPage(TfrmTournamentProperties::pgDays);
+    dialog.show();
+    QApplication::processEvents();
+    QPushButton* add = ButtonNamed(dialog, QStringLiteral("Add"));  // the other pages' Add buttons are hidden
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_EQ(dialog.lvDays->count(), 1);
+    EXPECT_EQ(dialog.Calendar->selectedDate(), QDate(2026, 7, 11)) << "the calendar moves on";
+    dialog.Calendar->setSelectedDate(QDate(2026, 7, 9));
+    dialog.AddDay();
+    dialog.Calendar->setSelectedDate(QDate(2026, 7, 9));
+    dialog.AddDay();
+    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("This day is already used in your tournament."));
+    EXPECT_EQ(dialog.Calendar->selectedDate(), QDate(2026, 7, 10));
+    dialog.udTimesPerDay->setValue(3);
+    dialog.AskTimes = [](int& start, int& interval) {
+        start = 9 * 60;
+        interval = 45;
+        return true;
+    };
+    dialog.FillTimes(true);
+    EXPECT_EQ(dialog.sgTimes->item(1, 2)->text(), QStringLiteral("10:30"));
+    SavePages(dialog, QStringLiteral("tournament_properties"));
+
+    EXPECT_FALSE(dialog.Store());
+    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("not an address is not a valid email address."));
+    EXPECT_EQ(Store.GetString(QStringLiteral("tournament"), QStringLiteral("unset")), QStringLiteral("unset")) << "nothing written";
+    EXPECT_EQ(FT.TournamentDays().Count(), 0);
+    dialog.edtDirectorEmail->clear();
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    Reopen();
+    ASSERT_EQ(FT.TournamentDays().Count(), 2);
+    EXPECT_EQ(FT.TournamentInformation->TournamentName(), QStringLiteral("Summer Open"));
+    QStringList times;
+    for (TTournamentTime* slot : FT.TournamentDays().ItemByDate(Day(9))->TournamentTimes())
+        times << slot->AsString();
+    EXPECT_EQ(times, (QStringList{"09:00", "09:45", "10:30"}));
+}
+
+TEST_F(SetupDialogs, ADayThatMatchesUseIsNotDeletedFromTheDialog) {
+    AddDay(10);
+    AddMatchAt(At(10, 11));
+    TfrmTournamentProperties dialog(FT, Store, FMessages);
+    dialog.lvDays->setCurrentRow(0);
+    dialog.DeleteSelectedDay();
+    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("This day cannot be deleted. It is assigned to one or more matches"));
+    EXPECT_EQ(dialog.lvDays->count(), 1);
+    EXPECT_EQ(FT.TournamentDays().Count(), 1);
+}
+
+TEST_F(SetupDialogs, TheReducedDialogAndTheVolleyballScorePage) {
+    FT.Settings.Sport = 4;
+    TfrmTournamentProperties full(FT, Store, FMessages);
+    EXPECT_EQ(full.lvMenu->count(), 10);
+    ASSERT_NE(full.lvScoringFormats, nullptr);
+    full.ShowPage(TfrmTournamentProperties::pgScore);
+    EXPECT_EQ(full.lblCaption->text(), QStringLiteral("Score"));
+    SaveWindow(full, QStringLiteral("tournament_properties_volleyball_score"));
+    TfrmTournamentProperties reduced(FT, Store, FMessages, true);
+    EXPECT_EQ(reduced.lvMenu->count(), 9);
+    EXPECT_EQ(reduced.edtBanner, nullptr);
+    EXPECT_EQ(reduced.btnCopyTimes, nullptr);
+    QStringList scoring;
+    for (int i = 0; i < reduced.cbPointsType->count(); ++i)
+        scoring << reduced.cbPointsType->itemText(i);
+    EXPECT_EQ(scoring, (QStringList{"Points Per Match", "Points Per Set"}));
+    SavePages(reduced, QStringLiteral("tournament_properties_reduced"));
+}
+
+TEST_F(SetupDialogs, ALocationWithItsCourtNumbersAndACancelledCourt) {
+    AddDay(10);
+    FT.TournamentDays().SetNrOfTimesPerDay(2);
+    Store.SetInt(QStringLiteral("NrOfTimesPerDay"), 2);
+    TfrmLocationProperties dialog(FT, Store, FMessages);
+    dialog.SetLocation(Main);
+    dialog.EditCourt = [](TCourt&, const std::vector<TCourt*>&) { return false; };
+    dialog.AddCourt();
+    EXPECT_EQ(FT.Courts().Count(), 0) << "a court whose dialog was cancelled is gone";
+    dialog.EditCourt = [](TCourt& court, const std::vector<TCourt*>&) {
+        court.SetName(QStringLiteral("Centre"));
+        court.Save();
+        return true;
+    };
+    dialog.AddCourt();
+    ASSERT_EQ(dialog.lvCourt->topLevelItemCount(), 1);
+    dialog.sgCourts->item(0, 0)->setText(QStringLiteral("3"));
+    dialog.sgCourts->item(0, 1)->setText(QStringLiteral("x"));
+    SavePages(dialog, QStringLiteral("location_properties"));
+    ASSERT_TRUE(dialog.Store());
+    Reopen();
+    TCapacityGrid grid;
+    grid.Load(FT, *Main);
+    EXPECT_EQ(grid.Rows()[0].Cells, (QStringList{"3", ""}));
+    ASSERT_EQ(Main->Courts().Count(), 1);
+    EXPECT_EQ(Main->Courts()[0]->Name(), QStringLiteral("Centre"));
+}
+
+TEST_F(SetupDialogs, TheCourtsAvailabilityIsMarkedWithSpaceAndReadBackAsBits) {
+    AddDay(10);
+    AddDay(11);
+    TCourt* court = editors::AddCourt(FT, *Main);
+    court->SetName(QStringLiteral("Court 1"));
+    court->Save();
+    TfrmCourtProperties dialog(FT, FMessages);
+    dialog.SetCourt(court);
+    dialog.Pages->setCurrentIndex(1);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.Grid->columnCount(), 18);
+    dialog.Grid->setCurrentCell(1, 0);  // the day column of the 11th
+    QTest::keyClick(dialog.Grid, Qt::Key_Space);
+    dialog.Grid->setCurrentCell(0, 3);  // 09:00 on the 10th
+    QTest::keyClick(dialog.Grid, Qt::Key_Space);
+    EXPECT_TRUE(dialog.CourtAvailabilityChanged);
+    SavePages(dialog, QStringLiteral("court_properties"));
+    QPushButton* quarters = ButtonNamed(dialog, QStringLiteral("15"));
+    ASSERT_NE(quarters, nullptr);
+    QTest::mouseClick(quarters, Qt::LeftButton);
+    EXPECT_EQ(dialog.Grid->columnCount(), 69);
+    SaveWindow(dialog, QStringLiteral("court_properties_availability_15"));
+    ASSERT_TRUE(dialog.Store());
+    const int id = court->ID();
+
+    Reopen();
+    TCourt* stored = FT.Courts().ItemByID(id);
+    ASSERT_NE(stored, nullptr);
+    TAvailabilityEdit read;
+    read.Load(FT, &stored->Availability());
+    for (int q = 0; q < 96; ++q) {
+        EXPECT_EQ(IsAvailabilityBitSet(read.Days()[0].Bits, q), q >= 36 && q < 40) << q;
+        EXPECT_EQ(IsAvailabilityBitSet(read.Days()[1].Bits, q), q >= 28) << q;
+    }
+}
+
+TEST_F(SetupDialogs, TheSmallVenueDialogs) {
+    AddDay(10);
+    AddDay(11);
+    TCourt* court = editors::AddCourt(FT, *Main);
+    court->SetName(QStringLiteral("Court 1"));
+    TfrmSelectCourt picker(FT);
+    ASSERT_EQ(picker.lvCourts->topLevelItemCount(), 1);
+    EXPECT_EQ(picker.lvCourts->topLevelItem(0)->text(0), QStringLiteral("Court 1 - Main Location"));
+    SaveWindow(picker, QStringLiteral("select_court"));
+    TfrmCopyDays days({Day(10), Day(11)});
+    days.SetDay(1);
+    EXPECT_EQ(days.Targets(), (std::vector<bool>{true, true}));
+    SaveWindow(days, QStringLiteral("copy_days"));
+    TfrmMaakTijden times(FMessages);
+    EXPECT_EQ(times.cbStart->count(), 180);
+    EXPECT_EQ(times.StartMinute(), 540);
+    EXPECT_EQ(times.Interval(), 30);
+    SaveWindow(times, QStringLiteral("times"));
+    TCourtType* type = FT.CourtTypes().Add();
+    TfrmCourtTypeProperties typeDialog(FMessages);
+    typeDialog.SetCourtType(type);
+    typeDialog.edtName->setText(QStringLiteral("Clay"));
+    SavePages(typeDialog, QStringLiteral("court_type_properties"));
+    ASSERT_TRUE(typeDialog.Store());
+    EXPECT_EQ(type->Name(), QStringLiteral("Clay"));
+}
+
+TEST_F(SetupDialogs, EventStageAndScoringFormatDialogs) {
+    TEvent* event = AddEvent(FT, false);
+    TfrmEventProperties dialog(FT, FMessages);
+    dialog.SetEvent(event);
+    dialog.edtName->setText(QStringLiteral("Mixed Doubles"));
+    dialog.edtFee->setText(QStringLiteral("abc"));
+    EXPECT_FALSE(dialog.Store());
+    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("Invalid amount"));
+    EXPECT_EQ(event->Name(), QStringLiteral("Name"));
+    dialog.EditStage = [](TStage&) { return false; };
+    const int stages = event->Stages().Count();
+    dialog.AddStage();
+    EXPECT_EQ(event->Stages().Count(), stages) << "a cancelled new stage is deleted";
+    dialog.lvStages->setCurrentItem(dialog.lvStages->topLevelItem(0));
+    dialog.DeleteSelectedStage();
+    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("This is a standard stage and it cannot be deleted."));
+    SavePages(dialog, QStringLiteral("event_properties"));
+
+    FT.Settings.Sport = 4;
+    TStage* stage = editors::AddStage(FT, *event);
+    TfrmStageProperties stageDialog(FT, FMessages);
+    stageDialog.SetStage(stage);
+    stageDialog.edtName->setText(QStringLiteral("Qualifying"));
+    EXPECT_FALSE(stageDialog.Store());
+    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("Please select a stage type."));
+    stageDialog.cbType->setCurrentIndex(0);
+    SavePages(stageDialog, QStringLiteral("stage_properties"));
+    ASSERT_TRUE(stageDialog.Store());
+    EXPECT_EQ(stage->StageType(), 2);
+
+    TScoringFormat* format = FT.ScoringFormats().Add();
+    format->SetName(QStringLiteral("Beach"));
+    format->SetSetType(204);
+    format->Save();
+    TfrmScoreFormatProperties formatDialog(FT, FMessages);
+    formatDialog.SetScoreFormat(format);
+    EXPECT_EQ(formatDialog.cbSet->currentText(), QStringLiteral("Other (204)"));
+    EXPECT_TRUE(formatDialog.cbLastSet->isVisibleTo(&formatDialog)) << "volleyball";
+    SavePages(formatDialog, QStringLiteral("scoring_format_properties"));
+    ASSERT_TRUE(formatDialog.Store());
+    const int id = format->ID();
+    Reopen();
+    EXPECT_EQ(FT.ScoringFormats().ItemByID(id)->SetType(), 204);
+}
+
+TEST_F(SetupDialogs, TheFixtureDialogs) {
+    TfrmFixtures manager(FT, FMessages);
+    manager.EditTemplate = [](TFixtureTemplate&) { return true; };
+    manager.AddTemplate();
+    ASSERT_EQ(FT.FixtureTemplates().Count(), 1);
+    TFixtureTemplate* tpl = FT.FixtureTemplates().Items(0);
+    TfrmFixtureTemplateProperties editor(FT, FMessages);
+    editor.SetFixtureTemplate(tpl);
+    EXPECT_EQ(editor.sgFixtures->rowCount(), 56);
+    editor.udDrawSize->setValue(4);
+    EXPECT_EQ(editor.sgFixtures->rowCount(), 12);
+    editor.Validate();
+    EXPECT_TRUE(FMessages.Messages.last().startsWith(QStringLiteral("Row 1 has invalid team1 or team2\r")));
+    SavePages(editor, QStringLiteral("fixture_template_properties"));
+    ASSERT_TRUE(editor.Store());
+    EXPECT_EQ(tpl->FixtureTemplateItems().Count(), 12);
+
+    manager.EditFixture = [](TFixture&) { return false; };
+    manager.AddFixture();
+    EXPECT_EQ(FT.Fixtures().Count(), 0) << "a cancelled new fixture is deleted";
+    TFixture* fixture = FT.Fixtures().Add();
+    fixture->SetName(QStringLiteral("League"));
+    fixture->Save();
+    TfrmFixtureProperties fixtureEditor(FT, FMessages);
+    fixtureEditor.SetFixture(fixture);
+    fixtureEditor.cbTemplate->setCurrentIndex(1);
+    emit fixtureEditor.cbTemplate->activated(1);
+    EXPECT_EQ(fixtureEditor.lvFixtureItems->topLevelItemCount(), 6) << "size 4, 2 stages";
+    SavePages(fixtureEditor, QStringLiteral("fixture_properties"));
+    TfrmFixtureItemProperties round(FMessages);
+    round.SetFixtureItem(fixture->FixtureItems()[0]);
+    round.edtDate->setText(QStringLiteral("12/09/2026"));
+    round.edtTime->setText(QStringLiteral("19:30"));
+    ASSERT_TRUE(round.Store());
+    EXPECT_EQ(fixture->FixtureItems()[0]->PlayTime.Value, TDateTime::FromDate(2026, 9, 12).Value + 19.5 / 24);
+    SavePages(round, QStringLiteral("fixture_item_properties"));
+    TfrmFixtures shown(FT, FMessages);
+    SaveWindow(shown, QStringLiteral("fixtures"));
+    shown.Pages->setCurrentIndex(1);
+    SaveWindow(shown, QStringLiteral("fixtures_draws"));
+}
+
+}  // namespace
+}  // namespace orvane::test_support
