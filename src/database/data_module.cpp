@@ -148,11 +148,8 @@ void Tdm::Open(const QString& fileName) {
         throw EDatabaseError(QStringLiteral("The file %1 does not exist").arg(fileName).toStdString());
     // SQLite takes a file shorter than its header for a new database and would write into it: a file
     // that does not start with SQLite's header is refused before SQLite sees it.
-    {
-        QFile head(fileName);
-        if (!head.open(QIODevice::ReadOnly) || head.read(16) != QByteArray("SQLite format 3\0", 16))
-            throw EDatabaseError(QStringLiteral("The file %1 is not a tournament file of this program.").arg(fileName).toStdString());
-    }
+    if (!HasSqliteHeader(fileName))
+        throw EDatabaseError(NotOurFileMessage(fileName).toStdString());
     // The log of the file's changes is written beside it.
     if (!QFileInfo(info.absolutePath()).isWritable())
         throw EDatabaseError(FolderNotWritableMessage(fileName).toStdString());
