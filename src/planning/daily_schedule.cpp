@@ -1,0 +1,224 @@
+#include "planning/daily_schedule.h"
+
+#include "model/reference/small_utilities.h"
+#include "planning/plan_engine.h"
+#include "planning/planning_batch.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+int Ascending(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+// The first key that differs decides.
+int CompareKeys(std::initializer_list<int> keys) {
+    for (int k : keys)
+        if (k != 0)
+            return k;
+    return 0;
+}
+
+int CompareOrder(const TDailyMatch& a, const TDailyMatch& b, int order) {
+    const int pa = a.FMatch->Planning(), pb = b.FMatch->Planning();
+    switch (order) {
+    case 1:
+        return CompareKeys({Ascending(a.FScheduleRoundOrder, b.FScheduleRoundOrder), Ascending(pa, pb)});
+    case 2:
+        return CompareKeys({Ascending(a.FScheduleRoundOrder, b.FScheduleRoundOrder), Ascending(pb, pa)});
+    case 3:
+        return CompareKeys({Ascending(a.FHighestPriority > 1 ? 0 : 1, b.FHighestPriority > 1 ? 0 : 1),
+                            Ascending(a.FScheduleRoundOrder, b.FScheduleRoundOrder),
+                            Ascending(b.FHighestPriority, a.FHighestPriority),
+                            Ascending(b.FTotalPriority, a.FTotalPriority), Ascending(pa, pb)});
+    case 4:
+        return CompareKeys({Ascending(b.FHighestPriority, a.FHighestPriority), Ascending(a.FRandomValue, b.FRandomValue)});
+    default:
+        return 0;
+    }
+}
+
+// The second pass of the shuffle: only matches of one draw are compared, by round first.
+int CompareWithinDraw(const TDailyMatch& a, const TDailyMatch& b) {
+    if (a.FMatch->Draw() != b.FMatch->Draw())
+        return 0;
+    return CompareKeys({Ascending(a.FMatch->RoundNr(), b.FMatch->RoundNr()),
+                        Ascending(b.FHighestPriority, a.FHighestPriority), Ascending(a.FRandomValue, b.FRandomValue),
+                        Ascending(b.FTotalPriority, a.FTotalPriority),
+                        Ascending(a.FMatch->Planning(), b.FMatch->Planning())});
+}
+
+template <class Compare> void ExchangeSort(std::vector<std::unique_ptr<TDailyMatch>>& items, Compare compare) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        for (std::size_t j = i + 1; j < items.size(); ++j)
+            if (compare(*items[i], *items[j]) > 0)
+                std::swap(items[i], items[j]);
+}
+
+}  // namespace
+
+void TDailyMatchList::SortSchedule() {
+    if (FMatchOrder < 1 || FMatchOrder > 4)
+        return;
+    const int order = FMatchOrder;
+    ExchangeSort(Items, [order](const TDailyMatch& a, const TDailyMatch& b) { return CompareOrder(a, b, order); });
+    if (order == 4)
+        ExchangeSort(Items, CompareWithinDraw);
+}
+
+TPlayerMatchInfo* TPlayerMatchInfoList::FindPlayer(TPlayer* player) {
+    if (!player)
+        return nullptr;
+    for (auto& item : FItems)
+        if (item->FPlayer == player)
+            return item.get();
+    auto& item = FItems.emplace_back(std::make_unique<TPlayerMatchInfo>());
+    item->FPlayer = player;
+    return item.get();
+}
+
+void TDailyScheduleOptions::Load(TPlanSettings& s) {
+    MaxMatchesPerTimeSlot = s.GetInt(plan_setting::MaxMatchesPerTimeSlot, plan_setting::MaxMatchesPerTimeSlotDefault);
+    RestTime = s.GetInt(plan_setting::RestTime, plan_setting::RestTimeDefault);
+    AssignCourts = s.GetInt(plan_setting::MultiRoundCourts, plan_setting::MultiRoundCourtsDefault) == 1;
+    MatchOrder = s.GetInt(plan_setting::MultiRoundMatchOrder, plan_setting::MultiRoundMatchOrderDefault);
+}
+
+void TDailyScheduleOptions::Store(TPlanSettings& s) const {
+    s.SetInt(plan_setting::MaxMatchesPerTimeSlot, MaxMatchesPerTimeSlot);
+    s.SetInt(plan_setting::RestTime, RestTime);
+    s.SetInt(plan_setting::MultiRoundCourts, AssignCourts ? 1 : 0);
+    s.SetInt(plan_setting::MultiRoundMatchOrder, MatchOrder);
+}
+
+void TDailySchedule::CollectDailyMatches(TDailyMatchList& list, TMatchList& candidates) {
+    TTournamentSchedules& rows = FTournament.TournamentSchedules();
+    rows.Sort();
+    TPlayerMatchInfoList players;
+    int k = 0;
+    for (TTournamentSchedule* row : rows) {
+        if (row->TournamentDay() != FDay)
+            continue;
+        ++k;
+        TMatchList matches;
+        row->GetMatches(matches);
+        matches.SortPlanningAsc();
+        for (TMatch* m : matches) {
+            if (!m->IsPlayable() || m->Winner() != 0)
+                continue;
+            candidates.Add(m);
+            TDailyMatch* d = list.Add();
+            d->FMatch = m;
+            d->FTournamentSchedule = row;
+            d->FScheduleRoundOrder = k;
+            d->FRandomValue = FRandom ? FRandom() : RandomBetween(1, 10000);
+            TPlayerList potential;
+            m->GetPotentialPlayers(potential);
+            for (TPlayer* p : potential)
+                if (TPlayerMatchInfo* info = players.FindPlayer(p))
+                    ++info->FNumMatches;
+        }
+    }
+    for (auto& d : list.Items) {
+        TPlayerList potential;
+        d->FMatch->GetPotentialPlayers(potential);
+        for (TPlayer* p : potential)
+            if (TPlayerMatchInfo* info = players.FindPlayer(p)) {
+                d->FHighestPriority = std::max(d->FHighestPriority, info->FNumMatches);
+                d->FTotalPriority += info->FNumMatches;
+            }
+    }
+    list.FMatchOrder = Options.MatchOrder;
+    list.SortSchedule();
+}
+
+bool TDailySchedule::ScheduleMatchOnTime(TDailyMatch& daily) {
+    TMatch* match = daily.FMatch;
+    TTournamentSchedule* row = daily.FTournamentSchedule;
+    TLocation* location = row ? row->Location() : nullptr;
+    TPlanEngine engine;
+    engine.SetInitPlanning(true);
+    engine.SetTournament(&FTournament);
+    engine.SetMatch(match);
+    engine.SetLocation(location);
+    engine.SetCourt(nullptr);
+    engine.SetMaxMatchesPerTimeSlotType(match->Draw() && match->Draw()->IsRoundRobin() ? 1 : 0);
+    engine.UpdatePlanCourts(location, nullptr, nullptr);
+    engine.SetMaxMatchesPerTimeSlot(0);
+    engine.SetForceTournamentDay(row ? row->TournamentDay() : FDay);
+    engine.SetLocation(location);
+    engine.SetRestTime(Options.RestTime);
+    engine.SetMaxMatchesPerDay(99);
+    engine.SetMaxMatchesPerEvent(99);
+    engine.SetEventMaxMatchesPeriod(0);
+    engine.SetMaxSinglesPerDay(99);
+    engine.SetInitPlanning(false);
+    if (!engine.GotoFirstAvailableTime() || !engine.PlanningValid())
+        return false;
+    TTournamentTime* slot = engine.TournamentTime();
+    TTournamentDay* day = engine.TournamentDay();
+    if (!slot || !day)
+        return false;
+    const TDateTime time(day->Date().DatePart() + slot->Time().TimePart());
+    match->SetPlayTime(time);
+    match->CalculateMatchOrder();
+    if (location)
+        match->SetLocation(location);
+    if (Options.AssignCourts && location)
+        for (TCourt* c : location->Courts())
+            if (c->Available(time) && !c->Busy(time)) {
+                match->SetCourt(c);
+                break;
+            }
+    if (TMatch* mirror = match->ReverseMatch()) {
+        mirror->SetPlayTime(match->PlayTime());
+        mirror->SetCourt(match->Court());
+        mirror->SetLocation(match->Location());
+        mirror->Save();
+    }
+    match->Save();
+    return true;
+}
+
+void TDailySchedule::ScheduleOnTimes() {
+    Planned = 0;
+    Total = 0;
+    TDailyMatchList list;
+    TMatchList candidates;
+    CollectDailyMatches(list, candidates);
+    Total = list.Count();
+    TPlanningBatch batch(FTournament);
+    for (TMatch* m : candidates)
+        batch.GuardWithMirror(m);
+    try {
+        batch.Run(TMatchListType::mltPlanningMakeDraw, [&] {
+            for (auto& d : list.Items)
+                if (ScheduleMatchOnTime(*d))
+                    ++Planned;
+            UpdateEventsOfMatches(candidates);
+        });
+    } catch (...) {
+        Planned = 0;
+        throw;
+    }
+}
+
+QString TDailySchedule::ShortfallMessage() const {
+    if (Planned >= Total)
+        return QString();
+    return QStringLiteral("%1 of %2 matches scheduled.").arg(Planned).arg(Total) + QStringLiteral("\r\n\r\n") +
+           QStringLiteral("Please change your settings and schedule again.");
+}
+
+void UpdateEventsOfMatches(const TMatchList& matches) {
+    std::vector<TEvent*> events;
+    for (TMatch* m : matches)
+        if (TDraw* d = m->Draw())
+            if (TEvent* e = d->Event(); e && std::find(events.begin(), events.end(), e) == events.end())
+                events.push_back(e);
+    for (TEvent* e : events)
+        e->UpdateStatus();
+}
+
+}  // namespace orvane

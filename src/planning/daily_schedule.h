@@ -1,0 +1,89 @@
+// The daily schedule generation: the matches of one tournament day's schedule rows that still have to
+// be played, put in the chosen match order, each planned onto the first valid slot of the day by a
+// fresh scheduling engine, optionally on a free court of the row's location. All of it is one batch:
+// written when the whole day is planned, rolled back when anything fails.
+#pragma once
+
+#include "model/core/tournament.h"
+#include "planning/plan_settings.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orvane {
+
+struct TDailyMatch {
+    TMatch* FMatch = nullptr;
+    TTournamentSchedule* FTournamentSchedule = nullptr;
+    int FScheduleRoundOrder = 0;  // 1-based position of the row among the day's rows
+    int FTotalPriority = 0;       // sum of the day's match counts of the match's potential players
+    int FHighestPriority = 0;     // the largest of them
+    int FRandomValue = 0;         // 1 to 10000, drawn once
+};
+
+// The match orders of the generation: 1 top to bottom, 2 bottom to top, 3 players with several
+// matches first, 4 shuffled with each draw's rounds kept in order.
+class TDailyMatchList {
+public:
+    int FMatchOrder = 1;
+    std::vector<std::unique_ptr<TDailyMatch>> Items;
+    int Count() const { return static_cast<int>(Items.size()); }
+    TDailyMatch* operator[](int i) const { return Items[static_cast<std::size_t>(i)].get(); }
+    TDailyMatch* Add() { return Items.emplace_back(std::make_unique<TDailyMatch>()).get(); }
+    // An exchange sort by the keys of FMatchOrder; any other order keeps the list as it is.
+    void SortSchedule();
+};
+
+struct TPlayerMatchInfo {
+    int FNumMatches = 0;
+    TPlayer* FPlayer = nullptr;
+};
+
+class TPlayerMatchInfoList {
+public:
+    // The entry of the player, appended with a count of 0 on first sight; none for no player.
+    TPlayerMatchInfo* FindPlayer(TPlayer* player);
+    int Count() const { return static_cast<int>(FItems.size()); }
+
+private:
+    std::vector<std::unique_ptr<TPlayerMatchInfo>> FItems;
+};
+
+struct TDailyScheduleOptions {
+    int MatchOrder = plan_setting::MultiRoundMatchOrderDefault;
+    int RestTime = plan_setting::RestTimeDefault;
+    int MaxMatchesPerTimeSlot = plan_setting::MaxMatchesPerTimeSlotDefault;
+    bool AssignCourts = true;
+    void Load(TPlanSettings& settings);
+    void Store(TPlanSettings& settings) const;
+};
+
+class TDailySchedule {
+public:
+    TDailySchedule(TTournament& tournament, TTournamentDay* day) : FTournament(tournament), FDay(day) {}
+
+    TDailyScheduleOptions Options;
+    // Draws the random value of a daily match (1 to 10000); tests pin it.
+    std::function<int()> FRandom;
+
+    void CollectDailyMatches(TDailyMatchList& list, TMatchList& candidates);
+    // Plans one match onto the day; false when the engine finds no slot (the match stays as it was).
+    bool ScheduleMatchOnTime(TDailyMatch& dailyMatch);
+    // Plans the whole day in one batch; Planned and Total tell how far it came.
+    void ScheduleOnTimes();
+    int Planned = 0;
+    int Total = 0;
+    // The error text when not all matches were planned, else empty.
+    QString ShortfallMessage() const;
+
+private:
+    TTournament& FTournament;
+    TTournamentDay* FDay;
+};
+
+// Brings the status of every distinct event of the matches' draws up to date once.
+void UpdateEventsOfMatches(const TMatchList& matches);
+
+}  // namespace orvane

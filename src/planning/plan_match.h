@@ -1,0 +1,39 @@
+// Planning one match: the lines that tell why the chosen slot is or is not fit (courts free, the
+// chosen location and court, each player's rest, limits and other matches at that time), and putting
+// the chosen day, time, court or location and note on the match and its mirror game.
+#pragma once
+
+#include "base/date_time.h"
+#include "model/core/tournament.h"
+
+#include <QString>
+#include <vector>
+
+namespace orvane {
+
+class TPlanEngine;
+
+struct TPlanInfoLine {
+    QString Text;
+    int Image = -1;
+    bool Marked = false;  // drawn in red: the slot does not fit
+    TPlayer* Player = nullptr;
+};
+
+// The lines for the slot of the day (none without a slot); the engine is set up for the match.
+std::vector<TPlanInfoLine> PlanInfoLines(TPlanEngine& engine, TTournamentDay* day, TTournamentTime* slot,
+                                         TLocation* locationFilter, TCourt* courtFilter, int restTime);
+
+struct TMatchPlanChoice {
+    TDateTime Time;                    // a date alone for a day without a slot
+    TCourt* Court = nullptr;
+    TLocation* LocationFilter = nullptr;  // the match's location when it gets no court
+    QString Note;
+    bool NoteChanged = false;
+};
+
+// The OK of the plan-a-match dialog: note (time-stamped when edited), time, court or location,
+// status 0, order in the slot, saved; the mirror game gets the same court, location and time.
+void ApplyMatchPlan(TMatch& match, const TMatchPlanChoice& choice, TDateTime now);
+
+}  // namespace orvane

@@ -1,0 +1,171 @@
+#include "planning/round_planner.h"
+
+#include "planning/court_use_pass.h"
+#include "planning/plan_engine.h"
+#include "planning/planning_batch.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+void TRoundPlanOptions::Load(TPlanSettings& s) {
+    TMatchPlanOptions::Load(s);
+    MaxMatchesPerTimeSlot = s.GetInt(plan_setting::MaxMatchesPerTimeSlot, plan_setting::MaxMatchesPerTimeSlotDefault);
+    SkipByes = s.GetBool(plan_setting::SkipByes, true);
+    ForwardByes = s.GetBool(plan_setting::ForwardByes, true);
+    AssignCourts = s.GetBool(plan_setting::AssignCourts, true);
+}
+
+void TRoundPlanOptions::Store(TPlanSettings& s) const {
+    TMatchPlanOptions::Store(s);
+    s.SetInt(plan_setting::MaxMatchesPerTimeSlot, MaxMatchesPerTimeSlot);
+    s.SetBool(plan_setting::SkipByes, SkipByes);
+    s.SetBool(plan_setting::ForwardByes, ForwardByes);
+    s.SetBool(plan_setting::AssignCourts, AssignCourts);
+}
+
+TRoundPlanner::~TRoundPlanner() {
+    for (TMatch* m : RoundMatches)
+        m->SetUpdatePreviousPlayTime(true);
+}
+
+void TRoundPlanner::SetMatchList(const TMatchList& matches) {
+    RoundMatches.Clear();
+    AllowedMatches.Clear();
+    FOriginals.clear();
+    for (TMatch* m : matches) {
+        RoundMatches.Add(m);
+        m->SetUpdatePreviousPlayTime(false);
+        if (m->Winner() == 0 && m->PlayTime().IsZero()) {
+            AllowedMatches.Add(m);
+            FOriginals.push_back({m, m->PlayTime(), m->Court(), m->Location()});
+        }
+    }
+    CollectScheduledMatches();
+}
+
+void TRoundPlanner::RestoreOriginal(TMatch* match) {
+    for (const TOriginal& o : FOriginals)
+        if (o.Match == match) {
+            match->SetPlayTime(o.PlayTime);
+            match->SetCourt(o.Court);
+            match->SetLocation(o.Location);
+            return;
+        }
+}
+
+void TRoundPlanner::CollectScheduledMatches() {
+    for (TMatch* m : ScheduledMatches)
+        RestoreOriginal(m);
+    ScheduledMatches.Clear();
+    for (TMatch* m : AllowedMatches)
+        if (!Options.SkipByes || m->IsPlayable())
+            ScheduledMatches.Add(m);
+}
+
+void TRoundPlanner::ClearPlanning() {
+    for (TMatch* m : ScheduledMatches)
+        RestoreOriginal(m);
+}
+
+std::vector<TCourt*> TRoundPlanner::CandidateCourts() const {
+    std::vector<TCourt*> candidates;
+    const int n = static_cast<int>(StartCourts.size());
+    const int first = StartCourtIndex >= 0 && StartCourtIndex < n ? StartCourtIndex : 0;
+    for (int k = 0; k < n; ++k) {
+        TCourt* c = StartCourts[static_cast<std::size_t>((first + k) % n)];
+        if (std::find(candidates.begin(), candidates.end(), c) != candidates.end())
+            continue;
+        if (!AllowedCourts.IsEmpty() && !AllowedCourts.Contains(c))
+            continue;
+        // Only the courts the filters leave.
+        if ((CourtFilter && c != CourtFilter) || (LocationFilter && c->Location() != LocationFilter))
+            continue;
+        candidates.push_back(c);
+    }
+    return candidates;
+}
+
+bool TRoundPlanner::PlanMatch(TMatch* match, TCourtUsePass& pass) {
+    if (!StartDay)
+        return false;
+    if (!StartTime) {
+        match->SetPlayTime(TDateTime(StartDay->Date().DatePart()));
+        pass.Touch(match->PlayTime());
+        return false;
+    }
+    TPlanEngine engine;
+    engine.SetCourtUsePass(&pass);
+    engine.SetInitPlanning(true);
+    engine.SetTournament(&FTournament);
+    engine.SetMatch(match);
+    engine.SetLocation(LocationFilter);
+    engine.SetCourt(CourtFilter);
+    engine.SetMaxMatchesPerTimeSlotType(PlanType == 1 ? 1 : 0);
+    engine.UpdatePlanCourts(LocationFilter, CourtFilter, AllowedCourts.IsEmpty() ? nullptr : &AllowedCourts);
+    engine.SetMatchNotBefore(TDateTime(StartDay->Date().DatePart() + StartTime->Time().TimePart()));
+    engine.SetMaxMatchesPerTimeSlot(CourtFilter ? 0 : Options.MaxMatchesPerTimeSlot);
+    engine.SetRestTime(Options.RestTime);
+    engine.SetMaxMatchesPerDay(Options.MaxMatchesPerDay);
+    engine.SetMaxMatchesPerEvent(Options.MaxMatchesPerEvent);
+    engine.SetEventMaxMatchesPeriod(Options.EventMaxMatchesPeriod);
+    engine.SetInitPlanning(false);
+    if (!engine.GotoFirstAvailableTime() || !engine.PlanningValid())
+        return false;
+    const TDateTime time = engine.SelectedTime();
+    match->SetPlayTime(time);
+    if (Options.AssignCourts || !AllowedCourts.IsEmpty())
+        match->SetCourt(pass.FirstFreeCourt(time, CandidateCourts()));
+    else if (LocationFilter)
+        match->SetLocation(LocationFilter);
+    pass.Touch(time);
+    return true;
+}
+
+void TRoundPlanner::PlanRound() {
+    ClearPlanning();
+    Successes = 0;
+    Failures = 0;
+    TCourtUsePass pass(FTournament);
+    for (TMatch* m : ScheduledMatches)
+        PlanMatch(m, pass) ? ++Successes : ++Failures;
+}
+
+QString TRoundPlanner::ResultText() const {
+    QString text = QStringLiteral("Scheduled: %1 matches.").arg(Successes);
+    if (Failures > 0)
+        text += QLatin1Char(' ') + QStringLiteral("%1 matches could not be scheduled with the current settings.").arg(Failures);
+    return text;
+}
+
+void TRoundPlanner::Commit(TPlanSettings* settings) {
+    if (settings)
+        Options.Store(*settings);
+    TPlanningBatch batch(FTournament);
+    for (TMatch* m : ScheduledMatches)
+        batch.GuardWithMirror(m);
+    // On failure nothing is written and the matches keep the tentative plan in memory; the dialog
+    // stays open, and its Cancel puts back what the matches held before.
+    batch.Run(TMatchListType::mltPlanningMakeDraw, [&] {
+        for (TMatch* m : ScheduledMatches) {
+            m->Save();
+            m->CalculateMatchOrder();
+            if (TMatch* mirror = m->ReverseMatch()) {
+                mirror->SetPlayTime(m->PlayTime());
+                mirror->SetCourt(m->Court());
+                mirror->SetLocation(m->Location());
+                mirror->Save();
+            }
+        }
+        if (!ScheduledMatches.IsEmpty())
+            if (TDraw* d = ScheduledMatches.First()->Draw())
+                if (TEvent* e = d->Event())
+                    e->UpdateStatus();
+    });
+    if (Options.ForwardByes)
+        for (TMatch* m : AllowedMatches)
+            if (m->IsMatch())
+                m->ForwardBye();
+}
+
+}  // namespace orvane

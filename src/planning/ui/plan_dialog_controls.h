@@ -1,0 +1,57 @@
+// The small pieces the planning dialogs share: combo boxes that carry records, the location, court
+// and period boxes, the limit boxes with their ranges, the message boxes, and the busy cursor.
+#pragma once
+
+#include "model/core/tournament.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace orvane {
+
+// The record an item carries; none for an item without one.
+template <class T> T* ItemObject(const QComboBox* box, int index) {
+    return index < 0 ? nullptr : static_cast<T*>(box->itemData(index).value<void*>());
+}
+template <class T> T* SelectedObject(const QComboBox* box) { return ItemObject<T>(box, box->currentIndex()); }
+void AddObjectItem(QComboBox* box, const QString& caption, const void* object, int picture = -1);
+// Selects the item carrying the object (the first when none does and firstWhenMissing).
+void SelectObject(QComboBox* box, const void* object);
+// Selects the item whose integer data equals the value; none (-1) when no item has it.
+void SelectValue(QComboBox* box, int value);
+int SelectedValue(const QComboBox* box);
+
+// The tournament's locations by name.
+std::vector<TLocation*> SortedLocations(TTournament& tournament);
+// "<All>" and each location as "name (n fields)".
+void FillLocationFilter(QComboBox* box, TTournament& tournament);
+// The courts of the location (by name), or every court with its location's name; after first.
+void FillCourtFilter(QComboBox* box, TTournament& tournament, TLocation* location, const QString& first);
+// Every period code of the per-event limit.
+void FillPeriodBox(QComboBox* box);
+
+QSpinBox* RestTimeBox(QWidget* parent);
+// 0 to 100, 0 shown as "no limit" where noLimit; else from minimum.
+QSpinBox* LimitBox(QWidget* parent, int minimum, bool noLimit);
+
+// The message boxes of the dialogs, titled with the program's title; tests replace them.
+struct TPlanDialogMessages {
+    std::function<void(QWidget*, const QString&)> Error, Information;
+    std::function<bool(QWidget*, const QString&)> Confirm;  // Yes/No warning: true on Yes
+};
+TPlanDialogMessages& PlanDialogMessages();
+
+// The hourglass while a plan is computed or written.
+struct TPlanBusyCursor {
+    TPlanBusyCursor();
+    ~TPlanBusyCursor();
+};
+
+}  // namespace orvane

@@ -1,0 +1,95 @@
+// TfrmPlanMultiRound ("Schedule Per Day"): builds the tournament schedule. Rounds of every draw are
+// dragged from the left onto a day's schedule, grouped by location with each location's capacity;
+// rows are moved by dragging, removed by dragging them back, and their filter is set by a double
+// click. "Schedule" plans the day onto times, "Clear" removes the day's planning. The rules are
+// TDaySchedule's; this window shows them.
+#pragma once
+
+#include "model/core/tournament.h"
+#include "planning/plan_settings.h"
+#include "planning/schedule_rows.h"
+
+#include <QDialog>
+#include <QTreeWidget>
+
+#include <functional>
+
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace orvane {
+
+// A list that takes drops from the lists the dialog names and tells the dialog where they fell.
+class TScheduleTree : public QTreeWidget {
+    Q_OBJECT
+public:
+    using QTreeWidget::QTreeWidget;
+    std::function<bool(QObject* source)> FAccepts;
+    std::function<void(QObject* source, QTreeWidgetItem* target)> FOnDrop;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+};
+
+class TfrmPlanMultiRound : public QDialog {
+    Q_OBJECT
+public:
+    TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent = nullptr);
+    ~TfrmPlanMultiRound() override;
+
+    QComboBox* cbDay = nullptr;
+    QListWidget* lvRoundName = nullptr;
+    TScheduleTree* lvRound = nullptr;
+    TScheduleTree* lvTournamentSchedule = nullptr;
+    QComboBox* cbScheduleType = nullptr;
+    QPushButton* btnClear = nullptr;
+    QPushButton* btnSchedule = nullptr;
+    QPushButton* btnClose = nullptr;
+
+    TTournamentDay* SelectedDay() const;
+    void SelectDay(TTournamentDay* day);
+    void LoadRoundList();
+    void UpdateRoundStates();
+    void LoadDaySchedule();
+    // The drops: a round onto the schedule (target the item under the drop point, none for empty
+    // space), a schedule row onto another item, a row back onto the rounds.
+    void DropRound(QTreeWidgetItem* round, QTreeWidgetItem* target);
+    void DropRow(QTreeWidgetItem* row, QTreeWidgetItem* target);
+    void DropRowOnRounds(QTreeWidgetItem* row);
+    void EditRow(QTreeWidgetItem* row);
+    void btnScheduleClick();
+    void btnClearClick();
+
+    // The item of the round (any match of it) in the round list, of the row in the schedule, and
+    // the placeholder of a location; none when not shown.
+    QTreeWidgetItem* RoundItem(TMatch* round) const;
+    QTreeWidgetItem* RowItem(TTournamentSchedule* row) const;
+    QTreeWidgetItem* LocationGroup(TLocation* location) const;
+
+    // What the window asks of the user and opens; tests answer.
+    std::function<bool(const QString& question, int finished, bool& includeFinished)> FConfirmClear;
+    std::function<void(TTournamentDay* day, int scheduleType)> FGenerate;
+    std::function<void(TTournamentSchedule* row)> FEditRow;
+
+    TDaySchedule Schedule;
+    TMatchList Rounds;
+
+protected:
+    void done(int result) override;
+
+private:
+    void LoadRounds();
+    void SaveSettings();
+    void UpdateLocationCapacities();
+    TLocation* GroupLocation(QTreeWidgetItem* item) const;
+
+    TTournament& FTournament;
+    TPlanSettings& FSettings;
+    std::vector<TLocationInfo> FLocationInfo;
+};
+
+}  // namespace orvane

@@ -1,0 +1,287 @@
+// The planning dialogs offscreen: what Cancel puts back, what OK writes, the hint lines, and a picture
+// of each dialog under pictures/planning.
+#include "plan_dialog_fixture.h"
+#include "planning_ui_fixture.h"
+#include "planning/ui/court_usage.h"
+#include "planning/ui/generate_schedule_dialog.h"
+#include "planning/ui/match_numbers_dialog.h"
+#include "planning/ui/plan_dialog_controls.h"
+#include "planning/ui/plan_grid.h"
+#include "planning/ui/plan_match_dialog.h"
+#include "planning/ui/plan_round_dialog.h"
+#include "planning/ui/schedule_per_day_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace orvane {
+namespace {
+
+class PlanDialogs : public PlanDialogFixture {
+protected:
+    PlanDialogs() {
+        AddDays(TDateTime::FromDate(2025, 6, 7), 2, 8);
+        AddCourts(2);
+        Event = AddEvent(QStringLiteral("MS"));
+        Draw = AddNamedElimination(Event, 8);
+        Saved = PlanDialogMessages();
+        PlanDialogMessages().Error = [this](QWidget*, const QString& text) { Messages << text; };
+        PlanDialogMessages().Information = PlanDialogMessages().Error;
+        PlanDialogMessages().Confirm = [this](QWidget*, const QString& text) {
+            Messages << text;
+            return Answer;
+        };
+    }
+    ~PlanDialogs() override { PlanDialogMessages() = Saved; }
+
+    // The plan-a-match dialog on the match, shown so that its grid lays out.
+    std::unique_ptr<TfrmPlan> OpenPlan(TMatch* m) {
+        auto dialog = std::make_unique<TfrmPlan>(T, Settings);
+        dialog->SetMatch(m);
+        dialog->resize(900, 560);
+        dialog->show();
+        return dialog;
+    }
+    void SelectCell(TfrmPlan& d, int col, int row) {
+        QTest::mouseClick(d.PlanGrid1->viewport(), Qt::LeftButton, {}, d.PlanGrid1->CellRect(col, row).center());
+    }
+    static QStringList Lines(const QListWidget* list) {
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text() + (list->item(i)->data(Qt::UserRole).toBool() ? QStringLiteral(" *") : QString());
+        return lines;
+    }
+
+    TEvent* Event = nullptr;
+    TDraw* Draw = nullptr;
+    TMemoryPlanSettings Settings;
+    TPlanDialogMessages Saved;
+    QStringList Messages;
+    bool Answer = true;
+};
+
+TEST_F(PlanDialogs, PlanMatchOpensOnTheCurrentCellAndCancelPutsTheMatchBack) {
+    TMatch* m = Node(Draw, 3001);
+    m->SetPlayTime(At(1, 3));
+    m->SetCourt(Courts[1]);
+    m->SetLocation(Park);
+    auto d = OpenPlan(m);
+    EXPECT_EQ(d->PlanGrid1->Row(), 2);
+    EXPECT_EQ(d->PlanGrid1->Col(), 4);
+    EXPECT_TRUE(m->PlayTime().IsZero()) << "the match does not block itself while the dialog is open";
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Planning MS - %1").arg(m->RoundName()));
+    SelectCell(*d, 2, 1);
+    d->reject();
+    EXPECT_EQ(m->PlayTime().Value, At(1, 3).Value);
+    EXPECT_EQ(m->Court(), Courts[1]);
+    EXPECT_EQ(m->Location(), Park);
+    EXPECT_EQ(Written, 0);
+    EXPECT_FALSE(Settings.Has(plan_setting::RestTime)) << "Cancel stores no settings";
+}
+
+TEST_F(PlanDialogs, PlanMatchWithADayAloneGivesTheDateWithoutATime) {
+    TMatch* m = Node(Draw, 3002);
+    auto d = OpenPlan(m);
+    SelectCell(*d, 0, 2);
+    ASSERT_TRUE(d->Button1->isEnabled());
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(m->PlayTime().Value, T.TournamentDays()[1]->Date().DatePart());
+    EXPECT_EQ(Settings.GetInt(plan_setting::RestTime, -1), 60);
+    EXPECT_EQ(Settings.GetInt(plan_setting::MaxMatchesPerDay, -1), 0) << "no daily limit stays no limit";
+}
+
+TEST_F(PlanDialogs, PlanMatchAtALocationWithoutACourtStoresTheLocation) {
+    TMatch* m = Node(Draw, 3003);
+    auto d = OpenPlan(m);
+    d->cbLocationFilter->setCurrentIndex(d->cbLocationFilter->findText(QStringLiteral("Park (2 fields)")));
+    SelectCell(*d, 3, 1);
+    EXPECT_EQ(Lines(d->lvPlanInfo).mid(0, 2),
+              QStringList({QStringLiteral("2 of 2 fields available"), QStringLiteral("2 of 2 fields available at Park")}));
+    d->cbCourt->setCurrentIndex(0);  // "<None>"
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+    EXPECT_EQ(m->PlayTime().Value, At(0, 2).Value);
+    EXPECT_EQ(m->Court(), nullptr);
+    EXPECT_EQ(m->Location(), Park);
+    EXPECT_EQ(Written, 0) << "without a batch the save goes to the save event";
+}
+
+TEST_F(PlanDialogs, PlanMatchTellsWhoIsPlayingElsewhereAndCopiesToTheMirrorGame) {
+    TDraw* group = AddRoundRobin(AddEvent(QStringLiteral("XD")), 3);
+    TMatch* cell = group->MatchByPlanning(1002);
+    // The first group player plays a singles match at 09:00.
+    TPlayer* busy = cell->Source1()->Entry()->Player1();
+    TDraw* singles = AddNamedElimination(AddEvent(QStringLiteral("WS")), 2, {busy});
+    Node(singles, 1001)->SetPlayTime(At(0, 2));
+    auto d = OpenPlan(cell);
+    SelectCell(*d, 3, 1);
+    const QStringList lines = Lines(d->lvPlanInfo);
+    EXPECT_TRUE(lines.contains(QStringLiteral("%1 is playing a match (WS) *").arg(busy->FormatName())))
+        << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("%1 available").arg(cell->Source2()->Entry()->Player1()->FormatName())));
+    SavePicture(d->grab().toImage(), QStringLiteral("plan_match_dialog.png"));
+    SelectCell(*d, 5, 1);
+    d->cbCourt->setCurrentIndex(d->cbCourt->findText(QStringLiteral("2 - Park")));
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+    TMatch* mirror = cell->ReverseMatch();
+    EXPECT_EQ(cell->PlayTime().Value, At(0, 4).Value);
+    EXPECT_EQ(cell->Court(), Courts[1]);
+    EXPECT_EQ(mirror->PlayTime().Value, cell->PlayTime().Value);
+    EXPECT_EQ(mirror->Court(), Courts[1]);
+}
+
+TEST_F(PlanDialogs, PlanMatchListsEveryPeriodAndShowsNoDailyLimit) {
+    Settings.SetInt(plan_setting::EventMaxMatchesPeriod, 2);
+    auto d = OpenPlan(Node(Draw, 3001));
+    EXPECT_EQ(d->cbEventMaxMatchPeriod->count(), 7);
+    EXPECT_EQ(d->cbEventMaxMatchPeriod->currentText(), QStringLiteral("Per 3 days"));
+    EXPECT_EQ(d->udMaxMatches->text(), QStringLiteral("no limit"));
+    EXPECT_EQ(d->udMaxMatches->minimum(), 0);
+    EXPECT_EQ(d->udMaxMatches->maximum(), 100);
+    d->reject();
+}
+
+TEST_F(PlanDialogs, PlanRoundPlansLiveAndOkWritesOnceCancelClears) {
+    for (bool ok : {false, true}) {
+        TfrmPlanRound d(T, Settings);
+        d.LoadSettings();
+        d.SetPlanType(0);
+        d.SetMatch(Node(Draw, 3001));
+        d.SetMatchList(FirstRound(Draw, 8));
+        d.Start();
+        EXPECT_EQ(d.lblMatches->text(), QStringLiteral("Scheduled: 4 matches."));
+        ASSERT_EQ(d.lvMatch->topLevelItemCount(), 4);
+        EXPECT_FALSE(d.lvMatch->topLevelItem(0)->text(3).isEmpty());
+        // A start on the second day moves every match there.
+        d.CourtUsage1->SetRow(2);
+        EXPECT_EQ(Node(Draw, 3001)->PlayTime().DatePart(), T.TournamentDays()[1]->Date().DatePart());
+        if (!ok) {
+            d.resize(900, 600);
+            d.show();
+            SavePicture(d.grab().toImage(), QStringLiteral("plan_round_dialog.png"));
+            d.reject();
+            for (TMatch* m : FirstRound(Draw, 8))
+                EXPECT_TRUE(m->PlayTime().IsZero() && !m->Court());
+            EXPECT_EQ(Commits, 0);
+            continue;
+        }
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(Commits, 1);
+        EXPECT_EQ(Written, 4);
+        EXPECT_TRUE(Settings.GetBool(plan_setting::SkipByes, false));
+    }
+}
+
+TEST_F(PlanDialogs, PlanRoundWithAFailingWriterTellsAndStaysOpen) {
+    TfrmPlanRound d(T, Settings);
+    d.LoadSettings();
+    d.SetMatch(Node(Draw, 3001));
+    d.SetMatchList(FirstRound(Draw, 8));
+    d.Start();
+    FailWriter = true;
+    QTest::mouseClick(d.Button1, Qt::LeftButton);
+    EXPECT_EQ(Messages, QStringList({QStringLiteral("disk full")}));
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    d.reject();
+    for (TMatch* m : FirstRound(Draw, 8))
+        EXPECT_TRUE(m->PlayTime().IsZero());
+}
+
+TEST_F(PlanDialogs, GenerateDailyScheduleTellsTheShortfall) {
+    T.TournamentDays().SetNrOfTimesPerDay(1);
+    TTournamentSchedule* row = T.TournamentSchedules().Add();
+    row->SetMatch(Node(Draw, 3001));
+    row->SetTournamentDay(T.TournamentDays()[0]);
+    row->SetLocation(Park);
+    TfrmGenerateTournamentSchedule d(T, Settings);
+    d.SetTournamentDay(T.TournamentDays()[0]);
+    EXPECT_EQ(d.udRestTime->value(), 60) << "the one default of the rest time";
+    d.show();
+    SavePicture(d.grab().toImage(), QStringLiteral("generate_daily_schedule.png"));
+    QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    EXPECT_EQ(Messages, QStringList({QStringLiteral("2 of 4 matches scheduled.\r\n\r\nPlease change your settings and schedule again.")}));
+    EXPECT_EQ(Commits, 1);
+    EXPECT_EQ(Settings.GetInt(plan_setting::MultiRoundMatchOrder, -1), 1);
+}
+
+TEST_F(PlanDialogs, SchedulePerDayDropsRoundsAndAsksBeforeClearing) {
+    TfrmPlanMultiRound d(T, Settings);
+    ASSERT_NE(d.RoundItem(Node(Draw, 3001)), nullptr);
+    EXPECT_EQ(d.LocationGroup(Park)->text(0), QStringLiteral("Park (0/16)").replace(QStringLiteral("16"), QString::number(d.Schedule.LocationCapacities()[0].FCapacity)));
+    d.DropRound(d.RoundItem(Node(Draw, 3001)), d.LocationGroup(Park)->child(0));
+    ASSERT_EQ(d.Schedule.Rows().Count(), 1);
+    EXPECT_EQ(d.RowItem(d.Schedule.Rows()[0])->text(2), QStringLiteral("0 of 4"));
+    d.DropRound(d.RoundItem(Node(Draw, 3001)), nullptr);
+    EXPECT_EQ(Messages, QStringList({QStringLiteral("You have already schedule this round on this day.")}));
+    int generated = 0;
+    d.FGenerate = [&](TTournamentDay* day, int type) {
+        ++generated;
+        EXPECT_EQ(day, T.TournamentDays()[0]);
+        EXPECT_EQ(type, 0);
+    };
+    QTest::mouseClick(d.btnSchedule, Qt::LeftButton);
+    EXPECT_EQ(generated, 1);
+    d.resize(1000, 500);
+    d.show();
+    SavePicture(d.grab().toImage(), QStringLiteral("schedule_per_day_dialog.png"));
+
+    TMatch* played = Node(Draw, 3002);
+    played->SetPlayTime(At(0, 0));
+    played->SetWinner(1);
+    Node(Draw, 3003)->SetPlayTime(At(0, 1));
+    T.ClassifyAllMatches();
+    QString asked;
+    d.FConfirmClear = [&](const QString& question, int finished, bool& includeFinished) {
+        asked = question;
+        EXPECT_EQ(finished, 1);
+        includeFinished = false;
+        return true;
+    };
+    QTest::mouseClick(d.btnClear, Qt::LeftButton);
+    EXPECT_EQ(asked, QStringLiteral("Are you sure you want to clear 1 matches on %1?").arg(T.TournamentDays()[0]->AsString()));
+    EXPECT_TRUE(Node(Draw, 3003)->PlayTime().IsZero());
+    EXPECT_FALSE(played->PlayTime().IsZero());
+    d.accept();
+    EXPECT_EQ(Settings.GetInt(plan_setting::CheckRestTimeDay, -2), T.TournamentDays()[0]->ID());
+}
+
+TEST_F(PlanDialogs, MatchNumbersCountAndNumberTheChosenDay) {
+    Now = TDateTime::Encode(2025, 6, 8, 7, 0);
+    for (int p = 1; p <= 3; ++p)
+        Node(Draw, 3000 + p)->SetPlayTime(At(1, 3 - p));
+    T.ClassifyAllMatches();
+    TfrmMatchNumbers d(T);
+    EXPECT_EQ(d.SelectedDay(), T.TournamentDays()[1]) << "the first day from today on";
+    EXPECT_EQ(d.lblMatches->text(), QStringLiteral("3"));
+    d.udStartValue->setValue(100);
+    d.show();
+    SavePicture(d.grab().toImage(), QStringLiteral("match_numbers_dialog.png"));
+    QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    EXPECT_EQ(Node(Draw, 3003)->MatchNr(), 100);
+    EXPECT_EQ(Node(Draw, 3001)->FixtureMatchNr(), 102);
+}
+
+TEST_F(PlanDialogs, AScheduleRowWithAnUnlistedFilterAsksForOne) {
+    TTournamentSchedule* row = T.TournamentSchedules().Add();
+    row->SetMatch(Node(Draw, 3001));
+    row->SetMatchFilter(6);
+    TfrmTournamentScheduleProperties d;
+    d.SetTournamentSchedule(row);
+    EXPECT_EQ(d.cbMatchFilter->currentIndex(), -1);
+    EXPECT_FALSE(d.ApplyMatchFilter());
+    EXPECT_EQ(Messages, QStringList({QStringLiteral("Please select a match filter.")}));
+    d.cbMatchFilter->setCurrentIndex(3);
+    EXPECT_TRUE(d.ApplyMatchFilter());
+    EXPECT_EQ(row->MatchFilter(), 3);
+    d.show();
+    SavePicture(d.grab().toImage(), QStringLiteral("schedule_row_properties.png"));
+}
+
+}  // namespace
+}  // namespace orvane
