@@ -186,8 +186,9 @@ TEST(DrawPrinterLayout, StackedDrawsMoveToTheNextPageWithoutTheGapAndWideOnesAre
     EXPECT_EQ(DrawingsOn(p, 2), 4);
     // On page 2 the third table lies below the second draw's header and table and the gap.
     for (const TReportItem& item : p.PageToMetaFile(2).Items)
-        if (item.Drawing == c->FMetaFile)
+        if (item.Drawing == c->FMetaFile) {
             EXPECT_NEAR(item.Rect.top(), (kHeader + 600 + 12 + kHeader) * 254.0 / 96, 1e-6);
+        }
 }
 
 TEST(DrawPrinterLayout, AStackedDrawTallerThanAPageIsScaledDownToThePage) {

@@ -110,8 +110,9 @@ TEST_F(DrawReport, EachSectionGetsThePageLessItsOwnFooter) {
     EXPECT_NEAR(seeded->Rect.top(), box.bottom(), 1);  // the footer starts where the section ends
     // No item of the section runs into the footer.
     for (const TReportItem& item : doc.Pages[0].Items)
-        if (item.Kind == TReportItemKind::Text && item.Text.contains(QRegularExpression(QStringLiteral("^ Player \\d"))))
+        if (item.Kind == TReportItemKind::Text && item.Text.contains(QRegularExpression(QStringLiteral("^ Player \\d")))) {
             EXPECT_LE(item.Rect.bottom(), box.bottom() + 1) << item.Text.toStdString();
+        }
     WriteReportPictures(doc, QStringLiteral("draw-sections-footer"));
 }
 
@@ -182,8 +183,9 @@ TEST_F(DrawReport, ReplacementRowsAreCappedWithAMoreRowAndNeverRunBelowTheFrame)
         for (int i = 1; i <= c.Replacements; ++i)
             numbered += Find(items, QString::number(i)) != nullptr;
         EXPECT_EQ(numbered, c.NumberedRows) << c.Replacements;
-        if (!c.More.isEmpty())
+        if (!c.More.isEmpty()) {
             ASSERT_NE(Find(items, c.More), nullptr) << c.Replacements;
+        }
         for (const TReportItem& item : items)
             EXPECT_LE(item.Rect.bottom(), DrawFooterHeight() + 0.01) << item.Text.toStdString();
     }

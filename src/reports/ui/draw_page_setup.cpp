@@ -91,27 +91,20 @@ TFormDrawPrinterPreview::TFormDrawPrinterPreview(TPrintDraw& orgDraw, TqrDrawPri
     cbZoom->setEditText(QString::number(Draw.Zoom()));
     UpdateControls();
 
-    connect(cbCenter, &QCheckBox::toggled, this, [this](bool on) {
-        if (FUpdating)
-            return;
-        Draw.FCenter = on;
-        UpdateControls();
-        RenderPreview();
-    });
-    connect(cbFitToPage, &QCheckBox::toggled, this, [this](bool on) {
-        if (FUpdating)
-            return;
-        Draw.FFitToPage = on;
-        UpdateControls();
-        RenderPreview();
-    });
-    connect(cbOrientation, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (FUpdating)
-            return;
-        Draw.FPaperOrientation = index == 0 ? poPortrait : poLandscape;
-        UpdateControls();
-        RenderPreview();
-    });
+    // A setting changed by the user: into the copy, then the controls and the pages follow.
+    const auto changed = [this](auto store) {
+        return [this, store](auto value) {
+            if (FUpdating)
+                return;
+            store(value);
+            UpdateControls();
+            RenderPreview();
+        };
+    };
+    connect(cbCenter, &QCheckBox::toggled, this, changed([this](bool on) { Draw.FCenter = on; }));
+    connect(cbFitToPage, &QCheckBox::toggled, this, changed([this](bool on) { Draw.FFitToPage = on; }));
+    connect(cbOrientation, &QComboBox::currentIndexChanged, this,
+            changed([this](int index) { Draw.FPaperOrientation = index == 0 ? poPortrait : poLandscape; }));
     connect(cbZoom, &QComboBox::editTextChanged, this, &TFormDrawPrinterPreview::ZoomTextChanged);
     connect(btnZoomIn, &QPushButton::clicked, this, [this] { StepZoom(true); });
     connect(btnZoomOut, &QPushButton::clicked, this, [this] { StepZoom(false); });

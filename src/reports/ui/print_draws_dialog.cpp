@@ -32,9 +32,9 @@ namespace {
 
 QString YesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
-struct TBusyCursor {
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+struct TPrintingCursor {
+    TPrintingCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TPrintingCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 TOrvaneDraw* ViewOf(const QTreeWidgetItem* item) {
@@ -61,7 +61,7 @@ bool TPrinterDrawPrintSink::PrintDocument(const TReportDocument& doc) {
         ShowMessage(NoPrinterMessage());
         return false;
     }
-    TBusyCursor busy;
+    TPrintingCursor busy;
     return PrintReport(doc, *FPrinter);
 }
 
@@ -296,7 +296,6 @@ void TfrmPrintDraws::Settings() {
     }
     const TDraw* draw = view->Draw();
     if (rbSections->isChecked() && draw && CanPrintInSections(draw->DrawType(), draw->DrawSize())) {
-        TBusyCursor busy;
         PrintSectionViews(FTournament, {view}, Options(), FDays, FSink, true, false);
         return;
     }
@@ -331,10 +330,8 @@ void TfrmPrintDraws::PageSetupDraw(TOrvaneDraw& view) {
 }
 
 void TfrmPrintDraws::PrintAndClose() {
-    {
-        TBusyCursor busy;
-        PrintDraws(FTournament, CheckedViews(), Options(), FDays, FSink);
-    }
+    // The sink shows the hourglass while a job is sent: its messages appear with the normal cursor.
+    PrintDraws(FTournament, CheckedViews(), Options(), FDays, FSink);
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include "reports/ui/draw_layout_dialog.h"
 #include "reports/ui/draw_page_setup.h"
 #include "reports/ui/print_draws_dialog.h"
+#include "reports/ui/report_preview.h"
 
 #include "draw_view_fixture.h"
 
@@ -275,6 +276,21 @@ TEST_F(DrawPrintDialogs, TheLayoutDialogChangesOnlyTheColumnsItOffers) {
     EXPECT_EQ(b.Columns(), 2 | 256);
     EXPECT_EQ(a.Footer(), 1);
     EXPECT_EQ(ViewsOf[&a][0]->DrawColumns.VisibleColumns(), 1 | 64 | 256);
+}
+
+// A scaled draw in the preview window: the view's pictures come out at their size on the page.
+TEST_F(DrawPrintDialogs, AScaledDrawShowsInThePreview) {
+    TDraw& d = Draw({1, 32}, true);
+    TDrawPrinter printer(PdfPageMetrics);
+    ASSERT_NE(printer.Add(*ViewsOf[&d][0]), nullptr);
+    TReportPreview preview(printer.Document());
+    preview.resize(700, 900);
+    preview.show();
+    QCoreApplication::processEvents();
+    preview.Action(QStringLiteral("Zoom To Fit"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_GE(preview.PageCount(), 1);
+    preview.grab().save(PictureDir() + QStringLiteral("draw-preview.png"));
 }
 
 }  // namespace draw_print_dialogs_test
