@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QPicture>
 #include <QSaveFile>
 
 namespace orvane::reports {
@@ -83,6 +84,23 @@ void PaintReportPage(QPainter& painter, const TReportPage& page, double dpiX, do
             if (!item.Picture.isNull())
                 painter.drawImage(r, item.Picture);
             break;
+        case TReportItemKind::Drawing: {
+            if (!item.Drawing)
+                break;
+            const QRect bounds = item.Drawing->boundingRect();
+            if (bounds.width() <= 0 || bounds.height() <= 0 || r.width() <= 0 || r.height() <= 0)
+                break;
+            if (!item.DrawingClip.isEmpty())
+                painter.setClipRect(toDevice(item.DrawingClip));
+            painter.translate(r.topLeft());
+            // A picture replays scaled by the device's resolution over its own: undo that here.
+            const QPaintDevice* device = painter.device();
+            const double fx = device ? double(item.Drawing->logicalDpiX()) / device->logicalDpiX() : 1.0;
+            const double fy = device ? double(item.Drawing->logicalDpiY()) / device->logicalDpiY() : 1.0;
+            painter.scale(r.width() / bounds.width() * fx, r.height() / bounds.height() * fy);
+            painter.drawPicture(-bounds.topLeft(), *item.Drawing);
+            break;
+        }
         }
         painter.restore();
     }

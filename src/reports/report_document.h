@@ -18,9 +18,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QFont;
+class QPicture;
 class QPainter;
 class QPagedPaintDevice;
 
@@ -44,12 +46,15 @@ struct TReportFont {
 // letter by letter ("Office", not a ligature glyph).
 QFont ReportQFont(const TReportFont& font);
 
-enum class TReportItemKind { Text, Line, Frame, Picture };
+enum class TReportItemKind { Text, Line, Frame, Picture, Drawing };
 
 // One thing on a page. Rect is in report units on the page. A text run is drawn on one line
 // (or word-wrapped with Qt::TextWordWrap in Flags) with Qt alignment flags, clipped to its rectangle
 // when Clip is set; a line runs from the rectangle's top-left to its bottom-right; a frame is the
-// rectangle's outline; a picture is drawn scaled into the rectangle (callers fit it first).
+// rectangle's outline; a picture is drawn scaled into the rectangle (callers fit it first); a drawing
+// (a recorded painting, such as a draw view's table) is replayed with its bounding rectangle stretched
+// onto the rectangle, clipped to DrawingClip when that is not empty. Its texts stay text on paper and
+// in PDF.
 struct TReportItem {
     TReportItemKind Kind = TReportItemKind::Text;
     QRectF Rect;
@@ -61,6 +66,8 @@ struct TReportItem {
     bool Dotted = false;
     QColor Color = Qt::black;
     QImage Picture;
+    std::shared_ptr<const QPicture> Drawing;
+    QRectF DrawingClip;
 };
 
 struct TReportPage {

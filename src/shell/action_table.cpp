@@ -164,6 +164,8 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("ReportOverview"), QStringLiteral("ReportDrawStandings"),
         QStringLiteral("ReportTeamMatches"), QStringLiteral("ReportTeams"), QStringLiteral("ReportPlayers"),
         QStringLiteral("ReportRoundRobinOverview"),
+        // Draw printing, its layout dialog, and File > Print of the page in view.
+        QStringLiteral("ReportDraws"), QStringLiteral("DrawLayout"), QStringLiteral("FilePrint"),
         // The Team, Player, Official and entry commands; those that open a dialog stay disabled
         // until their dialog exists.
         QStringLiteral("TeamAdd"), QStringLiteral("TeamDelete"), QStringLiteral("TeamProperties"),

@@ -689,7 +689,8 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
                     {"ReportFinalPositions", "TfrmPrintFinalPositions"}, {"ReportDrawRoster", "TfrmPrintRoster"},
                     {"ReportMatchCards", "TfrmSelectMatches"},     {"ReportTeamMatches", "TfrmPlayerMatchesAll"},
                     {"ReportTeams", "TfrmSelectTeams"},            {"ReportPlayers", "TfrmSelectPlayers"},
-                    {"ReportRoundRobinOverview", "TfrmSelectDraw"}};
+                    {"ReportRoundRobinOverview", "TfrmSelectDraw"}, {"ReportDraws", "TfrmPrintDraws"},
+                    {"DrawLayout", "TfrmDrawLayout"}};
     // Without round-robin draws "Draw Standings" shows nothing.
     bool opened = false;
     QTimer::singleShot(0, [&] { opened = QApplication::activeModalWidget() != nullptr; });
@@ -722,6 +723,38 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
         if (seen == QLatin1String("TQROrvanePreview")) {
             EXPECT_GE(pages, 1) << c.Action;
         }
+    }
+}
+
+TEST_F(MainWindow, FilePrintPrintsWhatThePageInViewShows) {
+    Dialogs.ChosenFile = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup"));
+    Trigger("FileOpen");
+    ASSERT_TRUE(Window->Tournament().Active());
+    const struct {
+        int Page;
+        const char* Window;
+    } pages[] = {{2, "TfrmSelectTeams"}, {4, "TQROrvanePreview"}, {5, "TfrmPrintEntries"},
+                 {6, "TfrmPrintDraws"},  {7, "TfrmSelectMatches"}, {8, ""}};
+    for (const auto& c : pages) {
+        Window->SetActivePage(c.Page);
+        QString seen;
+        QTimer poll;
+        int tries = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) {
+                if (++tries > 50)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            seen = modal->objectName();
+            modal->close();
+        });
+        poll.start(10);
+        Trigger("FilePrint");
+        QApplication::processEvents();
+        EXPECT_EQ(seen, QString::fromLatin1(c.Window)) << c.Page;
     }
 }
 

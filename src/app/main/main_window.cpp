@@ -18,6 +18,7 @@
 #include "app/main/people_commands.h"
 #include "app/main/program_dialogs.h"
 #include "app/main/spreadsheet_commands.h"
+#include "app/main/draw_print_commands.h"
 #include "app/main/report_commands.h"
 #include "app/main/setup_commands.h"
 #include "app/pages/draws_page.h"
@@ -45,6 +46,8 @@
 #include "online/update_check.h"
 #include "platform/net/http_transport.h"
 #include "shell/configuration.h"
+#include "shell/tournament_file_store.h"
+#include "database/data_module.h"
 #include "shell/help_contexts.h"
 #include "shell/location_filters.h"
 #include "shell/main_window_rules.h"
@@ -372,6 +375,21 @@ void TfrmMain::ConnectCommands() {
     ConnectSetupCommands(
         this, *FFactory, [this](const QString& Name) { return FActions.value(Name); },
         [this](int Page) { ShowTournamentProperties(Page); }, [this] { FDraws->ShowDraws(); });
+    ConnectDrawPrintCommands(TDrawPrintCommandParts{
+        this, FTournament.get(), FService, &FConfig, [this](const QString& Name) { return FActions.value(Name); },
+        [this](TDraw& Draw) {
+            std::vector<TOrvaneDraw*> shown;
+            for (TOrvaneDraw* v : FDrawViews ? FDrawViews->Views(&Draw) : std::vector<TOrvaneDraw*>{})
+                if (v->Rows() > 0)
+                    shown.push_back(v);
+            return shown;
+        },
+        [this] {
+            if (auto* view = qobject_cast<TOrvaneDraw*>(FDraws->CurrentDrawView()))
+                view->Invalidate();
+        },
+        [this] { return FActivePage; }, [this] { return FRoster->Tabs()->currentIndex() == 0; },
+        [this]() -> QTextBrowser* { return FOverview->currentIndex() == 0 ? FOverview->StartPage() : nullptr; }});
     // After an import the list it filled is loaded again.
     ConnectSpreadsheetCommands(
         this, *FTournament, FDialogs, FConfig, [this](const QString& Name) { return FActions.value(Name); },
@@ -464,6 +482,16 @@ void TfrmMain::ConnectPages() {
 void TfrmMain::ConnectDrawViews() {
     TDrawViewEnvironment environment;
     environment.MessageSink = &FDialogs;
+    // The page settings each draw's sheets were printed with last.
+    environment.LoadPrintSettings = [this](int DrawId, int SheetId, TDrawViewPrintSettings& Settings) {
+        auto* store = dynamic_cast<TTournamentFileStore*>(FService);
+        Tdm* dm = store ? store->DataModule() : nullptr;
+        TDrawPrintSettings stored;
+        if (!dm || !dm->LoadOrvaneDrawSettings(DrawId, SheetId, stored))
+            return false;
+        Settings = {stored.Zoom, stored.FitToPage, stored.Center, stored.Orientation};
+        return true;
+    };
     environment.ApplicationTitle = ApplicationTitle();
     FDrawViews = std::make_unique<TDrawViewSet>(environment);
     if (FService)

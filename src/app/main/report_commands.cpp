@@ -54,6 +54,14 @@ private:
     QMap<QString, bool> FBools;
 };
 
+}  // namespace
+
+std::unique_ptr<TReportSettings> FileReportSettings(TTournamentFileService* service) {
+    return std::make_unique<TFileReportSettings>(service);
+}
+
+namespace {
+
 // The busy cursor while a report is gathered and laid out.
 struct TReportBusyCursor {
     TReportBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

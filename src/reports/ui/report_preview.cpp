@@ -33,15 +33,16 @@ bool PrintersInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty
 
 QString NoPrinterMessage() { return QStringLiteral("No printers are installed on this computer"); }
 
-void PrintReport(const TReportDocument& doc, QPrinter& printer) {
+bool PrintReport(const TReportDocument& doc, QPrinter& printer) {
     printer.setFullPage(true);
     printer.setPageOrientation(doc.Setup.Orientation);
     printer.setDocName(doc.Title);
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return false;
     PaintReportDocument(painter, printer, doc);
-    painter.end();
+    const bool ended = painter.end();
+    return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
 TReportPreview::TReportPreview(TReportDocument doc, QWidget* parent)

@@ -33,8 +33,9 @@ bool PreviewExportsShown();
 bool PrintersInstalled();
 QString NoPrinterMessage();
 
-// Paints the document on the printer in full-page mode, in the document's orientation.
-void PrintReport(const TReportDocument& doc, QPrinter& printer);
+// Paints the document on the printer in full-page mode, in the document's orientation; false when the
+// job could not be started or ended in an error.
+bool PrintReport(const TReportDocument& doc, QPrinter& printer);
 
 class TReportPreview : public QDialog {
     Q_OBJECT

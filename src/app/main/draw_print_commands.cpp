@@ -1,0 +1,101 @@
+#include "app/main/draw_print_commands.h"
+
+#include "app/main/report_commands.h"
+#include "database/data_module.h"
+#include "reports/report_settings.h"
+#include "reports/ui/draw_layout_dialog.h"
+#include "reports/ui/print_draws_dialog.h"
+#include "reports/ui/report_preview.h"
+#include "shell/configuration.h"
+#include "shell/tournament_file_store.h"
+#include "views/draw/orvane_draw.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextBrowser>
+
+namespace orvane {
+
+namespace {
+
+using namespace orvane::reports;
+
+void PrintDrawsExecute(const TDrawPrintCommandParts& p) {
+    TConfiguration& config = *p.Config;
+    TDrawPrintConfig values{config.PrintColorDraw, config.PrintGroupDraws, config.PrintSections,
+                            config.PrintSectionsSingles};
+    const std::unique_ptr<TReportSettings> settings = FileReportSettings(p.Service);
+    TPrinterDrawPrintSink sink(p.Window);
+    {
+        TfrmPrintDraws dialog(*p.Tournament, *settings, values, p.ViewsOf, sink, p.Window);
+        TTournamentFileService* service = p.Service;
+        dialog.FSavePrintSettings = [service](TOrvaneDraw& view) {
+            auto* store = dynamic_cast<TTournamentFileStore*>(service);
+            Tdm* dm = store ? store->DataModule() : nullptr;
+            if (!dm || !view.Draw())
+                return;
+            TDrawPrintSettings s;
+            s.Zoom = view.PrintZoom;
+            s.FitToPage = view.FitToPage;
+            s.Center = view.Center;
+            s.Orientation = view.PaperOrientation == poLandscape ? 1 : 0;
+            dm->SaveOrvaneDrawSettings(view.Draw()->ID(), view.SheetID(), s);
+        };
+        dialog.exec();
+    }
+    config.PrintColorDraw = values.PrintColorDraw;
+    config.PrintGroupDraws = values.PrintGroupDraws;
+    config.PrintSections = values.PrintSections;
+    config.PrintSectionsSingles = values.PrintSectionsSingles;
+    config.Save();
+}
+
+// The start page's HTML, on the printer.
+void PrintStartPage(QWidget* window, QTextBrowser& page) {
+    if (!PrintersInstalled()) {
+        QMessageBox::information(window, QString(), NoPrinterMessage());
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFromTo(1, 100);
+    QPrintDialog ask(&printer, window);
+    if (ask.exec() == QDialog::Accepted)
+        page.document()->print(&printer);
+}
+
+}  // namespace
+
+void ConnectDrawPrintCommands(const TDrawPrintCommandParts& parts) {
+    const auto on = [&parts](const char* name, std::function<void()> handler) {
+        if (QAction* a = parts.Action(QString::fromLatin1(name)))
+            QObject::connect(a, &QAction::triggered, parts.Window, std::move(handler));
+    };
+    on("ReportDraws", [parts] { PrintDrawsExecute(parts); });
+    on("DrawLayout", [parts] {
+        TfrmDrawLayout dialog(*parts.Tournament, parts.Window);
+        if (dialog.exec() == QDialog::Accepted && parts.RepaintDrawView)
+            parts.RepaintDrawView();
+    });
+    on("FilePrint", [parts] {
+        const auto run = [&parts](const char* name) {
+            if (QAction* a = parts.Action(QString::fromLatin1(name)); a && a->isEnabled())
+                a->trigger();
+        };
+        switch (parts.ActivePage ? parts.ActivePage() : 0) {
+        case 1:
+            if (QTextBrowser* page = parts.StartPageInView ? parts.StartPageInView() : nullptr)
+                PrintStartPage(parts.Window, *page);
+            break;
+        case 2: run("ReportTeams"); break;
+        case 4: run("ReportOfficials"); break;
+        case 5: run(parts.RosterShowsEntries && parts.RosterShowsEntries() ? "ReportEntries" : "ReportDrawList"); break;
+        case 6: run("ReportDraws"); break;
+        case 7: run("ReportMatchesPerDay"); break;
+        default: break;  // the other pages have nothing to print
+        }
+    });
+}
+
+}  // namespace orvane

@@ -1,0 +1,244 @@
+// Draw sheets on paper from real draw views: scaled pages and sections written as PDF and read back,
+// the official footer's boxes, and a PDF and PNG of one draw of every layout.
+#include "reports/draw_footer.h"
+#include "reports/draw_printer.h"
+#include "reports/draw_report.h"
+#include "reports/draw_sections.h"
+#include "pdf_reader.h"
+
+#include "draw_view_fixture.h"
+#include "model/people/replacement.h"
+
+#include <QRegularExpression>
+
+namespace orvane::reports {
+namespace draw_report_test {
+
+using test::TViewDrawSpec;
+
+class DrawReport : public test::DrawViewFixture {
+protected:
+    // Entries "Player 001" and on, placed on the first-round lines of the draw.
+    void Fill(TDraw& d, int count) {
+        const int base = (static_cast<int>(std::lround(std::log2(d.DrawSize()))) + 1) * 1000;
+        for (int i = 1; i <= count; ++i)
+            if (TMatch* line = d.MatchByPlanning(base + i)) {
+                TEntry* e = NewEntry(QStringLiteral("Player %1").arg(i, 3, 10, QLatin1Char('0')));
+                line->SetEntry(e);
+                Entries.push_back(e);
+            }
+    }
+    static QStringList TextsOf(const std::vector<TReportItem>& items) {
+        QStringList texts;
+        for (const TReportItem& item : items)
+            if (item.Kind == TReportItemKind::Text)
+                texts << item.Text;
+        return texts;
+    }
+    static const TReportItem* Find(const std::vector<TReportItem>& items, const QString& text) {
+        for (const TReportItem& item : items)
+            if (item.Kind == TReportItemKind::Text && item.Text == text)
+                return &item;
+        return nullptr;
+    }
+    std::vector<TEntry*> Entries;
+};
+
+TEST_F(DrawReport, A128DrawInSectionsGivesThreePagesWithTheNamesOnTheirPages) {
+    TDraw& d = MakeDraw(TViewDrawSpec{1, 128});
+    Fill(d, 128);
+    auto views = Views(d);
+    ASSERT_FALSE(views.empty());
+    TDrawSectionList sections;
+    CutDrawView(*views[0], 64, sections);
+    ASSERT_EQ(sections.size(), 3u);
+    const TReportDocument doc = DrawSectionsReport(FTournament, sections, QStringLiteral("Draws"));
+    const TPdfContents pdf = WriteReportPictures(doc, QStringLiteral("draw-sections-128"));
+    ASSERT_TRUE(pdf.Loaded);
+    ASSERT_EQ(pdf.PageCount(), 3);
+    EXPECT_TRUE(pdf.PageTexts[0].contains(QStringLiteral("Player 001")));
+    EXPECT_TRUE(pdf.PageTexts[0].contains(QStringLiteral("Player 064")));
+    EXPECT_FALSE(pdf.PageTexts[0].contains(QStringLiteral("Player 065")));
+    EXPECT_TRUE(pdf.PageTexts[1].contains(QStringLiteral("Player 128")));
+    EXPECT_FALSE(pdf.PageTexts[2].contains(QStringLiteral("Player 001")));
+    EXPECT_TRUE(pdf.PageTexts[0].contains(views[0]->DrawName().toUpper()));
+    // The line numbers of the first round start the first sections.
+    EXPECT_TRUE(doc.Pages[0].Texts().contains(QStringLiteral("1 ")));
+    EXPECT_TRUE(doc.Pages[1].Texts().contains(QStringLiteral("128 ")));
+}
+
+TEST_F(DrawReport, A128DrawPrintedScaledRunsOverSeveralPagesOfThePdf) {
+    TDraw& d = MakeDraw(TViewDrawSpec{1, 128});
+    Fill(d, 128);
+    auto views = Views(d);
+    TDrawPrinter printer(PdfPageMetrics);
+    TPrintDraw* item = printer.Add(*views[0]);
+    ASSERT_NE(item, nullptr);
+    const TReportDocument doc = printer.Document();
+    ASSERT_GT(doc.PageCount(), 1);
+    const TPdfContents pdf = WriteReportPictures(doc, QStringLiteral("draw-scaled-128"));
+    ASSERT_EQ(pdf.PageCount(), doc.PageCount());
+    EXPECT_TRUE(pdf.PageTexts[0].contains(QStringLiteral("Player 001")));
+    EXPECT_FALSE(pdf.PageTexts[0].contains(QStringLiteral("Player 128")));
+    EXPECT_TRUE(pdf.AllText().contains(QStringLiteral("Player 128")));
+
+    // Fitted to the page it is one page.
+    item->FFitToPage = true;
+    EXPECT_EQ(printer.Document().PageCount(), 1);
+}
+
+TEST_F(DrawReport, EachSectionGetsThePageLessItsOwnFooter) {
+    TDraw& d = MakeDraw(TViewDrawSpec{1, 32});
+    Fill(d, 32);
+    auto views = Views(d);
+    TDrawSectionList sections;
+    CutDrawView(*views[0], 32, sections);
+    ASSERT_EQ(sections.size(), 1u);
+    const TPageSetup a4 = TPageSetup::A4(QPageLayout::Portrait);
+    const QRectF area = a4.PrintableRect();
+    const QRectF without = DrawSectionBox(a4, sections[0], false);
+    EXPECT_DOUBLE_EQ(without.height(), area.height() - DrawReportHeaderHeight());
+    d.SetFooter(1);
+    const QRectF with = DrawSectionBox(a4, sections[0], true);
+    EXPECT_NEAR(with.height(), area.height() - DrawReportHeaderHeight() - 280 - DrawReportBannerHeight(), 1);
+    EXPECT_NEAR(DrawReportFooterHeight(sections[0]), 280, 1);
+
+    const TReportDocument doc = DrawSectionsReport(FTournament, sections, QStringLiteral("Draws"));
+    ASSERT_EQ(doc.PageCount(), 1);
+    const TReportItem* seeded = doc.Pages[0].FindText(QStringLiteral("Seeded Players")).front();
+    const QRectF box = DrawSectionBox(a4, sections[0], false);
+    EXPECT_NEAR(seeded->Rect.top(), box.bottom(), 1);  // the footer starts where the section ends
+    // No item of the section runs into the footer.
+    for (const TReportItem& item : doc.Pages[0].Items)
+        if (item.Kind == TReportItemKind::Text && item.Text.contains(QRegularExpression(QStringLiteral("^ Player \\d")))) {
+            EXPECT_LE(item.Rect.bottom(), box.bottom() + 1) << item.Text.toStdString();
+        }
+    WriteReportPictures(doc, QStringLiteral("draw-sections-footer"));
+}
+
+TEST_F(DrawReport, TheFooterListsSixteenSeedsByRankingAndKeepsDoublesPairsInOneColumn) {
+    TDraw& d = MakeDraw(TViewDrawSpec{1, 32});
+    Fill(d, 17);
+    for (int i = 0; i < 17; ++i)
+        Entries[static_cast<size_t>(i)]->StageEntries().FindStage(FStage)->SetSeed1(17 - i);
+    const TDrawFooterInfo info(&d, false);
+    ASSERT_EQ(info.Seeds.Count(), 16);
+    EXPECT_EQ(info.Seeds.GetEntry(0), Entries[16]);  // seed 1 first
+    std::vector<TReportItem> items;
+    PaintDrawFooter(d, QRectF(0, 0, 1846, DrawFooterHeight()), items);
+    const TReportItem* first = Find(items, QStringLiteral("Player 017"));
+    const TReportItem* ninth = Find(items, QStringLiteral("Player 009"));
+    ASSERT_TRUE(first && ninth);
+    EXPECT_NEAR(ninth->Rect.top(), first->Rect.top(), 0.01);  // seed 9 heads the second column
+    EXPECT_GT(ninth->Rect.left(), first->Rect.left());
+    EXPECT_EQ(Find(items, QStringLiteral("Player 001")), nullptr);  // seed 17 is not listed
+    const double firstRowTop = first->Rect.top();
+
+    // Doubles: every pair takes two rows in one column; five pairs do not fit the first column.
+    FEvent->SetEventType(2);
+    for (int i = 0; i < 17; ++i) {
+        TPlayer* partner = FTournament.Players().Add();
+        partner->SetName(QStringLiteral("Partner %1").arg(i + 1, 3, 10, QLatin1Char('0')));
+        Entries[static_cast<size_t>(i)]->SetPlayer2(partner);
+    }
+    items.clear();
+    PaintDrawFooter(d, QRectF(0, 0, 1846, DrawFooterHeight()), items);
+    // A pair lists its players in alphabetical order: the partner first.
+    const TReportItem* pair4 = Find(items, QStringLiteral("Partner 014"));  // seed 4
+    const TReportItem* player4 = Find(items, QStringLiteral("Player 014"));
+    const TReportItem* pair5 = Find(items, QStringLiteral("Partner 013"));  // seed 5
+    ASSERT_TRUE(pair4 && player4 && pair5);
+    EXPECT_NEAR(player4->Rect.left(), pair4->Rect.left(), 0.01);
+    EXPECT_NEAR(player4->Rect.top(), pair4->Rect.top() + 30, 0.01);
+    EXPECT_GT(pair5->Rect.left(), pair4->Rect.left());
+    EXPECT_NEAR(pair5->Rect.top(), firstRowTop, 0.01);
+    EXPECT_EQ(Find(items, QStringLiteral("Player 009")), nullptr);  // seed 9: no rows left
+}
+
+TEST_F(DrawReport, ReplacementRowsAreCappedWithAMoreRowAndNeverRunBelowTheFrame) {
+    TDraw& d = MakeDraw(TViewDrawSpec{1, 16});
+    Fill(d, 16);
+    const auto replace = [&](int n) {
+        while (d.Replacements().Count() > 0)
+            d.Replacements().GetReplacement(0)->SetDraw(nullptr);
+        for (int i = 0; i < n; ++i) {
+            TReplacement* r = FTournament.Replacements().Add();
+            r->SetDraw(&d);
+            r->SetPlayer1(Entries[static_cast<size_t>(i)]->Player1());
+            r->SetReplacing1(Entries[static_cast<size_t>(15 - i)]->Player1());
+        }
+    };
+    struct Case { int Replacements; bool Doubles; int NumberedRows; QString More; } cases[] = {
+        {8, false, 8, {}},
+        {10, false, 7, QStringLiteral("+3 more")},
+        {3, true, 3, {}},
+        {5, true, 3, QStringLiteral("+2 more")},
+    };
+    for (const Case& c : cases) {
+        FEvent->SetEventType(c.Doubles ? 2 : 1);
+        replace(c.Replacements);
+        std::vector<TReportItem> items;
+        PaintDrawFooter(d, QRectF(0, 0, 1846, DrawFooterHeight()), items);
+        int numbered = 0;
+        for (int i = 1; i <= c.Replacements; ++i)
+            numbered += Find(items, QString::number(i)) != nullptr;
+        EXPECT_EQ(numbered, c.NumberedRows) << c.Replacements;
+        if (!c.More.isEmpty()) {
+            ASSERT_NE(Find(items, c.More), nullptr) << c.Replacements;
+        }
+        for (const TReportItem& item : items)
+            EXPECT_LE(item.Rect.bottom(), DrawFooterHeight() + 0.01) << item.Text.toStdString();
+    }
+}
+
+TEST_F(DrawReport, FooterTitleAndDrawDate) {
+    TDraw& d = MakeDraw(TViewDrawSpec{1, 8});
+    EXPECT_EQ(ReplacementListTitle(d), QStringLiteral("Alternates"));
+    TStage* qualifying = FTournament.Stages().Add();
+    qualifying->SetStageType(2);
+    TDraw& q = MakeDraw(TViewDrawSpec{6, 16, 4});
+    q.SetStage(qualifying);
+    EXPECT_EQ(ReplacementListTitle(d), QStringLiteral("Lucky Losers"));
+    EXPECT_EQ(ReplacementListTitle(q), QStringLiteral("Alternates"));
+
+    EXPECT_EQ(FooterDrawDateText(TDateTime()), QStringLiteral(" "));
+    EXPECT_EQ(FooterDrawDateText(TDateTime::Encode(2024, 3, 5, 14, 30)), QStringLiteral(" 05 MAR 2024 14:30 "));
+    EXPECT_EQ(FooterDrawDateText(TDateTime::FromDate(2024, 3, 5)), QStringLiteral(" 05 MAR 2024  "));
+}
+
+// One draw of every layout, scaled (and in sections where the draw type allows), as PDF and PNG.
+TEST_F(DrawReport, OneDrawOfEveryLayoutIsWrittenAsPdf) {
+    struct Layout { const char* Name; TViewDrawSpec Spec; } layouts[] = {
+        {"elimination-16", {1, 16}},   {"round-robin-4", {2, 4}},       {"monrad-8", {3, 8}},
+        {"round-robin-doubles-4", {4, 4}}, {"compass-32", {5, 32}},    {"qualifying-32", {6, 32, 4}},
+        {"matchplay-8", {7, 8}},       {"round-robin-triple-4", {8, 4}}, {"continuous-16", {10, 16}},
+        {"amt-16", {11, 16}},          {"ranking-16-5", {14, 16}},       {"swiss-8", {17, 8, 0, 0, 0, 0, 3}},
+    };
+    for (const Layout& layout : layouts) {
+        TDraw& d = MakeDraw(layout.Spec);
+        Fill(d, layout.Spec.Size);
+        auto views = Views(d);
+        // The first part of the draw that has a layout.
+        auto shown = std::find_if(views.begin(), views.end(), [](const auto& v) { return v->Rows() > 0; });
+        ASSERT_NE(shown, views.end()) << layout.Name;
+        TOrvaneDraw& view = **shown;
+        TDrawPrinter printer(PdfPageMetrics);
+        ASSERT_NE(printer.Add(view), nullptr) << layout.Name;
+        const TPdfContents scaled =
+            WriteReportPictures(printer.Document(), QStringLiteral("draw-layout-%1").arg(QLatin1String(layout.Name)));
+        EXPECT_GE(scaled.PageCount(), 1) << layout.Name;
+        if (CanPrintInSections(d.DrawType(), d.DrawSize())) {
+            TDrawSectionList sections;
+            CutDrawView(view, 32, sections);
+            ASSERT_FALSE(sections.empty()) << layout.Name;
+            const TPdfContents pdf = WriteReportPictures(
+                DrawSectionsReport(FTournament, sections, QStringLiteral("Draws")),
+                QStringLiteral("draw-sections-%1").arg(QLatin1String(layout.Name)));
+            EXPECT_EQ(pdf.PageCount(), static_cast<int>(sections.size())) << layout.Name;
+            EXPECT_TRUE(pdf.AllText().contains(QStringLiteral("Player 001"))) << layout.Name;
+        }
+    }
+}
+
+}  // namespace draw_report_test
+}  // namespace orvane::reports
