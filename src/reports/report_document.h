@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QFont;
@@ -44,12 +45,16 @@ struct TReportFont {
 // letter by letter ("Office", not a ligature glyph).
 QFont ReportQFont(const TReportFont& font);
 
-enum class TReportItemKind { Text, Line, Frame, Picture };
+enum class TReportItemKind { Text, Line, Frame, Picture, Fill, Ellipse };
 
 // One thing on a page. Rect is in report units on the page. A text run is drawn on one line
 // (or word-wrapped with Qt::TextWordWrap in Flags) with Qt alignment flags, clipped to its rectangle
 // when Clip is set; a line runs from the rectangle's top-left to its bottom-right; a frame is the
-// rectangle's outline; a picture is drawn scaled into the rectangle (callers fit it first).
+// rectangle's outline; a picture is drawn scaled into the rectangle (callers fit it first); a fill
+// covers the rectangle in Color without outline; an ellipse is drawn inside the rectangle, filled
+// with FillColor when that is valid. With PenInPoints the pen width is in printer points: on a device
+// of d dots to the inch a point is Round(d / 72) device pixels (at least one), so that thin and thick
+// lines keep whole pixel widths on every printer.
 struct TReportItem {
     TReportItemKind Kind = TReportItemKind::Text;
     QRectF Rect;
@@ -59,12 +64,16 @@ struct TReportItem {
     bool Clip = false;
     double PenWidth = 1;     // report units
     bool Dotted = false;
+    bool PenInPoints = false;
     QColor Color = Qt::black;
+    QColor FillColor;        // ellipses only; invalid for none
     QImage Picture;
 };
 
 struct TReportPage {
     std::vector<TReportItem> Items;
+    // A page that lies otherwise than the document (a report of mixed sheets); none for the document's.
+    std::optional<QPageLayout::Orientation> Orientation;
     // The texts of the page's text runs in the order they were added.
     QStringList Texts() const;
     // The text runs whose text equals the given text.
