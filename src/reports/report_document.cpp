@@ -10,6 +10,8 @@
 #include <QPicture>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace orvane::reports {
 
 QStringList TReportPage::Texts() const {
@@ -54,7 +56,10 @@ void PaintReportPage(QPainter& painter, const TReportPage& page, double dpiX, do
     for (const TReportItem& item : page.Items) {
         painter.save();
         QPen pen(item.Color);
-        pen.setWidthF(std::max(0.5, item.PenWidth * sx));
+        if (item.PenInPoints)
+            pen.setWidthF(std::max(1.0, item.PenWidth * std::max(1.0, std::round(dpiX / 72.0))));
+        else
+            pen.setWidthF(std::max(0.5, item.PenWidth * sx));
         if (item.Dotted) {
             pen.setCapStyle(Qt::FlatCap);
             pen.setDashPattern({2.0, 2.0});
@@ -101,6 +106,14 @@ void PaintReportPage(QPainter& painter, const TReportPage& page, double dpiX, do
             painter.drawPicture(-bounds.topLeft(), *item.Drawing);
             break;
         }
+        case TReportItemKind::Fill:
+            painter.fillRect(r, item.Color);
+            break;
+        case TReportItemKind::Ellipse:
+            if (item.FillColor.isValid())
+                painter.setBrush(item.FillColor);
+            painter.drawEllipse(r);
+            break;
         }
         painter.restore();
     }
@@ -108,8 +121,10 @@ void PaintReportPage(QPainter& painter, const TReportPage& page, double dpiX, do
 
 void PaintReportDocument(QPainter& painter, QPagedPaintDevice& device, const TReportDocument& doc) {
     for (int i = 0; i < doc.PageCount(); ++i) {
-        if (i > 0)
+        if (i > 0) {
+            device.setPageOrientation(doc.Pages[i].Orientation.value_or(doc.Setup.Orientation));
             device.newPage();
+        }
         PaintReportPage(painter, doc.Pages[i], device.logicalDpiX(), device.logicalDpiY());
     }
 }
@@ -127,7 +142,9 @@ bool WriteReportPdf(const TReportDocument& doc, const QString& fileName, QString
         writer.setTitle(doc.Title);
         writer.setCreator(doc.Title);
         // Report PDFs are A4 whatever paper the printer holds.
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), doc.Setup.Orientation, QMarginsF(0, 0, 0, 0)));
+        const QPageLayout::Orientation first =
+            doc.Pages.empty() ? doc.Setup.Orientation : doc.Pages[0].Orientation.value_or(doc.Setup.Orientation);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), first, QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) {
             if (error)

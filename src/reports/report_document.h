@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFont;
@@ -47,6 +48,7 @@ struct TReportFont {
 QFont ReportQFont(const TReportFont& font);
 
 enum class TReportItemKind { Text, Line, Frame, Picture, Drawing };
+enum class TReportItemKind { Text, Line, Frame, Picture, Fill, Ellipse };
 
 // One thing on a page. Rect is in report units on the page. A text run is drawn on one line
 // (or word-wrapped with Qt::TextWordWrap in Flags) with Qt alignment flags, clipped to its rectangle
@@ -55,6 +57,11 @@ enum class TReportItemKind { Text, Line, Frame, Picture, Drawing };
 // (a recorded painting, such as a draw view's table) is replayed with its bounding rectangle stretched
 // onto the rectangle, clipped to DrawingClip when that is not empty. Its texts stay text on paper and
 // in PDF.
+// rectangle's outline; a picture is drawn scaled into the rectangle (callers fit it first); a fill
+// covers the rectangle in Color without outline; an ellipse is drawn inside the rectangle, filled
+// with FillColor when that is valid. With PenInPoints the pen width is in printer points: on a device
+// of d dots to the inch a point is Round(d / 72) device pixels (at least one), so that thin and thick
+// lines keep whole pixel widths on every printer.
 struct TReportItem {
     TReportItemKind Kind = TReportItemKind::Text;
     QRectF Rect;
@@ -64,7 +71,9 @@ struct TReportItem {
     bool Clip = false;
     double PenWidth = 1;     // report units
     bool Dotted = false;
+    bool PenInPoints = false;
     QColor Color = Qt::black;
+    QColor FillColor;        // ellipses only; invalid for none
     QImage Picture;
     std::shared_ptr<const QPicture> Drawing;
     QRectF DrawingClip;
@@ -72,6 +81,8 @@ struct TReportItem {
 
 struct TReportPage {
     std::vector<TReportItem> Items;
+    // A page that lies otherwise than the document (a report of mixed sheets); none for the document's.
+    std::optional<QPageLayout::Orientation> Orientation;
     // The texts of the page's text runs in the order they were added.
     QStringList Texts() const;
     // The text runs whose text equals the given text.

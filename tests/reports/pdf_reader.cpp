@@ -24,12 +24,16 @@ TPdfContents ReadPdf(const QString& fileName) {
 }
 
 bool RenderFirstPagePng(const QString& pdfFileName, const QString& pngFileName) {
+    return RenderPagePng(pdfFileName, 0, pngFileName);
+}
+
+bool RenderPagePng(const QString& pdfFileName, int pageNr, const QString& pngFileName) {
     std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdfFileName);
-    if (!doc || doc->numPages() < 1)
+    if (!doc || pageNr < 0 || pageNr >= doc->numPages())
         return false;
     doc->setRenderHint(Poppler::Document::Antialiasing);
     doc->setRenderHint(Poppler::Document::TextAntialiasing);
-    std::unique_ptr<Poppler::Page> page = doc->page(0);
+    std::unique_ptr<Poppler::Page> page = doc->page(pageNr);
     const QImage image = page->renderToImage(60, 60);
     return !image.isNull() && image.save(pngFileName);
 }

@@ -23,6 +23,8 @@ struct TPdfContents {
 TPdfContents ReadPdf(const QString& fileName);
 // Renders the PDF's first page at 60 dots to the inch into the PNG file; false when it cannot.
 bool RenderFirstPagePng(const QString& pdfFileName, const QString& pngFileName);
+// Renders one page (0-based) the same way.
+bool RenderPagePng(const QString& pdfFileName, int page, const QString& pngFileName);
 
 // The folder for the pictures of the reports (created on demand), ending with a slash.
 QString PictureDir();

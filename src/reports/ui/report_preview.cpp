@@ -45,6 +45,38 @@ bool PrintReport(const TReportDocument& doc, QPrinter& printer) {
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
+TPrintJobResult PrintReportPages(const TReportDocument& doc, QPrinter& printer, int currentPage) {
+    TPrintJobResult result;
+    int first = 1, last = doc.PageCount();
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::max(1, printer.fromPage());
+        last = std::min(last, printer.toPage() > 0 ? printer.toPage() : last);
+    } else if (printer.printRange() == QPrinter::CurrentPage) {
+        first = last = std::clamp(currentPage, 1, std::max(1, doc.PageCount()));
+    }
+    printer.setFullPage(true);
+    printer.setPageOrientation(doc.Setup.Orientation);
+    printer.setDocName(doc.Title);
+    if (first > last)
+        return result;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return result;
+    std::vector<int> sent;
+    for (int page = first; page <= last; ++page) {
+        if (page > first && !printer.newPage())
+            break;
+        PaintReportPage(painter, doc.Pages[page - 1], printer.logicalDpiX(), printer.logicalDpiY());
+        sent.push_back(page - 1);
+    }
+    const bool ended = painter.end();
+    const bool failed = printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
+    result.Succeeded = ended && !failed && sent.size() == std::size_t(last - first + 1);
+    if (result.Succeeded)
+        result.PagesSent = std::move(sent);
+    return result;
+}
+
 TReportPreview::TReportPreview(TReportDocument doc, QWidget* parent)
     : QDialog(parent), FDoc(std::move(doc)), FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("TQROrvanePreview"));
@@ -237,14 +269,25 @@ void TReportPreview::PrintSetup() {
 void TReportPreview::Print() {
     QAction* print = Action(QStringLiteral("Print"));
     print->setEnabled(false);
-    if (!PrintersInstalled()) {
+    TPrintJobResult job;
+    if (FPrintJob) {
+        job = FPrintJob(FDoc);
+    } else if (!PrintersInstalled()) {
         FShowError ? FShowError(NoPrinterMessage()) : (void)QMessageBox::information(this, windowTitle(), NoPrinterMessage());
     } else {
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, this);
-        if (dialog.exec() == QDialog::Accepted)
-            PrintReport(FDoc, printer);
+        dialog.setMinMax(1, std::max(1, PageCount()));
+        if (dialog.exec() == QDialog::Accepted) {
+            job = PrintReportPages(FDoc, printer, CurrentPage());
+            if (!job.Succeeded) {
+                const QString text = QStringLiteral("The report could not be printed.");
+                FShowError ? FShowError(text) : (void)QMessageBox::critical(this, windowTitle(), text);
+            }
+        }
     }
+    if (job.Succeeded && FOnPrinted)
+        FOnPrinted(job.PagesSent);
     print->setEnabled(true);
 }
 

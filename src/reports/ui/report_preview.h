@@ -14,6 +14,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -37,6 +38,16 @@ QString NoPrinterMessage();
 // job could not be started or ended in an error.
 bool PrintReport(const TReportDocument& doc, QPrinter& printer);
 
+// What a print job did: whether it succeeded (the printer took every page it was given), and the
+// pages (0-based) that were sent.
+struct TPrintJobResult {
+    bool Succeeded = false;
+    std::vector<int> PagesSent;
+};
+// Paints the pages of the printer's chosen range (all, a page range or the current page) and tells
+// whether the job went through.
+TPrintJobResult PrintReportPages(const TReportDocument& doc, QPrinter& printer, int currentPage = 1);
+
 class TReportPreview : public QDialog {
     Q_OBJECT
 public:
@@ -58,6 +69,11 @@ public:
     std::function<QString(const QString& caption, const QString& filter, const QString& defaultSuffix)> FChooseSaveFile;
     std::function<bool(int pageCount, QString& answer)> FAskPage;
     std::function<void(const QString& text)> FShowError;
+    // The print job of "Print": by default the printer dialog, then the pages on the chosen printer;
+    // a cancelled dialog is a job that did not succeed and sent nothing.
+    std::function<TPrintJobResult(const TReportDocument&)> FPrintJob;
+    // Told after a print job succeeded, with the pages it sent (the score sheets mark their matches).
+    std::function<void(const std::vector<int>& pagesSent)> FOnPrinted;
 
     // Shows the page and refreshes the page information.
     void GotoPage(int page);
