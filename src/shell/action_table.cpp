@@ -177,6 +177,8 @@ bool ActionHasCommand(const QString& Name) {
         // The spreadsheet imports and exports of teams, players and officials.
         QStringLiteral("TeamImportEntries"), QStringLiteral("TeamExportEntries"), QStringLiteral("PlayerImportPlayers"),
         QStringLiteral("PlayerExportPlayers"), QStringLiteral("OfficialImport"), QStringLiteral("OfficialExport"),
+        // The commands that reach the web service.
+        QStringLiteral("InternetPublish"), QStringLiteral("InternetEntries"), QStringLiteral("HelpWebsite"),
     };
     return built.contains(Name);
 }

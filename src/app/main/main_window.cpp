@@ -15,6 +15,7 @@
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
 #include "app/main/dialog_factory.h"
+#include "app/main/online_commands.h"
 #include "app/main/people_commands.h"
 #include "app/main/program_dialogs.h"
 #include "app/main/spreadsheet_commands.h"
@@ -368,6 +369,9 @@ void TfrmMain::ConnectCommands() {
     on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
     ConnectReportCommands(this, *FTournament, FService, FConfig, [this](const QString& Name) { return FActions.value(Name); });
+    ConnectOnlineCommands({this, *FTournament, FService, FConfig, FDialogs,
+                           [this](const QString& Name) { return FActions.value(Name); }, [this] { LoadTeams(); },
+                           [this] { BuildStartPage(); }});
     // After an import the list it filled is loaded again.
     ConnectSpreadsheetCommands(
         this, *FTournament, FDialogs, FConfig, [this](const QString& Name) { return FActions.value(Name); },
