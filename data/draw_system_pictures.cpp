@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QDir>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPolygon>
 #include <QStringList>
@@ -161,8 +162,37 @@ QImage DrawSplash() {
 }
 
 // A wizard's picture: a sheet of paper over a tray, an arrow into the tray (backup), out of it
-// (restore), or a second sheet beside the first (a copy as a new tournament).
-enum class TWizardPicture { Backup, Restore, Copy };
+// (restore), a second sheet beside the first (a copy as a new tournament), or a globe beside the
+// sheet (entries from the internet).
+enum class TWizardPicture { Backup, Restore, Copy, Internet };
+
+// A globe of meridians and parallels in the rectangle.
+void DrawGlobe(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(QColor(24, 82, 160), 1.5));
+    p.setBrush(QColor(200, 225, 250));
+    p.drawEllipse(r);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(r.adjusted(r.width() / 4, 0, -r.width() / 4, 0));
+    p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+    p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+    const double dy = r.height() / 4;
+    p.drawLine(QPointF(r.left() + r.width() * 0.07, r.center().y() - dy), QPointF(r.right() - r.width() * 0.07, r.center().y() - dy));
+    p.drawLine(QPointF(r.left() + r.width() * 0.07, r.center().y() + dy), QPointF(r.right() - r.width() * 0.07, r.center().y() + dy));
+}
+
+// The band above the publish dialog: a globe and a fading strip.
+QImage DrawPublishHeader() {
+    QImage image(480, 56, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient fade(0, 0, 480, 0);
+    fade.setColorAt(0, QColor(24, 82, 160));
+    fade.setColorAt(1, QColor(255, 255, 255));
+    p.fillRect(image.rect(), fade);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawGlobe(p, QRectF(8, 6, 44, 44));
+    p.end();
+    return image;
+}
 
 QImage DrawWizardPicture(TWizardPicture Kind) {
     QImage image(64, 64, QImage::Format_RGB32);
@@ -179,7 +209,9 @@ QImage DrawWizardPicture(TWizardPicture Kind) {
     p.drawRect(QRectF(12, 12, 30, 38));
     for (int y = 20; y < 44; y += 6)
         p.drawLine(QPointF(17, y), QPointF(37, y));
-    if (Kind != TWizardPicture::Copy) {
+    if (Kind == TWizardPicture::Internet) {
+        DrawGlobe(p, QRectF(30, 28, 28, 28));
+    } else if (Kind != TWizardPicture::Copy) {
         p.setBrush(tray);
         p.drawRect(QRectF(6, 50, 52, 8));
         p.setPen(Qt::NoPen);
@@ -218,10 +250,14 @@ int main(int argc, char** argv) {
         QDir().mkpath(folder + QStringLiteral("wizard"));
         const std::pair<const char*, TWizardPicture> wizards[] = {{"wizard/backupwizard.bmp", TWizardPicture::Backup},
                                                                   {"wizard/restorewizard.bmp", TWizardPicture::Restore},
-                                                                  {"wizard/importwizard.bmp", TWizardPicture::Copy}};
+                                                                  {"wizard/importwizard.bmp", TWizardPicture::Copy},
+                                                                  {"wizard/internetentrywizard.bmp", TWizardPicture::Internet}};
         for (const auto& [name, kind] : wizards)
             if (!DrawWizardPicture(kind).save(folder + QString::fromLatin1(name), "BMP"))
                 throw std::runtime_error(std::string("cannot write ") + name);
+        QDir().mkpath(folder + QStringLiteral("images"));
+        if (!DrawPublishHeader().save(folder + QStringLiteral("images/header_publish.bmp"), "BMP"))
+            throw std::runtime_error("cannot write images/header_publish.bmp");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "draw_system_pictures: %s\n", e.what());
         return 1;

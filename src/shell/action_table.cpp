@@ -181,6 +181,8 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("PlayerExportPlayers"), QStringLiteral("OfficialImport"), QStringLiteral("OfficialExport"),
         // The tournament's set-up: its properties and the fixtures of round-robin team competitions.
         QStringLiteral("FileProperties"), QStringLiteral("DrawFixtures"),
+        // The commands that reach the web service.
+        QStringLiteral("InternetPublish"), QStringLiteral("InternetEntries"), QStringLiteral("HelpWebsite"),
     };
     return built.contains(Name);
 }

@@ -15,6 +15,7 @@
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
 #include "app/main/dialog_factory.h"
+#include "app/main/online_commands.h"
 #include "app/main/people_commands.h"
 #include "app/main/program_dialogs.h"
 #include "app/main/spreadsheet_commands.h"
@@ -390,6 +391,9 @@ void TfrmMain::ConnectCommands() {
         },
         [this] { return FActivePage; }, [this] { return FRoster->Tabs()->currentIndex() == 0; },
         [this]() -> QTextBrowser* { return FOverview->currentIndex() == 0 ? FOverview->StartPage() : nullptr; }});
+    ConnectOnlineCommands({this, *FTournament, FService, FConfig, FDialogs,
+                           [this](const QString& Name) { return FActions.value(Name); }, [this] { LoadTeams(); },
+                           [this] { BuildStartPage(); }});
     // After an import the list it filled is loaded again.
     ConnectSpreadsheetCommands(
         this, *FTournament, FDialogs, FConfig, [this](const QString& Name) { return FActions.value(Name); },

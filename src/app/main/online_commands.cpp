@@ -1,0 +1,159 @@
+#include "app/main/online_commands.h"
+
+#include "app/dialogs/user_dialogs.h"
+#include "app/help/html_help.h"
+#include "database/data_module.h"
+#include "database/settings_store.h"
+#include "model/core/tournament.h"
+#include "model/sport/organization_profile.h"
+#include "online/setting_values.h"
+#include "online/ui/internet_entries_wizard.h"
+#include "online/ui/publish_dialog.h"
+#include "platform/net/http_transport.h"
+#include "platform/shell_services.h"
+#include "shell/configuration.h"
+#include "shell/tournament_file_store.h"
+#include "shell/version_info.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSysInfo>
+#include <QUrl>
+
+#include <memory>
+
+namespace orvane {
+
+namespace {
+
+// The settings rows of the open tournament file.
+class TFileSettingValues : public TSettingValues {
+public:
+    explicit TFileSettingValues(TSettingsStore& store) : FStore(store) {}
+    QString GetString(const QString& name, const QString& value) override { return FStore.GetSettingString(name, value); }
+    int GetInt(const QString& name, int value) override { return FStore.GetSettingInt(name, value); }
+    bool GetBool(const QString& name, bool value) override { return FStore.GetSettingBool(name, value); }
+    double GetFloat(const QString& name, double value) override { return FStore.GetSettingFloat(name, value); }
+    QStringList GetMemo(const QString& name) override {
+        QStringList lines;
+        FStore.GetSettingMemo(name, lines);
+        return lines;
+    }
+    void SetString(const QString& name, const QString& value) override { FStore.SetSettingString(name, value); }
+    void SetInt(const QString& name, int value) override { FStore.SetSettingInt(name, value); }
+    void SetBool(const QString& name, bool value) override { FStore.SetSettingBool(name, value); }
+    void SetFloat(const QString& name, double value) override { FStore.SetSettingFloat(name, value); }
+    void SetMemo(const QString& name, const QStringList& lines) override { FStore.SetSettingMemo(name, lines); }
+
+private:
+    TSettingsStore& FStore;
+};
+
+Tdm* DataModuleOf(TTournamentFileService* service) {
+    auto* store = dynamic_cast<TTournamentFileStore*>(service);
+    return store ? store->DataModule() : nullptr;
+}
+
+// What a web-service command needs for one run: the settings, the transport and the session.
+// Without a tournament file the settings live in memory as long as the window.
+struct TOnlineRun {
+    TOnlineRun(const TOnlineCommandParts& p, TSettingValues& unfiled) {
+        if (Tdm* dm = DataModuleOf(p.Service); dm && dm->IsOpen()) {
+            FileSettings = std::make_unique<TFileSettingValues>(dm->Settings());
+            Settings = FileSettings.get();
+        } else
+            Settings = &unfiled;
+        Session.Transport = &Transport;
+        Session.Endpoint.BaseAddress = p.Config.WebServiceAddress;
+        ApplyProxySettings(Session.Endpoint, p.Config.UseProxy, p.Config.ProxyAddress, p.Config.ProxyPort);
+        Session.Sink = &p.Dialogs;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            Session.Environment.ScreenWidth = screen->size().width();
+            Session.Environment.ScreenHeight = screen->size().height();
+        }
+        Session.Environment.OSText = QSysInfo::prettyProductName();
+        const TFixedVersionRecord version = ProgramVersionRecord();
+        Session.BuildNumberHi = int(VersionHiWord(version.FileVersionLS));
+        Session.BuildNumberLo = int(VersionLoWord(version.FileVersionLS));
+        Session.Website = OrganizationWebsites().DefaultWebsite;
+        Session.UpdatePage = Session.Website + QStringLiteral("/update");
+        TUserDialogs* dialogs = &p.Dialogs;
+        Session.OpenUrl = [dialogs](const QString& address) {
+            try {
+                OpenOutsideValue(address);
+            } catch (const std::exception& e) {
+                dialogs->ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+            }
+        };
+    }
+    std::unique_ptr<TSettingValues> FileSettings;
+    TSettingValues* Settings = nullptr;
+    TCurlWebServiceTransport Transport;
+    TWebSession Session;
+};
+
+void Publish(const TOnlineCommandParts& p, TSettingValues& unfiled) {
+    if (!p.Tournament.Active())
+        return;
+    TOnlineRun run(p, unfiled);
+    TTournamentFileCopy file;
+    if (Tdm* dm = DataModuleOf(p.Service); dm && dm->IsOpen()) {
+        file.FileName = p.Service->OpenFileName();
+        file.Flush = [dm] { dm->Checkpoint(); };
+    }
+    {
+        TfrmPublish dialog(p.Tournament, *run.Settings, run.Session, file, p.Window);
+        dialog.exec();
+    }
+    // The start page's links use the code the service gave, also when nothing was published.
+    if (p.Tournament.TournamentInformation)
+        p.Tournament.TournamentInformation->LinkCode = run.Settings->GetString(QStringLiteral("LinkCode"), QString());
+    if (p.BuildStartPage)
+        p.BuildStartPage();
+}
+
+void Entries(const TOnlineCommandParts& p, TSettingValues& unfiled) {
+    if (!p.Tournament.Active())
+        return;
+    TOnlineRun run(p, unfiled);
+    {
+        TfrmInternetEntries wizard(p.Tournament, *run.Settings, run.Session, p.Window);
+        wizard.OnImported = p.LoadTeams;
+        wizard.ShowHelp = [](int topic) { HTMLHelp().ShowContext(topic); };
+        wizard.exec();
+    }
+    if (p.BuildStartPage)
+        p.BuildStartPage();
+}
+
+}  // namespace
+
+QString TournamentWebsiteAddress(const QString& Website) {
+    const QUrl site = QUrl::fromUserInput(Website.trimmed().isEmpty() ? OrganizationWebsites().DefaultWebsite : Website);
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(site.host());
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void ConnectOnlineCommands(const TOnlineCommandParts& Parts) {
+    const auto on = [&Parts](const char* Name, std::function<void()> Handler) {
+        if (QAction* a = Parts.Action(QString::fromLatin1(Name)))
+            QObject::connect(a, &QAction::triggered, Parts.Window, std::move(Handler));
+    };
+    auto unfiled = std::make_shared<TMemorySettingValues>();
+    on("InternetPublish", [Parts, unfiled] { Publish(Parts, *unfiled); });
+    on("InternetEntries", [Parts, unfiled] { Entries(Parts, *unfiled); });
+    TTournament* t = &Parts.Tournament;
+    TUserDialogs* dialogs = &Parts.Dialogs;
+    on("HelpWebsite", [t, dialogs] {
+        try {
+            OpenOutsideValue(TournamentWebsiteAddress(t->Settings.Website));
+        } catch (const std::exception& e) {
+            dialogs->ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        }
+    });
+}
+
+}  // namespace orvane

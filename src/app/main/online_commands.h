@@ -1,0 +1,37 @@
+// The main window's commands that reach the web service: "Publish" opens the publish dialog and
+// takes the link code the service gave, "Entries..." opens the online entries wizard, "Website"
+// opens the tournament's web site. Each runs modally and then rebuilds the start page.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace orvane {
+
+class TConfiguration;
+class TTournament;
+class TTournamentFileService;
+class TUserDialogs;
+
+struct TOnlineCommandParts {
+    QWidget* Window;
+    TTournament& Tournament;
+    TTournamentFileService* Service;
+    TConfiguration& Config;
+    TUserDialogs& Dialogs;
+    std::function<QAction*(const QString&)> Action;
+    std::function<void()> LoadTeams;
+    std::function<void()> BuildStartPage;
+};
+
+void ConnectOnlineCommands(const TOnlineCommandParts& Parts);
+
+// The tournament's web site over https: the host of the configured site (the program's own site
+// when none is configured).
+QString TournamentWebsiteAddress(const QString& Website);
+
+}  // namespace orvane

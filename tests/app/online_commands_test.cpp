@@ -1,0 +1,72 @@
+// The main window's online commands: what the publish and entries windows leave behind, and the
+// web site's address.
+#include "app/main/main_window.h"
+#include "app/main/online_commands.h"
+#include "app_fakes.h"
+#include "model/core/tournament.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTextBrowser>
+#include <QTimer>
+
+using namespace orvane;
+using test_support::TFakeFileService;
+
+namespace {
+
+class OnlineCommands : public ::testing::Test, protected test_support::TWindowTestParts {
+protected:
+    void SetUp() override {
+        Config.FTournamentFolder = Dir.path();
+        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Service);
+        Dialogs.ChosenFile = File(QStringLiteral("cup.bkw"));
+        TFakeFileService::WriteFile(Dialogs.ChosenFile, QStringLiteral("Spring Cup"));
+        Window->Action(QStringLiteral("FileOpen"))->trigger();
+        ASSERT_TRUE(Window->Tournament().Active());
+    }
+    // Triggers the action and closes the window it shows at once; the window's object name.
+    QString TriggerAndClose(const char* Action) {
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->objectName();
+                dialog->reject();
+            }
+        });
+        Window->Action(QString::fromLatin1(Action))->trigger();
+        return shown;
+    }
+
+    TFakeFileService Service;
+    std::unique_ptr<TfrmMain> Window;
+};
+
+}  // namespace
+
+TEST_F(OnlineCommands, ClosingThePublishWindowReloadsTheLinkCodeAndTheStartPage) {
+    TTournamentInformation* info = Window->Tournament().TournamentInformation;
+    ASSERT_TRUE(info);
+    info->LinkCode = QStringLiteral("STALE");
+    Window->BuildStartPage();
+    const QString before = Window->StartPage()->toHtml();
+    EXPECT_EQ(TriggerAndClose("InternetPublish"), QStringLiteral("TfrmPublish"));
+    // Nothing was published: the stored code (none) replaces the stale one.
+    EXPECT_EQ(info->LinkCode, QString());
+    EXPECT_NE(Window->StartPage()->toHtml(), before);
+}
+
+TEST_F(OnlineCommands, TheEntriesWindowOpensModally) {
+    EXPECT_EQ(TriggerAndClose("InternetEntries"), QStringLiteral("TfrmInternetEntries"));
+}
+
+TEST(OnlineCommandAddresses, TheWebsiteIsOpenedOverHttps) {
+    const struct {
+        const char *Website, *Address;
+    } cases[] = {{"http://www.example.org/tournaments", "https://www.example.org"},
+                 {"www.example.org", "https://www.example.org"},
+                 {"", "https://www.orvane.com"}};
+    for (const auto& c : cases) EXPECT_EQ(TournamentWebsiteAddress(QString::fromLatin1(c.Website)), c.Address) << c.Website;
+}
