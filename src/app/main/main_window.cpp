@@ -16,6 +16,7 @@
 #include "app/help/html_help.h"
 #include "app/main/dialog_factory.h"
 #include "app/main/online_commands.h"
+#include "app/main/message_commands.h"
 #include "app/main/people_commands.h"
 #include "app/main/program_dialogs.h"
 #include "app/main/spreadsheet_commands.h"
@@ -24,6 +25,7 @@
 #include "app/main/setup_commands.h"
 #include "app/pages/draws_page.h"
 #include "app/pages/matches_page.h"
+#include "app/pages/messages_page.h"
 #include "app/pages/officials_page.h"
 #include "app/pages/overview_page.h"
 #include "app/pages/page_list.h"
@@ -110,19 +112,6 @@ public:
 private:
     TTournamentFileService& FService;
 };
-
-TOrvaneListview* NewList(const QStringList& Columns, QWidget* Parent) {
-    auto* list = new TOrvaneListview(Parent);
-    auto* model = new QStandardItemModel(0, static_cast<int>(Columns.size()), list);
-    model->setHorizontalHeaderLabels(Columns);
-    list->setModel(model);
-    return list;
-}
-
-void EmptyList(TOrvaneListview* List) {
-    if (auto* model = qobject_cast<QStandardItemModel*>(List->model()))
-        model->removeRows(0, model->rowCount());
-}
 
 bool IsTeamSport(int Sport) { return Sport >= 4 && Sport <= 9; }
 
@@ -337,15 +326,8 @@ void TfrmMain::CreatePages() {
     FPages->addWidget(FMatches);
 
     // 8 Messages
-    auto* messages = new QSplitter(Qt::Vertical);
-    FMessageList = NewList({QStringLiteral("Date"), QStringLiteral("Team"), QStringLiteral("Subject"),
-                            QStringLiteral("Status")}, messages);
-    FMessageList->setObjectName(QStringLiteral("lvMessages"));
-    FMessagePreview = new QTextBrowser;
-    FMessagePreview->setOpenLinks(false);
-    messages->addWidget(FMessageList);
-    messages->addWidget(FMessagePreview);
-    FPages->addWidget(messages);
+    FMessagesPage = new TMessagesPage(*FTournament, &FFlags);
+    FPages->addWidget(FMessagesPage);
 }
 
 void TfrmMain::ConnectCommands() {
@@ -421,10 +403,16 @@ void TfrmMain::ConnectPages() {
         *FTournament, FDialogs, *FFactory, FService, *FTeams, *FPlayers, *FOfficials, *FRoster, *FDraws,
         [this](int Page) { SetActivePage(Page); }, [this] { UpdateStatusText(); },
         [this](TMatch* Match) { ShowMatchInDraw(Match); }, [this](TEvent* Event) { SelectEvent(Event); }});
+    FMessageCommands = std::make_unique<TMessageCommands>(
+        TMessageCommandParts{*FTournament, FDialogs, FConfig, *FMessagesPage, *FTeams, [this](int Page) { SetActivePage(Page); },
+                             [this] { UpdateStatusText(); }, [this] { ShowOptions(); }, [this] { return CheckCountryCode(); }},
+        FService, this);
     for (const TActionInfo& info : ActionTable()) {
         const QString name = QString::fromLatin1(info.Name);
         if (std::function<void()> handler = FCommands->Handler(name))
             connect(FActions.value(name), &QAction::triggered, this, handler);
+        else if (std::function<void()> messageHandler = FMessageCommands->Handler(name))
+            connect(FActions.value(name), &QAction::triggered, this, messageHandler);
     }
     const auto action = [this](const char* Name) { return FActions.value(QString::fromLatin1(Name)); };
     // An action runs from a list only while it is enabled.
@@ -447,6 +435,9 @@ void TfrmMain::ConnectPages() {
     ConnectListCommands(*FPlayers->List(),
                         {run("PlayerProperties"), run("PlayerDelete"), {},
                          menuOf({"PlayerProperties", "", "PlayerAdd", "PlayerDelete"})});
+    ConnectListCommands(*FMessagesPage->List(),
+                        {{}, run("MessagesDelete"), {},
+                         menuOf({"MessagesGotoTeam", "", "MessagesSend", "MessagesPickup", "", "MessagesDelete"})});
     ConnectListCommands(*FOfficials->List(),
                         {run("OfficialProperties"), run("OfficialDelete"), {},
                          menuOf({"OfficialShowMatches", "FilePrint", "", "OfficialAdd", "OfficialDelete", "",
@@ -699,6 +690,8 @@ void TfrmMain::SetActivePage(int Page) {
         THTMLHelp::SetHelpContext(this, info.HelpContext);
     if (Page == 1)
         BuildStartPage();
+    if (Page == 8)
+        FMessageCommands->LoadMessages();
     if (Page == 5 && !FRoster->SelectedEvent() && FRoster->EventModel().rowCount() > 0)
         SelectEvent(FRoster->EventModel().Record(0));
     else if (Page == 5)
@@ -969,6 +962,7 @@ void TfrmMain::OpenFile(const QString& FileName) {
     FConfig.Save();
     UpdateStatusText();
     BuildStartPage();
+    FMessageCommands->UpdateTournamentTV();
 }
 
 void TfrmMain::CloseTournament() {
@@ -988,8 +982,7 @@ void TfrmMain::CloseTournament() {
     FOfficials->Load();
     FMatches->Clear();
     FOverview->Clear();
-    EmptyList(FMessageList);
-    FMessagePreview->clear();
+    FMessagesPage->Clear();
     FTournament->SetActive(false);
     UpdateActions();
     SetActivePage(1);

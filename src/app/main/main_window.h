@@ -31,6 +31,8 @@ class TEvent;
 class TMatch;
 class TMatchList;
 class TMatchesPage;
+class TMessageCommands;
+class TMessagesPage;
 class TOfficialsPage;
 class TOverviewPage;
 class TPeopleCommands;
@@ -119,6 +121,8 @@ public:
     TRosterPage* RosterPage() const { return FRoster; }
     TDrawsPage* DrawsPage() const { return FDraws; }
     TMatchesPage* MatchesPage() const { return FMatches; }
+    TMessagesPage* MessagesPage() const { return FMessagesPage; }
+    TMessageCommands& MessageCommands() { return *FMessageCommands; }
     TPeopleCommands& Commands() { return *FCommands; }
     TDialogFactory& DialogFactory() { return *FFactory; }
 
@@ -188,14 +192,14 @@ private:
     TRosterPage* FRoster = nullptr;
     TDrawsPage* FDraws = nullptr;
     TMatchesPage* FMatches = nullptr;
-    TOrvaneListview* FMessageList = nullptr;
-    QTextBrowser* FMessagePreview = nullptr;
+    TMessagesPage* FMessagesPage = nullptr;
     TOrvaneComboBoxEx* FCourtUsageLocation = nullptr;
     TOrvaneComboBoxEx* FMatchLocation = nullptr;
     TFlagImages FFlags;
     std::unique_ptr<TDialogFactory> FOwnFactory;
     TDialogFactory* FFactory = nullptr;
     std::unique_ptr<TPeopleCommands> FCommands;
+    std::unique_ptr<TMessageCommands> FMessageCommands;
     int FSelectEventRuns = 0;
     bool FShownOnce = false;
 };

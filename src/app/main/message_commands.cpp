@@ -1,0 +1,349 @@
+#include "app/main/message_commands.h"
+
+#include "app/dialogs/user_dialogs.h"
+#include "app/pages/messages_page.h"
+#include "app/pages/page_list.h"
+#include "app/pages/people_pages.h"
+#include "controls/orvane_listview.h"
+#include "database/data_module.h"
+#include "database/settings_store.h"
+#include "editors/ui/select_people_dialog.h"
+#include "model/core/tournament.h"
+#include "online/message_replies.h"
+#include "online/message_wizard.h"
+#include "online/messages_ui/mail_players_dialog.h"
+#include "online/messages_ui/message_wizard_dialog.h"
+#include "online/messages_ui/tournament_tv_dialog.h"
+#include "platform/net/feed_socket.h"
+#include "platform/net/http_transport.h"
+#include "platform/net/smtp_transport.h"
+#include "shell/configuration.h"
+#include "shell/tournament_file_store.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHash>
+#include <QInputDialog>
+#include <QItemSelectionModel>
+#include <QUrl>
+
+namespace orvane {
+
+namespace {
+
+// The settings rows of the open tournament file; none while no file store is open.
+TSettingsStore* FileSettings(TTournamentFileService* service) {
+    if (auto* store = dynamic_cast<TTournamentFileStore*>(service))
+        if (Tdm* dm = store->DataModule()) return &dm->Settings();
+    return nullptr;
+}
+
+class TFileTVSettings : public TTournamentTVSettingsStore {
+public:
+    explicit TFileTVSettings(TSettingsStore* store) : FStore(store) {}
+    void SetInt(const QString& name, int value) override {
+        if (FStore) FStore->SetSettingInt(name, value);
+    }
+    void SetFloat(const QString& name, double value) override {
+        if (FStore) FStore->SetSettingFloat(name, value);
+    }
+
+private:
+    TSettingsStore* FStore;
+};
+
+QString SettingString(TTournamentFileService* service, const char* name) {
+    TSettingsStore* s = FileSettings(service);
+    return s ? s->GetSettingString(QString::fromLatin1(name), QString()) : QString();
+}
+
+TWebServiceEndpoint ServiceEndpoint(const TConfiguration& config) {
+    TWebServiceEndpoint e;
+    e.BaseAddress = config.WebServiceAddress;
+    ApplyProxySettings(e, config.UseProxy, config.ProxyAddress, config.ProxyPort);
+    return e;
+}
+
+QString TournamentNameOf(const TTournament& t) {
+    return t.TournamentInformation ? t.TournamentInformation->TournamentName() : QString();
+}
+
+// The program's own dialogs of the message commands.
+class TProgramMessageDialogs : public TMessageDialogs {
+public:
+    TProgramMessageDialogs(TMessageCommands& Commands, TMessageCommandParts& Parts, TTournamentFileService* Service,
+                           QWidget* Window)
+        : C(Commands), P(Parts), FService(Service), FWindow(Window) {}
+
+    void MailTeams(const std::vector<TPlayer*>& Teams, TMessageType Type) override {
+        TfrmMailPlayers dialog(P.Tournament, P.Dialogs, TournamentNameOf(P.Tournament), FWindow);
+        dialog.PlayerList = Teams;
+        dialog.SetMessageType(Type);
+        dialog.exec();
+    }
+
+    void MessageWizard() override {
+        TMailSettings mail;
+        mail.MailServer = P.Config.MailServer;
+        mail.MailPort = P.Config.MailPort;
+        mail.MailAccount = P.Config.MailAccount;
+        mail.MailPassword = P.Config.MailPassword;
+        mail.MailLogin = P.Config.MailLogin;
+        mail.MailSSL = P.Config.MailSSL;
+        mail.FromEmail = P.Config.FromEmail;
+        mail.OnServerReply = [](const QString& reply) { QGuiApplication::clipboard()->setText(reply); };
+        TCurlMailTransport smtp;
+        TSmtpMailSender sender(mail, smtp, P.Dialogs);
+        TCurlWebServiceTransport web;
+        TMessageWizardSettings settings;
+        settings.WebCode = SettingString(FService, "webcode");
+        settings.FromEmail = P.Config.FromEmail;
+        settings.Endpoint = ServiceEndpoint(P.Config);
+        TMessageWizard wizard(P.Tournament, P.Dialogs, sender, web, settings);
+        TfrmMessageWizard dialog(wizard, SMSPurchaseAddress(P.Config.WebServiceAddress),
+                                 [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); }, FWindow);
+        dialog.exec();
+    }
+
+    bool SelectTeams(std::vector<TPlayer*>& Teams) override {
+        TfrmSelectTeams dialog(P.Tournament, FWindow);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        Teams = dialog.PlayerList;
+        return true;
+    }
+
+    void TournamentTV() override {
+        TTournamentTVContext context = C.TVContext();
+        TTournamentTVConfig config{P.Config.UpdateDozarAziv, P.Config.DozarAzivIP, P.Config.DozarAzivEnabled,
+                                   P.Config.DozarAzivPort};
+        const TTournamentTVValues values = TournamentTVValuesFrom(P.Tournament, *context.Clients, config, context.TVLocation);
+        TfrmTournamentTV::TActions actions;
+        actions.Save = [this, config, &context](const TTournamentTVValues& v) mutable {
+            TFileTVSettings store(FileSettings(FService));
+            int location = 0;
+            ApplyTournamentTVValues(v, P.Tournament, *context.Clients, config, location, store);
+            P.Config.UpdateDozarAziv = config.UpdateDozarAziv;
+            P.Config.DozarAzivIP = config.DozarAzivIP;
+            P.Config.DozarAzivEnabled = config.DozarAzivEnabled;
+            P.Config.DozarAzivPort = config.DozarAzivPort;
+            P.Config.Save();
+        };
+        actions.Test = [this] {
+            TTournamentTVContext ctx = C.TVContext();
+            QString failure;
+            SendTournamentTVForced(P.Tournament, failure, ctx);
+            return failure;
+        };
+        actions.Update = [this] { C.UpdateTournamentTV(); };
+        actions.AskAddress = [this](QString& address) {
+            bool ok = false;
+            address = QInputDialog::getText(FWindow, QStringLiteral("Tournament TV"), QStringLiteral("IP-Address:"),
+                                            QLineEdit::Normal, QString(), &ok);
+            return ok;
+        };
+        TfrmTournamentTV dialog(values, P.Dialogs, actions, FWindow);
+        dialog.exec();
+    }
+
+    void PickupConfirmations() override {
+        TReplyPickup pickup;
+        pickup.WebCode = SettingString(FService, "webcode");
+        pickup.Endpoint = ServiceEndpoint(P.Config);
+        TCurlWebServiceTransport web;
+        PickupMessageConfirmations(P.Tournament, pickup, web, P.Dialogs);
+    }
+
+private:
+    TMessageCommands& C;
+    TMessageCommandParts& P;
+    TTournamentFileService* FService;
+    QWidget* FWindow;
+};
+
+int UnsentCount(TTournament& t) {
+    int n = 0;
+    for (const TTournamentMessage* m : t.TournamentMessages())
+        if (m->Status == 0) ++n;
+    return n;
+}
+
+}  // namespace
+
+TMessageCommands::TMessageCommands(TMessageCommandParts Parts, TTournamentFileService* Service, QWidget* Window,
+                                   TMessageDialogs* Dialogs)
+    : P(std::move(Parts)), FService(Service) {
+    if (!Dialogs) {
+        FOwnDialogs = std::make_unique<TProgramMessageDialogs>(*this, P, Service, Window);
+        Dialogs = FOwnDialogs.get();
+    }
+    FDialogs = Dialogs;
+}
+
+TMessageCommands::~TMessageCommands() = default;
+
+std::function<void()> TMessageCommands::Handler(const QString& Name) {
+    using TMember = void (TMessageCommands::*)();
+    static const QHash<QString, TMember> handlers = {
+        {QStringLiteral("MessagesDelete"), &TMessageCommands::MessagesDelete},
+        {QStringLiteral("MessagesSend"), &TMessageCommands::MessagesSend},
+        {QStringLiteral("MessagesGotoTeam"), &TMessageCommands::MessagesGotoTeam},
+        {QStringLiteral("MessagesPickup"), &TMessageCommands::MessagesPickup},
+        {QStringLiteral("TeamEmail"), &TMessageCommands::TeamEmail},
+        {QStringLiteral("TeamSMS"), &TMessageCommands::TeamSMS},
+        {QStringLiteral("TeamEmailAll"), &TMessageCommands::TeamEmailAll},
+        {QStringLiteral("TeamSMSAll"), &TMessageCommands::TeamSMSAll},
+        {QStringLiteral("ExtraTournamentTV"), &TMessageCommands::ExtraTournamentTV},
+    };
+    const auto it = handlers.constFind(Name);
+    if (it == handlers.constEnd()) return {};
+    const TMember member = *it;
+    return [this, member] { (this->*member)(); };
+}
+
+void TMessageCommands::LoadMessages() {
+    P.Messages.Load();
+    if (P.UpdateStatusText) P.UpdateStatusText();
+}
+
+bool TMessageCommands::CheckMailOptions() {
+    if (!P.Config.FromEmail.trimmed().isEmpty() && !P.Config.MailServer.trimmed().isEmpty()) return true;
+    P.Dialogs.ShowMessage(P.Config.FromEmail.trimmed().isEmpty()
+                              ? QStringLiteral("No valid from address has been found in the program options.")
+                              : QStringLiteral("No valid mailserver has been found in the program options."),
+                          TMessageKind::Error);
+    if (P.ShowOptions) P.ShowOptions();
+    return false;
+}
+
+void TMessageCommands::AskSendUnsentMessages() {
+    if (UnsentCount(P.Tournament) == 0) return;
+    if (P.Dialogs.Confirm(QStringLiteral("You have unsent messages, do you want to send them now?"))) MessagesSend();
+}
+
+void TMessageCommands::MessagesDelete() {
+    TOrvaneListview& list = *P.Messages.List();
+    const std::vector<int> rows = SelectedRows(list);
+    if (!rows.empty() &&
+        P.Dialogs.ConfirmOkCancel(QStringLiteral("Are you sure you want to delete %1 message(s)?").arg(rows.size()))) {
+        const int focused = list.currentIndex().row();
+        list.BeginUpdate();
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+            TTournamentMessage* m = P.Messages.Model().Record(*it);
+            if (!m) continue;
+            P.Messages.Model().RemoveRecord(m);
+            m->Delete();
+        }
+        list.EndUpdate();
+        const int count = P.Messages.Model().rowCount();
+        SelectOnlyRow(list, count == 0 ? -1 : std::min(std::max(focused, 0), count - 1));
+        P.Messages.ShowTournamentMessage(P.Messages.SelectedRecord());
+    }
+    if (P.UpdateStatusText) P.UpdateStatusText();
+}
+
+void TMessageCommands::MessagesSend() {
+    if (!CheckMailOptions()) return;
+    if (UnsentCount(P.Tournament) == 0) {
+        P.Dialogs.ShowMessage(QStringLiteral("There are no messages to send."));
+        return;
+    }
+    if (P.SetActivePage) P.SetActivePage(8);
+    FDialogs->MessageWizard();
+    P.Messages.Model().Refresh();
+    P.Messages.ShowTournamentMessage(P.Messages.SelectedRecord());
+    if (P.UpdateStatusText) P.UpdateStatusText();
+}
+
+void TMessageCommands::MessagesGotoTeam() {
+    TTournamentMessage* m = P.Messages.SelectedRecord();
+    if (!m || !m->Player()) return;
+    P.Teams.SelectRecord(m->Player());
+    if (P.SetActivePage) P.SetActivePage(2);
+}
+
+void TMessageCommands::MessagesPickup() {
+    FDialogs->PickupConfirmations();
+    P.Messages.Model().Refresh();
+}
+
+void TMessageCommands::TeamEmail() {
+    if (!CheckMailOptions()) return;
+    TPlayer* team = P.Teams.SelectedRecord();
+    if (!team) {
+        P.Dialogs.ShowMessage(QStringLiteral("Please select a team"));
+        return;
+    }
+    if (team->Email.trimmed().isEmpty()) {
+        P.Dialogs.ShowMessage(QStringLiteral("This team does not have an E-mail address."), TMessageKind::Error);
+        return;
+    }
+    FDialogs->MailTeams({team}, mtEmail);
+    AskSendUnsentMessages();
+}
+
+void TMessageCommands::TeamSMS() {
+    if (P.CheckCountryCode && !P.CheckCountryCode()) return;
+    TPlayer* team = P.Teams.SelectedRecord();
+    if (!team) {
+        P.Dialogs.ShowMessage(QStringLiteral("Please select a team"));
+        return;
+    }
+    if (team->Mobile.trimmed().isEmpty()) {
+        P.Dialogs.ShowMessage(QStringLiteral("This team does not have a mobile phone."), TMessageKind::Error);
+        return;
+    }
+    FDialogs->MailTeams({team}, mtSMS);
+    AskSendUnsentMessages();
+}
+
+void TMessageCommands::TeamEmailAll() {
+    if (!CheckMailOptions()) return;
+    std::vector<TPlayer*> teams;
+    if (FDialogs->SelectTeams(teams)) FDialogs->MailTeams(teams, mtEmail);
+    LoadMessages();
+    AskSendUnsentMessages();
+}
+
+void TMessageCommands::TeamSMSAll() {
+    if (P.CheckCountryCode && !P.CheckCountryCode()) return;
+    std::vector<TPlayer*> teams;
+    for (TPlayer* team : P.Tournament.Teams())
+        if (!team->Mobile.isEmpty()) teams.push_back(team);
+    FDialogs->MailTeams(teams, mtSMS);
+    LoadMessages();
+    AskSendUnsentMessages();
+}
+
+void TMessageCommands::ExtraTournamentTV() { FDialogs->TournamentTV(); }
+
+TTournamentTVContext TMessageCommands::TVContext() {
+    // The receivers are read once a sport's configuration is there; their failure counts live for
+    // the run.
+    if (!FClientsLoaded || FClientsSport != P.Config.SportName()) {
+        TournamentTVClients().LoadConfiguration(P.Config.DozarAzivIP, P.Config.DozarAzivEnabled);
+        FClientsLoaded = true;
+        FClientsSport = P.Config.SportName();
+    }
+    static TSocketFeedConnection connection;
+    TTournamentTVContext context;
+    context.Clients = &TournamentTVClients();
+    context.Connection = &connection;
+    context.Sink = &P.Dialogs;
+    context.AutomaticUpdate = P.Config.UpdateDozarAziv;
+    context.Port = P.Config.DozarAzivPort;
+    if (TSettingsStore* s = FileSettings(FService)) context.TVLocation = s->GetSettingInt(QStringLiteral("TournamentTVLocation"), 0);
+    context.SaveClients = [this](const TTournamentTVClients& clients) {
+        clients.SaveConfiguration(P.Config.DozarAzivIP, P.Config.DozarAzivEnabled);
+        P.Config.Save();
+    };
+    return context;
+}
+
+void TMessageCommands::UpdateTournamentTV() {
+    if (!P.Config.UpdateDozarAziv) return;
+    TTournamentTVContext context = TVContext();
+    orvane::UpdateTournamentTV(P.Tournament, context);
+}
+
+}  // namespace orvane

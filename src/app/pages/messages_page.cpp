@@ -1,0 +1,110 @@
+#include "app/pages/messages_page.h"
+
+#include "app/pages/page_list.h"
+#include "controls/orvane_listview.h"
+#include "online/orvane_mail.h"
+#include "online/team_mailing.h"
+
+#include <QGridLayout>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSplitter>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+QVariant TMessagePreviewBrowser::loadResource(int Type, const QUrl& Name) {
+    if (Type != QTextDocument::ImageResource || !Name.isRelative() || !Name.scheme().isEmpty() || !Name.host().isEmpty())
+        return QVariant();
+    QByteArray bytes;
+    LoadMailPicture(Name.path(), bytes);
+    QImage image;
+    if (bytes.isEmpty() || !image.loadFromData(bytes)) return QVariant();
+    return image;
+}
+
+TMessagesPage::TMessagesPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent)
+    : QWidget(Parent), FList(new TOrvaneListview), FModel(Tournament, this) {
+    FList->setObjectName(QStringLiteral("lvMessages"));
+    SetUpPageList(*FList, FModel, Flags, true, [this](int Column, bool Ascending) {
+        const std::vector<TTournamentMessage*> selected = SelectedRecords();
+        FModel.SortByColumn(Column, Ascending);
+        for (TTournamentMessage* m : selected)
+            FList->selectionModel()->select(FModel.index(FModel.RowOf(m), 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    });
+    FList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto* pane = new QWidget;
+    auto* grid = new QGridLayout(pane);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(4);
+    FSubject = new QLabel;
+    FSubject->setObjectName(QStringLiteral("lblSubject"));
+    FRecipient = new QLabel;
+    FRecipient->setObjectName(QStringLiteral("lblRecipient"));
+    for (QLabel* l : {FSubject, FRecipient}) l->setTextFormat(Qt::PlainText);
+    grid->addWidget(new QLabel(QStringLiteral("Subject:")), 0, 0);
+    grid->addWidget(FSubject, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("To:")), 1, 0);
+    grid->addWidget(FRecipient, 1, 1);
+    grid->setColumnStretch(1, 1);
+    FPreview = new TMessagePreviewBrowser;
+    FPreview->setObjectName(QStringLiteral("HTMLViewer"));
+    FPreview->setOpenLinks(false);
+    FPreview->setOpenExternalLinks(false);
+    grid->addWidget(FPreview, 2, 0, 1, 2);
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(FList);
+    splitter->addWidget(pane);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    connect(FList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& Current) { ShowTournamentMessage(FModel.Record(Current.row())); });
+    ShowTournamentMessage(nullptr);
+}
+
+void TMessagesPage::Load() {
+    FModel.Load();
+    ShowTournamentMessage(SelectedRecord());
+}
+
+void TMessagesPage::Clear() {
+    FModel.Load();
+    ShowTournamentMessage(nullptr);
+}
+
+TTournamentMessage* TMessagesPage::SelectedRecord() const { return FModel.Record(SelectedRow(*FList)); }
+
+std::vector<TTournamentMessage*> TMessagesPage::SelectedRecords() const {
+    std::vector<TTournamentMessage*> out;
+    for (int row : SelectedRows(*FList))
+        if (TTournamentMessage* m = FModel.Record(row)) out.push_back(m);
+    return out;
+}
+
+void TMessagesPage::SelectRecord(const TTournamentMessage* Record) {
+    SelectOnlyRow(*FList, Record ? FModel.RowOf(Record) : -1);
+}
+
+void TMessagesPage::ShowTournamentMessage(const TTournamentMessage* Message) {
+    if (!Message) {
+        FPreview->clear();
+        FSubject->clear();
+        FRecipient->clear();
+        return;
+    }
+    const TMessagePreview p = MessagePreview(Message);
+    FPreview->setHtml(p.Html);
+    FSubject->setText(p.Subject);
+    FRecipient->setText(p.Recipient);
+}
+
+}  // namespace orvane

@@ -1,0 +1,57 @@
+// The Messages page: the tournament's messages to teams with their state, and below the list the
+// selected message as its recipient will see it, with its subject and recipient.
+#pragma once
+
+#include "lists/message_list_model.h"
+
+#include <QTextBrowser>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+namespace orvane {
+
+class TFlagImages;
+class TOrvaneListview;
+class TTournamentMessage;
+
+// The preview's viewer: mail pictures come from the system archive; nothing is loaded from anywhere
+// else.
+class TMessagePreviewBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int Type, const QUrl& Name) override;
+};
+
+class TMessagesPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMessagesPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent = nullptr);
+
+    TOrvaneListview* List() const { return FList; }
+    TMessageListModel& Model() { return FModel; }
+    TMessagePreviewBrowser* Preview() const { return FPreview; }
+    QLabel* SubjectLabel() const { return FSubject; }
+    QLabel* RecipientLabel() const { return FRecipient; }
+
+    // Rebuilds the rows; the preview follows the selection.
+    void Load();
+    void Clear();
+    TTournamentMessage* SelectedRecord() const;
+    std::vector<TTournamentMessage*> SelectedRecords() const;
+    void SelectRecord(const TTournamentMessage* Record);
+    // Fills the preview pane; none clears it.
+    void ShowTournamentMessage(const TTournamentMessage* Message);
+
+private:
+    TOrvaneListview* FList;
+    TMessageListModel FModel;
+    TMessagePreviewBrowser* FPreview;
+    QLabel* FSubject;
+    QLabel* FRecipient;
+};
+
+}  // namespace orvane

@@ -1,0 +1,87 @@
+#include "online/messages_ui/mail_players_dialog.h"
+
+#include "base/message_sink.h"
+#include "controls/busy_cursor.h"
+#include "online/orvane_mail.h"
+#include "online/team_mailing.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace orvane {
+
+TfrmMailPlayers::TfrmMailPlayers(TTournament& Tournament, TMessageSink& Sink, const QString& TournamentName,
+                                 QWidget* Parent)
+    : QDialog(Parent), FTournament(Tournament), FSink(Sink), FTournamentName(TournamentName) {
+    setObjectName(QStringLiteral("frmMailPlayers"));
+    setWindowTitle(QStringLiteral("Mail Teams"));
+    resize(520, 420);
+    FPages = new QTabWidget;
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    FSubject = new QLineEdit(TournamentName);
+    FSubject->setObjectName(QStringLiteral("edtSubject"));
+    FBody = new QPlainTextEdit;
+    FBody->setObjectName(QStringLiteral("MemoBody"));
+    form->addRow(QStringLiteral("Subject:"), FSubject);
+    form->addRow(QStringLiteral("Body:"), FBody);
+    FPages->addTab(page, QStringLiteral("Email"));
+    auto* buttons = new QDialogButtonBox;
+    FSend = buttons->addButton(QStringLiteral("Send"), QDialogButtonBox::ActionRole);
+    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FPages, 1);
+    layout->addWidget(buttons);
+    connect(FSend, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FBody, &QPlainTextEdit::textChanged, this, [this] { MemoBodyChange(); });
+}
+
+void TfrmMailPlayers::showEvent(QShowEvent* Event) {
+    QDialog::showEvent(Event);
+    FBody->setFocus();
+}
+
+void TfrmMailPlayers::SetMessageType(TMessageType Type) {
+    FMessageType = Type;
+    if (Type == mtSMS) {
+        FSubject->setEnabled(false);
+        MemoBodyChange();
+    }
+}
+
+void TfrmMailPlayers::MemoBodyChange() {
+    if (FMessageType == mtSMS) setWindowTitle(SMSCaption(int(FBody->toPlainText().size())));
+}
+
+void TfrmMailPlayers::Button1Click() {
+    TTeamMailing mailing;
+    mailing.MessageType = FMessageType;
+    mailing.Match = Match;
+    mailing.ShowSummary = ShowSummary;
+    mailing.Subject = FSubject->text();
+    mailing.Body = FBody->toPlainText();
+    mailing.TournamentName = FTournamentName;
+    if (FMessageType == mtSMS && mailing.Body.size() > kMaxSMSLength) {
+        FCreated = CreateTeamMessages(FTournament, PlayerList, mailing, FSink);  // tells the limit
+        return;
+    }
+    try {
+        TBusyCursor busy;
+        mailing.Template = TemplateGiven ? Template : LoadMailTemplate();
+        FCreated = CreateTeamMessages(FTournament, PlayerList, mailing, FSink);
+    } catch (const std::exception& e) {
+        FSink.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+    }
+    accept();
+}
+
+}  // namespace orvane
