@@ -47,21 +47,18 @@ struct TReportFont {
 // letter by letter ("Office", not a ligature glyph).
 QFont ReportQFont(const TReportFont& font);
 
-enum class TReportItemKind { Text, Line, Frame, Picture, Drawing };
-enum class TReportItemKind { Text, Line, Frame, Picture, Fill, Ellipse };
+enum class TReportItemKind { Text, Line, Frame, Picture, Drawing, Fill, Ellipse };
 
 // One thing on a page. Rect is in report units on the page. A text run is drawn on one line
 // (or word-wrapped with Qt::TextWordWrap in Flags) with Qt alignment flags, clipped to its rectangle
 // when Clip is set; a line runs from the rectangle's top-left to its bottom-right; a frame is the
 // rectangle's outline; a picture is drawn scaled into the rectangle (callers fit it first); a drawing
 // (a recorded painting, such as a draw view's table) is replayed with its bounding rectangle stretched
-// onto the rectangle, clipped to DrawingClip when that is not empty. Its texts stay text on paper and
-// in PDF.
-// rectangle's outline; a picture is drawn scaled into the rectangle (callers fit it first); a fill
-// covers the rectangle in Color without outline; an ellipse is drawn inside the rectangle, filled
-// with FillColor when that is valid. With PenInPoints the pen width is in printer points: on a device
-// of d dots to the inch a point is Round(d / 72) device pixels (at least one), so that thin and thick
-// lines keep whole pixel widths on every printer.
+// onto the rectangle, clipped to DrawingClip when that is not empty, its texts staying text on paper
+// and in PDF; a fill covers the rectangle in Color without outline; an ellipse is drawn inside the
+// rectangle, filled with FillColor when that is valid. With PenInPoints the pen width is in printer
+// points: on a device of d dots to the inch a point is Round(d / 72) device pixels (at least one), so
+// that thin and thick lines keep whole pixel widths on every printer.
 struct TReportItem {
     TReportItemKind Kind = TReportItemKind::Text;
     QRectF Rect;
