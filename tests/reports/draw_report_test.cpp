@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <poppler-qt6.h>
+
 namespace orvane::reports {
 namespace draw_report_test {
 
@@ -81,6 +83,18 @@ TEST_F(DrawReport, A128DrawPrintedScaledRunsOverSeveralPagesOfThePdf) {
     EXPECT_TRUE(pdf.PageTexts[0].contains(QStringLiteral("Player 001")));
     EXPECT_FALSE(pdf.PageTexts[0].contains(QStringLiteral("Player 128")));
     EXPECT_TRUE(pdf.AllText().contains(QStringLiteral("Player 128")));
+    // The table runs on over the page end, yet nothing is printed in the half-inch margin below it.
+    {
+        auto read = Poppler::Document::load(PictureDir() + QStringLiteral("draw-scaled-128.pdf"));
+        ASSERT_TRUE(read);
+        const QImage page = read->page(0)->renderToImage(40, 40);
+        ASSERT_FALSE(page.isNull());
+        int dark = 0;
+        for (int y = page.height() - 18; y < page.height(); ++y)  // the last 0.45 inch
+            for (int x = 0; x < page.width(); ++x)
+                dark += qGray(page.pixel(x, y)) < 128;
+        EXPECT_EQ(dark, 0);
+    }
 
     // Fitted to the page it is one page.
     item->FFitToPage = true;

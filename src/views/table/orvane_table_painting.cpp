@@ -40,7 +40,8 @@ void LineTo(QPainter& painter, int x1, int y1, int x2, int y2) {
 
 // A picture records a clip that a restore removes only when an earlier clip is there to return to:
 // without one, the clip of a clipped text would stay in force for everything recorded after it.
-void ClipToPicture(QPainter& painter, const QRect& bounds) { painter.setClipRect(bounds); }
+// Intersected, not replaced: a picture replayed on paper then stays inside the clip the page gives it.
+void ClipToPicture(QPainter& painter, const QRect& bounds) { painter.setClipRect(bounds, Qt::IntersectClip); }
 
 int TextHeight(const QFontMetricsF& metrics, const QRectF& box, int flags, const QString& text) {
     return static_cast<int>(std::ceil(metrics.boundingRect(box, flags, text).height()));
