@@ -176,6 +176,11 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("OfficialMatches"), QStringLiteral("EntryLVProperties"),
         // The match lists' commands: the draw of a match, and its properties once the match dialog exists.
         QStringLiteral("MatchShowInDraw"), QStringLiteral("MatchPropertiesLV"),
+        // Planning a match, a round, a round robin and a day, match numbers, and the court commands.
+        QStringLiteral("DrawSchedule"), QStringLiteral("DrawScheduleRound"), QStringLiteral("DrawScheduleRoundRobin"),
+        QStringLiteral("DrawSchedulePerDay"), QStringLiteral("DrawMatchNumbers"), QStringLiteral("MatchToCourt"),
+        QStringLiteral("MatchFreeCourt"), QStringLiteral("MatchMoveUp"), QStringLiteral("MatchMoveDown"),
+        QStringLiteral("MatchSwapHomeaway"), QStringLiteral("CourtOverviewFreeCourt"),
         // The spreadsheet imports and exports of teams, players and officials.
         QStringLiteral("TeamImportEntries"), QStringLiteral("TeamExportEntries"), QStringLiteral("PlayerImportPlayers"),
         QStringLiteral("PlayerExportPlayers"), QStringLiteral("OfficialImport"), QStringLiteral("OfficialExport"),

@@ -17,6 +17,7 @@
 #include "app/main/dialog_factory.h"
 #include "app/main/online_commands.h"
 #include "app/main/message_commands.h"
+#include "app/main/match_commands.h"
 #include "app/main/people_commands.h"
 #include "app/main/program_dialogs.h"
 #include "app/main/spreadsheet_commands.h"
@@ -174,6 +175,9 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     ConnectPages();
     ConnectDrawViews();
     ConnectModelEvents();
+    (new TMatchCommands({this, *FTournament, FDialogs, *FFactory, FService, *FMatches, *FDraws,
+                         [this](const QString& Name) { return FActions.value(Name); }}))
+        ->Connect();
     THTMLHelp::SetHelpContext(this, kHelpContentsContext);
 
     // The sport chosen last, else hockey; the model's change event builds the navigation and loads
@@ -200,6 +204,7 @@ TfrmMain::~TfrmMain() {
     t.FShowMatchEvent = nullptr;
     t.FOnShowMatchInDraw = nullptr;
     t.FOnMatchProperties = nullptr;
+    t.FPlanEvent = nullptr;
     t.FOnEventStatusChanged = nullptr;
     t.FOnInvalidateDraw = nullptr;
     if (FService)
@@ -956,6 +961,8 @@ void TfrmMain::OpenFile(const QString& FileName) {
     LoadOfficials();
     LoadEvents();
     FMatches->UpdateAllLists();
+    if (auto* matchCommands = findChild<TMatchCommands*>())
+        matchCommands->LoadCourts();
     UpdateActions();
     FConfig.AddRecentFile(TournamentName(), info.absoluteFilePath());
     // Written at once, so that a crash later in the session loses nothing of it.

@@ -7,6 +7,7 @@
 #include "lists/match_list_model.h"
 #include "lists/row_search.h"
 #include "model/core/tournament.h"
+#include "planning/ui/court_overview.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,10 +29,9 @@ const char* const kTabCaptions[] = {"Scheduled", "Not scheduled", "Finished"};
 
 TMatchesPage::TMatchesPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent)
     : QWidget(Parent), FTournament(Tournament) {
-    FCourtOverview = new QFrame;
+    FCourtOverview = new TCourtOverview;
     FCourtOverview->setObjectName(QStringLiteral("CourtOverview"));
-    FCourtOverview->setFrameShape(QFrame::StyledPanel);
-    FCourtOverview->setMinimumHeight(80);
+    FCourtOverview->SetTournament(&Tournament);
 
     FSearchBar = new QWidget;
     FSearchBar->setObjectName(QStringLiteral("MatchSearchBar"));

@@ -13,6 +13,7 @@ class QFrame;
 
 namespace orvane {
 
+class TCourtOverview;
 class TFlagImages;
 class TMatch;
 class TMatchList;
@@ -30,7 +31,7 @@ public:
     QWidget* SearchBar() const { return FSearchBar; }
     QLineEdit* SearchBox() const { return FSearchBox; }
     TOrvaneComboBoxEx* LocationFilter() const { return FLocation; }
-    QFrame* CourtOverview() const { return FCourtOverview; }
+    TCourtOverview* CourtOverview() const { return FCourtOverview; }
     TOrvaneListview* List(int Index) const { return FLists[Index]; }
     TMatchListModel& Model(int Index) const { return *FModels[Index]; }
 
@@ -62,7 +63,7 @@ public:
 private:
     void SetSearchText(const QString& Text);
     TTournament& FTournament;
-    QFrame* FCourtOverview;
+    TCourtOverview* FCourtOverview;
     TOrvaneComboBoxEx* FLocation;
     QWidget* FSearchBar;
     QLineEdit* FSearchBox;

@@ -1,0 +1,370 @@
+#include "app/main/match_commands.h"
+
+#include "app/dialogs/user_dialogs.h"
+#include "app/main/dialog_factory.h"
+#include "app/pages/draws_page.h"
+#include "app/pages/matches_page.h"
+#include "app/pages/page_list.h"
+#include "controls/icon_registry.h"
+#include "controls/orvane_combo_box.h"
+#include "controls/orvane_listview.h"
+#include "database/data_module.h"
+#include "database/settings_store.h"
+#include "lists/match_list_model.h"
+#include "model/core/tournament.h"
+#include "planning/plan_settings.h"
+#include "planning/ui/court_overview.h"
+#include "planning/ui/match_numbers_dialog.h"
+#include "planning/ui/plan_match_dialog.h"
+#include "planning/ui/plan_round_dialog.h"
+#include "planning/ui/schedule_per_day_dialog.h"
+#include "shell/tournament_file_store.h"
+#include "views/draw/orvane_draw.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+namespace orvane {
+
+namespace {
+
+// The settings rows of the open tournament file; in memory while no file store is there.
+class TFilePlanSettings : public TMemoryPlanSettings {
+public:
+    explicit TFilePlanSettings(TTournamentFileService* service) : FService(service) {}
+    int GetInt(const QString& name, int value) override {
+        TSettingsStore* s = Store();
+        return s ? s->GetSettingInt(name, value) : TMemoryPlanSettings::GetInt(name, value);
+    }
+    bool GetBool(const QString& name, bool value) override {
+        TSettingsStore* s = Store();
+        return s ? s->GetSettingBool(name, value) : TMemoryPlanSettings::GetBool(name, value);
+    }
+    void SetInt(const QString& name, int value) override {
+        if (TSettingsStore* s = Store())
+            s->SetSettingInt(name, value);
+        else
+            TMemoryPlanSettings::SetInt(name, value);
+    }
+    void SetBool(const QString& name, bool value) override {
+        if (TSettingsStore* s = Store())
+            s->SetSettingBool(name, value);
+        else
+            TMemoryPlanSettings::SetBool(name, value);
+    }
+
+private:
+    // Asked each time: the file store's data module lives only while a file is open.
+    TSettingsStore* Store() const {
+        if (auto* store = dynamic_cast<TTournamentFileStore*>(FService))
+            if (Tdm* dm = store->DataModule())
+                return &dm->Settings();
+        return nullptr;
+    }
+    TTournamentFileService* FService;
+};
+
+}  // namespace
+
+TMatchCommands::TMatchCommands(TMatchCommandParts Parts)
+    : QObject(Parts.Window), P(std::move(Parts)), FSettings(std::make_unique<TFilePlanSettings>(P.Service)) {
+    PopupCourts = new QMenu(P.Window);
+    PopupCourts->setObjectName(QStringLiteral("PopupCourts"));
+    PopupCourtsFree = new QMenu(P.Window);
+    PopupCourtsFree->setObjectName(QStringLiteral("PopupCourtsFree"));
+    FShowPlanMatch = [this](TMatch* match) {
+        TfrmPlan dialog(P.Tournament, Settings(), P.Window);
+        dialog.SetMatch(match);
+        dialog.exec();
+    };
+    FShowPlanRound = [this](TMatch* match, bool roundRobin) {
+        TMatchList matches;
+        if (roundRobin) {
+            for (TMatch* m : match->Draw()->Matches())
+                if (m->IsMatch())
+                    matches.Add(m);
+            matches.SortEventRound();
+        } else
+            match->MatchesInSameRound(matches, false);
+        TfrmPlanRound dialog(P.Tournament, Settings(), P.Window);
+        dialog.LoadSettings();
+        dialog.SetPlanType(roundRobin ? 1 : 0);
+        dialog.SetMatch(match);
+        dialog.SetMatchList(matches);
+        dialog.Start();
+        dialog.exec();
+    };
+    FShowSchedulePerDay = [this] {
+        TfrmPlanMultiRound dialog(P.Tournament, Settings(), P.Window);
+        dialog.exec();
+    };
+    FShowMatchNumbers = [this] {
+        TfrmMatchNumbers dialog(P.Tournament, P.Window);
+        dialog.exec();
+    };
+}
+
+// The main window takes the model's requests back before the tournament goes.
+TMatchCommands::~TMatchCommands() = default;
+
+TPlanSettings& TMatchCommands::Settings() { return *FSettings; }
+
+TCourtOverview& TMatchCommands::Overview() const { return *P.Matches.CourtOverview(); }
+
+void TMatchCommands::Connect() {
+    TTournament& t = P.Tournament;
+    t.FPlanEvent = [this](TMatch* match) { DoPlanMatch(match); };
+    t.FOnMatchProperties = [this](TMatch* match) { DoMatchProperties(match); };
+    const auto on = [this](const char* name, std::function<void()> handler) {
+        if (QAction* a = P.Action(QString::fromLatin1(name)))
+            connect(a, &QAction::triggered, this, std::move(handler));
+    };
+    on("DrawSchedule", [this] {
+        if (auto* view = qobject_cast<TOrvaneDraw*>(P.Draws.CurrentDrawView()))
+            view->PlanMatch();
+    });
+    on("DrawScheduleRound", [this] {
+        if (TMatch* m = DrawViewMatch())
+            PlanRound(m, false);
+    });
+    on("DrawScheduleRoundRobin", [this] {
+        if (TMatch* m = DrawViewMatch(); m && m->Draw() && m->Draw()->IsRoundRobin())
+            PlanRound(m, true);
+    });
+    on("DrawSchedulePerDay", [this] { SchedulePerDay(); });
+    on("DrawMatchNumbers", [this] { MatchNumbers(); });
+    on("MatchToCourt", [this] { MatchToCourt(); });
+    on("MatchFreeCourt", [this] { PopupCourtsFree->popup(QCursor::pos()); });
+    on("MatchMoveUp", [this] { MoveMatch(true); });
+    on("MatchMoveDown", [this] { MoveMatch(false); });
+    on("MatchSwapHomeaway", [this] { SwapHomeAway(); });
+    on("CourtOverviewFreeCourt", [this] { FreeCourt(Overview().ItemAt(CourtOverviewPos), false); });
+    P.Matches.OnMoveUp = [this](TMatch*) { MoveMatch(true); };
+    P.Matches.OnMoveDown = [this](TMatch*) { MoveMatch(false); };
+
+    connect(PopupCourts, &QMenu::aboutToShow, this, [this] {
+        for (QAction* a : PopupCourts->actions())
+            if (TCourt* c = P.Tournament.Courts().ItemByID(a->data().toInt()))
+                a->setIcon(PictureIcon(c->Match() ? 43 : 42));
+    });
+    connect(PopupCourtsFree, &QMenu::aboutToShow, this, [this] {
+        for (QAction* a : PopupCourtsFree->actions())
+            if (TCourt* c = P.Tournament.Courts().ItemByID(a->data().toInt()))
+                a->setIcon(PictureIcon(c->Match() ? 43 : 42));
+    });
+
+    TCourtOverview& overview = Overview();
+    overview.SetTournament(&t);
+    // The overview dims the courts of other locations than the match lists'.
+    connect(P.Matches.LocationFilter(), qOverload<int>(&QComboBox::activated), this,
+            [this] { Overview().SetLocation(P.Tournament.LocationFilter()); });
+    overview.SetBorder(0);
+    overview.OnGetHintText = [](TCourt* court, QString& text) {
+        TMatch* m = court ? court->Match() : nullptr;
+        if (!m)
+            return;
+        TEvent* event = m->Draw() ? m->Draw()->Event() : nullptr;
+        text = (event ? event->Name() : QString()) + QStringLiteral(" - ") + m->RoundName() + QLatin1Char('\n') +
+               m->Team1(false, false, true) + QStringLiteral(" - ") + m->Team2(false, false, true);
+    };
+    overview.OnCourtClick = [this](TCourt* court) {
+        TMatch* m = court->Match();
+        const int row = m ? P.Matches.Model(0).RowOf(m) : -1;
+        if (row < 0)
+            return;
+        P.Matches.Tabs()->setCurrentIndex(0);
+        SelectOnlyRow(*P.Matches.List(0), row);
+        P.Matches.List(0)->setFocus();
+    };
+    overview.OnCourtRightClick = [this](TCourt*, QPoint global) {
+        CourtOverviewPos = Overview().mapFromGlobal(global);
+        QMenu menu;
+        if (QAction* a = P.Action(QStringLiteral("CourtOverviewFreeCourt")))
+            menu.addAction(a);
+        menu.exec(global);
+    };
+    overview.OnDragOver = [this](QObject* source) {
+        QObject* list = P.Matches.List(0);
+        return source && (source == list || source->parent() == list);
+    };
+    overview.OnDragDrop = [this](QObject*, TCourt* court) {
+        TMatchListModel& model = P.Matches.Model(0);
+        if (TMatch* m = model.Record(SelectedRow(*P.Matches.List(0))))
+            AssignMatchToCourt(m, court);
+    };
+}
+
+void TMatchCommands::LoadCourts() {
+    PopupCourts->clear();
+    PopupCourtsFree->clear();
+    P.Tournament.Courts().Sort();
+    for (TCourt* court : P.Tournament.Courts()) {
+        const int id = court->ID();
+        QAction* assign = PopupCourts->addAction(PictureIcon(42), court->Name());
+        assign->setData(id);
+        connect(assign, &QAction::triggered, this, [this, id] {
+            TMatch* m = P.Matches.Model(0).Record(SelectedRow(*P.Matches.List(0)));
+            if (m)
+                AssignMatchToCourt(m, P.Tournament.Courts().ItemByID(id));
+        });
+        QAction* free = PopupCourtsFree->addAction(PictureIcon(42), court->Name());
+        free->setData(id);
+        connect(free, &QAction::triggered, this, [this, id] { FreeCourt(P.Tournament.Courts().ItemByID(id), true); });
+    }
+    Overview().SetTournament(&P.Tournament);
+    Overview().CalcSize();
+    Overview().update();
+}
+
+void TMatchCommands::Refresh() {
+    Overview().update();
+    P.Tournament.InitIsPlaying();
+    P.Matches.List(0)->viewport()->update();
+}
+
+void TMatchCommands::AssignMatchToCourt(TMatch* match, TCourt* court) {
+    if (!court) {
+        P.Dialogs.ShowMessage(QStringLiteral("error:non existing court"), TMessageKind::Error);
+        return;
+    }
+    if (!match)
+        return;
+    if (court->Match() && court->Match() != match &&
+        !P.Dialogs.ConfirmWarning(QStringLiteral("This field already has a match. Are you sure you want to continue?")))
+        return;
+    RemoveMatchFromCourts(match);
+    if (court->Match()) {
+        court->SetMatch(nullptr);
+        court->Save();
+    }
+    court->SetMatch(match);
+    court->Save();
+    match->SetCourt(court);
+    match->Save();
+    Refresh();
+}
+
+void TMatchCommands::RemoveMatchFromCourts(TMatch* match) {
+    for (TCourt* c : P.Tournament.Courts())
+        if (c->Match() == match) {
+            c->SetMatch(nullptr);
+            c->Save();
+            Refresh();
+        }
+}
+
+void TMatchCommands::FreeCourt(TCourt* court, bool ask) {
+    if (court) {
+        if (ask && !P.Dialogs.ConfirmWarning(QStringLiteral("Are you sure you want to clear field %1?").arg(court->Name())))
+            return;
+        court->SetMatch(nullptr);
+        court->Save();
+    }
+    Overview().update();
+}
+
+void TMatchCommands::MatchToCourt() {
+    TMatch* m = P.Matches.Model(0).Record(SelectedRow(*P.Matches.List(0)));
+    if (!m)
+        return;
+    if (m->Court())
+        AssignMatchToCourt(m, m->Court());
+    else
+        PopupCourts->popup(QCursor::pos());
+}
+
+void TMatchCommands::MoveMatch(bool up) {
+    if (P.Matches.Tabs()->currentIndex() != 0)
+        return;
+    TMatch* m = P.Matches.Model(0).Record(SelectedRow(*P.Matches.List(0)));
+    if (!m || !(up ? m->MoveUp() : m->MoveDown()))
+        return;
+    P.Matches.UpdateAllLists();
+    SelectOnlyRow(*P.Matches.List(0), P.Matches.Model(0).RowOf(m));
+    P.Matches.List(0)->setFocus();
+}
+
+void TMatchCommands::SwapHomeAway() {
+    if (TMatch* m = P.Matches.SelectedMatch()) {
+        m->SwapHomeAway();
+        P.Matches.VisibleList()->viewport()->update();
+    }
+}
+
+TMatch* TMatchCommands::DrawViewMatch() const {
+    auto* view = qobject_cast<TOrvaneDraw*>(P.Draws.CurrentDrawView());
+    return view ? view->SelectedMatch() : nullptr;
+}
+
+void TMatchCommands::DoPlanMatch(TMatch* match) {
+    if (!match)
+        return;
+    if (!match->IsPlayable() &&
+        !P.Dialogs.ConfirmWarning(QStringLiteral("Not enough teams are available for this match.\r\nDo you want to schedule this match anyway?")))
+        return;
+    if (FShowPlanMatch)
+        FShowPlanMatch(match);
+    P.Matches.UpdateAllLists();
+}
+
+void TMatchCommands::PlanRound(TMatch* match, bool roundRobin) {
+    if (!match || !match->Draw())
+        return;
+    if (FShowPlanRound)
+        FShowPlanRound(match, roundRobin);
+    P.Matches.UpdateAllLists();
+}
+
+void TMatchCommands::SchedulePerDay() {
+    if (FShowSchedulePerDay)
+        FShowSchedulePerDay();
+    P.Matches.UpdateAllLists();
+}
+
+void TMatchCommands::MatchNumbers() {
+    if (FShowMatchNumbers)
+        FShowMatchNumbers();
+    P.Matches.UpdateAllLists();
+}
+
+void TMatchCommands::DoMatchProperties(TMatch* match) {
+    if (!match || match->ForwardBye())
+        return;
+    if (P.Factory.MatchProperties(*match)) {
+        if (match->Winner() != 0)
+            RemoveMatchFromCourts(match);
+        TDraw* draw = match->Draw();
+        if (draw && draw->Ready()) {
+            const auto run = [this](const char* name) {
+                if (QAction* a = P.Action(QString::fromLatin1(name)); a && a->isEnabled())
+                    a->trigger();
+            };
+            if (!draw->IsRankingUnique()) {
+                if (P.Dialogs.ConfirmWarning(QStringLiteral(
+                        "This draw is finished. The final ranking is not unique.\r\nWould you like to manually adjust?")))
+                    run("DrawStandings");
+            } else if (draw->InCorrectLinks() <= 0) {
+                int linked = 0, forwarded = 0;
+                for (TLink* l : draw->Links())
+                    if (l->Linked()) {
+                        ++linked;
+                        if (l->Forwarded())
+                            ++forwarded;
+                    }
+                if (linked > 0 && forwarded < linked &&
+                    P.Dialogs.ConfirmWarning(QStringLiteral(
+                        "This draw is finished. There are unforwarded links.\r\nWould you like to forward them?")))
+                    for (TLink* l : draw->Links())
+                        l->AutoForward(true);
+            } else if (P.Dialogs.ConfirmWarning(QStringLiteral(
+                           "This draw is finished. There are incorrect links.\r\nWould you like to view them?"))) {
+                run("DrawLinks");
+            }
+        }
+    }
+    P.Tournament.InitIsPlaying();
+    P.Matches.List(0)->viewport()->update();
+}
+
+}  // namespace orvane

@@ -1,0 +1,86 @@
+// The match and court commands of the main window: putting a scheduled match on a court and freeing
+// courts (the Match tool bar's court menus, the court overview and dropping a match onto it), the
+// match commands of the lists (swap home and away, move up and down), planning a match, a round, a
+// round robin and a day, match numbers, and what follows the model's requests to plan a match and to
+// show a match's properties.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace orvane {
+
+class TCourt;
+class TCourtOverview;
+class TDialogFactory;
+class TDrawsPage;
+class TMatch;
+class TMatchesPage;
+class TPlanSettings;
+class TTournament;
+class TTournamentFileService;
+class TUserDialogs;
+
+struct TMatchCommandParts {
+    QWidget* Window;
+    TTournament& Tournament;
+    TUserDialogs& Dialogs;
+    TDialogFactory& Factory;
+    TTournamentFileService* Service;
+    TMatchesPage& Matches;
+    TDrawsPage& Draws;
+    std::function<QAction*(const QString&)> Action;
+};
+
+class TMatchCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit TMatchCommands(TMatchCommandParts Parts);
+    ~TMatchCommands() override;
+
+    // Connects the actions, the court overview and the model's plan and properties requests.
+    void Connect();
+    // Rebuilds the two court menus and sizes the court overview (after a file is opened).
+    void LoadCourts();
+    void AssignMatchToCourt(TMatch* match, TCourt* court);
+    void FreeCourt(TCourt* court, bool ask);
+    void RemoveMatchFromCourts(TMatch* match);
+    void DoPlanMatch(TMatch* match);
+    void DoMatchProperties(TMatch* match);
+    // The round of the match (or its whole round-robin draw), the day schedule, match numbers.
+    void PlanRound(TMatch* match, bool roundRobin);
+    void SchedulePerDay();
+    void MatchNumbers();
+    void MatchToCourt();
+    void MoveMatch(bool up);
+    void SwapHomeAway();
+    // The selected match of the draw view on the Draws page; none without one.
+    TMatch* DrawViewMatch() const;
+
+    TCourtOverview& Overview() const;
+    QMenu* PopupCourts = nullptr;
+    QMenu* PopupCourtsFree = nullptr;
+    QPoint CourtOverviewPos;
+    // The settings rows of the open tournament file (kept in memory without a file store).
+    TPlanSettings& Settings();
+
+    // The planning dialogs, shown modally; tests replace them.
+    std::function<void(TMatch*)> FShowPlanMatch;
+    std::function<void(TMatch*, bool roundRobin)> FShowPlanRound;
+    std::function<void()> FShowSchedulePerDay, FShowMatchNumbers;
+
+private:
+    void Refresh();
+    TMatchCommandParts P;
+    std::unique_ptr<TPlanSettings> FSettings;
+};
+
+}  // namespace orvane

@@ -1,0 +1,224 @@
+// The match and court commands of the main window on a real tournament file: a match, a round and
+// a day planned through their dialogs, a match put on a court, the day numbered, and all of it found
+// again after the file is closed and opened.
+#include "app/main/main_window.h"
+#include "app/main/match_commands.h"
+#include "app/pages/matches_page.h"
+#include "app_fakes.h"
+#include "database/data_module.h"
+#include "database/settings_store.h"
+#include "model/core/tournament.h"
+#include "planning/plan_settings.h"
+#include "planning/ui/court_overview.h"
+#include "planning/ui/match_numbers_dialog.h"
+#include "planning/ui/plan_grid.h"
+#include "planning/ui/plan_match_dialog.h"
+#include "planning/ui/plan_round_dialog.h"
+#include "shell/tournament_file_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+class MatchCommands : public ::testing::Test, protected test_support::TWindowTestParts {
+protected:
+    void SetUp() override {
+        Config.FTournamentFolder = Dir.path();
+        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
+        Dialogs.ChosenFile = File(QStringLiteral("Planning.bkw"));
+        Trigger("FileNew");
+        ASSERT_TRUE(T().Active());
+        Commands = Window->findChild<TMatchCommands*>();
+        ASSERT_NE(Commands, nullptr);
+        Build();
+    }
+    TTournament& T() { return Window->Tournament(); }
+    void Trigger(const char* Action) { Window->Action(QString::fromLatin1(Action))->trigger(); }
+
+    // Two days of four slots from 09:00 at the main location with two fields, and an event with an
+    // elimination draw of four teams.
+    void Build() {
+        Tdm& dm = *Files.DataModule();
+        TTournament& t = T();
+        TLocation* main = t.Locations().Items(0);
+        for (int c = 1; c <= 2; ++c) {
+            TCourt* court = t.Courts().Add();
+            court->SetName(QStringLiteral("Field %1").arg(c));
+            court->SetLocation(main);
+            court->Save();
+        }
+        t.TournamentDays().SetNrOfTimesPerDay(4);
+        dm.Settings().SetSettingInt("NrOfTimesPerDay", 4);
+        for (int d = 0; d < 2; ++d) {
+            TTournamentDay* day = t.TournamentDays().Add();
+            day->SetDate(TDateTime::FromDate(2025, 6, 7 + d));
+            day->Save();
+            for (int s = 0; s < 4; ++s) {
+                TTournamentTime* slot = day->TournamentTimes().GetItem(s);
+                slot->SetTime(TDateTime((9.0 + s) / 24.0));
+                slot->SetLocationCapacity(main, 2);
+            }
+        }
+        dm.SaveTournamentTimes();
+        TEvent* event = t.Events().Add();
+        event->SetName(QStringLiteral("Boys U12"));
+        event->Save();
+        TStage* stage = t.Stages().Add();
+        stage->SetName(QStringLiteral("Main Draw"));
+        stage->SetEvent(event);
+        stage->Save();
+        Draw = t.Draws().Add();
+        Draw->SetEvent(event);
+        Draw->SetStage(stage);
+        Draw->SetName(QStringLiteral("Boys U12"));
+        Draw->SetDrawType(1);
+        Draw->SetDrawSize(4);
+        Draw->Save();
+        dm.CreateDraw(Draw);
+        dm.LoadDraw(Draw);
+        int line = 0;
+        for (TMatch* m : Draw->Matches())
+            if (m->Planning() / 1000 == 3) {
+                TPlayer* team = t.Teams().Add();
+                team->SetPlayerType(2);
+                team->SetName(QStringLiteral("Team %1").arg(++line));
+                team->Save();
+                TEntry* entry = t.Entries().Add();
+                entry->SetEvent(event);
+                entry->SetPlayer1(team);
+                entry->Save();
+                m->SetEntry(entry);
+                m->Save();
+            }
+        t.ClassifyAllMatches();
+    }
+    TMatch* Node(int planning) { return Draw->MatchByPlanning(planning); }
+    void Reopen() {
+        Trigger("FileClose");
+        Trigger("FileOpenLast1");
+        ASSERT_TRUE(T().Active());
+        Draw = T().Draws().Items(0);
+    }
+
+    TTournamentFileStore Files;
+    std::unique_ptr<TfrmMain> Window;
+    TMatchCommands* Commands = nullptr;
+    TDraw* Draw = nullptr;
+};
+
+TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
+    // The round: from the first slot, the two semi-finals side by side on the two fields.
+    Commands->FShowPlanRound = [this](TMatch* match, bool roundRobin) {
+        EXPECT_FALSE(roundRobin);
+        TMatchList matches;
+        match->MatchesInSameRound(matches, false);
+        TfrmPlanRound dialog(T(), Commands->Settings(), Window.get());
+        dialog.LoadSettings();
+        dialog.SetMatch(match);
+        dialog.SetMatchList(matches);
+        dialog.Start();
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    };
+    Commands->PlanRound(Node(2001), false);
+    const TDateTime first(TDateTime::FromDate(2025, 6, 7).Value + 9.0 / 24);
+    EXPECT_EQ(Node(2001)->PlayTime().Value, first.Value);
+    EXPECT_EQ(Node(2002)->PlayTime().Value, first.Value);
+    EXPECT_NE(Node(2001)->Court(), Node(2002)->Court());
+    EXPECT_EQ(T().ScheduledMatches.Count(), 2);
+
+    // The final through the plan-a-match dialog on the second day at 11:00 (the model's request).
+    Commands->FShowPlanMatch = [this](TMatch* match) {
+        TfrmPlan dialog(T(), Commands->Settings(), Window.get());
+        dialog.SetMatch(match);
+        dialog.resize(900, 560);
+        dialog.show();
+        QTest::mouseClick(dialog.PlanGrid1->viewport(), Qt::LeftButton, {}, dialog.PlanGrid1->CellRect(3, 2).center());
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    };
+    Node(1001)->Plan();
+    EXPECT_TRUE(Dialogs.Questions.isEmpty()) << "both semi-finals can still send a team";
+    EXPECT_EQ(Node(1001)->PlayTime().Value, TDateTime::FromDate(2025, 6, 8).Value + 11.0 / 24);
+
+    // A semi-final on the second field, then moved to the first: the second is free again.
+    TCourt* one = T().Courts().Items(0);
+    TCourt* two = T().Courts().Items(1);
+    Commands->LoadCourts();
+    ASSERT_EQ(Commands->PopupCourts->actions().size(), 2);
+    Commands->AssignMatchToCourt(Node(2001), two);
+    EXPECT_EQ(two->Match(), Node(2001));
+    Commands->AssignMatchToCourt(Node(2001), one);
+    EXPECT_EQ(one->Match(), Node(2001));
+    EXPECT_EQ(two->Match(), nullptr);
+    EXPECT_TRUE(Dialogs.Questions.isEmpty()) << "a free field asks nothing";
+    // A field that holds another match asks first; No leaves both as they are.
+    Dialogs.Answer = false;
+    Commands->AssignMatchToCourt(Node(2002), one);
+    EXPECT_EQ(one->Match(), Node(2001));
+    EXPECT_EQ(Dialogs.Questions.last(), QStringLiteral("This field already has a match. Are you sure you want to continue?"));
+    Commands->AssignMatchToCourt(Node(2002), nullptr);
+    EXPECT_EQ(Dialogs.Messages.last(), QStringLiteral("error:non existing court"));
+    QString hint;
+    Window->MatchesPage()->CourtOverview()->OnGetHintText(one, hint);
+    EXPECT_EQ(hint, QStringLiteral("Boys U12 - %1\n").arg(Node(2001)->RoundName()) + Node(2001)->Team1(false, false, true) +
+                        QStringLiteral(" - ") + Node(2001)->Team2(false, false, true));
+
+    // The first day numbered from 10.
+    Commands->FShowMatchNumbers = [this] {
+        TfrmMatchNumbers dialog(T(), Window.get());
+        dialog.lvDay->setCurrentRow(0);
+        dialog.udStartValue->setValue(10);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    };
+    Commands->MatchNumbers();
+    const int numbers[] = {Node(2001)->MatchNr(), Node(2002)->MatchNr()};
+    EXPECT_EQ(std::min(numbers[0], numbers[1]), 10);
+    EXPECT_EQ(std::max(numbers[0], numbers[1]), 11);
+    Window->MatchesPage()->resize(900, 500);
+    Window->MatchesPage()->show();
+    const QImage page = Window->MatchesPage()->grab().toImage();
+    QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+    EXPECT_TRUE(page.save(QStringLiteral(BKW_SCREENSHOT_DIR "matches_page_court_overview.png")));
+
+    const QString final = Node(1001)->PlayTime().ToQDateTime().toString(Qt::ISODate);
+    Reopen();
+    EXPECT_EQ(Node(2001)->PlayTime().Value, first.Value);
+    EXPECT_EQ(Node(2002)->PlayTime().Value, first.Value);
+    EXPECT_EQ(Node(1001)->PlayTime().ToQDateTime().toString(Qt::ISODate), final);
+    EXPECT_NE(Node(2001)->Court(), nullptr);
+    EXPECT_EQ(T().Courts().Items(0)->Match(), Node(2001));
+    EXPECT_EQ(Node(2001)->MatchNr(), numbers[0]);
+    EXPECT_EQ(Node(2002)->FixtureMatchNr(), numbers[1]);
+    EXPECT_EQ(Commands->Settings().GetInt(plan_setting::RestTime, -1), 60) << "the dialogs' settings are in the file";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchCommands, AMatchThatCannotBePlayedYetIsPlannedOnlyAfterYes) {
+    Node(3004)->SetEntry(nullptr);
+    int shown = 0;
+    Commands->FShowPlanMatch = [&](TMatch*) { ++shown; };
+    Dialogs.Answer = false;
+    Node(2002)->Plan();
+    EXPECT_EQ(Dialogs.Questions,
+              QStringList({QStringLiteral("Not enough teams are available for this match.\r\nDo you want to schedule this match anyway?")}));
+    EXPECT_EQ(shown, 0);
+    Dialogs.Answer = true;
+    Node(2002)->Plan();
+    EXPECT_EQ(shown, 1);
+    // The draw view's commands reach the same request: "Schedule Match..." is there with a file open.
+    EXPECT_TRUE(Window->Action(QStringLiteral("DrawSchedule"))->isEnabled());
+    EXPECT_TRUE(Window->Action(QStringLiteral("MatchToCourt"))->isEnabled());
+}
+
+}  // namespace
