@@ -360,6 +360,10 @@ TEST_F(MessagesPage, TheTournamentTVDialogEditsAndStoresItsValues) {
     T.TournamentDays().Add()->SetDate(TDateTime::FromDate(2026, 7, 5));
     TLocation* park = T.Locations().Add();
     park->SetName("Sports Park");
+    T.Settings.MaxTVScheduledMatches = 30;
+    T.Settings.MaxTVFinishedMatches = 20;
+    T.Settings.TVScheduledTime1 = TDateTime(9.0 / 24);
+    T.Settings.TVScheduledTime2 = T.Settings.TVFinishedTime2 = TDateTime(1439.0 / 1440);
     TTournamentTVClients clients;
     clients.LoadConfiguration("10.0.0.5\r\n", "1");
     TTournamentTVConfig config;
@@ -383,7 +387,8 @@ TEST_F(MessagesPage, TheTournamentTVDialogEditsAndStoresItsValues) {
     dialog.show();
     EXPECT_EQ(dialog.Location()->itemText(0), "<All>");
     EXPECT_EQ(dialog.Port()->text(), "13333");
-    EXPECT_EQ(dialog.ScheduledFrom()->text(), "00:00");
+    EXPECT_EQ(dialog.ScheduledFrom()->text(), "09:00");
+    EXPECT_EQ(dialog.FinishedTo()->text(), "23:59");
     SavePicture(dialog, "tournament-tv-general");
     dialog.Button1Click();
     ASSERT_EQ(dialog.Receivers()->count(), 2);
