@@ -204,8 +204,9 @@ TEST(PublishDocument, OrganisationItemsTable) {
         EXPECT_EQ(TZaradaDod::NodeExists(event, "Points1"), c.Points1);
         EXPECT_EQ(TZaradaDod::NodeExists(event, "Points2"), c.Points2);
         EXPECT_EQ(TZaradaDod::NodeExists(event, "EntryEndDate"), c.EntryEndDate);
-        if (c.EntryEndDate)  // sent in UTC
+        if (c.EntryEndDate) {  // sent in UTC
             EXPECT_EQ(TZaradaDod::GetItemAsDateTime(event, "EntryEndDate"), TDateTime::Encode(2024, 5, 1, 10, 0));
+        }
     }
 }
 
