@@ -177,6 +177,12 @@ bool ActionHasCommand(const QString& Name) {
         // The spreadsheet imports and exports of teams, players and officials.
         QStringLiteral("TeamImportEntries"), QStringLiteral("TeamExportEntries"), QStringLiteral("PlayerImportPlayers"),
         QStringLiteral("PlayerExportPlayers"), QStringLiteral("OfficialImport"), QStringLiteral("OfficialExport"),
+        // The Draw commands whose dialogs exist; those on the current draw view follow its selection.
+        QStringLiteral("DrawNew"), QStringLiteral("DrawProperties"), QStringLiteral("DrawDelete"), QStringLiteral("DrawMakeDraw"),
+        QStringLiteral("DrawMatchProperties"), QStringLiteral("DrawClearMatch"), QStringLiteral("DrawShowMatch"),
+        QStringLiteral("DrawSelectEntry"), QStringLiteral("DrawEntryProperties"), QStringLiteral("DrawDeleteEntry"),
+        QStringLiteral("DrawStandings"), QStringLiteral("DrawStandingsThis"), QStringLiteral("DrawLinks"),
+        QStringLiteral("DrawLinksThis"), QStringLiteral("DrawClear"), QStringLiteral("DrawLocation"), QStringLiteral("DrawCalculate"),
     };
     return built.contains(Name);
 }

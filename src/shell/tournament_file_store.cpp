@@ -118,4 +118,8 @@ void TTournamentFileStore::Compact(const QString& FileName) {
     }
 }
 
+TDrawFileService* TTournamentFileStore::DrawFile() {
+    return FDm && FDm->IsOpen() ? FDm.get() : nullptr;
+}
+
 }  // namespace orvane

@@ -30,6 +30,7 @@ public:
     QStringList SettingMemo(const QString& Name) override;
     void SetSettingMemo(const QString& Name, const QStringList& Lines) override;
     void SetMessageSink(TMessageSink* Sink) override { FSink = Sink; }
+    TDrawFileService* DrawFile() override;
 
     // The "Version" the open file had before it was upgraded, 0 when none is open.
     int TournamentFileVersion() const { return FFileVersion; }

@@ -24,6 +24,7 @@ class QWidget;
 namespace orvane {
 
 class TDialogFactory;
+class TDrawCommands;
 class TDrawViewSet;
 class TDraw;
 class TDrawsPage;
@@ -120,6 +121,7 @@ public:
     TDrawsPage* DrawsPage() const { return FDraws; }
     TMatchesPage* MatchesPage() const { return FMatches; }
     TPeopleCommands& Commands() { return *FCommands; }
+    TDrawCommands& DrawCommands() { return *FDrawCommands; }
     TDialogFactory& DialogFactory() { return *FFactory; }
 
     // --- The pages' lists
@@ -160,6 +162,7 @@ private:
     void ConnectCommands();
     void ConnectPages();
     void ConnectDrawViews();
+    void ConnectDrawCommands();
     void ConnectModelEvents();
     void UpdateRecentFileActions();
     bool HandleKeyCombination(QKeyEvent* Event);
@@ -196,6 +199,7 @@ private:
     std::unique_ptr<TDialogFactory> FOwnFactory;
     TDialogFactory* FFactory = nullptr;
     std::unique_ptr<TPeopleCommands> FCommands;
+    std::unique_ptr<TDrawCommands> FDrawCommands;
     int FSelectEventRuns = 0;
     bool FShownOnce = false;
 };
