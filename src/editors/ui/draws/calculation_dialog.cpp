@@ -265,8 +265,8 @@ void TfrmCalculation::FillSettings() {
 void TfrmCalculation::FillEvents() {
     FFilling = true;
     lvEvent->clear();
-    auto* total = new QTreeWidgetItem(lvEvent, {QStringLiteral("Total")});
-    total->setCheckState(0, Qt::Unchecked);
+    // The total row carries no event and cannot be checked.
+    new QTreeWidgetItem(lvEvent, {QStringLiteral("Total")});
     for (TEvent* e : FCalculation.Events()) {
         const TEventMatchCounts c = FCalculation.Counts(e);
         auto* item = new QTreeWidgetItem(lvEvent, {e->Name(), QString::number(c.Incomplete), QString::number(c.Teams),
@@ -326,7 +326,7 @@ void TfrmCalculation::CheckAll() {
 
 void TfrmCalculation::CheckNone() {
     FFilling = true;
-    for (int i = 0; i < lvEvent->topLevelItemCount(); ++i)
+    for (int i = 1; i < lvEvent->topLevelItemCount(); ++i)
         lvEvent->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
     FFilling = false;
 }
