@@ -15,6 +15,7 @@
 #include "database/settings_store.h"
 #include "database/tournament_tables.h"
 #include "model/core/tournament.h"
+#include "model/draws/draw_file_service.h"
 #include "platform/sqlite_database.h"
 
 #include <QString>
@@ -69,10 +70,10 @@ void DropForeignSchemaObjects(TSqliteDatabase& db);
 // The first file version whose draws were stored with their round and match numbers.
 inline constexpr int kFirstNumberedFileVersion = 201102;
 
-class Tdm {
+class Tdm : public TDrawFileService {
 public:
     explicit Tdm(TTournament& tournament);
-    ~Tdm();
+    ~Tdm() override;
     Tdm(const Tdm&) = delete;
     Tdm& operator=(const Tdm&) = delete;
 
@@ -108,19 +109,29 @@ public:
     // (Re)reads one draw's nodes, links them by planning code, repairs a missing third-place node,
     // numbers the draw when it has never been numbered (a round-number batch) and recalculates its
     // standings.
-    void LoadDraw(TDraw* draw);
+    void LoadDraw(TDraw* draw) override;
 
     // --- Batched writes
     void BeginTransaction() {}
     void CommitTransaction();
 
     // --- Draw structure (draw_writers.cpp)
-    void CreateDraw(TDraw* draw);
-    void ResizeDraw(TDraw* draw);
-    void AddConsolation(TDraw* draw);
+    void CreateDraw(TDraw* draw) override;
+    void ResizeDraw(TDraw* draw) override;
+    void AddConsolation(TDraw* draw) override;
     // Adds the consolation play-off's nodes, or points the loser targets of those already there anew.
-    void AddConsolationPlayoff(TDraw* draw);
-    void AddLinks(TDraw* draw);
+    void AddConsolationPlayoff(TDraw* draw) override;
+    // The draw's automatic links (source ranking above 0) that it lacks; hand-made ones are kept and
+    // not counted.
+    void AddLinks(TDraw* draw) override;
+
+    // --- What the draw dialogs ask of the file (TDrawFileService)
+    void RunInTransaction(const std::function<void()>& work) override;
+    int SettingInt(const QString& name, int defaultValue) override { return FSettings->GetSettingInt(name, defaultValue); }
+    void SetSettingInt(const QString& name, int value) override { FSettings->SetSettingInt(name, value); }
+    bool SettingBool(const QString& name, bool defaultValue) override { return FSettings->GetSettingBool(name, defaultValue); }
+    void SetSettingBool(const QString& name, bool value) override { FSettings->SetSettingBool(name, value); }
+    void SetProgressHandler(std::function<void(int done, int total)> handler) override { OnProgressUpdate = std::move(handler); }
 
     // --- Time slots and print settings (time_slots.cpp)
     // Rewrites the time-slot table from the tournament's days, their slots and the courts of each

@@ -185,6 +185,12 @@ void Tdm::AddConsolationPlayoff(TDraw* draw) {
     }
 }
 
+void Tdm::RunInTransaction(const std::function<void()>& work) {
+    TSqliteTransaction transaction(FDb);
+    work();
+    transaction.Commit();
+}
+
 void Tdm::AddLinks(TDraw* draw) {
     auto addLink = [&](int ranking, const QString& name) {
         TLink* link = FTournament.Links().Add();
@@ -201,7 +207,7 @@ void Tdm::AddLinks(TDraw* draw) {
     case 2: case 4: case 8: case 9: case 12: case 13: {
         int have = 0;
         for (TLink* l : FTournament.Links())
-            if (l->SourceDraw() == draw)
+            if (l->SourceDraw() == draw && l->SourceRanking() > 0)
                 ++have;
         for (int n = have + 1; n <= draw->DrawSize(); ++n)
             addLink(n, numbered(n));

@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -99,6 +100,14 @@ public:
     // error the draws are put back as they were, nothing is written, the error goes to the tournament's
     // message sink and the result is false.
     bool SaveLottery();
+    // What SaveLottery clears first, inside the same batch: nothing, every node of the stage's draws
+    // that holds an entry, a link or a winner, or only those of the main part or of the consolation
+    // part (planning codes above 100000).
+    enum class TClearBeforeSave { None, All, MainPart, ConsolationPart };
+    TClearBeforeSave ClearBeforeSave = TClearBeforeSave::None;
+    // Reads a draw back from the file; a failed save that cleared first reloads the stage's draws
+    // through it (the scores it cleared are only in the file).
+    std::function<void(TDraw*)> OnReloadDraw;
     // Clears the score of every node of the stage's draws that holds an entry, a link or a winner.
     void ClearDraws();
     // The change-log record of the made draw.

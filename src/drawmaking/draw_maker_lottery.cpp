@@ -387,6 +387,16 @@ bool TDrawMaker::SaveLottery() {
     classify.BeginTransaction();
     bool batchOpen = true;
     try {
+        if (ClearBeforeSave != TClearBeforeSave::None)
+            for (TDraw* d : Stage->DrawList())
+                for (TMatch* m : std::vector<TMatch*>(d->Matches().Items())) {
+                    const bool consolationPart = m->Planning() > 100000;
+                    if ((ClearBeforeSave == TClearBeforeSave::MainPart && consolationPart) ||
+                        (ClearBeforeSave == TClearBeforeSave::ConsolationPart && !consolationPart))
+                        continue;
+                    if (m->Entry() || m->Link() || m->Winner() != 0)
+                        m->ClearScore();
+                }
         std::vector<TDraw*> draws;
         for (TMatchPlaceHolder* r : LotteryFillOrder.Items) {
             TMatch* node = r->FMatch;
@@ -432,6 +442,13 @@ bool TDrawMaker::SaveLottery() {
             }
         }
         classify.Commit();
+        if (ClearBeforeSave != TClearBeforeSave::None && OnReloadDraw)
+            for (auto& [d, flag] : printModified) {
+                try {
+                    OnReloadDraw(d);
+                } catch (const std::exception&) {
+                }
+            }
         t->MessageSink().ShowMessage(QStringLiteral("The draw could not be saved: %1").arg(QString::fromUtf8(error.what())),
                                      TMessageKind::Error);
         return false;

@@ -200,26 +200,39 @@ int TSqliteDatabase::Changes() const {
 
 bool TSqliteDatabase::InTransaction() const { return FDb && sqlite3_get_autocommit(FDb) == 0; }
 
-TSqliteTransaction::TSqliteTransaction(TSqliteDatabase& db) : FDb(db) { FDb.Execute("BEGIN IMMEDIATE"); }
+TSqliteTransaction::TSqliteTransaction(TSqliteDatabase& db) : FDb(db), FNested(db.InTransaction()) {
+    FDb.Execute(FNested ? "SAVEPOINT bkw_nested" : "BEGIN IMMEDIATE");
+}
 
 TSqliteTransaction::~TSqliteTransaction() {
     if (FOpen && FDb.InTransaction()) {
         try {
-            FDb.Execute("ROLLBACK");
+            if (FNested) {
+                FDb.Execute("ROLLBACK TO bkw_nested");
+                FDb.Execute("RELEASE bkw_nested");
+            } else {
+                FDb.Execute("ROLLBACK");
+            }
         } catch (...) {  // a failed rollback leaves SQLite to roll back itself at close
         }
     }
 }
 
 void TSqliteTransaction::Commit() {
-    FDb.Execute("COMMIT");
+    FDb.Execute(FNested ? "RELEASE bkw_nested" : "COMMIT");
     FOpen = false;
 }
 
 void TSqliteTransaction::Rollback() {
     FOpen = false;
-    if (FDb.InTransaction())
+    if (!FDb.InTransaction())
+        return;
+    if (FNested) {
+        FDb.Execute("ROLLBACK TO bkw_nested");
+        FDb.Execute("RELEASE bkw_nested");
+    } else {
         FDb.Execute("ROLLBACK");
+    }
 }
 
 }  // namespace orvane

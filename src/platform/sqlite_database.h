@@ -127,7 +127,9 @@ private:
     std::unordered_set<TSqliteStatement*> FStatements;
 };
 
-// BEGIN on construction; ROLLBACK on destruction unless Commit ran. Transactions do not nest.
+// BEGIN on construction; ROLLBACK on destruction unless Commit ran. Inside an open transaction it is a
+// savepoint instead: its Commit releases the savepoint into the outer transaction, its rollback undoes
+// only what was written since it began, and the outer transaction decides what is kept.
 class TSqliteTransaction {
 public:
     explicit TSqliteTransaction(TSqliteDatabase& db);
@@ -140,6 +142,7 @@ public:
 private:
     TSqliteDatabase& FDb;
     bool FOpen = true;
+    bool FNested = false;
 };
 
 }  // namespace orvane

@@ -188,6 +188,12 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("FileProperties"), QStringLiteral("DrawFixtures"),
         // The commands that reach the web service.
         QStringLiteral("InternetPublish"), QStringLiteral("InternetEntries"), QStringLiteral("HelpWebsite"),
+        // The Draw commands whose dialogs exist; those on the current draw view follow its selection.
+        QStringLiteral("DrawNew"), QStringLiteral("DrawProperties"), QStringLiteral("DrawDelete"), QStringLiteral("DrawMakeDraw"),
+        QStringLiteral("DrawMatchProperties"), QStringLiteral("DrawClearMatch"), QStringLiteral("DrawShowMatch"),
+        QStringLiteral("DrawSelectEntry"), QStringLiteral("DrawEntryProperties"), QStringLiteral("DrawDeleteEntry"),
+        QStringLiteral("DrawStandings"), QStringLiteral("DrawStandingsThis"), QStringLiteral("DrawLinks"),
+        QStringLiteral("DrawLinksThis"), QStringLiteral("DrawClear"), QStringLiteral("DrawLocation"), QStringLiteral("DrawCalculate"),
     };
     return built.contains(Name);
 }

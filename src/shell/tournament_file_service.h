@@ -13,6 +13,7 @@
 namespace orvane {
 
 class TDraw;
+class TDrawFileService;
 class TMessageSink;
 class TSettingsStore;
 class TTournament;
@@ -74,6 +75,9 @@ public:
     // Where Open asks the user what to do with a file it cannot open as it is (and tells what it found
     // on the way); without one every such question is answered no.
     virtual void SetMessageSink(TMessageSink* Sink) { (void)Sink; }
+    // What the draw dialogs write through besides the model's saves, while a file is open; none by
+    // default (the draw commands then stay disabled).
+    virtual TDrawFileService* DrawFile() { return nullptr; }
 };
 
 }  // namespace orvane

@@ -130,4 +130,8 @@ void TTournamentFileStore::Compact(const QString& FileName) {
     }
 }
 
+TDrawFileService* TTournamentFileStore::DrawFile() {
+    return FDm && FDm->IsOpen() ? FDm.get() : nullptr;
+}
+
 }  // namespace orvane

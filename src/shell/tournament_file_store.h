@@ -33,6 +33,7 @@ public:
     TSettingsStore* SettingsStore() override;
     void SaveTournamentTimes() override;
     void ReloadSettings(TTournament& Tournament) override;
+    TDrawFileService* DrawFile() override;
 
     // The "Version" the open file had before it was upgraded, 0 when none is open.
     int TournamentFileVersion() const { return FFileVersion; }

@@ -1,4 +1,5 @@
 #include "app/main/main_window.h"
+#include "app/main/draw_commands.h"
 #include "app_fakes.h"
 #include "archive/archive.h"
 #include "archive/program_folder.h"
@@ -866,3 +867,25 @@ TEST_F(MainWindow, TeamsReportPrintsTheTeamsChosenInTheSelectionDialog) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace {
+
+// The Draw commands on the roster: "Add" needs an event, "Delete" asks about the selected draws,
+// and the commands on the draw view stay off while no cell is selected.
+TEST_F(MainWindow, TheDrawListCommandsAskFirstAndNeedTheirSelection) {
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    Dialogs.Messages.clear();
+    Window->DrawCommands().DrawNew();
+    EXPECT_EQ(Dialogs.Messages, QStringList{QStringLiteral("No event is currently selected.")});
+    EXPECT_EQ(Window->ActivePage(), 5);
+    Dialogs.Answer = true;
+    Window->DrawCommands().DrawDelete();
+    EXPECT_EQ(Dialogs.Questions.last(), QStringLiteral("Are you sure you want to delete 0 draws?"));
+    for (const char* name : {"DrawMatchProperties", "DrawClearMatch", "DrawShowMatch", "DrawSelectEntry",
+                             "DrawEntryProperties", "DrawDeleteEntry", "DrawStandingsThis", "DrawLinksThis"})
+        EXPECT_FALSE(Window->Action(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_TRUE(Window->Action(QStringLiteral("DrawStandings"))->isEnabled());
+    EXPECT_FALSE(Window->Action(QStringLiteral("DrawNew"))->isEnabled()) << "a file service without draw writers";
+}
+
+}  // namespace

@@ -83,6 +83,27 @@ TEST_F(SqliteDatabase, TransactionGuardRollsBackUnlessCommitted) {
     EXPECT_EQ(Count(), 1);
 }
 
+TEST_F(SqliteDatabase, AnInnerTransactionIsPartOfTheOuterOne) {
+    {
+        TSqliteTransaction outer(FDb);
+        FDb.Execute("INSERT INTO t (name) VALUES ('kept')");
+        {
+            TSqliteTransaction inner(FDb);
+            FDb.Execute("INSERT INTO t (name) VALUES ('undone')");
+        }
+        EXPECT_TRUE(FDb.InTransaction()) << "the inner rollback leaves the outer transaction open";
+        EXPECT_EQ(Count(), 1);
+        {
+            TSqliteTransaction inner(FDb);
+            FDb.Execute("INSERT INTO t (name) VALUES ('inner')");
+            inner.Commit();
+        }
+        EXPECT_EQ(Count(), 2);
+    }
+    EXPECT_EQ(Count(), 0) << "the outer rollback takes the committed inner work with it";
+    EXPECT_FALSE(FDb.InTransaction());
+}
+
 TEST(SqliteDatabaseFile, NotADatabaseFailsOnFirstUse) {
     QTemporaryDir dir;
     const QString name = dir.filePath("text.bkw");

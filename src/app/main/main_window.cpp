@@ -18,6 +18,7 @@
 #include "app/main/online_commands.h"
 #include "app/main/message_commands.h"
 #include "app/main/match_commands.h"
+#include "app/main/draw_commands.h"
 #include "app/main/people_commands.h"
 #include "app/main/program_dialogs.h"
 #include "app/main/spreadsheet_commands.h"
@@ -60,6 +61,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,6 +71,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -419,6 +422,7 @@ void TfrmMain::ConnectPages() {
         else if (std::function<void()> messageHandler = FMessageCommands->Handler(name))
             connect(FActions.value(name), &QAction::triggered, this, messageHandler);
     }
+    ConnectDrawCommands();
     const auto action = [this](const char* Name) { return FActions.value(QString::fromLatin1(Name)); };
     // An action runs from a list only while it is enabled.
     const auto run = [action](const char* Name) {
@@ -493,6 +497,17 @@ void TfrmMain::ConnectDrawViews() {
         return true;
     };
     environment.ApplicationTitle = ApplicationTitle();
+    environment.OnChange = [this](TCustomOrvaneTable* View) {
+        if (FDrawCommands)
+            FDrawCommands->DrawChange(dynamic_cast<QObject*>(View));
+    };
+    environment.OnMouseDown = [this](TCustomOrvaneTable*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
+        if (Button != Qt::RightButton || !FDrawCommands)
+            return;
+        QMenu menu(this);
+        FDrawCommands->FillDrawMenu(menu);
+        menu.exec(QCursor::pos());
+    };
     FDrawViews = std::make_unique<TDrawViewSet>(environment);
     if (FService)
         FService->SetDrawLoaded([this](TDraw* Draw) {
@@ -560,7 +575,32 @@ void TfrmMain::ConnectModelEvents() {
     };
 }
 
+// The Draw menu's commands (draw_commands.cpp); those on the current draw view follow its selection.
+void TfrmMain::ConnectDrawCommands() {
+    FDrawCommands = std::make_unique<TDrawCommands>(TDrawCommandParts{
+        this, *FTournament, FDialogs, FService, FConfig, *FRoster, *FDraws, [this](int Page) { SetActivePage(Page); },
+        [this] { UpdateStatusText(); }, [this](TMatch* Match) { ShowMatchInDraw(Match); },
+        [this](TEvent* Event) {
+            LoadEvents();
+            if (Event)
+                SelectEvent(Event);
+        },
+        [this] {
+            const QString file = FService ? FService->OpenFileName() : QString();
+            CloseTournament();
+            if (!file.isEmpty())
+                OpenFile(file);
+        },
+        [this](const QString& Name) { return FActions.value(Name); }});
+    for (const QString& name : TDrawCommands::ActionNames())
+        if (std::function<void()> handler = FDrawCommands->Handler(name))
+            connect(FActions.value(name), &QAction::triggered, this, handler);
+    connect(FDraws->DrawTabs(), &QTabWidget::currentChanged, this, [this] { FDrawCommands->UpdateDrawActions(); });
+}
+
 bool TfrmMain::ActionDialogsExist(const QString& Name) const {
+    if (FDrawCommands && !FDrawCommands->Allowed(Name))
+        return false;
     for (TDialogKind kind : TPeopleCommands::DialogsOfAction(Name))
         if (!FFactory->Provides(kind))
             return false;

@@ -24,6 +24,7 @@ class QWidget;
 namespace orvane {
 
 class TDialogFactory;
+class TDrawCommands;
 class TDrawViewSet;
 class TDraw;
 class TDrawsPage;
@@ -124,6 +125,7 @@ public:
     TMessagesPage* MessagesPage() const { return FMessagesPage; }
     TMessageCommands& MessageCommands() { return *FMessageCommands; }
     TPeopleCommands& Commands() { return *FCommands; }
+    TDrawCommands& DrawCommands() { return *FDrawCommands; }
     TDialogFactory& DialogFactory() { return *FFactory; }
 
     // --- The pages' lists
@@ -164,6 +166,7 @@ private:
     void ConnectCommands();
     void ConnectPages();
     void ConnectDrawViews();
+    void ConnectDrawCommands();
     void ConnectModelEvents();
     void UpdateRecentFileActions();
     bool HandleKeyCombination(QKeyEvent* Event);
@@ -200,6 +203,7 @@ private:
     TDialogFactory* FFactory = nullptr;
     std::unique_ptr<TPeopleCommands> FCommands;
     std::unique_ptr<TMessageCommands> FMessageCommands;
+    std::unique_ptr<TDrawCommands> FDrawCommands;
     int FSelectEventRuns = 0;
     bool FShownOnce = false;
 };

@@ -1,0 +1,336 @@
+#include "app/main/draw_commands.h"
+
+#include "app/dialogs/user_dialogs.h"
+#include "app/pages/draws_page.h"
+#include "app/pages/roster_page.h"
+#include "controls/busy_cursor.h"
+#include "editors/ui/draws/calculation_dialog.h"
+#include "editors/ui/draws/draw_maintenance_dialogs.h"
+#include "editors/ui/draws/draw_properties_dialog.h"
+#include "editors/ui/draws/draw_wizard_dialog.h"
+#include "editors/ui/draws/make_draws_wizard_dialog.h"
+#include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/draws/draw_file_service.h"
+#include "model/draws/link.h"
+#include "model/draws/match.h"
+#include "model/events/event.h"
+#include "model/venues/court.h"
+#include "model/venues/location.h"
+#include "shell/configuration.h"
+#include "shell/draw_action_rules.h"
+#include "shell/tournament_file_service.h"
+#include "views/draw/orvane_draw.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTabWidget>
+
+#include <array>
+
+namespace orvane {
+
+namespace {
+
+// The commands that write through the file's draw service.
+bool NeedsDrawFile(const QString& Name) {
+    static const QStringList names = {QStringLiteral("DrawNew"), QStringLiteral("DrawProperties"), QStringLiteral("DrawMakeDraw"),
+                                      QStringLiteral("DrawClear"), QStringLiteral("DrawCalculate")};
+    return names.contains(Name);
+}
+
+}  // namespace
+
+TDrawCommands::TDrawCommands(TDrawCommandParts Parts) : P(std::move(Parts)) {
+    ExecDialog = [](QDialog& Dialog) { return Dialog.exec(); };
+    TUserDialogs* dialogs = &P.Dialogs;
+    Prompts.ShowError = [dialogs](const QString& Text, QWidget*) { dialogs->ShowMessage(Text, TMessageKind::Error); };
+    Prompts.ShowInformation = [dialogs](const QString& Text, QWidget*) { dialogs->ShowMessage(Text, TMessageKind::Information); };
+    Prompts.AskYesNo = [dialogs](const QString& Text, QWidget*) { return dialogs->Confirm(Text); };
+}
+
+QStringList TDrawCommands::ActionNames() {
+    return {QStringLiteral("DrawNew"),         QStringLiteral("DrawProperties"),     QStringLiteral("DrawDelete"),
+            QStringLiteral("DrawMakeDraw"),    QStringLiteral("DrawMatchProperties"), QStringLiteral("DrawClearMatch"),
+            QStringLiteral("DrawShowMatch"),   QStringLiteral("DrawSelectEntry"),    QStringLiteral("DrawEntryProperties"),
+            QStringLiteral("DrawDeleteEntry"), QStringLiteral("DrawStandings"),      QStringLiteral("DrawStandingsThis"),
+            QStringLiteral("DrawLinks"),       QStringLiteral("DrawLinksThis"),      QStringLiteral("DrawClear"),
+            QStringLiteral("DrawLocation"),    QStringLiteral("DrawCalculate")};
+}
+
+std::function<void()> TDrawCommands::Handler(const QString& Name) {
+    const auto onView = [this](void (TOrvaneDraw::*Command)()) {
+        return [this, Command] {
+            if (TOrvaneDraw* v = CurrentView())
+                (v->*Command)();
+        };
+    };
+    if (Name == QLatin1String("DrawNew")) return [this] { DrawNew(); };
+    if (Name == QLatin1String("DrawProperties")) return [this] { DrawProperties(); };
+    if (Name == QLatin1String("DrawDelete")) return [this] { DrawDelete(); };
+    if (Name == QLatin1String("DrawMakeDraw")) return [this] { DrawMakeDraw(); };
+    if (Name == QLatin1String("DrawMatchProperties")) return onView(&TOrvaneDraw::MatchProperties);
+    if (Name == QLatin1String("DrawClearMatch")) return onView(&TOrvaneDraw::ClearMatch);
+    if (Name == QLatin1String("DrawShowMatch")) return onView(&TOrvaneDraw::ShowMatch);
+    if (Name == QLatin1String("DrawEntryProperties")) return onView(&TOrvaneDraw::StageEntryProperties);
+    if (Name == QLatin1String("DrawDeleteEntry")) return onView(&TOrvaneDraw::DeleteEntry);
+    if (Name == QLatin1String("DrawSelectEntry"))
+        return [this] {
+            if (TOrvaneDraw* v = CurrentView())
+                v->DrawSubType() == TOrvaneDrawSubType::odConsolation ? v->SelectConsolationEntry() : v->SelectEntry();
+        };
+    if (Name == QLatin1String("DrawStandings")) return [this] { DrawStandings(nullptr); };
+    if (Name == QLatin1String("DrawStandingsThis"))
+        return [this] { DrawStandings(CurrentView() ? CurrentView()->Draw() : nullptr); };
+    if (Name == QLatin1String("DrawLinks")) return [this] { DrawLinks(nullptr); };
+    if (Name == QLatin1String("DrawLinksThis")) return [this] { DrawLinks(CurrentView() ? CurrentView()->Draw() : nullptr); };
+    if (Name == QLatin1String("DrawClear")) return [this] { DrawClear(); };
+    if (Name == QLatin1String("DrawLocation")) return [this] { DrawLocation(); };
+    if (Name == QLatin1String("DrawCalculate")) return [this] { DrawCalculate(); };
+    return {};
+}
+
+TDrawFileService* TDrawCommands::File() const { return P.Service ? P.Service->DrawFile() : nullptr; }
+
+TOrvaneDraw* TDrawCommands::CurrentView() const { return qobject_cast<TOrvaneDraw*>(P.Draws.CurrentDrawView()); }
+
+TMatch* TDrawCommands::SelectedMatch() const {
+    TOrvaneDraw* v = CurrentView();
+    return v ? v->SelectedMatch() : nullptr;
+}
+
+bool TDrawCommands::Allowed(const QString& Name) const {
+    if (!ActionNames().contains(Name))
+        return true;
+    if (NeedsDrawFile(Name) && !File())
+        return false;
+    return DrawActionEnabled(Name, DrawSelectionState(SelectedMatch()));
+}
+
+void TDrawCommands::UpdateDrawActions() {
+    if (!P.Action)
+        return;
+    for (const QString& name : SelectionDrawActions())
+        if (ActionNames().contains(name))
+            if (QAction* a = P.Action(name))
+                a->setEnabled(P.Tournament.Active() && Allowed(name));
+}
+
+void TDrawCommands::DrawChange(QObject* View) {
+    if (View && View == P.Draws.CurrentDrawView())
+        UpdateDrawActions();
+}
+
+void TDrawCommands::RefreshRoster(TEvent* Event) {
+    if (Event) {
+        Event->Draws().Sort();
+        Event->Stages().Sort();
+    }
+    if (P.SelectEvent)
+        P.SelectEvent(Event);
+    if (P.UpdateStatusText)
+        P.UpdateStatusText();
+}
+
+void TDrawCommands::InvalidateCurrentView() {
+    if (TOrvaneDraw* v = CurrentView())
+        if (v->Draw())
+            v->Draw()->Invalidate();
+}
+
+void TDrawCommands::DrawNew() {
+    if (P.SetActivePage)
+        P.SetActivePage(5);
+    P.Roster.Tabs()->setCurrentIndex(1);
+    TEvent* event = P.Roster.SelectedEvent();
+    if (!event) {
+        P.Dialogs.ShowMessage(QStringLiteral("No event is currently selected."), TMessageKind::Error);
+        return;
+    }
+    TDrawFileService* file = File();
+    if (!file)
+        return;
+    TfrmDrawWizard wizard(P.Tournament, *file, P.Window, Prompts);
+    wizard.SetEvent(event);
+    ExecDialog(wizard);
+    RefreshRoster(event);
+}
+
+void TDrawCommands::DrawProperties() {
+    const std::vector<TDraw*> selected = P.Roster.SelectedDraws();
+    TDrawFileService* file = File();
+    if (selected.empty() || !file)
+        return;
+    TDraw* draw = selected.front();
+    TEvent* event = draw->Event();
+    TfrmDrawProperties dialog(*file, P.Window, Prompts);
+    dialog.SetDraw(draw);
+    const int result = ExecDialog(dialog);
+    if (dialog.ReloadNeeded()) {
+        if (P.ReloadFile)
+            P.ReloadFile();
+        return;
+    }
+    if (result == QDialog::Accepted) {
+        file->LoadDraw(draw);
+        TMatchList matches;
+        for (TMatch* m : draw->Matches())
+            matches.Add(m);
+        P.Tournament.ClassifyMatches(matches);
+        draw->CalculateRanking();
+    }
+    RefreshRoster(event);
+}
+
+void TDrawCommands::DrawDelete() {
+    if (P.SetActivePage)
+        P.SetActivePage(5);
+    P.Roster.Tabs()->setCurrentIndex(1);
+    const std::vector<TDraw*> selected = P.Roster.SelectedDraws();
+    if (!P.Dialogs.Confirm(QStringLiteral("Are you sure you want to delete %1 draws?").arg(selected.size())))
+        return;
+    TEvent* event = P.Roster.SelectedEvent();
+    {
+        TBusyCursor busy;
+        P.Draws.RemoveSheets();
+        for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+            TDraw* draw = *it;
+            std::vector<TLink*> links(draw->Links().begin(), draw->Links().end());
+            for (TLink* l : links)
+                l->Delete();
+            for (TMatch* m : draw->Matches())
+                if (TCourt* court = P.Tournament.Courts().FindMatch(m->ID())) {
+                    court->SetMatch(nullptr);
+                    court->Save();
+                }
+            draw->Delete();
+        }
+    }
+    RefreshRoster(event);
+}
+
+void TDrawCommands::DrawMakeDraw() {
+    TDrawFileService* file = File();
+    if (!file)
+        return;
+    TDraw* draw = CurrentView() ? CurrentView()->Draw() : nullptr;
+    TfrmAutoLoot wizard(P.Tournament, *file, P.Window, Prompts);
+    wizard.SetDraw(draw);
+    ExecDialog(wizard);
+    if (draw)
+        draw->Invalidate();
+    RefreshRoster(P.Roster.SelectedEvent());
+}
+
+void TDrawCommands::DrawStandings(TDraw* Select) {
+    TfrmStandings dialog(P.Tournament, P.Window, Prompts);
+    if (Select)
+        dialog.ShowDraw(Select);
+    ExecDialog(dialog);
+    InvalidateCurrentView();
+}
+
+void TDrawCommands::DrawLinks(TDraw* Select) {
+    TfrmLinks dialog(P.Tournament, P.Window, Prompts);
+    dialog.ShowMatchInDraw = P.ShowMatchInDraw;
+    dialog.ExecLinkProperties = [this](TfrmLinkProperties& d) { return ExecDialog(d); };
+    if (Select)
+        dialog.ShowDraw(Select);
+    ExecDialog(dialog);
+    if (!Select)
+        P.Roster.ShowEntries();
+    InvalidateCurrentView();
+}
+
+void TDrawCommands::DrawClear() {
+    TDrawFileService* file = File();
+    if (!file)
+        return;
+    TfrmDrawClear dialog(P.Tournament, *file, P.Window, Prompts);
+    ExecDialog(dialog);
+    InvalidateCurrentView();
+}
+
+void TDrawCommands::DrawLocation() {
+    TfrmDrawLocation dialog(P.Tournament, P.Window, Prompts);
+    ExecDialog(dialog);
+}
+
+void TDrawCommands::DrawCalculate() {
+    TDrawFileService* file = File();
+    if (!file)
+        return;
+    std::array<QString, kCalculationClasses> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = P.Config.EventSettings[i];
+    int capacity = 0;
+    for (TLocation* l : P.Tournament.Locations())
+        capacity += l->LocationCapacityList().TotalCapacity();
+    if (P.Tournament.Courts().Count() == 0)
+        capacity = 999999;
+    TfrmCalculation dialog(P.Tournament, *file, texts, capacity, P.Window, Prompts);
+    dialog.StoreClass = [this](int Class, const QString& Text) {
+        P.Config.EventSettings[static_cast<std::size_t>(Class)] = Text;
+        P.Config.Save();
+    };
+    ExecDialog(dialog);
+    RefreshRoster(P.Roster.SelectedEvent());
+}
+
+void TDrawCommands::DrawHighlight() {
+    TOrvaneDraw* v = CurrentView();
+    TMatch* m = SelectedMatch();
+    if (!v || !m)
+        return;
+    if (m->Draw() && m->Draw()->DrawType() == 2 && !m->IsMatch())
+        if (TMatch* reverse = m->ReverseMatch())
+            m = reverse;
+    m->SetHighlight(m->Highlight() == 0 ? 1 : 0);
+    m->Save();
+    if (m->Draw())
+        m->Draw()->Invalidate();
+}
+
+void TDrawCommands::DrawSwapHomeAway() {
+    TMatch* m = SelectedMatch();
+    if (!m)
+        return;
+    m->SwapHomeAway();
+    if (m->Draw())
+        m->Draw()->Invalidate();
+}
+
+void TDrawCommands::FillDrawMenu(QMenu& Menu) {
+    const auto add = [this, &Menu](const char* Name) {
+        if (QAction* a = P.Action(QString::fromLatin1(Name)))
+            Menu.addAction(a);
+    };
+    add("DrawMatchProperties");
+    add("DrawSchedule");
+    add("DrawScheduleRound");
+    add("DrawScheduleRoundRobin");
+    Menu.addSeparator();
+    add("FilePrint");
+    Menu.addSeparator();
+    add("DrawShowMatch");
+    add("DrawClearMatch");
+    add("DrawClearRoundSchedule");
+    Menu.addSeparator();
+    add("DrawSelectEntry");
+    add("DrawDeleteEntry");
+    add("DrawEntryProperties");
+    Menu.addSeparator();
+    QAction* swap = Menu.addAction(QStringLiteral("Swap Home-Away"));
+    swap->setEnabled(SelectedMatch() != nullptr);
+    QObject::connect(swap, &QAction::triggered, &Menu, [this] { DrawSwapHomeAway(); });
+    add("DrawLinksThis");
+    add("DrawStandingsThis");
+    Menu.addSeparator();
+    QAction* highlight = Menu.addAction(QStringLiteral("Highlight"));
+    highlight->setEnabled(SelectedMatch() != nullptr);
+    QObject::connect(highlight, &QAction::triggered, &Menu, [this] { DrawHighlight(); });
+}
+
+}  // namespace orvane

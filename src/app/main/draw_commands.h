@@ -1,0 +1,95 @@
+// The commands of the Draw menu, of the roster's draw list and of the draw views' pop-up menu: the
+// draw wizard, the draw properties, deleting draws, the make-draws wizard, the links, standings,
+// clear, location and calculation dialogs, and the commands on the current draw view and its
+// selected cell. Dialogs are shown through ExecDialog, which tests replace.
+#pragma once
+
+#include "editors/ui/editor_prompts.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QDialog;
+class QMenu;
+class QWidget;
+
+namespace orvane {
+
+class TConfiguration;
+class TDraw;
+class TDrawFileService;
+class TDrawsPage;
+class TEvent;
+class TMatch;
+class TOrvaneDraw;
+class TRosterPage;
+class TTournament;
+class TTournamentFileService;
+class TUserDialogs;
+
+struct TDrawCommandParts {
+    QWidget* Window;
+    TTournament& Tournament;
+    TUserDialogs& Dialogs;
+    TTournamentFileService* Service;
+    TConfiguration& Config;
+    TRosterPage& Roster;
+    TDrawsPage& Draws;
+    std::function<void(int Page)> SetActivePage;
+    std::function<void()> UpdateStatusText;
+    std::function<void(TMatch*)> ShowMatchInDraw;
+    // Shows the event's roster, entries and draws again.
+    std::function<void(TEvent*)> SelectEvent;
+    // Reads the open file again after a change the file refused.
+    std::function<void()> ReloadFile;
+    std::function<QAction*(const QString&)> Action;
+};
+
+class TDrawCommands {
+public:
+    explicit TDrawCommands(TDrawCommandParts Parts);
+
+    // The actions these commands handle, and the handler of one (empty for any other name).
+    static QStringList ActionNames();
+    std::function<void()> Handler(const QString& Name);
+    // Whether the action may run now: the file's draw service is there and the selected cell of the
+    // current draw view allows it.
+    bool Allowed(const QString& Name) const;
+    // Sets the enabled state of the actions that follow the current view's selection.
+    void UpdateDrawActions();
+    // The current view changed (its current cell moved).
+    void DrawChange(QObject* View);
+    // The pop-up menu of a draw view; the caller shows it.
+    void FillDrawMenu(QMenu& Menu);
+
+    TOrvaneDraw* CurrentView() const;
+    TMatch* SelectedMatch() const;
+
+    void DrawNew();
+    void DrawProperties();
+    void DrawDelete();
+    void DrawMakeDraw();
+    void DrawStandings(TDraw* Select);
+    void DrawLinks(TDraw* Select);
+    void DrawClear();
+    void DrawLocation();
+    void DrawCalculate();
+    void DrawHighlight();
+    void DrawSwapHomeAway();
+    void ShowDrawStandings(TDraw* Draw) { DrawStandings(Draw); }
+    void ShowDrawLinks(TDraw* Draw) { DrawLinks(Draw); }
+
+    std::function<int(QDialog&)> ExecDialog;
+    TEditorPrompts Prompts;
+
+private:
+    TDrawFileService* File() const;
+    void RefreshRoster(TEvent* Event);
+    void InvalidateCurrentView();
+    TDrawCommandParts P;
+};
+
+}  // namespace orvane

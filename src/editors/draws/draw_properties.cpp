@@ -1,0 +1,347 @@
+#include "editors/draws/draw_properties.h"
+
+#include "model/core/enumerations.h"
+#include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/draws/draw_file_service.h"
+#include "model/draws/link.h"
+#include "model/draws/match.h"
+#include "model/events/stage.h"
+#include "model/reference/small_utilities.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+std::vector<TChoiceValue> SizeRange(int from, int to, int step = 1) {
+    std::vector<TChoiceValue> items;
+    for (int v = from; v <= to; v += step)
+        items.push_back({QString::number(v), v});
+    return items;
+}
+
+std::vector<TChoiceValue> SizeList(std::initializer_list<int> values) {
+    std::vector<TChoiceValue> items;
+    for (int v : values)
+        items.push_back({QString::number(v), v});
+    return items;
+}
+
+bool IsRoundRobinType(int type) { return type == 2 || type == 4; }
+
+int EndSizeOf(const TDrawPropertiesValues& v) { return v.Type == 6 ? QualifierEndSize(v.Size) : 0; }
+
+}  // namespace
+
+TDrawPropertiesValues DrawPropertiesFrom(TDraw& Draw) {
+    TDrawPropertiesValues v;
+    v.Name = Draw.Name();
+    v.Stage = Draw.Stage();
+    v.Type = Draw.DrawType();
+    v.Size = Draw.DrawSizeString();
+    v.Rounds = Draw.DrawRounds();
+    v.PlayOff = Draw.PlayOffSize();
+    v.Consolation = Draw.Consolation();
+    v.ConsolationPlayOff = Draw.ConsolationPlayOffSize();
+    v.LastFeedIn = Draw.LastFeedInRound();
+    v.Position = Draw.Position();
+    v.Footer = Draw.Footer();
+    v.Columns = Draw.Columns();
+    return v;
+}
+
+std::vector<TChoiceValue> DrawTypeChoices(int Organization, int OwnType, int ExtraProgressive) {
+    std::vector<TChoiceValue> items{{QStringLiteral("Elimination"), 1}, {QStringLiteral("Round Robin"), 2}};
+    if (Organization != 17)
+        items.insert(items.end(), {{QStringLiteral("Monrad"), 3}, {QStringLiteral("Round Robin - Home and Away"), 4}});
+    items.insert(items.end(), {{QStringLiteral("Compass"), 5},
+                               {QStringLiteral("Qualifying Draw"), 6},
+                               {QStringLiteral("Matchplay"), 7},
+                               {QStringLiteral("Round Robin - 3 Times"), 8},
+                               {QStringLiteral("Round Robin - 4 Times"), 9},
+                               {QStringLiteral("Round Robin - 5 Times"), 12},
+                               {QStringLiteral("Round Robin - 6 Times"), 13}});
+    for (int i = 0; i < ExtraProgressive; ++i)
+        items.push_back({DrawTypeText(15), 15});
+    // A draw of a type the list does not hold keeps it: an untouched type never counts as changed.
+    if (OwnType > 0 && IndexOfValue(items, OwnType) < 0)
+        items.push_back({DrawTypeText(OwnType), OwnType});
+    return items;
+}
+
+std::vector<TChoiceValue> DrawSizeChoices(int Type, int Organization) {
+    switch (Type) {
+    case 1: {
+        std::vector<TChoiceValue> items;
+        for (int v = 2; v <= 512; v *= 2)
+            items.push_back({QString::number(v), v});
+        return items;
+    }
+    case 2: case 4: case 8: case 9: case 12: case 13: return SizeRange(2, 48);
+    case 3: return SizeList({4, 8, 16, 32, 64, 128});
+    case 5: return Organization == 17 ? SizeList({4, 8, 16, 32}) : SizeList({4, 8, 16, 32, 64});
+    case 6: return QualifierSizes(Organization);
+    case 7: return SizeRange(4, 32, 4);
+    case 10: return SizeList({16, 32});
+    case 11: return SizeList({32, 64});
+    case 14: return SizeList({16});
+    case 15: return SizeList({8, 16, 32});
+    case 17: return SizeRange(6, 100);
+    case 18: return SizeList({4, 8, 16, 32, 64});
+    default: return {};
+    }
+}
+
+QString DefaultDrawSize(int Type, int Organization) {
+    switch (Type) {
+    case 1: return QStringLiteral("32");
+    case 2: case 4: case 8: case 9: case 12: case 13: return QStringLiteral("5");
+    case 3: return QStringLiteral("16");
+    case 5: return QStringLiteral("4");
+    case 6: return QualifierSizes(Organization).front().Text;
+    case 7: return QStringLiteral("20");
+    case 10: return QStringLiteral("16");
+    case 11: return QStringLiteral("32");
+    case 14: return QStringLiteral("16");
+    case 15: return QStringLiteral("8");
+    case 17: return QStringLiteral("16");
+    case 18: return QStringLiteral("4");
+    default: return {};
+    }
+}
+
+TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int Organization, int Sport) {
+    TDrawPropertiesControls c;
+    const int size = QualifierSize(v.Size);
+    const int endSize = EndSizeOf(v);
+    c.RoundsVisible = v.Type == 17;
+    if (!c.RoundsVisible)
+        v.Rounds = 0;
+    c.PlayOffs = {NoneChoice()};
+    c.Consolations = {NoneChoice()};
+    if (v.Type == 1) {
+        c.Consolations.insert(c.Consolations.end(), {{QStringLiteral("First Round"), 1},
+                                                     {QStringLiteral("First Match"), 2},
+                                                     {QStringLiteral("Full Feed-In"), 3},
+                                                     {QStringLiteral("Custom"), 4}});
+        if (Organization != 17)
+            c.Consolations.push_back({QStringLiteral("Triple Plate"), 5});
+        if (Sport == 13)
+            c.Consolations.insert(c.Consolations.end(), {{QStringLiteral("Repechage (Semi finalist)"), 6},
+                                                         {QStringLiteral("Repechage (All rounds)"), 7}});
+        if (v.Consolation == 5) {
+            if (size >= 4)
+                c.PlayOffs.push_back(TopChoice(4));
+            if (size >= 64)
+                c.PlayOffs.push_back(TopChoice(8));
+            c.PlayOffEnabled = size >= 64;
+        } else {
+            for (int p : {4, 8, 16, 32, 64})
+                if (size >= p && (p == 4 || Organization != 17))
+                    c.PlayOffs.push_back({PlayoffPositionsText(p), p});
+            c.PlayOffEnabled = size >= 4 && v.Consolation != 6 && v.Consolation != 7;
+        }
+        c.ConsolationEnabled = size >= 8;
+    } else if (v.Type == 6) {
+        if (size == 4 || size == 8 || size == 16 || size == 32 || size == 64) {
+            for (int p : {4, 8, 16, 32})
+                if (size >= p && endSize < p)
+                    c.PlayOffs.push_back(TopChoice(p));
+            c.PlayOffEnabled = true;
+        }
+        if (Organization == 31) {
+            c.Consolations = {NoneChoice(), {QStringLiteral("Full Feed-In"), 3}, {QStringLiteral("Custom"), 4}};
+            c.ConsolationEnabled = size >= 4;
+        }
+    }
+    if (!c.ConsolationEnabled || IndexOfValue(c.Consolations, v.Consolation) < 0)
+        v.Consolation = 0;
+    if (!c.PlayOffEnabled || IndexOfValue(c.PlayOffs, v.PlayOff) < 0)
+        v.PlayOff = 0;
+    c.ConsolationPlayOffs = {NoneChoice(), TopChoice(4)};
+    c.ConsolationPlayOffEnabled = v.Type == 1 && v.Consolation >= 1 && v.Consolation != 5;
+    if (!c.ConsolationPlayOffEnabled)
+        v.ConsolationPlayOff = 0;
+    c.LastFeedIns = {{QString(), 0}};
+    for (const TChoiceValue& r : LastFeedInRounds())
+        c.LastFeedIns.push_back(r);
+    for (int i = 0; i <= 15; ++i)
+        c.LastFeedIns.push_back({QString::number(i), i});
+    c.LastFeedInEnabled = v.Consolation == 3;
+    if (!c.LastFeedInEnabled)
+        v.LastFeedIn = 0;
+    else if (v.LastFeedIn == 0)
+        v.LastFeedIn = 8;
+    return c;
+}
+
+QString ValidateDrawProperties(const TDrawPropertiesValues& Values) {
+    if (Values.Name.trimmed().isEmpty())
+        return QStringLiteral("Please enter a name for this draw");
+    if (!Values.Stage)
+        return QStringLiteral("Please select a stage for this draw.");
+    const TDrawPropertiesValues v = EffectiveDrawProperties(Values);
+    if (!IsPlayoffSizeValid(v.Consolation, v.PlayOff, QualifierSize(v.Size)))
+        return QStringLiteral("The combination of playoffsize and consolation you have selected is not possible.");
+    return {};
+}
+
+TDrawPropertiesValues EffectiveDrawProperties(const TDrawPropertiesValues& Values) {
+    TDrawPropertiesValues v = Values;
+    v.Name = v.Name.trimmed();
+    if (v.Type != 17)
+        v.Rounds = 0;
+    const int size = QualifierSize(v.Size);
+    if (v.Type == 1 || v.Type == 6) {
+        if (v.Consolation == 0) {
+            v.ConsolationPlayOff = 0;
+            v.LastFeedIn = 0;
+        } else {
+            v.LastFeedIn = std::min(v.LastFeedIn, size);
+        }
+    } else {
+        v.PlayOff = v.Consolation = v.ConsolationPlayOff = v.LastFeedIn = 0;
+    }
+    if (v.Consolation == 3 && v.LastFeedIn <= 4)
+        v.ConsolationPlayOff = 0;
+    return v;
+}
+
+TDrawChange ClassifyDrawChange(TDraw& Draw, const TDrawPropertiesValues& Values) {
+    const TDrawPropertiesValues v = EffectiveDrawProperties(Values);
+    TDrawChange c;
+    c.Type = v.Type != Draw.DrawType();
+    c.Size = QualifierSize(v.Size) != Draw.DrawSize();
+    c.EndSize = EndSizeOf(v) != (Draw.DrawType() == 6 ? Draw.DrawEndSize() : 0);
+    c.Rounds = v.Type == 17 && v.Rounds != Draw.DrawRounds();
+    c.PlayOffOrConsolation = v.PlayOff != Draw.PlayOffSize() || v.Consolation != Draw.Consolation();
+    c.Consolation = v.Consolation != Draw.Consolation();
+    c.LastFeedIn = v.LastFeedIn != Draw.LastFeedInRound();
+    c.ConsolationPlayOff = v.ConsolationPlayOff != Draw.ConsolationPlayOffSize();
+    const bool resizable = IsRoundRobinType(v.Type);
+    // An end-size change empties a qualifying draw as a size change does, so it asks the same.
+    if (c.Type)
+        c.Warning = QStringLiteral("You are about to change the type of this draw.\r\nThis will result in an empty new draw.\r\nAre you sure you want to continue?");
+    else if ((c.Size || c.EndSize) && !resizable)
+        c.Warning = QStringLiteral("You are about to change the size of this draw.\r\nThis will result in an empty new draw.\r\nAre you sure you want to continue?");
+    else if (Draw.Consolation() != 0 && (c.Consolation || c.LastFeedIn))
+        c.Warning = QStringLiteral("You are about to change the consolation of this draw.\r\nThis will result in an empty new draw.\r\nAre you sure you want to continue?");
+    c.Rebuild = c.Type || ((c.Size || c.EndSize) && !resizable);
+    return c;
+}
+
+void ApplyDrawProperties(TDraw& Draw, const TDrawPropertiesValues& Values, TDrawFileService& File) {
+    const TDrawPropertiesValues v = EffectiveDrawProperties(Values);
+    const TDrawChange change = ClassifyDrawChange(Draw, Values);
+    TTournament* t = Draw.Tournament();
+    File.RunInTransaction([&] {
+        if (change.Any() && t)
+            t->UpdateStatus(201, &Draw);
+        // The nodes each automatic link feeds, to reconnect them after the links are made anew.
+        std::vector<std::pair<int, TMatch*>> fed;
+        const int linksBefore = Draw.Links().Count();
+        for (TLink* l : Draw.Links())
+            if (l->SourceRanking() != 0)
+                for (TMatch* node : l->Matches())
+                    fed.emplace_back(l->SourceRanking(), node);
+        const auto removeAutomaticLinks = [&Draw] {
+            std::vector<TLink*> automatic;
+            for (TLink* l : Draw.Links())
+                if (l->SourceRanking() != 0)
+                    automatic.push_back(l);
+            for (TLink* l : automatic)
+                l->Delete();
+        };
+        const int size = QualifierSize(v.Size);
+        const int endSize = EndSizeOf(v);
+        const auto setStructure = [&] {
+            Draw.SetDrawType(v.Type);
+            Draw.SetDrawSize(size);
+            Draw.SetDrawEndSize(endSize);
+            Draw.SetDrawRounds(v.Rounds);
+            Draw.SetPlayOffSize(v.PlayOff);
+        };
+        if (change.Rebuild) {
+            Draw.SetDrawLoading(true);
+            try {
+                for (TMatch* m : std::vector<TMatch*>(Draw.Matches().Items()))
+                    m->Delete();
+                removeAutomaticLinks();
+            } catch (...) {
+                Draw.SetDrawLoading(false);
+                throw;
+            }
+            Draw.SetDrawLoading(false);
+            setStructure();
+            Draw.SetConsolation(v.Consolation);
+            Draw.SetConsolationPlayOffSize(v.ConsolationPlayOff);
+            Draw.SetLastFeedInRound(v.LastFeedIn);
+            Draw.SetStage(v.Stage);
+            Draw.Save();
+            File.CreateDraw(&Draw);
+            if (v.Consolation > 0)
+                File.AddConsolation(&Draw);
+            if (v.ConsolationPlayOff > 0)
+                File.AddConsolationPlayoff(&Draw);
+            File.AddLinks(&Draw);
+        } else {
+            if (change.Size || change.PlayOffOrConsolation || change.Rounds || change.EndSize) {
+                const int type = v.Type;
+                if (type == 1 || type == 2 || type == 4 || type == 6 || type == 17) {
+                    setStructure();
+                    Draw.Save();
+                    File.ResizeDraw(&Draw);
+                }
+            }
+            if (change.Consolation || change.LastFeedIn) {
+                if (Draw.Consolation() != 0) {
+                    Draw.RemoveConsolation();
+                    if (Draw.ConsolationPlayOffSize() > 0)
+                        Draw.RemoveConsolationPlayoff();
+                }
+                Draw.SetConsolation(v.Consolation);
+                Draw.SetLastFeedInRound(v.LastFeedIn);
+                Draw.SetConsolationPlayOffSize(v.ConsolationPlayOff);
+                Draw.Save();
+                if (v.Consolation > 0) {
+                    File.AddConsolation(&Draw);
+                    if (v.ConsolationPlayOff > 0)
+                        File.AddConsolationPlayoff(&Draw);
+                }
+            } else if (change.ConsolationPlayOff) {
+                if (Draw.ConsolationPlayOffSize() > 0)
+                    Draw.RemoveConsolationPlayoff();
+                Draw.SetConsolationPlayOffSize(v.ConsolationPlayOff);
+                Draw.Save();
+                if (v.ConsolationPlayOff > 0)
+                    File.AddConsolationPlayoff(&Draw);
+            }
+            removeAutomaticLinks();
+            File.AddLinks(&Draw);
+        }
+        Draw.SetName(v.Name);
+        Draw.SetStage(v.Stage);
+        Draw.SetPosition(std::clamp(v.Position, 0, 1000));
+        Draw.SetFooter(v.Footer);
+        Draw.SetColumns(v.Columns);
+        Draw.SetPlayOffSize(v.PlayOff);
+        Draw.Save();
+        for (TLink* l : Draw.Links())
+            if (l->SourceRanking() != 0) {
+                l->GenerateName();
+                l->Save();
+            }
+        // Reconnect the automatic links to the nodes they fed, when the draw gives the same links.
+        if (!Draw.Links().IsEmpty() && (Draw.Links().Count() == linksBefore || IsRoundRobinType(v.Type)))
+            for (const auto& [ranking, node] : fed)
+                if (TLink* l = Draw.Links().FindRanking(ranking); l && !node->Link()) {
+                    node->SetLink(l);
+                    node->Save();
+                }
+        File.LoadDraw(&Draw);
+    });
+}
+
+}  // namespace orvane

@@ -1,0 +1,36 @@
+// The standings adjustment's rules apart from its window: the round-robin draws listed, the rows of a
+// draw's standings, moving a position up or down in a manually ranked draw, and switching a draw
+// between calculated and manual ranking. Every change is saved at once.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace orvane {
+
+class TDraw;
+class TMatch;
+class TTournament;
+
+// Every round-robin draw, events and draws in list order.
+std::vector<TDraw*> StandingsDraws(TTournament& Tournament);
+
+struct TStandingRow {
+    TMatch* Position = nullptr;
+    QString Team, ManualRanking, Ranking;
+    QStringList Statistics;  // one value per statistic of the tournament's list
+};
+std::vector<TStandingRow> StandingRows(TDraw& Draw);
+
+// Moves the position of row Row (from 0) up (Delta -1) or down (+1) by swapping manual rankings with
+// its neighbour. False when nothing moved; Information then holds the refusal to show, if any.
+bool MoveStanding(TDraw& Draw, int Row, int Delta, QString& Information);
+
+// Manual ranking: position k of the ranking list gets k + the draw's position.
+void SwitchToManualRanking(TDraw& Draw);
+// Calculated ranking: every manual ranking is cleared.
+void SwitchToCalculatedRanking(TDraw& Draw);
+
+}  // namespace orvane

@@ -1,0 +1,73 @@
+// TfrmCalculation ("Calculation"): the match counts of every event under the draw settings of its
+// size class, the settings of each class (TfrmEventCalculationProperties, "Calculation Properties"),
+// and making the draws of the checked events, over TEventCalculation.
+#pragma once
+
+#include "editors/draws/event_calculation.h"
+#include "editors/ui/draws/wizard_frame.h"
+#include "editors/ui/editor_prompts.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QSpinBox;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace orvane {
+
+class TDrawFileService;
+class TTournament;
+
+class TfrmEventCalculationProperties : public QDialog {
+public:
+    explicit TfrmEventCalculationProperties(QWidget* Parent = nullptr);
+    void SetEventSettings(TEventSettings* Settings);
+    void ApplySettings();
+    QComboBox *cbMainDrawType = nullptr, *cbMainDrawSize = nullptr, *cbConsolation = nullptr, *cbPlayoff = nullptr,
+              *cbConsolationPlayoff = nullptr, *cbQualificationType = nullptr, *cbQualificationSize = nullptr;
+    QSpinBox* edtNumQualifications = nullptr;
+
+private:
+    void MainTypeChanged();
+    void QualificationTypeChanged();
+    void UpdateControls();
+    TEventSettings* FSettings = nullptr;
+};
+
+class TfrmCalculation : public QDialog {
+public:
+    // CommaTexts: the configuration's class values, written back through StoreClass when a class changes.
+    TfrmCalculation(TTournament& Tournament, TDrawFileService& File, const std::array<QString, kCalculationClasses>& CommaTexts,
+                    int Capacity, QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+
+    void ShowPage(int Page);
+    // "Properties": edits the selected class.
+    void EditClass();
+    void CheckAll();
+    void CheckNone();
+    // "Create": makes the draws of the checked events.
+    void Create();
+    TEventCalculation& Calculation() { return FCalculation; }
+
+    std::function<void(int Class, const QString& CommaText)> StoreClass;
+    std::function<int(TfrmEventCalculationProperties&)> ExecProperties = [](TfrmEventCalculationProperties& d) { return d.exec(); };
+
+    TWizardFrame Frame;
+    QTreeWidget *lvSettings = nullptr, *lvEvent = nullptr, *lvProgress = nullptr;
+
+private:
+    void FillSettings();
+    void FillEvents();
+    void UpdateTotal();
+    TDrawFileService& FFile;
+    TEditorPrompts FPrompts;
+    TEventCalculation FCalculation;
+    int FCapacity;
+    bool FFilling = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,494 @@
+#include "editors/ui/draws/draw_maintenance_dialogs.h"
+
+#include "editors/draws/link_commands.h"
+#include "editors/draws/link_texts.h"
+#include "editors/draws/standings_adjustment.h"
+#include "editors/ui/dialog_buttons.h"
+#include "model/core/enumerations.h"
+#include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/draws/link.h"
+#include "model/draws/match.h"
+#include "model/sport/stat.h"
+#include "model/venues/court.h"
+#include "model/venues/location.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+namespace {
+
+QTreeWidget* MaintenanceList(const QStringList& columns) {
+    auto* list = new QTreeWidget;
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels(columns);
+    list->setAllColumnsShowFocus(true);
+    return list;
+}
+
+template <class T> T* RowData(QTreeWidgetItem* item) {
+    return item ? static_cast<T*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
+template <class T> void SetRowData(QTreeWidgetItem* item, T* data) {
+    item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(data)));
+}
+
+// Makes the row that carries the data current and scrolls to it; nothing when no row carries it.
+void SelectRowOf(QTreeWidget* list, const void* data) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->data(0, Qt::UserRole).value<void*>() == data) {
+            list->setCurrentItem(list->topLevelItem(i));
+            list->scrollToItem(list->topLevelItem(i));
+        }
+}
+
+QToolButton* ToolButton(QHBoxLayout* bar, const QString& text) {
+    auto* b = new QToolButton;
+    b->setText(text);
+    bar->addWidget(b);
+    return b;
+}
+
+QString YesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
+
+}  // namespace
+
+// --- Link properties
+
+TfrmLinkProperties::TfrmLinkProperties(QWidget* Parent) : QDialog(Parent) {
+    setWindowTitle(QStringLiteral("Link Properties"));
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Name:")));
+    edtName = new QLineEdit;
+    row->addWidget(edtName);
+    layout->addLayout(row);
+    layout->addLayout(DialogButtonRow(btnOK, btnApply, btnCancel));
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        ApplyChanges();
+        accept();
+    });
+    connect(btnApply, &QPushButton::clicked, this, [this] { ApplyChanges(); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmLinkProperties::SetLink(TLink* Link) {
+    FLink = Link;
+    edtName->setText(Link ? Link->Name() : QString());
+}
+
+void TfrmLinkProperties::ApplyChanges() {
+    if (!FLink)
+        return;
+    FLink->SetName(edtName->text());
+    FLink->Save();
+}
+
+// --- Links
+
+TfrmLinks::TfrmLinks(TTournament& Tournament, QWidget* Parent, TEditorPrompts Prompts)
+    : QDialog(Parent), FTournament(Tournament), FPrompts(std::move(Prompts)) {
+    setWindowTitle(QStringLiteral("Links"));
+    setObjectName(QStringLiteral("frmLinks"));
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    btnAdd = ToolButton(bar, QStringLiteral("Add Link"));
+    btnDelete = ToolButton(bar, QStringLiteral("Delete Link"));
+    btnSource = ToolButton(bar, QStringLiteral("Show Link Source"));
+    btnTarget = ToolButton(bar, QStringLiteral("Show Link Target"));
+    btnForward = ToolButton(bar, QStringLiteral("Forward"));
+    btnClose = ToolButton(bar, QStringLiteral("Close"));
+    bar->addStretch();
+    layout->addLayout(bar);
+    auto* lists = new QHBoxLayout;
+    lvDraw = MaintenanceList({QStringLiteral("Draw"), QStringLiteral("Ready")});
+    lvLink = MaintenanceList({QStringLiteral("Link"), QStringLiteral("Status"), QStringLiteral("Team"), QStringLiteral("Target")});
+    lists->addWidget(lvDraw, 1);
+    lists->addWidget(lvLink, 2);
+    layout->addLayout(lists);
+    for (TDraw* d : DrawsWithLinks(Tournament)) {
+        auto* item = new QTreeWidgetItem(lvDraw, {d->DrawName(), YesNo(d->Ready())});
+        SetRowData(item, d);
+    }
+    connect(lvDraw, &QTreeWidget::currentItemChanged, this, [this] { ShowLinks(); });
+    connect(lvLink, &QTreeWidget::itemDoubleClicked, this, [this] { EditLink(SelectedLink()); });
+    connect(btnAdd, &QToolButton::clicked, this, [this] { AddLink(); });
+    connect(btnDelete, &QToolButton::clicked, this, [this] { DeleteLink(); });
+    connect(btnForward, &QToolButton::clicked, this, [this] { Forward(); });
+    connect(btnClose, &QToolButton::clicked, this, &QDialog::accept);
+    connect(btnSource, &QToolButton::clicked, this, [this] {
+        TLink* l = SelectedLink();
+        if (l && l->SourceDraw() && !l->SourceDraw()->Matches().IsEmpty() && ShowMatchInDraw) {
+            ShowMatchInDraw(l->SourceDraw()->Matches().First());
+            accept();
+        }
+    });
+    connect(btnTarget, &QToolButton::clicked, this, [this] {
+        TLink* l = SelectedLink();
+        if (l && !l->Matches().IsEmpty() && ShowMatchInDraw) {
+            ShowMatchInDraw(l->Matches().First());
+            accept();
+        }
+    });
+    if (lvDraw->topLevelItemCount() > 0)
+        lvDraw->setCurrentItem(lvDraw->topLevelItem(0));
+    resize(640, 360);
+}
+
+void TfrmLinks::ShowDraw(TDraw* Draw) { SelectRowOf(lvDraw, Draw); }
+
+TDraw* TfrmLinks::SelectedDraw() const { return RowData<TDraw>(lvDraw->currentItem()); }
+TLink* TfrmLinks::SelectedLink() const { return RowData<TLink>(lvLink->currentItem()); }
+
+void TfrmLinks::ShowLinks() {
+    lvLink->clear();
+    TDraw* d = SelectedDraw();
+    if (!d)
+        return;
+    for (TLink* l : d->Links()) {
+        auto* item = new QTreeWidgetItem(lvLink, {l->Name(), LinkStatusText(*l), LinkTeamText(*l), l->Target()});
+        SetRowData(item, l);
+        if (LinkShownWrong(*l))
+            for (int c = 0; c < 4; ++c)
+                item->setForeground(c, Qt::red);
+    }
+}
+
+void TfrmLinks::SelectLink(TLink* Link) { SelectRowOf(lvLink, Link); }
+
+void TfrmLinks::Forward() {
+    TLink* l = SelectedLink();
+    if (!l)
+        return;
+    if (const QString refusal = ForwardLink(*l); !refusal.isEmpty())
+        FPrompts.ShowInformation(refusal, this);
+    ShowLinks();
+    SelectLink(l);
+}
+
+void TfrmLinks::AddLink() {
+    TDraw* d = SelectedDraw();
+    if (!d || !FPrompts.AskYesNo(AddLinkQuestion(*d), this))
+        return;
+    TLink* link = AddHandMadeLink(FTournament, *d);
+    TfrmLinkProperties properties(this);
+    properties.SetLink(link);
+    if (ExecLinkProperties(properties) == QDialog::Accepted) {
+        ShowLinks();
+        SelectLink(link);
+    } else {
+        link->Delete();
+        ShowLinks();
+    }
+}
+
+void TfrmLinks::DeleteLink() {
+    TLink* l = SelectedLink();
+    if (!l)
+        return;
+    if (const QString refusal = DeleteLinkRefusal(*l); !refusal.isEmpty()) {
+        FPrompts.ShowInformation(refusal, this);
+        return;
+    }
+    if (!FPrompts.AskYesNo(DeleteLinkQuestion(*l), this))
+        return;
+    l->Delete();
+    ShowLinks();
+}
+
+void TfrmLinks::EditLink(TLink* Link) {
+    if (!Link)
+        return;
+    TfrmLinkProperties properties(this);
+    properties.SetLink(Link);
+    ExecLinkProperties(properties);
+    ShowLinks();
+    SelectLink(Link);
+}
+
+// --- Standings
+
+TfrmStandings::TfrmStandings(TTournament& Tournament, QWidget* Parent, TEditorPrompts Prompts)
+    : QDialog(Parent), FPrompts(std::move(Prompts)) {
+    setWindowTitle(QStringLiteral("Adjust Standings"));
+    setObjectName(QStringLiteral("frmStandings"));
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    btnCalculate = ToolButton(bar, QStringLiteral("Calculate"));
+    btnManual = ToolButton(bar, QStringLiteral("Manual"));
+    btnCalculate->setCheckable(true);
+    btnManual->setCheckable(true);
+    btnUp = ToolButton(bar, QStringLiteral("Move Up"));
+    btnDown = ToolButton(bar, QStringLiteral("Move Down"));
+    btnClose = ToolButton(bar, QStringLiteral("Close"));
+    bar->addStretch();
+    layout->addLayout(bar);
+    auto* lists = new QHBoxLayout;
+    lvDraw = MaintenanceList({QStringLiteral("Draw"), QStringLiteral("Ready")});
+    QStringList columns{QStringLiteral("Team"), QStringLiteral("MR"), QStringLiteral("Rnk")};
+    for (TStat* s : Tournament.StatList)
+        columns << s->Caption();
+    lvStandings = MaintenanceList(columns);
+    lvStandings->setColumnWidth(0, 200);
+    lists->addWidget(lvDraw, 1);
+    lists->addWidget(lvStandings, 3);
+    layout->addLayout(lists);
+    for (TDraw* d : StandingsDraws(Tournament)) {
+        auto* item = new QTreeWidgetItem(lvDraw, {d->DrawName(), YesNo(d->Ready())});
+        SetRowData(item, d);
+    }
+    connect(lvDraw, &QTreeWidget::currentItemChanged, this, [this] { ShowStandings(); });
+    connect(btnUp, &QToolButton::clicked, this, [this] { MoveUp(); });
+    connect(btnDown, &QToolButton::clicked, this, [this] { MoveDown(); });
+    connect(btnCalculate, &QToolButton::clicked, this, [this] { Calculate(); });
+    connect(btnManual, &QToolButton::clicked, this, [this] { Manual(); });
+    connect(btnClose, &QToolButton::clicked, this, &QDialog::accept);
+    if (lvDraw->topLevelItemCount() > 0)
+        lvDraw->setCurrentItem(lvDraw->topLevelItem(0));
+    resize(700, 360);
+}
+
+void TfrmStandings::ShowDraw(TDraw* Draw) { SelectRowOf(lvDraw, Draw); }
+
+TDraw* TfrmStandings::SelectedDraw() const { return RowData<TDraw>(lvDraw->currentItem()); }
+
+void TfrmStandings::ShowStandings(TMatch* Select) {
+    lvStandings->clear();
+    TDraw* d = SelectedDraw();
+    if (!d)
+        return;
+    for (const TStandingRow& r : StandingRows(*d)) {
+        QStringList texts{r.Team, r.ManualRanking, r.Ranking};
+        texts << r.Statistics;
+        auto* item = new QTreeWidgetItem(lvStandings, texts);
+        SetRowData(item, r.Position);
+        if (r.Position == Select)
+            lvStandings->setCurrentItem(item);
+    }
+    UpdateState();
+}
+
+void TfrmStandings::UpdateState() {
+    TDraw* d = SelectedDraw();
+    const bool calculated = !d || d->IsCalculated();
+    btnCalculate->setChecked(calculated);
+    btnManual->setChecked(!calculated);
+}
+
+void TfrmStandings::Move(int Delta) {
+    TDraw* d = SelectedDraw();
+    QTreeWidgetItem* item = lvStandings->currentItem();
+    if (!d || !item)
+        return;
+    TMatch* position = RowData<TMatch>(item);
+    QString information;
+    if (MoveStanding(*d, lvStandings->indexOfTopLevelItem(item), Delta, information))
+        ShowStandings(position);
+    else if (!information.isEmpty())
+        FPrompts.ShowInformation(information, this);
+}
+
+void TfrmStandings::Calculate() {
+    TDraw* d = SelectedDraw();
+    if (d && !d->IsCalculated() &&
+        FPrompts.AskYesNo(QStringLiteral("This action will clear your manual ranking.\r\nAre you sure you want to switch this draw to calculated rankings?"), this))
+        SwitchToCalculatedRanking(*d);
+    ShowStandings();
+}
+
+void TfrmStandings::Manual() {
+    TDraw* d = SelectedDraw();
+    if (d && d->IsCalculated() &&
+        FPrompts.AskYesNo(QStringLiteral("This action will switch to manual ranking.\r\nA default order will be filled in, which you need to correct.\r\nAre you sure you want to switch this draw to manual rankings?"), this))
+        SwitchToManualRanking(*d);
+    ShowStandings();
+}
+
+// --- Clear Draws
+
+TfrmDrawClear::TfrmDrawClear(TTournament& Tournament, TDrawFileService& File, QWidget* Parent, TEditorPrompts Prompts)
+    : QDialog(Parent), FTournament(Tournament), FFile(File), FPrompts(std::move(Prompts)), FDraws(AllDraws(Tournament)) {
+    setWindowTitle(QStringLiteral("Clear Draws"));
+    setObjectName(QStringLiteral("frmDrawClear"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Select the draws you wish to clear")));
+    lvDraws = MaintenanceList({QStringLiteral("Draw"), QStringLiteral("Type"), QStringLiteral("Size"),
+                               QStringLiteral("Consolation"), QStringLiteral("Playoff")});
+    for (TDraw* d : FDraws) {
+        auto* item = new QTreeWidgetItem(lvDraws, {d->DrawName(), DrawTypeText(d->DrawType()), QString::number(d->DrawSize()),
+                                                   YesNo(d->Consolation() != 0),
+                                                   d->PlayOffSize() > 0 ? QString::number(d->PlayOffSize()) : QString()});
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    layout->addWidget(lvDraws);
+    auto* parts = new QHBoxLayout;
+    chkEntries = new QCheckBox(QStringLiteral("Entries"));
+    chkTimes = new QCheckBox(QStringLiteral("Times"));
+    chkResults = new QCheckBox(QStringLiteral("Results"));
+    chkOfficials = new QCheckBox(QStringLiteral("Officials"));
+    chkLinks = new QCheckBox(QStringLiteral("Links"));
+    for (QCheckBox* b : {chkEntries, chkTimes, chkResults, chkOfficials, chkLinks})
+        parts->addWidget(b);
+    layout->addLayout(parts);
+    auto* buttons = new QHBoxLayout;
+    btnAll = new QPushButton(QStringLiteral("All"));
+    btnNone = new QPushButton(QStringLiteral("None"));
+    btnOK = new QPushButton(QStringLiteral("OK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"));
+    buttons->addWidget(btnAll);
+    buttons->addWidget(btnNone);
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    layout->addLayout(buttons);
+    const auto checkAll = [this](Qt::CheckState state) {
+        for (int i = 0; i < lvDraws->topLevelItemCount(); ++i)
+            lvDraws->topLevelItem(i)->setCheckState(0, state);
+    };
+    connect(btnAll, &QPushButton::clicked, this, [checkAll] { checkAll(Qt::Checked); });
+    connect(btnNone, &QPushButton::clicked, this, [checkAll] { checkAll(Qt::Unchecked); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    resize(560, 360);
+}
+
+void TfrmDrawClear::OKClick() {
+    TDrawClearParts parts;
+    parts.Entries = chkEntries->isChecked();
+    parts.Times = chkTimes->isChecked();
+    parts.Results = chkResults->isChecked();
+    parts.Officials = chkOfficials->isChecked();
+    parts.Links = chkLinks->isChecked();
+    std::vector<TDraw*> checked;
+    for (int i = 0; i < lvDraws->topLevelItemCount(); ++i)
+        if (lvDraws->topLevelItem(i)->checkState(0) == Qt::Checked)
+            checked.push_back(FDraws[static_cast<std::size_t>(i)]);
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        ClearDraws(FTournament, checked, parts, FFile);
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        setEnabled(true);
+        FPrompts.ShowError(QStringLiteral("The draws could not be cleared: %1").arg(QString::fromUtf8(e.what())), this);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    accept();
+}
+
+// --- Draw Location
+
+TfrmDrawLocation::TfrmDrawLocation(TTournament& Tournament, QWidget* Parent, TEditorPrompts Prompts)
+    : QDialog(Parent), FTournament(Tournament), FPrompts(std::move(Prompts)), FLocations(Tournament),
+      FCourtTerm(QStringLiteral("Court")) {
+    setWindowTitle(QStringLiteral("Draw Location"));
+    setObjectName(QStringLiteral("frmDrawLocation"));
+    auto* layout = new QVBoxLayout(this);
+    auto* lists = new QHBoxLayout;
+    lvDraws = MaintenanceList({QStringLiteral("Draw"), QStringLiteral("Location"), FCourtTerm});
+    lvLocations = MaintenanceList({QStringLiteral("Location")});
+    lvCourts = MaintenanceList({FCourtTerm});
+    auto* middle = new QVBoxLayout;
+    btnAssign = new QPushButton(QStringLiteral("<<"));
+    btnClear = new QPushButton(QStringLiteral("Clear"));
+    middle->addStretch();
+    middle->addWidget(btnAssign);
+    middle->addWidget(btnClear);
+    middle->addStretch();
+    lists->addWidget(lvDraws, 3);
+    lists->addLayout(middle);
+    lists->addWidget(lvLocations, 1);
+    lists->addWidget(lvCourts, 1);
+    layout->addLayout(lists);
+    auto* buttons = new QHBoxLayout;
+    btnOK = new QPushButton(QStringLiteral("OK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"));
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    layout->addLayout(buttons);
+    for (std::size_t i = 0; i < FLocations.Draws().size(); ++i) {
+        new QTreeWidgetItem(lvDraws, {FLocations.Draws()[i]->DrawName()});
+        ShowRow(static_cast<int>(i));
+    }
+    for (TLocation* l : Tournament.Locations()) {
+        auto* item = new QTreeWidgetItem(lvLocations, {l->Name()});
+        SetRowData(item, l);
+    }
+    connect(lvLocations, &QTreeWidget::currentItemChanged, this, [this] { ShowCourts(); });
+    if (lvLocations->topLevelItemCount() > 0)
+        lvLocations->setCurrentItem(lvLocations->topLevelItem(0));
+    connect(btnAssign, &QPushButton::clicked, this, [this] { Assign(); });
+    connect(btnClear, &QPushButton::clicked, this, [this] { ClearClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    resize(640, 360);
+}
+
+void TfrmDrawLocation::ShowRow(int Row) {
+    QTreeWidgetItem* item = lvDraws->topLevelItem(Row);
+    TLocation* l = FLocations.Location(Row);
+    TCourt* c = FLocations.Court(Row);
+    item->setText(1, l ? l->Name() : QString());
+    item->setText(2, c ? c->Name() : QString());
+}
+
+void TfrmDrawLocation::ShowCourts() {
+    lvCourts->clear();
+    TLocation* location = RowData<TLocation>(lvLocations->currentItem());
+    if (!location)
+        return;
+    auto* all = new QTreeWidgetItem(lvCourts, {QStringLiteral("<All Courts>").replace(QStringLiteral("Court"), FCourtTerm)});
+    lvCourts->setCurrentItem(all);
+    for (TCourt* c : FTournament.Courts())
+        if (c->Location() == location) {
+            auto* item = new QTreeWidgetItem(lvCourts, {c->Name()});
+            SetRowData(item, c);
+        }
+}
+
+void TfrmDrawLocation::Assign() {
+    const int row = lvDraws->currentItem() ? lvDraws->indexOfTopLevelItem(lvDraws->currentItem()) : -1;
+    QTreeWidgetItem* courtItem = lvCourts->currentItem();
+    const QString refusal = FLocations.Assign(row, RowData<TLocation>(lvLocations->currentItem()),
+                                              courtItem ? lvCourts->indexOfTopLevelItem(courtItem) : -1,
+                                              RowData<TCourt>(courtItem), FCourtTerm);
+    if (!refusal.isEmpty()) {
+        FPrompts.ShowInformation(refusal, this);
+        return;
+    }
+    ShowRow(row);
+}
+
+void TfrmDrawLocation::ClearClick() {
+    if (!lvDraws->currentItem())
+        return;
+    const int row = lvDraws->indexOfTopLevelItem(lvDraws->currentItem());
+    FLocations.Clear(row);
+    ShowRow(row);
+}
+
+void TfrmDrawLocation::OKClick() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    FSaved = FLocations.Save();
+    QApplication::restoreOverrideCursor();
+    accept();
+}
+
+}  // namespace orvane

@@ -1,0 +1,123 @@
+// The draw maintenance dialogs over the rules of editors/draws: TfrmLinks ("Links") with
+// TfrmLinkProperties ("Link Properties"), TfrmStandings ("Adjust Standings"), TfrmDrawClear ("Clear
+// Draws") and TfrmDrawLocation ("Draw Location").
+#pragma once
+
+#include "editors/draws/draw_clearing.h"
+#include "editors/ui/editor_prompts.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+
+namespace orvane {
+
+class TDraw;
+class TDrawFileService;
+class TLink;
+class TMatch;
+class TTournament;
+
+class TfrmLinkProperties : public QDialog {
+public:
+    explicit TfrmLinkProperties(QWidget* Parent = nullptr);
+    void SetLink(TLink* Link);
+    void ApplyChanges();
+    QLineEdit* edtName = nullptr;
+    QPushButton *btnOK = nullptr, *btnApply = nullptr, *btnCancel = nullptr;
+
+private:
+    TLink* FLink = nullptr;
+};
+
+class TfrmLinks : public QDialog {
+public:
+    TfrmLinks(TTournament& Tournament, QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    void ShowDraw(TDraw* Draw);
+    TDraw* SelectedDraw() const;
+    TLink* SelectedLink() const;
+    void SelectLink(TLink* Link);
+    void Forward();
+    void AddLink();
+    void DeleteLink();
+    void EditLink(TLink* Link);
+    // Shows a match in the draw view (the main window's); the dialog closes after it.
+    std::function<void(TMatch*)> ShowMatchInDraw;
+    // Shows the link properties dialog; tests replace it.
+    std::function<int(TfrmLinkProperties&)> ExecLinkProperties = [](TfrmLinkProperties& d) { return d.exec(); };
+
+    QTreeWidget *lvDraw = nullptr, *lvLink = nullptr;
+    QToolButton *btnAdd = nullptr, *btnDelete = nullptr, *btnSource = nullptr, *btnTarget = nullptr, *btnForward = nullptr,
+                *btnClose = nullptr;
+
+private:
+    void ShowLinks();
+    TTournament& FTournament;
+    TEditorPrompts FPrompts;
+};
+
+class TfrmStandings : public QDialog {
+public:
+    TfrmStandings(TTournament& Tournament, QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    void ShowDraw(TDraw* Draw);
+    TDraw* SelectedDraw() const;
+    void MoveUp() { Move(-1); }
+    void MoveDown() { Move(+1); }
+    void Calculate();
+    void Manual();
+
+    QTreeWidget *lvDraw = nullptr, *lvStandings = nullptr;
+    QToolButton *btnCalculate = nullptr, *btnManual = nullptr, *btnUp = nullptr, *btnDown = nullptr, *btnClose = nullptr;
+
+private:
+    void Move(int Delta);
+    void ShowStandings(TMatch* Select = nullptr);
+    void UpdateState();
+    TEditorPrompts FPrompts;
+};
+
+class TfrmDrawClear : public QDialog {
+public:
+    TfrmDrawClear(TTournament& Tournament, TDrawFileService& File, QWidget* Parent = nullptr,
+                  TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    // OK: clears the checked draws' ticked parts in one batch.
+    void OKClick();
+    QTreeWidget* lvDraws = nullptr;
+    QCheckBox *chkEntries = nullptr, *chkTimes = nullptr, *chkResults = nullptr, *chkOfficials = nullptr, *chkLinks = nullptr;
+    QPushButton *btnAll = nullptr, *btnNone = nullptr, *btnOK = nullptr, *btnCancel = nullptr;
+
+private:
+    TTournament& FTournament;
+    TDrawFileService& FFile;
+    TEditorPrompts FPrompts;
+    std::vector<TDraw*> FDraws;
+};
+
+class TfrmDrawLocation : public QDialog {
+public:
+    TfrmDrawLocation(TTournament& Tournament, QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    void Assign();
+    void ClearClick();
+    void OKClick();
+    int Saved() const { return FSaved; }
+    QTreeWidget *lvDraws = nullptr, *lvLocations = nullptr, *lvCourts = nullptr;
+    QPushButton *btnAssign = nullptr, *btnClear = nullptr, *btnOK = nullptr, *btnCancel = nullptr;
+
+private:
+    void ShowCourts();
+    void ShowRow(int Row);
+    TTournament& FTournament;
+    TEditorPrompts FPrompts;
+    TDrawLocations FLocations;
+    QString FCourtTerm;
+    int FSaved = 0;
+};
+
+}  // namespace orvane

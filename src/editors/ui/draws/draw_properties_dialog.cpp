@@ -1,0 +1,227 @@
+#include "editors/ui/draws/draw_properties_dialog.h"
+
+#include "editors/ui/dialog_buttons.h"
+#include "editors/ui/draws/wizard_frame.h"
+#include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+int DrawOrganization(const TDraw* d) { return d && d->Tournament() ? d->Tournament()->Settings.Organization : 0; }
+int DrawSport(const TDraw* d) { return d && d->Tournament() ? d->Tournament()->Settings.Sport : 0; }
+
+}  // namespace
+
+TfrmDrawProperties::TfrmDrawProperties(TDrawFileService& File, QWidget* Parent, TEditorPrompts Prompts)
+    : QDialog(Parent), FFile(File), FPrompts(std::move(Prompts)) {
+    setWindowTitle(QStringLiteral("Draw Properties"));
+    setObjectName(QStringLiteral("frmDrawProperties"));
+    auto* layout = new QVBoxLayout(this);
+    auto* tabs = new QTabWidget;
+    auto* general = new QWidget;
+    auto* form = new QFormLayout(general);
+    edtName = new QLineEdit;
+    lblEvent = new QLabel;
+    cbStage = new QComboBox;
+    cbType = new QComboBox;
+    cbSize = new QComboBox;
+    cbPlayoff = new QComboBox;
+    cbConsolation = new QComboBox;
+    cbLastFeedIn = new QComboBox;
+    cbConsolationPlayoff = new QComboBox;
+    cbRounds = new QComboBox;
+    for (int r = 1; r <= 8; ++r)
+        cbRounds->addItem(QString::number(r), r);
+    lblRounds = new QLabel(QStringLiteral("Rounds:"));
+    edtPosition = new QSpinBox;
+    edtPosition->setRange(0, 1000);
+    form->addRow(QStringLiteral("Name:"), edtName);
+    form->addRow(QStringLiteral("Event:"), lblEvent);
+    form->addRow(QStringLiteral("Stage:"), cbStage);
+    form->addRow(QStringLiteral("Type:"), cbType);
+    form->addRow(QStringLiteral("Size:"), cbSize);
+    form->addRow(QStringLiteral("Playoff:"), cbPlayoff);
+    form->addRow(QStringLiteral("Consolation:"), cbConsolation);
+    form->addRow(QStringLiteral("Last feed-in round:"), cbLastFeedIn);
+    form->addRow(QStringLiteral("Consolation playoff:"), cbConsolationPlayoff);
+    form->addRow(lblRounds, cbRounds);
+    form->addRow(QStringLiteral("Position:"), edtPosition);
+    tabs->addTab(general, QStringLiteral("General"));
+    auto* layoutPage = new QWidget;
+    auto* layoutForm = new QFormLayout(layoutPage);
+    cbFooter = new QComboBox;
+    cbFooter->addItem(QStringLiteral("<None>"), 0);
+    layoutForm->addRow(QStringLiteral("Footer:"), cbFooter);
+    for (const TChoiceValue& c : ExtraDrawColumns(0)) {
+        auto* box = new QCheckBox(c.Text);
+        box->setProperty("bit", c.Value);
+        chkColumns.push_back(box);
+        layoutForm->addRow(box);
+    }
+    tabs->addTab(layoutPage, QStringLiteral("Layout"));
+    layout->addWidget(tabs);
+    layout->addLayout(DialogButtonRow(btnOK, btnApply, btnCancel));
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        if (ApplyChanges())
+            accept();
+        else if (FReloadNeeded)
+            reject();
+    });
+    connect(btnApply, &QPushButton::clicked, this, [this] {
+        if (!ApplyChanges() && FReloadNeeded)
+            reject();
+    });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cbType, &QComboBox::activated, this, [this] { TypeChanged(); });
+    for (QComboBox* box : {cbSize, cbConsolation, cbLastFeedIn, cbConsolationPlayoff, cbRounds})
+        connect(box, &QComboBox::activated, this, [this] { UpdateControls(); });
+}
+
+void TfrmDrawProperties::SetDraw(TDraw* Draw) {
+    FDraw = Draw;
+    if (!Draw)
+        return;
+    FFilling = true;
+    const TDrawPropertiesValues v = DrawPropertiesFrom(*Draw);
+    edtName->setText(v.Name);
+    lblEvent->setText(Draw->Event() ? Draw->Event()->FullName() : QString());
+    cbStage->clear();
+    if (Draw->Event())
+        for (TStage* s : Draw->Event()->Stages())
+            if (s->CanHaveDraws())
+                cbStage->addItem(s->Name(), QVariant::fromValue(static_cast<void*>(s)));
+    cbStage->setCurrentIndex(cbStage->findData(QVariant::fromValue(static_cast<void*>(v.Stage))));
+    FillChoiceBox(cbType, DrawTypeChoices(DrawOrganization(Draw), v.Type, FProgressive), v.Type);
+    const std::vector<TChoiceValue> sizes = DrawSizeChoices(v.Type, DrawOrganization(Draw));
+    cbSize->clear();
+    for (const TChoiceValue& s : sizes)
+        cbSize->addItem(s.Text, s.Value);
+    cbSize->setCurrentIndex(cbSize->findText(v.Size));
+    cbRounds->setCurrentIndex(cbRounds->findData(v.Rounds));
+    edtPosition->setValue(v.Position);
+    cbFooter->setCurrentIndex(std::max(0, cbFooter->findData(v.Footer)));
+    for (QCheckBox* box : chkColumns)
+        box->setChecked(v.Columns & box->property("bit").toInt());
+    // The lists of the draw's own values.
+    TDrawPropertiesValues shown = v;
+    const TDrawPropertiesControls c = DrawPropertiesControls(shown, DrawOrganization(Draw), DrawSport(Draw));
+    FillChoiceBox(cbPlayoff, c.PlayOffs, v.PlayOff);
+    FillChoiceBox(cbConsolation, c.Consolations, v.Consolation);
+    FillChoiceBox(cbLastFeedIn, c.LastFeedIns, v.LastFeedIn);
+    FillChoiceBox(cbConsolationPlayoff, c.ConsolationPlayOffs, v.ConsolationPlayOff);
+    FFilling = false;
+    UpdateControls();
+}
+
+TDrawPropertiesValues TfrmDrawProperties::Read() const {
+    TDrawPropertiesValues v;
+    v.Name = edtName->text();
+    v.Stage = cbStage->currentIndex() < 0 ? nullptr : static_cast<TStage*>(cbStage->currentData().value<void*>());
+    v.Type = cbType->currentIndex() < 0 ? 1 : cbType->currentData().toInt();
+    v.Size = cbSize->currentText();
+    v.Rounds = v.Type == 17 ? ChoiceBoxValue(cbRounds) : 0;
+    v.PlayOff = cbPlayoff->isEnabled() ? ChoiceBoxValue(cbPlayoff) : 0;
+    v.Consolation = cbConsolation->isEnabled() ? ChoiceBoxValue(cbConsolation) : 0;
+    v.ConsolationPlayOff = cbConsolationPlayoff->isEnabled() ? ChoiceBoxValue(cbConsolationPlayoff) : 0;
+    v.LastFeedIn = cbLastFeedIn->isEnabled() ? ChoiceBoxValue(cbLastFeedIn) : 0;
+    v.Position = edtPosition->value();
+    v.Footer = ChoiceBoxValue(cbFooter);
+    for (QCheckBox* box : chkColumns)
+        if (box->isChecked())
+            v.Columns |= box->property("bit").toInt();
+    return v;
+}
+
+void TfrmDrawProperties::TypeChanged() {
+    const int type = cbType->currentIndex() < 0 ? 1 : cbType->currentData().toInt();
+    const int org = DrawOrganization(FDraw);
+    cbSize->clear();
+    for (const TChoiceValue& s : DrawSizeChoices(type, org))
+        cbSize->addItem(s.Text, s.Value);
+    cbSize->setCurrentIndex(cbSize->findText(DefaultDrawSize(type, org)));
+    UpdateControls();
+}
+
+void TfrmDrawProperties::UpdateControls() {
+    if (FFilling)
+        return;
+    FFilling = true;
+    TDrawPropertiesValues v = Read();
+    v.PlayOff = ChoiceBoxValue(cbPlayoff);
+    v.Consolation = ChoiceBoxValue(cbConsolation);
+    v.ConsolationPlayOff = ChoiceBoxValue(cbConsolationPlayoff);
+    v.LastFeedIn = ChoiceBoxValue(cbLastFeedIn);
+    const TDrawPropertiesControls c = DrawPropertiesControls(v, DrawOrganization(FDraw), DrawSport(FDraw));
+    FillChoiceBox(cbPlayoff, c.PlayOffs, v.PlayOff);
+    cbPlayoff->setEnabled(c.PlayOffEnabled);
+    FillChoiceBox(cbConsolation, c.Consolations, v.Consolation);
+    cbConsolation->setEnabled(c.ConsolationEnabled);
+    FillChoiceBox(cbLastFeedIn, c.LastFeedIns, v.LastFeedIn);
+    cbLastFeedIn->setEnabled(c.LastFeedInEnabled);
+    FillChoiceBox(cbConsolationPlayoff, c.ConsolationPlayOffs, v.ConsolationPlayOff);
+    cbConsolationPlayoff->setEnabled(c.ConsolationPlayOffEnabled);
+    cbRounds->setVisible(c.RoundsVisible);
+    lblRounds->setVisible(c.RoundsVisible);
+    FFilling = false;
+}
+
+bool TfrmDrawProperties::ApplyChanges() {
+    if (!FDraw)
+        return false;
+    const TDrawPropertiesValues v = Read();
+    if (const QString error = ValidateDrawProperties(v); !error.isEmpty()) {
+        FPrompts.ShowError(error, this);
+        if (v.Name.trimmed().isEmpty())
+            edtName->setFocus();
+        return false;
+    }
+    const TDrawChange change = ClassifyDrawChange(*FDraw, v);
+    if (!change.Warning.isEmpty() && !FPrompts.AskYesNo(change.Warning, this))
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        ApplyDrawProperties(*FDraw, v, FFile);
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        FReloadNeeded = true;
+        FPrompts.ShowError(QStringLiteral("The draw could not be changed: %1\nThe tournament file is read again.").arg(QString::fromUtf8(e.what())), this);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    SetDraw(FDraw);
+    return true;
+}
+
+void TfrmDrawProperties::AddProgressiveKnockout() {
+    ++FProgressive;
+    const int chosen = cbType->currentIndex() < 0 ? 1 : cbType->currentData().toInt();
+    FillChoiceBox(cbType, DrawTypeChoices(DrawOrganization(FDraw), FDraw ? FDraw->DrawType() : 0, FProgressive), chosen);
+}
+
+void TfrmDrawProperties::keyPressEvent(QKeyEvent* Event) {
+    if (Event->key() == Qt::Key_F5 && Event->modifiers() == (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) {
+        AddProgressiveKnockout();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
+}
+
+}  // namespace orvane

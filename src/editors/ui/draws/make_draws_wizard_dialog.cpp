@@ -1,0 +1,358 @@
+#include "editors/ui/draws/make_draws_wizard_dialog.h"
+
+#include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/draws/draw_file_service.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+QTreeWidget* NewList(const QStringList& columns) {
+    auto* list = new QTreeWidget;
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels(columns);
+    return list;
+}
+
+template <class T> T* ItemData(QTreeWidgetItem* item) {
+    return item ? static_cast<T*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
+}  // namespace
+
+TfrmAutoLoot::TfrmAutoLoot(TTournament& Tournament, TDrawFileService& File, QWidget* Parent, TEditorPrompts Prompts)
+    : QDialog(Parent), FTournament(Tournament), FFile(File), FPrompts(std::move(Prompts)), FRules(Tournament) {
+    setWindowTitle(QStringLiteral("Draw Wizard"));
+    setObjectName(QStringLiteral("frmAutoLoot"));
+    Frame.Build(*this, QStringLiteral("wizard\\eventwizard.bmp"));
+    BuildPages();
+    AskLogFileName = [this] {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Save draw log"), QStringLiteral("Drawlog.txt"),
+                                            QStringLiteral("Text files (*.txt)"));
+    };
+    connect(Frame.Next, &QPushButton::clicked, this, [this] { NextClick(); });
+    connect(Frame.Back, &QPushButton::clicked, this, [this] { BackClick(); });
+    connect(Frame.Help, &QPushButton::clicked, this, [this] {
+        static const int contexts[] = {4120, 4130, 4150, 4140, 4100};
+        if (OnHelp)
+            OnHelp(contexts[FPage]);
+    });
+    for (TEvent* e : FRules.Events()) {
+        auto* item = new QTreeWidgetItem(lvEvent, {e->FullName()});
+        item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(e)));
+    }
+    FRules.LoadSettings(FFile);
+    FillSeparationPage();
+    SetPage(0);
+    resize(600, 460);
+}
+
+void TfrmAutoLoot::BuildPages() {
+    // 0 event
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    lvEvent = NewList({QStringLiteral("Event")});
+    lvStage = NewList({QStringLiteral("Stage"), QStringLiteral("Entries"), QStringLiteral("Draws")});
+    lvDraw = NewList({QStringLiteral("Draw"), QStringLiteral("Size")});
+    chkConsolation = new QCheckBox(QStringLiteral("Consolation"));
+    chkConsolation->hide();
+    grid->addWidget(lvEvent, 0, 0, 2, 1);
+    grid->addWidget(lvStage, 0, 1);
+    grid->addWidget(lvDraw, 1, 1);
+    grid->addWidget(chkConsolation, 2, 0);
+    Frame.Pages->addWidget(page);
+    connect(lvEvent, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (FFilling)
+            return;
+        FRules.SelectEvent(ItemData<TEvent>(item));
+        FillStages();
+    });
+    connect(lvStage, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (FFilling)
+            return;
+        FRules.SelectStage(ItemData<TStage>(item));
+        FillStages();
+    });
+    // 1 qualifiers
+    page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    lvLinks = NewList({QStringLiteral("Link"), QStringLiteral("Status"), QStringLiteral("Team"), QStringLiteral("Target")});
+    chkSeparateQualifiers = new QCheckBox(QStringLiteral("Separate Qualifiers"));
+    v->addWidget(lvLinks);
+    v->addWidget(chkSeparateQualifiers);
+    Frame.Pages->addWidget(page);
+    // 2 separation
+    page = new QWidget;
+    auto* sep = new QGridLayout(page);
+    auto* types = new QGroupBox(QStringLiteral("Separation"));
+    auto* typesLayout = new QVBoxLayout(types);
+    for (const TSeparationButton& b : SeparationButtons()) {
+        auto* rb = new QRadioButton(b.Caption);
+        rbSeparation[b.Code] = rb;
+        typesLayout->addWidget(rb);
+        connect(rb, &QRadioButton::toggled, this, [this, code = b.Code](bool on) {
+            if (on && !FFilling) {
+                ReadSeparationPage();
+                FRules.Choices.Separation = code;
+                FillSeparationPage();
+            }
+        });
+    }
+    auto* options = new QGroupBox(QStringLiteral("Options"));
+    auto* optionsLayout = new QVBoxLayout(options);
+    rbOptimal = new QRadioButton(QStringLiteral("Optimal separation"));
+    rbFirstRound = new QRadioButton(QStringLiteral("Separate first round only"));
+    chkOddCouples = new QCheckBox;
+    chkDoublesPartners = new QCheckBox(QStringLiteral("Separate doubles partners"));
+    chkSeedGroups = new QCheckBox(QStringLiteral("Use group seeding (3/4, 5/8 etc)"));
+    chkSeedGroups->hide();
+    cbTopX = new QComboBox;
+    for (QWidget* w : std::initializer_list<QWidget*>{rbOptimal, rbFirstRound, cbTopX, chkOddCouples, chkDoublesPartners, chkSeedGroups})
+        optionsLayout->addWidget(w);
+    optionsLayout->addStretch();
+    sep->addWidget(types, 0, 0);
+    sep->addWidget(options, 0, 1);
+    Frame.Pages->addWidget(page);
+    // 3 result
+    page = new QWidget;
+    v = new QVBoxLayout(page);
+    lvResult = NewList({QStringLiteral("Line"), QStringLiteral("Seed"), QStringLiteral("Team"), QStringLiteral("Separation")});
+    lvResult->setRootIsDecorated(true);
+    lblDropped = new QLabel;
+    lblDropped->setWordWrap(true);
+    auto* row = new QHBoxLayout;
+    btnRemake = new QPushButton(QStringLiteral("Re-make Draw"));
+    btnSaveLog = new QPushButton(QStringLiteral("Save draw log..."));
+    row->addWidget(btnRemake);
+    row->addStretch();
+    row->addWidget(btnSaveLog);
+    v->addLayout(row);
+    v->addWidget(lvResult);
+    v->addWidget(lblDropped);
+    Frame.Pages->addWidget(page);
+    connect(btnRemake, &QPushButton::clicked, this, [this] { RemakeClick(); });
+    connect(btnSaveLog, &QPushButton::clicked, this, [this] { SaveLog(); });
+    // 4 saving
+    page = new QWidget;
+    v = new QVBoxLayout(page);
+    lblStatus = new QLabel(QStringLiteral("Status:"));
+    pbProgress = new QProgressBar;
+    v->addStretch();
+    v->addWidget(lblStatus);
+    v->addWidget(pbProgress);
+    v->addStretch();
+    Frame.Pages->addWidget(page);
+}
+
+void TfrmAutoLoot::SetDraw(TDraw* Draw) {
+    FRules.SetDraw(Draw);
+    FFilling = true;
+    for (int i = 0; i < lvEvent->topLevelItemCount(); ++i)
+        if (Draw && ItemData<TEvent>(lvEvent->topLevelItem(i)) == Draw->Event()) {
+            lvEvent->setCurrentItem(lvEvent->topLevelItem(i));
+            lvEvent->scrollToItem(lvEvent->topLevelItem(i));
+        }
+    FFilling = false;
+    FillStages();
+}
+
+void TfrmAutoLoot::FillStages() {
+    FFilling = true;
+    lvStage->clear();
+    for (TStage* s : FRules.Stages()) {
+        auto* item = new QTreeWidgetItem(lvStage, {s->Name(), QString::number(s->StageEntryList().Count()),
+                                                   QString::number(s->DrawList().Count())});
+        item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(s)));
+        if (s == FRules.Stage())
+            lvStage->setCurrentItem(item);
+    }
+    lvDraw->clear();
+    if (FRules.Stage())
+        for (TDraw* d : FRules.Stage()->DrawList())
+            new QTreeWidgetItem(lvDraw, {d->Name(), d->DrawSizeString()});
+    lvResult->clear();
+    FFilling = false;
+    if (FPage == 0)
+        Frame.Next->setEnabled(FRules.Event() && lvDraw->topLevelItemCount() > 0);
+}
+
+void TfrmAutoLoot::FillSeparationPage() {
+    FFilling = true;
+    const TSeparationPage page = FRules.SeparationPage();
+    const TSeparationChoices& c = FRules.Choices;
+    for (auto& [code, rb] : rbSeparation) {
+        rb->setVisible(std::find(page.VisibleButtons.begin(), page.VisibleButtons.end(), code) != page.VisibleButtons.end());
+        rb->setChecked(code == c.Separation);
+    }
+    cbTopX->clear();
+    for (const auto& [text, value] : TMakeDrawsWizard::TopXChoices(page.TopXWord))
+        cbTopX->addItem(text, value);
+    cbTopX->setCurrentIndex(std::max(0, cbTopX->findData(page.TopXEnabled ? c.TopX : 0)));
+    cbTopX->setEnabled(page.TopXEnabled);
+    chkOddCouples->setText(page.OddCouplesCaption);
+    chkOddCouples->setEnabled(page.OddCouplesEnabled);
+    chkOddCouples->setChecked(page.OddCouplesEnabled && c.OddCouples);
+    chkOddCouples->setVisible(FTournament.Settings.Sport == 2);
+    rbOptimal->setEnabled(page.OptimalEnabled);
+    rbFirstRound->setEnabled(page.FirstRoundOnlyEnabled);
+    (c.Optimization == 1 && page.FirstRoundOnlyEnabled ? rbFirstRound : rbOptimal)->setChecked(true);
+    chkDoublesPartners->setVisible(FRules.DoublesPartnersShown());
+    chkDoublesPartners->setChecked(c.DoublesPartners);
+    chkSeedGroups->setChecked(c.SeedGroups);
+    FFilling = false;
+}
+
+void TfrmAutoLoot::ReadSeparationPage() {
+    TSeparationChoices& c = FRules.Choices;
+    for (auto& [code, rb] : rbSeparation)
+        if (rb->isChecked())
+            c.Separation = code;
+    c.TopX = cbTopX->isEnabled() ? cbTopX->currentData().toInt() : 0;
+    c.OddCouples = chkOddCouples->isVisible() && chkOddCouples->isEnabled() && chkOddCouples->isChecked();
+    c.Optimization = rbFirstRound->isChecked() ? 1 : 2;
+    c.DoublesPartners = FRules.DoublesPartnersShown() && chkDoublesPartners->isChecked();
+    c.SeedGroups = chkSeedGroups->isChecked();
+    c.SeparateQualifiers = chkSeparateQualifiers->isChecked();
+}
+
+void TfrmAutoLoot::SetPage(int Page) {
+    static const char* const titles[] = {"Event", "Qualifiers", "Separation", "Result", "Saving"};
+    static const char* const subtitles[] = {"Select the event and the stage of draws you wish to make",
+                                            "Qualifers can be mixed in with the players when making the draw",
+                                            "Select the type of separation for your draw",
+                                            "Please verify the result. Press finish to accept and save the changes.",
+                                            "Please wait while your draw is saved."};
+    FPage = Page;
+    Frame.Pages->setCurrentIndex(Page);
+    Frame.SetHeader(QString::fromLatin1(titles[Page]), QString::fromLatin1(subtitles[Page]));
+    Frame.Next->setText(Page == 3 ? QStringLiteral("Finish") : QStringLiteral("Next >"));
+    Frame.Back->setEnabled(Page != 0 && Page != 4);
+    Frame.Next->setEnabled(Page != 4 && (Page != 0 || (FRules.Event() && lvDraw->topLevelItemCount() > 0)));
+    Frame.Cancel->setEnabled(Page != 4);
+}
+
+void TfrmAutoLoot::NextClick() {
+    switch (FPage) {
+    case 0: {
+        if (const QString q = FRules.NonEmptyDrawsQuestion(); !q.isEmpty() && !FPrompts.AskYesNo(q, this))
+            return;
+        FRules.Choices.Consolation = chkConsolation->isVisible() && chkConsolation->isChecked();
+        FShowQualifiers = FRules.LeaveEventPage(FFile);
+        lvLinks->clear();
+        for (const TQualifierRow& r : FRules.Qualifiers) {
+            auto* item = new QTreeWidgetItem(lvLinks, {r.Name, r.Status, r.Team, r.Target});
+            item->setCheckState(0, Qt::Unchecked);
+        }
+        FillSeparationPage();
+        if (FShowQualifiers) {
+            SetPage(1);
+            return;
+        }
+        // Without qualifiers the participants are counted here.
+        if (const QString q = FRules.CapacityQuestion(); !q.isEmpty() && !FPrompts.AskYesNo(q, this))
+            return;
+        SetPage(2);
+        return;
+    }
+    case 1:
+        for (int i = 0; i < lvLinks->topLevelItemCount(); ++i)
+            FRules.Qualifiers[static_cast<std::size_t>(i)].Checked = lvLinks->topLevelItem(i)->checkState(0) == Qt::Checked;
+        if (const QString q = FRules.CapacityQuestion(); !q.isEmpty() && !FPrompts.AskYesNo(q, this))
+            return;
+        SetPage(2);
+        return;
+    case 2:
+        ReadSeparationPage();
+        SetPage(3);
+        if (!FRules.HasResult())
+            MakeLottery();
+        return;
+    case 3: {
+        if (!FPrompts.AskYesNo(QStringLiteral("You will now save the draw.\r\nAre you sure you want to continue?"), this))
+            return;
+        SetPage(4);
+        QApplication::processEvents();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool saved = FRules.SaveDraw(FFile);
+        QApplication::restoreOverrideCursor();
+        if (saved)
+            accept();
+        else
+            SetPage(3);
+        return;
+    }
+    default: return;
+    }
+}
+
+void TfrmAutoLoot::BackClick() {
+    switch (FPage) {
+    case 1: SetPage(0); break;
+    case 2: SetPage(FShowQualifiers ? 1 : 0); break;
+    case 3: SetPage(2); break;
+    default: break;
+    }
+}
+
+void TfrmAutoLoot::RemakeClick() {
+    if (FPrompts.AskYesNo(QStringLiteral("Are you sure you want to re-make this draw?"), this))
+        MakeLottery();
+}
+
+void TfrmAutoLoot::MakeLottery() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    FRules.MakeLottery();
+    QApplication::restoreOverrideCursor();
+    ShowLottery();
+}
+
+void TfrmAutoLoot::ShowLottery() {
+    lvResult->clear();
+    QTreeWidgetItem* header = nullptr;
+    for (const TLotteryRow& r : FRules.ResultRows()) {
+        if (r.Header) {
+            header = new QTreeWidgetItem(lvResult, {r.Team});
+            QFont bold = header->font(0);
+            bold.setBold(true);
+            header->setFont(0, bold);
+            header->setFirstColumnSpanned(true);
+            header->setExpanded(true);
+            continue;
+        }
+        new QTreeWidgetItem(header, {r.Line, r.Seed, r.Team, r.Separation});
+    }
+    lvResult->expandAll();
+    const QStringList dropped = FRules.DroppedParticipants();
+    lblDropped->setVisible(!dropped.isEmpty());
+    lblDropped->setText(dropped.isEmpty() ? QString()
+                                          : QStringLiteral("These entries found no line in the draws: %1").arg(dropped.join(QStringLiteral(", "))));
+}
+
+void TfrmAutoLoot::SaveLog() {
+    const QString name = AskLogFileName ? AskLogFileName() : QString();
+    if (name.isEmpty())
+        return;
+    if (!WriteTextFile(name, FRules.Log()))
+        FPrompts.ShowError(QStringLiteral("The draw log could not be written to %1.").arg(name), this);
+}
+
+}  // namespace orvane

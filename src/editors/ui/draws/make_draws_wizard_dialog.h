@@ -1,0 +1,78 @@
+// TfrmAutoLoot ("Draw Wizard"): chooses the event and stage, the qualifier links and the separation,
+// runs the draw maker, shows the result and saves it into the stage's draws, over TMakeDrawsWizard.
+#pragma once
+
+#include "editors/draws/make_draws_wizard.h"
+#include "editors/ui/draws/wizard_frame.h"
+#include "editors/ui/editor_prompts.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QRadioButton;
+class QTreeWidget;
+
+namespace orvane {
+
+class TDraw;
+class TDrawFileService;
+class TTournament;
+
+class TfrmAutoLoot : public QDialog {
+public:
+    TfrmAutoLoot(TTournament& Tournament, TDrawFileService& File, QWidget* Parent = nullptr,
+                 TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+
+    void SetDraw(TDraw* Draw);
+    int Page() const { return FPage; }
+    void NextClick();
+    void BackClick();
+    // "Re-make Draw".
+    void RemakeClick();
+    TMakeDrawsWizard& Rules() { return FRules; }
+
+    std::function<void(int Context)> OnHelp;
+    // Asks where "Save draw log..." writes; empty for none. Tests replace it.
+    std::function<QString()> AskLogFileName;
+
+    TWizardFrame Frame;
+    QTreeWidget *lvEvent = nullptr, *lvStage = nullptr, *lvDraw = nullptr;
+    QCheckBox* chkConsolation = nullptr;
+    QTreeWidget* lvLinks = nullptr;
+    QCheckBox* chkSeparateQualifiers = nullptr;
+    std::map<int, QRadioButton*> rbSeparation;
+    QRadioButton *rbOptimal = nullptr, *rbFirstRound = nullptr;
+    QCheckBox *chkOddCouples = nullptr, *chkDoublesPartners = nullptr, *chkSeedGroups = nullptr;
+    QComboBox* cbTopX = nullptr;
+    QTreeWidget* lvResult = nullptr;
+    QLabel* lblDropped = nullptr;
+    QPushButton *btnRemake = nullptr, *btnSaveLog = nullptr;
+    QLabel* lblStatus = nullptr;
+    QProgressBar* pbProgress = nullptr;
+
+private:
+    void BuildPages();
+    void SetPage(int Page);
+    void FillStages();
+    void FillSeparationPage();
+    void ReadSeparationPage();
+    void MakeLottery();
+    void ShowLottery();
+    void SaveLog();
+
+    TTournament& FTournament;
+    TDrawFileService& FFile;
+    TEditorPrompts FPrompts;
+    TMakeDrawsWizard FRules;
+    int FPage = 0;
+    bool FShowQualifiers = false;
+    bool FFilling = false;
+};
+
+}  // namespace orvane

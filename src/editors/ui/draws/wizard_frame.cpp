@@ -1,0 +1,79 @@
+#include "editors/ui/draws/wizard_frame.h"
+
+#include "archive/ui/system_bitmap.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+void TWizardFrame::Build(QDialog& Dialog, const QString& PictureName) {
+    auto* layout = new QVBoxLayout(&Dialog);
+    auto* header = new QFrame;
+    header->setAutoFillBackground(true);
+    header->setBackgroundRole(QPalette::Base);
+    auto* headerLayout = new QHBoxLayout(header);
+    auto* texts = new QVBoxLayout;
+    Title = new QLabel;
+    QFont bold = Title->font();
+    bold.setBold(true);
+    Title->setFont(bold);
+    Subtitle = new QLabel;
+    Subtitle->setWordWrap(true);
+    texts->addWidget(Title);
+    texts->addWidget(Subtitle);
+    headerLayout->addLayout(texts, 1);
+    Picture = new QLabel;
+    QImage image;
+    try {
+        LoadSystemBitmap(image, PictureName);
+    } catch (...) {
+        image = QImage();
+    }
+    if (!image.isNull())
+        Picture->setPixmap(QPixmap::fromImage(image));
+    headerLayout->addWidget(Picture);
+    layout->addWidget(header);
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    layout->addWidget(line);
+    Pages = new QStackedWidget;
+    layout->addWidget(Pages, 1);
+    auto* buttons = new QHBoxLayout;
+    Cancel = new QPushButton(QStringLiteral("Cancel"));
+    Back = new QPushButton(QStringLiteral("< Back"));
+    Next = new QPushButton(QStringLiteral("Next >"));
+    Help = new QPushButton(QStringLiteral("Help"));
+    Next->setDefault(true);
+    buttons->addWidget(Cancel);
+    buttons->addStretch();
+    buttons->addWidget(Back);
+    buttons->addWidget(Next);
+    buttons->addWidget(Help);
+    layout->addLayout(buttons);
+    QObject::connect(Cancel, &QPushButton::clicked, &Dialog, &QDialog::reject);
+}
+
+void TWizardFrame::SetHeader(const QString& TitleText, const QString& SubtitleText) {
+    Title->setText(TitleText);
+    Subtitle->setText(SubtitleText);
+}
+
+void FillChoiceBox(QComboBox* Box, const std::vector<TChoiceValue>& Items, int Value) {
+    Box->clear();
+    for (const TChoiceValue& i : Items)
+        Box->addItem(i.Text, i.Value);
+    Box->setCurrentIndex(IndexOfValue(Items, Value));
+}
+
+int ChoiceBoxValue(const QComboBox* Box) { return Box->currentIndex() < 0 ? 0 : Box->currentData().toInt(); }
+
+}  // namespace orvane

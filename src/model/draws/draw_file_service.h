@@ -1,0 +1,44 @@
+// What the draw dialogs and wizards ask of the open tournament file beyond the model's own saves: the
+// writers of a draw's node structure, reading a draw back, one transaction around a change of many
+// steps, and the tournament's stored choices. The data module implements it; tests may wrap it to
+// make a step fail.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace orvane {
+
+class TDraw;
+
+class TDrawFileService {
+public:
+    virtual ~TDrawFileService() = default;
+
+    // The structure writers: the nodes of a new draw, a resize, the consolation, the consolation
+    // play-off and the draw's automatic links.
+    virtual void CreateDraw(TDraw* draw) = 0;
+    virtual void ResizeDraw(TDraw* draw) = 0;
+    virtual void AddConsolation(TDraw* draw) = 0;
+    virtual void AddConsolationPlayoff(TDraw* draw) = 0;
+    virtual void AddLinks(TDraw* draw) = 0;
+    // Reads the draw's nodes from the file again.
+    virtual void LoadDraw(TDraw* draw) = 0;
+
+    // Runs the work inside one transaction of the file: written when it returns, rolled back and the
+    // error passed on when it throws. The model is then ahead of the file; the caller reads the file
+    // again.
+    virtual void RunInTransaction(const std::function<void()>& work) = 0;
+
+    // The tournament's stored choices (the settings of the file).
+    virtual int SettingInt(const QString& name, int defaultValue) = 0;
+    virtual void SetSettingInt(const QString& name, int value) = 0;
+    virtual bool SettingBool(const QString& name, bool defaultValue) = 0;
+    virtual void SetSettingBool(const QString& name, bool value) = 0;
+
+    // Told the done and total steps of the long writers; none by default.
+    virtual void SetProgressHandler(std::function<void(int done, int total)> handler) { (void)handler; }
+};
+
+}  // namespace orvane

@@ -1,0 +1,126 @@
+// A tournament file for the draw dialogs' tests: an event with entries in its main stage, written
+// through the data module so that what the dialogs make can be read back after reopening the file,
+// and a file service that fails at a chosen writer.
+#pragma once
+
+#include "data_module_fixture.h"
+#include "editors/draws/make_draws.h"
+#include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/draws/draw_file_service.h"
+#include "model/draws/link.h"
+#include "model/draws/match.h"
+#include "model/events/event.h"
+#include "model/events/event_settings.h"
+#include "model/events/stage.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+
+#include <stdexcept>
+
+namespace orvane {
+
+// The data module with one writer made to fail.
+class TFailingDrawFile : public TDrawFileService {
+public:
+    explicit TFailingDrawFile(TDrawFileService& File) : F(File) {}
+    QString FailAt;  // "CreateDraw", "AddConsolation", "AddLinks", "LoadDraw", "ResizeDraw"
+    void CreateDraw(TDraw* d) override { Step("CreateDraw"); F.CreateDraw(d); }
+    void ResizeDraw(TDraw* d) override { Step("ResizeDraw"); F.ResizeDraw(d); }
+    void AddConsolation(TDraw* d) override { Step("AddConsolation"); F.AddConsolation(d); }
+    void AddConsolationPlayoff(TDraw* d) override { Step("AddConsolationPlayoff"); F.AddConsolationPlayoff(d); }
+    void AddLinks(TDraw* d) override { Step("AddLinks"); F.AddLinks(d); }
+    void LoadDraw(TDraw* d) override { Step("LoadDraw"); F.LoadDraw(d); }
+    void RunInTransaction(const std::function<void()>& work) override { F.RunInTransaction(work); }
+    int SettingInt(const QString& n, int d) override { return F.SettingInt(n, d); }
+    void SetSettingInt(const QString& n, int v) override { F.SetSettingInt(n, v); }
+    bool SettingBool(const QString& n, bool d) override { return F.SettingBool(n, d); }
+    void SetSettingBool(const QString& n, bool v) override { F.SetSettingBool(n, v); }
+
+private:
+    void Step(const char* name) {
+        if (FailAt == QLatin1String(name))
+            throw std::runtime_error("disk full");
+    }
+    TDrawFileService& F;
+};
+
+class DrawsFile : public DataModule {
+protected:
+    void SetUp() override {
+        DataModule::SetUp();
+        Event = FT.Events().Add();
+        Event->SetName("Men's Singles");
+        Event->Save();
+        MainStage = FT.Stages().Add();
+        MainStage->SetName("Main Draw");
+        MainStage->SetEvent(Event);
+        MainStage->SetStageType(1);
+        MainStage->SetDisplayOrder(1);
+        MainStage->Save();
+    }
+    // Entries named Player 01 .. in the stage; clubs by turns from the list when given.
+    std::vector<TEntry*> AddEntries(TStage* stage, int count) {
+        std::vector<TEntry*> entries;
+        for (int i = 1; i <= count; ++i) {
+            TPlayer* team = FT.Teams().Add();
+            team->SetPlayerType(2);
+            team->SetName(QStringLiteral("Player %1").arg(i, 2, 10, QLatin1Char('0')));
+            team->Save();
+            TEntry* entry = FT.Entries().Add();
+            entry->SetPlayer1(team);
+            entry->SetEvent(stage->Event());
+            entry->Save();
+            TStageEntry* se = FT.StageEntries().Add();
+            se->SetEntry(entry);
+            se->SetStage(stage);
+            se->Save();
+            entries.push_back(entry);
+        }
+        return entries;
+    }
+    // One draw of the type and size in the main stage, made as the wizards make it.
+    TDraw* MakeDraw(int type, int size, const QString& name) {
+        TEventSettings s(&FT);
+        s.NumQualifications = 0;
+        s.MainDrawType = type;
+        s.MainDrawSize = size;
+        s.MainDrawName = name;
+        s.MainDrawStage = MainStage;
+        MakeDraws(Event, &s, FDm);
+        return DrawNamed(name);
+    }
+    // The first-round positions that hold an entry.
+    static int EntriesIn(TDraw* d) {
+        int n = 0;
+        for (TMatch* m : d->Matches())
+            if (!m->Source1() && m->Entry())
+                ++n;
+        return n;
+    }
+    TDraw* DrawNamed(const QString& name) {
+        for (TDraw* d : FT.Draws())
+            if (d->Name() == name)
+                return d;
+        return nullptr;
+    }
+    void ReopenFile() {
+        Reopen();
+        Event = FT.Events().Items(0);
+        MainStage = nullptr;
+        for (TStage* s : Event->Stages())
+            if (s->StageType() == 1)
+                MainStage = s;
+    }
+    QStringList StageNames() const {
+        QStringList names;
+        for (TStage* s : Event->Stages())
+            names << s->Name();
+        return names;
+    }
+
+    TEvent* Event = nullptr;
+    TStage* MainStage = nullptr;
+};
+
+}  // namespace orvane

@@ -1,0 +1,295 @@
+// The draw wizards and draw dialogs on the offscreen platform against a tournament file: their pages
+// and buttons, what they write, and a picture of every page and dialog under pictures/editors/.
+#include "dialog_test_support.h"
+#include "draws_file_fixture.h"
+
+#include "editors/draws/make_draws.h"
+#include "editors/ui/draws/calculation_dialog.h"
+#include "editors/ui/draws/draw_maintenance_dialogs.h"
+#include "editors/ui/draws/draw_properties_dialog.h"
+#include "editors/ui/draws/draw_wizard_dialog.h"
+#include "editors/ui/draws/make_draws_wizard_dialog.h"
+#include "model/events/event_settings.h"
+#include "model/venues/court.h"
+#include "model/venues/location.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+class DrawDialogs : public DrawsFile {
+protected:
+    TScriptedPrompts Said;
+};
+
+TEST_F(DrawDialogs, TheDrawWizardWalksItsPagesAndMakesTheDraw) {
+    AddEntries(MainStage, 10);
+    TfrmDrawWizard w(FT, FDm, nullptr, Said.Prompts());
+    w.SetEvent(Event);
+    w.show();
+    SavePicture(w, "draw-wizard-0-structure");
+    QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
+    ASSERT_EQ(w.Page(), wpMainDraw);
+    EXPECT_EQ(w.cbMainDrawSize->currentText(), QStringLiteral("16")) << "the next power of two above the entries";
+    EXPECT_EQ(w.edtMainDrawName->text(), QStringLiteral("Men's Singles"));
+    EXPECT_EQ(w.cbMainStage->currentText(), QStringLiteral("Main Draw - 10 entries"));
+    SavePicture(w, "draw-wizard-4-main-draw");
+    w.edtMainDrawName->clear();
+    QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
+    EXPECT_EQ(Said.Errors, QStringList{"Please enter a name for this draw"});
+    EXPECT_EQ(w.Page(), wpMainDraw);
+    w.edtMainDrawName->setText("Main");
+    QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
+    ASSERT_EQ(w.Page(), wpConsolation);
+    w.rbConsolation[1]->setChecked(true);
+    SavePicture(w, "draw-wizard-5-consolation");
+    QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
+    ASSERT_EQ(w.Page(), wpLayout);
+    w.chkColumns[1]->setChecked(true);
+    SavePicture(w, "draw-wizard-6-layout");
+    QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
+    ASSERT_EQ(w.Page(), wpFinish);
+    EXPECT_EQ(w.Frame.Next->text(), QStringLiteral("Finish"));
+    ASSERT_EQ(w.lvDraws->topLevelItemCount(), 1);
+    EXPECT_EQ(w.lvDraws->topLevelItem(0)->text(0), QStringLiteral("Main"));
+    EXPECT_EQ(w.lvDraws->topLevelItem(0)->text(5), QStringLiteral("First Round"));
+    SavePicture(w, "draw-wizard-7-finish");
+    QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    ReopenFile();
+    TDraw* d = DrawNamed("Main");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->DrawSize(), 16);
+    EXPECT_EQ(d->Consolation(), 1);
+    EXPECT_EQ(d->Columns(), 256);
+    EXPECT_EQ(FDm.SettingInt("DrawConsolation", 0), 2) << "the consolation choice is remembered";
+}
+
+TEST_F(DrawDialogs, TheGroupPathsGoThroughTheGroupAndLinkPages) {
+    TfrmDrawWizard w(FT, FDm, nullptr, Said.Prompts());
+    w.SetEvent(Event);
+    w.show();
+    const auto choose = [&w](int code) {
+        w.cbDrawSelection->setCurrentIndex(w.cbDrawSelection->findData(code));
+        emit w.cbDrawSelection->activated(w.cbDrawSelection->currentIndex());
+    };
+    choose(2);
+    w.NextClick();
+    ASSERT_EQ(w.Page(), wpGroups);
+    EXPECT_EQ(w.lblSample->text(), QStringLiteral("Sample: Group A, Group B, Group C, Group D"));
+    w.edtNumGroups->setValue(3);
+    EXPECT_EQ(w.lblGroupCapacity->text(), QStringLiteral("A maximum of 9 entries can be used in the group stage."));
+    SavePicture(w, "draw-wizard-1-groups");
+    w.NextClick();
+    ASSERT_EQ(w.Page(), wpLinks);
+    w.rbLink2PerGroup->setChecked(true);
+    EXPECT_FALSE(w.chkBestNr2->isEnabled());
+    SavePicture(w, "draw-wizard-3-links");
+    w.NextClick();
+    ASSERT_EQ(w.Page(), wpMainDraw);
+    EXPECT_EQ(w.cbMainDrawSize->currentText(), QStringLiteral("8")) << "2 per group with 3 groups";
+    w.BackClick();
+    EXPECT_EQ(w.Page(), wpLinks);
+    w.BackClick();
+    w.BackClick();
+    choose(3);
+    w.NextClick();
+    w.NextClick();
+    ASSERT_EQ(w.Page(), wpLinks);
+    w.NextClick();
+    ASSERT_EQ(w.Page(), wpMainDraw);
+    w.BackClick();
+    EXPECT_EQ(w.Page(), wpGroups) << "back from a round-robin play-off skips the links page";
+    w.BackClick();
+    choose(4);
+    w.NextClick();
+    ASSERT_EQ(w.Page(), wpQualifying);
+    EXPECT_EQ(w.cbQualifyingSize->currentText(), QStringLiteral("32 > 4"));
+    SavePicture(w, "draw-wizard-2-qualifying");
+}
+
+TEST_F(DrawDialogs, TheMakeDrawsWizardWarnsListsTheLeftOutAndSavesOnce) {
+    AddEntries(MainStage, 10);
+    TDraw* main = MakeDraw(1, 8, "Main");
+    FDm.SetSettingInt("DrawSeparation", 7);
+    TfrmAutoLoot w(FT, FDm, nullptr, Said.Prompts());
+    w.SetDraw(main);
+    w.Rules().Maker().RandomSeed = 11;
+    w.show();
+    SavePicture(w, "make-draws-0-event");
+    QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
+    ASSERT_EQ(Said.Questions.size(), 1);
+    EXPECT_TRUE(Said.Questions[0].startsWith("You have currently selected 10 entries. Your draws only provide space for 8 entries."));
+    ASSERT_EQ(w.Page(), 2);
+    EXPECT_TRUE(w.rbSeparation.at(3)->isChecked()) << "a stored 7 is State";
+    SavePicture(w, "make-draws-2-separation");
+    QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
+    ASSERT_EQ(w.Page(), 3);
+    EXPECT_TRUE(w.lblDropped->text().startsWith("These entries found no line in the draws:"));
+    EXPECT_EQ(w.lvResult->topLevelItemCount(), 1);
+    EXPECT_EQ(w.lvResult->topLevelItem(0)->childCount(), 8);
+    SavePicture(w, "make-draws-3-result");
+    QTemporaryDir logs;
+    const QString log = logs.filePath("drawlog.txt");
+    w.AskLogFileName = [log] { return log; };
+    QTest::mouseClick(w.btnSaveLog, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(log));
+    QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(FDm.SettingInt("DrawSeparation", -1), 3);
+    ReopenFile();
+    EXPECT_EQ(EntriesIn(DrawNamed("Main")), 8);
+}
+
+TEST_F(DrawDialogs, TheStandingsDialogSwitchesToManualAndMoves) {
+    TDraw* group = MakeDraw(2, 3, "Group A");
+    std::vector<TEntry*> entries = AddEntries(MainStage, 3);
+    for (int line = 1; line <= 3; ++line) {
+        group->MatchByPlanning(line * 1000)->SetEntry(entries[static_cast<std::size_t>(line - 1)]);
+        group->MatchByPlanning(line * 1000)->Save();
+    }
+    group->CalculateRanking();
+    TfrmStandings d(FT, nullptr, Said.Prompts());
+    d.ShowDraw(group);
+    d.show();
+    d.lvStandings->setCurrentItem(d.lvStandings->topLevelItem(1));
+    QTest::mouseClick(d.btnUp, Qt::LeftButton);
+    EXPECT_EQ(Said.Informations.size(), 1) << "not ranked manually";
+    QTest::mouseClick(d.btnManual, Qt::LeftButton);
+    EXPECT_TRUE(d.btnManual->isChecked());
+    EXPECT_EQ(d.lvStandings->topLevelItem(0)->text(1), QStringLiteral("1"));
+    const QString second = d.lvStandings->topLevelItem(1)->text(0);
+    d.lvStandings->setCurrentItem(d.lvStandings->topLevelItem(1));
+    QTest::mouseClick(d.btnUp, Qt::LeftButton);
+    EXPECT_EQ(d.lvStandings->topLevelItem(0)->text(0), second);
+    SavePicture(d, "adjust-standings");
+}
+
+TEST_F(DrawDialogs, ClearDrawsClearsTheCheckedDrawsByOption) {
+    TDraw* a = MakeDraw(2, 3, "Group A");
+    TDraw* b = MakeDraw(2, 3, "Group B");
+    std::vector<TEntry*> entries = AddEntries(MainStage, 2);
+    for (TDraw* d : {a, b}) {
+        d->MatchByPlanning(1000)->SetEntry(entries[d == a ? 0 : 1]);
+        d->MatchByPlanning(1000)->Save();
+    }
+    TfrmDrawClear d(FT, FDm, nullptr, Said.Prompts());
+    d.show();
+    d.lvDraws->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    d.chkEntries->setChecked(true);
+    SavePicture(d, "clear-draws");
+    QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    ReopenFile();
+    EXPECT_EQ(EntriesIn(DrawNamed("Group A")), 0);
+    EXPECT_EQ(EntriesIn(DrawNamed("Group B")), 1);
+}
+
+TEST_F(DrawDialogs, DrawLocationSavesOnlyTheChangedDraws) {
+    MakeDraw(1, 4, "One");
+    MakeDraw(1, 4, "Two");
+    TLocation* park = FT.Locations().Add();
+    park->SetName("Park");
+    park->Save();
+    TCourt* court = FT.Courts().Add();
+    court->SetName("Court 1");
+    court->SetLocation(park);
+    court->Save();
+    TfrmDrawLocation d(FT, nullptr, Said.Prompts());
+    d.show();
+    d.lvDraws->setCurrentItem(nullptr);
+    QTest::mouseClick(d.btnAssign, Qt::LeftButton);
+    EXPECT_EQ(Said.Informations, QStringList{"Please select a draw."});
+    d.lvDraws->setCurrentItem(d.lvDraws->topLevelItem(1));
+    d.lvCourts->setCurrentItem(d.lvCourts->topLevelItem(1));
+    QTest::mouseClick(d.btnAssign, Qt::LeftButton);
+    EXPECT_EQ(d.lvDraws->topLevelItem(1)->text(2), QStringLiteral("Court 1"));
+    SavePicture(d, "draw-location");
+    QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    EXPECT_EQ(d.Saved(), 1);
+    ReopenFile();
+    EXPECT_EQ(DrawNamed("Two")->Court()->Name(), QStringLiteral("Court 1"));
+    EXPECT_EQ(DrawNamed("One")->Location(), nullptr);
+}
+
+TEST_F(DrawDialogs, DrawPropertiesRenamesOnOK) {
+    TDraw* d = MakeDraw(1, 8, "Main");
+    TfrmDrawProperties p(FDm, nullptr, Said.Prompts());
+    p.SetDraw(d);
+    p.show();
+    EXPECT_EQ(p.cbSize->currentText(), QStringLiteral("8"));
+    SavePicture(p, "draw-properties");
+    p.edtName->setText("Main Draw");
+    QTest::mouseClick(p.btnOK, Qt::LeftButton);
+    EXPECT_EQ(p.result(), QDialog::Accepted);
+    EXPECT_TRUE(Said.Questions.isEmpty());
+    ReopenFile();
+    ASSERT_NE(DrawNamed("Main Draw"), nullptr);
+    EXPECT_EQ(DrawNamed("Main Draw")->Links()[0]->Name(), QStringLiteral("Main Draw #1"));
+}
+
+TEST_F(DrawDialogs, ANewLinkGoesAgainWhenItsPropertiesAreCancelled) {
+    TDraw* d = MakeDraw(2, 3, "Group A");
+    TfrmLinks links(FT, nullptr, Said.Prompts());
+    links.show();
+    ASSERT_EQ(links.lvDraw->topLevelItemCount(), 1);
+    EXPECT_EQ(links.lvLink->topLevelItemCount(), 3);
+    EXPECT_EQ(links.lvLink->topLevelItem(0)->text(1), QStringLiteral("Not Linked"));
+    SavePicture(links, "links");
+    links.ExecLinkProperties = [](TfrmLinkProperties& p) {
+        SavePicture(p, "link-properties");
+        return int(QDialog::Rejected);
+    };
+    QTest::mouseClick(links.btnAdd, Qt::LeftButton);
+    EXPECT_EQ(d->Links().Count(), 3);
+    EXPECT_EQ(links.lvLink->topLevelItemCount(), 3);
+    links.lvLink->setCurrentItem(links.lvLink->topLevelItem(0));
+    QTest::mouseClick(links.btnDelete, Qt::LeftButton);
+    EXPECT_EQ(Said.Informations.last(), QStringLiteral("This is an automatic link. It can not be deleted."));
+}
+
+TEST_F(DrawDialogs, TheCalculationShowsTheClassesAndTheEvents) {
+    AddEntries(MainStage, 6);
+    const std::array<QString, kCalculationClasses> defaults = {"2,4,0,0,0,0,0",  "1,4,0,0,2,2,3",  "1,8,0,0,0,0,0",
+                                                               "1,16,0,0,0,0,0", "1,32,0,0,0,0,0", "1,64,0,0,0,0,0",
+                                                               "1,128,0,0,0,0,0"};
+    TfrmCalculation c(FT, FDm, defaults, 999999, nullptr, Said.Prompts());
+    c.show();
+    ASSERT_EQ(c.lvEvent->topLevelItemCount(), 2);
+    EXPECT_EQ(c.lvEvent->topLevelItem(0)->text(0), QStringLiteral("Total"));
+    EXPECT_EQ(c.lvEvent->topLevelItem(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(c.lvEvent->topLevelItem(1)->text(2), QStringLiteral("6"));
+    SavePicture(c, "calculation-events");
+    c.ShowPage(0);
+    EXPECT_EQ(c.lvSettings->topLevelItemCount(), kCalculationClasses);
+    SavePicture(c, "calculation-settings");
+    c.lvSettings->setCurrentItem(c.lvSettings->topLevelItem(1));
+    c.ExecProperties = [](TfrmEventCalculationProperties& p) {
+        SavePicture(p, "calculation-properties");
+        p.ApplySettings();
+        return int(QDialog::Accepted);
+    };
+    QString stored;
+    c.StoreClass = [&stored](int, const QString& text) { stored = text; };
+    c.EditClass();
+    EXPECT_FALSE(stored.isEmpty());
+    c.ShowPage(1);
+    QTest::mouseClick(c.Frame.Help, Qt::LeftButton);
+    EXPECT_EQ(c.result(), QDialog::Accepted);
+    ReopenFile();
+    EXPECT_NE(DrawNamed("Group A"), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane
