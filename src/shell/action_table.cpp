@@ -174,6 +174,8 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("OfficialMatches"), QStringLiteral("EntryLVProperties"),
         // The match lists' commands: the draw of a match, and its properties once the match dialog exists.
         QStringLiteral("MatchShowInDraw"), QStringLiteral("MatchPropertiesLV"),
+        // The draw list's Delete.
+        QStringLiteral("DrawDelete"),
         // The spreadsheet imports and exports of teams, players and officials.
         QStringLiteral("TeamImportEntries"), QStringLiteral("TeamExportEntries"), QStringLiteral("PlayerImportPlayers"),
         QStringLiteral("PlayerExportPlayers"), QStringLiteral("OfficialImport"), QStringLiteral("OfficialExport"),

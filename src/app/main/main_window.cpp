@@ -15,6 +15,7 @@
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
 #include "app/main/dialog_factory.h"
+#include "app/main/draw_entry_commands.h"
 #include "app/main/people_commands.h"
 #include "app/main/program_dialogs.h"
 #include "app/main/spreadsheet_commands.h"
@@ -206,6 +207,8 @@ TfrmMain::~TfrmMain() {
     t.FShowMatchEvent = nullptr;
     t.FOnShowMatchInDraw = nullptr;
     t.FOnMatchProperties = nullptr;
+    t.FOnSelectEntry = nullptr;
+    t.FOnSelectConsolationEntry = nullptr;
     t.FOnEventStatusChanged = nullptr;
     t.FOnInvalidateDraw = nullptr;
     if (FService)
@@ -434,6 +437,10 @@ void TfrmMain::ConnectPages() {
     FRoster->OnEntryProperties = run("EntryLVProperties");
     FRoster->OnDrawProperties = run("DrawProperties");
     FRoster->OnDrawDelete = run("DrawDelete");
+    FDrawEntryCommands = std::make_unique<TDrawEntryCommands>(TDrawEntryCommandParts{
+        FDialogs, *FFactory, *FRoster, *FDraws, [this](int Page) { SetActivePage(Page); },
+        [this] { UpdateStatusText(); }});
+    connect(action("DrawDelete"), &QAction::triggered, this, [this] { FDrawEntryCommands->DrawDelete(); });
     FRoster->DrawListPopup = {action("DrawNew"), action("DrawDelete"), nullptr, action("FilePrint"), nullptr,
                               action("DrawProperties")};
     FRoster->PrintAction = action("FilePrint");
@@ -516,6 +523,12 @@ void TfrmMain::ConnectModelEvents() {
     t.FOnMatchProperties = [this](TMatch* Match) {
         if (Match)
             FFactory->MatchProperties(*Match);
+    };
+    t.FOnSelectEntry = [this](TMatch* Match, TStageEntryList* StageEntries, TStageEntryList* AllEntries,
+                              TLinkList* Links) { FDrawEntryCommands->DoSelectEntry(Match, StageEntries, AllEntries, Links); };
+    t.FOnSelectConsolationEntry = [this](TMatch* Match, TStageEntryList* StageEntries, TStageEntryList*,
+                                         TLinkList* Links) {
+        FDrawEntryCommands->DoSelectConsolationEntry(Match, StageEntries, Links);
     };
     t.FOnEventStatusChanged = [this](TEvent* Event) {
         FRoster->EventModel().EventChanged(Event);
@@ -698,6 +711,11 @@ QString TfrmMain::StatusText() const {
 void TfrmMain::UpdateStatusText() { FStatusText->setText(StatusText()); }
 
 QString TfrmMain::PageCaption() const { return FCaptionLabel->text(); }
+
+TPagePrint TfrmMain::PagePrint() const {
+    const auto* page = dynamic_cast<const TPrintablePage*>(FPages->currentWidget());
+    return page ? page->PagePrint() : TPagePrint();
+}
 
 void TfrmMain::ShowOptions() {
     TfrmOptions dialog(FConfig, FDialogs, this);

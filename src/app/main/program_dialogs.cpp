@@ -30,7 +30,8 @@ bool TProgramDialogs::Provides(TDialogKind Dialog) const {
     case TDialogKind::SelectTeam:
     case TDialogKind::SelectOfficial:
     case TDialogKind::ChooseDrawView:
-    case TDialogKind::ChooseEntryList: return true;
+    case TDialogKind::ChooseEntryList:
+    case TDialogKind::SelectEntry: return true;
     default: return false;
     }
 }
@@ -74,6 +75,11 @@ bool TProgramDialogs::ChooseDrawView(const std::vector<TChoiceItem>& Items, int&
 
 bool TProgramDialogs::ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) {
     return ExecFindPlayerInEntryLists(FinderRows(Items), Chosen, FParent);
+}
+
+bool TProgramDialogs::SelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
+                                  const TLinkList* Links, TEntry*& Entry, TLink*& Link) {
+    return ExecSelectEntry(Match, StageEntries, AllEntries, Links, Entry, Link, FParent);
 }
 
 }  // namespace orvane

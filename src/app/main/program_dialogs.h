@@ -28,6 +28,8 @@ public:
     bool SelectOfficial(TOfficial*& Official) override;
     bool ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) override;
     bool ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) override;
+    bool SelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
+                     const TLinkList* Links, TEntry*& Entry, TLink*& Link) override;
 
 private:
     TTournament& FTournament;
