@@ -181,6 +181,8 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("DrawSchedulePerDay"), QStringLiteral("DrawMatchNumbers"), QStringLiteral("MatchToCourt"),
         QStringLiteral("MatchFreeCourt"), QStringLiteral("MatchMoveUp"), QStringLiteral("MatchMoveDown"),
         QStringLiteral("MatchSwapHomeaway"), QStringLiteral("CourtOverviewFreeCourt"),
+        // The draw list's Delete.
+        QStringLiteral("DrawDelete"),
         // The spreadsheet imports and exports of teams, players and officials.
         QStringLiteral("TeamImportEntries"), QStringLiteral("TeamExportEntries"), QStringLiteral("PlayerImportPlayers"),
         QStringLiteral("PlayerExportPlayers"), QStringLiteral("OfficialImport"), QStringLiteral("OfficialExport"),

@@ -1,6 +1,6 @@
 // A real tournament file for the page tests, written through the data module: "Summer Cup" on two
-// days at one location with three fields; "Boys U12" with a main and a qualifying stage and an
-// elimination draw of four teams (one semi-final played, one scheduled); "Girls U14" with two
+// days of ten slots at one location with three fields; "Boys U12" with a main and a qualifying stage
+// and an elimination draw of four teams (one semi-final played, one scheduled); "Girls U14" with two
 // entries and no draws; three teams without entries (one from an online entry, one with a memo);
 // two officials, one assigned to a match.
 #pragma once
@@ -8,6 +8,7 @@
 #include "database/data_module.h"
 #include "database/settings_store.h"
 #include "model/core/tournament.h"
+#include "model/reference/countries.h"
 
 #include <QString>
 
@@ -48,9 +49,18 @@ inline void WritePagesTournamentFile(const QString& FileName) {
         c->Save();
         courts.push_back(c);
     }
-    TCountry* country = t.Countries().Add();
-    country->SetName(QStringLiteral("Netherlands"));
-    country->SetCode(QStringLiteral("NED"));
+    // Ten slots a day from nine o'clock, the park offering its three fields in each.
+    t.TournamentDays().SetNrOfTimesPerDay(10);
+    for (TTournamentDay* day : t.TournamentDays())
+        for (int i = 0; i < day->TournamentTimes().Count(); ++i) {
+            TTournamentTime* slot = day->TournamentTimes().GetItem(i);
+            slot->SetTime(TDateTime((9 + i) / 24.0));
+            slot->SetLocationCapacity(park, 3);
+        }
+    dm.SaveTournamentTimes();
+    // The teams come from a country of the program's own table, which the load fills again.
+    FillCountries(t.Countries(), t.Settings.Sport, t.Settings.Organization);
+    TCountry* country = t.Countries().FindCode(QStringLiteral("NED"));
 
     const auto addTeam = [&t, country](const QString& Name) {
         TPlayer* team = t.Teams().Add();

@@ -18,6 +18,8 @@
 #include "lists/roster_draw_model.h"
 #include "model/core/tournament.h"
 #include "pages_fixture.h"
+#include "planning_ui/court_usage.h"
+#include "planning_ui/court_usage_graph.h"
 #include "shell/deleted_online_entrants.h"
 #include "shell/tournament_file_store.h"
 #include "views/draw/orvane_draw.h"
@@ -33,6 +35,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -53,14 +56,15 @@ protected:
         Window->resize(1100, 700);
         Window->OpenFile(FileName);
         ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
-        // What the file's load reported is not what these tests look at.
-        Dialogs.Messages.clear();
+        // The file loads without a note.
+        ASSERT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
     }
     void Reopen() {
+        const auto said = Dialogs.Messages.size();
         Window->CloseTournament();
         Window->OpenFile(FileName);
         ASSERT_TRUE(Window->Tournament().Active());
-        Dialogs.Messages.clear();
+        ASSERT_EQ(Dialogs.Messages.size(), said) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
     }
     TPlayer* Team(const QString& Name) {
         for (TPlayer* p : Window->Tournament().Teams())
@@ -352,6 +356,113 @@ TEST_F(Pages, TheSetUpCommandsOpenTheirDialogs) {
     QApplication::sendEvent(Window.get(), &reduced);
     EXPECT_EQ(Factory.Calls, (QStringList{QStringLiteral("TournamentProperties 0"), QStringLiteral("Fixtures"),
                                           QStringLiteral("TournamentPropertiesV2")}));
+TEST_F(Pages, TheFieldUsageTabShowsTheCourtsOfTheChosenLocationByDayAndSlot) {
+    TOverviewPage* overview = Window->OverviewPage();
+    TCourtUsage* grid = overview->CourtUsage();
+    TCourtUsageGraph* graph = overview->CourtUsageGraph();
+    TTournament& t = Window->Tournament();
+    Window->SetActivePage(1);
+    overview->setCurrentIndex(1);
+    ASSERT_EQ(grid->Tournament(), &t);
+    EXPECT_EQ(grid->Rows(), 1 + t.TournamentDays().Count());
+    EXPECT_EQ(grid->PlanCourts().Count(), 3);
+    EXPECT_EQ(grid->CourtUsageType(), cuUsed);
+    // The grid's cell gives the graph its day and slot.
+    grid->SetRow(2);
+    grid->SetCol(3);
+    TTournamentDay* second = t.TournamentDays().Items(1);
+    EXPECT_EQ(graph->TournamentDay(), second);
+    ASSERT_GT(second->TournamentTimes().Count(), 1);
+    EXPECT_EQ(graph->TournamentTime(), second->TournamentTimes().Items(1));
+    // "All", then the location with its fields: both views count its courts.
+    ASSERT_EQ(overview->LocationFilter()->count(), 2);
+    overview->LocationFilter()->setCurrentIndex(1);
+    EXPECT_EQ(grid->Location(), t.Locations().Items(0));
+    overview->LocationFilter()->setCurrentIndex(0);
+    EXPECT_EQ(grid->Location(), nullptr);
+    overview->UsageTabs()->setCurrentIndex(1);
+    EXPECT_EQ(grid->CourtUsageType(), cuFree);
+    // Closing the file takes the tournament and its days away from both.
+    Window->CloseTournament();
+    EXPECT_EQ(grid->Tournament(), nullptr);
+    EXPECT_EQ(graph->TournamentDay(), nullptr);
+    EXPECT_EQ(graph->TournamentTime(), nullptr);
+    EXPECT_EQ(overview->currentIndex(), 0);
+}
+
+TEST_F(Pages, FilePrintPrintsWhatThePageInViewShows) {
+    using K = TPagePrint::TKind;
+    struct TCase {
+        int Page, RosterTab;
+        K Kind;
+        const char* Report;
+    };
+    const TCase cases[] = {
+        {1, 0, K::Document, ""},           {2, 0, K::Report, "ReportTeams"},  {3, 0, K::Nothing, ""},
+        {4, 0, K::Report, "ReportOfficials"}, {5, 0, K::Report, "ReportEntries"}, {5, 1, K::Report, "ReportDrawList"},
+        {6, 0, K::Report, "ReportDraws"},  {7, 0, K::Report, "ReportMatchesPerDay"}, {8, 0, K::Nothing, ""},
+    };
+    for (const TCase& c : cases) {
+        Window->SetActivePage(c.Page);
+        if (c.Page == 5)
+            Window->RosterPage()->Tabs()->setCurrentIndex(c.RosterTab);
+        const TPagePrint print = Window->PagePrint();
+        const QString where = QStringLiteral("page %1 tab %2").arg(c.Page).arg(c.RosterTab);
+        EXPECT_EQ(print.Kind, c.Kind) << where.toStdString();
+        EXPECT_EQ(print.ReportAction, QLatin1String(c.Report)) << where.toStdString();
+        if (c.Kind == K::Report)
+            EXPECT_NE(Window->Action(print.ReportAction), nullptr) << where.toStdString();
+        if (c.Kind == K::Document) {
+            EXPECT_EQ(print.Document, Window->StartPage()->document());
+            EXPECT_EQ(print.LastPage, 100);
+        }
+    }
+}
+
+TEST_F(Pages, DeletingTheRostersDrawsAsksFirstFreesTheirCourtAndReachesTheFile) {
+    TRosterPage* roster = Window->RosterPage();
+    TEvent* boys = Event(QStringLiteral("Boys U12"));
+    Window->SetActivePage(5);
+    Window->SelectEvent(boys);
+    ASSERT_EQ(roster->DrawModel().rowCount(), 1);
+    // Nothing selected: the question counts none and nothing goes.
+    roster->DrawList()->selectionModel()->clearSelection();
+    Window->Action(QStringLiteral("DrawDelete"))->trigger();
+    ASSERT_FALSE(Dialogs.Questions.isEmpty());
+    EXPECT_EQ(Dialogs.Questions.back(), QStringLiteral("Are you sure you want to delete 0 draws?"));
+    EXPECT_EQ(roster->DrawModel().rowCount(), 1);
+
+    TDraw* draw = boys->Draws().Get(0);
+    TMatch* semi = draw->MatchByPlanning(2002);
+    const int semiId = semi->ID();
+    TCourt* field = Window->Tournament().Courts().Items(1);
+    field->SetMatch(semi);
+    field->Save();
+    // No: the draw stays.
+    Dialogs.Answer = false;
+    SelectOnlyRow(*roster->DrawList(), 0);
+    QTest::keyClick(roster->DrawList(), Qt::Key_Delete);
+    EXPECT_EQ(roster->DrawModel().rowCount(), 1);
+    EXPECT_EQ(field->Match(), semi);
+    // Yes from the Draws page: the roster's draw list comes into view and the draw goes.
+    Dialogs.Answer = true;
+    Window->SetActivePage(6);
+    ASSERT_EQ(Window->DrawsPage()->DrawTabs()->tabText(0), QStringLiteral("Main Draw"));
+    Window->SetActivePage(5);
+    SelectOnlyRow(*roster->DrawList(), 0);
+    Window->SetActivePage(6);
+    Window->Action(QStringLiteral("DrawDelete"))->trigger();
+    EXPECT_EQ(Window->ActivePage(), 5);
+    EXPECT_EQ(roster->Tabs()->currentIndex(), 1);
+    EXPECT_EQ(Dialogs.Questions.back(), QStringLiteral("Are you sure you want to delete 1 draws?"));
+    EXPECT_EQ(roster->DrawModel().rowCount(), 0);
+    EXPECT_EQ(field->Match(), nullptr);
+    EXPECT_EQ(Window->DrawsPage()->DrawTabs()->tabText(0), QString());
+    EXPECT_EQ(Window->MatchesPage()->Model(0).rowCount(), 0);
+
+    Reopen();
+    EXPECT_EQ(Event(QStringLiteral("Boys U12"))->Draws().Count(), 0);
+    EXPECT_EQ(Window->Tournament().Courts().FindMatch(semiId), nullptr);
 }
 
 TEST_F(Pages, EveryPageGetsAPicture) {

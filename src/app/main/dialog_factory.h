@@ -12,11 +12,14 @@
 namespace orvane {
 
 class TEntry;
+class TLink;
+class TLinkList;
 class TMatch;
 class TMatchList;
 class TOfficial;
 class TPlayer;
 class TStageEntry;
+class TStageEntryList;
 
 enum class TDialogKind {
     TeamProperties,
@@ -33,6 +36,7 @@ enum class TDialogKind {
     MatchProperties,
     TournamentPropertiesV2,
     Fixtures,
+    SelectEntry,
 };
 
 // One row of a choice dialog ("Select Draw", "Select Entrylist").
@@ -69,6 +73,11 @@ public:
     // Items in order; Chosen comes in as the row selected first and goes out as the row chosen.
     virtual bool ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) { return false; }
     virtual bool ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) { return false; }
+    // The entry or link for an empty draw position, from the stage's entries, the event's other entries
+    // (taken into the position's stage when chosen; only with a match) and the links (none for none):
+    // true on OK, with one of Entry and Link set.
+    virtual bool SelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
+                             const TLinkList* Links, TEntry*& Entry, TLink*& Link) { return false; }
 
     // The matches window of a team or of an official (the other one is null), with its matches.
     virtual bool TeamMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches) { return false; }

@@ -19,6 +19,7 @@
 #include "app/main/message_commands.h"
 #include "app/main/match_commands.h"
 #include "app/main/draw_commands.h"
+#include "app/main/draw_entry_commands.h"
 #include "app/main/people_commands.h"
 #include "app/main/program_dialogs.h"
 #include "app/main/spreadsheet_commands.h"
@@ -208,6 +209,8 @@ TfrmMain::~TfrmMain() {
     t.FOnShowMatchInDraw = nullptr;
     t.FOnMatchProperties = nullptr;
     t.FPlanEvent = nullptr;
+    t.FOnSelectEntry = nullptr;
+    t.FOnSelectConsolationEntry = nullptr;
     t.FOnEventStatusChanged = nullptr;
     t.FOnInvalidateDraw = nullptr;
     if (FService)
@@ -460,6 +463,10 @@ void TfrmMain::ConnectPages() {
     FRoster->OnEntryProperties = run("EntryLVProperties");
     FRoster->OnDrawProperties = run("DrawProperties");
     FRoster->OnDrawDelete = run("DrawDelete");
+    FDrawEntryCommands = std::make_unique<TDrawEntryCommands>(TDrawEntryCommandParts{
+        FDialogs, *FFactory, *FRoster, *FDraws, [this](int Page) { SetActivePage(Page); },
+        [this] { UpdateStatusText(); }});
+    connect(action("DrawDelete"), &QAction::triggered, this, [this] { FDrawEntryCommands->DrawDelete(); });
     FRoster->DrawListPopup = {action("DrawNew"), action("DrawDelete"), nullptr, action("FilePrint"), nullptr,
                               action("DrawProperties")};
     FRoster->PrintAction = action("FilePrint");
@@ -563,6 +570,12 @@ void TfrmMain::ConnectModelEvents() {
     t.FOnMatchProperties = [this](TMatch* Match) {
         if (Match)
             FFactory->MatchProperties(*Match);
+    };
+    t.FOnSelectEntry = [this](TMatch* Match, TStageEntryList* StageEntries, TStageEntryList* AllEntries,
+                              TLinkList* Links) { FDrawEntryCommands->DoSelectEntry(Match, StageEntries, AllEntries, Links); };
+    t.FOnSelectConsolationEntry = [this](TMatch* Match, TStageEntryList* StageEntries, TStageEntryList*,
+                                         TLinkList* Links) {
+        FDrawEntryCommands->DoSelectConsolationEntry(Match, StageEntries, Links);
     };
     t.FOnEventStatusChanged = [this](TEvent* Event) {
         FRoster->EventModel().EventChanged(Event);
@@ -774,6 +787,11 @@ QString TfrmMain::StatusText() const {
 void TfrmMain::UpdateStatusText() { FStatusText->setText(StatusText()); }
 
 QString TfrmMain::PageCaption() const { return FCaptionLabel->text(); }
+
+TPagePrint TfrmMain::PagePrint() const {
+    const auto* page = dynamic_cast<const TPrintablePage*>(FPages->currentWidget());
+    return page ? page->PagePrint() : TPagePrint();
+}
 
 void TfrmMain::ShowOptions() {
     TfrmOptions dialog(FConfig, FDialogs, this);

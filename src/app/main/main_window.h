@@ -5,6 +5,7 @@
 // commands are TPeopleCommands, and every dialog they open comes from the dialog factory.
 #pragma once
 
+#include "app/pages/page_print.h"
 #include "controls/flag_images.h"
 #include "shell/action_table.h"
 
@@ -25,6 +26,7 @@ namespace orvane {
 
 class TDialogFactory;
 class TDrawCommands;
+class TDrawEntryCommands;
 class TDrawViewSet;
 class TDraw;
 class TDrawsPage;
@@ -75,6 +77,8 @@ public:
     void UpdateStatusText();
     QString StatusText() const;
     QString PageCaption() const;
+    // What File > Print prints for the page in view.
+    TPagePrint PagePrint() const;
     void ShowOptions();
     // The model's date display follows the configuration's date format.
     void UpdateDateDisplay();
@@ -204,6 +208,7 @@ private:
     std::unique_ptr<TPeopleCommands> FCommands;
     std::unique_ptr<TMessageCommands> FMessageCommands;
     std::unique_ptr<TDrawCommands> FDrawCommands;
+    std::unique_ptr<TDrawEntryCommands> FDrawEntryCommands;
     int FSelectEventRuns = 0;
     bool FShownOnce = false;
 };

@@ -34,6 +34,8 @@ bool TProgramDialogs::Provides(TDialogKind Dialog) const {
     case TDialogKind::TournamentProperties:
     case TDialogKind::TournamentPropertiesV2:
     case TDialogKind::Fixtures: return FService != nullptr;
+    case TDialogKind::ChooseEntryList:
+    case TDialogKind::SelectEntry: return true;
     default: return false;
     }
 }
@@ -77,6 +79,11 @@ bool TProgramDialogs::ChooseDrawView(const std::vector<TChoiceItem>& Items, int&
 
 bool TProgramDialogs::ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) {
     return ExecFindPlayerInEntryLists(FinderRows(Items), Chosen, FParent);
+}
+
+bool TProgramDialogs::SelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
+                                  const TLinkList* Links, TEntry*& Entry, TLink*& Link) {
+    return ExecSelectEntry(Match, StageEntries, AllEntries, Links, Entry, Link, FParent);
 }
 
 }  // namespace orvane

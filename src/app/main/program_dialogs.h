@@ -36,6 +36,8 @@ public:
     bool TournamentProperties(int Page) override;
     bool TournamentPropertiesV2() override;
     bool Fixtures() override;
+    bool SelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
+                     const TLinkList* Links, TEntry*& Entry, TLink*& Link) override;
 
 private:
     TTournament& FTournament;

@@ -4,6 +4,7 @@
 
 #include "app/pages/draw_view_hooks.h"
 #include "app/pages/event_page.h"
+#include "app/pages/page_print.h"
 
 #include <QWidget>
 
@@ -21,11 +22,12 @@ class TMatch;
 class TOrvaneListview;
 class TTournament;
 
-class TDrawsPage : public TEventPage {
+class TDrawsPage : public TEventPage, public TPrintablePage {
     Q_OBJECT
 public:
     explicit TDrawsPage(TTournament& Tournament, QWidget* Parent = nullptr);
     ~TDrawsPage() override;
+    TPagePrint PagePrint() const override { return TPagePrint::Report(QStringLiteral("ReportDraws")); }
 
     QTabWidget* DrawTabs() const { return FDrawTabs; }
     // The owner of the placeholder views.

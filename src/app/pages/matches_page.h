@@ -2,6 +2,8 @@
 // scheduled, not scheduled and finished matches over the model's filtered match lists.
 #pragma once
 
+#include "app/pages/page_print.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -22,10 +24,11 @@ class TOrvaneComboBoxEx;
 class TOrvaneListview;
 class TTournament;
 
-class TMatchesPage : public QWidget {
+class TMatchesPage : public QWidget, public TPrintablePage {
     Q_OBJECT
 public:
     TMatchesPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent = nullptr);
+    TPagePrint PagePrint() const override { return TPagePrint::Report(QStringLiteral("ReportMatchesPerDay")); }
 
     QTabWidget* Tabs() const { return FTabs; }
     QWidget* SearchBar() const { return FSearchBar; }

@@ -1,6 +1,7 @@
 // The Officials page: the official list, rebuilt from the tournament's officials.
 #pragma once
 
+#include "app/pages/page_print.h"
 #include "lists/official_list_model.h"
 
 #include <QWidget>
@@ -10,10 +11,11 @@ namespace orvane {
 class TOfficial;
 class TOrvaneListview;
 
-class TOfficialsPage : public QWidget {
+class TOfficialsPage : public QWidget, public TPrintablePage {
     Q_OBJECT
 public:
     explicit TOfficialsPage(TTournament& Tournament, QWidget* Parent = nullptr);
+    TPagePrint PagePrint() const override { return TPagePrint::Report(QStringLiteral("ReportOfficials")); }
     TOrvaneListview* List() const { return FList; }
     TOfficialListModel& Model() { return FModel; }
     TOfficial* SelectedRecord() const;

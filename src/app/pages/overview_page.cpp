@@ -7,6 +7,9 @@
 #include "lists/event_list_model.h"
 #include "model/core/tournament.h"
 #include "model_pictures/dashboard_pictures.h"
+#include "controls/combo_box_objects.h"
+#include "planning_ui/court_usage.h"
+#include "planning_ui/court_usage_graph.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -128,13 +132,28 @@ TOverviewPage::TOverviewPage(TTournament& Tournament, QWidget* Parent) : QTabWid
     FLocation->SetSorted(false);
     fieldUsageBar->addWidget(new QLabel(QStringLiteral("Location:")));
     fieldUsageBar->addWidget(FLocation);
+    FUsageTabs = new QTabBar;
+    FUsageTabs->setObjectName(QStringLiteral("TabSet3"));
+    FUsageTabs->addTab(QStringLiteral("Used"));
+    FUsageTabs->addTab(QStringLiteral("Free"));
+    fieldUsageBar->addWidget(FUsageTabs);
     fieldUsageBar->addStretch(1);
     fieldUsageLayout->addLayout(fieldUsageBar);
-    // The court usage grid and graph take this area when they are built.
-    FFieldUsage = new QWidget;
-    FFieldUsage->setObjectName(QStringLiteral("FieldUsageArea"));
-    new QVBoxLayout(FFieldUsage);
-    fieldUsageLayout->addWidget(FFieldUsage, 1);
+    auto* usage = new QSplitter(Qt::Vertical);
+    FCourtUsage = new TCourtUsage;
+    FCourtUsage->setObjectName(QStringLiteral("CourtUsage1"));
+    FCourtUsage->SetCourtUsageType(cuUsed);
+    FCourtUsageGraph = new TCourtUsageGraph;
+    FCourtUsageGraph->setObjectName(QStringLiteral("CourtUsageGraph1"));
+    usage->addWidget(FCourtUsage);
+    usage->addWidget(FCourtUsageGraph);
+    usage->setStretchFactor(0, 1);
+    usage->setStretchFactor(1, 1);
+    fieldUsageLayout->addWidget(usage, 1);
+    FCourtUsage->FOnChange = [this] { CourtUsageChange(); };
+    connect(FLocation, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) { LocationFilterChange(); });
+    connect(FUsageTabs, &QTabBar::currentChanged, this,
+            [this](int Tab) { FCourtUsage->SetCourtUsageType(Tab == 0 ? cuUsed : cuFree); });
     addTab(fieldUsage, QStringLiteral("Field Usage"));
 
     FStatistics = new TOrvaneListview;
@@ -158,7 +177,9 @@ TOverviewPage::TOverviewPage(TTournament& Tournament, QWidget* Parent) : QTabWid
             setCurrentIndex(0);
             return;
         }
-        if (Index == 2)
+        if (Index == 1)
+            ShowFieldUsage();
+        else if (Index == 2)
             FillStatistics();
         else if (Index == 3)
             FillSchedule();
@@ -171,6 +192,31 @@ void TOverviewPage::SetOpen(bool Open) {
         setTabEnabled(i, Open);
     if (!Open)
         setCurrentIndex(0);
+}
+
+void TOverviewPage::ShowFieldUsage() {
+    FCourtUsage->SetTournament(&FTournament);
+    FCourtUsageGraph->SetTournament(&FTournament);
+    LocationFilterChange();
+    CourtUsageChange();
+}
+
+void TOverviewPage::LocationFilterChange() {
+    // Only while the tab shows a tournament: the filter is refilled as files open and close.
+    if (!FOpen || !FCourtUsage->Tournament())
+        return;
+    TLocation* location = ComboBoxExSelectedObject<TLocation>(*FLocation, nullptr);
+    FCourtUsage->SetLocation(location);
+    FCourtUsageGraph->SetLocation(location);
+}
+
+void TOverviewPage::CourtUsageChange() {
+    if (!FCourtUsage->Tournament())
+        return;
+    TTournamentDay* day = FCourtUsage->GetTournamentDay();
+    if (day && day != FCourtUsageGraph->TournamentDay())
+        FCourtUsageGraph->SetTournamentDay(day);
+    FCourtUsageGraph->SetTournamentTime(FCourtUsage->GetTournamentTime());
 }
 
 void TOverviewPage::SetPointsName(const QString& Name) {
@@ -226,6 +272,13 @@ void TOverviewPage::FillSchedule() {
 void TOverviewPage::Clear() {
     FStatisticsModel->removeRows(0, FStatisticsModel->rowCount());
     FScheduleModel->clear();
+    // The views let go of the days, slots and locations before the model frees them.
+    FCourtUsageGraph->SetTournamentDay(nullptr);
+    FCourtUsageGraph->SetTournamentTime(nullptr);
+    FCourtUsageGraph->SetTournament(nullptr);
+    FCourtUsageGraph->SetLocation(nullptr);
+    FCourtUsage->SetTournament(nullptr);
+    FCourtUsage->SetLocation(nullptr);
     SetOpen(false);
 }
 

@@ -3,6 +3,8 @@
 // tournament is open.
 #pragma once
 
+#include "app/pages/page_print.h"
+
 #include <QImage>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -10,9 +12,12 @@
 #include <functional>
 
 class QStandardItemModel;
+class QTabBar;
 
 namespace orvane {
 
+class TCourtUsage;
+class TCourtUsageGraph;
 class TOrvaneComboBoxEx;
 class TOrvaneListview;
 class TTournament;
@@ -38,15 +43,22 @@ public:
     QVariant loadResource(int Type, const QUrl& Name) override;
 };
 
-class TOverviewPage : public QTabWidget {
+class TOverviewPage : public QTabWidget, public TPrintablePage {
     Q_OBJECT
 public:
     explicit TOverviewPage(TTournament& Tournament, QWidget* Parent = nullptr);
+    // The start page's document, whichever tab is in view.
+    TPagePrint PagePrint() const override { return TPagePrint::OfDocument(FStartPage->document()); }
 
     TStartPageBrowser* StartPage() const { return FStartPage; }
     TOrvaneComboBoxEx* LocationFilter() const { return FLocation; }
-    // Where the court usage grid and graph go.
-    QWidget* FieldUsageArea() const { return FFieldUsage; }
+    // The Field Usage tab: the court usage grid and graph, and the "Used" / "Free" tab set.
+    TCourtUsage* CourtUsage() const { return FCourtUsage; }
+    TCourtUsageGraph* CourtUsageGraph() const { return FCourtUsageGraph; }
+    QTabBar* UsageTabs() const { return FUsageTabs; }
+    // Gives the grid and the graph the tournament, then the filter's location and the grid's day and
+    // time slot (the Field Usage tab coming into view).
+    void ShowFieldUsage();
     TOrvaneListview* Statistics() const { return FStatistics; }
     TOrvaneListview* Schedule() const { return FSchedule; }
     void SetOpen(bool Open);
@@ -57,8 +69,13 @@ public:
 
 private:
     TTournament& FTournament;
+    void LocationFilterChange();
+    void CourtUsageChange();
+
     TStartPageBrowser* FStartPage;
-    QWidget* FFieldUsage;
+    TCourtUsage* FCourtUsage;
+    TCourtUsageGraph* FCourtUsageGraph;
+    QTabBar* FUsageTabs;
     TOrvaneComboBoxEx* FLocation;
     TOrvaneListview* FStatistics;
     TOrvaneListview* FSchedule;

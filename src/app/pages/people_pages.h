@@ -2,6 +2,7 @@
 // model's TeamsList and PlayersList. Loading keeps the selected record selected.
 #pragma once
 
+#include "app/pages/page_print.h"
 #include "lists/people_list_model.h"
 
 #include <QWidget>
@@ -14,9 +15,11 @@ class TOrvaneListview;
 class TPlayer;
 class TTournament;
 
-class TPeoplePage : public QWidget {
+class TPeoplePage : public QWidget, public TPrintablePage {
     Q_OBJECT
 public:
+    // The player list prints nothing; the team list its report.
+    TPagePrint PagePrint() const override { return {}; }
     TOrvaneListview* List() const { return FList; }
     TPeopleListModel& Model() { return FModel; }
     // The selected records in row order.
@@ -42,6 +45,7 @@ class TTeamsPage : public TPeoplePage {
 public:
     TTeamsPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent = nullptr);
     TLVSearchEdit* SearchBox() const { return FSearch; }
+    TPagePrint PagePrint() const override { return TPagePrint::Report(QStringLiteral("ReportTeams")); }
 
 private:
     TLVSearchEdit* FSearch;

@@ -51,6 +51,10 @@ TRosterPage::TRosterPage(TTournament& Tournament, TMessageSink& Messages, const 
 
 TRosterPage::~TRosterPage() = default;
 
+TPagePrint TRosterPage::PagePrint() const {
+    return TPagePrint::Report(FTabs->currentIndex() == 0 ? QStringLiteral("ReportEntries") : QStringLiteral("ReportDrawList"));
+}
+
 void TRosterPage::ShowRoster() {
     TEvent* event = SelectedEvent();
     if (!event)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/pages/event_page.h"
+#include "app/pages/page_print.h"
 
 #include <functional>
 #include <vector>
@@ -26,11 +27,13 @@ class TRosterDrawModel;
 class TStage;
 class TTournament;
 
-class TRosterPage : public TEventPage {
+class TRosterPage : public TEventPage, public TPrintablePage {
     Q_OBJECT
 public:
     TRosterPage(TTournament& Tournament, TMessageSink& Messages, const TFlagImages* Flags, QWidget* Parent = nullptr);
     ~TRosterPage() override;
+    // The entries while the "Entries" tab is in view, else the draw list.
+    TPagePrint PagePrint() const override;
 
     TOrvaneListview* DrawList() const { return FDrawList; }
     TRosterDrawModel& DrawModel() { return *FDrawModel; }

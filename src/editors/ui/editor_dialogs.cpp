@@ -49,6 +49,21 @@ bool ExecSelectOfficial(TTournament& Tournament, TOfficial*& Official, QWidget* 
     return true;
 }
 
+bool ExecSelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
+                     const TLinkList* Links, TEntry*& Entry, TLink*& Link, QWidget* Parent, const TEditorPrompts& Prompts) {
+    TfrmSelectEntry Dialog(Parent, Prompts);
+    Dialog.SetMatch(Match);
+    Dialog.SetStageEntries(StageEntries);
+    Dialog.SetAllEntries(AllEntries);
+    if (Links)
+        Dialog.SetLinks(*Links);
+    if (Dialog.exec() != QDialog::Accepted || (!Dialog.Entry && !Dialog.Link))
+        return false;
+    Entry = Dialog.Entry;
+    Link = Dialog.Link;
+    return true;
+}
+
 bool ExecFindPlayerInDraw(const std::vector<TFinderRow>& Rows, int& Chosen, QWidget* Parent,
                           const TEditorPrompts& Prompts) {
     TfrmFindPlayerInDraw Dialog(Parent, Prompts);

@@ -30,6 +30,12 @@ bool ExecSelectTeam(TTournament& Tournament, const QString& Caption, TPlayer*& T
 bool ExecSelectOfficial(TTournament& Tournament, TOfficial*& Official, QWidget* Parent,
                         const TEditorPrompts& Prompts = TEditorPrompts::MessageBoxes());
 
+// "Select Entry" for an empty draw position (Match none: nothing chosen from all entries is taken
+// into the position's stage); true on OK with one of Entry and Link set.
+bool ExecSelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
+                     const TLinkList* Links, TEntry*& Entry, TLink*& Link, QWidget* Parent,
+                     const TEditorPrompts& Prompts = TEditorPrompts::MessageBoxes());
+
 // A row of the finders "Select Draw" (one column) and "Select Entrylist" (event and stage).
 struct TFinderRow {
     QString Caption, Detail;

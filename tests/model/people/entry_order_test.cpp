@@ -71,7 +71,7 @@ TEST_F(EntryOrderTest, ComparersOfRatingRankingAndCountry) {
     TPlayer* q = AddPlayer("b");
     TEntry* a = AddEntry(singles, p);
     TEntry* b = AddEntry(singles, q);
-    auto rate = [this](TPlayer* player, double rating) {
+    auto rate = [](TPlayer* player, double rating) {
         player->RatingEntries().SetRating(player, 1, 0);
         player->RatingEntries().FindRatingType(1)->Rating1 = rating;
     };

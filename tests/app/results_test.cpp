@@ -1,0 +1,238 @@
+// Results typed into the program's own dialogs on a real tournament file: the match dialog opened
+// from the draw view, the score typed into its score control, the winner carried along the draw into
+// the view and the match lists, and all of it read back after the file is opened again; the entry of
+// an empty position chosen in "Select Entry". Modal dialogs are answered from a timer while they run.
+#include "app/main/main_window.h"
+#include "app/pages/draws_page.h"
+#include "app/pages/matches_page.h"
+#include "app_fakes.h"
+#include "editors/ui/entry_properties_dialog.h"
+#include "editors/ui/match_properties_dialog.h"
+#include "editors/ui/select_dialogs.h"
+#include "lists/match_list_model.h"
+#include "model/core/tournament.h"
+#include "pages_fixture.h"
+#include "shell/tournament_file_store.h"
+#include "views/draw/orvane_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+using namespace orvane;
+
+namespace {
+
+class Results : public ::testing::Test, protected test_support::TWindowTestParts {
+protected:
+    void SetUp() override {
+        Config.FTournamentFolder = Dir.path();
+        FileName = File(QStringLiteral("results.bkw"));
+        test_support::WritePagesTournamentFile(FileName);
+        // The program's own dialogs.
+        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
+        Window->resize(1100, 700);
+        Window->show();
+        Window->OpenFile(FileName);
+        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+    }
+    void TearDown() override {
+        // A message box left open by a failing step would hold the next test.
+        EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+    }
+    void Reopen() {
+        Window->CloseTournament();
+        Window->OpenFile(FileName);
+        ASSERT_TRUE(Window->Tournament().Active());
+    }
+    TDraw* MainDraw() { return Window->Tournament().Events().ItemByName(QStringLiteral("Boys U12"))->Draws().Get(0); }
+    TEntry* EntryOf(const QString& Team) {
+        for (TEntry* e : Window->Tournament().Entries())
+            if (e->Player1() && e->Player1()->Name() == Team)
+                return e;
+        return nullptr;
+    }
+    // The view of the main draw on the Draws page, with the node selected.
+    TOrvaneDraw* ShowInView(TMatch* Node) {
+        Window->SetActivePage(6);
+        Window->SelectEvent(MainDraw()->Event());
+        auto* view = qobject_cast<TOrvaneDraw*>(Window->DrawsPage()->CurrentDrawView());
+        if (view)
+            view->SelectMatch(Node);
+        return view;
+    }
+    // The sheet's widget, where the user's keys go.
+    QWidget* Sheet() { return Window->DrawsPage()->DrawTabs()->currentWidget(); }
+    // What the view's cells of the node show once painted.
+    static QStringList Shown(TOrvaneDraw& View, const TMatch* Node) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QStringList texts;
+        for (const auto& row : View.OrvaneTableRows())
+            for (const auto& cell : row->OrvaneTableCells())
+                if (cell->Data == Node) {
+                    View.UpdateCellInformation(&*cell, &painter);
+                    for (const auto& item : cell->Items())
+                        if (!item->Text.isEmpty())
+                            texts << item->Text;
+                }
+        return texts;
+    }
+    // Runs Answer on the modal dialog of type T once it is shown; a message box that comes up on the way
+    // is closed and kept in Boxes.
+    template <class T> void WhenShown(std::function<void(T&)> Answer) {
+        QTimer::singleShot(0, [this, Answer] {
+            auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                Boxes << QStringLiteral("the expected dialog did not come up");
+                if (QWidget* other = QApplication::activeModalWidget())
+                    other->close();
+                return;
+            }
+            CloseBoxes();
+            Answer(*dialog);
+            if (dialog->isVisible()) {
+                Boxes << QStringLiteral("the dialog stayed open");
+                dialog->reject();
+            }
+        });
+    }
+    void CloseBoxes() {
+        QTimer::singleShot(50, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Boxes << box->text();
+                box->reject();
+            }
+        });
+    }
+    void Save(QWidget& Widget, const QString& Name) {
+        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+        EXPECT_TRUE(Widget.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + Name + QStringLiteral(".png")));
+    }
+
+    QString FileName;
+    TTournamentFileStore Files;
+    std::unique_ptr<TfrmMain> Window;
+    QStringList Boxes;
+};
+
+TEST_F(Results, AScoreTypedInTheMatchDialogAdvancesTheWinnerInTheViewAndTheListsAndIsThereAfterReopening) {
+    TMatch* semi = MainDraw()->MatchByPlanning(2002);  // Cobras against Dynamo Kids, scheduled
+    ASSERT_NE(semi, nullptr);
+    TOrvaneDraw* view = ShowInView(semi);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->SelectedMatch(), semi);
+    EXPECT_FALSE(Shown(*view, semi).contains(QStringLiteral("Cobras")));
+
+    bool winnerFollowed = false;
+    WhenShown<TfrmMatchProperties>([&](TfrmMatchProperties& d) {
+        EXPECT_EQ(d.Match(), semi);
+        TScoreEditBox* box = d.ScoreEditBox1;
+        const int w = box->width() - 4, h = box->height() - 4;
+        const int x = 2 + w - box->Entry().NumSets() * box->SetSize() + box->SetSize() / 2;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, 2 + h / 4));
+        QTest::keyClicks(box->EditBox(), "2-1");
+        winnerFollowed = d.rgTeam1->isChecked();
+        Save(d, QStringLiteral("results-match-dialog"));
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    });
+    // Enter on a match of the view opens its dialog.
+    Sheet()->setFocus();
+    QTest::keyClick(Sheet(), Qt::Key_Return);
+    EXPECT_TRUE(winnerFollowed);
+    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(semi->Winner(), 1);
+    EXPECT_EQ(semi->Entry(), EntryOf(QStringLiteral("Cobras")));
+    const QStringList shown = Shown(*view, semi);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Cobras"))) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown.join(QLatin1Char(' ')).contains(QStringLiteral("2-1"))) << shown.join(QLatin1Char('|')).toStdString();
+    // The match went from the scheduled list to the finished one.
+    TMatchesPage* matches = Window->MatchesPage();
+    EXPECT_LT(matches->Model(0).RowOf(semi), 0);
+    EXPECT_GE(matches->Model(2).RowOf(semi), 0);
+    EXPECT_EQ(Window->MatchTabs()->tabText(2), QStringLiteral("Finished - 2"));
+    Save(*Window, QStringLiteral("results-draw-after-score"));
+
+    Reopen();
+    semi = MainDraw()->MatchByPlanning(2002);
+    EXPECT_EQ(semi->Winner(), 1);
+    EXPECT_EQ(semi->GetScores(1, 1), 2);
+    EXPECT_EQ(semi->GetScores(1, 2), 1);
+    EXPECT_EQ(semi->Entry(), EntryOf(QStringLiteral("Cobras")));
+    view = ShowInView(semi);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Shown(*view, semi).contains(QStringLiteral("Cobras")));
+    EXPECT_GE(Window->MatchesPage()->Model(2).RowOf(semi), 0);
+    EXPECT_EQ(Window->MatchTabs()->tabText(2), QStringLiteral("Finished - 2"));
+}
+
+TEST_F(Results, AnEmptyPositionTakesAnEntryOfAnotherStageChosenInSelectEntry) {
+    TMatch* line = MainDraw()->MatchByPlanning(3004);  // Dynamo Kids
+    TOrvaneDraw* view = ShowInView(line);
+    ASSERT_NE(view, nullptr);
+    view->DeleteEntry();
+    ASSERT_EQ(line->Entry(), nullptr);
+
+    QStringList offered, fromAll;
+    WhenShown<TfrmSelectEntry>([&](TfrmSelectEntry& d) {
+        for (int i = 0; i < d.lvEntries->topLevelItemCount(); ++i)
+            offered << d.lvEntries->topLevelItem(i)->text(0);
+        for (int i = 0; i < d.lvAllEntries->topLevelItemCount(); ++i)
+            fromAll << d.lvAllEntries->topLevelItem(i)->text(0);
+        d.PageControl->setCurrentIndex(1);
+        d.lvAllEntries->setCurrentItem(d.lvAllEntries->topLevelItem(0));
+        Save(d, QStringLiteral("results-select-entry"));
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    });
+    Sheet()->setFocus();
+    QTest::keyClick(Sheet(), Qt::Key_Return);
+    // The stage's unplaced entry, and the qualifying stage's one from all entries.
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Dynamo Kids")});
+    ASSERT_EQ(fromAll.size(), 1);
+    EXPECT_TRUE(fromAll.front().contains(QStringLiteral("Eagles"))) << fromAll.front().toStdString();
+    EXPECT_EQ(line->Entry(), EntryOf(QStringLiteral("Eagles")));
+    EXPECT_TRUE(Shown(*view, line).contains(QStringLiteral("Eagles")));
+
+    Reopen();
+    line = MainDraw()->MatchByPlanning(3004);
+    EXPECT_EQ(line->Entry(), EntryOf(QStringLiteral("Eagles")));
+    // Eagles now has an entry in the main stage too.
+    EXPECT_NE(EntryOf(QStringLiteral("Eagles"))->StageEntries().FindStage(MainDraw()->Stage()), nullptr);
+}
+
+TEST_F(Results, TheDrawViewsEntryCommandsOpenTheEntryDialogOnTheLinesEntry) {
+    TMatch* line = MainDraw()->MatchByPlanning(3002);  // Blue Lions
+    TOrvaneDraw* view = ShowInView(line);
+    ASSERT_NE(view, nullptr);
+    const std::pair<const char*, void (TOrvaneDraw::*)()> commands[] = {
+        {"entry", &TOrvaneDraw::EntryProperties}, {"stage entry", &TOrvaneDraw::StageEntryProperties}};
+    for (const auto& [name, command] : commands) {
+        TEntry* shown = nullptr;
+        TStageEntry* shownStageEntry = nullptr;
+        WhenShown<TfrmEntryProperties>([&](TfrmEntryProperties& d) {
+            shown = d.Entry();
+            shownStageEntry = d.StageEntry();
+            QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+        });
+        (view->*command)();
+        EXPECT_EQ(shown, EntryOf(QStringLiteral("Blue Lions"))) << name;
+        if (command == &TOrvaneDraw::StageEntryProperties)
+            EXPECT_EQ(shownStageEntry, shown ? shown->StageEntries().FindStage(MainDraw()->Stage()) : nullptr);
+    }
+}
+
+}  // namespace
