@@ -163,7 +163,7 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("ReportPayments"), QStringLiteral("ReportFirstMatch"), QStringLiteral("ReportMatchNotes"),
         QStringLiteral("ReportOverview"), QStringLiteral("ReportDrawStandings"),
         QStringLiteral("ReportTeamMatches"), QStringLiteral("ReportTeams"), QStringLiteral("ReportPlayers"),
-        QStringLiteral("ReportRoundRobinOverview"),
+        QStringLiteral("ReportRoundRobinOverview"), QStringLiteral("ReportScoreSheets"),
         // The Team, Player, Official and entry commands; those that open a dialog stay disabled
         // until their dialog exists.
         QStringLiteral("TeamAdd"), QStringLiteral("TeamDelete"), QStringLiteral("TeamProperties"),
@@ -173,7 +173,7 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("OfficialDelete"), QStringLiteral("OfficialProperties"), QStringLiteral("OfficialShowMatches"),
         QStringLiteral("OfficialMatches"), QStringLiteral("EntryLVProperties"),
         // The match lists' commands: the draw of a match, and its properties once the match dialog exists.
-        QStringLiteral("MatchShowInDraw"), QStringLiteral("MatchPropertiesLV"),
+        QStringLiteral("MatchShowInDraw"), QStringLiteral("MatchPropertiesLV"), QStringLiteral("MatchScoreSheet"),
         // The spreadsheet imports and exports of teams, players and officials.
         QStringLiteral("TeamImportEntries"), QStringLiteral("TeamExportEntries"), QStringLiteral("PlayerImportPlayers"),
         QStringLiteral("PlayerExportPlayers"), QStringLiteral("OfficialImport"), QStringLiteral("OfficialExport"),
