@@ -148,11 +148,8 @@ void Tdm::Open(const QString& fileName) {
         throw EDatabaseError(QStringLiteral("The file %1 does not exist").arg(fileName).toStdString());
     // SQLite takes a file shorter than its header for a new database and would write into it: a file
     // that does not start with SQLite's header is refused before SQLite sees it.
-    {
-        QFile head(fileName);
-        if (!head.open(QIODevice::ReadOnly) || head.read(16) != QByteArray("SQLite format 3\0", 16))
-            throw EDatabaseError(QStringLiteral("The file %1 is not a tournament file of this program.").arg(fileName).toStdString());
-    }
+    if (!HasSqliteHeader(fileName))
+        throw EDatabaseError(NotOurFileMessage(fileName).toStdString());
     // The log of the file's changes is written beside it.
     if (!QFileInfo(info.absolutePath()).isWritable())
         throw EDatabaseError(FolderNotWritableMessage(fileName).toStdString());
@@ -160,9 +157,11 @@ void Tdm::Open(const QString& fileName) {
         FDb.Open(fileName, false);
         // The file is the program's alone while it is open: SQLite's exclusive lock, which every
         // program reading the file through SQLite respects, taken at once (a second opener waits the
-        // busy timeout and is refused), and the log's index kept in memory rather than in a file.
+        // busy timeout and is refused), and the log's index kept in memory rather than in a file. The
+        // empty transaction is rolled back, not committed: a commit rewrites the file's header when it
+        // finds it stale, and a file refused later must be left as it was.
         FDb.Execute("PRAGMA locking_mode=EXCLUSIVE");
-        FDb.Execute("BEGIN EXCLUSIVE; COMMIT;");
+        FDb.Execute("BEGIN EXCLUSIVE; ROLLBACK;");
         // Nothing is written until the file has shown itself to be a tournament file.
         FDb.Execute("PRAGMA query_only=1");
         const bool complete = CheckStructure();

@@ -27,9 +27,7 @@ namespace {
 
 [[noreturn]] void Refuse(const QString& text) { throw EDatabaseError(text.toStdString()); }
 
-QString NotOurs(const QString& fileName) {
-    return QStringLiteral("The file %1 is not a tournament file of this program.").arg(fileName);
-}
+QString NotOurs(const QString& fileName) { return NotOurFileMessage(fileName); }
 
 void SyncPath(const QString& path, int flags) {
     const int fd = ::open(QFile::encodeName(path).constData(), flags);
@@ -161,14 +159,20 @@ void TProgramUpgradeSteps::UpdatePlayoff201011(TSqliteDatabase& db) { orvane::Up
 
 // --- Checks
 
-void CheckTournamentFile(const QString& fileName) {
+QString NotOurFileMessage(const QString& fileName) {
+    return QStringLiteral("The file %1 is not a tournament file of this program.").arg(fileName);
+}
+
+bool HasSqliteHeader(const QString& fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+void CheckTournamentFile(const QString& fileName) {
+    if (!QFile(fileName).open(QIODevice::ReadOnly))
         Refuse(QStringLiteral("The file %1 cannot be read.").arg(fileName));
-    static const QByteArray kSqliteHeader("SQLite format 3\0", 16);
-    if (file.read(16) != kSqliteHeader)
+    if (!HasSqliteHeader(fileName))
         Refuse(NotOurs(fileName));
-    file.close();
     try {
         TSqliteDatabase db;
         db.Open(fileName, false);

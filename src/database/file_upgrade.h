@@ -43,6 +43,11 @@ public:
     void UpdatePlayoff201011(TSqliteDatabase& db) override;
 };
 
+// What the user is told of a file that is not a tournament file of this program.
+QString NotOurFileMessage(const QString& fileName);
+// Whether the file starts with SQLite's header (false when it cannot be read).
+bool HasSqliteHeader(const QString& fileName);
+
 // Raises EDatabaseError with a message for the user when the file is not an SQLite file holding the
 // program's core tables. Reads only.
 void CheckTournamentFile(const QString& fileName);

@@ -491,6 +491,19 @@ TEST(DataModuleFiles, FilesThatAreNotTournamentFilesAreRefusedUnchanged) {
     const std::vector<Case> cases = {
         {"text", [](const QString& f) { QFile q(f); q.open(QIODevice::WriteOnly); q.write(QByteArray(5000, 'x')); }},
         {"truncated", [](const QString& f) { Tdm::CreateFile(f); QFile q(f); q.resize(1024); }},
+        // The header's page count is zero (as files written by old SQLite versions have it): committing
+        // even an empty transaction would have SQLite rewrite the header.
+        {"an SQLite file with a stale header", [](const QString& f) {
+             {
+                 TSqliteDatabase db;
+                 db.Open(f, true);
+                 db.Execute("PRAGMA journal_mode=DELETE; CREATE TABLE other (x); INSERT INTO other VALUES (1);");
+             }
+             QFile q(f);
+             q.open(QIODevice::ReadWrite);
+             q.seek(28);
+             q.write(QByteArray(4, '\0'));
+         }},
         {"missing table", [](const QString& f) { DataModuleFilesAltered(f, "DROP TABLE link"); }},
         {"missing column", [](const QString& f) { DataModuleFilesAltered(f, "ALTER TABLE draw DROP COLUMN showonttv"); }},
         {"a missing table's name held by a view", [](const QString& f) {
