@@ -166,6 +166,7 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("ReportRoundRobinOverview"),
         // Draw printing, its layout dialog, and File > Print of the page in view.
         QStringLiteral("ReportDraws"), QStringLiteral("DrawLayout"), QStringLiteral("FilePrint"),
+        QStringLiteral("ReportRoundRobinOverview"), QStringLiteral("ReportScoreSheets"),
         // The Team, Player, Official and entry commands; those that open a dialog stay disabled
         // until their dialog exists.
         QStringLiteral("TeamAdd"), QStringLiteral("TeamDelete"), QStringLiteral("TeamProperties"),
@@ -183,6 +184,7 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("MatchSwapHomeaway"), QStringLiteral("CourtOverviewFreeCourt"),
         // The draw list's Delete.
         QStringLiteral("DrawDelete"),
+        QStringLiteral("MatchShowInDraw"), QStringLiteral("MatchPropertiesLV"), QStringLiteral("MatchScoreSheet"),
         // The spreadsheet imports and exports of teams, players and officials.
         QStringLiteral("TeamImportEntries"), QStringLiteral("TeamExportEntries"), QStringLiteral("PlayerImportPlayers"),
         QStringLiteral("PlayerExportPlayers"), QStringLiteral("OfficialImport"), QStringLiteral("OfficialExport"),

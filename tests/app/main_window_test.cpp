@@ -692,6 +692,7 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
                     {"ReportTeams", "TfrmSelectTeams"},            {"ReportPlayers", "TfrmSelectPlayers"},
                     {"ReportRoundRobinOverview", "TfrmSelectDraw"}, {"ReportDraws", "TfrmPrintDraws"},
                     {"DrawLayout", "TfrmDrawLayout"}};
+                    {"ReportRoundRobinOverview", "TfrmSelectDraw"}, {"ReportScoreSheets", "TfrmPrintScoreSheets"}};
     // Without round-robin draws "Draw Standings" shows nothing.
     bool opened = false;
     QTimer::singleShot(0, [&] { opened = QApplication::activeModalWidget() != nullptr; });
@@ -699,7 +700,11 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
     QApplication::processEvents();
     EXPECT_FALSE(opened);
     for (const auto& c : commands) {
-        EXPECT_TRUE(Window->Action(QString::fromLatin1(c.Action))->isEnabled()) << c.Action;
+        // The score sheets' command is visible for volleyball only (an invisible action is disabled),
+        // and still opens its dialog.
+        if (Window->Action(QString::fromLatin1(c.Action))->isVisible()) {
+            EXPECT_TRUE(Window->Action(QString::fromLatin1(c.Action))->isEnabled()) << c.Action;
+        }
         QString seen;
         int pages = -1;
         // Waits for the modal window to be up (a preview lets events run while it shows), then closes it.

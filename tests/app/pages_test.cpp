@@ -17,6 +17,7 @@
 #include "lists/match_list_model.h"
 #include "lists/roster_draw_model.h"
 #include "model/core/tournament.h"
+#include "reports/ui/report_preview.h"
 #include "pages_fixture.h"
 #include "planning_ui/court_usage.h"
 #include "planning_ui/court_usage_graph.h"
@@ -40,6 +41,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace orvane;
 using test_support::TPagesFileFacts;
@@ -278,6 +280,35 @@ TEST_F(Pages, ShowMatchInDrawAndShowMatchFindTheMatch) {
     Window->ShowMatch(semi);
     EXPECT_EQ(Window->ActivePage(), 7);
     EXPECT_EQ(Window->MatchesPage()->SelectedMatch(), semi);
+}
+
+TEST_F(Pages, ScoreSheetOfTheSelectedMatchOpensItsPreview) {
+    Window->Tournament().Settings.Sport = 4;
+    TMatch* semi = Window->Tournament().FilteredScheduledMatches.Get(0);
+    Window->ShowMatch(semi);
+    ASSERT_EQ(Window->MatchesPage()->SelectedMatch(), semi);
+    QString seen;
+    int pages = -1;
+    QTimer poll;
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            if (++tries > 200)
+                poll.stop();
+            return;
+        }
+        poll.stop();
+        seen = modal->objectName();
+        if (auto* preview = qobject_cast<reports::TReportPreview*>(modal))
+            pages = preview->PageCount();
+        modal->close();
+    });
+    poll.start(10);
+    Window->Action(QStringLiteral("MatchScoreSheet"))->trigger();
+    EXPECT_EQ(seen, QStringLiteral("TQROrvanePreview"));
+    EXPECT_EQ(pages, 1);
+    EXPECT_FALSE(semi->ScoreSheetPrinted());  // previewed, not printed
 }
 
 TEST_F(Pages, TheMatchSearchMarksAndSelectsTheTeams) {

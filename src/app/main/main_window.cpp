@@ -50,6 +50,7 @@
 #include "model/sport/organization_profile.h"
 #include "model/sport/sport_setup.h"
 #include "online/update_check.h"
+#include "reports/ui/score_sheet_dialog.h"
 #include "platform/net/http_transport.h"
 #include "shell/configuration.h"
 #include "shell/tournament_file_store.h"
@@ -485,6 +486,14 @@ void TfrmMain::ConnectPages() {
     connect(action("MatchPropertiesLV"), &QAction::triggered, this, [this] {
         if (TMatch* match = FMatches->SelectedMatch())
             match->Properties();
+    });
+    // The score sheet of the selected match; the lists show it printed once a print job sent it.
+    connect(action("MatchScoreSheet"), &QAction::triggered, this, [this] {
+        if (TMatch* match = FMatches->SelectedMatch()) {
+            TMatchList one;
+            one.Add(match);
+            reports::PreviewScoreSheets(*FTournament, one, this, [this] { FMatches->UpdateAllLists(); });
+        }
     });
 }
 

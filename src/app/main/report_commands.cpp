@@ -10,6 +10,7 @@
 #include "reports/ui/match_card_dialogs.h"
 #include "reports/ui/print_people_dialog.h"
 #include "reports/ui/report_preview.h"
+#include "reports/ui/score_sheet_dialog.h"
 #include "reports/ui/select_matches_dialog.h"
 #include "shell/configuration.h"
 #include "shell/tournament_file_store.h"
@@ -28,7 +29,7 @@ namespace {
 using namespace orvane::reports;
 
 // The settings rows of the open tournament file; kept in memory while no file store is there.
-class TFileReportSettings : public TReportSettings {
+class TFileReportSettings : public TScoreSheetSettings {
 public:
     explicit TFileReportSettings(TTournamentFileService* service) {
         if (auto* store = dynamic_cast<TTournamentFileStore*>(service))
@@ -47,11 +48,18 @@ public:
     void SetBool(const QString& name, bool value) override {
         FStore ? FStore->SetSettingBool(name, value) : void(FBools[name] = value);
     }
+    double GetFloat(const QString& name, double value) override {
+        return FStore ? FStore->GetSettingFloat(name, value) : FFloats.value(name, value);
+    }
+    void SetFloat(const QString& name, double value) override {
+        FStore ? FStore->SetSettingFloat(name, value) : void(FFloats[name] = value);
+    }
 
 private:
     TSettingsStore* FStore = nullptr;
     QMap<QString, int> FInts;
     QMap<QString, bool> FBools;
+    QMap<QString, double> FFloats;
 };
 
 }  // namespace
@@ -138,6 +146,11 @@ void ConnectReportCommands(QWidget* window, TTournament& t, TTournamentFileServi
     on("ReportCourtSchedule", [window, &t, service] {
         TFileReportSettings settings(service);
         TfrmCourtSchedule dialog(t, settings, window);
+        dialog.exec();
+    });
+    on("ReportScoreSheets", [window, &t, service] {
+        TFileReportSettings settings(service);
+        TfrmPrintScoreSheets dialog(t, settings, window);
         dialog.exec();
     });
     on("ReportFinalPositions", [window, &t] {
