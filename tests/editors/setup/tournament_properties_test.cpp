@@ -36,6 +36,28 @@ TEST(TournamentProperties, TimeCellsAreEmptyTimesOrRefused) {
     EXPECT_FALSE(TimeCellRefusal(QStringLiteral("")));
 }
 
+TEST(TournamentProperties, CopyingADayRowReachesOnlyTheCheckedDays) {
+    TDayTimeGrid grid;
+    grid.SetSlotCount(2);
+    for (int d : {10, 11, 12})
+        grid.AddDay(Day(d));
+    grid.FillTimes(0, 9 * 60, 60);
+    grid.SetCell(1, 0, QStringLiteral("14:00"));
+    grid.CopyRow(0, {true, false, true});
+    EXPECT_EQ(grid.Rows()[0].Cells, (QStringList{"09:00", "10:00"})) << "the source itself";
+    EXPECT_EQ(grid.Rows()[1].Cells, (QStringList{"14:00", ""})) << "unchecked";
+    EXPECT_EQ(grid.Rows()[2].Cells, (QStringList{"09:00", "10:00"}));
+}
+
+TEST(TournamentProperties, ASetsDifferenceValueMustBeAnInteger) {
+    EXPECT_EQ(PointsValueRefusal(QStringLiteral("abc")), QStringLiteral("abc is not a valid value."));
+    EXPECT_EQ(PointsValueRefusal(QStringLiteral("1.5")), QStringLiteral("1.5 is not a valid value."));
+    EXPECT_FALSE(PointsValueRefusal(QStringLiteral(" -2 ")));
+    EXPECT_EQ(SetsDifferenceCaption(0), QStringLiteral("Difference +3"));
+    EXPECT_EQ(SetsDifferenceCaption(3), QStringLiteral("Difference Draw"));
+    EXPECT_EQ(SetsDifferenceCaption(6), QStringLiteral("Difference -3"));
+}
+
 TEST(TournamentProperties, PointsTypesFollowTheSportAndTheDialog) {
     const auto codes = [](int sport, bool reduced) {
         QList<int> c;

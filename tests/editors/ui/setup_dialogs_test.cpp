@@ -191,6 +191,27 @@ TEST_F(SetupDialogs, TheCourtsAvailabilityIsMarkedWithSpaceAndReadBackAsBits) {
     }
 }
 
+TEST_F(SetupDialogs, AnHourCellIsPaintedInQuarterStrips) {
+    AddDay(13);  // a Monday
+    TAvailabilityGrid grid(FMessages);
+    grid.resize(500, 200);
+    grid.SetTournament(&FT);
+    grid.SetAvailabilityList(nullptr);
+    SetAvailabilityBit(grid.Edit().Days()[0].Bits, 29);  // 07:15, the second quarter of the first column
+    grid.show();
+    grid.setCurrentCell(0, 0);
+    grid.clearSelection();
+    QApplication::processEvents();
+    const QImage image = grid.viewport()->grab().toImage();
+    const QRect cell = grid.visualRect(grid.model()->index(0, 1));
+    const auto colourAt = [&](int quarter) {
+        return image.pixelColor(cell.left() + cell.width() * quarter / 4 + 1, cell.center().y());
+    };
+    EXPECT_EQ(colourAt(0), QColor(Qt::white));
+    EXPECT_EQ(colourAt(1), QColor(255, 128, 128));
+    EXPECT_EQ(colourAt(2), QColor(Qt::white));
+}
+
 TEST_F(SetupDialogs, TheSmallVenueDialogs) {
     AddDay(10);
     AddDay(11);

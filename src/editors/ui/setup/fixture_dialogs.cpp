@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -308,6 +309,22 @@ TfrmFixtures::TfrmFixtures(TTournament& tournament, TMessageSink& messages, QWid
         auto* f = RowRecord<TFixture>(item);
         if (f && EditFixture(*f))
             ShowFixtures(f);
+    });
+    // The fixture list's menu; "Properties..." opens the fixture as a double-click does.
+    lvFixtures->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lvFixtures, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("Properties..."), this, [this] {
+            auto* f = RowRecord<TFixture>(lvFixtures->currentItem());
+            if (f && EditFixture(*f))
+                ShowFixtures(f);
+        });
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Add Fixture Template"), this, &TfrmFixtures::AddTemplate);
+        menu.addAction(QStringLiteral("Delete Fixture Template"), this, &TfrmFixtures::DeleteSelectedTemplate);
+        menu.addAction(QStringLiteral("Add Fixture"), this, &TfrmFixtures::AddFixture);
+        menu.addAction(QStringLiteral("Delete Fixture"), this, &TfrmFixtures::DeleteSelectedFixture);
+        menu.exec(lvFixtures->viewport()->mapToGlobal(at));
     });
     connect(Pages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 1)

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -283,6 +284,13 @@ void TfrmTournamentProperties::BuildEvents() {
     row->addStretch();
     layout->addLayout(row);
     connect(lvEvents, &QTreeWidget::itemDoubleClicked, this, [this] { EditSelectedEvent(); });
+    // Enter edits the selected event and Delete deletes it, as the buttons do.
+    for (auto [key, command] : {std::pair{Qt::Key_Return, &TfrmTournamentProperties::EditSelectedEvent},
+                                std::pair{Qt::Key_Enter, &TfrmTournamentProperties::EditSelectedEvent},
+                                std::pair{Qt::Key_Delete, &TfrmTournamentProperties::DeleteSelectedEvent}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), lvEvents, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, command);
+    }
 }
 
 void TfrmTournamentProperties::BuildDays() {
