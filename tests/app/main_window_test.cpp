@@ -691,8 +691,7 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
                     {"ReportMatchCards", "TfrmSelectMatches"},     {"ReportTeamMatches", "TfrmPlayerMatchesAll"},
                     {"ReportTeams", "TfrmSelectTeams"},            {"ReportPlayers", "TfrmSelectPlayers"},
                     {"ReportRoundRobinOverview", "TfrmSelectDraw"}, {"ReportDraws", "TfrmPrintDraws"},
-                    {"DrawLayout", "TfrmDrawLayout"}};
-                    {"ReportRoundRobinOverview", "TfrmSelectDraw"}, {"ReportScoreSheets", "TfrmPrintScoreSheets"}};
+                    {"DrawLayout", "TfrmDrawLayout"},               {"ReportScoreSheets", "TfrmPrintScoreSheets"}};
     // Without round-robin draws "Draw Standings" shows nothing.
     bool opened = false;
     QTimer::singleShot(0, [&] { opened = QApplication::activeModalWidget() != nullptr; });
