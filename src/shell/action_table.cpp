@@ -184,6 +184,10 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("MatchSwapHomeaway"), QStringLiteral("CourtOverviewFreeCourt"),
         // The draw list's Delete.
         QStringLiteral("DrawDelete"),
+        // Mail, text messages, the Messages page and the tournament TV.
+        QStringLiteral("TeamEmail"), QStringLiteral("TeamSMS"), QStringLiteral("TeamEmailAll"), QStringLiteral("TeamSMSAll"),
+        QStringLiteral("MessagesSend"), QStringLiteral("MessagesDelete"), QStringLiteral("MessagesGotoTeam"),
+        QStringLiteral("MessagesPickup"), QStringLiteral("ExtraTournamentTV"),
         QStringLiteral("MatchShowInDraw"), QStringLiteral("MatchPropertiesLV"), QStringLiteral("MatchScoreSheet"),
         // The spreadsheet imports and exports of teams, players and officials.
         QStringLiteral("TeamImportEntries"), QStringLiteral("TeamExportEntries"), QStringLiteral("PlayerImportPlayers"),

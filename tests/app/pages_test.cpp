@@ -1,5 +1,6 @@
 // The main window's pages on a real tournament file: the lists, their commands and what reaches
 // the file, and a picture of every page under the build folder.
+#include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
 #include "app/main/main_window.h"
 #include "app/main/people_commands.h"
@@ -387,6 +388,8 @@ TEST_F(Pages, TheSetUpCommandsOpenTheirDialogs) {
     QApplication::sendEvent(Window.get(), &reduced);
     EXPECT_EQ(Factory.Calls, (QStringList{QStringLiteral("TournamentProperties 0"), QStringLiteral("Fixtures"),
                                           QStringLiteral("TournamentPropertiesV2")}));
+}
+
 TEST_F(Pages, TheFieldUsageTabShowsTheCourtsOfTheChosenLocationByDayAndSlot) {
     TOverviewPage* overview = Window->OverviewPage();
     TCourtUsage* grid = overview->CourtUsage();

@@ -36,7 +36,7 @@ public:
 
 class DrawPrintRules : public test::DrawViewFixture {
 protected:
-    // A draw of the spec with its views kept; returns the main view.
+    // A draw made from its description, with its views kept; returns the main view.
     TOrvaneDraw* View(const TViewDrawSpec& spec, TStage* stage = nullptr) {
         TDraw& d = MakeDraw(spec);
         if (stage)

@@ -79,7 +79,9 @@ TEST(ActionTable, EnableRuleWithAndWithoutAnOpenTournament) {
     EXPECT_TRUE(ActionEnabled(*FindActionInfo(QStringLiteral("FileClose")), open));
     EXPECT_TRUE(ActionEnabled(*FindActionInfo(QStringLiteral("HelpAbout")), closed));
     // A command of a later step stays disabled even with a tournament open.
-    EXPECT_FALSE(ActionEnabled(*FindActionInfo(QStringLiteral("DrawSchedule")), open));
+    EXPECT_FALSE(ActionEnabled(*FindActionInfo(QStringLiteral("ReportMatchesPerEvent")), open));
+    EXPECT_TRUE(ActionEnabled(*FindActionInfo(QStringLiteral("DrawSchedule")), open));
+    EXPECT_TRUE(ActionEnabled(*FindActionInfo(QStringLiteral("MessagesSend")), open));
     EXPECT_TRUE(ActionEnabled(*FindActionInfo(QStringLiteral("DrawMakeDraw")), open));
     EXPECT_FALSE(ActionEnabled(*FindActionInfo(QStringLiteral("FileOpen")), TActionState{false, false, 6}));
 }

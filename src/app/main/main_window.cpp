@@ -467,7 +467,6 @@ void TfrmMain::ConnectPages() {
     FDrawEntryCommands = std::make_unique<TDrawEntryCommands>(TDrawEntryCommandParts{
         FDialogs, *FFactory, *FRoster, *FDraws, [this](int Page) { SetActivePage(Page); },
         [this] { UpdateStatusText(); }});
-    connect(action("DrawDelete"), &QAction::triggered, this, [this] { FDrawEntryCommands->DrawDelete(); });
     FRoster->DrawListPopup = {action("DrawNew"), action("DrawDelete"), nullptr, action("FilePrint"), nullptr,
                               action("DrawProperties")};
     FRoster->PrintAction = action("FilePrint");

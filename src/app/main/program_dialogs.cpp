@@ -30,12 +30,11 @@ bool TProgramDialogs::Provides(TDialogKind Dialog) const {
     case TDialogKind::SelectTeam:
     case TDialogKind::SelectOfficial:
     case TDialogKind::ChooseDrawView:
-    case TDialogKind::ChooseEntryList: return true;
+    case TDialogKind::ChooseEntryList:
+    case TDialogKind::SelectEntry: return true;
     case TDialogKind::TournamentProperties:
     case TDialogKind::TournamentPropertiesV2:
     case TDialogKind::Fixtures: return FService != nullptr;
-    case TDialogKind::ChooseEntryList:
-    case TDialogKind::SelectEntry: return true;
     default: return false;
     }
 }
