@@ -19,6 +19,7 @@ public:
     void Delete();
 };
 
+extern template class TCollection<TMailTemplate>;
 class TMailTemplates : public TCollection<TMailTemplate> {
 public:
     using TCollection::TCollection;

@@ -28,6 +28,7 @@ private:
     TPlayer* FPlayer = nullptr;
 };
 
+extern template class TCollection<TNote>;
 class TNotes : public TCollection<TNote> {
 public:
     using TCollection::TCollection;

@@ -28,6 +28,7 @@ private:
     QString FPrintCaption;
 };
 
+extern template class TCollection<TReportColumn>;
 class TReportColumns : public TCollection<TReportColumn> {
 public:
     using TCollection::TCollection;

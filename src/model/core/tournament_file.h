@@ -35,6 +35,7 @@ private:
     std::unique_ptr<QByteArray> FStream;
 };
 
+extern template class TCollection<TTournamentFile>;
 class TTournamentFiles : public TCollection<TTournamentFile> {
 public:
     using TCollection::TCollection;

@@ -63,6 +63,7 @@ private:
     TEventList FEvents;
 };
 
+extern template class TCollection<TTournamentInformation>;
 class TTournamentInformations : public TCollection<TTournamentInformation> {
 public:
     using TCollection::TCollection;

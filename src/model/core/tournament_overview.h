@@ -37,6 +37,7 @@ public:
     std::vector<int> MatchesPerDay;
 };
 
+extern template class TCollection<TEventInfo>;
 class TEventInfoList : public TCollection<TEventInfo> {
 public:
     using TCollection::TCollection;
@@ -60,6 +61,7 @@ public:
     void Totalise();
 };
 
+extern template class TCollection<TEventStatistic>;
 class TEventStatistics : public TCollection<TEventStatistic> {
 public:
     using TCollection::TCollection;
@@ -76,6 +78,7 @@ public:
     TDraw* FDraw = nullptr;
 };
 
+extern template class TCollection<TEventWinner>;
 class TEventWinnerList : public TCollection<TEventWinner> {
 public:
     using TCollection::TCollection;
@@ -89,6 +92,7 @@ public:
     QString FComment;
 };
 
+extern template class TCollection<TPlayerCheck>;
 class TPlayerCheckList : public TCollection<TPlayerCheck> {
 public:
     using TCollection::TCollection;
@@ -108,6 +112,7 @@ public:
     int AvgDuration() const;
 };
 
+extern template class TCollection<TDailyMatchData>;
 class TDailyMatchDatas : public TCollection<TDailyMatchData> {
 public:
     using TCollection::TCollection;

@@ -61,6 +61,7 @@ private:
     TEvent* FEvent = nullptr;
 };
 
+extern template class TCollection<TCodeViolation>;
 class TCodeViolations : public TCollection<TCodeViolation> {
 public:
     using TCollection::TCollection;

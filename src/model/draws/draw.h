@@ -374,6 +374,7 @@ private:
     TDrawFinalPositionList FDrawFinalPositionList;
 };
 
+extern template class TCollection<TDraw>;
 class TDraws : public TCollection<TDraw> {
 public:
     using TCollection::TCollection;

@@ -63,6 +63,7 @@ private:
     int FInternalSourceRanking = 0;
 };
 
+extern template class TCollection<TLink>;
 class TLinks : public TCollection<TLink> {
 public:
     using TCollection::TCollection;

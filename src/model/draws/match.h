@@ -529,6 +529,7 @@ private:
     QString FCode;
 };
 
+extern template class TCollection<TMatch>;
 class TMatches : public TCollection<TMatch> {
 public:
     using TCollection::TCollection;

@@ -48,6 +48,7 @@ private:
     int FStatus = 0;
 };
 
+extern template class TCollection<TMatchWarning>;
 class TMatchWarnings : public TCollection<TMatchWarning> {
 public:
     using TCollection::TCollection;

@@ -202,6 +202,7 @@ private:
     TCodeViolationList FCodeViolations;
 };
 
+extern template class TCollection<TSubMatch>;
 class TSubMatches : public TCollection<TSubMatch> {
 public:
     using TCollection::TCollection;

@@ -46,6 +46,7 @@ private:
     bool FIsDefault = false;
 };
 
+extern template class TCollection<TDrawFormat>;
 class TDrawFormats : public TCollection<TDrawFormat> {
 public:
     using TCollection::TCollection;
@@ -99,6 +100,7 @@ private:
     int FNumQualifiers = 4;
 };
 
+extern template class TCollection<TDrawFormatItem>;
 class TDrawFormatItems : public TCollection<TDrawFormatItem> {
 public:
     using TCollection::TCollection;

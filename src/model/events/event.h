@@ -217,6 +217,7 @@ private:
     TEventList FChildEvents;
 };
 
+extern template class TCollection<TEvent>;
 class TEvents : public TCollection<TEvent> {
 public:
     using TCollection::TCollection;

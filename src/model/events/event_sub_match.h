@@ -33,6 +33,7 @@ private:
     int FMatchOrder = 0;
 };
 
+extern template class TCollection<TEventSubMatch>;
 class TEventSubMatches : public TCollection<TEventSubMatch> {
 public:
     using TCollection::TCollection;

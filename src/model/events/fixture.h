@@ -39,6 +39,7 @@ private:
     TFixtureItemsList FFixtureItems;
 };
 
+extern template class TCollection<TFixture>;
 class TFixtures : public TCollection<TFixture> {
 public:
     using TCollection::TCollection;
@@ -65,6 +66,7 @@ private:
     TFixture* FFixture = nullptr;
 };
 
+extern template class TCollection<TFixtureItem>;
 class TFixtureItems : public TCollection<TFixtureItem> {
 public:
     using TCollection::TCollection;
@@ -104,6 +106,7 @@ private:
     TFixtureTemplateItemsList FFixtureTemplateItems;
 };
 
+extern template class TCollection<TFixtureTemplate>;
 class TFixtureTemplates : public TCollection<TFixtureTemplate> {
 public:
     using TCollection::TCollection;
@@ -136,6 +139,7 @@ private:
     TFixtureTemplate* FFixtureTemplate = nullptr;
 };
 
+extern template class TCollection<TFixtureTemplateItem>;
 class TFixtureTemplateItems : public TCollection<TFixtureTemplateItem> {
 public:
     using TCollection::TCollection;

@@ -61,6 +61,7 @@ private:
     int FEventType = 1;
 };
 
+extern template class TCollection<TLeague>;
 class TLeagues : public TCollection<TLeague> {
 public:
     using TCollection::TCollection;

@@ -20,6 +20,7 @@ public:
     void Delete();
 };
 
+extern template class TCollection<TParaClass>;
 class TParaClasses : public TCollection<TParaClass> {
 public:
     using TCollection::TCollection;

@@ -41,6 +41,7 @@ private:
     TSeedingRuleItemList FSeedingRuleItems;
 };
 
+extern template class TCollection<TSeedingRule>;
 class TSeedingRules : public TCollection<TSeedingRule> {
 public:
     using TCollection::TCollection;
@@ -64,6 +65,7 @@ private:
     TSeedingRule* FSeedingRule = nullptr;
 };
 
+extern template class TCollection<TSeedingRuleItem>;
 class TSeedingRuleItems : public TCollection<TSeedingRuleItem> {
 public:
     using TCollection::TCollection;

@@ -80,6 +80,7 @@ private:
     int FProgress = 0;
 };
 
+extern template class TCollection<TStage>;
 class TStages : public TCollection<TStage> {
 public:
     using TCollection::TCollection;

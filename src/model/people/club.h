@@ -108,6 +108,7 @@ public:
     void Sort();
 };
 
+extern template class TCollection<TClub>;
 class TClubs : public TCollection<TClub> {
 public:
     using TCollection::TCollection;
@@ -144,6 +145,7 @@ private:
     QString FName;
 };
 
+extern template class TCollection<TDistrict>;
 class TDistricts : public TCollection<TDistrict> {
 public:
     using TCollection::TCollection;

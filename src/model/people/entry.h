@@ -215,6 +215,7 @@ private:
     TMatchList FScheduledMatches;
 };
 
+extern template class TCollection<TEntry>;
 class TEntries : public TCollection<TEntry> {
 public:
     using TCollection::TCollection;
@@ -243,6 +244,7 @@ private:
     TPlayer* FPlayer = nullptr;
 };
 
+extern template class TCollection<TOnlineEntry>;
 class TOnlineEntries : public TCollection<TOnlineEntry> {
 public:
     using TCollection::TCollection;
@@ -283,6 +285,7 @@ private:
     int FStatus = 0;
 };
 
+extern template class TCollection<TStageEntry>;
 class TStageEntries : public TCollection<TStageEntry> {
 public:
     using TCollection::TCollection;

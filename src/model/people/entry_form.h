@@ -31,6 +31,7 @@ private:
     TPlayerEntryFormItemList FPlayerEntryFormItems;
 };
 
+extern template class TCollection<TEntryFormItem>;
 class TEntryFormItems : public TCollection<TEntryFormItem> {
 public:
     using TCollection::TCollection;
@@ -61,6 +62,7 @@ private:
     TEntryFormItem* FEntryFormItem = nullptr;
 };
 
+extern template class TCollection<TPlayerEntryFormItem>;
 class TPlayerEntryFormItems : public TCollection<TPlayerEntryFormItem> {
 public:
     using TCollection::TCollection;

@@ -32,6 +32,7 @@ private:
     TOfficialFunction* FOfficialFunction = nullptr;
 };
 
+extern template class TCollection<TMatchOfficial>;
 class TMatchOfficials : public TCollection<TMatchOfficial> {
 public:
     using TCollection::TCollection;
@@ -103,6 +104,7 @@ private:
     TSubMatchList FSubMatches;
 };
 
+extern template class TCollection<TOfficial>;
 class TOfficials : public TCollection<TOfficial> {
 public:
     using TCollection::TCollection;
@@ -133,6 +135,7 @@ private:
     QString FName;
 };
 
+extern template class TCollection<TOfficialFunction>;
 class TOfficialFunctions : public TCollection<TOfficialFunction> {
 public:
     using TCollection::TCollection;

@@ -31,6 +31,7 @@ private:
 };
 
 // The tournament's incomes, and with the same record its expenses.
+extern template class TCollection<TIncome>;
 class TIncomes : public TCollection<TIncome> {
 public:
     using TCollection::TCollection;
@@ -72,6 +73,7 @@ private:
     TDateTime FDate = TDateTime();
 };
 
+extern template class TCollection<TPayment>;
 class TPayments : public TCollection<TPayment> {
 public:
     using TCollection::TCollection;

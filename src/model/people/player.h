@@ -372,6 +372,7 @@ private:
 };
 
 // The persons or the teams of the tournament. The look-ups give the first match in collection order.
+extern template class TCollection<TPlayer>;
 class TPlayers : public TCollection<TPlayer> {
 public:
     using TCollection::TCollection;
@@ -436,6 +437,7 @@ private:
 };
 
 // Memberships are numbered from 1 as they are added, so that the first one is found by ID too.
+extern template class TCollection<TTeamPlayer>;
 class TTeamPlayers : public TCollection<TTeamPlayer> {
 public:
     using TCollection::TCollection;

@@ -23,6 +23,7 @@ private:
     int FLevelType = 1;
 };
 
+extern template class TCollection<TPlayerLevel>;
 class TPlayerLevels : public TCollection<TPlayerLevel> {
 public:
     using TCollection::TCollection;
@@ -52,6 +53,7 @@ private:
     TPlayer* FPlayer = nullptr;
 };
 
+extern template class TCollection<TPlayerLevelEntry>;
 class TPlayerLevelEntries : public TCollection<TPlayerLevelEntry> {
 public:
     using TCollection::TCollection;

@@ -30,6 +30,7 @@ private:
     TEvent* FEvent = nullptr;
 };
 
+extern template class TCollection<TEventPrizeMoney>;
 class TEventPrizeMoneys : public TCollection<TEventPrizeMoney> {
 public:
     using TCollection::TCollection;
@@ -57,6 +58,7 @@ private:
     TPlayer* FPlayer = nullptr;
 };
 
+extern template class TCollection<TPlayerPrizeMoney>;
 class TPlayerPrizeMoneys : public TCollection<TPlayerPrizeMoney> {
 public:
     using TCollection::TCollection;

@@ -39,6 +39,7 @@ private:
     TRankingEntryList FRankingEntries;
 };
 
+extern template class TCollection<TRankingCategory>;
 class TRankingCategories : public TCollection<TRankingCategory> {
 public:
     using TCollection::TCollection;
@@ -90,6 +91,7 @@ private:
     TRankingCategory* FRankingCategory = nullptr;
 };
 
+extern template class TCollection<TRankingEntry>;
 class TRankingEntries : public TCollection<TRankingEntry> {
 public:
     using TCollection::TCollection;

@@ -23,6 +23,7 @@ private:
     TPlayer* FPlayer = nullptr;
 };
 
+extern template class TCollection<TRatingEntry>;
 class TRatingEntries : public TCollection<TRatingEntry> {
 public:
     using TCollection::TCollection;
@@ -52,6 +53,7 @@ private:
 
 // The collection keeps no look-up by ID (ItemByID finds nothing); an event's sections are looked up
 // through TRatingSectionList::ItemByID.
+extern template class TCollection<TRatingSection>;
 class TRatingSections : public TCollection<TRatingSection> {
 public:
     using TCollection::TCollection;

@@ -38,6 +38,7 @@ private:
     TPlayer* FReplacing2 = nullptr;
 };
 
+extern template class TCollection<TReplacement>;
 class TReplacements : public TCollection<TReplacement> {
 public:
     using TCollection::TCollection;

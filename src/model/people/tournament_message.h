@@ -28,6 +28,7 @@ private:
     TTournamentMessage* FTournamentMessage = nullptr;
 };
 
+extern template class TCollection<TMessageMatch>;
 class TMessageMatches : public TCollection<TMessageMatch> {
 public:
     using TCollection::TCollection;
@@ -73,6 +74,7 @@ private:
     TPlayer* FPlayer = nullptr;
 };
 
+extern template class TCollection<TTournamentMessage>;
 class TTournamentMessages : public TCollection<TTournamentMessage> {
 public:
     using TCollection::TCollection;

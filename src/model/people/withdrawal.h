@@ -48,6 +48,7 @@ public:
     void Sort() {}
 };
 
+extern template class TCollection<TWithdrawal>;
 class TWithdrawals : public TCollection<TWithdrawal> {
 public:
     using TCollection::TCollection;

@@ -38,6 +38,7 @@ private:
 };
 
 // The tournament's countries (and counties); owns its records.
+extern template class TCollection<TCountry>;
 class TCountries : public TCollection<TCountry> {
 public:
     explicit TCountries(TTournament* tournament = nullptr) : TCollection(tournament) {}

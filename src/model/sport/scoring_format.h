@@ -66,6 +66,7 @@ private:
     TStageList FStages, FConsStages;
 };
 
+extern template class TCollection<TScoringFormat>;
 class TScoringFormats : public TCollection<TScoringFormat> {
 public:
     using TCollection::TCollection;
@@ -105,6 +106,7 @@ private:
     TLeagueScoringFormatItemList FLeagueScoringFormatItems;
 };
 
+extern template class TCollection<TLeagueScoringFormat>;
 class TLeagueScoringFormats : public TCollection<TLeagueScoringFormat> {
 public:
     using TCollection::TCollection;
@@ -134,6 +136,7 @@ private:
     TScoringFormat* FScoringFormat = nullptr;
 };
 
+extern template class TCollection<TLeagueScoringFormatItem>;
 class TLeagueScoringFormatItems : public TCollection<TLeagueScoringFormatItem> {
 public:
     using TCollection::TCollection;

@@ -82,6 +82,7 @@ private:
     TDateTime FDate = TDateTime();
 };
 
+extern template class TCollection<TAvailability>;
 class TAvailabilities : public TCollection<TAvailability> {
 public:
     using TCollection::TCollection;

@@ -66,6 +66,7 @@ private:
     TAvailabilityList FAvailability;
 };
 
+extern template class TCollection<TCourt>;
 class TCourts : public TCollection<TCourt> {
 public:
     using TCollection::TCollection;
@@ -97,6 +98,7 @@ private:
     QString FName;
 };
 
+extern template class TCollection<TCourtType>;
 class TCourtTypes : public TCollection<TCourtType> {
 public:
     using TCollection::TCollection;

@@ -57,6 +57,7 @@ private:
     TEventScheduleItem* FEventScheduleItem = nullptr;
 };
 
+extern template class TCollection<TEventPart>;
 class TEventParts : public TCollection<TEventPart> {
 public:
     using TCollection::TCollection;
@@ -95,6 +96,7 @@ private:
     TEventScheduleBlockList FBlocks;
 };
 
+extern template class TCollection<TEventSchedule>;
 class TEventSchedules : public TCollection<TEventSchedule> {
 public:
     using TCollection::TCollection;
@@ -147,6 +149,7 @@ private:
     TEventScheduleItemList FEventScheduleItems;
 };
 
+extern template class TCollection<TEventScheduleBlock>;
 class TEventScheduleBlocks : public TCollection<TEventScheduleBlock> {
 public:
     using TCollection::TCollection;
@@ -182,6 +185,7 @@ private:
     TEventPartList FEventParts;
 };
 
+extern template class TCollection<TEventScheduleItem>;
 class TEventScheduleItems : public TCollection<TEventScheduleItem> {
 public:
     using TCollection::TCollection;

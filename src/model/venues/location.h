@@ -42,6 +42,7 @@ private:
     TAvailabilityList FAvailability;
 };
 
+extern template class TCollection<TLocation>;
 class TLocations : public TCollection<TLocation> {
 public:
     using TCollection::TCollection;
@@ -90,6 +91,7 @@ private:
     int FPlanCourtsUsed = 0;
 };
 
+extern template class TCollection<TLocationCapacity>;
 class TLocationCapacities : public TCollection<TLocationCapacity> {
 public:
     using TCollection::TCollection;

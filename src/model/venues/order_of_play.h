@@ -67,6 +67,7 @@ private:
     TOrderOfPlayItemList FOrderOfPlayItems;
 };
 
+extern template class TCollection<TOrderOfPlay>;
 class TOrderOfPlays : public TCollection<TOrderOfPlay> {
 public:
     using TCollection::TCollection;
@@ -148,6 +149,7 @@ private:
     TSubMatch* FSubMatch = nullptr;
 };
 
+extern template class TCollection<TOrderOfPlayItem>;
 class TOrderOfPlayItems : public TCollection<TOrderOfPlayItem> {
 public:
     using TCollection::TCollection;

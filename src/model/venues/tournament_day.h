@@ -46,6 +46,7 @@ private:
 // The most time slots a day can have: one for each quarter-hour, as the availability bit sets hold.
 constexpr int MaxTimesPerDay = 96;
 
+extern template class TCollection<TTournamentDay>;
 class TTournamentDays : public TCollection<TTournamentDay> {
 public:
     using TCollection::TCollection;
@@ -124,6 +125,7 @@ private:
     TDateTime FNominationEnd = TDateTime();
 };
 
+extern template class TCollection<TTournamentTime>;
 class TTournamentTimes : public TCollection<TTournamentTime> {
 public:
     using TCollection::TCollection;

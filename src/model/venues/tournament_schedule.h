@@ -44,6 +44,7 @@ private:
     int FNumScheduled = 0;
 };
 
+extern template class TCollection<TTournamentSchedule>;
 class TTournamentSchedules : public TCollection<TTournamentSchedule> {
 public:
     using TCollection::TCollection;
