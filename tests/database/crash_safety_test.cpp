@@ -308,9 +308,16 @@ TBatchKill KillInsideABatch(const QString& file, double fraction) {
     ::kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    while (next(note, 0))
-        if (note.Done && note.Batch == kill.Batch)
+    // What the child wrote before it died: on a loaded machine it may have gone on to later batches
+    // while the notes waited in the pipe, so the batch under way is the last one it started.
+    while (next(note, 0)) {
+        if (!note.Done && note.Batch > kill.Batch) {
+            kill.Batch = note.Batch;
+            kill.Returned = false;
+        } else if (note.Done && note.Batch == kill.Batch) {
             kill.Returned = true;
+        }
+    }
     close(fds[0]);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
     return kill;
