@@ -195,18 +195,9 @@ void TDrawCommands::DrawDelete() {
     {
         TBusyCursor busy;
         P.Draws.RemoveSheets();
-        for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
-            TDraw* draw = *it;
-            std::vector<TLink*> links(draw->Links().begin(), draw->Links().end());
-            for (TLink* l : links)
-                l->Delete();
-            for (TMatch* m : draw->Matches())
-                if (TCourt* court = P.Tournament.Courts().FindMatch(m->ID())) {
-                    court->SetMatch(nullptr);
-                    court->Save();
-                }
-            draw->Delete();
-        }
+        // A draw deletes its links and matches with it, and each match frees the court it is on.
+        for (auto it = selected.rbegin(); it != selected.rend(); ++it)
+            (*it)->Delete();
     }
     RefreshRoster(event);
 }

@@ -1,36 +1,18 @@
-// The draw commands that need no draw dialog: "Delete" on the roster page's draw list (with the Draw
-// menu's and the roster tool bar's action), and the entry or link of an empty draw position, chosen
-// when the model asks for one.
+// The entry or link of an empty draw position, chosen when the model asks for one. (Deleting draws
+// is the draw commands' DrawDelete.)
 #pragma once
-
-#include <functional>
 
 namespace orvane {
 
 class TDialogFactory;
-class TDrawsPage;
 class TLinkList;
 class TMatch;
-class TRosterPage;
 class TStageEntryList;
-class TUserDialogs;
-
-struct TDrawEntryCommandParts {
-    TUserDialogs& Dialogs;
-    TDialogFactory& Factory;
-    TRosterPage& Roster;
-    TDrawsPage& Draws;
-    std::function<void(int Page)> SetActivePage;
-    std::function<void()> UpdateStatusText;
-};
 
 class TDrawEntryCommands {
 public:
-    explicit TDrawEntryCommands(TDrawEntryCommandParts Parts) : P(std::move(Parts)) {}
+    explicit TDrawEntryCommands(TDialogFactory& Factory) : FFactory(Factory) {}
 
-    // Asks, then deletes the draws selected in the roster's draw list, from the last to the first: their
-    // sheets go first.
-    void DrawDelete();
     // The model's requests for a position's entry: the choice goes into the match, which is saved. The
     // consolation's choice is not given the match (nothing is taken into the stage from elsewhere).
     void DoSelectEntry(TMatch* Match, TStageEntryList* StageEntries, TStageEntryList* AllEntries, TLinkList* Links);
@@ -39,7 +21,7 @@ public:
 private:
     void ChooseEntry(TMatch* Match, bool PassMatch, TStageEntryList* StageEntries, TStageEntryList* AllEntries,
                      TLinkList* Links);
-    TDrawEntryCommandParts P;
+    TDialogFactory& FFactory;
 };
 
 }  // namespace orvane

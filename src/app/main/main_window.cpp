@@ -464,9 +464,7 @@ void TfrmMain::ConnectPages() {
     FRoster->OnEntryProperties = run("EntryLVProperties");
     FRoster->OnDrawProperties = run("DrawProperties");
     FRoster->OnDrawDelete = run("DrawDelete");
-    FDrawEntryCommands = std::make_unique<TDrawEntryCommands>(TDrawEntryCommandParts{
-        FDialogs, *FFactory, *FRoster, *FDraws, [this](int Page) { SetActivePage(Page); },
-        [this] { UpdateStatusText(); }});
+    FDrawEntryCommands = std::make_unique<TDrawEntryCommands>(*FFactory);
     FRoster->DrawListPopup = {action("DrawNew"), action("DrawDelete"), nullptr, action("FilePrint"), nullptr,
                               action("DrawProperties")};
     FRoster->PrintAction = action("FilePrint");
