@@ -11,7 +11,7 @@ ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
 CONFIG_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DBKW_SANITIZE=ON -DBKW_BUILD_BENCH=ON -DBKW_BUILD_FUZZ=ON \
 	-DBKW_SHARED_LIBS=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-TEST_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+TEST_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:check_initialization_order=1:strict_init_order=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
 BUILD ?= build

@@ -5,15 +5,38 @@
 //                     with prepared statements and no model (every table the load reads, every column);
 //   BM_SaveMatch      one changed match saved by the model    against BM_RawUpdate: the same UPDATE text
 //                     through a raw prepared statement in its own transaction;
+//   BM_OpenInProgram/N  the same file opened as the program's File > Open does it: the load, the
+//                     draw views, the pages' lists, the match lists and the start page, in the main
+//                     window (offscreen); at most 1.5x BM_Load/N of the same run;
 //   BM_BatchCommit    all 10,000 matches changed and written in one batch commit, inside the save
 //                     batch and the classify batch that the program's mass changes of matches open
 //                     (so the match lists are re-sorted once, at the end, as they are there).
-// The files are made once, untimed, in a temporary folder.
+// BM_SaveMatch and BM_BatchCommit run once for each way of keeping the file's log (argument "log"),
+// so that what it costs to have the file whole by itself after every commit is measured in one run:
+//   0  the log as the program keeps it (write-ahead log, written into the file at every commit);
+//   1  write-ahead log written into the file only once it has grown to 1,000 pages;
+//   2  rollback journal, deleted after every commit;
+//   3  rollback journal, truncated after every commit.
+// The files are made once, untimed, in a temporary folder, each a whole tournament as the program keeps
+// one: every participant a team-table record with its player in the player table and their
+// membership, every entry in its event's main stage, every draw in that stage. A file the load has a
+// note on (a dangling reference, an overlong text) stops the benchmark.
+#include "app/dialogs/user_dialogs.h"
+#include "app/main/main_window.h"
+#include "archive/program_folder.h"
 #include "database/data_module.h"
+#include "platform/secret_store.h"
+#include "platform/user_settings_store.h"
+#include "shell/configuration.h"
+#include "shell/tournament_file_store.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <map>
 #include <memory>
@@ -30,41 +53,64 @@ QTemporaryDir& Folder() {
 }
 
 // A file of `matches` matches in matches / 50 draws of 50 nodes wired as binary trees, with a
-// fifth as many players and as many entries, spread over 20 events; scores on every match.
+// fifth as many participants and as many entries, spread over 20 events of one stage each; scores
+// on every match.
 QString MakeFile(int matches) {
     const QString file = Folder().filePath(QStringLiteral("bench%1.bkw").arg(matches));
     Tdm::CreateFile(file);
     TTournament t;
     Tdm dm(t);
     dm.Open(file);
+    // The kinds without a writer of their own here are saved through the model's events.
+    dm.ConnectDB();
     const int draws = matches / kNodesPerDraw;
     const int players = matches / 5;
     TSqliteTransaction transaction(dm.Database());
     std::vector<TEvent*> events;
+    std::vector<TStage*> stages;
     for (int e = 0; e < 20; ++e) {
         TEvent* event = t.Events().Add();
         event->SetName(QStringLiteral("Event %1").arg(e + 1));
         dm.SaveRecord(EventTable(), *event);
         events.push_back(event);
+        TStage* stage = t.Stages().Add();
+        stage->SetName(QStringLiteral("Main Draw"));
+        stage->SetEvent(event);
+        stage->SetStageType(1);
+        stage->Save();
+        stages.push_back(stage);
     }
     std::vector<TEntry*> entries;
     for (int p = 0; p < players; ++p) {
+        // The participant an entry names is a team-table record; its player is a member of it.
+        TPlayer* team = t.Teams().Add();
+        team->SetPlayerType(2);
+        team->SetName(QStringLiteral("Player %1").arg(p + 1));
+        dm.SaveRecord(TeamTable(), *team);
         TPlayer* player = t.Players().Add();
         player->SetPlayerType(1);
         player->SetName(QStringLiteral("Player %1").arg(p + 1));
         player->SetFirstName(QStringLiteral("First"));
         player->SetDateOfBirth(TDateTime::FromDate(1990 + p % 20, 1 + p % 12, 1 + p % 28));
         dm.SaveRecord(PlayerTable(), *player);
+        TTeamPlayer* member = t.TeamPlayers().Add();
+        member->SetTeam(team);
+        member->SetPlayer(player);
+        member->SetPlayerOrder(1);
+        member->Save();
         TEntry* entry = t.Entries().Add();
         entry->SetEvent(events[static_cast<size_t>(p % 20)]);
-        entry->SetPlayer1(player);
+        entry->SetPlayer1(team);
         dm.SaveRecord(EntryTable(), *entry);
+        TStageEntry* stageEntry = entry->AddToStage(stages[static_cast<size_t>(p % 20)]);
+        stageEntry->Save();
         entries.push_back(entry);
     }
     int line = 0;
     for (int d = 0; d < draws; ++d) {
         TDraw* draw = t.Draws().Add();
         draw->SetEvent(events[static_cast<size_t>(d % 20)]);
+        draw->SetStage(stages[static_cast<size_t>(d % 20)]);
         draw->SetName(QStringLiteral("Draw %1").arg(d + 1));
         draw->SetDrawType(1);
         draw->SetDrawSize(32);
@@ -97,6 +143,16 @@ QString MakeFile(int matches) {
         }
     }
     transaction.Commit();
+    dm.Close();
+    // The file opens as the program opens it, without a note.
+    TTournament check;
+    Tdm reader(check);
+    reader.Open(file);
+    reader.OpenTournament();
+    if (!reader.LoadNotes().isEmpty()) {
+        std::fprintf(stderr, "bench file %s: %s\n", qPrintable(file), qPrintable(reader.LoadNotes().join(QLatin1Char(' '))));
+        std::abort();
+    }
     return file;
 }
 
@@ -123,33 +179,90 @@ void BM_Load(benchmark::State& state) {
     }
 }
 
-// Every row of every table the load reads, each column read by its stored type.
+// Every row of every table the load reads, each column read by its stored type (a function of its own,
+// so that an instruction count can name it: valgrind --tool=callgrind --toggle-collect=...).
+__attribute__((noinline)) int64_t ScanAllTables(TSqliteDatabase& db, const QString& file) {
+    db.Open(file, false);
+    int64_t sum = 0;
+    for (const TTableInfo* table : AllTables()) {
+        if (table->Name().startsWith(QLatin1String("settings"), Qt::CaseInsensitive))
+            continue;  // the settings store reads its tables on demand, not at load
+        TSqliteStatement q = db.Prepare(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(table->Name()));
+        const int columns = q.ColumnCount();
+        while (q.Step())
+            for (int c = 0; c < columns; ++c) {
+                switch (q.ColumnType(c)) {
+                case TSqliteType::stInteger: sum += q.ColumnInt(c); break;
+                case TSqliteType::stFloat: sum += static_cast<int64_t>(q.ColumnFloat(c)); break;
+                case TSqliteType::stText: sum += q.ColumnText(c).size(); break;
+                case TSqliteType::stBlob: sum += q.ColumnBlob(c).size(); break;
+                case TSqliteType::stNull: break;
+                }
+            }
+    }
+    return sum;
+}
+
 void BM_RawScan(benchmark::State& state) {
     const QString& file = File(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         TSqliteDatabase db;
-        db.Open(file, false);
-        int64_t sum = 0;
-        for (const TTableInfo* table : AllTables()) {
-            if (table->Name().startsWith(QLatin1String("settings"), Qt::CaseInsensitive))
-                continue;  // the settings store reads its tables on demand, not at load
-            TSqliteStatement q = db.Prepare(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(table->Name()));
-            const int columns = q.ColumnCount();
-            while (q.Step())
-                for (int c = 0; c < columns; ++c) {
-                    switch (q.ColumnType(c)) {
-                    case TSqliteType::stInteger: sum += q.ColumnInt(c); break;
-                    case TSqliteType::stFloat: sum += static_cast<int64_t>(q.ColumnFloat(c)); break;
-                    case TSqliteType::stText: sum += q.ColumnText(c).size(); break;
-                    case TSqliteType::stBlob: sum += q.ColumnBlob(c).size(); break;
-                    case TSqliteType::stNull: break;
-                    }
-                }
-        }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(ScanAllTables(db, file));
         state.PauseTiming();
         db.Close();
         state.ResumeTiming();
+    }
+}
+
+// The program's messages, recorded: an open that shows one (a warning, an error) stops the benchmark.
+class TRecordedDialogs : public TUserDialogs {
+public:
+    void ShowMessage(const QString& text, TMessageKind, QWidget*) override { Shown << text; }
+    bool Confirm(const QString& text, QWidget*) override {
+        Shown << text;
+        return false;
+    }
+    bool ConfirmWarning(const QString& text, QWidget* parent) override { return Confirm(text, parent); }
+    bool ConfirmOkCancel(const QString& text, QWidget* parent) override { return Confirm(text, parent); }
+    QString ChooseOpenFile(const QString&, const QString&) override { return {}; }
+    QString ChooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString ChooseFolder(const QString&) override { return {}; }
+    QStringList Shown;
+};
+
+// The program's main window with its file layer, settings of its own and the system archive of the
+// build, shown once as at start-up.
+struct TProgram {
+    QTemporaryDir Dir;
+    TUserSettingsStore Store{Dir.filePath(QStringLiteral("BKW.ini"))};
+    TMemorySecretStore Secrets;
+    TConfiguration Config{&Store, &Secrets};
+    TRecordedDialogs Dialogs;
+    TTournamentFileStore Files;
+    std::unique_ptr<TfrmMain> Main;
+    TProgram() {
+        SetProgramFolder(QStringLiteral(BKW_SYSTEM_ARCHIVE_DIR));
+        Main = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
+        Main->show();
+        Main->FirstShow({});
+    }
+};
+
+void BM_OpenInProgram(benchmark::State& state) {
+    const QString& file = File(static_cast<int>(state.range(0)));
+    TProgram program;
+    for (auto _ : state) {
+        program.Main->OpenFile(file);
+        benchmark::DoNotOptimize(program.Main->Tournament().Matches().Count());
+        state.PauseTiming();
+        const int matches = program.Main->Tournament().Matches().Count();
+        program.Main->CloseTournament();
+        state.ResumeTiming();
+        if (!program.Dialogs.Shown.isEmpty() || matches != state.range(0)) {
+            state.SkipWithError(program.Dialogs.Shown.isEmpty() ? "the file did not open"
+                                                                 : qPrintable(program.Dialogs.Shown.join(' ')));
+            break;
+        }
     }
 }
 
@@ -170,8 +283,38 @@ TOpenFile& Opened() {
     return f;
 }
 
+// Switches the open file to the log of the benchmark's argument "log".
+void UseLog(benchmark::State& state, TOpenFile& f) {
+    TSqliteDatabase& db = f.Dm.Database();
+    switch (state.range(0)) {
+    case 1:
+        db.Execute("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=1000;");
+        state.SetLabel("wal, checkpoint at 1000 pages");
+        break;
+    case 2:
+        db.Execute("PRAGMA journal_mode=DELETE;");
+        state.SetLabel("rollback journal, delete");
+        break;
+    case 3:
+        db.Execute("PRAGMA journal_mode=TRUNCATE;");
+        state.SetLabel("rollback journal, truncate");
+        break;
+    default:
+        // As the data module opens a file.
+        f.Dm.Close();
+        f.Tournament.Clear();
+        f.Dm.Open(File(10000));
+        f.Dm.OpenTournament();
+        f.Dm.ConnectDB();
+        f.Dm.ConnectTransactions();
+        state.SetLabel("as the program keeps it");
+        break;
+    }
+}
+
 void BM_SaveMatch(benchmark::State& state) {
     TOpenFile& f = Opened();
+    UseLog(state, f);
     TMatch* m = f.Tournament.Matches()[5000];
     int games = 0;
     for (auto _ : state) {
@@ -233,6 +376,7 @@ void BM_RawUpdate(benchmark::State& state) {
 
 void BM_BatchCommit(benchmark::State& state) {
     TOpenFile& f = Opened();
+    UseLog(state, f);
     TTournament& t = f.Tournament;
     int games = 0;
     for (auto _ : state) {
@@ -252,10 +396,22 @@ void BM_BatchCommit(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_OpenInProgram)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawScan)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveMatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveMatch)->ArgName("log")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BatchCommit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchCommit)->ArgName("log")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The main window of the whole-open case runs offscreen unless a platform is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,9 +1,17 @@
-// The draw maker's lottery on the fixed workload W1: 200 entries of 32 countries in a tennis draw of
-// 256 with 64 seeds (56 byes), separated by country in optimal mode. The tournament, the participants
-// and the fill order are built untimed; the clock runs over DoLottery alone, with its whole attempt
-// budget unless an attempt without errors ends it. After the timing the run prints what the draw looks
-// like: seeds on their seed lines, byes next to seeds, same-country pairs by the round of their earliest
-// meeting, the attempts run and the digest of the 256 lines.
+// The draw maker on the fixed workload W1: 200 entries of 32 countries in a tennis draw of 256 with 64
+// seeds (56 byes), separated by country in optimal mode. The clock runs over the whole work: building
+// the tournament and its draw, preparing the participants and the fill order, the lottery (with its
+// whole attempt budget unless an attempt without errors ends it) and saving the placement into the
+// draw. After the timing the run prints what the saved draw looks like: seeds on their seed lines, byes
+// next to seeds, same-country pairs by the round of their earliest meeting, the attempts run and the
+// digest of the 256 lines.
+//
+// BM_LotteryGrowth/N runs the same kind of stage at N lines (N * 200 / 256 entries, N / 4 seeds) with
+// the whole budget, for counting the instructions of one attempt as the draw grows:
+//   valgrind --tool=callgrind --toggle-collect='orvane::TDrawMaker::DoLottery()'
+//     bench_drawmaking --benchmark_filter='BM_LotteryGrowth/64$' --benchmark_min_time=1x
+// (one command line)
+// then the total divided by the attempts the run prints.
 #include "bench_random.h"
 #include "drawmaking/draw_maker.h"
 #include "model/core/tournament.h"
@@ -49,8 +57,9 @@ struct TWorkload {
     std::unique_ptr<TDrawMaker> Maker;
 };
 
-// The tournament, the 200 entries with their countries and seeds, and a prepared draw maker.
-TWorkload BuildW1() {
+// The tournament, the entries with their countries and seeds, and a draw maker on the stage: W1 with
+// its 200 entries in 256 lines, or the same kind of stage at another size.
+TWorkload BuildW1(int drawSize = DrawSize, int entries = Entries, int seeds = Seeds) {
     TWorkload w;
     w.Tournament = std::make_unique<TTournament>();
     TTournament& t = *w.Tournament;
@@ -61,10 +70,10 @@ TWorkload BuildW1() {
     stage->SetName(QStringLiteral("Main Draw"));
     stage->SetEvent(event);
     TDrawGenerator g;
-    g.MakeProgressive(DrawSize, 1, 0, 0);
+    g.MakeProgressive(drawSize, 1, 0, 0);
     w.Draw = t.Draws().Add();
     w.Draw->SetDrawType(1);
-    w.Draw->SetDrawSize(DrawSize);
+    w.Draw->SetDrawSize(drawSize);
     LoadSkeleton(*w.Draw, g.DBMatches);
     w.Draw->SetStage(stage);
     w.Draw->SetEvent(event);
@@ -75,7 +84,7 @@ TWorkload BuildW1() {
         countries.push_back(c);
     }
     TBenchRandom r(101);
-    for (int rank = 1; rank <= Entries; ++rank) {
+    for (int rank = 1; rank <= entries; ++rank) {
         const int country = static_cast<int>(r.next() * 32);
         TPlayer* p = t.Players().Add();
         p->SetName(QStringLiteral("P%1").arg(rank, 3, 10, QLatin1Char('0')));
@@ -83,7 +92,7 @@ TWorkload BuildW1() {
         TEntry* e = t.Entries().Add();
         e->SetEvent(event);
         e->SetPlayer1(p);
-        e->AddToStage(stage)->SetSeed1(rank <= Seeds ? rank : 0);
+        e->AddToStage(stage)->SetSeed1(rank <= seeds ? rank : 0);
         w.Rank[e] = rank;
         w.Country[e] = country;
     }
@@ -93,9 +102,12 @@ TWorkload BuildW1() {
     m.SeparationType = 4;
     m.SeparationOptimization = 2;
     m.RandomSeed = 1001;
-    m.PrepareEntries();
-    m.SetFillOrder();
     return w;
+}
+
+// The data layer writes every batch at its commit: here the batch is only emptied.
+void CommitWithoutFile(TTournament& t) {
+    t.FOnCommitTransaction = [&t] { t.Transaction().ClearLists(); };
 }
 
 struct TFigures {
@@ -123,9 +135,10 @@ std::pair<int, int> SeedPositions(int s) {
 TFigures Figures(const TWorkload& w) {
     TFigures f;
     std::vector<const TEntry*> onLine(DrawSize + 1, nullptr);
+    // As the draw holds them after the save.
     for (const TMatchPlaceHolder* r : w.Maker->LotteryDrawOrder.Items)
-        if (r->FMatch && r->FEntryPlaceHolder)
-            onLine[std::size_t(r->FMatch->Planning() % 1000)] = r->FEntryPlaceHolder->FEntry;
+        if (r->FMatch)
+            onLine[std::size_t(r->FMatch->Planning() % 1000)] = r->FMatch->Entry();
     std::string text;
     for (int line = 1; line <= DrawSize; ++line) {
         if (line > 1)
@@ -175,12 +188,15 @@ void BM_W1_DrawLottery(benchmark::State& state) {
     const bool wholeBudget = state.range(0) != 0;
     TFigures f;
     int attempts = 0, errors = 0;
+    bool saved = false;
     for (auto _ : state) {
-        state.PauseTiming();
         TWorkload w = BuildW1();
+        CommitWithoutFile(*w.Tournament);
         w.Maker->StopAtFirstClean = !wholeBudget;
-        state.ResumeTiming();
+        w.Maker->PrepareEntries();
+        w.Maker->SetFillOrder();
         w.Maker->DoLottery();
+        saved = w.Maker->SaveLottery();
         state.PauseTiming();
         attempts = w.Maker->AttemptsRun;
         errors = w.Maker->BestNumErrors;
@@ -188,6 +204,8 @@ void BM_W1_DrawLottery(benchmark::State& state) {
         w = TWorkload();
         state.ResumeTiming();
     }
+    if (!saved)
+        state.SkipWithError("the draw was not saved");
     state.counters["attempts"] = attempts;
     state.counters["errors"] = errors;
     state.counters["seeds_on_lines"] = f.SeedsOnSeedLines;
@@ -199,6 +217,31 @@ void BM_W1_DrawLottery(benchmark::State& state) {
     state.SetLabel("placed " + std::to_string(f.Placed) + " byes " + std::to_string(f.Byes) + " digest " + f.Digest);
 }
 BENCHMARK(BM_W1_DrawLottery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The lottery alone, whole budget, at 64, 128 and 256 lines: the work of one attempt must grow as
+// n log n at most (at most x2.2 a doubling of the lines).
+void BM_LotteryGrowth(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    int attempts = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TWorkload w = BuildW1(lines, lines * Entries / DrawSize, lines / 4);
+        w.Maker->StopAtFirstClean = false;
+        w.Maker->PrepareEntries();
+        w.Maker->SetFillOrder();
+        state.ResumeTiming();
+        w.Maker->DoLottery();
+        state.PauseTiming();
+        attempts = w.Maker->AttemptsRun;
+        w = TWorkload();
+        state.ResumeTiming();
+    }
+    state.counters["attempts"] = attempts;
+    state.counters["per_attempt_us"] = benchmark::Counter(static_cast<double>(attempts),
+                                                          benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LotteryGrowth)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,8 +3,9 @@
 // and on a 256-line elimination draw (255 results), each also at a quarter of its size: the cost must
 // grow at most linearly in the number of results. The second argument 1 puts the draws into one stage
 // of one event, as a tournament holds them, so that every result also brings the event's counters and
-// status up to date. Inputs are built untimed; each run prints its digest so that a second run (or
-// another program) proves the same work.
+// status up to date. The round-robin case times the building of its groups too (the draws, their
+// skeletons and entries); the elimination case builds its draw untimed. Each run prints its digest
+// after the timing, so that a second run (or another program) proves the same work.
 #include "bench_random.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/tournament.h"
@@ -183,9 +184,7 @@ void BM_RoundRobinGroupResults(benchmark::State& state) {
     long winners = 0;
     int results = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         TGroups w = BuildGroups(groups, inEvent);
-        state.ResumeTiming();
         results = PlayGroups(w);
         state.PauseTiming();
         digest = GroupsDigest(w, winners);

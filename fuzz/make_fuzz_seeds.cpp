@@ -7,11 +7,13 @@
 #include "archive/zlib_streams.h"
 #include "database/data_module.h"
 #include "online/xbk_sync.h"
+#include "workbook_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -165,6 +167,122 @@ std::vector<std::pair<QString, QByteArray>> WebDocuments() {
     };
 }
 
+QByteArray ReadFile(const QString& name) {
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read a seed's file");
+    return f.readAll();
+}
+
+// Workbooks as the import tests write them: texts with accents, numbers, dates, a merged header, an
+// empty and a second filled sheet; the tests' .xls workbook; .csv texts in each encoding.
+void SpreadsheetSeeds(const QString& root, const QString& temp) {
+    using orvane::test_support::TFixtureRows;
+    const TFixtureRows people{{QString("Team"), QString("Name"), QString("DOB"), QString("Position")},
+                              {QString("Eagles"), QStringLiteral("Zo\u00eb M\u00fcller"), QDate(1985, 7, 3), 2.0},
+                              {QString("Hawks"), QStringLiteral("\u5c71\u7530"), std::monostate{}, 1.5}};
+    const QString one = temp + QStringLiteral("/one.xlsx");
+    orvane::test_support::WriteXlsx(one, {{"People", people}});
+    const QString several = temp + QStringLiteral("/several.xlsx");
+    orvane::test_support::WriteXlsx(several, {{"Empty", {}},
+                                              {"Officials", {{}, {QString("Name"), QString("Phone")}, {QString("Ann"), QString("030")}},
+                                               [](lxw_worksheet* ws, lxw_workbook*) {
+                                                   worksheet_merge_range(ws, 0, 0, 0, 2, "Officials 2026", nullptr);
+                                               }},
+                                              {"People", people}});
+    for (const auto& [name, file] : {std::pair{"one", one}, std::pair{"several", several}}) {
+        const QByteArray bytes = ReadFile(file);
+        Put(root + "/xlsx", QString::fromLatin1(name), bytes);
+        Put(root + "/zip", QString::fromLatin1(name), bytes);
+    }
+    Put(root + "/xls", QStringLiteral("players"), ReadFile(QStringLiteral(BKW_EXCHANGE_DATA "players.xls")));
+
+    // The first byte: the encoding (0 UTF-8, 1 ISO-8859-1, 2 UTF-16) and the separator (0x10 ';').
+    const QString text = QStringLiteral("Name;Note\r\n\"M\u00fcller; Hans\";\"said \"\"hi\"\"\nand left\"\r\n;\r\n\r\nZo\u00eb;x\r\n");
+    Put(root + "/csv", QStringLiteral("utf8"), QByteArray("\x10") + text.toUtf8());
+    Put(root + "/csv", QStringLiteral("latin1"), QByteArray("\x11") + text.toLatin1());
+    QStringEncoder utf16(QStringConverter::Utf16, QStringConverter::Flag::WriteBom);
+    Put(root + "/csv", QStringLiteral("utf16"), QByteArray("\x12") + QByteArray(utf16.encode(text)));
+    Put(root + "/csv", QStringLiteral("nul"), QByteArray("\x00Name,Phone\nAn\0n,030\0\n", 22));
+
+    // Sheets of people as CSV text: '#' a number, "#d" a date.
+    Put(root + "/sheet_import", QStringLiteral("teams"),
+        QByteArray("\x00Team,TeamID,Contact,Address,Postalcode,City,State,PhoneHome,PhoneWork,Mobile,Email,Country,"
+                   "Event,ShirtColor,EntryDate\n Eagles ,T1,Ann,Main St 1,1234,Utrecht,UT,030,031,06,a@b.org,NED,Men,"
+                   "red,#d45000\n,skipped\nEagles,,Bob\n"));
+    Put(root + "/sheet_import", QStringLiteral("players"),
+        QByteArray("\x00MemberID,Name,Firstname,Middlename,Gender,Club,Country,DOB,Team,Position,Email,TeamID,Club-ID\n"
+                   "1,Smith,ann,van,v,TC North,NED,03071985,Eagles,#2,a@b.org,T1,C1\n2,Jones,Bob,,M,,Atlantis,#d31000.5,,x,,,\n"
+                   "3,Lee,,,F,TC North,,1985-07-03,,#1e300,,,C1\n"));
+    Put(root + "/sheet_import", QStringLiteral("officials"),
+        QByteArray("\xffName,Phone,PhoneWork,Mobile,Email\nAnn,030,031,06,a@b.org\n,,,,\nBob\n"));
+}
+
+// Answers of the web service as the tests give them: updates, online entries with their teams.
+void AnswerSeeds(const QString& root) {
+    const QByteArray update =
+        "<GROUP ID=\"Update\"><ITEM ID=\"Name\" TYPE=\"String\">Orvane</ITEM><ITEM ID=\"Description\" TYPE=\"String\">d</ITEM>"
+        "<ITEM ID=\"URL\" TYPE=\"String\">http://downloads.example/setup.exe</ITEM><ITEM ID=\"Filename\" TYPE=\"String\">"
+        "../../.bashrc</ITEM><ITEM ID=\"Filedate\" TYPE=\"DateTime\"><DATETIME Y=\"2024\" MM=\"5\" D=\"2\" H=\"0\" M=\"0\" "
+        "S=\"0\" MS=\"0\"/></ITEM><ITEM ID=\"Filesize\" TYPE=\"Integer\">2048</ITEM><ITEM ID=\"Message\" TYPE=\"String\">"
+        "Fixes</ITEM><ITEM ID=\"VersionHi\" TYPE=\"Integer\">2024</ITEM><ITEM ID=\"VersionLo\" TYPE=\"Integer\">2</ITEM></GROUP>";
+    Put(root + "/update_check", QStringLiteral("none"), "<ZARADADOD><GROUP ID=\"Updates\"/></ZARADADOD>");
+    Put(root + "/update_check", QStringLiteral("two"), "<ZARADADOD><GROUP ID=\"Updates\">" + update + update + "</GROUP></ZARADADOD>");
+    Put(root + "/update_check", QStringLiteral("error"),
+        "<ZARADADOD><GROUP ID=\"Error\"><ITEM ID=\"ID\" TYPE=\"Integer\">5003</ITEM><ITEM ID=\"Message\" "
+        "TYPE=\"String\">Too old</ITEM></GROUP></ZARADADOD>");
+
+    auto item = [](const char* id, const char* type, const QByteArray& value) {
+        return "<ITEM ID=\"" + QByteArray(id) + "\" TYPE=\"" + type + "\">" + value + "</ITEM>";
+    };
+    auto entrant = [&](int status, const QByteArray& last, std::vector<std::pair<int, int>> teams) {
+        QByteArray groups;
+        for (const auto& [id, event] : teams)
+            groups += "<GROUP ID=\"Team\">" + item("ID", "Integer", QByteArray::number(id)) +
+                      item("Name", "String", " Team " + QByteArray::number(id)) +
+                      item("EventID", "Integer", QByteArray::number(event)) + "</GROUP>";
+        return "<GROUP ID=\"Entrant\">" + item("status", "Integer", QByteArray::number(status)) +
+               item("FirstName", "String", "Ann") + item("MiddleName", "String", "") + item("LastName", "String", last) +
+               item("Address1", "String", "Main Street 1") + item("PostalCode", "String", "1234 AB") +
+               item("City", "String", "Utrecht") + item("Country", "String", "NED") + item("PhoneHome", "String", "030-1") +
+               item("PhoneWork", "String", "030-2") + item("PhoneMobile", "String", "06-3") +
+               item("Email", "String", "ann@example.org") + item("Comments", "String", "Late") +
+               "<ITEM ID=\"EntryDate\" TYPE=\"DateTime\"><DATETIME Y=\"2024\" MM=\"3\" D=\"5\" H=\"10\" M=\"0\" S=\"0\" "
+               "MS=\"0\" /></ITEM><GROUP ID=\"Teams\">" +
+               groups + "</GROUP></GROUP>";
+    };
+    Put(root + "/online_entries", QStringLiteral("entries"),
+        "<ZARADADOD><GROUP ID=\"Entries\">" + entrant(0, "Smith", {{11, 1}, {12, 2}}) + entrant(100, "Jones", {{13, 1}}) +
+            entrant(0, "Vries", {{14, 1}, {11, 1}}) + "</GROUP></ZARADADOD>");
+    Put(root + "/online_entries", QStringLiteral("empty"), "<ZARADADOD><GROUP ID=\"Entries\"/></ZARADADOD>");
+}
+
+// Scores typed set by set: the format bytes (sport, sets, set type, last set type, default score,
+// switches, status, points type), then texts typed (9 + 16 (n - 1): n characters), moves down (5),
+// left (2), up (4), to the start (0) and a click (8 and two coordinates).
+QByteArray Score(std::initializer_list<int> format, const std::vector<QByteArray>& steps) {
+    QByteArray bytes;
+    for (int b : format)
+        bytes += static_cast<char>(b);
+    for (const QByteArray& step : steps)
+        bytes += step;
+    return bytes;
+}
+
+void ScoreSeeds(const QString& root) {
+    auto typed = [](const char* text) { return static_cast<char>(9 + 16 * (std::strlen(text) - 1)) + QByteArray(text); };
+    const QByteArray down(1, 5);
+    Put(root + "/score_entry", QStringLiteral("tennis"),
+        Score({0, 3, 0, 0, 6, 0x1b, 0, 0}, {typed("6"), down, typed("4"), down, typed("3"), down, typed("6"), down,
+                                            typed("7"), down, typed("6"), down, down, QByteArray(1, 1)}));
+    Put(root + "/score_entry", QStringLiteral("volleyball"),
+        Score({4, 5, 35, 35, 25, 0x11, 0, 0}, {typed("13"), down, down, typed("25"), down, typed("16"), QByteArray(1, 2),
+                                               QByteArray(1, 4), QByteArray(1, 7), typed("9a")}));
+    Put(root + "/score_entry", QStringLiteral("walkover"),
+        Score({2, 3, 21, 21, 21, 0x1d, 1, 0x80}, {typed("999999999999"), QByteArray("\x08\x40\x40", 3), typed("21"), down,
+                                                  typed("-")}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +345,9 @@ int main(int argc, char** argv) {
             Put(root + "/web_documents", name + QStringLiteral("-xml"), '\0' + document);
             Put(root + "/web_documents", name + QStringLiteral("-items"), '\1' + document);
         }
+        SpreadsheetSeeds(root, temp);
+        AnswerSeeds(root);
+        ScoreSeeds(root);
         QDir(temp).removeRecursively();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_fuzz_seeds: %s\n", e.what());

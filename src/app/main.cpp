@@ -11,9 +11,12 @@
 #include "shell/tournament_file_store.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QThread>
+#include <QTimer>
 
 using namespace orvane;
 
@@ -56,8 +59,19 @@ int main(int argc, char** argv) {
         app.processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
     }
-    splash.finish(&main);
+    // The main window is shown first: the splash waits until the window it hands over to is on the
+    // screen, which a window not yet shown never is (a second lost to the wait's timeout).
     main.show();
+    splash.finish(&main);
     main.FirstShow(app.arguments());
+    // A start-up measurement (bench/startup_time.sh) names a file in BKW_STARTUP_MARK: the program
+    // writes the wall clock into it once the main window takes input, and ends.
+    if (const QString mark = qEnvironmentVariable("BKW_STARTUP_MARK"); !mark.isEmpty())
+        QTimer::singleShot(0, &app, [mark] {
+            QFile out(mark);
+            if (out.open(QIODevice::WriteOnly))
+                out.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+            QCoreApplication::exit(0);  // at once: quit() would ask the main window to close
+        });
     return app.exec();
 }

@@ -3,7 +3,10 @@
 namespace orvane {
 
 namespace {
-const QDate kEpoch(1899, 12, 30);
+// 1899-12-30, day 0 of the stored date values. A compile-time constant, so that a date encoded by
+// another file's namespace-scope constant during start-up counts from it, whatever the order in
+// which the files are initialised.
+constexpr QDate kEpoch = QDate::fromJulianDay(2415019);
 constexpr double kMsecPerDay = 86400000.0;
 }  // namespace
 

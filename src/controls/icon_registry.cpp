@@ -1,7 +1,11 @@
 #include "controls/icon_registry.h"
 
+#include "archive/ui/system_bitmap.h"
+
 #include <QDir>
 #include <QHash>
+#include <QImage>
+#include <QPixmap>
 #include <QStandardPaths>
 
 namespace orvane {
@@ -105,6 +109,23 @@ const QHash<int, QString>& IconNames() {
 QString PictureIconName(int Picture) { return IconNames().value(Picture); }
 
 QIcon PictureIcon(int Picture) {
+    // The lists' own pictures come from the system archive, so that a man, a woman and a team look
+    // alike on every desktop; the others follow the desktop's theme.
+    static QHash<int, QImage> archived;
+    if (Picture == 51 || Picture == 68 || Picture == 104 || Picture == 172 || Picture == 173) {
+        auto found = archived.find(Picture);
+        if (found == archived.end()) {
+            QImage image;
+            try {
+                LoadSystemBitmap(image, QStringLiteral("images\\list\\%1.png").arg(Picture));
+            } catch (...) {
+                image = QImage();
+            }
+            found = archived.insert(Picture, image);
+        }
+        if (!found->isNull())
+            return QIcon(QPixmap::fromImage(*found));
+    }
     const QString name = PictureIconName(Picture);
     return name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
 }

@@ -57,7 +57,14 @@ TColumnValue ReadColumnValue(const TSqliteStatement& q, int column, TColumnType 
     }
     if (type == TColumnType::ctFloat)
         return q.ColumnFloat(column);
-    return q.ColumnInt(column);
+    const int64_t value = q.ColumnInt(column);
+    // A 32-bit column the model holds in an int: a wider value would be cut into another one.
+    if ((type == TColumnType::ctInteger || type == TColumnType::ctReference) && (value < INT32_MIN || value > INT32_MAX))
+        throw EDatabaseError(QStringLiteral("Column %1 of table %2 holds %3, which is outside the range of a 32-bit integer")
+                                 .arg(q.ColumnName(column), table)
+                                 .arg(value)
+                                 .toStdString());
+    return value;
 }
 
 void BindNumberOrNull(TSqliteStatement& q, const char* name, int64_t value) {
@@ -135,9 +142,12 @@ void Tdm::CreateFile(const QString& fileName) {
         QFile::remove(temp);
         throw;
     }
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fileName).constData()) != 0) {
+    try {
+        // A file of that name another program has open is never replaced.
+        ReplaceClosedFile(temp, fileName);
+    } catch (...) {
         QFile::remove(temp);
-        throw EDatabaseError(QStringLiteral("Cannot create %1").arg(fileName).toStdString());
+        throw;
     }
 }
 
@@ -171,7 +181,10 @@ void Tdm::Open(const QString& fileName) {
         // back, so a file refused on the way is left as it was.
         if (!complete)
             AddMissingRecordTables();
-        FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+        // Every commit is written into the file itself before it returns (a checkpoint of one page and
+        // up), so that the file alone, copied or mailed without its log after a crash, holds every
+        // change that was acknowledged.
+        FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=1; PRAGMA foreign_keys=OFF;");
     } catch (const ESqliteError& e) {
         Close();
         throw EDatabaseError(SqliteOpenMessage(fileName, e).toStdString());
@@ -221,9 +234,17 @@ QString FileInUseMessage(const QString& fileName) {
     return QStringLiteral("The tournament file %1 is in use by another program.").arg(fileName);
 }
 
+QString DamagedFileMessage(const QString& fileName, const QString& detail) {
+    return QStringLiteral("The tournament file %1 is damaged and cannot be opened (%2). Restore the tournament from a "
+                          "backup with File > Restore, or open a copy of the file that is whole.")
+        .arg(fileName, detail);
+}
+
 QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e) {
     if (e.InUse())
         return FileInUseMessage(fileName);
+    if (e.Damaged())
+        return DamagedFileMessage(fileName, QString::fromUtf8(e.what()));
     if (e.CannotOpen())
         return QStringLiteral("The tournament file %1 cannot be opened for writing (%2)").arg(fileName, QString::fromUtf8(e.what()));
     return QStringLiteral("%1 is not a tournament file or is damaged (%2)").arg(fileName, QString::fromUtf8(e.what()));
@@ -857,9 +878,16 @@ void Tdm::OpenTournament() {
         // A half-loaded tournament is never left behind: closed and empty, and the caller shows why.
         FDeferred.clear();
         FLate.clear();
+        const QString fileName = FDb.FileName();
         Close();
         t.Clear();
-        throw;
+        // What SQLite reports of a damaged page ("database disk image is malformed") does not say
+        // which file it is or what to do about it.
+        try {
+            throw;
+        } catch (const ESqliteError& e) {
+            throw EDatabaseError(SqliteOpenMessage(fileName, e).toStdString());
+        }
     }
 }
 

@@ -4,9 +4,11 @@
 //
 // The file is opened with journal_mode=WAL and synchronous=FULL: a change is durable once its commit
 // returns, and a crash or power cut at any moment leaves the last committed state; a save batch is one
-// transaction. While it is open the file is held with SQLite's exclusive lock, so a second program
-// (another copy of this one included) is refused rather than writing beside it; closing writes the log
-// into the file. Foreign keys stay off: the model deletes related records one by one in its own order,
+// transaction. Every commit is written from the log into the file before it returns, so that the file
+// alone, copied without its log after a crash, holds every acknowledged change; a kill before that point
+// leaves the file as the commit before left it. While it is open the file is held with SQLite's
+// exclusive lock, so a second program (another copy of this one included) is refused rather than
+// writing beside it. Foreign keys stay off: the model deletes related records one by one in its own order,
 // and a reference to a gone row loads as no reference.
 #pragma once
 
@@ -60,6 +62,8 @@ int LoadProgressPercent(std::int64_t row, std::int64_t rows);
 QString FolderNotWritableMessage(const QString& fileName);
 QString FileInUseMessage(const QString& fileName);
 QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e);
+// A file whose pages SQLite finds damaged; detail is what it found.
+QString DamagedFileMessage(const QString& fileName, const QString& detail);
 
 // The triggers and views of a file ("trigger name", "view name"): the program defines none, so a file
 // that has one is refused until they are dropped (the upgrade asks the user first).

@@ -186,19 +186,70 @@ void CheckTournamentFile(const QString& fileName) {
             if (!q.Step())
                 Refuse(NotOurs(fileName));
         }
+        // Every page read once: a damaged one is found now, before anything was closed or replaced for
+        // the file, rather than halfway through the load.
+        auto check = db.Prepare(QStringLiteral("PRAGMA quick_check(1)"));
+        if (check.Step() && check.ColumnText(0) != QLatin1String("ok"))
+            Refuse(DamagedFileMessage(fileName, check.ColumnText(0)));
     } catch (const ESqliteError& e) {
+        if (e.InUse())
+            throw EFileInUseError(FileInUseMessage(fileName).toStdString());
         Refuse(SqliteOpenMessage(fileName, e));
     }
 }
 
+void CheckNotInUse(const QString& fileName) {
+    if (!QFileInfo(fileName).isFile())
+        return;
+    // A file that is not SQLite's cannot be held through SQLite; an empty one can, being a new database.
+    if (QFileInfo(fileName).size() > 0 && !HasSqliteHeader(fileName))
+        return;
+    try {
+        // The lock the data module takes on open, taken and let go again: rolled back, nothing written.
+        TSqliteDatabase db;
+        db.Open(fileName, false);
+        db.Execute("PRAGMA locking_mode=EXCLUSIVE");
+        db.Execute("BEGIN EXCLUSIVE; ROLLBACK;");
+    } catch (const ESqliteError& e) {
+        if (e.InUse())
+            throw EFileInUseError(FileInUseMessage(fileName).toStdString());
+        // Damaged or unreadable: nobody can hold it as a database, and it is to be replaced.
+    }
+}
+
+void ReplaceClosedFile(const QString& from, const QString& to) {
+    // Held from the check to the rename, so that no other program opens the file in between; its
+    // logs go with it, as they would be played into the new file when it is opened.
+    std::optional<TFileHold> hold;
+    if (QFileInfo(to).isFile() && (QFileInfo(to).size() == 0 || HasSqliteHeader(to))) {
+        try {
+            hold.emplace(to);
+        } catch (const ESqliteError& e) {
+            if (e.InUse())
+                throw EFileInUseError(FileInUseMessage(to).toStdString());
+        }
+    }
+    for (const char* log : {"-wal", "-shm", "-journal"})
+        QFile::remove(to + QLatin1String(log));
+    SyncPath(from, O_RDONLY);
+    ReplaceFile(from, to);
+}
+
 int ReadFileVersion(TSqliteDatabase& db) { return TSettingsStore(db).GetSettingInt(QStringLiteral("Version"), 0); }
+
+bool PlausibleFileVersion(int version) {
+    // The program stores the year and month of the structure it wrote ("200911"); anything else (0, a
+    // negative number, a month 13, a version later than the program's) was not written by it.
+    const int month = version % 100;
+    return version >= 190001 && version <= kCurrentFileVersion && month >= 1 && month <= 12;
+}
 
 bool ReadStoredVersion(TSqliteDatabase& db, int& version) {
     // Two defaults that cannot both come back tell a missing or unreadable value from a stored one.
     TSettingsStore store(db);
     const int a = store.GetSettingInt(QStringLiteral("Version"), -1);
     const int b = store.GetSettingInt(QStringLiteral("Version"), -2);
-    if (a != b)
+    if (a != b || !PlausibleFileVersion(a))
         return false;
     version = a;
     return true;

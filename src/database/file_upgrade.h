@@ -49,12 +49,16 @@ QString NotOurFileMessage(const QString& fileName);
 bool HasSqliteHeader(const QString& fileName);
 
 // Raises EDatabaseError with a message for the user when the file is not an SQLite file holding the
-// program's core tables. Reads only.
+// program's core tables, another program holds it, or a page of it is damaged. Reads only.
 void CheckTournamentFile(const QString& fileName);
 
 // The stored "Version" of a tournament file, 0 when there is none.
 int ReadFileVersion(TSqliteDatabase& db);
-// The stored "Version" when it can be read: false when the row is missing, empty or not a number.
+// Whether a stored "Version" is one the program writes: a year and month (YYYYMM, month 01 to 12) no
+// later than kCurrentFileVersion.
+bool PlausibleFileVersion(int version);
+// The stored "Version" when it can be read: false when the row is missing, empty, not a number or not
+// a plausible version.
 bool ReadStoredVersion(TSqliteDatabase& db, int& version);
 // Whether the file has every table and column a file of the current version has (those the program
 // added since excepted, which opening adds).
@@ -75,6 +79,22 @@ private:
     TSqliteDatabase FDb;
 };
 
+// The file is held by another program; what() is FileInUseMessage.
+class EFileInUseError : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
+
+// Raises EFileInUseError when another program holds the file, tried with the lock
+// the data module takes when it opens a file. A missing file, or one that is not SQLite's, passes.
+// Changes nothing of what the file holds (a log a crash left beside it is only written into it).
+void CheckNotInUse(const QString& fileName);
+
+// Renames the complete file from over the closed file to, durably, holding to meanwhile: a file another
+// program holds is not replaced (EFileInUseError, from left as it is). The logs of
+// the file replaced are removed with it.
+void ReplaceClosedFile(const QString& from, const QString& to);
+
 // Compacts a closed file: a compacted copy is written to fileName + ".tmp" (a leftover of that name
 // is removed first), flushed to disk and renamed over the file. On any failure the file stays as it
 // was and no ".tmp" is left.
@@ -84,7 +104,7 @@ void CompactFile(const QString& fileName);
 // current one. Returns the version the file had before. On a failure the file is put back as it was
 // and the error raised.
 //
-// A file whose "Version" is missing, empty or not a number is as old as its tables say: without the
+// A file whose "Version" is missing, empty, not a number or not plausible is as old as its tables say: without the
 // current tables it counts as version 0 and gets every step; with them the user is asked (through
 // user) whether to open it as a current file, which stores the current version, and otherwise it is
 // refused with kUnreadableVersionMessage. Such a file never gets the old steps.

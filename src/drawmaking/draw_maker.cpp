@@ -246,6 +246,7 @@ void TDrawMaker::AssignGroups() {
     FPlacedByGroup.assign(std::size_t(FNoGroup) + 1, {});
     FPlacedByExactGroup.assign(std::size_t(FNoGroup) + 1, {});
     FPlacedByGroup2.assign(folded2.size() + 1, {});
+    FPlacedRecordsByGroup.assign(std::size_t(FNoGroup) + 1, {});
 }
 
 QString TDrawMaker::SeparationName(unsigned separationType) {

@@ -140,6 +140,10 @@ private:
     // Candidate builders: append to the candidate list.
     void CollectOptimalSlots(const TEntryPlaceHolder* p, int seedCount, int seedFirst, int lo, int hi,
                              TMatchPlaceHolderList& candidates, int& errors);
+    // CollectOptimalSlots on lo .. hi, given the group's placed participants there: placed[first .. last).
+    void CollectOptimalIn(const TEntryPlaceHolder* p, int seedCount, int seedFirst, int lo, int hi,
+                          const std::vector<int>& placed, int first, int last, TMatchPlaceHolderList& candidates,
+                          int& errors);
     void CollectSecondarySlots(const TEntryPlaceHolder* p, int seedCount, int seedFirst, int lo, int hi,
                                TMatchPlaceHolderList& candidates);
     void CollectFirstRoundSlots(const TEntryPlaceHolder* p, int lo, int hi, TMatchPlaceHolderList& candidates);
@@ -157,7 +161,6 @@ private:
 
     // Helpers of the search.
     bool SameGroup(const TEntryPlaceHolder* p, const TEntryPlaceHolder* other) const;
-    int CountSameGroup(const TEntryPlaceHolder* p, int lo, int hi) const;
     int CountSameGroup2(const TEntryPlaceHolder* p, int lo, int hi) const;
     bool IsFree(const TMatchPlaceHolder* r) const { return r->FEntryPlaceHolder == nullptr; }
     bool IsNonBye(const TMatchPlaceHolder* r) const { return r->RandomIndex < FNumParticipants; }
@@ -165,6 +168,7 @@ private:
     void Place(TEntryPlaceHolder* p, TMatchPlaceHolder* r);
     void IndexRandomFillOrder();
     void MoveToEnd(TMatchPlaceHolder* r);
+    void CloseHoles();  // after moves: the list without holes, every RandomIndex its place again
     TMatchPlaceHolder* SiblingRecord(const TMatchPlaceHolder* r) const;
     int SectionCount() const;
     bool FirstDrawIsRoundRobin() const;
@@ -176,13 +180,45 @@ private:
             LotteryLog << text();
     }
 
+    // The placement of the participants after the seeds, in work that grows as n log n: a
+    // participant's candidates are collected as ranges of draw indexes (while FRanges is set), and
+    // the free lines that are no byes are kept in a tree over the draw order holding their indexes in
+    // the random fill order, so that the first candidate of that order is found without walking it.
+    // The attempts that write their log collect their candidates as lists, for the log's sake.
+    std::vector<std::pair<int, int>> FRangeStore;
+    std::vector<std::pair<int, int>>* FRanges = nullptr;
+    std::vector<int> FFreeTree;  // minimum of the subtree; the leaves from FFreeLeaves on
+    int FFreeLeaves = 0;         // 0 while the tree is not in use
+    void BuildFreeTree();
+    void TakeFromFreeTree(const TMatchPlaceHolder* r);
+    // The lowest random fill index of a free non-bye record at draw indexes lo .. hi (INT_MAX: none).
+    int FirstFreeIn(int lo, int hi) const;
+    bool PlaceByRanges(TEntryPlaceHolder* p, int& errors);
+    // The errors and the error text of a participant that found no line.
+    void NotPlaced(const TEntryPlaceHolder* p, int& errors, QString& errorText);
+    void CollectFirstRoundRanges(const TEntryPlaceHolder* p, int lo, int hi);
+    void ApplyTopXToRanges(const TEntryPlaceHolder* p, int sections);
+    // The parts (0 .. b - 1) of the draw order of size `size` holding one of the top b of the
+    // participant's group.
+    std::vector<char> TopXMarkedParts(const TEntryPlaceHolder* p, int b, int size) const;
+    // The records of the seed range being drawn, by draw index, while a seed's candidates are
+    // collected: a clean range then looks at them alone rather than at every line of the range.
+    std::vector<TMatchPlaceHolder*> FSeedRecords;
+    bool FUseSeedRecords = false;
+    // Every free non-bye record of lo .. hi within the seed range, in draw order (or the range).
+    void AddFreeLines(int seedCount, int seedFirst, int lo, int hi, TMatchPlaceHolderList& candidates);
+    bool HasCandidates(const TMatchPlaceHolderList& candidates) const;
+    int FSectionCount = 0;  // SectionCount of the run
+
     std::vector<TEntryPlaceHolder*> FDropped;  // of the running attempt
     bool FLogging = false;
     int FNumParticipants = 0;
     int FMarkStamp = 0;
     QString FLastErrorText;
-    // The draw index of every placed participant by key group, per attempt.
+    // The draw index of every placed participant by key group, per attempt, in ascending order (the
+    // halving counts a range by two binary searches); and the placed records by group.
     std::vector<std::vector<int>> FPlacedByGroup, FPlacedByExactGroup, FPlacedByGroup2;
+    std::vector<std::vector<TMatchPlaceHolder*>> FPlacedRecordsByGroup;
     int FEmptyGroup = -1;       // the group number of the empty key
     int FNoGroup = -2;          // a key that meets nobody ("*-=-*")
     // The line records of every draw by line, for the pair of a line.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 
 namespace orvane {
 
@@ -39,14 +40,57 @@ void TDrawMaker::IndexRandomFillOrder() {
         RandomFillOrder[i]->RandomIndex = i;
 }
 
+// The record leaves a hole where it stood (found by its RandomIndex, which is its place in the list
+// until CloseHoles), so that a move costs no search and no shifting of the list.
 void TDrawMaker::MoveToEnd(TMatchPlaceHolder* r) {
     auto& items = RandomFillOrder.Items;
-    auto it = std::find(items.begin(), items.end(), r);
-    if (it == items.end())
+    const int at = r->RandomIndex;
+    if (at < 0 || at >= int(items.size()) || items[std::size_t(at)] != r)
         return;
-    items.erase(it);
+    items[std::size_t(at)] = nullptr;
+    r->RandomIndex = int(items.size());
     items.push_back(r);
 }
+
+void TDrawMaker::CloseHoles() {
+    std::erase(RandomFillOrder.Items, nullptr);
+    IndexRandomFillOrder();
+}
+
+namespace {
+
+// Which places of a list with holes hold a record, counted in a Fenwick tree: the k-th record of the
+// list is found in log n steps.
+class TLivePlaces {
+public:
+    TLivePlaces(int live, int capacity) : FTree(std::size_t(capacity) + 1, 0) {
+        for (int i = 0; i < live; ++i)
+            Add(i, 1);
+        FTop = 1;
+        while (FTop * 2 <= capacity)
+            FTop *= 2;
+    }
+    void Add(int place, int delta) {
+        for (int i = place + 1; i < int(FTree.size()); i += i & -i)
+            FTree[std::size_t(i)] += delta;
+    }
+    // The place of the record with index k (0-based) among the records.
+    int Place(int k) const {
+        int at = 0;
+        for (int step = FTop; step > 0; step /= 2)
+            if (at + step < int(FTree.size()) && FTree[std::size_t(at + step)] <= k) {
+                at += step;
+                k -= FTree[std::size_t(at)];
+            }
+        return at;
+    }
+
+private:
+    std::vector<int> FTree;
+    int FTop = 1;
+};
+
+}  // namespace
 
 TMatchPlaceHolder* TDrawMaker::SiblingRecord(const TMatchPlaceHolder* r) const {
     if (!r->FMatch || !r->FMatch->WinnerTo())
@@ -148,13 +192,16 @@ void TDrawMaker::DoLottery() {
     }
     for (const TEntryPlaceHolder* p : DroppedParticipants)
         Log << QStringLiteral("--NOT PLACED: ") + p->Caption(Stage);
-    for (TMatchPlaceHolder* r : LotteryFillOrder.Items)
-        r->FEntryPlaceHolder = nullptr;
+    // Every record of a node of the best attempt gets that node's participant (of a node named twice
+    // there, the later pair's).
+    std::unordered_map<const TMatch*, TEntryPlaceHolder*> best;
     for (const TLotteryPair& pair : BestLottery)
         if (pair.Match)
-            for (TMatchPlaceHolder* r : LotteryFillOrder.Items)
-                if (r->FMatch == pair.Match)
-                    r->FEntryPlaceHolder = pair.Participant;
+            best[pair.Match] = pair.Participant;
+    for (TMatchPlaceHolder* r : LotteryFillOrder.Items) {
+        auto it = r->FMatch ? best.find(r->FMatch) : best.end();
+        r->FEntryPlaceHolder = it == best.end() ? nullptr : it->second;
+    }
 }
 
 void TDrawMaker::SortByDrawPlaces(TMatchPlaceHolderList& list) const {
@@ -205,12 +252,24 @@ int TDrawMaker::RunAttempt(int t, bool log) {
     int byes = std::max(0, records - EntryPlaceHolderList.Count());
     const TDraw* first = FirstDraw();
     const bool rr = FirstDrawIsRoundRobin();
-    if (tennis && first && !rr && byes > 0 && byes < records / 2)
+    if (tennis && first && !rr && byes > 0 && byes < records / 2) {
+        // The record now at index k: the moves before it may have opened holes in front of it.
+        IndexRandomFillOrder();
+        const int moves = std::min(byes, numSeeds);
+        TLivePlaces live(RandomFillOrder.Count(), RandomFillOrder.Count() + moves);
         for (int k = 0; k < byes && k < numSeeds; ++k) {
-            TMatchPlaceHolder* r = RandomFillOrder[k];
-            if (TMatchPlaceHolder* sibling = SiblingRecord(r))
+            TMatchPlaceHolder* r = RandomFillOrder[live.Place(k)];
+            if (TMatchPlaceHolder* sibling = SiblingRecord(r)) {
+                const int from = sibling->RandomIndex;
                 MoveToEnd(sibling);
+                if (sibling->RandomIndex != from) {
+                    live.Add(from, -1);
+                    live.Add(sibling->RandomIndex, 1);
+                }
+            }
         }
+        CloseHoles();
+    }
     FDropped.clear();
     while (EntryPlaceHolderList.Count() > records) {
         FDropped.insert(FDropped.begin(), EntryPlaceHolderList.Items.back());
@@ -235,6 +294,10 @@ int TDrawMaker::RunAttempt(int t, bool log) {
     for (auto* lists : {&FPlacedByGroup, &FPlacedByExactGroup, &FPlacedByGroup2})
         for (auto& placed : *lists)
             placed.clear();
+    for (auto& placed : FPlacedRecordsByGroup)
+        placed.clear();
+    FFreeLeaves = 0;
+    FSectionCount = SectionCount();
 
     int errors = 0;
     QString errorText;
@@ -259,13 +322,22 @@ int TDrawMaker::RunAttempt(int t, bool log) {
 void TDrawMaker::GiveByesToTopSeeds(int byes, int numSeeds) {
     if (FirstDrawIsRoundRobin() || byes <= 0 || byes >= numSeeds)
         return;
-    for (int b = 1; b <= byes; ++b)
-        for (TMatchPlaceHolder* r : RandomFillOrder.Items)
-            if (r->FEntryPlaceHolder && r->FEntryPlaceHolder->FSeed1 == b) {
-                if (TMatchPlaceHolder* sibling = SiblingRecord(r))
-                    MoveToEnd(sibling);
-                break;
-            }
+    // The records of the seeds 1 .. byes; the first of a seed number in the list is the one standing
+    // furthest forward (a moved record stands behind all others).
+    std::vector<std::vector<TMatchPlaceHolder*>> bySeed(std::size_t(byes) + 1);
+    for (TMatchPlaceHolder* r : RandomFillOrder.Items)
+        if (r->FEntryPlaceHolder && r->FEntryPlaceHolder->FSeed1 >= 1 && r->FEntryPlaceHolder->FSeed1 <= byes)
+            bySeed[std::size_t(r->FEntryPlaceHolder->FSeed1)].push_back(r);
+    for (int b = 1; b <= byes; ++b) {
+        TMatchPlaceHolder* front = nullptr;
+        for (TMatchPlaceHolder* r : bySeed[std::size_t(b)])
+            if (!front || r->RandomIndex < front->RandomIndex)
+                front = r;
+        if (front)
+            if (TMatchPlaceHolder* sibling = SiblingRecord(front))
+                MoveToEnd(sibling);
+    }
+    CloseHoles();
 }
 
 void TDrawMaker::SpreadByes(int byes, int numSeeds) {

@@ -12,6 +12,7 @@
 #include "model/people/player.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace orvane {
@@ -37,20 +38,21 @@ bool TDrawMaker::SameGroup(const TEntryPlaceHolder* p, const TEntryPlaceHolder* 
 
 namespace {
 
+// The draw indexes of a sorted list that lie in lo .. hi.
 int CountInRange(const std::vector<int>& drawIndexes, int lo, int hi) {
-    int count = 0;
-    for (int index : drawIndexes)
-        count += index >= lo && index <= hi;
-    return count;
+    if (hi < lo)
+        return 0;
+    return int(std::upper_bound(drawIndexes.begin(), drawIndexes.end(), hi) -
+               std::lower_bound(drawIndexes.begin(), drawIndexes.end(), lo));
 }
+
+void InsertSorted(std::vector<int>& drawIndexes, int index) {
+    drawIndexes.insert(std::upper_bound(drawIndexes.begin(), drawIndexes.end(), index), index);
+}
+
+constexpr int NoLine = std::numeric_limits<int>::max();
 
 }  // namespace
-
-int TDrawMaker::CountSameGroup(const TEntryPlaceHolder* p, int lo, int hi) const {
-    if (p->Group == FEmptyGroup || p->Group >= int(FPlacedByGroup.size()))
-        return 0;
-    return CountInRange(FPlacedByGroup[std::size_t(p->Group)], lo, hi);
-}
 
 int TDrawMaker::CountSameGroup2(const TEntryPlaceHolder* p, int lo, int hi) const {
     return p->FSeparation2.isEmpty() ? 0 : CountInRange(FPlacedByGroup2[std::size_t(p->Group2)], lo, hi);
@@ -63,10 +65,79 @@ bool TDrawMaker::InSeedRange(const TMatchPlaceHolder* r, int seedCount, int seed
 void TDrawMaker::Place(TEntryPlaceHolder* p, TMatchPlaceHolder* r) {
     r->FEntryPlaceHolder = p;
     p->Placed = true;
-    if (p->Group < int(FPlacedByGroup.size()))
-        FPlacedByGroup[std::size_t(p->Group)].push_back(r->DrawIndex);
+    if (p->Group < int(FPlacedByGroup.size())) {
+        InsertSorted(FPlacedByGroup[std::size_t(p->Group)], r->DrawIndex);
+        FPlacedRecordsByGroup[std::size_t(p->Group)].push_back(r);
+    }
     FPlacedByExactGroup[std::size_t(p->ExactGroup)].push_back(r->DrawIndex);
-    FPlacedByGroup2[std::size_t(p->Group2)].push_back(r->DrawIndex);
+    InsertSorted(FPlacedByGroup2[std::size_t(p->Group2)], r->DrawIndex);
+    TakeFromFreeTree(r);
+}
+
+// --- The tree of free lines
+
+void TDrawMaker::BuildFreeTree() {
+    const int n = LotteryDrawOrder.Count();
+    FFreeLeaves = 1;
+    while (FFreeLeaves < n)
+        FFreeLeaves *= 2;
+    FFreeTree.assign(std::size_t(2 * FFreeLeaves), NoLine);
+    for (const TMatchPlaceHolder* r : LotteryDrawOrder.Items)
+        if (IsFree(r) && IsNonBye(r))
+            FFreeTree[std::size_t(FFreeLeaves + r->DrawIndex)] = r->RandomIndex;
+    for (int i = FFreeLeaves - 1; i >= 1; --i)
+        FFreeTree[std::size_t(i)] = std::min(FFreeTree[std::size_t(2 * i)], FFreeTree[std::size_t(2 * i + 1)]);
+}
+
+void TDrawMaker::TakeFromFreeTree(const TMatchPlaceHolder* r) {
+    if (FFreeLeaves == 0 || r->DrawIndex < 0 || r->DrawIndex >= FFreeLeaves)
+        return;
+    int i = FFreeLeaves + r->DrawIndex;
+    FFreeTree[std::size_t(i)] = NoLine;
+    for (i /= 2; i >= 1; i /= 2)
+        FFreeTree[std::size_t(i)] = std::min(FFreeTree[std::size_t(2 * i)], FFreeTree[std::size_t(2 * i + 1)]);
+}
+
+int TDrawMaker::FirstFreeIn(int lo, int hi) const {
+    int best = NoLine;
+    if (FFreeLeaves == 0 || hi < lo)
+        return best;
+    for (int a = lo + FFreeLeaves, b = hi + FFreeLeaves + 1; a < b; a /= 2, b /= 2) {
+        if (a & 1)
+            best = std::min(best, FFreeTree[std::size_t(a++)]);
+        if (b & 1)
+            best = std::min(best, FFreeTree[std::size_t(--b)]);
+    }
+    return best;
+}
+
+void TDrawMaker::AddFreeLines(int seedCount, int seedFirst, int lo, int hi, TMatchPlaceHolderList& candidates) {
+    if (FRanges) {
+        FRanges->emplace_back(lo, hi);
+        return;
+    }
+    if (seedFirst >= 0 && FUseSeedRecords) {
+        auto it = std::lower_bound(FSeedRecords.begin(), FSeedRecords.end(), lo,
+                                   [](const TMatchPlaceHolder* r, int index) { return r->DrawIndex < index; });
+        for (; it != FSeedRecords.end() && (*it)->DrawIndex <= hi; ++it)
+            if (IsFree(*it) && IsNonBye(*it) && InSeedRange(*it, seedCount, seedFirst))
+                candidates.Add(*it);
+        return;
+    }
+    for (int k = lo; k <= hi; ++k) {
+        TMatchPlaceHolder* r = LotteryDrawOrder[k];
+        if (IsFree(r) && IsNonBye(r) && InSeedRange(r, seedCount, seedFirst))
+            candidates.Add(r);
+    }
+}
+
+bool TDrawMaker::HasCandidates(const TMatchPlaceHolderList& candidates) const {
+    if (!FRanges)
+        return !candidates.IsEmpty();
+    for (const auto& [lo, hi] : *FRanges)
+        if (FirstFreeIn(lo, hi) != NoLine)
+            return true;
+    return false;
 }
 
 int TDrawMaker::SectionCount() const {
@@ -136,6 +207,10 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
                 Note([&] { return QString(QStringLiteral("PlaceSeedInDraw: ") + p->Caption(Stage)); });
             }
         } else {
+            FSeedRecords.assign(fill.begin() + std::min(firstIndex, records), fill.begin() + std::min(firstIndex + c, records));
+            std::sort(FSeedRecords.begin(), FSeedRecords.end(),
+                      [](const TMatchPlaceHolder* a, const TMatchPlaceHolder* b) { return a->DrawIndex < b->DrawIndex; });
+            FUseSeedRecords = true;
             for (int k = firstIndex; k < firstIndex + c && k < int(seeds.size()); ++k) {
                 TEntryPlaceHolder* p = seeds[std::size_t(k)];
                 Note([&] { return QString(QStringLiteral("PlaceSeedInDraw: ") + p->Caption(Stage)); });
@@ -148,7 +223,7 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
                         CollectQualifyingSeedSlots(p, c, firstIndex, candidates, errors);
                     else
                         CollectOptimalSlots(p, c, firstIndex, 0, LotteryDrawOrder.Count() - 1, candidates, errors);
-                    ApplyTopXSeparation(p, SectionCount(), candidates);
+                    ApplyTopXSeparation(p, FSectionCount, candidates);
                 } else {
                     CollectGroupSlots(p, c, firstIndex, 0, LotteryDrawOrder.Count() - 1, candidates);
                 }
@@ -170,6 +245,7 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
                         }
                 }
             }
+            FUseSeedRecords = false;
         }
         g += c;
     }
@@ -179,6 +255,7 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
 
 void TDrawMaker::PlaceEntries(int t, int& errors, QString& errorText) {
     auto& list = EntryPlaceHolderList.Items;
+    BuildFreeTree();
     if (SeparateTopX > 0 && t > LotteryTries / 2)
         for (TEntryPlaceHolder* p : list)
             if (!p->Placed && p->FTopXRanking <= unsigned(SeparateTopX))
@@ -206,6 +283,12 @@ void TDrawMaker::PlaceEntries(int t, int& errors, QString& errorText) {
 
 void TDrawMaker::PlaceEntryInDraw(TEntryPlaceHolder* p, int& errors, QString& errorText) {
     Note([&] { return QString(QStringLiteral("PlaceEntryInDraw: ") + p->Caption(Stage)); });
+    if (!FLogging && !SeparateDoublesPartners && !FirstDrawIsRoundRobin() && !UseQualifyingSections()) {
+        if (PlaceByRanges(p, errors))
+            return;
+        NotPlaced(p, errors, errorText);
+        return;
+    }
     TMatchPlaceHolderList candidates;
     const int last = LotteryDrawOrder.Count() - 1;
     if (!FirstDrawIsRoundRobin()) {
@@ -216,7 +299,7 @@ void TDrawMaker::PlaceEntryInDraw(TEntryPlaceHolder* p, int& errors, QString& er
                 CollectFirstRoundSlots(p, 0, last, candidates);
             else
                 CollectOptimalSlots(p, 0, -1, 0, last, candidates, errors);
-            ApplyTopXSeparation(p, SectionCount(), candidates);
+            ApplyTopXSeparation(p, FSectionCount, candidates);
         }
     } else {
         CollectGroupSlots(p, 0, -1, 0, last, candidates);
@@ -241,14 +324,61 @@ void TDrawMaker::PlaceEntryInDraw(TEntryPlaceHolder* p, int& errors, QString& er
             return;
         }
     }
+    NotPlaced(p, errors, errorText);
+    if (!candidates.IsEmpty())
+        Note([&] { return QString(QStringLiteral("!!! ERROR : Entry not placed placed")); });
+}
+
+void TDrawMaker::NotPlaced(const TEntryPlaceHolder* p, int& errors, QString& errorText) {
     errors += 1;
     if (p->FTopXRanking >= 1 && p->FTopXRanking <= unsigned(SeparateTopX))
         errors += 100;
     if (p->FEntry)
         errorText += QStringLiteral("-") + QStringLiteral("%1 [%2]").arg(EntryCaption(p), p->FSeparation) +
                      QLatin1Char('\n');
-    if (!candidates.IsEmpty())
-        Note([&] { return QString(QStringLiteral("!!! ERROR : Entry not placed placed")); });
+}
+
+// The same choice as the walk of the random fill order over a candidate list: the candidates are the
+// free non-bye lines of the collected ranges (after the top-X filter), and the first of them in the
+// random fill order is the one with the lowest index there.
+bool TDrawMaker::PlaceByRanges(TEntryPlaceHolder* p, int& errors) {
+    const int last = LotteryDrawOrder.Count() - 1;
+    FRangeStore.clear();
+    FRanges = &FRangeStore;
+    TMatchPlaceHolderList none;
+    if (SeparationOptimization == 1)
+        CollectFirstRoundRanges(p, 0, last);
+    else
+        CollectOptimalSlots(p, 0, -1, 0, last, none, errors);
+    ApplyTopXToRanges(p, FSectionCount);
+    FRanges = nullptr;
+    int first = NoLine;
+    for (const auto& [lo, hi] : FRangeStore)
+        first = std::min(first, FirstFreeIn(lo, hi));
+    if (first == NoLine)
+        return false;
+    TMatchPlaceHolder* r = RandomFillOrder[first];
+    CountFirstRoundClash(p, r, errors);
+    Place(p, r);
+    return true;
+}
+
+// The pairs of CollectFirstRoundSlots as ranges: every pair of lo .. hi (a last odd line has none)
+// without a participant of the group.
+void TDrawMaker::CollectFirstRoundRanges(const TEntryPlaceHolder* p, int lo, int hi) {
+    const int end = lo + 2 * ((hi - lo + 1) / 2) - 1;
+    int from = lo;
+    if (p->Group != FEmptyGroup && p->Group < int(FPlacedByGroup.size()))
+        for (int index : FPlacedByGroup[std::size_t(p->Group)]) {
+            if (index < lo || index > end)
+                continue;
+            const int pair = lo + ((index - lo) / 2) * 2;
+            if (pair > from)
+                FRanges->emplace_back(from, pair - 1);
+            from = std::max(from, pair + 2);
+        }
+    if (from <= end)
+        FRanges->emplace_back(from, end);
 }
 
 // --- Candidate builders
@@ -257,28 +387,41 @@ void TDrawMaker::CollectOptimalSlots(const TEntryPlaceHolder* p, int seedCount, 
                                      TMatchPlaceHolderList& candidates, int& errors) {
     if (hi < lo)
         return;
+    // The placed participants of the group within lo .. hi, as a part of the group's sorted list: each
+    // halving splits that part with one search instead of counting both halves over the whole list.
+    static const std::vector<int> none;
+    const std::vector<int>& placed = p->Group == FEmptyGroup || p->Group >= int(FPlacedByGroup.size())
+                                         ? none
+                                         : FPlacedByGroup[std::size_t(p->Group)];
+    const int first = int(std::lower_bound(placed.begin(), placed.end(), lo) - placed.begin());
+    const int last = int(std::upper_bound(placed.begin(), placed.end(), hi) - placed.begin());
+    CollectOptimalIn(p, seedCount, seedFirst, lo, hi, placed, first, last, candidates, errors);
+}
+
+void TDrawMaker::CollectOptimalIn(const TEntryPlaceHolder* p, int seedCount, int seedFirst, int lo, int hi,
+                                  const std::vector<int>& placed, int first, int last,
+                                  TMatchPlaceHolderList& candidates, int& errors) {
+    if (hi < lo)
+        return;
     const int mid = lo + (hi - lo) / 2;
-    const int i = CountSameGroup(p, lo, mid);
-    const int j = CountSameGroup(p, mid + 1, hi);
+    const int split = int(std::upper_bound(placed.begin() + first, placed.begin() + last, mid) - placed.begin());
+    const int i = split - first;
+    const int j = last - split;
     if (i < j) {
-        CollectOptimalSlots(p, seedCount, seedFirst, lo, mid, candidates, errors);
+        CollectOptimalIn(p, seedCount, seedFirst, lo, mid, placed, first, split, candidates, errors);
     } else if (j < i) {
-        CollectOptimalSlots(p, seedCount, seedFirst, mid + 1, hi, candidates, errors);
+        CollectOptimalIn(p, seedCount, seedFirst, mid + 1, hi, placed, split, last, candidates, errors);
     } else if (i > 0) {
-        CollectOptimalSlots(p, seedCount, seedFirst, lo, mid, candidates, errors);
-        CollectOptimalSlots(p, seedCount, seedFirst, mid + 1, hi, candidates, errors);
+        CollectOptimalIn(p, seedCount, seedFirst, lo, mid, placed, first, split, candidates, errors);
+        CollectOptimalIn(p, seedCount, seedFirst, mid + 1, hi, placed, split, last, candidates, errors);
     } else {
         if (SeparationType2 != 0) {
             CollectSecondarySlots(p, seedCount, seedFirst, lo, hi, candidates);
-            if (!candidates.IsEmpty())
+            if (HasCandidates(candidates))
                 return;
             errors += 1;
         }
-        for (int k = lo; k <= hi; ++k) {
-            TMatchPlaceHolder* r = LotteryDrawOrder[k];
-            if (IsFree(r) && IsNonBye(r) && InSeedRange(r, seedCount, seedFirst))
-                candidates.Add(r);
-        }
+        AddFreeLines(seedCount, seedFirst, lo, hi, candidates);
     }
 }
 
@@ -297,11 +440,7 @@ void TDrawMaker::CollectSecondarySlots(const TEntryPlaceHolder* p, int seedCount
         CollectSecondarySlots(p, seedCount, seedFirst, lo, mid, candidates);
         CollectSecondarySlots(p, seedCount, seedFirst, mid + 1, hi, candidates);
     } else {
-        for (int k = lo; k <= hi; ++k) {
-            TMatchPlaceHolder* r = LotteryDrawOrder[k];
-            if (IsFree(r) && IsNonBye(r) && InSeedRange(r, seedCount, seedFirst))
-                candidates.Add(r);
-        }
+        AddFreeLines(seedCount, seedFirst, lo, hi, candidates);
     }
 }
 
@@ -530,6 +669,19 @@ void TDrawMaker::CollectGroupSlotsByTarget(const TEntryPlaceHolder* p, const std
 
 // --- Filters
 
+std::vector<char> TDrawMaker::TopXMarkedParts(const TEntryPlaceHolder* p, int b, int size) const {
+    std::vector<char> marked(std::size_t(b), 0);
+    if (p->Group < 0 || p->Group >= int(FPlacedRecordsByGroup.size()))
+        return marked;
+    // Lines beyond the last whole part count with the last part.
+    for (const TMatchPlaceHolder* r : FPlacedRecordsByGroup[std::size_t(p->Group)]) {
+        const TEntryPlaceHolder* q = r->FEntryPlaceHolder;
+        if (q && q->FTopXRanking >= 1 && q->FTopXRanking <= unsigned(b))
+            marked[std::size_t(std::min(r->DrawIndex / size, b - 1))] = 1;
+    }
+    return marked;
+}
+
 void TDrawMaker::ApplyTopXSeparation(const TEntryPlaceHolder* p, int sections, TMatchPlaceHolderList& candidates) {
     if (!p->HasTopXRanking() || candidates.IsEmpty())
         return;
@@ -539,18 +691,38 @@ void TDrawMaker::ApplyTopXSeparation(const TEntryPlaceHolder* p, int sections, T
         const int size = records / b;
         if (size <= 1 || p->FTopXRanking < 1 || p->FTopXRanking > unsigned(b))
             continue;
-        std::vector<char> marked(std::size_t(b), 0);
-        // Lines beyond the last whole part count with the last part.
+        const std::vector<char> marked = TopXMarkedParts(p, b, size);
         auto partOf = [&](int drawIndex) { return std::min(drawIndex / size, b - 1); };
-        for (const TMatchPlaceHolder* r : LotteryDrawOrder.Items) {
-            const TEntryPlaceHolder* q = r->FEntryPlaceHolder;
-            if (q && q->Group == p->Group && q->FTopXRanking >= 1 && q->FTopXRanking <= unsigned(b))
-                marked[std::size_t(partOf(r->DrawIndex))] = 1;
-        }
         auto& items = candidates.Items;
         items.erase(std::remove_if(items.begin(), items.end(),
                                    [&](const TMatchPlaceHolder* r) { return marked[std::size_t(partOf(r->DrawIndex))] != 0; }),
                     items.end());
+    }
+}
+
+// ApplyTopXSeparation on the collected ranges: the marked parts are cut out of them.
+void TDrawMaker::ApplyTopXToRanges(const TEntryPlaceHolder* p, int sections) {
+    if (!p->HasTopXRanking() || FRangeStore.empty())
+        return;
+    const int records = MatchPlaceHolders.Count();
+    int b = std::max(2, sections);
+    std::vector<std::pair<int, int>> kept;
+    for (int round = 0; round < 5; ++round, b *= 2) {
+        const int size = records / b;
+        if (size <= 1 || p->FTopXRanking < 1 || p->FTopXRanking > unsigned(b))
+            continue;
+        const std::vector<char> marked = TopXMarkedParts(p, b, size);
+        kept.clear();
+        for (const auto& [lo, hi] : FRangeStore)
+            for (int part = std::min(lo / size, b - 1); part <= std::min(hi / size, b - 1); ++part) {
+                if (marked[std::size_t(part)])
+                    continue;
+                const int from = std::max(lo, part * size);
+                const int to = part == b - 1 ? hi : std::min(hi, (part + 1) * size - 1);
+                if (from <= to)
+                    kept.emplace_back(from, to);
+            }
+        FRangeStore.swap(kept);
     }
 }
 

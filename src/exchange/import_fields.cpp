@@ -1,5 +1,7 @@
 #include "exchange/import_fields.h"
 
+#include "database/column_map.h"
+#include "database/query_builder.h"
 #include "exchange/sheet_import.h"
 
 namespace orvane {
@@ -30,12 +32,36 @@ const std::vector<TImportField>& OfficialImportFields() {
     return fields;
 }
 
+void TCutTexts::Cut(QString& text, const TTableInfo& table, const char* column, const TImportField& field) {
+    const TColumnInfo* info = table.FindColumn(QLatin1String(column));
+    if (!info || info->Size <= 0)
+        return;
+    const QString cut = CutToColumnSize(text, info->Size);
+    if (cut.size() == text.size())
+        return;
+    text = cut;
+    QString label = QString::fromLatin1(field.Label);
+    if (label.endsWith(QLatin1Char(':')))
+        label.chop(1);
+    if (!Fields.contains(label))
+        Fields << label;
+}
+
+QString TCutTexts::Line() const {
+    return QStringLiteral("Row %1: %2").arg(SheetRow).arg(Fields.join(QStringLiteral(", ")));
+}
+
 TColumnMapping PreselectMapping(const TSheetImport& sheet, const std::vector<TImportField>& fields,
                                 bool firstTenCharacters) {
     TColumnMapping mapping;
     mapping.reserve(fields.size());
-    for (const TImportField& f : fields)
-        mapping.push_back(sheet.SearchField(QString::fromLatin1(f.SearchName), QString(), firstTenCharacters));
+    // A sheet headed with the wizard's own labels ("E-mail", "Shirt Color") is matched too.
+    for (const TImportField& f : fields) {
+        QString label = QString::fromLatin1(f.Label);
+        if (label.endsWith(QLatin1Char(':')))
+            label.chop(1);
+        mapping.push_back(sheet.SearchField(QString::fromLatin1(f.SearchName), label, firstTenCharacters));
+    }
     return mapping;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace orvane {
 
 class TSheetImport;
+class TTableInfo;
 
 struct TImportField {
     const char* Label;       // "Team:"
@@ -32,18 +34,31 @@ const std::vector<TImportField>& OfficialImportFields();
 
 using TColumnMapping = std::vector<int>;  // a column a field, -1 for none
 
-// The preselected mapping: each field's column found by its search name (the team import by the whole
-// name only; the player and official imports also by a name's first ten characters).
+// The preselected mapping: each field's column found by its search name or else by its label without
+// the colon (the team import by whole names only; the player and official imports also by a search
+// name's first ten characters).
 TColumnMapping PreselectMapping(const TSheetImport& sheet, const std::vector<TImportField>& fields,
                                 bool firstTenCharacters);
 
 // Progress of a running import: the row reached, the last row and the status text.
 using TImportProgress = std::function<void(int position, int maximum, const QString& status)>;
 
+// The texts of a row longer than their columns of the tournament file hold: each is cut to its
+// column when the row is read (so that the result list shows what is stored), and its field noted.
+struct TCutTexts {
+    int SheetRow = 0;    // 1-based, as the spreadsheet shows it
+    QStringList Fields;  // the fields' labels without the colon: "Name", "E-mail"
+    // Cuts the text read for the field to its column of the table.
+    void Cut(QString& text, const TTableInfo& table, const char* column, const TImportField& field);
+    // "Row 7: Name, E-mail"
+    QString Line() const;
+};
+
 struct TImportResult {
     int Added = 0;
     int Updated = 0;
-    QString Error;  // why the import stopped; what it added is taken back
+    QString Error;       // why the import stopped; what it added is taken back
+    QStringList CutRows;  // a TCutTexts line for every row imported whose texts were cut
 };
 
 }  // namespace orvane

@@ -1,11 +1,14 @@
 #include "exchange/official_import.h"
 
+#include "database/tournament_tables.h"
 #include "exchange/sheet_import.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/tournament.h"
 #include "model/people/official.h"
 
 #include <algorithm>
+
+#include <tuple>
 
 namespace orvane {
 
@@ -17,7 +20,14 @@ std::vector<TImportOfficial> ReadImportOfficials(const TSheetImport& sheet, cons
         auto text = [&](int field) { return sheet.CellAsString(m[static_cast<std::size_t>(field)], r); };
         if (text(oifName).trimmed().isEmpty())
             continue;
-        rows.push_back({text(oifName), text(oifPhone), text(oifOffice), text(oifMobile), text(oifEmail)});
+        TImportOfficial o{text(oifName), text(oifPhone), text(oifOffice), text(oifMobile), text(oifEmail), {}};
+        o.Cut.SheetRow = r + 1;
+        const auto& fields = OfficialImportFields();
+        for (auto [value, column, field] : {std::tuple{&o.Name, "name", oifName}, {&o.PhoneHome, "phone", oifPhone},
+                                            {&o.PhoneWork, "office", oifOffice}, {&o.Mobile, "mobile", oifMobile},
+                                            {&o.Email, "email", oifEmail}})
+            o.Cut.Cut(*value, OfficialTable(), column, fields[field]);
+        rows.push_back(std::move(o));
     }
     return rows;
 }
@@ -51,6 +61,8 @@ TImportResult ImportOfficials(TTournament& tournament, const std::vector<TImport
                     o->Email = row.Email;
                     o->Save();
                     ++result.Added;
+                    if (!row.Cut.Fields.isEmpty())
+                        result.CutRows << row.Cut.Line();
                 }
                 if (progress)
                     progress(static_cast<int>(i), maximum, OfficialImportStatus(result.Added, 0));
@@ -61,6 +73,7 @@ TImportResult ImportOfficials(TTournament& tournament, const std::vector<TImport
             o->Delete();
         result.Error = QString::fromUtf8(e.what());
         result.Added = 0;
+        result.CutRows.clear();
     }
     return result;
 }

@@ -14,9 +14,11 @@ class TTournament;
 
 struct TImportOfficial {
     QString Name, PhoneHome, PhoneWork, Mobile, Email;
+    TCutTexts Cut;
 };
 
-// The data rows with a name: an official without one would be refused by the official dialog.
+// The data rows with a name: an official without one would be refused by the official dialog. The
+// texts are cut to their columns.
 std::vector<TImportOfficial> ReadImportOfficials(const TSheetImport& sheet, const TColumnMapping& mapping);
 // The rows as the result list shows them: by name, case ignored.
 void SortImportOfficials(std::vector<TImportOfficial>& rows);

@@ -1,5 +1,6 @@
 #include "exchange/player_import.h"
 
+#include "database/tournament_tables.h"
 #include "exchange/sheet_import.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/tournament.h"
@@ -9,6 +10,8 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <tuple>
 
 namespace orvane {
 
@@ -78,6 +81,15 @@ std::vector<TImportPlayer> ReadImportPlayers(const TSheetImport& sheet, const TC
             p.Gender = GenderFromCell(sheet.Cell(column(pifGender), r));
         if (column(pifPosition) >= 0)
             p.Position = sheet.CellAsInteger(column(pifPosition), r);
+        p.Cut.SheetRow = r + 1;
+        const auto& fields = PlayerImportFields();
+        for (auto [value, column, field] : {std::tuple{&p.MemberID, "memberid", pifMemberID}, {&p.Name, "name", pifName},
+                                            {&p.FirstName, "firstname", pifFirstName},
+                                            {&p.MiddleName, "middlename", pifMiddleName}, {&p.Email, "email", pifEmail}})
+            p.Cut.Cut(*value, PlayerTable(), column, fields[field]);
+        // A club is made from the row's name and club ID.
+        p.Cut.Cut(p.Club, ClubTable(), "name", fields[pifClub]);
+        p.Cut.Cut(p.ClubID, ClubTable(), "clubid", fields[pifClubID]);
         rows.push_back(std::move(p));
     }
     return rows;
@@ -134,6 +146,8 @@ TImportResult ImportPlayers(TTournament& tournament, const std::vector<TImportPl
                 TCountry* country = tournament.Countries().FindCode(row.Country);
                 p->SetCountry(country ? country : tournament.Countries().FindName(row.Country));
                 p->Save();
+                if (!row.Cut.Fields.isEmpty())
+                    result.CutRows << row.Cut.Line();
                 if (progress)
                     progress(static_cast<int>(i), maximum, PlayerImportStatus(result.Added, 0));
             }
@@ -161,6 +175,7 @@ TImportResult ImportPlayers(TTournament& tournament, const std::vector<TImportPl
             c->Delete();
         result.Error = QString::fromUtf8(e.what());
         result.Added = 0;
+        result.CutRows.clear();
     }
     return result;
 }

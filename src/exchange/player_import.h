@@ -22,9 +22,10 @@ struct TImportPlayer {
     QString Club, ClubID, Country, Email, Team, TeamID;
     int Position = 0;
     QString Level1, Level2;  // shown in the result list, never filled
+    TCutTexts Cut;
 };
 
-// The data rows that hold any mapped value.
+// The data rows that hold any mapped value; the texts cut to their columns.
 std::vector<TImportPlayer> ReadImportPlayers(const TSheetImport& sheet, const TColumnMapping& mapping);
 
 // A date of birth from a cell: a date cell gives its date; a text of six digits is day, month and a

@@ -7,14 +7,15 @@
 namespace orvane {
 
 bool TSheetImport::OpenFile(const QString& fileName, const TChooseSheet& chooseSheet, QString* message,
-                            const TCsvOptions& csv) {
+                            const TCsvOptions& csv, const TReadProgress& progress) {
     auto fail = [&](const QString& text) {
         if (message)
             *message = text;
         return false;
     };
     try {
-        std::unique_ptr<TWorkbookReader> reader = OpenWorkbook(fileName, csv);
+        std::unique_ptr<TWorkbookReader> reader = OpenWorkbook(fileName, csv, progress);
+        FReadNotes = reader->Notes();
         const int count = reader->SheetCount();
         if (count == 0)
             return fail(QStringLiteral("This file cannot be read."));

@@ -23,14 +23,17 @@ public:
     using TChooseSheet = std::function<int(const QStringList& sheetNames)>;
 
     // Opens the file and chooses the sheet: the only sheet, else the only sheet with cells, else the
-    // user's choice. False with the message to show ("This file cannot be read.", or empty when the
-    // user cancelled the choice); the previous sheet stays when it fails.
+    // user's choice. False with the message to show ("This file cannot be read.", why a file is too
+    // large or no text in the chosen encoding, or empty when the user cancelled the choice); the
+    // previous sheet stays when it fails. The reading reports its progress to progress.
     bool OpenFile(const QString& fileName, const TChooseSheet& chooseSheet, QString* message,
-                  const TCsvOptions& csv = {});
+                  const TCsvOptions& csv = {}, const TReadProgress& progress = {});
     // Uses a sheet read elsewhere (tests, benchmarks).
     void SetSheet(TSheet sheet);
 
     bool HasSheet() const { return FHasSheet; }
+    // What the reader of the last file opened changed in its texts (NUL characters left out), for the user.
+    const QStringList& ReadNotes() const { return FReadNotes; }
     const TSheet& Sheet() const { return FSheet; }
     int HeaderRow() const { return FHeaderRow; }
     // The first and last data rows (HeaderRow + 1 to the last used row).
@@ -59,6 +62,7 @@ private:
     void ReadFieldNames();
     TSheet FSheet;
     bool FHasSheet = false;
+    QStringList FReadNotes;
     int FHeaderRow = 0;
     std::vector<TFieldName> FFieldNames;
 };

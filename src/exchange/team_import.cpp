@@ -1,5 +1,6 @@
 #include "exchange/team_import.h"
 
+#include "database/tournament_tables.h"
 #include "exchange/sheet_import.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/tournament.h"
@@ -7,6 +8,8 @@
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/reference/countries.h"
+
+#include <tuple>
 
 namespace orvane {
 
@@ -56,6 +59,16 @@ std::vector<TImportTeam> ReadImportTeams(const TSheetImport& sheet, const TColum
         t.Email = text(tifEmail);
         t.Event = text(tifEvent);
         t.EntryDate = sheet.CellAsDateTime(m[tifEntryDate], r);
+        t.Cut.SheetRow = r + 1;
+        const TTableInfo& table = TeamTable();
+        const auto& fields = TeamImportFields();
+        for (auto [value, column, field] : {std::tuple{&t.Name, "name", tifTeam}, {&t.TeamID, "teamid", tifTeamID},
+                                            {&t.Contact, "contact", tifContact}, {&t.Address, "address", tifAddress},
+                                            {&t.PostalCode, "PostalCode", tifPostalCode}, {&t.City, "City", tifCity},
+                                            {&t.State, "state", tifState}, {&t.ShirtColor, "shirtcolor", tifShirtColor},
+                                            {&t.PhoneHome, "phone", tifPhoneHome}, {&t.PhoneWork, "office", tifPhoneWork},
+                                            {&t.Mobile, "mobile", tifMobile}, {&t.Email, "email", tifEmail}})
+            t.Cut.Cut(*value, table, column, fields[field]);
         rows.push_back(std::move(t));
     }
     return rows;
@@ -128,6 +141,8 @@ TImportResult ImportTeams(TTournament& tournament, const std::vector<TImportTeam
                     if (take(tifEntryDate))
                         team->EntryDate = row.EntryDate.Value != 0 ? row.EntryDate : now;
                     team->Save();
+                    if (!row.Cut.Fields.isEmpty())
+                        result.CutRows << row.Cut.Line();
                     const QString eventName = row.Event.trimmed();
                     if (!eventName.isEmpty())
                         Enter(tournament, *team, tournament.Events().ItemByName(eventName));
@@ -143,6 +158,7 @@ TImportResult ImportTeams(TTournament& tournament, const std::vector<TImportTeam
             team->Delete();
         result.Error = QString::fromUtf8(e.what());
         result.Added = 0;
+        result.CutRows.clear();
     }
     return result;
 }

@@ -21,9 +21,10 @@ struct TImportTeam {
     QString Name, TeamID, Contact, Address, PostalCode, City, State, Country, ShirtColor;
     QString PhoneHome, PhoneWork, Mobile, Email, Event;
     TDateTime EntryDate;  // 0 when unmapped or not a number
+    TCutTexts Cut;
 };
 
-// The data rows with a team name (trimmed); the texts as read.
+// The data rows with a team name (trimmed); the texts as read, cut to their columns.
 std::vector<TImportTeam> ReadImportTeams(const TSheetImport& sheet, const TColumnMapping& mapping);
 
 // The team a row updates: by its team ID when it has one (trimmed; no fall-back to the name), else by

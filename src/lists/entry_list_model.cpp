@@ -27,6 +27,9 @@ std::vector<TListColumn> EntryListColumns(int Organization) {
             column.Width = 20;
             column.Fixed = true;
         }
+        // The row number holds three digits: 20 pixels showed the numbers up to 9 only.
+        if (id == 1)
+            column.Width = 34;
         if (id == 19 && ShortCountryCaption(Organization)) {
             column.Caption = QStringLiteral("Nat");
             column.Width = 33;

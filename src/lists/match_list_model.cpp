@@ -1,8 +1,22 @@
 #include "lists/match_list_model.h"
 
 #include "model/core/tournament.h"
+#include "model/reference/date_display.h"
+
+#include <algorithm>
 
 namespace orvane {
+
+int MatchTimeColumnWidth() {
+    // The longest play time the user's date and time display makes: every month (abbreviations differ
+    // in length, "Sept") and every weekday, late in the evening with two-digit days, at about seven
+    // pixels a character of the list's font, with the cell's padding.
+    int longest = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 22; day <= 28; ++day)
+            longest = std::max(longest, static_cast<int>(DateTimeDisplayText(TDateTime::Encode(2026, month, day, 22, 55)).size()));
+    return std::max(120, 7 * longest + 16);
+}
 
 std::vector<TListColumn> MatchListColumns(int Sport, const QString& CourtWord) {
     std::vector<TListColumn> columns = {
@@ -16,7 +30,7 @@ std::vector<TListColumn> MatchListColumns(int Sport, const QString& CourtWord) {
         {QStringLiteral("Nr"), 40, 3, Qt::AlignRight},
         {QStringLiteral("Team 1"), 160, 4, Qt::AlignRight},
         {QStringLiteral("Team 2"), 160, 5},
-        {QStringLiteral("Time"), 120, 6},
+        {QStringLiteral("Time"), MatchTimeColumnWidth(), 6},
         {CourtWord, 60, 7},
         {QStringLiteral("Location"), 100, 8},
         {QStringLiteral("Score"), 100, 10},

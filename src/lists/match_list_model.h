@@ -11,6 +11,9 @@ namespace orvane {
 class TMatch;
 class TMatchList;
 
+// The Time column's width: 120 pixels, or wider when the user's date and time display makes longer
+// texts, so that the hour is never cut off.
+int MatchTimeColumnWidth();
 // Sport 4 has the score-sheet column.
 std::vector<TListColumn> MatchListColumns(int Sport, const QString& CourtWord);
 // The model's sort of a column id: 3 match number, 4 first side, 5 second side, 6 time, 7 court,

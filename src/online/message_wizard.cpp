@@ -15,7 +15,7 @@ namespace orvane {
 
 namespace {
 
-const QString kNoConnection = QStringLiteral(
+constexpr QLatin1StringView kNoConnection(
     "Could not connect to the webserver. Please check your internet connection and firewall settings.");
 
 struct TRecipient {
@@ -48,6 +48,14 @@ QString SMSPurchaseAddress(const QString& serviceAddress) {
     const QUrl url(serviceAddress.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) return {};
     return QStringLiteral("https://") + url.host() + QStringLiteral("/link/redirect.aspx?id=ordersms_en");
+}
+
+QString TMessageWizard::HelpdeskAddress() const {
+    if (!FSettings.HelpdeskAddress.trimmed().isEmpty()) return FSettings.HelpdeskAddress.trimmed();
+    // Without an address of its own the helpdesk is reached through the web service's site.
+    const QUrl url(FSettings.Endpoint.BaseAddress.trimmed(), QUrl::StrictMode);
+    if (url.isValid() && !url.host().isEmpty()) return QStringLiteral("the helpdesk at https://") + url.host() + QLatin1Char('.');
+    return QStringLiteral("the helpdesk of the tournament web service.");
 }
 
 TMessageWizard::TMessageWizard(TTournament& tournament, TMessageSink& sink, TMailSender& mailer,
@@ -263,7 +271,7 @@ bool TMessageWizard::GetSMSSubscription() {
     }
     const TXMLNode* result = request.ResultNode();
     if (!TZaradaDod::GetItemAsBoolean(result, QStringLiteral("Subscription"))) {
-        FSink.ShowMessage(QStringLiteral("Your SMS account has been disabled, please contact ") + FSettings.HelpdeskAddress,
+        FSink.ShowMessage(QStringLiteral("Your SMS account has been disabled, please contact ") + HelpdeskAddress(),
                           TMessageKind::Error);
         return false;
     }

@@ -50,7 +50,7 @@ struct TMessageWizardSettings {
     QString ClientID;
     QString FromEmail;  // the configured sender address
     TWebServiceEndpoint Endpoint;
-    QString HelpdeskAddress = QStringLiteral("the helpdesk");
+    QString HelpdeskAddress;  // the maker's helpdesk; empty: the web service's site
 };
 
 // The page for buying SMS credits: on the configured web service's host, always over https; empty
@@ -100,6 +100,8 @@ public:
     QString SMSCountText() const;
     // "?" while the credits were never asked, else what is left, never below 0.
     QString CreditsLeftText() const;
+    // Where a disabled SMS account is told to turn: the configured helpdesk, else the web service's site.
+    QString HelpdeskAddress() const;
 
     void SendEmailMessages();
     bool SendEmailMessage(TTournamentMessage* message);

@@ -23,7 +23,7 @@ QString Item(const TXMLNode* group, const char* id) {
 
 bool IsGroup(const TXMLNode* node) { return node->Name().compare(QLatin1String("GROUP"), Qt::CaseInsensitive) == 0; }
 
-TOnlineEntrant ReadEntrant(const TXMLNode* e) {
+TOnlineEntrant ReadEntrant(const TXMLNode* e, QStringList& leftOut) {
     TOnlineEntrant entrant;
     entrant.Status = TZaradaDod::GetItemAsInteger(e, QStringLiteral("Status"));
     static const std::pair<const char*, QString TOnlineEntrant::*> texts[] = {
@@ -48,8 +48,16 @@ TOnlineEntrant ReadEntrant(const TXMLNode* e) {
         if (!IsGroup(t)) continue;
         TOnlineTeam team;
         team.ID = TZaradaDod::GetItemAsInteger(t, QStringLiteral("ID"));
-        if (team.ID <= 0) throw std::runtime_error("A team of the answer has no id.");
         team.Name = Item(t, "Name");
+        // A team the answer gives no id cannot be told apart from the others: it is left out and
+        // reported, the rest of the pickup goes on.
+        if (team.ID <= 0) {
+            leftOut << QStringLiteral("%1 (%2)").arg(team.Name.trimmed().isEmpty() ? QStringLiteral("A team without a name")
+                                                                                    : team.Name.trimmed(),
+                                                     EntrantContactName(entrant.FirstName, entrant.MiddleName,
+                                                                        entrant.LastName));
+            continue;
+        }
         team.EventID = TZaradaDod::GetItemAsInteger(t, QStringLiteral("EventID"));
         entrant.Teams.push_back(std::move(team));
     }
@@ -149,7 +157,8 @@ TOnlineEntryAnswer ReadOnlineEntries(const TXMLNode* result, TTournament& t, con
     TOnlineEntryAnswer entries;
     if (!result) return entries;
     for (int i = 0; i < result->Nodes().Count(); ++i)
-        if (IsGroup(result->Nodes().Items(i))) entries.Entrants.push_back(ReadEntrant(result->Nodes().Items(i)));
+        if (IsGroup(result->Nodes().Items(i)))
+            entries.Entrants.push_back(ReadEntrant(result->Nodes().Items(i), entries.LeftOut));
     for (int e = int(entries.Entrants.size()) - 1; e >= 0; --e) {
         const TOnlineEntrant& entrant = entries.Entrants[size_t(e)];
         for (int i = 0; i < int(entrant.Teams.size()); ++i) {
@@ -236,6 +245,14 @@ TEntryPickup PickupEntries(TTournament& t, TSettingValues& s, TWebSession& sessi
                        .arg(entries.NewTeams)
                        .arg(entries.ExistingTeams)
                        .arg(entries.DeletedTeams);
+            for (const QString& team : entries.LeftOut)
+                log << QStringLiteral("Left out, the answer gives this team no id: %1").arg(team);
+            if (!entries.LeftOut.isEmpty())
+                sink.ShowMessage(QStringLiteral("%1 team(s) of the online entries could not be picked up, because the "
+                                                "answer gives them no id:\n%2")
+                                     .arg(entries.LeftOut.size())
+                                     .arg(entries.LeftOut.join(QLatin1Char('\n'))),
+                                 TMessageKind::Warning);
             pickup.Entries = std::move(entries);
             pickup.Succeeded = true;
         }

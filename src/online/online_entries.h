@@ -54,6 +54,7 @@ struct TOnlineEntryAnswer {
     int NewTeams = 0;
     int ExistingTeams = 0;
     int DeletedTeams = 0;
+    QStringList LeftOut;  // teams the answer gives no id, as "name (entrant)": not picked up
     const TOnlineEntrant& EntrantOf(const TOnlineEntryRow& row) const { return Entrants[size_t(row.Entrant)]; }
     const TOnlineTeam& TeamOf(const TOnlineEntryRow& row) const { return EntrantOf(row).Teams[size_t(row.Team)]; }
 };

@@ -16,7 +16,7 @@ namespace orvane {
 
 namespace {
 
-const QByteArray kCrLf = QByteArrayLiteral("\r\n");
+constexpr char kCrLf[] = "\r\n";
 
 // Header values never carry a line break or another control character: a name or subject taken
 // from the file could otherwise add headers of its own.

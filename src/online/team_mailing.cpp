@@ -19,7 +19,8 @@ int CreateTeamMessages(TTournament& t, const std::vector<TPlayer*>& teams, const
     }
     QStringList html = mailing.Template;
     QStringList body = mailing.Body.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    for (QString& line : body) line += QStringLiteral("<BR>");
+    // The body is typed as plain text: escaped, so that a "<" or "&" reads as typed in the mail.
+    for (QString& line : body) line = line.toHtmlEscaped() + QStringLiteral("<BR>");
     FillMailTemplate(html, mailing.TournamentName, QString(), body, QString());
     const QString htmlText = html.join(QStringLiteral("\r\n"));
 

@@ -26,8 +26,14 @@ TUpdateCheckResult RequestUpdates(const TUpdateCheckRequest& r, TWebServiceTrans
     const TXMLNode* answer = request.ResultNode();
     for (int i = 0; i < answer->Nodes().Count(); ++i) {
         const TXMLNode* g = answer->Nodes().Items(i);
+        // Only a group that names its update is one: an item beside the update groups, or a group
+        // without a name, would otherwise be announced as a nameless update " 0.0".
+        if (g->Name().compare(QLatin1String("GROUP"), Qt::CaseInsensitive) != 0)
+            continue;
         TProductUpdate u;
-        u.FName = TZaradaDod::GetItemAsString(g, QStringLiteral("Name"));
+        u.FName = TZaradaDod::GetItemAsString(g, QStringLiteral("Name")).trimmed();
+        if (u.FName.isEmpty())
+            continue;
         u.FDescription = TZaradaDod::GetItemAsString(g, QStringLiteral("Description"));
         u.FDownload = TZaradaDod::GetItemAsString(g, QStringLiteral("URL"));
         u.FFilename = TZaradaDod::GetItemAsString(g, QStringLiteral("Filename"));

@@ -6,9 +6,9 @@ namespace orvane {
 
 namespace {
 
-const QString kGroup = QStringLiteral("GROUP");
-const QString kItem = QStringLiteral("ITEM");
-const QString kId = QStringLiteral("ID");
+constexpr QLatin1StringView kGroup("GROUP");
+constexpr QLatin1StringView kItem("ITEM");
+constexpr QLatin1StringView kId("ID");
 
 bool IsNamed(const TXMLNode* n, const QString& name, const QString& id) {
     return n->FName.compare(name, Qt::CaseInsensitive) == 0 &&

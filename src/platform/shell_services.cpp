@@ -75,8 +75,12 @@ qint64 ExecuteShellFile(const QString& FileOrAddress) {
             throw EShellError((SystemErrorText(ENOENT) + QStringLiteral(": ") + target).toStdString());
     }
     qint64 pid = 0;
+    // Without the desktop's opener the user is told so plainly, with the address to copy.
     if (!StartDetached(QStringLiteral("xdg-open"), {target}, QString(), &pid))
-        throw EShellError((SystemErrorText(ENOENT) + QStringLiteral(": xdg-open")).toStdString());
+        throw EShellError(QStringLiteral("The address could not be opened: no program to open it was found on this "
+                                         "computer.\n\nYou can copy the address from here:\n%1")
+                              .arg(target)
+                              .toStdString());
     return pid;
 }
 

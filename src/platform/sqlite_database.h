@@ -29,6 +29,8 @@ public:
     // The file or the folder it is in cannot be opened or written (SQLITE_CANTOPEN, SQLITE_READONLY,
     // SQLITE_PERM).
     bool CannotOpen() const { return FCode == 14 || FCode == 8 || FCode == 3; }
+    // The file's pages do not hold what SQLite wrote there (SQLITE_CORRUPT).
+    bool Damaged() const { return FCode == 11; }
 
 private:
     int FCode;

@@ -5,6 +5,7 @@
 #include "reports/report_tools.h"
 
 #include <cmath>
+#include <set>
 
 namespace orvane::reports {
 
@@ -188,6 +189,16 @@ TCourtSchedule CourtScheduleReport(TTournament& tournament, const std::vector<TT
                        QStringLiteral("Field Schedule"), context);
     TReportLayout& layout = report.Layout();
     for (TTournamentDay* day : days) {
+        // A match planned between two slot times (09:30 on a day of hourly slots) has no row: it is
+        // listed with the matches that found no cell, so that no scheduled match is lost.
+        std::set<int> slotMinutes;
+        for (TTournamentTime* t : TimedSlots(day))
+            slotMinutes.insert(MinuteOfDay(t->Time()));
+        TMatchList dayMatches;
+        tournament.GetMatchesPerDay(day, dayMatches);
+        for (TMatch* m : dayMatches)
+            if (!slotMinutes.count(MinuteOfDay(m->PlayTime())))
+                result.Unplaced.push_back(m);
         for (const TCourtScheduleSection& s : CutCourtScheduleDay(day, static_cast<int>(courts.size()),
                                                                   TimedSlotCount(day), options.CourtsPerPage,
                                                                   options.RoundsPerPage)) {
@@ -212,7 +223,9 @@ TCourtSchedule CourtScheduleReport(TTournament& tournament, const std::vector<TT
 }
 
 QString UnplacedMatchesWarning(const std::vector<TMatch*>& unplaced) {
-    QString text = QStringLiteral("These matches found no place in their time slot and are listed on the last page:");
+    QString text = QStringLiteral(
+        "These matches found no place in the schedule (their time is none of the day's time slots, or their slot "
+        "has no free field) and are listed on the last page:");
     for (TMatch* m : unplaced)
         text += QStringLiteral("\n") + DateTimeDisplayText(m->PlayTime()) + QStringLiteral("  ") + m->DrawName() +
                 QStringLiteral(": ") + m->Team1(false, false, true) + QStringLiteral(" - ") + m->Team2(false, false, true);

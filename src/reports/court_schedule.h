@@ -62,7 +62,7 @@ double CellFontSize(double cellHeight);
 
 struct TCourtSchedule {
     TReportDocument Document;
-    std::vector<TMatch*> Unplaced;  // matches of the printed slots that found no cell
+    std::vector<TMatch*> Unplaced;  // matches at no slot time of their day, and matches of the printed slots that found no cell
     int SectionCount = 0;
 };
 

@@ -63,6 +63,7 @@ private:
         item.PenWidth = 2;
         Items.push_back(std::move(item));
     }
+    void CaptionAndValue(double leftMM, double widthMM, const QString& caption, const QString& value);
     void Logo();
     void Seeds();
     void Replacements();
@@ -79,6 +80,28 @@ void TFooterPainter::Paint() {
     Seeds();
     Replacements();
     RightBlock();
+}
+
+// A bold caption at the left and a right-aligned value in one header row of the block. Both share one
+// font size, lowered in half points until they fit side by side, so that neither is drawn over the
+// other whatever the date and time formats make of the value; at the floor each keeps its own share.
+void TFooterPainter::CaptionAndValue(double leftMM, double widthMM, const QString& caption, const QString& value) {
+    const double width = widthMM * mm;
+    TReportFont bold = FooterFont(true), plain = FooterFont();
+    auto needed = [&] { return TextWidth(caption, bold) + TextWidth(value, plain); };
+    while (needed() > width && bold.PointSize > kMinFitPointSize) {
+        bold.PointSize -= 0.5;
+        plain.PointSize = bold.PointSize;
+    }
+    const double captionWidth = std::min(TextWidth(caption, bold), needed() > width ? width / 2 : width);
+    auto run = [&](const QRectF& r, const QString& text, const TReportFont& font, int align) {
+        if (text.trimmed().isEmpty())
+            return;
+        TextFitWidth(Items, text, font, r, align | Qt::AlignVCenter, font.PointSize);
+    };
+    run(QRectF(B.left() + leftMM * mm, B.top(), captionWidth, kHeaderRow), caption, bold, Qt::AlignLeft);
+    run(QRectF(B.left() + leftMM * mm + captionWidth, B.top(), width - captionWidth, kHeaderRow), value, plain,
+        Qt::AlignRight);
 }
 
 void TFooterPainter::Logo() {
@@ -164,8 +187,7 @@ void TFooterPainter::RightBlock() {
     const double width = B.width() / mm - left;
     if (width <= 0)
         return;
-    Text(Cell(left, 0, width, kHeaderRow), QStringLiteral(" Draw date/time:"), true);
-    Text(Cell(left, 0, width, kHeaderRow), FooterDrawDateText(D.DrawDate()), false, Qt::AlignRight);
+    CaptionAndValue(left, width, QStringLiteral(" Draw date/time:"), FooterDrawDateText(D.DrawDate()));
     Text(Cell(left, 4 * mm, width, kRow), QStringLiteral(" Last Direct Acceptance"), true);
     Text(Cell(left, 7 * mm, width, kRow), QLatin1Char(' ') + D.LastDirectAcceptance());
     Frame(Cell(left, 10 * mm, width, 9 * mm));

@@ -13,7 +13,7 @@ namespace orvane::reports {
 
 namespace {
 
-const QString kScheduledSetting = QStringLiteral("PrintSchedulesMatches");
+constexpr QLatin1StringView kScheduledSetting("PrintSchedulesMatches");
 
 // Puts the views to rest when it goes, also after a failure.
 struct TViewsAtRest {

@@ -2,6 +2,7 @@
 
 #include "archive/system_files.h"
 #include "model/core/tournament.h"
+#include "reports/report_tools.h"
 
 namespace orvane::reports {
 
@@ -14,8 +15,12 @@ TReportBand CellsBand(const std::vector<TReportColumn>& columns, const QStringLi
     font.Bold = bold;
     for (std::size_t i = 0; i < columns.size() && i < static_cast<std::size_t>(cells.size()); ++i) {
         const TReportColumn& c = columns[i];
-        TReportItem& item = band.AddText(QRectF(c.X * kUnitsPerMM, 0, c.Width * kUnitsPerMM, height), cells[int(i)],
-                                         font, c.Align | Qt::AlignVCenter | Qt::TextSingleLine);
+        // A text wider than its column is shrunk (a five-set score stays whole), and clipped only
+        // below the smallest size, so that it never runs into the next column.
+        const QRectF rect(c.X * kUnitsPerMM, 0, c.Width * kUnitsPerMM, height);
+        TReportFont fitted = font;
+        fitted.PointSize = FitPointSize(cells[int(i)], font, rect.width());
+        TReportItem& item = band.AddText(rect, cells[int(i)], fitted, c.Align | Qt::AlignVCenter | Qt::TextSingleLine);
         item.Clip = true;
     }
     return band;

@@ -269,7 +269,9 @@ TReportDocument DrawStandingsReport(TTournament& tournament, const TDrawList& dr
     double x = 160;
     for (TStat* stat : tournament.StatList) {
         const int w = stat->StatID() > 50 ? 52 : 32;
-        columns.push_back({PixelsToMM(static_cast<int>(x)), PixelsToMM(w), R});
+        // Right-aligned figures side by side ("3-1" then "3.000") keep a gap at each column's left.
+        constexpr double kGapMM = 1.5;
+        columns.push_back({PixelsToMM(static_cast<int>(x)) + kGapMM, PixelsToMM(w) - kGapMM, R});
         captions << stat->Caption();
         x += w;
     }

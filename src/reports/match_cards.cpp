@@ -106,10 +106,13 @@ TReportBand CardBand(const TMatchCardTexts& t, TMatchCardLayout layout) {
     y = scoreBottom;
     band.AddText(QRectF(0, y, W, score), QStringLiteral(" Score:"), font(f.Score), left);
     rule(y += score);
+    // The small "Signature" label stands above the officials' line, at the bottom of the score line,
+    // so that the names below it are never printed over.
     const double sig = LineHeight(f.Signature);
-    const QRectF sigRect = f.SignatureAtRightEdge ? QRectF(W - 400, y, 395, sig) : QRectF(mid - 400, y, 395, sig);
-    band.AddText(sigRect, QStringLiteral("Signature"), font(f.Signature), Qt::AlignRight | Qt::AlignTop);
-    band.AddText(QRectF(0, y, W, official), t.Officials, font(f.Official), left);
+    const QRectF sigRect =
+        f.SignatureAtRightEdge ? QRectF(W - 400, y - sig, 395, sig) : QRectF(mid - 400, y - sig, 395, sig);
+    band.AddText(sigRect, QStringLiteral("Signature"), font(f.Signature), Qt::AlignRight | Qt::AlignBottom);
+    band.AddFitText(QRectF(0, y, W, official), t.Officials, font(f.Official), left);
     rule(y += official);
     const struct {
         const char* Caption;

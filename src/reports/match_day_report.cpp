@@ -119,8 +119,9 @@ TReportDocument MatchesPerDayReport(TTournament& tournament, const TMatchList& m
             return band;
         });
     }
-    const std::vector<TReportColumn> columns = {{0, 45}, {46, 10, Qt::AlignRight}, {58, 22}, {81, 26},
-                                                {108, 50, Qt::AlignRight}, {159, 3}, {163, 50}, {214, 22}, {237, 34}};
+    // The score column holds five sets with their tie-breaks ("7-6(5) 6-7(3) 7-6(10) 6-7(2) 7-6(8)").
+    const std::vector<TReportColumn> columns = {{0, 40}, {41, 8, Qt::AlignRight}, {51, 20}, {72, 22},
+                                                {95, 46, Qt::AlignRight}, {142, 3}, {146, 46}, {193, 42}, {236, 35}};
     TReportBand captions = CellsBand(columns, {"Draw", "Nr", "Field", "Location", "Team1", "", "Team2", "Score", "Official"}, true);
     captions.AddRuleBelow(width);
     layout.SetColumnHeader(captions);

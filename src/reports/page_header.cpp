@@ -82,6 +82,15 @@ TReportFont Font(double size, bool bold = false, bool italic = false) {
 
 double ZeroHeight(const TReportFont& font) { return TextHeight(QStringLiteral("0"), font); }
 
+// Wherever the header and footer bands are placed (on every page or in a block), an export keeps
+// only the title of them.
+TReportBand Furniture(TReportBand band) {
+    for (TReportItem& item : band.Items)
+        if (item.Role == TReportItemRole::Data)
+            item.Role = TReportItemRole::PageFurniture;
+    return band;
+}
+
 }  // namespace
 
 TReportBand PageHeaderBand(const TPageHeaderValues& values, double width) {
@@ -115,7 +124,8 @@ TReportBand PageHeaderBand(const TPageHeaderValues& values, double width) {
     y += ZeroHeight(name);
     const TReportFont title = Font(10, true, true);
     band.AddText(QRectF(L, y, R - L, ZeroHeight(title)), values.ReportTitle, title,
-                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine);
+                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine)
+        .Role = TReportItemRole::Title;
     y += ZeroHeight(title);
     const TReportFont label = Font(6, true), value = Font(8, true);
     y += ZeroHeight(label);
@@ -131,7 +141,7 @@ TReportBand PageHeaderBand(const TPageHeaderValues& values, double width) {
         band.AddText(QRectF(L + f.X, y0 + ZeroHeight(label) - 3, 400, ZeroHeight(value)), f.Value, value,
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine);
     }
-    return band;
+    return Furniture(std::move(band));
 }
 
 double PageFooterHeight() { return 2 * ZeroHeight(Font(8, true)) + 10; }
@@ -151,7 +161,7 @@ TReportBand PageFooterBand(const TPageFooterValues& values, int pageNr, double w
         band.AddText(QRectF(R - 500, T, 500, 40), QStringLiteral(" Signature"), f, Qt::AlignLeft | Qt::AlignVCenter);
         band.AddText(QRectF(R - 500, T + 40, 500, B - T - 40), QLatin1Char(' ') + values.Referee, f,
                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine);
-        return band;
+        return Furniture(std::move(band));
     }
     band.AddLine({L, T}, {R, T}, 2);
     const TReportFont bold = Font(8, true), plain = Font(8);
@@ -163,7 +173,7 @@ TReportBand PageFooterBand(const TPageFooterValues& values, int pageNr, double w
     const QString page = QStringLiteral("Page ") + QString::number(pageNr) + QString(10, QLatin1Char(' ')) + values.PrintedAt;
     band.AddText(QRectF(L, T + h, R - L, h), page, plain, Qt::AlignLeft | single);
     band.AddText(QRectF(L, T + h, R - L, h), values.ProgramTitle, plain, Qt::AlignRight | single);
-    return band;
+    return Furniture(std::move(band));
 }
 
 void SetStandardHeaderFooter(TReportLayout& layout, const TPageHeaderValues& header, const TPageFooterValues& footer) {

@@ -20,7 +20,7 @@ QString TPreviewProgress::Report(int percent) {
     if (percent < FLastShown + 5)
         return QString();
     FLastShown = percent;
-    return QString::number(percent) + QStringLiteral(" %");
+    return QString::number(percent) + QLatin1Char('%');
 }
 
 }  // namespace orvane::reports

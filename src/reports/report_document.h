@@ -49,6 +49,11 @@ QFont ReportQFont(const TReportFont& font);
 
 enum class TReportItemKind { Text, Line, Frame, Picture, Drawing, Fill, Ellipse };
 
+// What a text run is to an export: data rows go out, the report's title goes out once, the column
+// header once, and the page's furniture (tournament name, header fields, page numbers, club line) not
+// at all. The band layout marks the page header's and footer's runs; the header marks its title.
+enum class TReportItemRole { Data, Title, ColumnHeader, PageFurniture };
+
 // One thing on a page. Rect is in report units on the page. A text run is drawn on one line
 // (or word-wrapped with Qt::TextWordWrap in Flags) with Qt alignment flags, clipped to its rectangle
 // when Clip is set; a line runs from the rectangle's top-left to its bottom-right; a frame is the
@@ -74,6 +79,7 @@ struct TReportItem {
     QImage Picture;
     std::shared_ptr<const QPicture> Drawing;
     QRectF DrawingClip;
+    TReportItemRole Role = TReportItemRole::Data;
 };
 
 struct TReportPage {

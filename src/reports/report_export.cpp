@@ -1,6 +1,13 @@
 #include "reports/report_export.h"
 
+#include "platform/spreadsheet/xlsx_writer.h"
+
+#include <QBuffer>
 #include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -8,11 +15,34 @@ namespace orvane::reports {
 
 std::vector<QStringList> ReportRows(const TReportDocument& doc) {
     std::vector<QStringList> rows;
+    QStringList titles;
+    bool columnHeaderDone = false;
     for (const TReportPage& page : doc.Pages) {
         std::vector<const TReportItem*> runs;
-        for (const TReportItem& item : page.Items)
-            if (item.Kind == TReportItemKind::Text && !item.Text.trimmed().isEmpty())
-                runs.push_back(&item);
+        bool columnHeaderHere = false;
+        for (const TReportItem& item : page.Items) {
+            if (item.Kind != TReportItemKind::Text || item.Text.trimmed().isEmpty())
+                continue;
+            switch (item.Role) {
+            case TReportItemRole::PageFurniture:
+                continue;
+            case TReportItemRole::Title:
+                // Each title once: a report of several blocks (a team a block) keeps one title each.
+                if (titles.contains(item.Text))
+                    continue;
+                titles << item.Text;
+                break;
+            case TReportItemRole::ColumnHeader:
+                if (columnHeaderDone)
+                    continue;
+                columnHeaderHere = true;
+                break;
+            case TReportItemRole::Data:
+                break;
+            }
+            runs.push_back(&item);
+        }
+        columnHeaderDone = columnHeaderDone || columnHeaderHere;
         std::stable_sort(runs.begin(), runs.end(), [](const TReportItem* a, const TReportItem* b) {
             if (std::abs(a->Rect.top() - b->Rect.top()) > 5)
                 return a->Rect.top() < b->Rect.top();
@@ -69,11 +99,102 @@ QString ExportReport(const TReportDocument& doc, TExportFormat format) {
         }
         out += QLatin1String("</table></body></html>\n");
         break;
+    case TExportFormat::Excel:
+    case TExportFormat::Word:
+        break;
     }
     return out;
 }
 
+namespace {
+
+// The report's own title: the first title run, else the document's title.
+QString ExportTitle(const TReportDocument& doc) {
+    for (const TReportPage& page : doc.Pages)
+        for (const TReportItem& item : page.Items)
+            if (item.Kind == TReportItemKind::Text && item.Role == TReportItemRole::Title && !item.Text.trimmed().isEmpty())
+                return item.Text.trimmed();
+    return doc.Title;
+}
+
+bool WriteWorkbook(const TReportDocument& doc, const QString& fileName, QString* error) {
+    std::vector<QStringList> rows = ReportRows(doc);
+    TSpreadsheetTable table;
+    table.SheetName = ExportTitle(doc);
+    if (!rows.empty()) {
+        table.Headers = rows.front();
+        rows.erase(rows.begin());
+    }
+    for (const QStringList& row : rows) {
+        TSheetRow cells;
+        for (const QString& text : row) {
+            TSheetCell cell;
+            cell.Type = TCellType::Text;
+            cell.Text = text;
+            cells.push_back(cell);
+        }
+        table.Rows.push_back(std::move(cells));
+    }
+    return WriteSpreadsheet(table, fileName, error);
+}
+
+bool WriteTextDocument(const TReportDocument& doc, const QString& fileName, QString* error) {
+    std::vector<QStringList> rows = ReportRows(doc);
+    const QString title = ExportTitle(doc);
+    // The title run is the heading; it is not repeated in the table.
+    if (!rows.empty() && rows.front().size() == 1 && rows.front().front() == title)
+        rows.erase(rows.begin());
+    QTextDocument text;
+    QTextCursor cursor(&text);
+    QTextCharFormat heading;
+    heading.setFontWeight(QFont::Bold);
+    heading.setFontPointSize(14);
+    cursor.insertText(title, heading);
+    std::size_t columns = 1;
+    for (const QStringList& row : rows)
+        columns = std::max<std::size_t>(columns, static_cast<std::size_t>(row.size()));
+    if (!rows.empty()) {
+        cursor.insertBlock();
+        QTextTableFormat format;
+        format.setBorder(0.5);
+        format.setCellPadding(2);
+        format.setCellSpacing(0);
+        QTextTable* table = cursor.insertTable(static_cast<int>(rows.size()), static_cast<int>(columns), format);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                table->cellAt(static_cast<int>(r), c).firstCursorPosition().insertText(rows[r][c]);
+    }
+    // The writer closes its device when done, which a QSaveFile refuses: it writes to memory first.
+    QBuffer odt;
+    odt.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&odt, QByteArrayLiteral("odf"));
+    if (!writer.write(&text)) {
+        if (error)
+            *error = QStringLiteral("The file %1 cannot be written.").arg(fileName);
+        return false;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    file.write(odt.data());
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool WriteReportExport(const TReportDocument& doc, TExportFormat format, const QString& fileName, QString* error) {
+    if (format == TExportFormat::Excel)
+        return WriteWorkbook(doc, fileName, error);
+    if (format == TExportFormat::Word)
+        return WriteTextDocument(doc, fileName, error);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

@@ -62,9 +62,13 @@ double TReportLayout::Width() const {
 
 namespace {
 
-void PlaceItems(TReportPage& page, const TReportBand& band, double x, double y, double bottom) {
+void PlaceItems(TReportPage& page, const TReportBand& band, double x, double y, double bottom,
+                std::optional<TReportItemRole> role = std::nullopt) {
     for (TReportItem item : band.Items) {
         item.Rect.translate(x, y);
+        // Page bands keep the title their maker marked; everything else on them is furniture.
+        if (role && item.Role == TReportItemRole::Data)
+            item.Role = *role;
         const double top = std::min(item.Rect.top(), item.Rect.bottom());
         if (top >= bottom)
             continue;  // cut at the page's end
@@ -101,16 +105,16 @@ void TReportLayout::StartPage() {
     FBottom = area.bottom();
     if (FHeader) {
         const TReportBand header = FHeader(pageNr, area.width());
-        PlaceItems(page, header, area.left(), FTop, area.bottom());
+        PlaceItems(page, header, area.left(), FTop, area.bottom(), TReportItemRole::PageFurniture);
         FTop += header.Height;
     }
     if (FFooter) {
         const TReportBand footer = FFooter(pageNr, area.width());
         FBottom -= footer.Height;
-        PlaceItems(page, footer, area.left(), FBottom, area.bottom() + 1);
+        PlaceItems(page, footer, area.left(), FBottom, area.bottom() + 1, TReportItemRole::PageFurniture);
     }
     if (FColumnHeader) {
-        PlaceItems(page, *FColumnHeader, area.left(), FTop, FBottom);
+        PlaceItems(page, *FColumnHeader, area.left(), FTop, FBottom, TReportItemRole::ColumnHeader);
         FTop += FColumnHeader->Height;
     }
     FY = FTop;

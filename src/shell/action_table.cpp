@@ -64,24 +64,25 @@ const std::vector<TActionInfo>& ActionTable() {
         {"DrawNew", "New Draw...", "Draw", "", pAdd, true},
         {"DrawDelete", "Delete Draw", "Draw", "", pDelete, true},
         {"DrawMakeDraw", "Make Draws...", "Draw", "", pDraw, true},
-        {"DrawSchedule", "Schedule Match...", "Draw", "", pSchedule, true},
+        {"DrawSchedule", "Schedule...", "Draw", "", pSchedule, true},
         {"DrawScheduleRound", "Schedule Round...", "Draw", "", pSchedule, true},
         {"DrawScheduleRoundRobin", "Schedule Round Robin...", "Draw", "", pSchedule, false},
         {"DrawClearRoundSchedule", "Clear Round Schedule", "Draw", "", pClear, false},
-        {"DrawSchedulePerDay", "Schedule Per Day...", "Draw", "", pSchedule, false},
-        {"DrawMatchProperties", "Match Properties...", "Draw", "", pProperties, true},
-        {"DrawEntryProperties", "Entry Properties...", "Draw", "", pProperties, false},
-        {"DrawStandings", "Standings...", "Draw", "", pStandings, true},
-        {"DrawStandingsThis", "Standings of This Draw...", "Draw", "", pStandings, false},
+        // Its settings are the open file's: without a file it has nothing to schedule.
+        {"DrawSchedulePerDay", "Schedule Per Day...", "Draw", "", pSchedule, true},
+        {"DrawMatchProperties", "Match Results...", "Draw", "", pProperties, true},
+        {"DrawEntryProperties", "Entry Properties", "Draw", "", pProperties, false},
+        {"DrawStandings", "Adjust Standings...", "Draw", "", pStandings, true},
+        {"DrawStandingsThis", "Adjust Standings...", "Draw", "", pStandings, false},
         {"DrawLinks", "Links...", "Draw", "", pLinks, true},
-        {"DrawLinksThis", "Links of This Draw...", "Draw", "", pLinks, false},
+        {"DrawLinksThis", "Links...", "Draw", "", pLinks, false},
         {"DrawLayout", "Layout...", "Draw", "", pLayout, true},
         {"DrawShowMatch", "Show Match", "Draw", "", pMatches, true},
-        {"DrawSelectEntry", "Select Entry...", "Draw", "", pEntries, true},
+        {"DrawSelectEntry", "Select Team Entry", "Draw", "", pEntries, true},
         {"DrawDeleteEntry", "Delete Entry", "Draw", "", pDelete, false},
         {"DrawClearMatch", "Clear Match", "Draw", "", pClear, true},
-        {"DrawClear", "Clear Draws...", "Draw", "", pClear, true},
-        {"DrawCalculate", "Calculate Event...", "Draw", "", pCalculate, true},
+        {"DrawClear", "Clear Draw...", "Draw", "", pClear, true},
+        {"DrawCalculate", "Calculate...", "Draw", "", pCalculate, true},
         {"DrawFixtures", "Fixtures...", "Draw", "", pSchedule, true},
         {"DrawLocation", "Draw Location...", "Draw", "", pLocation, true},
         {"DrawMatchNumbers", "Match Numbers...", "Draw", "", pNumbers, true},
@@ -179,7 +180,7 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("MatchShowInDraw"), QStringLiteral("MatchPropertiesLV"),
         // Planning a match, a round, a round robin and a day, match numbers, and the court commands.
         QStringLiteral("DrawSchedule"), QStringLiteral("DrawScheduleRound"), QStringLiteral("DrawScheduleRoundRobin"),
-        QStringLiteral("DrawSchedulePerDay"), QStringLiteral("DrawMatchNumbers"), QStringLiteral("MatchToCourt"),
+        QStringLiteral("DrawClearRoundSchedule"), QStringLiteral("DrawSchedulePerDay"), QStringLiteral("DrawMatchNumbers"), QStringLiteral("MatchToCourt"),
         QStringLiteral("MatchFreeCourt"), QStringLiteral("MatchMoveUp"), QStringLiteral("MatchMoveDown"),
         QStringLiteral("MatchSwapHomeaway"), QStringLiteral("CourtOverviewFreeCourt"),
         // The draw list's Delete.
@@ -231,6 +232,28 @@ bool ActionVisible(const TActionInfo& Action, const TActionState& State) {
     if (name == QLatin1String("ReportMatchesPerEvent") || name == QLatin1String("ReportMatchCardsPerDraw"))
         return false;
     return true;
+}
+
+const char* PopupCaption(const QString& Popup, const QString& Action) {
+    struct TPopupCaption {
+        const char *Popup, *Action, *Caption;
+    };
+    // The lists' pop-ups name their commands shorter than the menus do.
+    static const TPopupCaption captions[] = {
+        {"Teams", "TeamAdd", "Add"},
+        {"Teams", "TeamDelete", "Delete"},
+        {"Teams", "TeamProperties", "Properties..."},
+        {"Officials", "OfficialAdd", "Add"},
+        {"Officials", "OfficialDelete", "Delete"},
+        {"Officials", "OfficialProperties", "Properties"},
+        {"DrawList", "DrawNew", "Add"},
+        {"DrawList", "DrawDelete", "Delete"},
+        {"DrawList", "DrawProperties", "Properties..."},
+    };
+    for (const TPopupCaption& c : captions)
+        if (Popup == QLatin1String(c.Popup) && Action == QLatin1String(c.Action))
+            return c.Caption;
+    return nullptr;
 }
 
 const std::vector<TMenuInfo>& MainMenuTable() {

@@ -38,6 +38,10 @@ bool ActionNeedsFileService(const QString& Name);
 bool ActionEnabled(const TActionInfo& Action, const TActionState& State);
 bool ActionVisible(const TActionInfo& Action, const TActionState& State);
 
+// The caption a list's pop-up menu ("Teams", "Officials", "DrawList") gives an action where it
+// names it otherwise than the main menu; nullptr where the pop-up shows the action's own caption.
+const char* PopupCaption(const QString& Popup, const QString& Action);
+
 // The menus of the main menu: caption and items, an empty item marking a separator.
 struct TMenuInfo {
     const char* Caption;

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvane {
@@ -30,6 +31,21 @@ const char* const kBackupTestFailedMessage =
 const char* const kInvalidFileNameMessage = "This is not a valid filename";
 
 namespace {
+
+// The tournament file this program holds open, and its connection (SetHeldTournamentFile).
+QString HeldFile;
+TSqliteDatabase* HeldDb = nullptr;
+
+bool IsHeldHere(const QString& FileName) {
+    return !HeldFile.isEmpty() && QFileInfo(FileName).absoluteFilePath() == HeldFile;
+}
+
+// Renames From over Target durably; EFileInUseError when another program holds Target.
+void ReplaceTarget(const QString& From, const QString& Target) {
+    if (IsHeldHere(Target))
+        throw EBackupError(QStringLiteral("The tournament file %1 is open and cannot be replaced.").arg(Target).toStdString());
+    ReplaceClosedFile(From, Target);
+}
 
 // A file being written beside its target: a fresh name in the target's folder (so that the rename
 // stays on one file system), removed again unless it was put in place.
@@ -52,32 +68,32 @@ public:
     TFileBeside& operator=(const TFileBeside&) = delete;
 
     const QString& Name() const { return FName; }
-    // Flushes the file to disk and renames it over Target, durably.
+    // Flushes the file to disk and renames it over Target, durably; a Target another program holds
+    // is not replaced.
     void PutInPlace(const QString& Target) {
-        if (!Sync(FName, O_RDONLY) ||
-            std::rename(QFile::encodeName(FName).constData(), QFile::encodeName(Target).constData()) != 0)
+        // The reserved name was made for this process alone (owner only); the file put in place gets
+        // the permissions of the file it replaces, or those of any file the program creates.
+        struct stat replaced {};
+        mode_t mode = 0;
+        if (::stat(QFile::encodeName(Target).constData(), &replaced) == 0) {
+            mode = replaced.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        if (::chmod(QFile::encodeName(FName).constData(), mode) != 0)
             throw EBackupError(QStringLiteral("Cannot replace %1").arg(Target).toStdString());
+        ReplaceTarget(FName, Target);
         FName.clear();
-        Sync(QFileInfo(Target).absolutePath(), O_RDONLY | O_DIRECTORY);
     }
 
 private:
-    static bool Sync(const QString& Path, int Flags) {
-        const int fd = ::open(QFile::encodeName(Path).constData(), Flags);
-        if (fd < 0)
-            return false;
-        const bool ok = ::fsync(fd) == 0;
-        ::close(fd);
-        return ok;
-    }
     QString FName;
 };
 
-// A compacted, complete copy of a tournament file, read through a connection of its own, so that
-// changes the open tournament still holds in its log are in it and the file itself is not written.
-QString HeldFile;
-TSqliteDatabase* HeldDb = nullptr;
-
+// A compacted, complete copy of a tournament file, read through the connection of the program that holds
+// it when that is this one, so that the file itself is not written.
 void WriteCompactedCopy(const QString& Source, const QString& Target) {
     if (HeldDb && !HeldFile.isEmpty() && QFileInfo(Source).absoluteFilePath() == HeldFile) {
         TSqliteStatement q = HeldDb->Prepare(QStringLiteral("VACUUM INTO @file"));
@@ -100,10 +116,13 @@ QByteArray FileBytes(const QString& FileName) {
     return f.readAll();
 }
 
-// Runs Work; any failure is told as Message.
+// Runs Work; any failure is told as Message, except a file held by another program, which is told as
+// opening tells it.
 void Reporting(const char* Message, const std::function<void()>& Work) {
     try {
         Work();
+    } catch (const EFileInUseError& e) {
+        throw EBackupError(e.what());
     } catch (const std::exception&) {
         throw EBackupError(Message);
     }
@@ -114,6 +133,29 @@ void Reporting(const char* Message, const std::function<void()>& Work) {
 void SetHeldTournamentFile(const QString& FileName, TSqliteDatabase* Db) {
     HeldFile = FileName.isEmpty() ? QString() : QFileInfo(FileName).absoluteFilePath();
     HeldDb = HeldFile.isEmpty() ? nullptr : Db;
+}
+
+void CheckTargetNotInUse(const QString& Target) {
+    // The tournament open here is this program's own: it is closed before it is replaced.
+    if (IsHeldHere(Target))
+        return;
+    try {
+        CheckNotInUse(Target);
+    } catch (const EFileInUseError& e) {
+        throw EBackupError(e.what());
+    }
+}
+
+void PutTournamentFileInPlace(const QString& From, const QString& Target) {
+    try {
+        ReplaceTarget(From, Target);
+    } catch (const EBackupError&) {
+        throw;
+    } catch (const EFileInUseError& e) {
+        throw EBackupError(e.what());
+    } catch (const std::exception&) {
+        throw EBackupError(QStringLiteral("Cannot replace %1").arg(Target).toStdString());
+    }
 }
 
 // --- Backup
@@ -203,10 +245,15 @@ QString BackupMemberName(const QString& BackupFile) {
 }
 
 QString ProposedRestoreTarget(const QString& TournamentFolder, const QString& MemberName) {
-    return QDir(TournamentFolder).filePath(MemberName);
+    // Backups of other systems store the name in capitals ("CLUB.BKW"): the restored file gets the
+    // program's own extension, so that the open dialog lists it.
+    QString name = MemberName;
+    if (name.endsWith(QLatin1String(".bkw"), Qt::CaseInsensitive))
+        name.chop(4);
+    return QDir(TournamentFolder).filePath(name + QStringLiteral(".bkw"));
 }
 
-void RestoreBackup(const QString& BackupFile, const QString& TargetFile) {
+void RestoreBackup(const QString& BackupFile, const QString& TargetFile, const std::function<void()>& BeforeReplace) {
     Reporting(kNotAValidBackupMessage, [&] {
         TFileBeside restored(TargetFile, "restore");
         {
@@ -219,6 +266,11 @@ void RestoreBackup(const QString& BackupFile, const QString& TargetFile) {
             archive.Close();
         }
         CheckTournamentFile(restored.Name());
+        // Everything that can refuse the restore is tried before the caller lets go of what it has open.
+        if (!IsHeldHere(TargetFile))
+            CheckNotInUse(TargetFile);
+        if (BeforeReplace)
+            BeforeReplace();
         restored.PutInPlace(TargetFile);
     });
 }
@@ -233,6 +285,7 @@ QString NewTournamentCode(const QDateTime& Now, qint64 Milliseconds) {
 int DateShiftDays(const QDate& FirstDay, const QDate& NewStart) { return static_cast<int>(FirstDay.daysTo(NewStart)); }
 
 void SaveAsNewTournament(const QString& SourceFile, const QString& TargetFile, const QString& NewCode, int ShiftDays) {
+    CheckTargetNotInUse(TargetFile);
     TFileBeside copy(TargetFile, "new");
     try {
         WriteCompactedCopy(QFileInfo(SourceFile).absoluteFilePath(), copy.Name());
@@ -268,11 +321,17 @@ void SaveAsNewTournament(const QString& SourceFile, const QString& TargetFile, c
         }
         transaction.Commit();
         db.Close();
-        copy.PutInPlace(TargetFile);
     } catch (const std::exception& e) {
         throw EBackupError(QStringLiteral("The settings of the new tournament %1 could not be written (%2)")
                                .arg(TargetFile, QString::fromUtf8(e.what()))
                                .toStdString());
+    }
+    try {
+        copy.PutInPlace(TargetFile);
+    } catch (const EBackupError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw EBackupError(e.what());
     }
 }
 

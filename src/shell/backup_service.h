@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 namespace orvane {
@@ -34,6 +35,15 @@ class TSqliteDatabase;
 // it on close (an empty name clears it).
 void SetHeldTournamentFile(const QString& FileName, TSqliteDatabase* Db);
 
+// Raises EBackupError with the open's message ("... is in use by another program.") when another
+// program holds the file that a new, restored or saved-as tournament is to replace; the tournament open
+// here, a missing file and one that is no tournament file pass. What the file holds is not changed.
+void CheckTargetNotInUse(const QString& Target);
+// Renames the complete file From over Target, durably, holding Target meanwhile with the lock the open
+// takes: a Target another program holds stays as it is (EBackupError with the open's message), and so
+// does the tournament open here (it is to be closed first).
+void PutTournamentFileInPlace(const QString& From, const QString& Target);
+
 QString BackupBaseName(const QString& TournamentName);
 // The backup folder, the base name, "-", the time as "yyyyMMdd-hhmm" and ".BKWBackup".
 QString ProposedBackupFileName(const QString& BackupFolder, const QString& TournamentName, const QDateTime& Now);
@@ -53,12 +63,16 @@ bool TestBackup(const QString& BackupFile);
 // EBackupError (kNotAValidBackupMessage) when the archive does not hold exactly one member or
 // nothing of its name is left.
 QString BackupMemberName(const QString& BackupFile);
-// The restore target proposed: the member name inside the tournament folder.
+// The restore target proposed: the member name inside the tournament folder, with the extension
+// ".bkw" in place of its own in any case (or added when it has none).
 QString ProposedRestoreTarget(const QString& TournamentFolder, const QString& MemberName);
 // Unpacks the backup's member into a temporary file beside TargetFile, checks that it is a
-// tournament file of this program and renames it over TargetFile. On any failure TargetFile is as
-// it was, nothing is left beside it, and EBackupError says kNotAValidBackupMessage.
-void RestoreBackup(const QString& BackupFile, const QString& TargetFile);
+// tournament file of this program and that no other program holds TargetFile, then runs BeforeReplace
+// (where the caller closes the tournament it has open) and renames the member over TargetFile. On any
+// failure TargetFile is as it was, nothing is left beside it, and EBackupError says
+// kNotAValidBackupMessage, or the open's message for a TargetFile another program holds; a failure
+// before BeforeReplace leaves it not run.
+void RestoreBackup(const QString& BackupFile, const QString& TargetFile, const std::function<void()>& BeforeReplace = {});
 
 // --- Save as a new tournament
 
@@ -73,7 +87,8 @@ int DateShiftDays(const QDate& FirstDay, const QDate& NewStart);
 // that tie the tournament to its publication ("LinkCode", "WebID", "webcode", "LastPublication")
 // are removed, and when ShiftDays is not 0 every tournament day, time slot, planned match date
 // (an unplanned 0 stays 0) and availability day moves by that many days, times of day kept. On
-// any failure TargetFile is as it was and EBackupError tells what failed.
+// any failure TargetFile is as it was and EBackupError tells what failed (with the open's message
+// when another program holds TargetFile).
 void SaveAsNewTournament(const QString& SourceFile, const QString& TargetFile, const QString& NewCode, int ShiftDays);
 
 }  // namespace orvane

@@ -20,7 +20,7 @@ const std::array<const char*, 7> TConfiguration::EventDefaults = {
 
 namespace {
 
-const QString kMailPasswordName = QStringLiteral("MailPassword");
+constexpr QLatin1StringView kMailPasswordName("MailPassword");
 
 // One stored value: its name, the field it fills, and whether a value of the wrong type is only
 // skipped (guarded) or ends the load there, as the stored sets of older versions expect.

@@ -5,8 +5,12 @@
 namespace orvane {
 
 const std::vector<int>& HelpContexts() {
-    // Contents, the main window's pages, the File menu's wizards and the Options tabs.
-    static const std::vector<int> contexts = {1, 1000, 3000, 4000, 5000, 8000, 9000, 10200, 10300, 11015, 13100, 13400};
+    // Contents, the main window's pages, the File menu's wizards, the Options tabs, and the dialogs,
+    // wizards and wizard pages.
+    static const std::vector<int> contexts = {
+        1,    1000, 2890, 3000, 3110, 3210, 3310, 3320, 3325, 3330, 3340,  3350,  3360,  3420,  3430,  3440,  4000,
+        4100, 4120, 4130, 4140, 4150, 4440, 4700, 4800, 5000, 6006, 8000,  8100,  8300,  9000,  9100,  9200,  9400,
+        9600, 10200, 10300, 11015, 11020, 12200, 13100, 13400, 14205, 14300};
     return contexts;
 }
 

@@ -75,6 +75,31 @@ QString RecentFileMenuText(int Number, const QString& TournamentName, const QStr
     return QStringLiteral("&%1 ").arg(Number) + name;
 }
 
+std::array<QString, 3> RecentFileMenuTexts(const std::array<QString, 3>& TournamentNames,
+                                           const std::array<QString, 3>& FileNames) {
+    const auto shown = [&](size_t i) {
+        return TournamentNames[i].trimmed().isEmpty() ? QFileInfo(FileNames[i]).fileName() : TournamentNames[i];
+    };
+    std::array<QString, 3> texts;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (FileNames[i].isEmpty())
+            continue;
+        bool sameName = false, sameFileName = false;
+        for (size_t j = 0; j < texts.size(); ++j)
+            if (j != i && !FileNames[j].isEmpty() && shown(j).compare(shown(i), Qt::CaseInsensitive) == 0) {
+                sameName = true;
+                sameFileName |= QFileInfo(FileNames[j]).fileName().compare(QFileInfo(FileNames[i]).fileName(),
+                                                                           Qt::CaseInsensitive) == 0;
+            }
+        QString name = shown(i);
+        if (sameName)
+            name += QStringLiteral(" (") + (sameFileName ? FileNames[i] : QFileInfo(FileNames[i]).fileName()) +
+                    QLatin1Char(')');
+        texts[i] = RecentFileMenuText(static_cast<int>(i) + 1, name, FileNames[i]);
+    }
+    return texts;
+}
+
 QString RecentFileNotFoundMessage(const QString& FileName) {
     return QStringLiteral("The file %1 was not found. It is taken off the list of recent tournaments.").arg(FileName);
 }

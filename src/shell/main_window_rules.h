@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+
+#include <array>
 #include <QStringList>
 
 #include <optional>
@@ -55,6 +57,11 @@ TKeyCombination KeyCombination(int Key, bool Ctrl, bool Alt, bool Shift);
 // The Tournament menu's entry of a recent file: "&1 " and the tournament's name (the file's name
 // when the tournament has none), its ampersands shown as they are.
 QString RecentFileMenuText(int Number, const QString& TournamentName, const QString& FileName);
+// The entries of all recent files (empty for an empty place): where two of them show the same
+// name, each says which file it is: the file's name in brackets, or its full path when the file
+// names are alike too.
+std::array<QString, 3> RecentFileMenuTexts(const std::array<QString, 3>& TournamentNames,
+                                           const std::array<QString, 3>& FileNames);
 // Told when a recent file is opened that is no longer there.
 QString RecentFileNotFoundMessage(const QString& FileName);
 

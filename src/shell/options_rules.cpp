@@ -1,5 +1,7 @@
 #include "shell/options_rules.h"
 
+#include "base/service_address.h"
+
 #include "shell/configuration.h"
 
 #include <QFileInfo>
@@ -12,7 +14,8 @@ const char* const kCountryCodeMessage =
     "Netherlands,44 is UK, 61 is Australia";
 
 const char* const kWebServiceAddressMessage =
-    "Please enter the address of the web service as an https:// address, such as https://service.example.";
+    "Please enter the address of the web service as an https:// address, such as https://service.example "
+    "(http:// only for this computer's own addresses: 127.0.0.1, ::1 or localhost).";
 
 const char* const kMailWithoutEncryptionWarning =
     "Your mail server asks for a log-in, but the connection is not encrypted: the account name and password "
@@ -46,10 +49,8 @@ TOptionsValues OptionsFromConfiguration(TConfiguration& C) {
 std::optional<QString> ValidateOptions(const TOptionsValues& Values) {
     if (!Values.CountryCode.isEmpty() && Values.CountryCode.startsWith(QLatin1Char('0')))
         return QString::fromLatin1(kCountryCodeMessage);
-    // The requests carry the club's data: they go encrypted or not at all.
     const QString address = Values.WebServiceAddress.trimmed();
-    const QUrl url(address, QUrl::StrictMode);
-    if (!address.isEmpty() && (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()))
+    if (!address.isEmpty() && !IsAllowedServiceAddress(QUrl(address, QUrl::StrictMode)))
         return QString::fromLatin1(kWebServiceAddressMessage);
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 // around these steps; the service does the file work. Failures of the file work throw.
 #pragma once
 
+#include "shell/file_settings.h"
+
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -15,7 +17,6 @@ namespace orvane {
 class TDraw;
 class TDrawFileService;
 class TMessageSink;
-class TSettingsStore;
 class TTournament;
 
 class ETournamentFileError : public std::runtime_error {
@@ -65,8 +66,20 @@ public:
     virtual QStringList SettingMemo(const QString& Name) { (void)Name; return {}; }
     // Stores the lines as a memo setting of the open file; nothing while no file is open.
     virtual void SetSettingMemo(const QString& Name, const QStringList& Lines) { (void)Name; (void)Lines; }
-    // The open file's settings rows, for the tournament's set-up dialogs; none while no file is open.
-    virtual TSettingsStore* SettingsStore() { return nullptr; }
+    // The open file's settings rows; none while no file is open.
+    virtual TFileSettings* Settings() { return nullptr; }
+    // The page settings a sheet of a draw was printed with last: false when none are stored (or no
+    // file is open). Saving stores them for the next printout; nothing while no file is open.
+    virtual bool LoadSheetPrintSettings(int DrawId, int SheetId, TSheetPrintSettings& Settings) {
+        (void)DrawId; (void)SheetId; (void)Settings;
+        return false;
+    }
+    virtual void SaveSheetPrintSettings(int DrawId, int SheetId, const TSheetPrintSettings& Settings) {
+        (void)DrawId; (void)SheetId; (void)Settings;
+    }
+    // Writes everything of the open file into the file itself, so that a copy of it taken now is whole
+    // (before the file is uploaded); nothing while no file is open.
+    virtual void Flush() {}
     // Rewrites the open file's time slots from the tournament's days in one transaction; an error keeps
     // the slots stored before and is raised. Nothing while no file is open.
     virtual void SaveTournamentTimes() {}

@@ -4,6 +4,7 @@
 
 #include "base/message_sink.h"
 #include "database/data_module.h"
+#include "database/settings_store.h"
 #include "database/file_upgrade.h"
 #include "database/tournament_settings_loader.h"
 
@@ -107,7 +108,61 @@ void TTournamentFileStore::SetSettingMemo(const QString& Name, const QStringList
         FDm->Settings().SetSettingMemo(Name, Lines);
 }
 
-TSettingsStore* TTournamentFileStore::SettingsStore() { return FOpenFile.isEmpty() ? nullptr : &FDm->Settings(); }
+namespace {
+
+// The settings rows of the data module open now (the store makes a new one for each file).
+class TDataModuleSettings : public TFileSettings {
+public:
+    explicit TDataModuleSettings(const std::unique_ptr<Tdm>& Dm) : FDm(Dm) {}
+    bool GetBool(const QString& Name, bool Default) override { return S().GetSettingBool(Name, Default); }
+    int GetInt(const QString& Name, int Default) override { return S().GetSettingInt(Name, Default); }
+    QString GetString(const QString& Name, const QString& Default) override { return S().GetSettingString(Name, Default); }
+    double GetFloat(const QString& Name, double Default) override { return S().GetSettingFloat(Name, Default); }
+    QStringList GetMemo(const QString& Name) override {
+        QStringList lines;
+        S().GetSettingMemo(Name, lines);
+        return lines;
+    }
+    QString GetMemoFirstLine(const QString& Name) override { return S().GetSettingMemoFirstLine(Name); }
+    void SetBool(const QString& Name, bool Value) override { S().SetSettingBool(Name, Value); }
+    void SetInt(const QString& Name, int Value) override { S().SetSettingInt(Name, Value); }
+    void SetString(const QString& Name, const QString& Value) override { S().SetSettingString(Name, Value); }
+    void SetFloat(const QString& Name, double Value) override { S().SetSettingFloat(Name, Value); }
+    void SetMemo(const QString& Name, const QStringList& Lines) override { S().SetSettingMemo(Name, Lines); }
+    void SetMemoText(const QString& Name, const QString& Text) override { S().SetSettingMemoText(Name, Text); }
+
+private:
+    TSettingsStore& S() { return FDm->Settings(); }
+    const std::unique_ptr<Tdm>& FDm;
+};
+
+}  // namespace
+
+TFileSettings* TTournamentFileStore::Settings() {
+    if (FOpenFile.isEmpty() || !FDm)
+        return nullptr;
+    if (!FFileSettings)
+        FFileSettings = std::make_unique<TDataModuleSettings>(FDm);
+    return FFileSettings.get();
+}
+
+bool TTournamentFileStore::LoadSheetPrintSettings(int DrawId, int SheetId, TSheetPrintSettings& Settings) {
+    TDrawPrintSettings stored;
+    if (FOpenFile.isEmpty() || !FDm || !FDm->LoadOrvaneDrawSettings(DrawId, SheetId, stored))
+        return false;
+    Settings = {stored.Zoom, stored.FitToPage, stored.Center, stored.Orientation};
+    return true;
+}
+
+void TTournamentFileStore::SaveSheetPrintSettings(int DrawId, int SheetId, const TSheetPrintSettings& Settings) {
+    if (!FOpenFile.isEmpty() && FDm)
+        FDm->SaveOrvaneDrawSettings(DrawId, SheetId, {Settings.Zoom, Settings.FitToPage, Settings.Center, Settings.Orientation});
+}
+
+void TTournamentFileStore::Flush() {
+    if (!FOpenFile.isEmpty() && FDm)
+        FDm->Checkpoint();
+}
 
 void TTournamentFileStore::SaveTournamentTimes() {
     if (!FOpenFile.isEmpty())

@@ -30,7 +30,10 @@ public:
     QStringList SettingMemo(const QString& Name) override;
     void SetSettingMemo(const QString& Name, const QStringList& Lines) override;
     void SetMessageSink(TMessageSink* Sink) override { FSink = Sink; }
-    TSettingsStore* SettingsStore() override;
+    TFileSettings* Settings() override;
+    bool LoadSheetPrintSettings(int DrawId, int SheetId, TSheetPrintSettings& Settings) override;
+    void SaveSheetPrintSettings(int DrawId, int SheetId, const TSheetPrintSettings& Settings) override;
+    void Flush() override;
     void SaveTournamentTimes() override;
     void ReloadSettings(TTournament& Tournament) override;
     TDrawFileService* DrawFile() override;
@@ -52,6 +55,7 @@ private:
     std::function<void(int percent)> FLoadProgress;
     std::function<void(TDraw* Draw)> FDrawLoaded;
     TMessageSink* FSink = nullptr;
+    std::unique_ptr<TFileSettings> FFileSettings;
 };
 
 }  // namespace orvane

@@ -18,18 +18,10 @@
 
 namespace orvane::test_support {
 
-class TScriptedDialogs : public TUserDialogs {
+// The program's own message boxes under a script, with the file choosers answered from fields.
+class TScriptedDialogs : public TWidgetUserDialogs {
 public:
-    void ShowMessage(const QString& Text, TMessageKind Kind = TMessageKind::Information) override {
-        Messages << Text;
-        Kinds << Kind;
-    }
-    bool Confirm(const QString& Text) override {
-        Questions << Text;
-        return Answer;
-    }
-    bool ConfirmWarning(const QString& Text) override { return Confirm(Text); }
-    bool ConfirmOkCancel(const QString& Text) override { return Confirm(Text); }
+    TScriptedDialogs() { Sink().SetScript(&Script); }
     QString ChooseOpenFile(const QString& Folder, const QString& Filter) override {
         Folders << Folder;
         Filters << Filter;
@@ -46,9 +38,12 @@ public:
         return ChosenFolder;
     }
 
-    QStringList Messages, Questions, Folders, Filters, Suffixes;
-    QList<TMessageKind> Kinds;
-    bool Answer = true;
+    TMessageScript Script;
+    QStringList& Messages = Script.Messages;
+    QStringList& Questions = Script.Questions;
+    QList<TMessageKind>& Kinds = Script.Kinds;
+    bool& Answer = Script.Answer;
+    QStringList Folders, Filters, Suffixes;
     QString ChosenFile, ChosenFolder;
 };
 

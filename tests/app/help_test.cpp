@@ -1,5 +1,6 @@
 #include "app/dialogs/options_dialog.h"
 #include "app/help/html_help.h"
+#include "controls/help_request.h"
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
 #include "shell/configuration.h"
@@ -41,6 +42,26 @@ TEST_F(HelpTest, ShowContextOpensThePageOfTheContextAndUnknownOnesShowTheContent
     HTMLHelp().ShowContext(777);
     EXPECT_EQ(HTMLHelp().Window()->CurrentMember(), QStringLiteral("help\\1.htm"));
     EXPECT_EQ(HTMLHelp().LastContext(), 777);
+}
+
+// The wizards and dialogs of the libraries below the program: their Help buttons ask through the
+// help request hook, F1 finds their context by the dialog's name, and each has a page of its own.
+TEST_F(HelpTest, TheDialogsBelowTheProgramOpenTheirOwnPages) {
+    HTMLHelp();
+    RequestHelp(3310);
+    ASSERT_NE(HTMLHelp().Window(), nullptr);
+    EXPECT_EQ(HTMLHelp().Window()->CurrentMember(), QStringLiteral("help\\3310.htm"));
+    EXPECT_TRUE(HTMLHelp().Window()->toPlainText().startsWith(QStringLiteral("Draw Arrangement")));
+    for (const char* name : {"frmDrawWizard", "frmAutoLoot", "frmCalculation", "frmDrawProperties", "frmLinks",
+                             "frmMessageWizard", "TfrmImportEntries", "TfrmPlayerMatches", "TfrmPlayerProperties",
+                             "TfrmTeamProperties", "TfrmEventProperties", "TfrmInternetEntries"}) {
+        QDialog dialog;
+        dialog.setObjectName(QString::fromLatin1(name));
+        auto* edit = new QWidget(&dialog);
+        const int context = THTMLHelp::HelpContextOf(edit);
+        EXPECT_NE(context, kHelpContentsContext) << name;
+        EXPECT_NE(HelpPageMember(context), HelpPageMember(kHelpContentsContext)) << name << " has no page of its own";
+    }
 }
 
 TEST_F(HelpTest, OnlyPagesOfTheArchiveAreFollowed) {

@@ -2,6 +2,8 @@
 // a day planned through their dialogs, a match put on a court, the day numbered, and all of it found
 // again after the file is closed and opened.
 #include "app/main/main_window.h"
+#include "app/pages/draws_page.h"
+#include "views/draw/orvane_draw.h"
 #include "app/main/match_commands.h"
 #include "app/pages/matches_page.h"
 #include "app_fakes.h"
@@ -115,6 +117,45 @@ protected:
     TDraw* Draw = nullptr;
 };
 
+// The schedule commands follow the selection of the current draw view; "Clear Round Schedule" clears
+// the round's times except those of matches with a result.
+TEST_F(MatchCommands, TheScheduleCommandsFollowTheSelectionAndClearRoundScheduleKeepsResults) {
+    Reopen();  // the file loads the draw with its views
+    Window->SetActivePage(6);
+    Window->SelectEvent(Draw->Event());
+    auto* view = qobject_cast<TOrvaneDraw*>(Window->DrawsPage()->CurrentDrawView());
+    ASSERT_NE(view, nullptr);
+    // The views (and the printed draws, which paint them) draw the "Flag" column from the flags.
+    ASSERT_NE(view->Images(), nullptr);
+    EXPECT_GT(view->Images()->Count(), 200);
+    const auto enabled = [this](const char* Action) { return Window->Action(QString::fromLatin1(Action))->isEnabled(); };
+    view->SelectMatch(Node(3001));  // a first-round line: nothing to schedule
+    for (const char* a : {"DrawSchedule", "DrawScheduleRound", "DrawClearRoundSchedule", "DrawScheduleRoundRobin"})
+        EXPECT_FALSE(enabled(a)) << a << " on a first-round line";
+    view->SelectMatch(Node(2001));
+    for (const char* a : {"DrawSchedule", "DrawScheduleRound", "DrawClearRoundSchedule"})
+        EXPECT_TRUE(enabled(a)) << a << " on a match";
+    EXPECT_FALSE(enabled("DrawScheduleRoundRobin")) << "an elimination draw";
+
+    const TDateTime time(TDateTime::FromDate(2025, 6, 7).Value + 10.0 / 24.0);
+    for (int planning : {2001, 2002}) {
+        Node(planning)->SetPlayTime(time);
+        Node(planning)->Save();
+    }
+    Node(2002)->SetWinner(1);
+    Dialogs.Answer = false;
+    Trigger("DrawClearRoundSchedule");
+    EXPECT_EQ(Dialogs.Questions.value(0), QStringLiteral("Are you sure you want to clear the schedule for this round?"));
+    EXPECT_FALSE(Node(2001)->PlayTime().IsZero()) << "No keeps the times";
+    Dialogs.Answer = true;
+    Trigger("DrawClearRoundSchedule");
+    EXPECT_TRUE(Node(2001)->PlayTime().IsZero());
+    EXPECT_FALSE(Node(2002)->PlayTime().IsZero()) << "a match with a result keeps its time";
+
+    Trigger("FileClose");
+    EXPECT_FALSE(enabled("DrawScheduleRoundRobin")) << "no file";
+}
+
 TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
     // The round: from the first slot, the two semi-finals side by side on the two fields.
     Commands->FShowPlanRound = [this](TMatch* match, bool roundRobin) {
@@ -216,8 +257,8 @@ TEST_F(MatchCommands, AMatchThatCannotBePlayedYetIsPlannedOnlyAfterYes) {
     Dialogs.Answer = true;
     Node(2002)->Plan();
     EXPECT_EQ(shown, 1);
-    // The draw view's commands reach the same request: "Schedule Match..." is there with a file open.
-    EXPECT_TRUE(Window->Action(QStringLiteral("DrawSchedule"))->isEnabled());
+    // The draw view's "Schedule..." follows the view's selection: with no match selected it is off.
+    EXPECT_FALSE(Window->Action(QStringLiteral("DrawSchedule"))->isEnabled());
     EXPECT_TRUE(Window->Action(QStringLiteral("MatchToCourt"))->isEnabled());
 }
 

@@ -318,6 +318,27 @@ TEST_F(MessagesPage, TheMailDialogComposesAndCountsTheSmsText) {
     EXPECT_EQ(Dialogs.Messages.last(), "1 message(s) created.");
 }
 
+// Enter in the subject field sends nothing and keeps the dialog open; only "Send" sends.
+TEST_F(MessagesPage, EnterInTheMailSubjectDoesNotSend) {
+    TPlayer* a = Team("A", "a@example.org", "0611");
+    TfrmMailPlayers dialog(T, Dialogs, "Summer Cup");
+    dialog.PlayerList = {a};
+    dialog.TemplateGiven = true;
+    dialog.Template = QStringList{"<TAG:BODY>"};
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.BodyMemo()->setPlainText("Court 3 at ten");
+    dialog.SubjectEdit()->setFocus();
+    QTest::keyClick(dialog.SubjectEdit(), Qt::Key_Return);
+    QTest::keyClick(dialog.SubjectEdit(), Qt::Key_Enter);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Created(), -1) << "nothing was sent";
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    SavePicture(dialog, "mail-teams-email");
+    QTest::mouseClick(dialog.SendButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Created(), 1);
+}
+
 TEST_F(MessagesPage, TheWizardWindowWalksItsPages) {
     Message(Team("A", "a@example.org"), mtEmail, 0, "x");
     TNoMailer mailer;

@@ -146,6 +146,28 @@ TEST_F(Wizards, TheRestoreWizardTestsTheBackupProposesItsNameAndOpensTheRestored
               QStringList({QStringLiteral("46000.00"), QStringLiteral("46001.00")}));
 }
 
+TEST_F(Wizards, TheRestoreWizardTakesFileNamesTypedByHand) {
+    MakeBackup(Cup, File(QStringLiteral("backups/cup.BKWBackup")));
+    TfrmRestoreWizard wizard(Config, Dialogs, Host());
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    // A bare name is looked for in the backup folder; blanks around it do not count.
+    QTest::keyClicks(wizard.edBackup, QStringLiteral("  cup.BKWBackup "));
+    wizard.next();
+    EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(u'|').toStdString();
+    EXPECT_EQ(wizard.edBackup->text(), QDir(Config.FBackupFolder).filePath(QStringLiteral("cup.BKWBackup")));
+    QTRY_COMPARE(wizard.currentId(), int(TfrmRestoreWizard::PageTarget));
+    // A typed target without extension gets the tournament files' one.
+    wizard.edTarget->clear();
+    QTest::keyClicks(wizard.edTarget, QStringLiteral("typed"));
+    wizard.next();
+    const QString target = QDir(Config.FTournamentFolder).filePath(QStringLiteral("typed.bkw"));
+    QTRY_VERIFY(!wizard.isVisible());
+    EXPECT_TRUE(wizard.Restored());
+    EXPECT_EQ(Calls, QStringList({QStringLiteral("close"), QStringLiteral("open ") + target}));
+    EXPECT_TRUE(QFileInfo(target).isFile());
+}
+
 TEST_F(Wizards, ABackupThatFailsItsTestOrHoldsTwoFilesIsNotRestored) {
     QFile text(File(QStringLiteral("backups/notes.BKWBackup")));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));

@@ -1,6 +1,7 @@
 #include "base/checked_int.h"
 #include "base/date_time.h"
 #include "base/money.h"
+#include "startup_date_constant.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,13 @@ TEST(DateTime, CountsDaysFromTheLastDaysOf1899) {
     EXPECT_EQ(TDateTime(0.5).ToQTime(), QTime(12, 0));
     EXPECT_TRUE(TDateTime().IsZero());
     EXPECT_FALSE(TDateTime(46371.0).HasTime());
+}
+
+// Another file's constant is encoded while the program starts, possibly before this library's own
+// constants: it must still count from the last days of 1899 (day 45352 is 2024-03-01).
+TEST(DateTime, ADateEncodedDuringStartUpCountsFromTheEpoch) {
+    EXPECT_DOUBLE_EQ(kStartupDate.Value, 45352.0 + 9.5 / 24);
+    EXPECT_EQ(kStartupDate.ToQDateTime(), QDateTime(QDate(2024, 3, 1), QTime(9, 30)));
 }
 
 TEST(DateTime, BeforeTheEpochTheFractionIsStillTheTimeOfDay) {

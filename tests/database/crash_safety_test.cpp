@@ -4,8 +4,11 @@
 // state, or that state plus the one change whose commit returned before its acknowledgement went out.
 #include "database/data_module.h"
 #include "database/file_upgrade.h"
+#include "held_file.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +46,11 @@ pid_t ForkWithPipe(int& readFd, const std::function<void(int writeFd)>& work) {
     close(fds[1]);
     readFd = fds[0];
     return child;
+}
+
+QByteArray FileBytes(const QString& fileName) {
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -242,8 +250,9 @@ void SendNote(int fd, const TBatchNote& note) {
 }
 
 // Commits batches of kKillBatchTeams new teams with an entry each: two lists of one batch, the teams'
-// ids reaching the entries. Never returns.
-[[noreturn]] void RunBatchChild(const QString& file, int fd) {
+// ids reaching the entries. Before each batch's commit, arm (when given) is told the connection and the
+// batch's number. Never returns.
+[[noreturn]] void RunBatchChild(const QString& file, int fd, const std::function<void(sqlite3*, int)>& arm = {}) {
     try {
         TTournament t;
         Tdm dm(t);
@@ -266,6 +275,8 @@ void SendNote(int fd, const TBatchNote& note) {
                 entry->Save();
             }
             SendNote(fd, {batch, 0, 0});
+            if (arm)
+                arm(dm.Database().Handle(), batch);
             const auto start = std::chrono::steady_clock::now();
             t.Transaction().Commit();
             const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
@@ -356,6 +367,106 @@ TEST(CrashSafety, AKillInsideABatchLeavesNoHalfOfIt) {
             inside = !kill.Returned && batches == kill.Batch - 1;
         }
         EXPECT_TRUE(inside) << "no kill landed inside a batch's commit";
+    }
+}
+
+// --- The file alone after a crash
+
+// Where the batch child kills itself inside the commit of its third batch: amid the batch's
+// statements, as SQLite begins to commit it, or once it is committed in the log but not yet written
+// into the file.
+enum class TKillPoint { kpAmidTheStatements, kpAtTheCommit, kpInTheLogOnly };
+
+[[noreturn]] void KillSelf() {
+    raise(SIGKILL);
+    _exit(4);
+}
+
+int KillAmidTheStatements(void* calls) {
+    if (++*static_cast<int*>(calls) == 40)
+        KillSelf();
+    return 0;
+}
+
+int KillAtTheCommit(void*) { KillSelf(); }
+
+int KillOnceInTheLog(void* armed, sqlite3* db, const char* name, int) {
+    if (*static_cast<bool*>(armed))
+        KillSelf();
+    // Until then, as the program has it: the commit written into the file.
+    return sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+constexpr int kKilledBatch = 3;
+
+// Runs the batch child until it kills itself at the point; the number of batches whose commit had
+// returned, or -1 when the child did not die inside the third batch.
+int KillBatchChildAt(const QString& file, TKillPoint point) {
+    int fds[1];
+    const pid_t child = ForkWithPipe(fds[0], [&](int fd) {
+        static int calls = 0;
+        static bool armed = false;
+        RunBatchChild(file, fd, [point](sqlite3* db, int batch) {
+            if (point == TKillPoint::kpInTheLogOnly && batch == 1)
+                sqlite3_wal_hook(db, KillOnceInTheLog, &armed);
+            if (batch != kKilledBatch)
+                return;
+            armed = true;
+            if (point == TKillPoint::kpAmidTheStatements)
+                sqlite3_progress_handler(db, 100, KillAmidTheStatements, &calls);
+            else if (point == TKillPoint::kpAtTheCommit)
+                sqlite3_commit_hook(db, KillAtTheCommit, nullptr);
+        });
+    });
+    int acknowledged = 0;
+    TBatchNote note;
+    pollfd p{fds[0], POLLIN, 0};
+    while (poll(&p, 1, 20000) > 0 && read(fds[0], &note, sizeof note) == sizeof note)
+        if (note.Done)
+            acknowledged = note.Batch;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return killed && acknowledged == kKilledBatch - 1 ? acknowledged : -1;
+}
+
+// After a kill inside a commit, the file copied without its log (as an organiser copies or mails it)
+// opens, whole, with every batch whose commit had returned; the file with its log has at most the one
+// batch more that had reached the log.
+TEST(CrashSafety, TheFileAloneHoldsEveryAcknowledgedBatchAfterAKill) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::pair<TKillPoint, const char*> points[] = {{TKillPoint::kpAmidTheStatements, "amid"},
+                                                         {TKillPoint::kpAtTheCommit, "commit"},
+                                                         {TKillPoint::kpInTheLogOnly, "log"}};
+    for (const auto& [point, name] : points) {
+        SCOPED_TRACE(name);
+        const QString file = dir.filePath(QStringLiteral("%1.bkw").arg(QLatin1String(name)));
+        Tdm::CreateFile(file);
+        const int acknowledged = KillBatchChildAt(file, point);
+        ASSERT_EQ(acknowledged, kKilledBatch - 1) << "the child did not die inside the batch's commit";
+        const QString alone = dir.filePath(QStringLiteral("%1-alone.bkw").arg(QLatin1String(name)));
+        ASSERT_TRUE(QFile::copy(file, alone));
+        auto teams = [](const QString& fileName) {
+            TSqliteDatabase db;
+            db.Open(fileName, false);
+            auto check = db.Prepare(QStringLiteral("PRAGMA integrity_check"));
+            EXPECT_TRUE(check.Step() && check.ColumnText(0) == QLatin1String("ok"));
+            auto q = db.Prepare(QStringLiteral("SELECT count(*) FROM team JOIN entry ON entry.team = team.id"));
+            return q.Step() ? q.ColumnInt(0) : -1;
+        };
+        EXPECT_EQ(teams(alone), acknowledged * kKillBatchTeams);
+        const int64_t withLog = teams(file);
+        EXPECT_TRUE(withLog == acknowledged * kKillBatchTeams ||
+                    (point == TKillPoint::kpInTheLogOnly && withLog == kKilledBatch * kKillBatchTeams))
+            << withLog;
+        // And the program opens the copy as a tournament.
+        TTournament t;
+        Tdm dm(t);
+        dm.Open(alone);
+        dm.OpenTournament();
+        EXPECT_EQ(t.Teams().Count(), acknowledged * kKillBatchTeams);
     }
 }
 
@@ -474,47 +585,14 @@ namespace {
 
 // --- Two processes on one file
 
-// A child holds the file open in the data module, with a change committed, until it is killed.
-pid_t HoldOpenInChild(const QString& file) {
-    int fds[1];
-    const pid_t child = ForkWithPipe(fds[0], [&file](int fd) {
-        try {
-            TTournament t;
-            Tdm dm(t);
-            dm.Open(file);
-            dm.ConnectDB();
-            TEvent* e = t.Events().Add();
-            e->SetName(QStringLiteral("Held"));
-            e->Save();
-            const char open = 'o';
-            if (write(fd, &open, 1) != 1)
-                _exit(3);
-            sleep(60);
-        } catch (...) {
-            _exit(2);
-        }
-    });
-    if (child < 0)
-        return -1;
-    pollfd p{fds[0], POLLIN, 0};
-    char open = 0;
-    const bool ready = poll(&p, 1, 20000) > 0 && read(fds[0], &open, 1) == 1;
-    close(fds[0]);
-    if (!ready) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        return -1;
-    }
-    return child;
-}
-
 TEST(TwoProcesses, AFileOpenInAnotherProcessIsRefusedAndNeverReplaced) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("held.bkw"));
     Tdm::CreateFile(file);
-    const pid_t child = HoldOpenInChild(file);
-    ASSERT_GT(child, 0);
+    test_support::THeldInChild holder(file);
+    ASSERT_TRUE(holder.Holding());
+    const QByteArray held = FileBytes(file);
     {
         TTournament t;
         Tdm dm(t);
@@ -535,8 +613,19 @@ TEST(TwoProcesses, AFileOpenInAnotherProcessIsRefusedAndNeverReplaced) {
     EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".tmp")));
     TProgramUpgradeSteps steps;
     EXPECT_THROW(UpgradeFile(file, steps), EDatabaseError);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    // A new file of that name is not renamed over it.
+    try {
+        Tdm::CreateFile(file);
+        ADD_FAILURE() << "a held file was replaced by a new one";
+    } catch (const EFileInUseError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), FileInUseMessage(file));
+    }
+    EXPECT_THROW(CheckNotInUse(file), EFileInUseError);
+    EXPECT_EQ(FileBytes(file), held);
+    // Nor is a new file left beside it.
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty());
+    holder.Release();
+    EXPECT_NO_THROW(CheckNotInUse(file));
 
     // The holder's committed change is in the file it wrote to: nothing replaced it.
     TTournament t;

@@ -174,7 +174,9 @@ TEST_F(FileFixture, UpgradeStepsFollowTheOldVersion) {
 // A current file whose "Version" cannot be read is never taken for a very old one: refused unless the
 // user chooses to open it as current, and its planning codes are never remapped.
 TEST_F(FileFixture, ACurrentFileWithAnUnreadableVersionIsAskedAboutNotUpgraded) {
-    const char* const stored[] = {"abc", "", nullptr};
+    // Not a version the program writes: not a number, empty, missing, negative, zero, later than the
+    // program's, a month 13.
+    const char* const stored[] = {"abc", "", nullptr, "-5", "0", "999999999", "201013"};
     for (const char* version : stored) {
         for (bool answer : {false, true}) {
             SCOPED_TRACE(testing::Message() << (version ? version : "missing") << (answer ? " yes" : " no"));

@@ -148,6 +148,10 @@ TEST_F(DataModule, HostileIdsAndDatesAreRefusedAtLoad) {
         {"INSERT INTO teammatch (draw, planning, plandate) VALUES (1, 1001, 1e300)", "a plan date of 1e300"},
         {"INSERT INTO teammatch (draw, planning, plandate) VALUES (1, 1001, 9e999)", "an infinite plan date"},
         {"INSERT INTO player (name, dob) VALUES ('x', -1e9)", "a birth date before the year 1"},
+        {"INSERT INTO teammatch (draw, planning) VALUES (1, 4294968297)", "a planning code that wraps to 1001"},
+        {"INSERT INTO teammatch (draw, planning, winner) VALUES (1, 1001, 2147483648)", "an integer of 2^31"},
+        {"INSERT INTO teammatch (draw, planning, winner) VALUES (1, 1001, -2147483649)", "an integer below -2^31"},
+        {"INSERT INTO entry (event, team) VALUES (1, 4294967297)", "a reference that wraps to 1"},
     };
     TDraw* draw = AddStoredDraw();
     ASSERT_EQ(draw->ID(), 1);
@@ -156,7 +160,7 @@ TEST_F(DataModule, HostileIdsAndDatesAreRefusedAtLoad) {
         FDm.Database().Execute(c.Sql);
         ExpectReopenRefused();
         FDm.Open(FFile);
-        FDm.Database().Execute("DELETE FROM team; DELETE FROM player; DELETE FROM teammatch;");
+        FDm.Database().Execute("DELETE FROM team; DELETE FROM player; DELETE FROM teammatch; DELETE FROM entry;");
         Reopen();
     }
 }

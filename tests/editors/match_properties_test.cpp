@@ -10,7 +10,7 @@ namespace {
 
 using MatchProperties = MatchFile;
 
-void TypeSets(TMatchPropertiesValues& v, std::initializer_list<std::pair<int, int>> sets) {
+void TypeSets(TMatchPropertiesValues& v, const std::vector<std::pair<int, int>>& sets) {
     int s = 1;
     for (auto [a, b] : sets) {
         v.Score(s, 1) = a;
@@ -224,7 +224,36 @@ TEST(MatchPropertiesRules, WhileNoStatusIsChosenTheWinnerFollowsTheSetsWon) {
     TypeSets(v, {{6, 4}, {3, 6}, {5, 7}});
     EXPECT_EQ(WinnerFollowingScore(v), 2);
     TypeSets(v, {{6, 4}, {3, 6}, {0, 0}});
+    EXPECT_EQ(WinnerFollowingScore(v), 0);  // no tie outside a round robin
+    v.RoundRobin = true;
     EXPECT_EQ(WinnerFollowingScore(v), 3);
+}
+
+// A level score in a draw that needs a winner asks for one, unless a winner or a status is chosen.
+TEST(MatchPropertiesRules, ALevelScoreOutsideARoundRobinNeedsAWinner) {
+    const struct {
+        const char* Case;
+        bool RoundRobin;
+        std::vector<std::pair<int, int>> Sets;
+        int Winner, Status;
+        bool Needs;
+    } cases[] = {
+        {"level, no winner", false, {{6, 4}, {4, 6}}, 0, 0, true},
+        {"level, a tie", false, {{6, 4}, {4, 6}}, 3, 0, true},
+        {"level, winner chosen", false, {{6, 4}, {4, 6}}, 2, 0, false},
+        {"level, walkover", false, {{6, 4}, {4, 6}}, 0, 1, false},
+        {"decided", false, {{6, 4}, {6, 3}}, 0, 0, false},
+        {"no score", false, {}, 0, 0, false},
+        {"round robin tie", true, {{6, 4}, {4, 6}}, 3, 0, false},
+    };
+    for (const auto& c : cases) {
+        TMatchPropertiesValues v;
+        v.RoundRobin = c.RoundRobin;
+        TypeSets(v, c.Sets);
+        v.Winner = c.Winner;
+        v.ScoreStatus = c.Status;
+        EXPECT_EQ(LevelScoreNeedsWinner(v), c.Needs) << c.Case;
+    }
 }
 
 }  // namespace

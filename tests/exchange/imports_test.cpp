@@ -61,6 +61,29 @@ TEST_F(Imports, TeamsAreAddedThenFoundByNameAndEnteredOnce) {
     EXPECT_TRUE(hawks->Entries().Get(0)->IsOnMainList());
 }
 
+TEST_F(Imports, ASheetHeadedWithTheWizardsLabelsIsMatched) {
+    // The wizard's labels without their colons, beside the search names: both preselect.
+    const TSheetImport sheet = Sheet({{QString("Team"), QString("E-mail"), QString("Shirt Color"), QString("Postal code"),
+                                       QString("PhoneHome"), QString("Mobile:")},
+                                      {QString("Eagles"), QString("a@b.example"), QString("Red"), QString("1234"),
+                                       QString("1"), QString("2")}});
+    const TColumnMapping mapping = PreselectMapping(sheet, TeamImportFields(), false);
+    EXPECT_EQ(mapping[tifEmail], 1);
+    EXPECT_EQ(mapping[tifShirtColor], 2);
+    EXPECT_EQ(mapping[tifPostalCode], 3);
+    EXPECT_EQ(mapping[tifPhoneHome], 4);
+    EXPECT_EQ(mapping[tifMobile], -1) << "a header with a colon is not a label";
+    const auto rows = ReadImportTeams(sheet, mapping);
+    ASSERT_EQ(rows.size(), 1u);
+    const TImportResult result = ImportTeams(FT, rows, {true, true, true}, mapping, {}, kNow, {});
+    EXPECT_EQ(result.Error, "");
+    Reopen();
+    TPlayer* eagles = TeamNamed("Eagles");
+    ASSERT_NE(eagles, nullptr);
+    EXPECT_EQ(eagles->ShirtColor, "Red");
+    EXPECT_EQ(eagles->Email, "a@b.example");
+}
+
 TEST_F(Imports, AReimportWithATrailingBlankUpdatesTheSameTeamAndKeepsUnmappedFields) {
     TPlayer* eagles = AddTeam("Eagles");
     eagles->Contact = "Ann";
@@ -228,6 +251,46 @@ TEST_F(Imports, OfficialsComeInTheListsOrderAndOnlyWhenChecked) {
     EXPECT_EQ(FT.Officials()[0]->PhoneOffice, "3");
     EXPECT_EQ(FT.Officials()[0]->Email, "appel@example.org");
     EXPECT_EQ(FT.Officials()[1]->Name(), "Zwart");
+}
+
+// A team name holds 100 characters, a player's name 50, an e-mail 100, an official's name 50: a
+// longer text is cut when the row is read, and the import lists the rows.
+TEST_F(Imports, OverlongTextsAreCutToTheirColumnsAndTheirRowsListed) {
+    const QString longName = QString(60, QLatin1Char('n'));
+    const QString longMail = QString(101, QLatin1Char('m')) + QStringLiteral("@example.org");
+    const QString emoji = QString(49, QLatin1Char('e')) + QStringLiteral("\U0001F600x");  // 51 characters
+    const TSheetImport teams = Sheet({{QString("Team"), QString("Email"), QString("PostalCode")},
+                                      {QString(120, QLatin1Char('t')), QString("a@example.org"), QString("1234 AB")},
+                                      {QString("Hawks"), longMail, QString(21, QLatin1Char('9'))},
+                                      {QString("Owls")}});
+    const TColumnMapping teamMapping = PreselectMapping(teams, TeamImportFields(), false);
+    const auto teamRows = ReadImportTeams(teams, teamMapping);
+    ASSERT_EQ(teamRows.size(), 3u);
+    EXPECT_EQ(teamRows[0].Name.size(), 100) << "the result list shows what is stored";
+    const TImportResult teamResult = ImportTeams(FT, teamRows, {true, true, true}, teamMapping, {}, kNow);
+    EXPECT_EQ(teamResult.CutRows, (QStringList{"Row 2: Team", "Row 3: Postal code, E-mail"}));
+
+    const TSheetImport players = Sheet({{QString("Name"), QString("Firstname"), QString("Email"), QString("Club"), QString("Club-ID")},
+                                        {QString("Short"), emoji, QString("p@example.org")},
+                                        {longName, QString("Ann"), longMail, longName, QString("C1")}});
+    const TImportResult playerResult = ImportPlayers(FT, ReadImportPlayers(players, PreselectMapping(players, PlayerImportFields(), true)));
+    EXPECT_EQ(playerResult.CutRows, (QStringList{"Row 2: First name", "Row 3: Name, Email, Club"}));
+
+    const TSheetImport officials = Sheet({{QString("Name")}, {longName}, {QString("Mol")}});
+    const auto officialRows = ReadImportOfficials(officials, PreselectMapping(officials, OfficialImportFields(), true));
+    EXPECT_EQ(ImportOfficials(FT, officialRows, {false, true}).CutRows, QStringList{}) << "a row left unchecked is not listed";
+    EXPECT_EQ(ImportOfficials(FT, officialRows, {true, false}).CutRows, QStringList{"Row 2: Name"});
+
+    Reopen();
+    EXPECT_EQ(FT.Teams().ItemByName(QString(100, QLatin1Char('t')), QString())->Email, "a@example.org");
+    EXPECT_EQ(TeamNamed("Hawks")->Email.size(), 100);
+    TPlayer* ann = PlayerNamed(longName.left(50));
+    ASSERT_TRUE(ann);
+    EXPECT_EQ(ann->Club()->Name(), longName.left(50));
+    // the first name is cut before the emoji, never inside it
+    const QString first = PlayerNamed("Short")->FirstName();
+    EXPECT_EQ(first.size(), 51);
+    EXPECT_TRUE(first.endsWith(QStringLiteral("\U0001F600")));
 }
 
 }  // namespace

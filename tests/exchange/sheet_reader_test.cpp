@@ -182,6 +182,104 @@ TEST_F(SheetReader, CsvFilesFollowTheChosenDelimiterAndEncoding) {
     EXPECT_EQ(FMessage, "This file cannot be read.");
 }
 
+TEST_F(SheetReader, NulCharactersInACsvFileAreLeftOutAndSaidSo) {
+    WriteBytes(Path("nul.csv"), QByteArray("Name,Phone\nAn\0n,030\0 1\n", 23));
+    ASSERT_TRUE(FImport.OpenFile(Path("nul.csv"), {}, &FMessage));
+    EXPECT_EQ(FImport.CellAsString(0, 1), "Ann");
+    EXPECT_EQ(FImport.CellAsString(1, 1), "030 1");
+    EXPECT_EQ(FImport.ReadNotes(), QStringList{"The file holds 2 NUL characters; they are left out of the imported texts."});
+    WriteBytes(Path("clean.csv"), "Name\nAnn\n");
+    ASSERT_TRUE(FImport.OpenFile(Path("clean.csv"), {}, &FMessage));
+    EXPECT_TRUE(FImport.ReadNotes().isEmpty());
+}
+
+TEST_F(SheetReader, BytesThatAreNoTextInTheChosenEncodingAreRefusedBeforeAnythingIsRead) {
+    WriteCsv(Path("latin.csv"), QStringLiteral("Name\nM\u00fcller\n"), QStringConverter::Latin1);
+    FImport.SetSheet({});
+    EXPECT_FALSE(FImport.OpenFile(Path("latin.csv"), {}, &FMessage));
+    EXPECT_EQ(FMessage, "This file is not UTF-8 text: its names would be garbled. Choose the file's encoding under "
+                        "\"Encoding (.csv):\" and it is read again.");
+    EXPECT_EQ(FImport.LastRow(), -1) << "the previous sheet stays";
+    TCsvOptions latin;
+    latin.Encoding = "ISO-8859-1";
+    ASSERT_TRUE(FImport.OpenFile(Path("latin.csv"), {}, &FMessage, latin));
+    EXPECT_EQ(FImport.CellAsString(0, 1), QStringLiteral("M\u00fcller"));
+    // a UTF-8 character cut off at the end of the file
+    WriteBytes(Path("cut.csv"), QByteArray("Name\nZo\xc3", 8));
+    EXPECT_FALSE(FImport.OpenFile(Path("cut.csv"), {}, &FMessage));
+    EXPECT_TRUE(FMessage.startsWith("This file is not UTF-8 text")) << FMessage.toStdString();
+}
+
+// Workbooks made by hand, as a crafted file is: what a part unpacks to, the texts and the cells it
+// holds are bounded, whatever the file claims.
+TEST_F(SheetReader, AWorkbookPastWhatAnImportMayHoldIsRefusedWithAClearMessage) {
+    const QByteArray strings = QByteArray("<si><t>Ann</t></si>").repeated(200);
+    const QByteArray row = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is><t>x</t></is></c></row>";
+    // The shared strings claim to unpack to 424 MB (a 1.4 MB file did): refused before they are read.
+    std::vector<TZipMember> claimed = WorkbookMembers(row, strings);
+    claimed[2].ClaimedSize = 424LL << 20;
+    WriteZip(Path("claimed.xlsx"), claimed);
+    EXPECT_FALSE(Open(Path("claimed.xlsx")));
+    EXPECT_EQ(FMessage, "This file is too large to be imported: it holds or unpacks to more than 128 MB. Save the "
+                        "people to import in a smaller file.");
+    // A part that inflates past what it claims stops there, as a damaged file.
+    std::vector<TZipMember> lying = WorkbookMembers(row, strings);
+    lying[2].ClaimedSize = 100;
+    WriteZip(Path("lying.xlsx"), lying);
+    EXPECT_FALSE(Open(Path("lying.xlsx")));
+    EXPECT_EQ(FMessage, "This file cannot be read.");
+
+    WriteZip(Path("fits.xlsx"), WorkbookMembers(row, strings));
+    struct Case {
+        const char* Name;
+        TWorkbookLimits Limits;
+        const char* Message;  // none: read
+    };
+    const std::vector<Case> cases{
+        {"within every bound", {4000, 200 * 19 + 20, 2}, nullptr},
+        {"a part unpacks past its bound", {1024, 1 << 20, 100}, "it holds or unpacks to more than 1 kB"},
+        {"the shared strings take more texts", {1 << 20, 200 * 19 - 1, 100}, "its texts take more than 3,799 characters"},
+        {"the sheet's own text tips the texts", {1 << 20, 200 * 19 + 16, 100}, "its texts take more than 3,816 characters"},
+        {"too many cells", {1 << 20, 1 << 20, 1}, "its sheets hold more than 1 cells"},
+    };
+    for (const Case& c : cases) {
+        try {
+            auto reader = OpenWorkbook(Path("fits.xlsx"), {}, {}, c.Limits);
+            const TSheet sheet = reader->ReadSheet(0);
+            EXPECT_FALSE(c.Message) << c.Name;
+            EXPECT_EQ(sheet.Cell(0, 0).Text, "Ann") << c.Name;
+            EXPECT_EQ(sheet.Cell(1, 0).Text, "x") << c.Name;
+        } catch (const ESpreadsheetError& e) {
+            ASSERT_TRUE(c.Message) << c.Name << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()),
+                      QStringLiteral("This file is too large to be imported: %1. Save the people to import in a smaller file.")
+                          .arg(QLatin1String(c.Message))
+                          .toStdString())
+                << c.Name;
+        }
+    }
+    // A .csv file: its size and its cells, the empty ones included.
+    WriteBytes(Path("commas.csv"), QByteArray(300, ','));
+    EXPECT_THROW(OpenWorkbook(Path("commas.csv"), {}, {}, {200, 1 << 20, 1000}), ESpreadsheetError);
+    EXPECT_THROW(OpenWorkbook(Path("commas.csv"), {}, {}, {1000, 1 << 20, 300}), ESpreadsheetError);
+    EXPECT_NO_THROW(OpenWorkbook(Path("commas.csv"), {}, {}, {1000, 1 << 20, 301}));
+}
+
+TEST_F(SheetReader, ALargeSheetReportsItsProgressWhileItIsRead) {
+    TFixtureRows rows;
+    for (int r = 0; r < 5000; ++r)
+        rows.push_back({QStringLiteral("Player %1").arg(r), double(r)});
+    WriteXlsx(Path("large.xlsx"), {{"S", rows}});
+    std::vector<int> reported;
+    ASSERT_TRUE(FImport.OpenFile(Path("large.xlsx"), {}, &FMessage, {}, [&](int percent) { reported.push_back(percent); }));
+    EXPECT_EQ(FImport.LastRow(), 4999);
+    ASSERT_GE(reported.size(), 2u) << "the shared strings and the sheet each report";
+    for (int p : reported) {
+        EXPECT_GE(p, 0);
+        EXPECT_LE(p, 100);
+    }
+}
+
 TEST(XlsxFormats, DateFormatsAndCellReferences) {
     struct Case {
         int Id;

@@ -1,8 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Run by the layering test: cmake -DMANIFEST=<layering_manifest.cmake> -P check_layering.cmake.
 # Reads every source file of every target in the manifest and reports each include that crosses the
-# layering: a Qt module the target's layer may not use or does not link, or a header of a library
-# of ours that the target does not link.
+# layering: a Qt module the target's layer may not use or does not link, a header of a library of
+# ours that the target does not link, or a header of the database in a window target.
 include(${MANIFEST})
 
 # Which target owns a file: the one that lists it, else the one whose folder holds it most closely.
@@ -120,6 +120,17 @@ foreach(target ${BKW_TARGETS})
       owner_of("${path}" owner)
       if(owner AND NOT owner STREQUAL target AND NOT owner IN_LIST links)
         list(APPEND faults "${shown}: \"${header}\" belongs to ${owner}, which ${target} does not link")
+      endif()
+      # The windows reach the tournament file through the shell's file service only, so that what the
+      # file stores and how stays behind one interface. Written-down exception: the property dialogs
+      # limit their edits to the lengths of the columns, which they read from the tables' descriptions
+      # (no connection, nothing of the file).
+      set(column_lengths FALSE)
+      if(target STREQUAL "editors_ui" AND header MATCHES "^database/(tournament_tables|column_map)\\.h$")
+        set(column_lengths TRUE)
+      endif()
+      if(kind STREQUAL "window" AND owner STREQUAL "database" AND NOT column_lengths)
+        list(APPEND faults "${shown}: \"${header}\" is the database's, which the window target ${target} may not include")
       endif()
     endforeach()
   endforeach()

@@ -5,6 +5,10 @@
 #include "lists/row_search.h"
 #include "model/core/tournament.h"
 
+#include "model/reference/date_display.h"
+
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -147,6 +151,27 @@ TEST(MatchList, TheSortOfEachColumnIdAndTheScoreSheetColumnOfSportFour) {
     model.SortByColumn(model.ColumnOfTag(4), false);
     EXPECT_EQ(t.FilteredScheduledMatches.MatchSort(), msTeam1);
     EXPECT_FALSE(t.FilteredScheduledMatches.SortAscending());
+}
+
+// The Time column holds the longest play time of every date display and of a 12-hour locale.
+TEST(MatchList, TheTimeColumnHoldsTheWholePlayTime) {
+    const QLocale before;
+    const int setting = DateDisplaySetting();
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                  QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()})
+        for (int display = 0; display <= 3; ++display) {
+            QLocale::setDefault(locale);
+            SetDateDisplaySetting(display);
+            const QString text = DateTimeDisplayText(TDateTime::Encode(2026, 9, 23, 21, 45));
+            int width = 0;
+            for (const TListColumn& c : MatchListColumns(0, QStringLiteral("Court")))
+                if (c.Tag == 6)
+                    width = c.Width;
+            EXPECT_GE(width, 7 * static_cast<int>(text.size()) + 16) << text.toStdString();
+            EXPECT_GE(width, 120);
+        }
+    SetDateDisplaySetting(setting);
+    QLocale::setDefault(before);
 }
 
 TEST(MatchList, TheSideThatWonAsDisplayedIsBold) {

@@ -291,7 +291,7 @@ TEST_F(Messages, TheSubscriptionDecidesWhetherTextsGoOut) {
         bool Enabled;
         int Credits;
         const char* Message;
-    } cases[] = {{false, 10, "Your SMS account has been disabled, please contact "},
+    } cases[] = {{false, 10, "Your SMS account has been disabled, please contact the helpdesk at https://service.invalid."},
                  {true, 0, "You have no SMS credits. Please visit our website to purchase more SMS credits."}};
     for (const auto& c : cases) {
         Sink.Messages.clear();

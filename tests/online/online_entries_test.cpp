@@ -227,9 +227,6 @@ TEST_F(OnlineEntries, AnswersThatChangeNothing) {
         QString Document;
         QString LastLine;
     } cases[] = {
-        {"team without id",
-         Answer({Entrant("Ann", "Smith", 0, 5, {{0, "Smashers", 1}})}),
-         "An error occured: A team of the answer has no id."},
         {"date out of range",
          Answer({QString(Entrant("Ann", "Smith", 0, 5, {{11, "Smashers", 1}})).replace("Y=\"2024\"", "Y=\"70000\"")}),
          "An error occured: An entry date of the answer is out of range."},
@@ -249,6 +246,47 @@ TEST_F(OnlineEntries, AnswersThatChangeNothing) {
         EXPECT_FALSE(F.S.HasFloat("LastEntryPickup"));
     }
     EXPECT_EQ(Service.Actions().count("GETCLIENTMESSAGES"), 0);
+}
+
+// A team the answer gives no id is left out and reported; every other team of the answer is picked
+// up and can be imported.
+TEST_F(OnlineEntries, ATeamWithoutAnIdIsLeftOutAndTheRestPickedUp) {
+    const struct {
+        const char* Case;
+        QString Document;
+        std::vector<int> Picked;
+        QStringList LeftOut;
+    } cases[] = {
+        {"one of two teams", Answer({Entrant("Ann", "Smith", 0, 5, {{0, "Smashers", 1}, {21, "Lobbers", 1}})}),
+         {21}, {"Smashers (Ann Smith)"}},
+        {"an entrant of its own",
+         Answer({Entrant("Ann", "Smith", 0, 5, {{0, "", 1}}), Entrant("Bob", "Jones", 0, 6, {{22, "Volleys", 1}})}),
+         {22}, {"A team without a name (Ann Smith)"}},
+        {"every team has one", Answer({Entrant("Bob", "Jones", 0, 6, {{22, "Volleys", 1}})}), {22}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Sink.Messages.clear();
+        Service.Answer("GETONLINEENTRIES", c.Document);
+        const TEntryPickup p = Pick();
+        EXPECT_TRUE(p.Succeeded);
+        std::vector<int> picked;
+        for (const TOnlineEntryRow& r : p.Entries.Rows) picked.push_back(p.Entries.TeamOf(r).ID);
+        EXPECT_EQ(picked, c.Picked);
+        EXPECT_EQ(p.Entries.LeftOut, c.LeftOut);
+        for (const QString& team : c.LeftOut) {
+            EXPECT_TRUE(p.Log.contains("Left out, the answer gives this team no id: " + team)) << p.Log.join("|").toStdString();
+            ASSERT_EQ(Sink.Messages.size(), 1);
+            EXPECT_TRUE(Sink.Messages[0].contains(team));
+        }
+        if (c.LeftOut.isEmpty()) EXPECT_TRUE(Sink.Messages.isEmpty());
+        EXPECT_TRUE(F.S.HasFloat("LastEntryPickup"));
+    }
+    // The picked-up team of the first case imports as any other.
+    Service.Answer("GETONLINEENTRIES", cases[0].Document);
+    const TEntryPickup p = Pick();
+    Import(p, {21});
+    EXPECT_NE(F.T.Teams().ItemByOnlineEntrantID(21), nullptr);
 }
 
 TEST_F(OnlineEntries, UnpublishedUnreachableAndTooOld) {

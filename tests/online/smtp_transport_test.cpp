@@ -7,7 +7,14 @@
 #include "local_server.h"
 #include "local_smtp_server.h"
 #include "mime_reader.h"
+#include "archive/program_folder.h"
+#include "fake_transport.h"
+#include "model/core/tournament.h"
+#include "online/message_wizard.h"
 #include "online/orvane_mail.h"
+#include "online/team_mailing.h"
+
+#include <QRegularExpression>
 
 #include <QTemporaryDir>
 
@@ -161,4 +168,64 @@ TEST_F(SmtpTransport, SslRequiredButNotOfferedSendsNothing) {
     ASSERT_EQ(Sink.Messages.size(), 1);
     EXPECT_TRUE(Sink.Messages[0].contains("STARTTLS")) << Sink.Messages[0].toStdString();
     EXPECT_TRUE(server.Received().empty());
+}
+
+// A message to a team as the program makes it: composed with the shipped template of the system
+// archive, sent by the wizard over SMTP with the archive's pictures. The server's copy carries the
+// typed text in its HTML part, no placeholder of any kind, and a picture part for every "cid:".
+TEST_F(SmtpTransport, ATeamMessageArrivesWithItsTextAndEveryPictureItReferences) {
+    SetProgramFolder(QStringLiteral(BKW_SYSTEM_ARCHIVE_DIR));
+    TTournament t;
+    TPlayer* team = t.Teams().Add();
+    team->SetName("Eagles");
+    team->Email = "eagles@example.org";
+    TTeamMailing mailing;
+    mailing.Subject = "Order of play";
+    mailing.Body = "Your match is at 10:00 on court 3.\nBring <both> shirts & the ball.";
+    mailing.TournamentName = "Spring Cup";
+    mailing.ShowSummary = false;
+    mailing.Template = LoadMailTemplate();
+    ASSERT_FALSE(mailing.Template.isEmpty());
+    ASSERT_EQ(CreateTeamMessages(t, {team}, mailing, Sink), 1);
+
+    TLocalSmtpServer server(TLocalSmtpServer::TOptions{});
+    TMailSettings settings;
+    settings.MailServer = "127.0.0.1";
+    settings.MailPort = server.Port();
+    settings.FromEmail = "desk@example.org";
+    TSmtpMailSender mailer(settings, Transport, Sink);
+    TFakeTransport service;
+    TMessageWizard wizard(t, Sink, mailer, service, TMessageWizardSettings{});
+    ASSERT_TRUE(wizard.SendEmailMessage(t.TournamentMessages()[0])) << Sink.Messages.join("|").toStdString();
+    SetProgramFolder(QString());
+
+    ASSERT_EQ(server.Received().size(), 1u);
+    const TMimeEntity e = ReadMime(server.Received()[0].Data);
+    EXPECT_EQ(e.Header("subject"), "Order of play");
+    ASSERT_EQ(e.PartTypes(), (QStringList{"text/plain", "multipart/related"}));
+    const TMimeEntity& related = e.Parts[1];
+    ASSERT_GE(related.Parts.size(), 1);
+    ASSERT_EQ(related.Parts[0].Type(), "text/html");
+    const QString html = QString::fromUtf8(related.Parts[0].Content());
+    EXPECT_TRUE(html.contains("Your match is at 10:00 on court 3.")) << html.toStdString();
+    EXPECT_TRUE(html.contains("Bring &lt;both&gt; shirts &amp; the ball.")) << html.toStdString();
+    EXPECT_TRUE(html.contains("Spring Cup"));
+    EXPECT_FALSE(html.contains("<TAG:", Qt::CaseInsensitive)) << html.toStdString();
+    EXPECT_FALSE(html.contains(QRegularExpression("%[A-Z]+%"))) << html.toStdString();
+    // Every "cid:" of the HTML has its picture part.
+    QStringList contentIds;
+    for (int i = 1; i < related.Parts.size(); ++i) {
+        EXPECT_TRUE(related.Parts[i].Type().startsWith("image/"));
+        EXPECT_FALSE(related.Parts[i].Content().isEmpty());
+        contentIds << related.Parts[i].Header("content-id").remove('<').remove('>');
+    }
+    const QRegularExpression cid("cid:([^\"' >]+)");
+    int references = 0;
+    for (auto it = cid.globalMatch(html); it.hasNext(); ++references) {
+        const QString id = it.next().captured(1);
+        EXPECT_TRUE(contentIds.contains(id)) << id.toStdString();
+    }
+    EXPECT_GE(references, 1);
+    EXPECT_EQ(QString::fromUtf8(e.Parts[0].Content()),
+              "Your match is at 10:00 on court 3.\r\nBring <both> shirts & the ball.\r\n");
 }

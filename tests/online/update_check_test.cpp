@@ -42,8 +42,8 @@ QString Update(const char* name, int hi, int lo, int kb, const char* message, co
 // Keeps the kind of each message too.
 class TKindSink : public TRecordingMessageSink {
 public:
-    void ShowMessage(const QString& text, TMessageKind kind) override {
-        TRecordingMessageSink::ShowMessage(text, kind);
+    void ShowMessage(const QString& text, TMessageKind kind, QWidget* parent) override {
+        TRecordingMessageSink::ShowMessage(text, kind, parent);
         Kinds.push_back(kind);
     }
     std::vector<TMessageKind> Kinds;
@@ -104,6 +104,24 @@ TEST(UpdateCheck, AnswerTable) {
          "The check for updates failed.\nError 0 The answer of the web service could not be read.", TMessageKind::Error},
         {"unreachable", kTransportUnreachable, "", TUpdateStatus::CheckFailed,
          "The check for updates failed.\nError 100 down", TMessageKind::Error},
+        // Only a group that names an update announces one: an item in place of the update groups,
+        // a nameless group or a blank name is no update.
+        {"item instead of groups", 0,
+         "<ZARADADOD><GROUP ID=\"Updates\"><ITEM ID=\"Message\" TYPE=\"String\">none today</ITEM></GROUP></ZARADADOD>",
+         TUpdateStatus::NoUpdates, "No updates are available.", TMessageKind::Information},
+        {"nameless group", 0,
+         "<ZARADADOD><GROUP ID=\"Updates\"><GROUP ID=\"Update\"><ITEM ID=\"VersionHi\" TYPE=\"Integer\">0</ITEM>"
+         "</GROUP></GROUP></ZARADADOD>",
+         TUpdateStatus::NoUpdates, "No updates are available.", TMessageKind::Information},
+        {"blank name", 0, "<ZARADADOD><GROUP ID=\"Updates\">" + Update(" ", 2024, 2, 10, "") + "</GROUP></ZARADADOD>",
+         TUpdateStatus::NoUpdates, "No updates are available.", TMessageKind::Information},
+        {"item beside an update", 0,
+         "<ZARADADOD><GROUP ID=\"Updates\"><ITEM ID=\"Count\" TYPE=\"Integer\">1</ITEM>" +
+             Update("Orvane", 2024, 2, 1536, "") + "</GROUP></ZARADADOD>",
+         TUpdateStatus::UpdatesAvailable,
+         "A newer version of the program is available:\n\nOrvane 2024.2 (1.5 MB)"
+         "\n\nInstall it through your system's package manager.",
+         TMessageKind::Information},
     };
     for (const auto& k : cases) {
         TFakeTransport t;
@@ -126,7 +144,8 @@ TEST(UpdateCheck, AnswerTable) {
 TEST(UpdateCheck, AnswerValuesAreReadButNothingIsWritten) {
     TFakeTransport t;
     t.Answer("<ZARADADOD><GROUP ID=\"Updates\">" + Update("Orvane", 2024, 2, 10, "m", "../../.bashrc") +
-             "<GROUP ID=\"Odd\"><ITEM ID=\"Filedate\" TYPE=\"DateTime\"><DATETIME Y=\"99999\"/></ITEM></GROUP></GROUP></ZARADADOD>");
+             "<GROUP ID=\"Odd\"><ITEM ID=\"Name\" TYPE=\"String\">Odd</ITEM><ITEM ID=\"Filedate\" TYPE=\"DateTime\">"
+             "<DATETIME Y=\"99999\"/></ITEM></GROUP></GROUP></ZARADADOD>");
     const QStringList before = QDir::current().entryList();
     const TUpdateCheckResult r = RequestUpdates(Request(), t);
     ASSERT_EQ(r.Updates.size(), 2u);

@@ -65,6 +65,23 @@ TEST_F(ShellServices, AddressesGoToTheOpenerAsOneArgument) {
     EXPECT_EQ(Arguments, QStringList{address});
 }
 
+// Without the desktop's opener the user reads plainly that the address could not be opened, and the
+// address itself, to copy it.
+TEST_F(ShellServices, WithoutAnOpenerTheMessageSaysSoAndShowsTheAddress) {
+    SetDetachedStarter([](const QString&, const QStringList&, const QString&, qint64*) { return false; });
+    const QString address = "https://example.org/results";
+    try {
+        ExecuteShellFile(address);
+        ADD_FAILURE() << "no error";
+    } catch (const EShellError& e) {
+        const QString text = QString::fromUtf8(e.what());
+        EXPECT_TRUE(text.startsWith("The address could not be opened")) << text.toStdString();
+        EXPECT_TRUE(text.endsWith("\n" + address)) << text.toStdString();
+        EXPECT_FALSE(text.contains("xdg-open"));
+        EXPECT_FALSE(text.contains("No such file"));
+    }
+}
+
 TEST_F(ShellServices, MissingFilesAndOptionLikeValuesAreNotOpened) {
     EXPECT_THROW(ExecuteShellFile("/nonexistent/file.pdf"), EShellError);
     EXPECT_THROW(ExecuteShellFile("--help"), EShellError);

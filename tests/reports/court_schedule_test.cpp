@@ -145,6 +145,24 @@ TEST_F(CourtSchedule, ReportOfADayAndTheWarningForMatchesWithoutACell) {
     }
 }
 
+// A match planned between two slot times has no row of its own: it is on the last page and in the
+// warning, never silently left out.
+TEST_F(CourtSchedule, AMatchBetweenSlotTimesIsListedAndWarnedAbout) {
+    TMatch* between = Women(1003);
+    between->SetPlayTime(FixtureTime(10, 9, 30));
+    between->SetCourt(F.Courts[0]);
+    F.T.ClassifyAllMatches();
+    const TCourtSchedule s = CourtScheduleReport(F.T, {F.Days[0]}, TCourtScheduleOptions(), F.Context);
+    ASSERT_EQ(s.Unplaced, std::vector<TMatch*>{between});
+    const TPdfContents pdf = WriteReportPictures(s.Document, "court-schedule-between-slots");
+    ASSERT_EQ(pdf.PageCount(), 2);
+    EXPECT_TRUE(pdf.PageTexts[1].contains(between->Team1(false, false, true)));
+    EXPECT_TRUE(pdf.PageTexts[1].contains(TimeDisplayText(between->PlayTime())));
+    const QString warning = UnplacedMatchesWarning(s.Unplaced);
+    EXPECT_TRUE(warning.contains("found no place"));
+    EXPECT_TRUE(warning.contains(between->Team1(false, false, true)));
+}
+
 class MapSettings : public TReportSettings {
 public:
     QMap<QString, int> Ints;

@@ -205,6 +205,46 @@ TEST_F(DrawReport, ReplacementRowsAreCappedWithAMoreRowAndNeverRunBelowTheFrame)
     }
 }
 
+// The footer's caption and the draw date share one row: in the PDF read back no two words of the
+// footer lie over each other, with the short times of several locales (a 12-hour one included).
+TEST_F(DrawReport, FooterTextsDoNotOverlapInThePdf) {
+    TDraw& d = MakeDraw(TViewDrawSpec{1, 32});
+    Fill(d, 32);
+    d.SetFooter(1);
+    d.SetDrawDate(TDateTime::Encode(2024, 12, 19, 14, 30));
+    d.SetLastDirectAcceptance(QStringLiteral("Ranking 250"));
+    auto views = Views(d);
+    TDrawSectionList sections;
+    CutDrawView(*views[0], 32, sections);
+    ASSERT_EQ(sections.size(), 1u);
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                  QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German)}) {
+        QLocale::setDefault(locale);
+        const QString name = QStringLiteral("draw-footer-") + locale.name();
+        const TReportDocument doc = DrawSectionsReport(FTournament, sections, QStringLiteral("Draws"));
+        WriteReportPictures(doc, name);
+        const std::vector<TPdfTextBox> words = PageTextBoxes(PictureDir() + name + QStringLiteral(".pdf"), 0);
+        // The footer: from the caption's row down.
+        double footerTop = 1e9;
+        for (const TPdfTextBox& w : words)
+            if (w.Text == QStringLiteral("Draw"))
+                footerTop = std::min(footerTop, w.Box.top() - 1);
+        ASSERT_LT(footerTop, 1e9) << name.toStdString();
+        std::vector<TPdfTextBox> footer;
+        QStringList texts;
+        for (const TPdfTextBox& w : words)
+            if (w.Box.top() >= footerTop) {
+                footer.push_back(w);
+                texts << w.Text;
+            }
+        EXPECT_EQ(OverlappingTexts(footer), QStringList()) << name.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("date/time:"))) << name.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("2024"))) << texts.join(' ').toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(DrawReport, FooterTitleAndDrawDate) {
     TDraw& d = MakeDraw(TViewDrawSpec{1, 8});
     EXPECT_EQ(ReplacementListTitle(d), QStringLiteral("Alternates"));

@@ -4,6 +4,8 @@
 #include "pdf_reader.h"
 #include "report_fixture.h"
 
+#include "model/sport/sport_setup.h"
+
 #include <gtest/gtest.h>
 
 namespace orvane::reports {
@@ -175,6 +177,28 @@ TEST_F(ListReports, DrawStandingsPrintEveryLineOfEachRoundRobinAndEmptyRowsWitho
     for (const char* name : {"Irwin, Ida", "Jones, Jill", "King, Kate", "Lee, Lucy"})
         entries += doc.Pages[0].FindText(name).size();
     EXPECT_EQ(entries, std::min(ranked, 4));
+
+    // With the sport's statistic columns, read back, the columns stand apart: every value of a
+    // ranked row is a word of its own and no two words overlap.
+    InitSport(F.T, F.T.Settings.Sport, 0);
+    ASSERT_GT(F.T.StatList.Count(), 0);
+    Pdf(DrawStandingsReport(F.T, draws, F.Context), "draw-standings-statistics");
+    const std::vector<TPdfTextBox> words = PageTextBoxes(PictureDir() + "draw-standings-statistics.pdf", 0);
+    EXPECT_EQ(OverlappingTexts(words), QStringList());
+    QStringList wordTexts;
+    for (const TPdfTextBox& w : words)
+        wordTexts << w.Text;
+    int values = 0;
+    TMatchList& ranking = F.WomenDraw->RankingList();
+    for (int r = 0; r < ranking.Count(); ++r)
+        for (TStat* stat : F.T.StatList) {
+            const QString value = ranking[r]->StandingValue(stat->StatID()).trimmed();
+            if (value.isEmpty() || value.contains(' '))
+                continue;
+            EXPECT_TRUE(wordTexts.contains(value)) << value.toStdString() << " runs into its neighbour";
+            ++values;
+        }
+    EXPECT_GT(values, 0);
 }
 
 TEST_F(ListReports, RoundRobinOverviewHasAPagePerDrawWithEntriesAndTimedMatches) {

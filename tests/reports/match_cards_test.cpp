@@ -47,6 +47,26 @@ TEST_F(MatchCards, FourAPageInLandscapeTwoAPageInPortrait) {
             EXPECT_LE(item.Rect.bottom(), two.Setup.PrintableRect().bottom() + 0.5);
 }
 
+// Read back from the PDF, no word of a card lies over another: "Signature" stays clear of the
+// officials' names on both forms, for a sport with every line shown and one with set columns.
+TEST_F(MatchCards, NoTextsOverlapOnEitherForm) {
+    for (const int sport : {8, 4}) {
+        F.T.Settings.Sport = sport;
+        for (const auto layout : {TMatchCardLayout::FourPerPage, TMatchCardLayout::TwoPerPage}) {
+            const QString name = QStringLiteral("match-cards-%1-sport-%2")
+                                     .arg(layout == TMatchCardLayout::FourPerPage ? 4 : 2)
+                                     .arg(sport);
+            const TPdfContents pdf = WriteReportPictures(MatchCardsReport(F.T, FiveMatches(), layout), name);
+            ASSERT_GE(pdf.PageCount(), 1);
+            const std::vector<TPdfTextBox> words = PageTextBoxes(PictureDir() + name + ".pdf", 0);
+            ASSERT_FALSE(words.empty());
+            EXPECT_EQ(OverlappingTexts(words), QStringList()) << name.toStdString();
+            EXPECT_TRUE(pdf.PageTexts[0].contains("Signature"));
+            EXPECT_TRUE(pdf.PageTexts[0].contains("Rob Referee"));
+        }
+    }
+}
+
 TEST_F(MatchCards, AReversedMatchShowsSideTwoFirstAndSwapsTheShirtColours) {
     TMatch* m = F.MenDraw->MatchByPlanning(3001);
     m->Player1()->ShirtColor = "red";

@@ -3,6 +3,8 @@
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
 #include "pdf_reader.h"
+#include "reports/list_report.h"
+#include "reports/report_tools.h"
 #include "report_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,16 @@ protected:
     TReportTournament F;
     TMatch* Men(int planning) { return F.MenDraw->MatchByPlanning(planning); }
     TMatch* Women(int planning) { return F.WomenDraw->MatchByPlanning(planning); }
+    // The report of both fixture days, every time, in time order.
+    TReportDocument BothDaysByTime() {
+        TMatchSelection s;
+        s.CheckedDays = {F.Days[0], F.Days[1]};
+        s.Time1 = "00:00";
+        TMatchList list;
+        SelectMatches(F.T, s, list);
+        SortSelection(list, moTime);
+        return MatchesPerDayReport(F.T, list, moTime, false, F.Context);
+    }
     std::vector<TMatch*> Select(const TMatchSelection& s, TSelectionError expected = TSelectionError::None) {
         TMatchList list;
         EXPECT_EQ(SelectMatches(F.T, s, list), expected);
@@ -126,13 +138,7 @@ TEST_F(MatchDay, ByLocationWithNewPagesTitlesEachPageWithItsLocation) {
 }
 
 TEST_F(MatchDay, ByTimeWithoutNewPagesHeadsEachDayOnceAndEachSlot) {
-    TMatchSelection s;
-    s.CheckedDays = {F.Days[0], F.Days[1]};
-    s.Time1 = "00:00";
-    TMatchList list;
-    SelectMatches(F.T, s, list);
-    SortSelection(list, moTime);
-    const TReportDocument doc = MatchesPerDayReport(F.T, list, moTime, false, F.Context);
+    const TReportDocument doc = BothDaysByTime();
     const TPdfContents pdf = WriteReportPictures(doc, "matches-per-day");
     ASSERT_EQ(pdf.PageCount(), 1);
     const QString day1 = LongDayDateText(F.Days[0]->Date()), day2 = LongDayDateText(F.Days[1]->Date());
@@ -145,6 +151,36 @@ TEST_F(MatchDay, ByTimeWithoutNewPagesHeadsEachDayOnceAndEachSlot) {
     const QString text = pdf.PageTexts[0];
     EXPECT_TRUE(text.contains("Matches\n") || text.contains("Matches "));
     EXPECT_LT(text.indexOf(day1), text.indexOf(day2));
+}
+
+// A five-set score is printed whole in its column, and no two texts of the page overlap in the PDF.
+TEST_F(MatchDay, FiveSetScoresArePrintedWholeAndNoTextsOverlap) {
+    TMatch* long1 = Men(3001);
+    const int sets[5][2] = {{7, 6}, {6, 7}, {7, 6}, {6, 7}, {7, 6}};
+    for (int set = 1; set <= 5; ++set) {
+        long1->SetScores(set, 1, sets[set - 1][0]);
+        long1->SetScores(set, 2, sets[set - 1][1]);
+    }
+    long1->SetWinner(1);
+    const TReportDocument doc = BothDaysByTime();
+    const QString score = ReportScoreText(long1);
+    ASSERT_EQ(score.count(QLatin1Char('-')), 5) << score.toStdString();
+    const std::vector<const TReportItem*> found = doc.Pages[0].FindText(score);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_LE(TextWidth(score, found[0]->Font), found[0]->Rect.width()) << "the score is cut";
+    const TPdfContents pdf = WriteReportPictures(doc, "matches-per-day-five-sets");
+    ASSERT_EQ(pdf.PageCount(), 1);
+    const std::vector<TPdfTextBox> words = PageTextBoxes(PictureDir() + "matches-per-day-five-sets.pdf", 0);
+    EXPECT_EQ(OverlappingTexts(words), QStringList());
+    // Each set of the score is a word of its own, within the score column.
+    const double columnRight = (kReportMarginMM + 193 + 42) * 72 / 25.4;
+    int setsFound = 0;
+    for (const TPdfTextBox& w : words)
+        if (score.split(' ').contains(w.Text) && w.Box.left() > (kReportMarginMM + 193) * 72 / 25.4 - 1) {
+            ++setsFound;
+            EXPECT_LE(w.Box.right(), columnRight + 0.5) << w.Text.toStdString();
+        }
+    EXPECT_GE(setsFound, 5);
 }
 
 TEST_F(MatchDay, ADrawBannerFileIsPrintedUnderTheFooter) {

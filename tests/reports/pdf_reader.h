@@ -21,6 +21,17 @@ struct TPdfContents {
 };
 
 TPdfContents ReadPdf(const QString& fileName);
+
+// One word of a PDF page as Poppler reads it, with its box in points from the page's top-left.
+struct TPdfTextBox {
+    QString Text;
+    QRectF Box;
+};
+// The words of one page (0-based); none when the file or page cannot be read.
+std::vector<TPdfTextBox> PageTextBoxes(const QString& pdfFileName, int page);
+// Every pair of words whose boxes overlap by more than a sliver (a quarter point each way), as
+// "word1 / word2" texts: two texts drawn over each other.
+QStringList OverlappingTexts(const std::vector<TPdfTextBox>& boxes);
 // Renders the PDF's first page at 60 dots to the inch into the PNG file; false when it cannot.
 bool RenderFirstPagePng(const QString& pdfFileName, const QString& pngFileName);
 // Renders one page (0-based) the same way.

@@ -5,14 +5,18 @@
 #include "database/data_module.h"
 #include "database/settings_store.h"
 #include "platform/sqlite_database.h"
+#include "held_file.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -128,6 +132,30 @@ TEST_F(BackupService, BackupThenRestoreGivesTheSameRowsInEveryTable) {
     // Nothing is left beside the files but the files themselves.
     EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.BKWBackup"), QStringLiteral("cup.bkw"),
                                           QStringLiteral("restored.bkw")}));
+    // The restored file and the backup have the permissions of any file the program creates, not the
+    // owner-only ones of the temporary file they were written as; a replaced file keeps its own.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const auto mode = [](const QString& f) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(f).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
+    };
+    EXPECT_EQ(mode(restored), 0666u & ~mask);
+    EXPECT_EQ(mode(backup), 0666u & ~mask);
+    ASSERT_EQ(::chmod(QFile::encodeName(restored).constData(), 0640), 0);
+    RestoreBackup(backup, restored);
+    EXPECT_EQ(mode(restored), 0640u);
+}
+
+TEST_F(BackupService, TheProposedTargetHasTheProgramsExtension) {
+    const struct {
+        const char* Member;
+        const char* Target;
+    } cases[] = {{"CUP.BKW", "CUP.bkw"}, {"cup.bkw", "cup.bkw"}, {"Cup.Bkw", "Cup.bkw"}, {"cup", "cup.bkw"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposedRestoreTarget(File(QStringLiteral("t")), QString::fromLatin1(c.Member)),
+                  File(QStringLiteral("t/")) + QString::fromLatin1(c.Target))
+            << c.Member;
 }
 
 TEST_F(BackupService, TheProposedNameIsCleanedOfWhatAFileNameCannotHold) {
@@ -248,6 +276,44 @@ TEST_F(BackupService, ASaveAsThatFailsLeavesAnExistingTargetAsItWas) {
     EXPECT_EQ(Bytes(target), QByteArray("keep me"));
     EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.bkw"), QStringLiteral("foreign.bkw"),
                                           QStringLiteral("target.bkw")}));
+}
+
+// A tournament file another program has open is never replaced by a restore or a save-as: both are
+// refused with the open's message before the caller's close runs, and the file stays byte for byte
+// as the holder wrote it. Once it is let go, both replace it.
+TEST_F(BackupService, ATargetAnotherProgramHoldsIsRefusedAndLeftAsItIs) {
+    const QString held = File(QStringLiteral("held.bkw"));
+    Tdm::CreateFile(held);
+    const QString backup = File(QStringLiteral("cup.BKWBackup"));
+    MakeBackup(Tournament, backup);
+    test_support::THeldInChild holder(held);
+    ASSERT_TRUE(holder.Holding());
+    const QByteArray bytes = Bytes(held);
+    auto refused = [&](const char* what, const std::function<void()>& work) {
+        SCOPED_TRACE(what);
+        try {
+            work();
+            ADD_FAILURE() << "a held file was replaced";
+        } catch (const EBackupError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), FileInUseMessage(held));
+        }
+        EXPECT_EQ(Bytes(held), bytes);
+    };
+    bool closed = false;
+    refused("restore", [&] { RestoreBackup(backup, held, [&closed] { closed = true; }); });
+    EXPECT_FALSE(closed) << "the open tournament was closed for a restore that was refused";
+    refused("save as", [&] { SaveAsNewTournament(Tournament, held, QStringLiteral("1"), 0); });
+    refused("check", [&] { CheckTargetNotInUse(held); });
+    refused("replace", [&] { PutTournamentFileInPlace(Write(QStringLiteral("new.bkw"), "new"), held); });
+    EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.BKWBackup"), QStringLiteral("cup.bkw"), QStringLiteral("held.bkw"),
+                                    QStringLiteral("new.bkw")}));
+
+    holder.Release();
+    RestoreBackup(backup, held, [&closed] { closed = true; });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Rows(held), Rows(Tournament));
+    SaveAsNewTournament(Tournament, held, QStringLiteral("1"), 0);
+    EXPECT_EQ(Column(held, "SELECT tournamentday FROM tournamentday"), Column(Tournament, "SELECT tournamentday FROM tournamentday"));
 }
 
 TEST(BackupServiceRules, TheNewCodeAndTheShift) {

@@ -14,7 +14,8 @@ using namespace orvane;
 
 namespace {
 
-// The actions the main window's rule enables exactly while a tournament is open.
+// The actions the main window's rule enables exactly while a tournament is open; "DrawSchedulePerDay"
+// among them, as its settings are the open file's.
 const QSet<QString>& TournamentActions() {
     static const QSet<QString> names = [] {
         QSet<QString> s;
@@ -28,7 +29,8 @@ const QSet<QString>& TournamentActions() {
               "TeamAdd", "TeamDelete", "TeamProperties", "TeamImportEntries", "TeamExportEntries", "TeamEmail",
               "TeamSMS", "TeamEmailAll", "TeamSMSAll", "TeamFindInEntryList", "PlayerAdd", "PlayerDelete",
               "PlayerImportPlayers", "PlayerExportPlayers", "MessagesSend", "MessagesDelete", "MessagesPickup",
-              "ExtraTournamentTV", "MatchToCourt", "MatchFreeCourt", "FindPlayerInDraw", "PlayerMatches"})
+              "ExtraTournamentTV", "MatchToCourt", "MatchFreeCourt", "FindPlayerInDraw", "PlayerMatches",
+              "DrawSchedulePerDay"})
             s.insert(QString::fromLatin1(n));
         for (const TActionInfo& a : ActionTable())
             if (QByteArray(a.Name).startsWith("Report"))
@@ -170,6 +172,19 @@ TEST(MainWindowRules, RecentFilesInTheMenuShowTheirNameWithItsAmpersands) {
     EXPECT_EQ(RecentFileMenuText(2, QStringLiteral("Smith & Sons Open"), QStringLiteral("/t/open.bkw")),
               QStringLiteral("&2 Smith && Sons Open"));
     EXPECT_EQ(RecentFileMenuText(3, QStringLiteral("  "), QStringLiteral("/t/R&D.bkw")), QStringLiteral("&3 R&&D.bkw"));
+    // Two files of the same tournament name say which file is which.
+    const auto texts = RecentFileMenuTexts({QStringLiteral("Cup"), QStringLiteral("cup"), QStringLiteral("Open")},
+                                           {QStringLiteral("/t/cup2025.bkw"), QStringLiteral("/t/cup2026.bkw"),
+                                            QStringLiteral("/t/open.bkw")});
+    EXPECT_EQ(texts[0], QStringLiteral("&1 Cup (cup2025.bkw)"));
+    EXPECT_EQ(texts[1], QStringLiteral("&2 cup (cup2026.bkw)"));
+    EXPECT_EQ(texts[2], QStringLiteral("&3 Open"));
+    // Alike file names in two folders: the full paths.
+    const auto paths = RecentFileMenuTexts({QStringLiteral("Cup"), QStringLiteral("Cup"), QString()},
+                                           {QStringLiteral("/a/cup.bkw"), QStringLiteral("/b/cup.bkw"), QString()});
+    EXPECT_EQ(paths[0], QStringLiteral("&1 Cup (/a/cup.bkw)"));
+    EXPECT_EQ(paths[1], QStringLiteral("&2 Cup (/b/cup.bkw)"));
+    EXPECT_EQ(paths[2], QString());
 }
 
 TEST(HelpContexts, EveryContextHasAPageAndUnknownOnesShowTheContents) {

@@ -34,14 +34,17 @@ TEST_F(OptionsRules, ACountryCodeStartingWithZeroIsRefusedAndNothingApplied) {
                                        "Example: 1 is USA, 31 is Netherlands,44 is UK, 61 is Australia"));
 }
 
-TEST_F(OptionsRules, TheWebServiceAddressIsHttpsOrNone) {
+TEST_F(OptionsRules, TheWebServiceAddressIsHttpsOrPlainHttpOnThisComputer) {
     TOptionsValues v = OptionsFromConfiguration(Config);
     EXPECT_TRUE(v.WebServiceAddress.isEmpty());  // none by default
-    for (const char* good : {"", "https://service.example", " https://service.example:8443/api "}) {
+    // Plain http:// only where nothing leaves the machine, as the transport allows.
+    for (const char* good : {"", "https://service.example", " https://service.example:8443/api ", "http://127.0.0.1:8080/api",
+                             "http://localhost/", "http://[::1]:9000", "HTTP://LocalHost"}) {
         v.WebServiceAddress = QString::fromLatin1(good);
         EXPECT_FALSE(ValidateOptions(v)) << good;
     }
-    for (const char* bad : {"http://service.example", "service.example", "https://", "ftp://service.example"}) {
+    for (const char* bad : {"http://service.example", "service.example", "https://", "ftp://service.example",
+                            "http://127.0.0.2", "http://localhost.example", "ftp://localhost"}) {
         v.WebServiceAddress = QString::fromLatin1(bad);
         EXPECT_EQ(ValidateOptions(v), QString::fromLatin1(kWebServiceAddressMessage)) << bad;
     }

@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -56,14 +57,26 @@ void SetUpWizard(QWizard& Wizard, const QString& Caption, const QString& Picture
 }
 
 // A read-only edit with its "Browse" button on one row.
-QHBoxLayout* BrowseRow(QLineEdit*& Edit, QPushButton*& Button) {
+// A file box with its "Browse..." button; Typed: the name may also be typed in.
+QHBoxLayout* BrowseRow(QLineEdit*& Edit, QPushButton*& Button, bool Typed = false) {
     auto* row = new QHBoxLayout;
     Edit = new QLineEdit;
-    Edit->setReadOnly(true);
+    Edit->setReadOnly(!Typed);
     Button = new QPushButton(QStringLiteral("Browse..."));
     row->addWidget(Edit, 1);
     row->addWidget(Button);
     return row;
+}
+
+// A file name as typed: without surrounding blanks, "~" for the home folder, and a bare or relative
+// name inside the folder the wizard proposes its files in.
+QString TypedFileName(const QString& Typed, const QString& Folder) {
+    QString name = Typed.trimmed();
+    if (name.isEmpty())
+        return name;
+    if (name == QLatin1String("~") || name.startsWith(QLatin1String("~/")))
+        name = QDir::homePath() + name.mid(1);
+    return QDir::cleanPath(QDir(Folder).absoluteFilePath(name));
 }
 
 QLabel* WaitLabel(const QString& Text) {
@@ -187,13 +200,14 @@ TfrmRestoreWizard::TfrmRestoreWizard(TConfiguration& Config, TUserDialogs& Dialo
 
     auto* backup = new TWizardPage(QStringLiteral("File"), QStringLiteral("Select the backup file of your tournament"));
     auto* backupForm = new QFormLayout(backup);
-    backupForm->addRow(QStringLiteral("Backup file:"), BrowseRow(edBackup, btnBrowseBackup));
+    backupForm->addRow(QStringLiteral("Backup file:"), BrowseRow(edBackup, btnBrowseBackup, true));
     connect(btnBrowseBackup, &QPushButton::clicked, this, [this] {
         const QString chosen = FDialogs.ChooseOpenFile(FConfig.BackupFolder(), kBackupFilter);
         if (!chosen.isEmpty())
             edBackup->setText(chosen);
     });
     backup->OnLeave = [this] {
+        edBackup->setText(TypedFileName(edBackup->text(), FConfig.BackupFolder()));
         if (edBackup->text().isEmpty() || !QFileInfo(edBackup->text()).isFile()) {
             FDialogs.ShowMessage(QString::fromLatin1(kInvalidFileNameMessage), TMessageKind::Error);
             return false;
@@ -214,9 +228,9 @@ TfrmRestoreWizard::TfrmRestoreWizard(TConfiguration& Config, TUserDialogs& Dialo
     auto* target = new TWizardPage(QStringLiteral("File"), QStringLiteral("Select the filename for this tournament"));
     target->setButtonText(QWizard::NextButton, QStringLiteral("Finish"));
     auto* targetForm = new QFormLayout(target);
-    targetForm->addRow(QStringLiteral("Tournament file:"), BrowseRow(edTarget, btnBrowseTarget));
+    targetForm->addRow(QStringLiteral("Tournament file:"), BrowseRow(edTarget, btnBrowseTarget, true));
     connect(btnBrowseTarget, &QPushButton::clicked, this, [this] {
-        const QString chosen = FDialogs.ChooseSaveFile(FConfig.TournamentFolder(), kRestoreTargetFilter, QStringLiteral("BKW"));
+        const QString chosen = FDialogs.ChooseSaveFile(FConfig.TournamentFolder(), kRestoreTargetFilter, QStringLiteral("bkw"));
         if (!chosen.isEmpty())
             edTarget->setText(chosen);
     });
@@ -271,6 +285,11 @@ void TfrmRestoreWizard::ProposeTarget() {
 }
 
 bool TfrmRestoreWizard::ConfirmTarget() {
+    QString typed = TypedFileName(edTarget->text(), FConfig.TournamentFolder());
+    // A name typed without an extension gets the tournament files' one, as the file dialog gives it.
+    if (!typed.isEmpty() && !QFileInfo(typed).fileName().trimmed().isEmpty() && QFileInfo(typed).suffix().isEmpty())
+        typed += QStringLiteral(".bkw");
+    edTarget->setText(typed);
     const QString target = edTarget->text();
     if (target.trimmed().isEmpty() || QFileInfo(target).fileName().trimmed().isEmpty()) {
         FDialogs.ShowMessage(QString::fromLatin1(kInvalidFileNameMessage), TMessageKind::Error);
@@ -283,19 +302,20 @@ bool TfrmRestoreWizard::ConfirmTarget() {
 
 void TfrmRestoreWizard::Restore() {
     const QString target = QFileInfo(edTarget->text()).absoluteFilePath();
+    QString failure;
     {
         TBusyCursor busy;
-        if (FHost.CloseTournament)
-            FHost.CloseTournament();
         try {
-            RestoreBackup(edBackup->text(), target);
+            // The open tournament is closed only once the backup's member has been checked beside the target.
+            RestoreBackup(edBackup->text(), target, FHost.CloseTournament);
             FRestored = true;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             FRestored = false;
+            failure = QString::fromUtf8(e.what());
         }
     }
     if (!FRestored)
-        FDialogs.ShowMessage(QString::fromLatin1(kNotAValidBackupMessage), TMessageKind::Error);
+        FDialogs.ShowMessage(failure, TMessageKind::Error);
     else if (FHost.OpenFile)
         FHost.OpenFile(target);
     accept();

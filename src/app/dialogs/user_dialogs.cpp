@@ -1,7 +1,6 @@
 #include "app/dialogs/user_dialogs.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace orvane {
 
@@ -19,27 +18,11 @@ QString DialogFilter(const QString& PipeFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-void TWidgetUserDialogs::ShowMessage(const QString& Text, TMessageKind Kind) {
-    switch (Kind) {
-    case TMessageKind::Information: QMessageBox::information(FParent, ApplicationTitle(), Text); break;
-    case TMessageKind::Warning: QMessageBox::warning(FParent, ApplicationTitle(), Text); break;
-    case TMessageKind::Error: QMessageBox::critical(FParent, ApplicationTitle(), Text); break;
-    }
-}
+TWidgetUserDialogs::TWidgetUserDialogs(QWidget* Parent) : FParent(Parent), FSink(ApplicationTitle(), Parent) {}
 
-bool TWidgetUserDialogs::Confirm(const QString& Text) {
-    return QMessageBox::question(FParent, ApplicationTitle(), Text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
-}
-
-bool TWidgetUserDialogs::ConfirmWarning(const QString& Text) {
-    return QMessageBox::warning(FParent, ApplicationTitle(), Text, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) == QMessageBox::Yes;
-}
-
-bool TWidgetUserDialogs::ConfirmOkCancel(const QString& Text) {
-    return QMessageBox::question(FParent, ApplicationTitle(), Text, QMessageBox::Ok | QMessageBox::Cancel) ==
-           QMessageBox::Ok;
+void TWidgetUserDialogs::SetParent(QWidget* Parent) {
+    FParent = Parent;
+    FSink.SetMainWindow(Parent);
 }
 
 QString TWidgetUserDialogs::ChooseOpenFile(const QString& Folder, const QString& Filter) {

@@ -1,8 +1,8 @@
-// The questions, messages and file choosers the windows show, behind one interface so that tests
-// answer them without a window. Message boxes carry the application title.
+// The file choosers of the windows beside the program's one message sink, behind one interface so
+// that tests answer them without a window. Message boxes carry the application title.
 #pragma once
 
-#include "base/message_sink.h"
+#include "controls/widget_message_sink.h"
 
 #include <QString>
 
@@ -12,31 +12,37 @@ namespace orvane {
 
 class TUserDialogs : public TMessageSink {
 public:
-    // A Yes/No warning; true for Yes.
-    virtual bool ConfirmWarning(const QString& Text) = 0;
-    // An OK/Cancel confirmation; true for OK.
-    virtual bool ConfirmOkCancel(const QString& Text) = 0;
     // The chosen file, empty on Cancel.
     virtual QString ChooseOpenFile(const QString& Folder, const QString& Filter) = 0;
     virtual QString ChooseSaveFile(const QString& Folder, const QString& Filter, const QString& DefaultSuffix) = 0;
     virtual QString ChooseFolder(const QString& Start) = 0;
 };
 
-// Message boxes and file dialogs of the desktop.
+// The message boxes (the controls' sink) and file dialogs of the desktop.
 class TWidgetUserDialogs : public TUserDialogs {
 public:
-    explicit TWidgetUserDialogs(QWidget* Parent = nullptr) : FParent(Parent) {}
-    void SetParent(QWidget* Parent) { FParent = Parent; }
-    void ShowMessage(const QString& Text, TMessageKind Kind = TMessageKind::Information) override;
-    bool Confirm(const QString& Text) override;
-    bool ConfirmWarning(const QString& Text) override;
-    bool ConfirmOkCancel(const QString& Text) override;
+    explicit TWidgetUserDialogs(QWidget* Parent = nullptr);
+    void SetParent(QWidget* Parent);
+    // The message boxes; tests script them here.
+    TWidgetMessageSink& Sink() { return FSink; }
+    void ShowMessage(const QString& Text, TMessageKind Kind = TMessageKind::Information,
+                     QWidget* Parent = nullptr) override {
+        FSink.ShowMessage(Text, Kind, Parent);
+    }
+    bool Confirm(const QString& Text, QWidget* Parent = nullptr) override { return FSink.Confirm(Text, Parent); }
+    bool ConfirmWarning(const QString& Text, QWidget* Parent = nullptr) override {
+        return FSink.ConfirmWarning(Text, Parent);
+    }
+    bool ConfirmOkCancel(const QString& Text, QWidget* Parent = nullptr) override {
+        return FSink.ConfirmOkCancel(Text, Parent);
+    }
     QString ChooseOpenFile(const QString& Folder, const QString& Filter) override;
     QString ChooseSaveFile(const QString& Folder, const QString& Filter, const QString& DefaultSuffix) override;
     QString ChooseFolder(const QString& Start) override;
 
 private:
     QWidget* FParent;
+    TWidgetMessageSink FSink;
 };
 
 // The one title of every message box and of the main window.

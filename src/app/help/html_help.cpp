@@ -1,6 +1,7 @@
 #include "app/help/html_help.h"
 
 #include "archive/system_files.h"
+#include "controls/help_request.h"
 #include "shell/help_contexts.h"
 
 #include <QApplication>
@@ -125,6 +126,9 @@ int THTMLHelp::HelpContextOf(const QWidget* Widget) {
         const QVariant v = w->property(kHelpContextProperty);
         if (v.isValid() && v.toInt() != 0)
             return v.toInt();
+        // A dialog of the libraries below the program carries its context in the table of dialogs.
+        if (const int context = DialogHelpContext(w->objectName()))
+            return context;
     }
     return kHelpContentsContext;
 }
@@ -141,6 +145,12 @@ void THTMLHelp::InstallF1(QWidget* Window) {
 
 THTMLHelp& HTMLHelp() {
     static THTMLHelp help;
+    // The wizards and dialogs below the program ask through the help request hook.
+    static const bool plugged = [] {
+        SetHelpViewer([](int Context) { HTMLHelp().ShowContext(Context); });
+        return true;
+    }();
+    (void)plugged;
     return help;
 }
 

@@ -1,6 +1,7 @@
 #include "app/main/draw_commands.h"
 
 #include "app/dialogs/user_dialogs.h"
+#include "app/main/command_runner.h"
 #include "app/pages/draws_page.h"
 #include "app/pages/roster_page.h"
 #include "controls/busy_cursor.h"
@@ -17,6 +18,7 @@
 #include "model/events/event.h"
 #include "model/venues/court.h"
 #include "model/venues/location.h"
+#include "shell/action_table.h"
 #include "shell/configuration.h"
 #include "shell/draw_action_rules.h"
 #include "shell/tournament_file_service.h"
@@ -45,10 +47,7 @@ bool NeedsDrawFile(const QString& Name) {
 
 TDrawCommands::TDrawCommands(TDrawCommandParts Parts) : P(std::move(Parts)) {
     ExecDialog = [](QDialog& Dialog) { return Dialog.exec(); };
-    TUserDialogs* dialogs = &P.Dialogs;
-    Prompts.ShowError = [dialogs](const QString& Text, QWidget*) { dialogs->ShowMessage(Text, TMessageKind::Error); };
-    Prompts.ShowInformation = [dialogs](const QString& Text, QWidget*) { dialogs->ShowMessage(Text, TMessageKind::Information); };
-    Prompts.AskYesNo = [dialogs](const QString& Text, QWidget*) { return dialogs->Confirm(Text); };
+    Prompts = TEditorPrompts::Of(P.Dialogs);
 }
 
 QStringList TDrawCommands::ActionNames() {
@@ -57,7 +56,7 @@ QStringList TDrawCommands::ActionNames() {
             QStringLiteral("DrawShowMatch"),   QStringLiteral("DrawSelectEntry"),    QStringLiteral("DrawEntryProperties"),
             QStringLiteral("DrawDeleteEntry"), QStringLiteral("DrawStandings"),      QStringLiteral("DrawStandingsThis"),
             QStringLiteral("DrawLinks"),       QStringLiteral("DrawLinksThis"),      QStringLiteral("DrawClear"),
-            QStringLiteral("DrawLocation"),    QStringLiteral("DrawCalculate")};
+            QStringLiteral("DrawLocation"),    QStringLiteral("DrawCalculate"),      QStringLiteral("DrawClearRoundSchedule")};
 }
 
 std::function<void()> TDrawCommands::Handler(const QString& Name) {
@@ -89,6 +88,7 @@ std::function<void()> TDrawCommands::Handler(const QString& Name) {
     if (Name == QLatin1String("DrawClear")) return [this] { DrawClear(); };
     if (Name == QLatin1String("DrawLocation")) return [this] { DrawLocation(); };
     if (Name == QLatin1String("DrawCalculate")) return [this] { DrawCalculate(); };
+    if (Name == QLatin1String("DrawClearRoundSchedule")) return [this] { DrawClearRoundSchedule(); };
     return {};
 }
 
@@ -102,20 +102,36 @@ TMatch* TDrawCommands::SelectedMatch() const {
 }
 
 bool TDrawCommands::Allowed(const QString& Name) const {
-    if (!ActionNames().contains(Name))
-        return true;
-    if (NeedsDrawFile(Name) && !File())
+    if (ActionNames().contains(Name) && NeedsDrawFile(Name) && !File())
         return false;
     return DrawActionEnabled(Name, DrawSelectionState(SelectedMatch()));
 }
 
+// The selection decides every command on the current view, the schedule commands of the match
+// commands included.
 void TDrawCommands::UpdateDrawActions() {
     if (!P.Action)
         return;
     for (const QString& name : SelectionDrawActions())
-        if (ActionNames().contains(name))
-            if (QAction* a = P.Action(name))
-                a->setEnabled(P.Tournament.Active() && Allowed(name));
+        if (QAction* a = P.Action(name))
+            a->setEnabled(P.Tournament.Active() && ActionHasCommand(name) && Allowed(name));
+}
+
+void TDrawCommands::DrawClearRoundSchedule() {
+    TMatch* selected = SelectedMatch();
+    if (!selected || !P.Dialogs.Confirm(QStringLiteral("Are you sure you want to clear the schedule for this round?")))
+        return;
+    TMatchList round;
+    selected->MatchesInSameRound(round, true);
+    // A match that has a result keeps its time.
+    for (int i = 0; i < round.Count(); ++i)
+        if (TMatch* m = round.Get(i); m->Winner() == 0) {
+            m->ClearPlanning();
+            if (TMatch* reverse = m->ReverseMatch(); reverse && reverse->Winner() == 0)
+                reverse->ClearPlanning();
+        }
+    if (selected->Draw())
+        selected->Draw()->Invalidate();
 }
 
 void TDrawCommands::DrawChange(QObject* View) {
@@ -315,13 +331,13 @@ void TDrawCommands::FillDrawMenu(QMenu& Menu) {
     Menu.addSeparator();
     QAction* swap = Menu.addAction(QStringLiteral("Swap Home-Away"));
     swap->setEnabled(SelectedMatch() != nullptr);
-    QObject::connect(swap, &QAction::triggered, &Menu, [this] { DrawSwapHomeAway(); });
+    QObject::connect(swap, &QAction::triggered, &Menu, P.Runner->Caught(swap->text(), [this] { DrawSwapHomeAway(); }));
     add("DrawLinksThis");
     add("DrawStandingsThis");
     Menu.addSeparator();
     QAction* highlight = Menu.addAction(QStringLiteral("Highlight"));
     highlight->setEnabled(SelectedMatch() != nullptr);
-    QObject::connect(highlight, &QAction::triggered, &Menu, [this] { DrawHighlight(); });
+    QObject::connect(highlight, &QAction::triggered, &Menu, P.Runner->Caught(highlight->text(), [this] { DrawHighlight(); }));
 }
 
 }  // namespace orvane

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace orvane {
 
+class TCommandRunner;
 class TConfiguration;
 class TDraw;
 class TDrawFileService;
@@ -46,6 +47,8 @@ struct TDrawCommandParts {
     // Reads the open file again after a change the file refused.
     std::function<void()> ReloadFile;
     std::function<QAction*(const QString&)> Action;
+    // Runs the items of the draw view's own menu.
+    const TCommandRunner* Runner = nullptr;
 };
 
 class TDrawCommands {
@@ -77,6 +80,7 @@ public:
     void DrawClear();
     void DrawLocation();
     void DrawCalculate();
+    void DrawClearRoundSchedule();
     void DrawHighlight();
     void DrawSwapHomeAway();
     void ShowDrawStandings(TDraw* Draw) { DrawStandings(Draw); }

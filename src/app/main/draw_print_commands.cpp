@@ -1,17 +1,17 @@
 #include "app/main/draw_print_commands.h"
 
+#include "app/main/command_runner.h"
 #include "app/main/report_commands.h"
-#include "database/data_module.h"
+#include "base/message_sink.h"
 #include "reports/report_settings.h"
 #include "reports/ui/draw_layout_dialog.h"
 #include "reports/ui/print_draws_dialog.h"
 #include "reports/ui/report_preview.h"
 #include "shell/configuration.h"
-#include "shell/tournament_file_store.h"
+#include "shell/tournament_file_service.h"
 #include "views/draw/orvane_draw.h"
 
 #include <QAction>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBrowser>
@@ -32,16 +32,14 @@ void PrintDrawsExecute(const TDrawPrintCommandParts& p) {
         TfrmPrintDraws dialog(*p.Tournament, *settings, values, p.ViewsOf, sink, p.Window);
         TTournamentFileService* service = p.Service;
         dialog.FSavePrintSettings = [service](TOrvaneDraw& view) {
-            auto* store = dynamic_cast<TTournamentFileStore*>(service);
-            Tdm* dm = store ? store->DataModule() : nullptr;
-            if (!dm || !view.Draw())
+            if (!service || !view.Draw())
                 return;
-            TDrawPrintSettings s;
+            TSheetPrintSettings s;
             s.Zoom = view.PrintZoom;
             s.FitToPage = view.FitToPage;
             s.Center = view.Center;
             s.Orientation = view.PaperOrientation == poLandscape ? 1 : 0;
-            dm->SaveOrvaneDrawSettings(view.Draw()->ID(), view.SheetID(), s);
+            service->SaveSheetPrintSettings(view.Draw()->ID(), view.SheetID(), s);
         };
         dialog.exec();
     }
@@ -53,9 +51,9 @@ void PrintDrawsExecute(const TDrawPrintCommandParts& p) {
 }
 
 // The start page's HTML, on the printer.
-void PrintStartPage(QWidget* window, QTextBrowser& page) {
+void PrintStartPage(QWidget* window, QTextBrowser& page, TMessageSink& messages) {
     if (!PrintersInstalled()) {
-        QMessageBox::information(window, QString(), NoPrinterMessage());
+        messages.ShowMessage(NoPrinterMessage(), TMessageKind::Information, window);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -68,10 +66,7 @@ void PrintStartPage(QWidget* window, QTextBrowser& page) {
 }  // namespace
 
 void ConnectDrawPrintCommands(const TDrawPrintCommandParts& parts) {
-    const auto on = [&parts](const char* name, std::function<void()> handler) {
-        if (QAction* a = parts.Action(QString::fromLatin1(name)))
-            QObject::connect(a, &QAction::triggered, parts.Window, std::move(handler));
-    };
+    const auto on = [&parts](const char* name, std::function<void()> handler) { parts.Runner->Connect(name, std::move(handler)); };
     on("ReportDraws", [parts] { PrintDrawsExecute(parts); });
     on("DrawLayout", [parts] {
         TfrmDrawLayout dialog(*parts.Tournament, parts.Window);
@@ -80,13 +75,13 @@ void ConnectDrawPrintCommands(const TDrawPrintCommandParts& parts) {
     });
     on("FilePrint", [parts] {
         const auto run = [&parts](const char* name) {
-            if (QAction* a = parts.Action(QString::fromLatin1(name)); a && a->isEnabled())
+            if (QAction* a = parts.Runner->Action(QString::fromLatin1(name)); a && a->isEnabled())
                 a->trigger();
         };
         switch (parts.ActivePage ? parts.ActivePage() : 0) {
         case 1:
             if (QTextBrowser* page = parts.StartPageInView ? parts.StartPageInView() : nullptr)
-                PrintStartPage(parts.Window, *page);
+                PrintStartPage(parts.Window, *page, parts.Messages ? *parts.Messages : NullMessageSink());
             break;
         case 2: run("ReportTeams"); break;
         case 4: run("ReportOfficials"); break;

@@ -14,6 +14,9 @@ class QWidget;
 
 namespace orvane {
 
+class TCommandRunner;
+class TMessageSink;
+
 class TConfiguration;
 class TDraw;
 class TOrvaneDraw;
@@ -25,7 +28,7 @@ struct TDrawPrintCommandParts {
     TTournament* Tournament = nullptr;
     TTournamentFileService* Service = nullptr;
     TConfiguration* Config = nullptr;
-    std::function<QAction*(const QString&)> Action;
+    const TCommandRunner* Runner = nullptr;
     // The views of a draw that have a sheet, in order.
     std::function<std::vector<TOrvaneDraw*>(TDraw&)> ViewsOf;
     // Repaints the draw view in view (after the layout changed).
@@ -35,6 +38,8 @@ struct TDrawPrintCommandParts {
     std::function<int()> ActivePage;
     std::function<bool()> RosterShowsEntries;
     std::function<QTextBrowser*()> StartPageInView;
+    // Where the commands tell the user (no printer installed).
+    TMessageSink* Messages = nullptr;
 };
 
 void ConnectDrawPrintCommands(const TDrawPrintCommandParts& parts);

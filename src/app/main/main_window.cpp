@@ -14,6 +14,7 @@
 #include "app/dialogs/system_info_dialog.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
+#include "app/main/command_runner.h"
 #include "app/main/dialog_factory.h"
 #include "app/main/online_commands.h"
 #include "app/main/message_commands.h"
@@ -40,6 +41,7 @@
 #include "lists/match_list_model.h"
 #include "model/reference/date_display.h"
 #include "platform/shell_services.h"
+#include "shell/backup_service.h"
 #include "shell/start_page.h"
 #include "archive/archive.h"
 #include "archive/program_folder.h"
@@ -50,11 +52,10 @@
 #include "model/sport/organization_profile.h"
 #include "model/sport/sport_setup.h"
 #include "online/update_check.h"
+#include "planning/ui/plan_dialog_controls.h"
 #include "reports/ui/score_sheet_dialog.h"
 #include "platform/net/http_transport.h"
 #include "shell/configuration.h"
-#include "shell/tournament_file_store.h"
-#include "database/data_module.h"
 #include "shell/help_contexts.h"
 #include "shell/location_filters.h"
 #include "shell/main_window_rules.h"
@@ -84,40 +85,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 
 namespace orvane {
 
 namespace {
-
-const QString kTournamentFilter = QStringLiteral("Tournaments (*.bkw)|*.bkw");
-
-// The progress window of a file's load, told each step's progress by the file service and closed
-// however the load ends.
-class TLoadProgressWindow {
-public:
-    explicit TLoadProgressWindow(TTournamentFileService& Service) : FService(Service) {
-        ShowProgress(QStringLiteral("Open Tournament"));
-        FService.SetLoadProgress([](int Percent) {
-            SetProgress(Percent);
-            // The load holds the event loop: the bar is painted at once.
-            if (TfrmProgress* window = ProgressWindow())
-                window->ProgressBar()->repaint();
-        });
-    }
-    ~TLoadProgressWindow() {
-        FService.SetLoadProgress({});
-        HideProgress();
-    }
-    TLoadProgressWindow(const TLoadProgressWindow&) = delete;
-    TLoadProgressWindow& operator=(const TLoadProgressWindow&) = delete;
-
-private:
-    TTournamentFileService& FService;
-};
 
 bool IsTeamSport(int Sport) { return Sport >= 4 && Sport <= 9; }
 
@@ -143,8 +116,20 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     // What opening a file asks the user goes through the window's dialogs.
     if (FService)
         FService->SetMessageSink(&FDialogs);
+    // The planning windows tell and ask through the same sink while the window lives.
+    auto planMessagesBefore = std::make_shared<TPlanDialogMessages>(PlanDialogMessages());
+    PlanDialogMessages() = {
+        [this](QWidget* Parent, const QString& Text) { FDialogs.ShowMessage(Text, TMessageKind::Error, Parent); },
+        [this](QWidget* Parent, const QString& Text) { FDialogs.ShowMessage(Text, TMessageKind::Information, Parent); },
+        [this](QWidget* Parent, const QString& Text) { return FDialogs.ConfirmWarning(Text, Parent); }};
+    FPlanMessagesRoute = std::shared_ptr<void>(nullptr, [planMessagesBefore](void*) {
+        PlanDialogMessages() = *planMessagesBefore;
+    });
 
     CreateActions();
+    FRunner = std::make_unique<TCommandRunner>(
+        FDialogs, [this](const QString& Name) { return ActionAllowed(Name); },
+        [this](const QString& Name) { return FActions.value(Name); });
     CreateMenus();
     CreateToolBars();
     CreatePages();
@@ -179,11 +164,14 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     ConnectCommands();
     ConnectPages();
     ConnectDrawViews();
+    FMatchCommands = new TMatchCommands({this, *FTournament, FDialogs, *FFactory, FService, *FMatches, *FDraws, *FRunner,
+                                         FNotice, [this](TDraw* Draw) { FDrawCommands->DrawStandings(Draw); },
+                                         [this](TDraw* Draw) { FDrawCommands->DrawLinks(Draw); }});
+    FMatchCommands->Connect();
     ConnectModelEvents();
-    (new TMatchCommands({this, *FTournament, FDialogs, *FFactory, FService, *FMatches, *FDraws,
-                         [this](const QString& Name) { return FActions.value(Name); }}))
-        ->Connect();
+    FNotice.Listen([this](TChanges What) { TournamentChanged(What); });
     THTMLHelp::SetHelpContext(this, kHelpContentsContext);
+    (void)HTMLHelp();  // plugs the help window into the help requests of the dialogs below
 
     // The sport chosen last, else hockey; the model's change event builds the navigation and loads
     // the sport's configuration.
@@ -202,18 +190,7 @@ TfrmMain::~TfrmMain() {
     qApp->removeEventFilter(this);
     // The model tells the window nothing more, and the pages with their views and lists go before
     // the model.
-    TTournament& t = *FTournament;
-    t.FOnEntryProperties = nullptr;
-    t.FOnStageEntryProperties = nullptr;
-    t.FOnUpdateMatchList = nullptr;
-    t.FShowMatchEvent = nullptr;
-    t.FOnShowMatchInDraw = nullptr;
-    t.FOnMatchProperties = nullptr;
-    t.FPlanEvent = nullptr;
-    t.FOnSelectEntry = nullptr;
-    t.FOnSelectConsolationEntry = nullptr;
-    t.FOnEventStatusChanged = nullptr;
-    t.FOnInvalidateDraw = nullptr;
+    DisconnectModelEvents();
     if (FService)
         FService->SetDrawLoaded({});
     FDraws->Clear();
@@ -343,9 +320,7 @@ void TfrmMain::CreatePages() {
 }
 
 void TfrmMain::ConnectCommands() {
-    const auto on = [this](const char* Name, auto Handler) {
-        connect(FActions.value(QString::fromLatin1(Name)), &QAction::triggered, this, Handler);
-    };
+    const auto on = [this](const char* Name, std::function<void()> Handler) { FRunner->Connect(Name, std::move(Handler)); };
     on("FileNew", [this] { FileNewExecute(); });
     on("FileOpen", [this] { FileOpenExecute(); });
     on("FileOpenLast1", [this] { FileOpenLastExecute(1); });
@@ -366,12 +341,11 @@ void TfrmMain::ConnectCommands() {
     });
     on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
-    ConnectReportCommands(this, *FTournament, FService, FConfig, [this](const QString& Name) { return FActions.value(Name); });
+    ConnectReportCommands(this, *FTournament, FService, FConfig, *FRunner);
     ConnectSetupCommands(
-        this, *FFactory, [this](const QString& Name) { return FActions.value(Name); },
-        [this](int Page) { ShowTournamentProperties(Page); }, [this] { FDraws->ShowDraws(); });
-    ConnectDrawPrintCommands(TDrawPrintCommandParts{
-        this, FTournament.get(), FService, &FConfig, [this](const QString& Name) { return FActions.value(Name); },
+        *FFactory, *FRunner, [this](int Page) { ShowTournamentProperties(Page); }, [this] { FDraws->ShowDraws(); });
+    TDrawPrintCommandParts printParts{
+        this, FTournament.get(), FService, &FConfig, FRunner.get(),
         [this](TDraw& Draw) {
             std::vector<TOrvaneDraw*> shown;
             for (TOrvaneDraw* v : FDrawViews ? FDrawViews->Views(&Draw) : std::vector<TOrvaneDraw*>{})
@@ -384,21 +358,16 @@ void TfrmMain::ConnectCommands() {
                 view->Invalidate();
         },
         [this] { return FActivePage; }, [this] { return FRoster->Tabs()->currentIndex() == 0; },
-        [this]() -> QTextBrowser* { return FOverview->currentIndex() == 0 ? FOverview->StartPage() : nullptr; }});
-    ConnectOnlineCommands({this, *FTournament, FService, FConfig, FDialogs,
-                           [this](const QString& Name) { return FActions.value(Name); }, [this] { LoadTeams(); },
+        [this]() -> QTextBrowser* { return FOverview->currentIndex() == 0 ? FOverview->StartPage() : nullptr; }};
+    printParts.Messages = &FDialogs;
+    ConnectDrawPrintCommands(printParts);
+    ConnectOnlineCommands({this, *FTournament, FService, FConfig, FDialogs, *FRunner,
+                           [this] { FNotice.Notify(TChanges(TChange::Teams) | TChange::Entries); },
                            [this] { BuildStartPage(); }});
     // After an import the list it filled is loaded again.
     ConnectSpreadsheetCommands(
-        this, *FTournament, FDialogs, FConfig, [this](const QString& Name) { return FActions.value(Name); },
-        [this](const QString& List) {
-            if (List == QLatin1String("Teams"))
-                LoadTeams();
-            else if (List == QLatin1String("Players"))
-                LoadPlayers();
-            else if (List == QLatin1String("Officials"))
-                LoadOfficials();
-        });
+        this, *FTournament, FDialogs, FConfig, *FRunner,
+        [this](const QString&) { FNotice.Notify(TChange::Teams); });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
         FMatches->SetSearchBarShown(Checked);
         if (FConfig.ShowMatchSearch == Checked)
@@ -406,6 +375,7 @@ void TfrmMain::ConnectCommands() {
         FConfig.ShowMatchSearch = Checked;
         FConfig.Save();
     });
+    FOverview->OnStartPageShown = [this] { BuildStartPage(); };
     connect(FOverview->StartPage(), &QTextBrowser::anchorClicked, this,
             [this](const QUrl& Link) { StartPageLink(Link.toString()); });
 }
@@ -422,9 +392,9 @@ void TfrmMain::ConnectPages() {
     for (const TActionInfo& info : ActionTable()) {
         const QString name = QString::fromLatin1(info.Name);
         if (std::function<void()> handler = FCommands->Handler(name))
-            connect(FActions.value(name), &QAction::triggered, this, handler);
+            FRunner->Connect(name, std::move(handler));
         else if (std::function<void()> messageHandler = FMessageCommands->Handler(name))
-            connect(FActions.value(name), &QAction::triggered, this, messageHandler);
+            FRunner->Connect(name, std::move(messageHandler));
     }
     ConnectDrawCommands();
     const auto action = [this](const char* Name) { return FActions.value(QString::fromLatin1(Name)); };
@@ -435,16 +405,17 @@ void TfrmMain::ConnectPages() {
                 a->trigger();
         };
     };
-    const auto menuOf = [action](std::vector<const char*> Names) {
-        return [action, Names](QMenu& Menu, const QModelIndex&) {
+    const auto menuOf = [action](std::vector<const char*> Names, const char* Popup = "") {
+        return [action, Names, Popup](QMenu& Menu, const QModelIndex&) {
             for (const char* n : Names)
-                *n ? (void)Menu.addAction(action(n)) : (void)Menu.addSeparator();
+                AddPopupAction(Menu, *n ? action(n) : nullptr, QString::fromLatin1(Popup));
         };
     };
     ConnectListCommands(*FTeams->List(),
                         {run("TeamProperties"), run("TeamDelete"), {},
                          menuOf({"TeamShowMatches", "TeamfindInDraw", "FilePrint", "", "TeamAdd", "TeamDelete", "",
-                                 "TeamEmail", "TeamSMS", "", "TeamProperties"})});
+                                 "TeamEmail", "TeamSMS", "", "TeamProperties"},
+                                "Teams")});
     ConnectListCommands(*FPlayers->List(),
                         {run("PlayerProperties"), run("PlayerDelete"), {},
                          menuOf({"PlayerProperties", "", "PlayerAdd", "PlayerDelete"})});
@@ -454,13 +425,16 @@ void TfrmMain::ConnectPages() {
     ConnectListCommands(*FOfficials->List(),
                         {run("OfficialProperties"), run("OfficialDelete"), {},
                          menuOf({"OfficialShowMatches", "FilePrint", "", "OfficialAdd", "OfficialDelete", "",
-                                 "OfficialProperties"})});
+                                 "OfficialProperties"},
+                                "Officials")});
     FRoster->OnEventSelected = [this](TEvent* Event) {
         SelectEvent(Event);
         UpdateStatusText();
     };
     FDraws->OnEventSelected = FRoster->OnEventSelected;
-    FRoster->OnTeamProperties = [this](TPlayer* Team) { FCommands->ShowTeamProperties(Team); };
+    FRoster->OnTeamProperties = [this](TPlayer* Team) {
+        FRunner->Run(QStringLiteral("TeamProperties"), [this, Team] { FCommands->ShowTeamProperties(Team); });
+    };
     FRoster->OnEntryProperties = run("EntryLVProperties");
     FRoster->OnDrawProperties = run("DrawProperties");
     FRoster->OnDrawDelete = run("DrawDelete");
@@ -471,21 +445,20 @@ void TfrmMain::ConnectPages() {
     FMatches->OnTeamProperties = FRoster->OnTeamProperties;
     FMatches->OnShowInDraw = [this](TMatch* Match) { ShowMatchInDraw(Match); };
     FMatches->OnMatchProperties = [this](TMatch* Match) {
-        if (FFactory->Provides(TDialogKind::MatchProperties))
-            Match->Properties();
+        FRunner->Run(QStringLiteral("MatchPropertiesLV"), [Match] { Match->Properties(); });
     };
     FMatches->PopupActions = {action("MatchShowInDraw"), action("MatchScoreSheet"), action("FilePrint"),
                               action("MatchSwapHomeaway"), nullptr, action("MatchPropertiesLV")};
-    connect(action("MatchShowInDraw"), &QAction::triggered, this, [this] {
+    FRunner->Connect("MatchShowInDraw", [this] {
         if (TMatch* match = FMatches->SelectedMatch())
             ShowMatchInDraw(match);
     });
-    connect(action("MatchPropertiesLV"), &QAction::triggered, this, [this] {
+    FRunner->Connect("MatchPropertiesLV", [this] {
         if (TMatch* match = FMatches->SelectedMatch())
             match->Properties();
     });
     // The score sheet of the selected match; the lists show it printed once a print job sent it.
-    connect(action("MatchScoreSheet"), &QAction::triggered, this, [this] {
+    FRunner->Connect("MatchScoreSheet", [this] {
         if (TMatch* match = FMatches->SelectedMatch()) {
             TMatchList one;
             one.Add(match);
@@ -499,12 +472,17 @@ void TfrmMain::ConnectPages() {
 void TfrmMain::ConnectDrawViews() {
     TDrawViewEnvironment environment;
     environment.MessageSink = &FDialogs;
+    // The "Flag" column of the views and of the printed draws draws the countries' flags.
+    if (FFlags.Count() == 0)
+        FFlags.Load();
+    FFlagTable = TTableImageList{TFlagImages::kWidth, TFlagImages::kHeight, {}};
+    for (int i = 0; i < FFlags.Count(); ++i)
+        FFlagTable.Images.push_back(FFlags.Picture(i).toImage());
+    environment.Flags = &FFlagTable;
     // The page settings each draw's sheets were printed with last.
     environment.LoadPrintSettings = [this](int DrawId, int SheetId, TDrawViewPrintSettings& Settings) {
-        auto* store = dynamic_cast<TTournamentFileStore*>(FService);
-        Tdm* dm = store ? store->DataModule() : nullptr;
-        TDrawPrintSettings stored;
-        if (!dm || !dm->LoadOrvaneDrawSettings(DrawId, SheetId, stored))
+        TSheetPrintSettings stored;
+        if (!FService || !FService->LoadSheetPrintSettings(DrawId, SheetId, stored))
             return false;
         Settings = {stored.Zoom, stored.FitToPage, stored.Center, stored.Orientation};
         return true;
@@ -566,34 +544,6 @@ void TfrmMain::ConnectDrawViews() {
     FDraws->SetHooks(std::move(hooks));
 }
 
-void TfrmMain::ConnectModelEvents() {
-    TTournament& t = *FTournament;
-    t.FOnEntryProperties = [this](TEntry* Entry) { FCommands->DoEntryProperties(Entry); };
-    t.FOnStageEntryProperties = [this](TStageEntry* StageEntry) { FCommands->DoStageEntryProperties(StageEntry); };
-    t.FOnUpdateMatchList = [this](TMatchList* List) { DoUpdateMatchList(List); };
-    t.FShowMatchEvent = [this](TMatch* Match) { ShowMatch(Match); };
-    t.FOnShowMatchInDraw = [this](TMatch* Match) { ShowMatchInDraw(Match); };
-    t.FOnMatchProperties = [this](TMatch* Match) {
-        if (Match)
-            FFactory->MatchProperties(*Match);
-    };
-    t.FOnSelectEntry = [this](TMatch* Match, TStageEntryList* StageEntries, TStageEntryList* AllEntries,
-                              TLinkList* Links) { FDrawEntryCommands->DoSelectEntry(Match, StageEntries, AllEntries, Links); };
-    t.FOnSelectConsolationEntry = [this](TMatch* Match, TStageEntryList* StageEntries, TStageEntryList*,
-                                         TLinkList* Links) {
-        FDrawEntryCommands->DoSelectConsolationEntry(Match, StageEntries, Links);
-    };
-    t.FOnEventStatusChanged = [this](TEvent* Event) {
-        FRoster->EventModel().EventChanged(Event);
-        FDraws->EventModel().EventChanged(Event);
-    };
-    t.FOnInvalidateDraw = [](TDraw* Draw) {
-        for (QObject* view : Draw->OrvaneDraws())
-            if (auto* widget = qobject_cast<QWidget*>(view))
-                widget->update();
-    };
-}
-
 // The Draw menu's commands (draw_commands.cpp); those on the current draw view follow its selection.
 void TfrmMain::ConnectDrawCommands() {
     FDrawCommands = std::make_unique<TDrawCommands>(TDrawCommandParts{
@@ -610,11 +560,19 @@ void TfrmMain::ConnectDrawCommands() {
             if (!file.isEmpty())
                 OpenFile(file);
         },
-        [this](const QString& Name) { return FActions.value(Name); }});
+        [this](const QString& Name) { return FActions.value(Name); }, FRunner.get()});
     for (const QString& name : TDrawCommands::ActionNames())
         if (std::function<void()> handler = FDrawCommands->Handler(name))
-            connect(FActions.value(name), &QAction::triggered, this, handler);
+            FRunner->Connect(name, std::move(handler));
     connect(FDraws->DrawTabs(), &QTabWidget::currentChanged, this, [this] { FDrawCommands->UpdateDrawActions(); });
+}
+
+bool TfrmMain::ActionAllowed(const QString& Name) const {
+    const TActionInfo* info = FindActionInfo(Name);
+    if (!info)
+        return false;
+    const TActionState state{FTournament->Active(), FService != nullptr, FTournament->Settings.Sport};
+    return ActionEnabled(*info, state) && ActionDialogsExist(Name);
 }
 
 bool TfrmMain::ActionDialogsExist(const QString& Name) const {
@@ -728,7 +686,7 @@ void TfrmMain::UpdateActions() {
     const TActionState state{open, FService != nullptr, FTournament->Settings.Sport};
     for (const TActionInfo& info : ActionTable()) {
         QAction* action = FActions.value(QString::fromLatin1(info.Name));
-        action->setEnabled(ActionEnabled(info, state) && ActionDialogsExist(action->objectName()));
+        action->setEnabled(ActionAllowed(action->objectName()));
         action->setVisible(ActionVisible(info, state));
     }
     // The overview's tabs only change while a tournament is open.
@@ -791,6 +749,27 @@ QString TfrmMain::StatusText() const {
 }
 
 void TfrmMain::UpdateStatusText() { FStatusText->setText(StatusText()); }
+
+void TfrmMain::TournamentChanged(TChanges What) {
+    if (!FTournament->Active())
+        return;
+    if (What & (TChange::Courts | TChange::Settings)) {
+        LoadLocations();
+        FMatchCommands->LoadCourts();
+    }
+    if (What & TChange::Teams) {
+        LoadTeams();
+        LoadPlayers();
+        LoadOfficials();
+    }
+    if (What & (TChange::Entries | TChange::Draws | TChange::Settings))
+        LoadEvents();
+    UpdateStatusText();
+    FOverview->Refresh();
+    // What the display shows: the matches on court, finished and coming, and the events' draws.
+    if (What & (TChange::Courts | TChange::Matches | TChange::Results | TChange::Draws | TChange::Settings))
+        FMessageCommands->UpdateTournamentTV();
+}
 
 QString TfrmMain::PageCaption() const { return FCaptionLabel->text(); }
 
@@ -908,11 +887,17 @@ void TfrmMain::StartPageLink(const QString& Target) {
         if (QAction* a = FActions.value(QString::fromLatin1(Name)); a && a->isEnabled())
             a->trigger();
     };
+    const auto properties = [this](int Page) {
+        FRunner->Run(QStringLiteral("FileProperties"), [this, Page] { ShowTournamentProperties(Page); });
+    };
+    const auto openLast = [this](int Number) {
+        FRunner->Run(QStringLiteral("FileOpenLast%1").arg(Number), [this, Number] { FileOpenLastExecute(Number); });
+    };
     switch (StartPageLinkOf(Target)) {
     case TStartPageLink::Open: trigger("FileOpen"); break;
-    case TStartPageLink::OpenLast1: FileOpenLastExecute(1); break;
-    case TStartPageLink::OpenLast2: FileOpenLastExecute(2); break;
-    case TStartPageLink::OpenLast3: FileOpenLastExecute(3); break;
+    case TStartPageLink::OpenLast1: openLast(1); break;
+    case TStartPageLink::OpenLast2: openLast(2); break;
+    case TStartPageLink::OpenLast3: openLast(3); break;
     case TStartPageLink::New: trigger("FileNew"); break;
     case TStartPageLink::OpenFolder: {
         const QString folder = QFileInfo(FConfig.TournamentFileNames[0]).absolutePath();
@@ -924,10 +909,10 @@ void TfrmMain::StartPageLink(const QString& Target) {
             }
         break;
     }
-    case TStartPageLink::Properties: ShowTournamentProperties(0); break;
-    case TStartPageLink::Courts: ShowTournamentProperties(6); break;
-    case TStartPageLink::Days: ShowTournamentProperties(3); break;
-    case TStartPageLink::Events: ShowTournamentProperties(2); break;
+    case TStartPageLink::Properties: properties(0); break;
+    case TStartPageLink::Courts: properties(6); break;
+    case TStartPageLink::Days: properties(3); break;
+    case TStartPageLink::Events: properties(2); break;
     case TStartPageLink::Teams: SetActivePage(2); break;
     case TStartPageLink::Roster: SetActivePage(5); break;
     case TStartPageLink::Draws: SetActivePage(6); break;
@@ -956,9 +941,8 @@ void TfrmMain::ShowTournamentProperties(int Page) {
     if (!FTournament->Active() || !FFactory->Provides(TDialogKind::TournamentProperties))
         return;
     FFactory->TournamentProperties(Page);
-    LoadLocations();
-    LoadEvents();
     FTournament->TournamentDays().Sort();
+    FNotice.Notify(TChanges(TChange::Settings) | TChange::Courts | TChange::Entries | TChange::Draws);
     if (FActivePage == 1)
         BuildStartPage();
     else if (FActivePage == 5)
@@ -987,214 +971,6 @@ QString TfrmMain::TournamentName() const {
     return FTournament->TournamentInformation ? FTournament->TournamentInformation->TournamentName() : QString();
 }
 
-void TfrmMain::OpenFile(const QString& FileName) {
-    const QFileInfo info(FileName);
-    if (!TournamentFileWritable(info)) {
-        FDialogs.ShowMessage(QStringLiteral("This file %1 is read-only and cannot be openend.").arg(FileName),
-                             TMessageKind::Error);
-        return;
-    }
-    if (!FService)
-        return;
-    // A file that is not one of ours is refused before the open tournament is closed.
-    try {
-        FService->CheckFile(info.absoluteFilePath());
-    } catch (const std::exception& e) {
-        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
-        return;
-    }
-    {
-        TBusyCursor busy;
-        CloseTournament();
-        try {
-            TLoadProgressWindow progress(*FService);
-            FService->Open(info.absoluteFilePath(), *FTournament);
-        } catch (const std::exception& e) {
-            // A file that fails to load leaves the program closed with an empty model.
-            CloseTournament();
-            FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
-            return;
-        }
-        FTournament->SetActive(true);
-        FTournament->InitIsPlaying();
-    }
-    LoadLocations();
-    FCommands->FileOpened();
-    LoadTeams();
-    LoadPlayers();
-    LoadOfficials();
-    LoadEvents();
-    FMatches->UpdateAllLists();
-    if (auto* matchCommands = findChild<TMatchCommands*>())
-        matchCommands->LoadCourts();
-    UpdateActions();
-    FConfig.AddRecentFile(TournamentName(), info.absoluteFilePath());
-    // Written at once, so that a crash later in the session loses nothing of it.
-    FConfig.Save();
-    UpdateStatusText();
-    BuildStartPage();
-    FMessageCommands->UpdateTournamentTV();
-}
-
-void TfrmMain::CloseTournament() {
-    // The views and lists let go of the records before the model frees them.
-    FDraws->Clear();
-    FRoster->Clear();
-    FDrawViews->Clear();
-    if (FService)
-        FService->Close();
-    FCommands->FileClosed();
-    FTournament->Clear();
-    FTournament->SetLocationFilter(nullptr);
-    FCourtUsageLocation->clear();
-    FMatchLocation->clear();
-    FTeams->Clear();
-    FPlayers->Clear();
-    FOfficials->Load();
-    FMatches->Clear();
-    FOverview->Clear();
-    FMessagesPage->Clear();
-    FTournament->SetActive(false);
-    UpdateActions();
-    SetActivePage(1);
-}
-
-void TfrmMain::Compact(const QString& FileName) {
-    if (!FService)
-        return;
-    TBusyCursor busy;
-    FService->Compact(FileName);
-}
-
-void TfrmMain::FileNewExecute() {
-    const QString file = FDialogs.ChooseSaveFile(FConfig.GetTournamentFolder(), kTournamentFilter, QStringLiteral("bkw"));
-    if (file.isEmpty())
-        return;
-    if (QFileInfo::exists(file) &&
-        !FDialogs.ConfirmWarning(QStringLiteral("If you overwrite the file %1, all existing data in that tournament "
-                                                "will be lost.\r\nDo you want to continue?")
-                                     .arg(file)))
-        return;
-    CloseTournament();
-    const QString temporary = file + QStringLiteral(".new");
-    try {
-        TArchive archive;
-        archive.Open(SystemArchiveName());
-        const int index = archive.FilenameToIndex(EmptyTemplateMember());
-        if (index < 0) {
-            archive.Close();
-            return;
-        }
-        // The template goes beside the target first and replaces it in one step, so that a failed
-        // extraction leaves an existing file as it was.
-        try {
-            archive.ExtractToFile(temporary, index);
-            archive.Close();
-        } catch (...) {
-            QFile::remove(temporary);
-            throw;
-        }
-        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(file).constData()) != 0) {
-            QFile::remove(temporary);
-            FDialogs.ShowMessage(QStringLiteral("%1: %2").arg(file, QString::fromLocal8Bit(std::strerror(errno))),
-                                 TMessageKind::Error);
-            return;
-        }
-    } catch (const std::exception& e) {
-        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
-        return;
-    }
-    if (!QFileInfo::exists(file))
-        return;
-    OpenFile(file);
-    if (!FTournament->Active())
-        return;
-    // The first writes to the new file: a failure is told and leaves the program closed.
-    try {
-        TLocation* location = FTournament->Locations().Add();
-        location->SetName(QStringLiteral("Main Location"));
-        location->Save();
-        LoadLocations();
-        if (!FTournament->TournamentInformation)
-            FTournament->TournamentInformation = FTournament->TournamentInformations().Add();
-        FTournament->TournamentInformation->SetTournamentName(QFileInfo(file).completeBaseName());
-        // Stored at once, so that the file keeps its name even when the properties are not confirmed.
-        FService->StoreTournamentName(TournamentName());
-    } catch (const std::exception& e) {
-        CloseTournament();
-        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
-        return;
-    }
-    FConfig.AddRecentFile(TournamentName(), QFileInfo(file).absoluteFilePath());
-    FConfig.Save();
-    UpdateActions();
-}
-
-void TfrmMain::FileOpenExecute() {
-    const QString file = FDialogs.ChooseOpenFile(FConfig.GetTournamentFolder(), kTournamentFilter);
-    if (!file.isEmpty())
-        OpenFile(file);
-}
-
-void TfrmMain::FileOpenLastExecute(int Number) {
-    if (Number < 1 || Number > 3)
-        return;
-    const QString file = FConfig.TournamentFileNames[static_cast<size_t>(Number - 1)];
-    if (file.isEmpty())
-        return;
-    if (!QFileInfo(file).isFile()) {
-        FDialogs.ShowMessage(RecentFileNotFoundMessage(file), TMessageKind::Warning);
-        FConfig.RemoveRecentFile(file);
-        FConfig.Save();
-        UpdateActions();
-        return;
-    }
-    OpenFile(file);
-}
-
-// The Tournament menu lists the recent files that the configuration holds.
-void TfrmMain::UpdateRecentFileActions() {
-    for (int n = 1; n <= 3; ++n) {
-        QAction* action = FActions.value(QStringLiteral("FileOpenLast%1").arg(n));
-        const auto i = static_cast<size_t>(n - 1);
-        const QString& file = FConfig.TournamentFileNames[i];
-        action->setVisible(!file.isEmpty());
-        action->setText(RecentFileMenuText(n, FConfig.TournamentNames[i], file));
-        action->setStatusTip(file);
-        action->setToolTip(file);
-    }
-}
-
-void TfrmMain::FileBackupExecute() {
-    if (!FService)
-        return;
-    TfrmBackupWizard wizard(FConfig, FDialogs, TournamentName(), FService->OpenFileName(), this);
-    wizard.exec();
-    if (!FTournament->Active() && !FConfig.TournamentFileNames[0].isEmpty())
-        OpenFile(FConfig.TournamentFileNames[0]);
-}
-
-void TfrmMain::FileRestoreExecute() {
-    TfrmRestoreWizard wizard(FConfig, FDialogs, {[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
-                             this);
-    wizard.exec();
-}
-
-void TfrmMain::FileSaveAsExecute() {
-    if (!FService || !FDialogs.ConfirmOkCancel(QString::fromLatin1(kSaveAsQuestion)))
-        return;
-    QDate firstDay;
-    for (const TTournamentDay* day : FTournament->TournamentDays()) {
-        const QDate date = day->Date().ToQDate();
-        if (date.isValid() && (!firstDay.isValid() || date < firstDay))
-            firstDay = date;
-    }
-    TfrmTournamentSaveAs wizard(FConfig, FDialogs,
-                                {[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
-                                FService->OpenFileName(), firstDay, this);
-    wizard.exec();
-}
-
 // --- The window
 
 void TfrmMain::closeEvent(QCloseEvent* Event) {
@@ -1220,7 +996,7 @@ bool TfrmMain::HandleKeyCombination(QKeyEvent* Event) {
         return true;
     case TKeyCombination::TournamentPropertiesV2:
         if (FTournament->Active() && FFactory->Provides(TDialogKind::TournamentPropertiesV2))
-            FFactory->TournamentPropertiesV2();
+            FRunner->RunCaught(QStringLiteral("Tournament Properties"), [this] { FFactory->TournamentPropertiesV2(); });
         return true;
     case TKeyCombination::None: return false;
     }
@@ -1247,7 +1023,9 @@ bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(Event);
         auto* widget = qobject_cast<QWidget*>(Watched);
-        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && widget && widget->window() == this) {
+        // Every window of the program: the dialogs of the libraries below have no F1 of their own.
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && widget && widget->window() &&
+            widget->window() != HTMLHelp().Window()) {
             Event->accept();
             if (Event->type() == QEvent::KeyPress)
                 HTMLHelp().ShowContext(THTMLHelp::HelpContextOf(widget));

@@ -1,12 +1,15 @@
-// TfrmMain: the program's main window. A navigation column chooses one of eight pages; the menu,
-// the tool bars, the status bar and the actions carry the commands. It owns the one tournament,
-// follows the sport, and opens, creates, closes and compacts tournament files through the file
-// service. Each page is a class of its own (app/pages); the Team, Player, Official and entry
-// commands are TPeopleCommands, and every dialog they open comes from the dialog factory.
+// TfrmMain: the program's main window, the frame of the program. A navigation column chooses one of
+// eight pages; the menu, the tool bars, the status bar and the actions carry the commands. It owns the
+// one tournament and follows the sport. Every command runs through the command runner; the commands
+// live in their groups' files (the file commands in file_commands.cpp, the model's requests in
+// model_requests.cpp), open their dialogs through the dialog factory, ask through the message sink and
+// tell what they changed through the change notice, which refreshes the pages.
 #pragma once
 
+#include "app/main/change_notice.h"
 #include "app/pages/page_print.h"
 #include "controls/flag_images.h"
+#include "views/table/orvane_table.h"
 #include "shell/action_table.h"
 
 #include <QHash>
@@ -24,6 +27,7 @@ class QWidget;
 
 namespace orvane {
 
+class TCommandRunner;
 class TDialogFactory;
 class TDrawCommands;
 class TDrawEntryCommands;
@@ -32,6 +36,7 @@ class TDraw;
 class TDrawsPage;
 class TEvent;
 class TMatch;
+class TMatchCommands;
 class TMatchList;
 class TMatchesPage;
 class TMessageCommands;
@@ -111,6 +116,10 @@ public:
     QAction* Action(const QString& Name) const { return FActions.value(Name); }
     // Whether the dialogs the action opens exist; an action without them stays disabled.
     bool ActionDialogsExist(const QString& Name) const;
+    // Whether the action may run now: the rule of the menus, asked again by the runner when it runs.
+    bool ActionAllowed(const QString& Name) const;
+    // The door every command runs through.
+    const TCommandRunner& Runner() const { return *FRunner; }
     QToolBar* ToolBar(const QString& Name) const { return FToolBars.value(Name); }
     QListWidget* NavigationBar() const { return FNavBar; }
     QStackedWidget* Pages() const { return FPages; }
@@ -131,6 +140,8 @@ public:
     TPeopleCommands& Commands() { return *FCommands; }
     TDrawCommands& DrawCommands() { return *FDrawCommands; }
     TDialogFactory& DialogFactory() { return *FFactory; }
+    // Told by every command that changes the tournament.
+    TChangeNotice& ChangeNotice() { return FNotice; }
 
     // --- The pages' lists
     void LoadTeams();
@@ -171,7 +182,11 @@ private:
     void ConnectPages();
     void ConnectDrawViews();
     void ConnectDrawCommands();
+    // The model's requests (model_requests.cpp), each set once, and taken back before the model goes.
     void ConnectModelEvents();
+    void DisconnectModelEvents();
+    // What follows the change notice: lists, court menus, status bar, Overview and the TV feed.
+    void TournamentChanged(TChanges What);
     void UpdateRecentFileActions();
     bool HandleKeyCombination(QKeyEvent* Event);
 
@@ -203,12 +218,18 @@ private:
     TOrvaneComboBoxEx* FCourtUsageLocation = nullptr;
     TOrvaneComboBoxEx* FMatchLocation = nullptr;
     TFlagImages FFlags;
+    TTableImageList FFlagTable;  // the flags as the draw views draw them
+    std::unique_ptr<TCommandRunner> FRunner;
     std::unique_ptr<TDialogFactory> FOwnFactory;
     TDialogFactory* FFactory = nullptr;
     std::unique_ptr<TPeopleCommands> FCommands;
     std::unique_ptr<TMessageCommands> FMessageCommands;
     std::unique_ptr<TDrawCommands> FDrawCommands;
     std::unique_ptr<TDrawEntryCommands> FDrawEntryCommands;
+    TMatchCommands* FMatchCommands = nullptr;  // a child of the window
+    TChangeNotice FNotice;
+    // Gives the planning windows' messages back to what they were before the window (on destruction).
+    std::shared_ptr<void> FPlanMessagesRoute;
     int FSelectEventRuns = 0;
     bool FShownOnce = false;
 };

@@ -1,5 +1,7 @@
 #include "app/main/match_commands.h"
 
+#include "app/main/change_notice.h"
+#include "app/main/command_runner.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/main/dialog_factory.h"
 #include "app/pages/draws_page.h"
@@ -8,17 +10,15 @@
 #include "controls/icon_registry.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
-#include "database/data_module.h"
-#include "database/settings_store.h"
 #include "lists/match_list_model.h"
 #include "model/core/tournament.h"
 #include "planning/plan_settings.h"
+#include "shell/tournament_file_service.h"
 #include "planning/ui/court_overview.h"
 #include "planning/ui/match_numbers_dialog.h"
 #include "planning/ui/plan_match_dialog.h"
 #include "planning/ui/plan_round_dialog.h"
 #include "planning/ui/schedule_per_day_dialog.h"
-#include "shell/tournament_file_store.h"
 #include "views/draw/orvane_draw.h"
 
 #include <QAction>
@@ -34,34 +34,29 @@ class TFilePlanSettings : public TMemoryPlanSettings {
 public:
     explicit TFilePlanSettings(TTournamentFileService* service) : FService(service) {}
     int GetInt(const QString& name, int value) override {
-        TSettingsStore* s = Store();
-        return s ? s->GetSettingInt(name, value) : TMemoryPlanSettings::GetInt(name, value);
+        TFileSettings* s = Store();
+        return s ? s->GetInt(name, value) : TMemoryPlanSettings::GetInt(name, value);
     }
     bool GetBool(const QString& name, bool value) override {
-        TSettingsStore* s = Store();
-        return s ? s->GetSettingBool(name, value) : TMemoryPlanSettings::GetBool(name, value);
+        TFileSettings* s = Store();
+        return s ? s->GetBool(name, value) : TMemoryPlanSettings::GetBool(name, value);
     }
     void SetInt(const QString& name, int value) override {
-        if (TSettingsStore* s = Store())
-            s->SetSettingInt(name, value);
+        if (TFileSettings* s = Store())
+            s->SetInt(name, value);
         else
             TMemoryPlanSettings::SetInt(name, value);
     }
     void SetBool(const QString& name, bool value) override {
-        if (TSettingsStore* s = Store())
-            s->SetSettingBool(name, value);
+        if (TFileSettings* s = Store())
+            s->SetBool(name, value);
         else
             TMemoryPlanSettings::SetBool(name, value);
     }
 
 private:
-    // Asked each time: the file store's data module lives only while a file is open.
-    TSettingsStore* Store() const {
-        if (auto* store = dynamic_cast<TTournamentFileStore*>(FService))
-            if (Tdm* dm = store->DataModule())
-                return &dm->Settings();
-        return nullptr;
-    }
+    // Asked each time: the settings exist only while a file is open.
+    TFileSettings* Store() const { return FService ? FService->Settings() : nullptr; }
     TTournamentFileService* FService;
 };
 
@@ -114,12 +109,7 @@ TCourtOverview& TMatchCommands::Overview() const { return *P.Matches.CourtOvervi
 
 void TMatchCommands::Connect() {
     TTournament& t = P.Tournament;
-    t.FPlanEvent = [this](TMatch* match) { DoPlanMatch(match); };
-    t.FOnMatchProperties = [this](TMatch* match) { DoMatchProperties(match); };
-    const auto on = [this](const char* name, std::function<void()> handler) {
-        if (QAction* a = P.Action(QString::fromLatin1(name)))
-            connect(a, &QAction::triggered, this, std::move(handler));
-    };
+    const auto on = [this](const char* name, std::function<void()> handler) { P.Runner.Connect(name, std::move(handler)); };
     on("DrawSchedule", [this] {
         if (auto* view = qobject_cast<TOrvaneDraw*>(P.Draws.CurrentDrawView()))
             view->PlanMatch();
@@ -140,8 +130,8 @@ void TMatchCommands::Connect() {
     on("MatchMoveDown", [this] { MoveMatch(false); });
     on("MatchSwapHomeaway", [this] { SwapHomeAway(); });
     on("CourtOverviewFreeCourt", [this] { FreeCourt(Overview().ItemAt(CourtOverviewPos), false); });
-    P.Matches.OnMoveUp = [this](TMatch*) { MoveMatch(true); };
-    P.Matches.OnMoveDown = [this](TMatch*) { MoveMatch(false); };
+    P.Matches.OnMoveUp = [this](TMatch*) { P.Runner.Run(QStringLiteral("MatchMoveUp"), [this] { MoveMatch(true); }); };
+    P.Matches.OnMoveDown = [this](TMatch*) { P.Runner.Run(QStringLiteral("MatchMoveDown"), [this] { MoveMatch(false); }); };
 
     connect(PopupCourts, &QMenu::aboutToShow, this, [this] {
         for (QAction* a : PopupCourts->actions())
@@ -180,7 +170,7 @@ void TMatchCommands::Connect() {
     overview.OnCourtRightClick = [this](TCourt*, QPoint global) {
         CourtOverviewPos = Overview().mapFromGlobal(global);
         QMenu menu;
-        if (QAction* a = P.Action(QStringLiteral("CourtOverviewFreeCourt")))
+        if (QAction* a = P.Runner.Action(QStringLiteral("CourtOverviewFreeCourt")))
             menu.addAction(a);
         menu.exec(global);
     };
@@ -189,9 +179,10 @@ void TMatchCommands::Connect() {
         return source && (source == list || source->parent() == list);
     };
     overview.OnDragDrop = [this](QObject*, TCourt* court) {
-        TMatchListModel& model = P.Matches.Model(0);
-        if (TMatch* m = model.Record(SelectedRow(*P.Matches.List(0))))
-            AssignMatchToCourt(m, court);
+        P.Runner.RunCaught(QStringLiteral("Match to Court"), [this, court] {
+            if (TMatch* m = P.Matches.Model(0).Record(SelectedRow(*P.Matches.List(0))))
+                AssignMatchToCourt(m, court);
+        });
     };
 }
 
@@ -203,14 +194,16 @@ void TMatchCommands::LoadCourts() {
         const int id = court->ID();
         QAction* assign = PopupCourts->addAction(PictureIcon(42), court->Name());
         assign->setData(id);
-        connect(assign, &QAction::triggered, this, [this, id] {
+        connect(assign, &QAction::triggered, this, P.Runner.Caught(QStringLiteral("Match to Court"), [this, id] {
             TMatch* m = P.Matches.Model(0).Record(SelectedRow(*P.Matches.List(0)));
             if (m)
                 AssignMatchToCourt(m, P.Tournament.Courts().ItemByID(id));
-        });
+        }));
         QAction* free = PopupCourtsFree->addAction(PictureIcon(42), court->Name());
         free->setData(id);
-        connect(free, &QAction::triggered, this, [this, id] { FreeCourt(P.Tournament.Courts().ItemByID(id), true); });
+        connect(free, &QAction::triggered, this, P.Runner.Caught(QStringLiteral("Free Court"), [this, id] {
+            FreeCourt(P.Tournament.Courts().ItemByID(id), true);
+        }));
     }
     Overview().SetTournament(&P.Tournament);
     Overview().CalcSize();
@@ -243,6 +236,7 @@ void TMatchCommands::AssignMatchToCourt(TMatch* match, TCourt* court) {
     match->SetCourt(court);
     match->Save();
     Refresh();
+    P.Notice.Notify(TChange::Matches);
 }
 
 void TMatchCommands::RemoveMatchFromCourts(TMatch* match) {
@@ -260,6 +254,7 @@ void TMatchCommands::FreeCourt(TCourt* court, bool ask) {
             return;
         court->SetMatch(nullptr);
         court->Save();
+        P.Notice.Notify(TChange::Matches);
     }
     Overview().update();
 }
@@ -334,16 +329,17 @@ void TMatchCommands::DoMatchProperties(TMatch* match) {
     if (P.Factory.MatchProperties(*match)) {
         if (match->Winner() != 0)
             RemoveMatchFromCourts(match);
+        P.Notice.Notify(TChange::Results);
         TDraw* draw = match->Draw();
         if (draw && draw->Ready()) {
-            const auto run = [this](const char* name) {
-                if (QAction* a = P.Action(QString::fromLatin1(name)); a && a->isEnabled())
-                    a->trigger();
+            // The dialog opens on the draw the result finished, wherever the match dialog was opened.
+            const auto run = [this, draw](const char* name, const std::function<void(TDraw*)>& dialog) {
+                P.Runner.Run(QString::fromLatin1(name), [&dialog, draw] { dialog(draw); });
             };
             if (!draw->IsRankingUnique()) {
                 if (P.Dialogs.ConfirmWarning(QStringLiteral(
                         "This draw is finished. The final ranking is not unique.\r\nWould you like to manually adjust?")))
-                    run("DrawStandings");
+                    run("DrawStandings", P.DrawStandings);
             } else if (draw->InCorrectLinks() <= 0) {
                 int linked = 0, forwarded = 0;
                 for (TLink* l : draw->Links())
@@ -359,7 +355,7 @@ void TMatchCommands::DoMatchProperties(TMatch* match) {
                         l->AutoForward(true);
             } else if (P.Dialogs.ConfirmWarning(QStringLiteral(
                            "This draw is finished. There are incorrect links.\r\nWould you like to view them?"))) {
-                run("DrawLinks");
+                run("DrawLinks", P.DrawLinks);
             }
         }
     }

@@ -18,7 +18,11 @@ class QWidget;
 
 namespace orvane {
 
+class TCommandRunner;
+
+class TChangeNotice;
 class TCourt;
+class TDraw;
 class TCourtOverview;
 class TDialogFactory;
 class TDrawsPage;
@@ -37,7 +41,12 @@ struct TMatchCommandParts {
     TTournamentFileService* Service;
     TMatchesPage& Matches;
     TDrawsPage& Draws;
-    std::function<QAction*(const QString&)> Action;
+    const TCommandRunner& Runner;
+    // Told what the commands changed.
+    TChangeNotice& Notice;
+    // The standings and the links dialogs of a draw, with that draw selected.
+    std::function<void(TDraw*)> DrawStandings;
+    std::function<void(TDraw*)> DrawLinks;
 };
 
 class TMatchCommands : public QObject {
@@ -46,7 +55,7 @@ public:
     explicit TMatchCommands(TMatchCommandParts Parts);
     ~TMatchCommands() override;
 
-    // Connects the actions, the court overview and the model's plan and properties requests.
+    // Connects the actions and the court overview.
     void Connect();
     // Rebuilds the two court menus and sizes the court overview (after a file is opened).
     void LoadCourts();

@@ -5,8 +5,6 @@
 #include "app/pages/page_list.h"
 #include "app/pages/people_pages.h"
 #include "controls/orvane_listview.h"
-#include "database/data_module.h"
-#include "database/settings_store.h"
 #include "editors/ui/select_people_dialog.h"
 #include "model/core/tournament.h"
 #include "online/message_replies.h"
@@ -18,7 +16,7 @@
 #include "platform/net/http_transport.h"
 #include "platform/net/smtp_transport.h"
 #include "shell/configuration.h"
-#include "shell/tournament_file_store.h"
+#include "shell/tournament_file_service.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -33,29 +31,25 @@ namespace orvane {
 namespace {
 
 // The settings rows of the open tournament file; none while no file store is open.
-TSettingsStore* FileSettings(TTournamentFileService* service) {
-    if (auto* store = dynamic_cast<TTournamentFileStore*>(service))
-        if (Tdm* dm = store->DataModule()) return &dm->Settings();
-    return nullptr;
-}
+TFileSettings* FileSettings(TTournamentFileService* service) { return service ? service->Settings() : nullptr; }
 
 class TFileTVSettings : public TTournamentTVSettingsStore {
 public:
-    explicit TFileTVSettings(TSettingsStore* store) : FStore(store) {}
+    explicit TFileTVSettings(TFileSettings* store) : FStore(store) {}
     void SetInt(const QString& name, int value) override {
-        if (FStore) FStore->SetSettingInt(name, value);
+        if (FStore) FStore->SetInt(name, value);
     }
     void SetFloat(const QString& name, double value) override {
-        if (FStore) FStore->SetSettingFloat(name, value);
+        if (FStore) FStore->SetFloat(name, value);
     }
 
 private:
-    TSettingsStore* FStore;
+    TFileSettings* FStore;
 };
 
 QString SettingString(TTournamentFileService* service, const char* name) {
-    TSettingsStore* s = FileSettings(service);
-    return s ? s->GetSettingString(QString::fromLatin1(name), QString()) : QString();
+    TFileSettings* s = FileSettings(service);
+    return s ? s->GetString(QString::fromLatin1(name), QString()) : QString();
 }
 
 TWebServiceEndpoint ServiceEndpoint(const TConfiguration& config) {
@@ -332,7 +326,7 @@ TTournamentTVContext TMessageCommands::TVContext() {
     context.Sink = &P.Dialogs;
     context.AutomaticUpdate = P.Config.UpdateDozarAziv;
     context.Port = P.Config.DozarAzivPort;
-    if (TSettingsStore* s = FileSettings(FService)) context.TVLocation = s->GetSettingInt(QStringLiteral("TournamentTVLocation"), 0);
+    if (TFileSettings* s = FileSettings(FService)) context.TVLocation = s->GetInt(QStringLiteral("TournamentTVLocation"), 0);
     context.SaveClients = [this](const TTournamentTVClients& clients) {
         clients.SaveConfiguration(P.Config.DozarAzivIP, P.Config.DozarAzivEnabled);
         P.Config.Save();

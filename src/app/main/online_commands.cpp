@@ -1,9 +1,8 @@
 #include "app/main/online_commands.h"
 
+#include "app/main/command_runner.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
-#include "database/data_module.h"
-#include "database/settings_store.h"
 #include "model/core/tournament.h"
 #include "model/sport/organization_profile.h"
 #include "online/setting_values.h"
@@ -12,7 +11,7 @@
 #include "platform/net/http_transport.h"
 #include "platform/shell_services.h"
 #include "shell/configuration.h"
-#include "shell/tournament_file_store.h"
+#include "shell/tournament_file_service.h"
 #include "shell/version_info.h"
 
 #include <QAction>
@@ -30,37 +29,30 @@ namespace {
 // The settings rows of the open tournament file.
 class TFileSettingValues : public TSettingValues {
 public:
-    explicit TFileSettingValues(TSettingsStore& store) : FStore(store) {}
-    QString GetString(const QString& name, const QString& value) override { return FStore.GetSettingString(name, value); }
-    int GetInt(const QString& name, int value) override { return FStore.GetSettingInt(name, value); }
-    bool GetBool(const QString& name, bool value) override { return FStore.GetSettingBool(name, value); }
-    double GetFloat(const QString& name, double value) override { return FStore.GetSettingFloat(name, value); }
-    QStringList GetMemo(const QString& name) override {
-        QStringList lines;
-        FStore.GetSettingMemo(name, lines);
-        return lines;
-    }
-    void SetString(const QString& name, const QString& value) override { FStore.SetSettingString(name, value); }
-    void SetInt(const QString& name, int value) override { FStore.SetSettingInt(name, value); }
-    void SetBool(const QString& name, bool value) override { FStore.SetSettingBool(name, value); }
-    void SetFloat(const QString& name, double value) override { FStore.SetSettingFloat(name, value); }
-    void SetMemo(const QString& name, const QStringList& lines) override { FStore.SetSettingMemo(name, lines); }
+    explicit TFileSettingValues(TFileSettings& store) : FStore(store) {}
+    QString GetString(const QString& name, const QString& value) override { return FStore.GetString(name, value); }
+    int GetInt(const QString& name, int value) override { return FStore.GetInt(name, value); }
+    bool GetBool(const QString& name, bool value) override { return FStore.GetBool(name, value); }
+    double GetFloat(const QString& name, double value) override { return FStore.GetFloat(name, value); }
+    QStringList GetMemo(const QString& name) override { return FStore.GetMemo(name); }
+    void SetString(const QString& name, const QString& value) override { FStore.SetString(name, value); }
+    void SetInt(const QString& name, int value) override { FStore.SetInt(name, value); }
+    void SetBool(const QString& name, bool value) override { FStore.SetBool(name, value); }
+    void SetFloat(const QString& name, double value) override { FStore.SetFloat(name, value); }
+    void SetMemo(const QString& name, const QStringList& lines) override { FStore.SetMemo(name, lines); }
 
 private:
-    TSettingsStore& FStore;
+    TFileSettings& FStore;
 };
 
-Tdm* DataModuleOf(TTournamentFileService* service) {
-    auto* store = dynamic_cast<TTournamentFileStore*>(service);
-    return store ? store->DataModule() : nullptr;
-}
+TFileSettings* OpenFileSettings(TTournamentFileService* service) { return service ? service->Settings() : nullptr; }
 
 // What a web-service command needs for one run: the settings, the transport and the session.
 // Without a tournament file the settings live in memory as long as the window.
 struct TOnlineRun {
     TOnlineRun(const TOnlineCommandParts& p, TSettingValues& unfiled) {
-        if (Tdm* dm = DataModuleOf(p.Service); dm && dm->IsOpen()) {
-            FileSettings = std::make_unique<TFileSettingValues>(dm->Settings());
+        if (TFileSettings* settings = OpenFileSettings(p.Service)) {
+            FileSettings = std::make_unique<TFileSettingValues>(*settings);
             Settings = FileSettings.get();
         } else
             Settings = &unfiled;
@@ -98,9 +90,10 @@ void Publish(const TOnlineCommandParts& p, TSettingValues& unfiled) {
         return;
     TOnlineRun run(p, unfiled);
     TTournamentFileCopy file;
-    if (Tdm* dm = DataModuleOf(p.Service); dm && dm->IsOpen()) {
+    if (OpenFileSettings(p.Service)) {
         file.FileName = p.Service->OpenFileName();
-        file.Flush = [dm] { dm->Checkpoint(); };
+        TTournamentFileService* service = p.Service;
+        file.Flush = [service] { service->Flush(); };
     }
     {
         TfrmPublish dialog(p.Tournament, *run.Settings, run.Session, file, p.Window);
@@ -119,7 +112,7 @@ void Entries(const TOnlineCommandParts& p, TSettingValues& unfiled) {
     TOnlineRun run(p, unfiled);
     {
         TfrmInternetEntries wizard(p.Tournament, *run.Settings, run.Session, p.Window);
-        wizard.OnImported = p.LoadTeams;
+        wizard.OnImported = p.Imported;
         wizard.ShowHelp = [](int topic) { HTMLHelp().ShowContext(topic); };
         wizard.exec();
     }
@@ -138,10 +131,7 @@ QString TournamentWebsiteAddress(const QString& Website) {
 }
 
 void ConnectOnlineCommands(const TOnlineCommandParts& Parts) {
-    const auto on = [&Parts](const char* Name, std::function<void()> Handler) {
-        if (QAction* a = Parts.Action(QString::fromLatin1(Name)))
-            QObject::connect(a, &QAction::triggered, Parts.Window, std::move(Handler));
-    };
+    const auto on = [&Parts](const char* Name, std::function<void()> Handler) { Parts.Runner.Connect(Name, std::move(Handler)); };
     auto unfiled = std::make_shared<TMemorySettingValues>();
     on("InternetPublish", [Parts, unfiled] { Publish(Parts, *unfiled); });
     on("InternetEntries", [Parts, unfiled] { Entries(Parts, *unfiled); });

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace orvane {
 
+class TCommandRunner;
+
 class TConfiguration;
 class TTournament;
 class TTournamentFileService;
@@ -23,8 +25,9 @@ struct TOnlineCommandParts {
     TTournamentFileService* Service;
     TConfiguration& Config;
     TUserDialogs& Dialogs;
-    std::function<QAction*(const QString&)> Action;
-    std::function<void()> LoadTeams;
+    const TCommandRunner& Runner;
+    // After an import of online entries.
+    std::function<void()> Imported;
     std::function<void()> BuildStartPage;
 };
 

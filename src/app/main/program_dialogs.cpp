@@ -4,6 +4,8 @@
 #include "editors/ui/people/official_properties_dialog.h"
 #include "editors/ui/people/player_properties_dialog.h"
 #include "editors/ui/people/team_properties_dialog.h"
+#include "shell/file_settings.h"
+#include "shell/tournament_file_service.h"
 
 namespace orvane {
 
@@ -57,32 +59,37 @@ bool TProgramDialogs::OfficialProperties(TOfficial& Official) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::EntryProperties(TEntry& Entry) { return ExecEntryProperties(Entry, FParent); }
+bool TProgramDialogs::EntryProperties(TEntry& Entry) { return ExecEntryProperties(Entry, FParent, Prompts()); }
 
 bool TProgramDialogs::StageEntryProperties(TStageEntry& StageEntry) {
-    return ExecStageEntryProperties(StageEntry, FParent);
+    return ExecStageEntryProperties(StageEntry, FParent, Prompts());
 }
 
 // The score is completed as it is typed: the tournament keeps no setting that turns it off.
-bool TProgramDialogs::MatchProperties(TMatch& Match) { return ExecMatchProperties(FTournament, Match, true, FParent); }
-
-bool TProgramDialogs::SelectTeam(const QString& Caption, TPlayer*& Team) {
-    return ExecSelectTeam(FTournament, Caption, Team, FParent);
+bool TProgramDialogs::MatchProperties(TMatch& Match) {
+    // The tournament's own choice whether a typed score is completed (volleyball: 20 gives 25-20).
+    TFileSettings* settings = FService ? FService->Settings() : nullptr;
+    const bool autoComplete = !settings || settings->GetBool(QStringLiteral("AutoCompleteScore"), true);
+    return ExecMatchProperties(FTournament, Match, autoComplete, FParent, Prompts());
 }
 
-bool TProgramDialogs::SelectOfficial(TOfficial*& Official) { return ExecSelectOfficial(FTournament, Official, FParent); }
+bool TProgramDialogs::SelectTeam(const QString& Caption, TPlayer*& Team) {
+    return ExecSelectTeam(FTournament, Caption, Team, FParent, Prompts());
+}
+
+bool TProgramDialogs::SelectOfficial(TOfficial*& Official) { return ExecSelectOfficial(FTournament, Official, FParent, Prompts()); }
 
 bool TProgramDialogs::ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) {
-    return ExecFindPlayerInDraw(FinderRows(Items), Chosen, FParent);
+    return ExecFindPlayerInDraw(FinderRows(Items), Chosen, FParent, Prompts());
 }
 
 bool TProgramDialogs::ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) {
-    return ExecFindPlayerInEntryLists(FinderRows(Items), Chosen, FParent);
+    return ExecFindPlayerInEntryLists(FinderRows(Items), Chosen, FParent, Prompts());
 }
 
 bool TProgramDialogs::SelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
                                   const TLinkList* Links, TEntry*& Entry, TLink*& Link) {
-    return ExecSelectEntry(Match, StageEntries, AllEntries, Links, Entry, Link, FParent);
+    return ExecSelectEntry(Match, StageEntries, AllEntries, Links, Entry, Link, FParent, Prompts());
 }
 
 }  // namespace orvane

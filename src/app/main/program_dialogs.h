@@ -1,9 +1,11 @@
-// TProgramDialogs: the program's own dialogs behind the dialog factory. A dialog that is built
-// overrides its function here and names its kind in Provides; the others stay out, so that their
-// commands stay disabled.
+// TProgramDialogs: the program's own dialogs behind the dialog factory, group by group: the people and
+// match dialogs in program_dialogs.cpp, the set-up dialogs in setup_commands.cpp. A dialog that is
+// built overrides its function here and names its kind in Provides; the others stay out, so that
+// their commands stay disabled.
 #pragma once
 
 #include "app/main/dialog_factory.h"
+#include "editors/ui/editor_prompts.h"
 
 class QWidget;
 
@@ -22,24 +24,29 @@ public:
         : FTournament(Tournament), FMessages(Messages), FParent(Parent), FService(Service) {}
     bool Provides(TDialogKind Dialog) const override;
 
+    // TPeopleDialogs
     bool TeamProperties(TPlayer& Team) override;
     bool PlayerProperties(TPlayer& Player) override;
     bool OfficialProperties(TOfficial& Official) override;
     bool EntryProperties(TEntry& Entry) override;
     bool StageEntryProperties(TStageEntry& StageEntry) override;
-    bool MatchProperties(TMatch& Match) override;
     bool SelectTeam(const QString& Caption, TPlayer*& Team) override;
     bool SelectOfficial(TOfficial*& Official) override;
     bool ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) override;
     bool ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) override;
-    // The set-up dialogs (setup_commands.cpp).
+    // TMatchDialogs
+    bool MatchProperties(TMatch& Match) override;
+    bool SelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
+                     const TLinkList* Links, TEntry*& Entry, TLink*& Link) override;
+    // TSetupDialogs (setup_commands.cpp)
     bool TournamentProperties(int Page) override;
     bool TournamentPropertiesV2() override;
     bool Fixtures() override;
-    bool SelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
-                     const TLinkList* Links, TEntry*& Entry, TLink*& Link) override;
 
 private:
+    // What the editors' dialogs ask goes through the program's message sink.
+    TEditorPrompts Prompts() const { return TEditorPrompts::Of(FMessages); }
+
     TTournament& FTournament;
     TMessageSink& FMessages;
     QWidget* FParent;

@@ -1,7 +1,6 @@
 #include "app/main/report_commands.h"
 
-#include "database/data_module.h"
-#include "database/settings_store.h"
+#include "app/main/command_runner.h"
 #include "editors/ui/select_people_dialog.h"
 #include "model/core/tournament.h"
 #include "reports/list_reports.h"
@@ -13,7 +12,6 @@
 #include "reports/ui/score_sheet_dialog.h"
 #include "reports/ui/select_matches_dialog.h"
 #include "shell/configuration.h"
-#include "shell/tournament_file_store.h"
 
 #include <QAction>
 #include <type_traits>
@@ -31,32 +29,28 @@ using namespace orvane::reports;
 // The settings rows of the open tournament file; kept in memory while no file store is there.
 class TFileReportSettings : public TScoreSheetSettings {
 public:
-    explicit TFileReportSettings(TTournamentFileService* service) {
-        if (auto* store = dynamic_cast<TTournamentFileStore*>(service))
-            if (Tdm* dm = store->DataModule())
-                FStore = &dm->Settings();
-    }
+    explicit TFileReportSettings(TTournamentFileService* service) : FStore(service ? service->Settings() : nullptr) {}
     int GetInt(const QString& name, int value) override {
-        return FStore ? FStore->GetSettingInt(name, value) : FInts.value(name, value);
+        return FStore ? FStore->GetInt(name, value) : FInts.value(name, value);
     }
     bool GetBool(const QString& name, bool value) override {
-        return FStore ? FStore->GetSettingBool(name, value) : FBools.value(name, value);
+        return FStore ? FStore->GetBool(name, value) : FBools.value(name, value);
     }
     void SetInt(const QString& name, int value) override {
-        FStore ? FStore->SetSettingInt(name, value) : void(FInts[name] = value);
+        FStore ? FStore->SetInt(name, value) : void(FInts[name] = value);
     }
     void SetBool(const QString& name, bool value) override {
-        FStore ? FStore->SetSettingBool(name, value) : void(FBools[name] = value);
+        FStore ? FStore->SetBool(name, value) : void(FBools[name] = value);
     }
     double GetFloat(const QString& name, double value) override {
-        return FStore ? FStore->GetSettingFloat(name, value) : FFloats.value(name, value);
+        return FStore ? FStore->GetFloat(name, value) : FFloats.value(name, value);
     }
     void SetFloat(const QString& name, double value) override {
-        FStore ? FStore->SetSettingFloat(name, value) : void(FFloats[name] = value);
+        FStore ? FStore->SetFloat(name, value) : void(FFloats[name] = value);
     }
 
 private:
-    TSettingsStore* FStore = nullptr;
+    TFileSettings* FStore = nullptr;
     QMap<QString, int> FInts;
     QMap<QString, bool> FBools;
     QMap<QString, double> FFloats;
@@ -123,11 +117,8 @@ void RoundRobinOverview(QWidget* window, TTournament& t) {
 }  // namespace
 
 void ConnectReportCommands(QWidget* window, TTournament& t, TTournamentFileService* service, TConfiguration& config,
-                           const std::function<QAction*(const QString&)>& action) {
-    const auto on = [&](const char* name, std::function<void()> handler) {
-        if (QAction* a = action(QString::fromLatin1(name)))
-            QObject::connect(a, &QAction::triggered, window, std::move(handler));
-    };
+                           const TCommandRunner& runner) {
+    const auto on = [&](const char* name, std::function<void()> handler) { runner.Connect(name, std::move(handler)); };
     on("ReportMatchesPerDay", [window, &t] { ReportMatchesPerDay(t, window); });
     // The dialogs that take only the tournament run modally and do the rest themselves.
     const auto dialog = [&](const char* name, auto tag) {

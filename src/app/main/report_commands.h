@@ -13,6 +13,8 @@ class QWidget;
 
 namespace orvane {
 
+class TCommandRunner;
+
 class TTournament;
 class TConfiguration;
 class TTournamentFileService;
@@ -27,7 +29,6 @@ std::unique_ptr<reports::TReportSettings> FileReportSettings(TTournamentFileServ
 
 // Connects the report actions that have their report (the names in ActionHasCommand).
 void ConnectReportCommands(QWidget* window, TTournament& tournament, TTournamentFileService* service,
-                           TConfiguration& config,
-                           const std::function<QAction*(const QString&)>& action);
+                           TConfiguration& config, const TCommandRunner& runner);
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
 #include "app/main/setup_commands.h"
 
+#include "app/main/command_runner.h"
 #include "app/main/program_dialogs.h"
-#include "database/settings_store.h"
 #include "editors/setup/setup_store.h"
 #include "editors/ui/setup/fixture_dialogs.h"
 #include "editors/ui/setup/tournament_properties_dialog.h"
@@ -20,22 +20,20 @@ class TServiceSetupStore : public editors::TSetupStore {
 public:
     explicit TServiceSetupStore(TTournamentFileService& Service) : FService(Service) {}
     QString GetString(const QString& Name, const QString& Default) override {
-        return Store() ? Store()->GetSettingString(Name, Default) : Default;
+        return Store() ? Store()->GetString(Name, Default) : Default;
     }
-    int GetInt(const QString& Name, int Default) override { return Store() ? Store()->GetSettingInt(Name, Default) : Default; }
-    bool GetBool(const QString& Name, bool Default) override {
-        return Store() ? Store()->GetSettingBool(Name, Default) : Default;
-    }
-    QString GetMemoFirstLine(const QString& Name) override { return Store() ? Store()->GetSettingMemoFirstLine(Name) : QString(); }
-    void SetString(const QString& Name, const QString& Value) override { Required().SetSettingString(Name, Value); }
-    void SetInt(const QString& Name, int Value) override { Required().SetSettingInt(Name, Value); }
-    void SetBool(const QString& Name, bool Value) override { Required().SetSettingBool(Name, Value); }
-    void SetMemoText(const QString& Name, const QString& Text) override { Required().SetSettingMemoText(Name, Text); }
+    int GetInt(const QString& Name, int Default) override { return Store() ? Store()->GetInt(Name, Default) : Default; }
+    bool GetBool(const QString& Name, bool Default) override { return Store() ? Store()->GetBool(Name, Default) : Default; }
+    QString GetMemoFirstLine(const QString& Name) override { return Store() ? Store()->GetMemoFirstLine(Name) : QString(); }
+    void SetString(const QString& Name, const QString& Value) override { Required().SetString(Name, Value); }
+    void SetInt(const QString& Name, int Value) override { Required().SetInt(Name, Value); }
+    void SetBool(const QString& Name, bool Value) override { Required().SetBool(Name, Value); }
+    void SetMemoText(const QString& Name, const QString& Text) override { Required().SetMemoText(Name, Text); }
     void SaveTournamentTimes() override { FService.SaveTournamentTimes(); }
 
 private:
-    TSettingsStore* Store() { return FService.SettingsStore(); }
-    TSettingsStore& Required() {
+    TFileSettings* Store() { return FService.Settings(); }
+    TFileSettings& Required() {
         if (!Store())
             throw ETournamentFileError("No tournament file is open.");
         return *Store();
@@ -53,17 +51,15 @@ std::optional<TDialogKind> SetupDialogOfAction(const QString& Name) {
     return std::nullopt;
 }
 
-void ConnectSetupCommands(QWidget* Window, TDialogFactory& Factory, const std::function<QAction*(const QString&)>& Action,
+void ConnectSetupCommands(TDialogFactory& Factory, const TCommandRunner& Runner,
                           const std::function<void(int Page)>& ShowProperties, const std::function<void()>& Refresh) {
-    if (QAction* a = Action(QStringLiteral("FileProperties")))
-        QObject::connect(a, &QAction::triggered, Window, [ShowProperties] { ShowProperties(0); });
-    if (QAction* a = Action(QStringLiteral("DrawFixtures")))
-        QObject::connect(a, &QAction::triggered, Window, [&Factory, Refresh] {
-            if (!Factory.Provides(TDialogKind::Fixtures))
-                return;
-            Factory.Fixtures();
-            Refresh();
-        });
+    Runner.Connect("FileProperties", [ShowProperties] { ShowProperties(0); });
+    Runner.Connect("DrawFixtures", [&Factory, Refresh] {
+        if (!Factory.Provides(TDialogKind::Fixtures))
+            return;
+        Factory.Fixtures();
+        Refresh();
+    });
 }
 
 // The main window reloads the settings into the model after the dialog, whatever its result: events,

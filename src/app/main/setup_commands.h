@@ -14,13 +14,14 @@ class QWidget;
 
 namespace orvane {
 
+class TCommandRunner;
+
 // The dialog a set-up action opens; none for the other actions.
 std::optional<TDialogKind> SetupDialogOfAction(const QString& Name);
 
 // Connects "FileProperties" to ShowProperties(0) and "DrawFixtures" to the fixtures dialog, after
 // which Refresh redraws the draws.
-void ConnectSetupCommands(QWidget* Window, TDialogFactory& Factory,
-                          const std::function<QAction*(const QString&)>& Action,
+void ConnectSetupCommands(TDialogFactory& Factory, const TCommandRunner& Runner,
                           const std::function<void(int Page)>& ShowProperties, const std::function<void()>& Refresh);
 
 }  // namespace orvane

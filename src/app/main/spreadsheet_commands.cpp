@@ -1,5 +1,6 @@
 #include "app/main/spreadsheet_commands.h"
 
+#include "app/main/command_runner.h"
 #include "app/dialogs/user_dialogs.h"
 #include "archive/ui/progress_window.h"
 #include "exchange/people_exports.h"
@@ -45,11 +46,8 @@ void Export(QWidget* window, TTournament& t, TUserDialogs& dialogs, TConfigurati
 }  // namespace
 
 void ConnectSpreadsheetCommands(QWidget* window, TTournament& t, TUserDialogs& dialogs, TConfiguration& config,
-                           const std::function<QAction*(const QString&)>& action, TListChanged changed) {
-    const auto on = [&](const char* name, std::function<void()> handler) {
-        if (QAction* a = action(QString::fromLatin1(name)))
-            QObject::connect(a, &QAction::triggered, window, std::move(handler));
-    };
+                           const TCommandRunner& runner, TListChanged changed) {
+    const auto on = [&](const char* name, std::function<void()> handler) { runner.Connect(name, std::move(handler)); };
     const auto import = [window, &t, &dialogs, changed](TImportKind kind, const QString& list) {
         TfrmImportWizard wizard(kind, t, dialogs, window);
         wizard.exec();

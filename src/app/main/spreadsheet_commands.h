@@ -13,6 +13,8 @@ class QWidget;
 
 namespace orvane {
 
+class TCommandRunner;
+
 class TConfiguration;
 class TTournament;
 class TUserDialogs;
@@ -21,6 +23,6 @@ class TUserDialogs;
 using TListChanged = std::function<void(const QString& list)>;
 
 void ConnectSpreadsheetCommands(QWidget* window, TTournament& tournament, TUserDialogs& dialogs, TConfiguration& config,
-                           const std::function<QAction*(const QString&)>& action, TListChanged changed = {});
+                           const TCommandRunner& runner, TListChanged changed = {});
 
 }  // namespace orvane

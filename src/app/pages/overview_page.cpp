@@ -177,13 +177,21 @@ TOverviewPage::TOverviewPage(TTournament& Tournament, QWidget* Parent) : QTabWid
             setCurrentIndex(0);
             return;
         }
-        if (Index == 1)
-            ShowFieldUsage();
-        else if (Index == 2)
-            FillStatistics();
-        else if (Index == 3)
-            FillSchedule();
+        Refresh();
     });
+}
+
+void TOverviewPage::Refresh() {
+    switch (currentIndex()) {
+    case 0:
+        if (OnStartPageShown)
+            OnStartPageShown();
+        break;
+    case 1: ShowFieldUsage(); break;
+    case 2: FillStatistics(); break;
+    case 3: FillSchedule(); break;
+    default: break;
+    }
 }
 
 void TOverviewPage::SetOpen(bool Open) {

@@ -66,6 +66,10 @@ public:
     void FillStatistics();
     void FillSchedule();
     void Clear();
+    // Fills the tab in view again (after the tournament changed).
+    void Refresh();
+    // Builds the start page; run whenever the "Tournament" tab comes into view.
+    std::function<void()> OnStartPageShown;
 
 private:
     TTournament& FTournament;

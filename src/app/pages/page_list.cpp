@@ -1,5 +1,7 @@
 #include "app/pages/page_list.h"
 
+#include "shell/action_table.h"
+
 #include "controls/orvane_listview.h"
 #include "app/pages/list_delegate.h"
 
@@ -7,6 +9,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QAction>
 #include <QMenu>
 
 namespace orvane {
@@ -95,6 +98,26 @@ void ApplyColumnWidths(TOrvaneListview& View) {
 }
 
 void ConnectListCommands(TOrvaneListview& View, TListCommands Commands) { new TListCommandFilter(View, std::move(Commands)); }
+
+void AddPopupAction(QMenu& Menu, QAction* Action, const QString& Popup) {
+    if (!Action) {
+        Menu.addSeparator();
+        return;
+    }
+    const char* caption = PopupCaption(Popup, Action->objectName());
+    if (!caption) {
+        Menu.addAction(Action);
+        return;
+    }
+    // The pop-up's own item stands for the action: its state now, its command when chosen.
+    QAction* item = Menu.addAction(Action->icon(), QString::fromLatin1(caption));
+    item->setEnabled(Action->isEnabled());
+    item->setVisible(Action->isVisible());
+    QObject::connect(item, &QAction::triggered, Action, [Action] {
+        if (Action->isEnabled())
+            Action->trigger();
+    });
+}
 
 std::vector<int> SelectedRows(const TOrvaneListview& View) {
     std::vector<int> rows;

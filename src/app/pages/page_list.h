@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QKeyEvent;
 class QMenu;
 
@@ -34,6 +35,9 @@ struct TListCommands {
     std::function<void(QMenu& Menu, const QModelIndex& Row)> Popup;
 };
 void ConnectListCommands(TOrvaneListview& View, TListCommands Commands);
+// Adds the action to a list's pop-up under the caption that pop-up gives it (PopupCaption of the
+// action table), or as it is where the pop-up keeps the action's own caption; nullptr: a separator.
+void AddPopupAction(QMenu& Menu, QAction* Action, const QString& Popup);
 
 // The selected rows in row order.
 std::vector<int> SelectedRows(const TOrvaneListview& View);

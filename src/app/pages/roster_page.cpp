@@ -43,7 +43,7 @@ TRosterPage::TRosterPage(TTournament& Tournament, TMessageSink& Messages, const 
                                      {},
                                      [this](QMenu& Menu, const QModelIndex&) {
                                          for (QAction* a : DrawListPopup)
-                                             a ? (void)Menu.addAction(a) : (void)Menu.addSeparator();
+                                             AddPopupAction(Menu, a, QStringLiteral("DrawList"));
                                      }});
 
     AddContent(FTabs);

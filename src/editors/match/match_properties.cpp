@@ -86,7 +86,23 @@ TMatchPropertiesValues MatchPropertiesFrom(TMatch& Match) {
 }
 
 int WinnerFollowingScore(const TMatchPropertiesValues& Values) {
-    return WinnerFromScore(Values.Context, Values.Score, nullptr);
+    const int winner = WinnerFromScore(Values.Context, Values.Score, nullptr);
+    // Only a round robin knows a tie; elsewhere a level score leaves the winner to the user.
+    return winner == 3 && !Values.RoundRobin ? 0 : winner;
+}
+
+QString LevelScoreMessage() {
+    return QStringLiteral("The score is level, but a match of this draw needs a winner.\r\n"
+                          "Choose the winner, or correct the score.");
+}
+
+bool LevelScoreNeedsWinner(const TMatchPropertiesValues& Values) {
+    if (Values.RoundRobin || Values.ScoreStatus != 0 || (Values.Winner != 0 && Values.Winner != 3))
+        return false;
+    bool played = false;
+    for (int s = 1; s <= TScore::kSets; ++s)
+        played = played || Values.Score(s, 1) > 0 || Values.Score(s, 2) > 0;
+    return played && WinnerFromScore(Values.Context, Values.Score, nullptr) == 3;
 }
 
 TMatchOfficialsEdit::TMatchOfficialsEdit(TMatch& Match) : FMatch(Match) {
@@ -177,7 +193,9 @@ void ApplyMatchProperties(TMatch& Match, const TMatchPropertiesValues& v, TMatch
         Match.SetScoreStatus(v.ScoreStatus);
         Match.SetForwardLoser(v.ForwardLoser);
         Match.SetWinner(0);
-        Match.SetWinner(v.Reversed ? Crosswise(v.Winner) : v.Winner);
+        // A tie outside a round robin would empty the next round's position: never stored.
+        const int winner = v.Winner == 3 && !v.RoundRobin ? 0 : v.Winner;
+        Match.SetWinner(v.Reversed ? Crosswise(winner) : winner);
         for (int s = 1; s <= TScore::kSets; ++s) {
             Match.SetScores(s, v.Reversed ? 2 : 1, v.Score(s, 1));
             Match.SetScores(s, v.Reversed ? 1 : 2, v.Score(s, 2));

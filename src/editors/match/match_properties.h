@@ -65,7 +65,13 @@ struct TMatchPropertiesValues {
 TMatchPropertiesValues MatchPropertiesFrom(TMatch& Match);
 
 // The winner the score gives while no status is chosen: by the tournament's default number of sets.
+// A level score gives a tie (3) in a round robin only; elsewhere no winner (0), for the user to choose.
 int WinnerFollowingScore(const TMatchPropertiesValues& Values);
+// A level score without a special status in a draw that is no round robin, with no winner chosen (or
+// a tie, which such a draw cannot store): the dialog asks for the winner with LevelScoreMessage and
+// stores nothing.
+bool LevelScoreNeedsWinner(const TMatchPropertiesValues& Values);
+QString LevelScoreMessage();
 
 // The officials of a match while the dialog edits them: the assigned and the available, and the ones
 // moved since the last store.

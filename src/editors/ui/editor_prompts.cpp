@@ -1,6 +1,10 @@
 #include "editors/ui/editor_prompts.h"
 
+#include "base/message_sink.h"
+
 #include <QMessageBox>
+
+#include <exception>
 
 namespace orvane {
 
@@ -15,6 +19,27 @@ TEditorPrompts TEditorPrompts::MessageBoxes() {
                QMessageBox::Yes;
     };
     return p;
+}
+
+TEditorPrompts TEditorPrompts::Of(TMessageSink& Sink) {
+    TEditorPrompts p;
+    p.ShowError = [&Sink](const QString& Text, QWidget* Parent) { Sink.ShowMessage(Text, TMessageKind::Error, Parent); };
+    p.ShowInformation = [&Sink](const QString& Text, QWidget* Parent) {
+        Sink.ShowMessage(Text, TMessageKind::Information, Parent);
+    };
+    p.AskYesNo = [&Sink](const QString& Text, QWidget* Parent) { return Sink.ConfirmWarning(Text, Parent); };
+    return p;
+}
+
+bool TEditorPrompts::Run(const QString& What, const std::function<void()>& Work, QWidget* Parent) const {
+    try {
+        Work();
+        return true;
+    } catch (const std::exception& e) {
+        if (ShowError)
+            ShowError(FailureText(What, QString::fromUtf8(e.what())), Parent);
+    }
+    return false;
 }
 
 }  // namespace orvane

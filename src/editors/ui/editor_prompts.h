@@ -1,5 +1,6 @@
 // What the property dialogs ask and tell the user, behind functions that tests replace: an error box,
-// an information box and a warning with Yes and No. The defaults show message boxes.
+// an information box and a warning with Yes and No. The program gives its message sink (Of); the
+// defaults show plain message boxes.
 #pragma once
 
 #include <QIcon>
@@ -11,6 +12,8 @@ class QWidget;
 
 namespace orvane {
 
+class TMessageSink;
+
 struct TEditorPrompts {
     std::function<void(const QString& Text, QWidget* Parent)> ShowError;
     std::function<void(const QString& Text, QWidget* Parent)> ShowInformation;
@@ -20,7 +23,12 @@ struct TEditorPrompts {
     std::function<QIcon(int Picture)> Picture;
 
     static TEditorPrompts MessageBoxes();
+    // The asks through the sink, which must outlive the prompts.
+    static TEditorPrompts Of(TMessageSink& Sink);
     QIcon PictureOf(int Number) const { return Picture ? Picture(Number) : QIcon(); }
+    // Runs a button's work; what it throws is shown as an error under What ("Match Properties: the
+    // changes could not be stored.") and false returned, so that the dialog stays open as it was.
+    bool Run(const QString& What, const std::function<void()>& Work, QWidget* Parent) const;
 };
 
 }  // namespace orvane

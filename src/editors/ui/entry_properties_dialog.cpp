@@ -16,7 +16,8 @@
 
 namespace orvane {
 
-TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* Parent) : QDialog(Parent) {
+TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* Parent, TEditorPrompts Prompts_)
+    : QDialog(Parent), Prompts(std::move(Prompts_)) {
     setWindowTitle("Stage Entry Properties");
     auto* Layout = new QVBoxLayout(this);
     auto* Pages = new QTabWidget;
@@ -42,11 +43,13 @@ TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* Parent) : QDialog(Pa
     Pages->addTab(Page, "General");
     Layout->addWidget(Pages);
     Layout->addLayout(DialogButtonRow(btnOK, btnApply, btnCancel));
-    connect(btnOK, &QPushButton::clicked, this, [this] {
-        Apply();
-        accept();
+    // A store the file refuses is told and the dialog stays open with what was typed.
+    const QString failed = QStringLiteral("Stage Entry Properties: the changes could not be stored.");
+    connect(btnOK, &QPushButton::clicked, this, [this, failed] {
+        if (Prompts.Run(failed, [this] { Apply(); }, this))
+            accept();
     });
-    connect(btnApply, &QPushButton::clicked, this, &TfrmStageEntryProperties::Apply);
+    connect(btnApply, &QPushButton::clicked, this, [this, failed] { Prompts.Run(failed, [this] { Apply(); }, this); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -140,7 +143,7 @@ void TfrmEntryProperties::OpenStageEntry(int Row) {
     QTreeWidgetItem* Item = lvStageEntries->topLevelItem(Row);
     if (!Item)
         return;
-    TfrmStageEntryProperties Dialog(this);
+    TfrmStageEntryProperties Dialog(this, Prompts);
     Dialog.SetStageEntry(reinterpret_cast<TStageEntry*>(Item->data(0, Qt::UserRole).value<quintptr>()));
     if (ExecStageEntry(Dialog) == QDialog::Accepted)
         Fill();

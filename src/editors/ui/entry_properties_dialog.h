@@ -18,7 +18,7 @@ namespace orvane {
 
 class TfrmStageEntryProperties : public QDialog {
 public:
-    explicit TfrmStageEntryProperties(QWidget* Parent = nullptr);
+    explicit TfrmStageEntryProperties(QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
 
     void SetStageEntry(TStageEntry* StageEntry);
     TStageEntry* StageEntry() const { return FStageEntry; }
@@ -32,6 +32,7 @@ public:
     QPushButton *btnOK = nullptr, *btnApply = nullptr, *btnCancel = nullptr;
 
 private:
+    TEditorPrompts Prompts;
     TStageEntry* FStageEntry = nullptr;
     TStageEntryPropertiesValues FValues;
 };

@@ -280,6 +280,14 @@ void TfrmMatchProperties::ScoreChange() {
 }
 
 bool TfrmMatchProperties::AcceptScore() {
+    TMatchPropertiesValues now = FValues;
+    now.Score = ScoreEditBox1->Score();
+    now.ScoreStatus = SelectedStatus();
+    now.Winner = rgTeam1->isChecked() ? 1 : rgTeam2->isChecked() ? 2 : rgDraw->isChecked() ? 3 : 0;
+    if (LevelScoreNeedsWinner(now)) {
+        Prompts.ShowError(LevelScoreMessage(), this);
+        return false;
+    }
     switch (ScoreEditBox1->CheckWinner()) {
     case 0: return true;
     case 2: Prompts.ShowError(ScoreEditBox1->ErrorString(), this); return false;
@@ -288,16 +296,19 @@ bool TfrmMatchProperties::AcceptScore() {
     }
 }
 
+// A result the file refuses is told and the dialog stays open with the typed score.
 void TfrmMatchProperties::OKClick() {
-    if (!AcceptScore())
-        return;
-    Apply();
-    accept();
+    if (AcceptScore() && Prompts.Run(StoreFailedText(), [this] { Apply(); }, this))
+        accept();
 }
 
 void TfrmMatchProperties::ApplyClick() {
     if (AcceptScore())
-        Apply();
+        Prompts.Run(StoreFailedText(), [this] { Apply(); }, this);
+}
+
+QString TfrmMatchProperties::StoreFailedText() const {
+    return QStringLiteral("%1: the changes could not be stored.").arg(windowTitle());
 }
 
 void TfrmMatchProperties::Apply() {

@@ -73,6 +73,7 @@ private:
     bool AcceptScore();
     void OKClick();
     void ApplyClick();
+    QString StoreFailedText() const;
     void FillOfficials();
     void ShowOfficialMatches(QTreeWidget* List);
 

@@ -1,5 +1,7 @@
 #include "exchange/ui/import_wizard.h"
 
+#include "archive/ui/progress_window.h"
+#include "controls/help_request.h"
 #include "base/message_sink.h"
 #include "exchange/ui/select_sheet_dialog.h"
 #include "model/core/tournament.h"
@@ -95,7 +97,7 @@ TfrmImportWizard::TfrmImportWizard(TImportKind kind, TTournament& tournament, TM
         new QLabel(QStringLiteral("Make sure the data is on the first sheet and the first row contains the field names."), file));
     auto* fileRow = new QHBoxLayout;
     edtFile = new QLineEdit(file);
-    edtFile->setReadOnly(true);
+    edtFile->setObjectName(QStringLiteral("edtFile"));
     btnBrowse = new QPushButton(QStringLiteral("Browse"), file);
     fileRow->addWidget(edtFile);
     fileRow->addWidget(btnBrowse);
@@ -177,12 +179,20 @@ TfrmImportWizard::TfrmImportWizard(TImportKind kind, TTournament& tournament, TM
     pbImport = new QProgressBar(importing);
     importingLayout->addWidget(lblStatus);
     importingLayout->addWidget(pbImport);
+    lblCut = new QLabel(
+        QStringLiteral("These rows held texts longer than the tournament file keeps; the texts were cut:"), importing);
+    lvCut = new QListWidget(importing);
+    lblCut->setVisible(false);
+    lvCut->setVisible(false);
+    importingLayout->addWidget(lblCut);
+    importingLayout->addWidget(lvCut, 1);
     importingLayout->addStretch();
     Pages->addWidget(importing);
 
     auto* bar = new QHBoxLayout;
     btnHelp = new QPushButton(QStringLiteral("Help"), this);
     bar->addWidget(btnHelp);
+    connect(btnHelp, &QPushButton::clicked, this, [this] { RequestHelp(DialogHelpContext(objectName())); });
     bar->addStretch();
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnBack = new QPushButton(QStringLiteral("< Back"), this);
@@ -195,6 +205,11 @@ TfrmImportWizard::TfrmImportWizard(TImportKind kind, TTournament& tournament, TM
     resize(720, 480);
 
     connect(btnBrowse, &QPushButton::clicked, this, &TfrmImportWizard::Browse);
+    for (QComboBox* csvChoice : {cbDelimiter, cbEncoding})
+        connect(csvChoice, &QComboBox::currentIndexChanged, this, [this] {
+            if (!FCsvFile.isEmpty())
+                TakeFile(FCsvFile);
+        });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnBack, &QPushButton::clicked, this, &TfrmImportWizard::Back);
     connect(btnNext, &QPushButton::clicked, this, &TfrmImportWizard::Next);
@@ -207,6 +222,7 @@ TfrmImportWizard::TfrmImportWizard(TImportKind kind, TTournament& tournament, TM
             lvResult->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
     });
     connect(edtSearch, &QLineEdit::textChanged, this, &TfrmImportWizard::Search);
+    connect(edtFile, &QLineEdit::textChanged, this, &TfrmImportWizard::UpdateButtons);
     connect(lvResult, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { UpdateActions(item); });
     ShowPage(pgFile);
 }
@@ -261,7 +277,11 @@ void TfrmImportWizard::ShowPage(TPage page) {
 
 void TfrmImportWizard::UpdateButtons() {
     btnBack->setEnabled(FPage != pgFile && FPage != pgImporting);
-    btnNext->setEnabled(FPage != pgFile || FValidFile);
+    // A name typed into the file box is read when Next is pressed; a .csv file refused in its encoding
+    // stays in the box to be read again with another encoding, not by Next.
+    const QString typed = edtFile->text().trimmed();
+    const bool typedToRead = !typed.isEmpty() && (FValidFile || typed != FCsvFile);
+    btnNext->setEnabled(FPage != pgFile || FValidFile || typedToRead);
     btnCancel->setEnabled(FPage != pgImporting);
     if (FPage == pgImporting)
         btnNext->setEnabled(false);
@@ -284,13 +304,38 @@ void TfrmImportWizard::TakeFile(const QString& fileName) {
     TCsvOptions csv;
     csv.Delimiter = cbDelimiter->currentData().toString().at(0);
     csv.Encoding = cbEncoding->currentData().toByteArray();
+    const bool isCsv = QFileInfo(fileName).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    // A .csv file is read again when its separator or encoding is changed.
+    FCsvFile = isCsv ? fileName : QString();
     QString message;
-    FValidFile = FSheet.OpenFile(fileName, ChooseSheet, &message, csv);
+    {
+        // A large sheet takes seconds: the progress window keeps the windows painted meanwhile.
+        ShowProgress(QStringLiteral("Reading the file"));
+        int shown = -1;
+        // The sheet chooser is asked once every sheet is read.
+        const auto chooseSheet = [this](const QStringList& names) {
+            HideProgress();
+            return ChooseSheet ? ChooseSheet(names) : -1;
+        };
+        FValidFile = FSheet.OpenFile(fileName, chooseSheet, &message, csv, [&shown](int percent) {
+            if (percent == shown)
+                return;
+            shown = percent;
+            SetProgress(percent);
+            QApplication::processEvents();
+        });
+        HideProgress();
+    }
+    edtFile->setText(FValidFile || isCsv ? fileName : QString());
     if (FValidFile) {
-        edtFile->setText(fileName);
+        FFileName = fileName;
         FillMappings();
+        if (!FSheet.ReadNotes().isEmpty())
+            FMessages.ShowMessage(FSheet.ReadNotes().join(QLatin1Char('\n')), TMessageKind::Warning);
     } else if (!message.isEmpty()) {
         FMessages.ShowMessage(message, TMessageKind::Error);
+        if (isCsv)
+            cbEncoding->setFocus();
     }
     UpdateButtons();
 }
@@ -315,6 +360,12 @@ TColumnMapping TfrmImportWizard::Mapping() const {
 void TfrmImportWizard::Next() {
     switch (FPage) {
     case pgFile: {
+        const QString typed = edtFile->text().trimmed();
+        if (!FValidFile || typed != FFileName) {
+            TakeFile(typed);
+            if (!FValidFile)
+                return;
+        }
         // A combo whose name is no header keeps its selection.
         const TColumnMapping preselected = PreselectMapping(FSheet, Fields(), FKind != TImportKind::Teams);
         for (std::size_t i = 0; i < Mappings.size(); ++i)
@@ -496,6 +547,10 @@ void TfrmImportWizard::RunImport() {
         break;
     }
     pbImport->setValue(pbImport->maximum());
+    lvCut->clear();
+    lvCut->addItems(FResult.CutRows);
+    lblCut->setVisible(!FResult.CutRows.isEmpty());
+    lvCut->setVisible(!FResult.CutRows.isEmpty());
     if (!FResult.Error.isEmpty())
         FMessages.ShowMessage(FResult.Error, TMessageKind::Error);
     btnNext->setEnabled(true);

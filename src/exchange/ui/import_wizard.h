@@ -68,6 +68,8 @@ public:
     QListWidget* lvEvent = nullptr;
     QLabel* lblStatus;
     QProgressBar* pbImport;
+    QLabel* lblCut;        // shown with lvCut when texts were cut
+    QListWidget* lvCut;    // "Row 7: Name, E-mail" a row imported with texts cut
     QPushButton* btnCancel;
     QPushButton* btnBack;
     QPushButton* btnNext;
@@ -95,7 +97,9 @@ private:
     TMessageSink& FMessages;
     TPage FPage = pgFile;
     bool FValidFile = false;
+    QString FFileName;  // the file the sheet was read from
     TSheetImport FSheet;
+    QString FCsvFile;  // the .csv file chosen last, read again with another separator or encoding
     std::vector<TImportTeam> FTeams;
     std::vector<TImportPlayer> FPlayers;
     std::vector<TImportOfficial> FOfficials;

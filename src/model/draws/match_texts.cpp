@@ -24,7 +24,7 @@ namespace orvane {
 
 namespace {
 
-const QString kMatchTextsCrlf = QStringLiteral("\r\n");
+constexpr QLatin1StringView kMatchTextsCrlf("\r\n");
 
 void MatchTextsAttribute(QString& text, const QString& name, const QString& value) {
     text += QLatin1Char(' ') + name + QStringLiteral("=\"") + XmlEscaped(value) + QLatin1Char('"');

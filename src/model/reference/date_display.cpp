@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
@@ -73,9 +74,19 @@ QString DateDisplayText(TDateTime Value) {
     }
 }
 
+// The locale's short time format without seconds: some locales (the C locale among them) put seconds
+// into their short format, and match times are whole minutes.
+QString ShortTimeFormat() {
+    static const QRegularExpression seconds(QStringLiteral("[:.]s{1,2}(\\.z+)?"));
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(seconds);
+    format.remove(QStringLiteral(" t"));  // no time zone either
+    return format.trimmed();
+}
+
 QString TimeDisplayText(TDateTime Value) {
     if (Value.TimePart() == 0.0) return {};
-    return QLocale().toString(Value.ToQTime(), QLocale::ShortFormat);
+    return QLocale().toString(Value.ToQTime(), ShortTimeFormat());
 }
 
 QString DateTimeDisplayText(TDateTime Value) {

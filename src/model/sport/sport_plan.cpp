@@ -22,7 +22,11 @@ void PointSetCaptions(TSportPlan& Plan, int TournamentType, const TCaptions& Ext
         Plan.StatCaptions = {{54, "Games"}, {55, "Points"}};
 }
 
-const TCaptions kGamesAndPointsFor = {{17, "Games For"}, {4, "Points For"}};
+// Built on first use rather than at start-up, so that a caller during start-up finds it filled.
+const TCaptions& GamesAndPointsFor() {
+    static const TCaptions captions = {{17, "Games For"}, {4, "Points For"}};
+    return captions;
+}
 
 void SetValues(TSportPlan& Plan, const char* PointsName, int32_t NumSets, int32_t DefaultScore) {
     if (PointsName)
@@ -81,14 +85,14 @@ TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
         SetValues(plan, "Points", 5, 11);
         ChooseLists(plan, TournamentType, {1, 2, 3, 4, 17, 5, 6, 7, 16, 18, 15, 10, 19}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10}, {2, 3, 4, 5, 6, 53, 54, 55});
-        PointSetCaptions(plan, TournamentType, kGamesAndPointsFor);
+        PointSetCaptions(plan, TournamentType, GamesAndPointsFor());
         break;
     case spBadminton:
     case spPickleball:
         SetValues(plan, "Points", 3, 21);
         ChooseLists(plan, TournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19, 15}, {3, 4, 5, 6, 2, 53, 54, 55});
-        PointSetCaptions(plan, TournamentType, TournamentType == ttRacquetLeague ? kGamesAndPointsFor : TCaptions());
+        PointSetCaptions(plan, TournamentType, TournamentType == ttRacquetLeague ? GamesAndPointsFor() : TCaptions());
         break;
     case spTableTennis:
         SetValues(plan, "Points", 7, 11);
@@ -100,7 +104,7 @@ TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
         SetValues(plan, "Points", 5, 16);
         ChooseLists(plan, TournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 53, 54, 55});
-        PointSetCaptions(plan, TournamentType, TournamentType == ttRacquetLeague ? kGamesAndPointsFor : TCaptions());
+        PointSetCaptions(plan, TournamentType, TournamentType == ttRacquetLeague ? GamesAndPointsFor() : TCaptions());
         break;
     case spDarts:
         SetValues(plan, "Legs", 5, 6);

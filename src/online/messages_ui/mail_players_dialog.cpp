@@ -37,6 +37,11 @@ TfrmMailPlayers::TfrmMailPlayers(TTournament& Tournament, TMessageSink& Sink, co
     auto* buttons = new QDialogButtonBox;
     FSend = buttons->addButton(QStringLiteral("Send"), QDialogButtonBox::ActionRole);
     QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    // Enter in the subject must not send half a message: no button is the dialog's default.
+    for (QPushButton* b : {FSend, close}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FPages, 1);
     layout->addWidget(buttons);

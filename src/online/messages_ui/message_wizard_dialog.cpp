@@ -1,5 +1,7 @@
 #include "online/messages_ui/message_wizard_dialog.h"
 
+#include "controls/help_request.h"
+
 #include "archive/system_files.h"
 #include "controls/busy_cursor.h"
 
@@ -151,6 +153,7 @@ TfrmMessageWizard::TfrmMessageWizard(TMessageWizard& Wizard, const QString& Purc
     FNext = new QPushButton(QStringLiteral("Next >"));
     FHelp = new QPushButton(QStringLiteral("Help"));
     buttons->addWidget(FHelp);
+    connect(FHelp, &QPushButton::clicked, this, [] { RequestHelp(DialogHelpContext(QStringLiteral("frmMessageWizard"))); });
     buttons->addStretch();
     buttons->addWidget(FCancel);
     buttons->addWidget(FBack);

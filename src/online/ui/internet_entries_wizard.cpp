@@ -1,5 +1,7 @@
 #include "online/ui/internet_entries_wizard.h"
 
+#include "controls/help_request.h"
+
 #include "archive/ui/system_bitmap.h"
 #include "base/message_sink.h"
 #include "controls/busy_cursor.h"
@@ -150,7 +152,7 @@ TfrmInternetEntries::TfrmInternetEntries(TTournament& tournament, TSettingValues
         if (FPage > 0) ShowPage(FPage - 1);
     });
     connect(btnHelp, &QPushButton::clicked, this, [this] {
-        if (ShowHelp) ShowHelp(kHelpTopic);
+        ShowHelp ? ShowHelp(kHelpTopic) : RequestHelp(kHelpTopic);
     });
     PageControl2->setCurrentIndex(0);
     ShowPage(0);

@@ -1,5 +1,7 @@
 #include "planning/ui/court_overview.h"
 
+#include "archive/ui/system_bitmap.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -90,7 +92,27 @@ void TCourtHintWindow::paintEvent(QPaintEvent*) {
 
 // --- The overview
 
-TCourtOverview::TCourtOverview(QWidget* parent) : QFrame(parent) {
+std::vector<QImage> CourtPictures() {
+    QImage court, busy;
+    try {
+        LoadSystemBitmap(court, QStringLiteral("images\\court.png"));
+        LoadSystemBitmap(busy, QStringLiteral("images\\courtbusy.png"));
+    } catch (...) {
+        return {};
+    }
+    if (court.isNull() || busy.isNull())
+        return {};
+    // The pictures stand at the numbers the overview draws by default; the others are empty
+    // pictures of the same size, so that every picture gives the tiles their size.
+    QImage empty(court.size(), QImage::Format_ARGB32);
+    empty.fill(Qt::transparent);
+    std::vector<QImage> images(44, empty);
+    images[42] = court;
+    images[43] = busy;
+    return images;
+}
+
+TCourtOverview::TCourtOverview(QWidget* parent) : QFrame(parent), FImages(CourtPictures()) {
     setObjectName(QStringLiteral("CourtOverview"));
     setMouseTracking(true);
     setAcceptDrops(true);

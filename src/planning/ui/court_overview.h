@@ -40,6 +40,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The court pictures of the system archive at the numbers the overview draws by default (42 a court,
+// 43 the match on it); none when the archive lacks them.
+std::vector<QImage> CourtPictures();
+
 class TCourtOverview : public QFrame {
     Q_OBJECT
 public:

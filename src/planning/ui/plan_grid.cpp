@@ -2,6 +2,9 @@
 
 #include "model/reference/date_display.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -26,7 +29,12 @@ void TPlanGrid::SetTournament(TTournament* value) {
         const int slotCount = value->TournamentDays().NrOfTimesPerDay();
         SetRows(days + 1);
         SetColumns(slotCount + 1);
-        SetColWidth(0, 100);
+        // The day column is as wide as its longest date (with room for the day's picture), so that
+        // a locale's long short date is never cut.
+        int dayWidth = 100;
+        for (TTournamentDay* day : value->TournamentDays())
+            dayWidth = std::max(dayWidth, fontMetrics().horizontalAdvance(QStringLiteral(" ") + DayDateText(day->Date())) + 24);
+        SetColWidth(0, dayWidth);
         SetRowHeight(0, 55);
         for (int c = 1; c < Columns(); ++c)
             SetColWidth(c, 17);

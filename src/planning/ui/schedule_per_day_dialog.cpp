@@ -77,6 +77,9 @@ TfrmPlanMultiRound::TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& s
         tree->setDragDropMode(QAbstractItemView::DragDrop);
         tree->setSelectionMode(QAbstractItemView::SingleSelection);
         tree->setMinimumWidth(320);
+        // Two groups of one event differ only at the end of their names ("Women's Singles - Group A"
+        // and "- Group B"): a name too long for its column loses its middle, never its end.
+        tree->setTextElideMode(Qt::ElideMiddle);
     }
     cbScheduleType = new QComboBox(this);
     cbScheduleType->addItem(QStringLiteral("Schedule on times"), 0);
@@ -256,6 +259,7 @@ void TfrmPlanMultiRound::LoadDaySchedule() {
         TMatch* m = row->Match();
         item->setIcon(0, PictureIcon(TDaySchedule::RowState(row)));
         item->setText(0, m && m->Draw() ? m->Draw()->FullDrawName() : QString());
+        item->setToolTip(0, item->text(0));
         item->setText(1, m ? m->RoundName() : QString());
         item->setText(2, QStringLiteral("%1 of %2").arg(row->NumScheduled()).arg(row->NumMatches()));
         item->setText(3, ScheduleSelectionText(row->MatchFilter()));
@@ -267,6 +271,9 @@ void TfrmPlanMultiRound::LoadDaySchedule() {
             auto* placeholder = new QTreeWidgetItem(group, {kPlaceholder});
             placeholder->setFlags(Qt::ItemIsEnabled | Qt::ItemIsDropEnabled);
         }
+    // The draw and round columns as wide as their texts, so that the draw's whole name shows.
+    lvTournamentSchedule->resizeColumnToContents(0);
+    lvTournamentSchedule->resizeColumnToContents(1);
     UpdateLocationCapacities();
 }
 

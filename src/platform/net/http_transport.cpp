@@ -1,5 +1,7 @@
 #include "platform/net/http_transport.h"
 
+#include "base/service_address.h"
+
 #include <QUrl>
 #include <curl/curl.h>
 
@@ -36,11 +38,6 @@ int TransferInfo(void* user, curl_off_t receiveTotal, curl_off_t received, curl_
     return 0;
 }
 
-bool IsLoopback(const QUrl& url) {
-    const QString host = url.host().toLower();
-    return host == QLatin1String("127.0.0.1") || host == QLatin1String("::1") || host == QLatin1String("localhost");
-}
-
 TWebTransportResult Failure(int code, const QString& text) {
     TWebTransportResult r;
     r.Code = code;
@@ -63,8 +60,7 @@ TWebTransportResult TCurlWebServiceTransport::Post(const TWebServiceEndpoint& en
     if (address.isEmpty())
         return Failure(kTransportNoAddress, QStringLiteral("No address of the web service is set in the options."));
     const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || !(scheme == QLatin1String("https") || (scheme == QLatin1String("http") && IsLoopback(url))))
+    if (!IsAllowedServiceAddress(url))
         return Failure(kTransportFailed,
                        QStringLiteral("The address of the web service must be an https:// address: %1").arg(address));
 

@@ -6,18 +6,23 @@
 
 namespace orvane {
 
-TSheet ParseCsv(const QString& text, QChar delimiter) {
+TSheet ParseCsv(const QString& text, QChar delimiter, const TWorkbookLimits& limits) {
     TSheet sheet;
     TSheetRow row;
     QString field;
     bool quoted = false;
     bool fieldStarted = false;
+    std::size_t cells = 0;
+    qint64 held = 0;
     auto endField = [&] {
         TSheetCell cell;
         if (!field.isEmpty()) {
             cell.Type = TCellType::Text;
             cell.Text = field;
+            HoldWorkbookText(held, field, limits);
         }
+        if (++cells > limits.Cells)
+            ThrowTooManyCells(limits);
         row.push_back(std::move(cell));
         field.clear();
         fieldStarted = false;
@@ -68,16 +73,43 @@ TSheet ParseCsv(const QString& text, QChar delimiter) {
     return sheet;
 }
 
-TCsvReader::TCsvReader(const QString& fileName, const TCsvOptions& options) {
+QString DecodeCsv(const QByteArray& bytes, const QByteArray& encoding, qsizetype* nulCharacters) {
+    // Stateless: a character cut off at the end of the file is an error, not left for more bytes.
+    QStringDecoder decoder(encoding.constData(), QStringConverter::Flag::Stateless);
+    if (!decoder.isValid())
+        throw ESpreadsheetError("This file cannot be read.");
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        throw ESpreadsheetError(
+            QStringLiteral("This file is not %1 text: its names would be garbled. Choose the file's encoding "
+                           "under \"Encoding (.csv):\" and it is read again.")
+                .arg(QString::fromLatin1(decoder.name() ? decoder.name() : encoding.constData()))
+                .toStdString());
+    // A NUL would end the text in the tournament file and in every other program that reads it.
+    const qsizetype before = text.size();
+    text.remove(QChar(0));
+    if (nulCharacters)
+        *nulCharacters = before - text.size();
+    return text;
+}
+
+TCsvReader::TCsvReader(const QString& fileName, const TCsvOptions& options, const TWorkbookLimits& limits) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw ESpreadsheetError("This file cannot be read.");
-    QStringDecoder decoder(options.Encoding.constData());
-    if (!decoder.isValid())
-        throw ESpreadsheetError("This file cannot be read.");
-    const QString text = decoder.decode(file.readAll());
-    FSheet = ParseCsv(text, options.Delimiter);
+    if (file.size() > limits.PartBytes)
+        ThrowPartTooLarge(limits);
+    FSheet = ParseCsv(DecodeCsv(file.readAll(), options.Encoding, &FNulCharacters), options.Delimiter, limits);
     FSheet.Name = QFileInfo(fileName).completeBaseName();
+}
+
+QStringList TCsvReader::Notes() const {
+    if (FNulCharacters == 0)
+        return {};
+    return {FNulCharacters == 1
+                ? QStringLiteral("The file holds a NUL character; it is left out of the imported texts.")
+                : QStringLiteral("The file holds %1 NUL characters; they are left out of the imported texts.")
+                      .arg(FNulCharacters)};
 }
 
 TSheet TCsvReader::ReadSheet(int index) {

@@ -6,6 +6,7 @@
 #include "platform/spreadsheet/xlsx_reader.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cmath>
 
@@ -67,19 +68,46 @@ const TSheetCell& TSheet::Cell(int column, int row) const {
     return column < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column)] : empty;
 }
 
+namespace {
+
+[[noreturn]] void ThrowTooLarge(const QString& what) {
+    throw ESpreadsheetError(
+        QStringLiteral("This file is too large to be imported: %1. Save the people to import in a smaller file.")
+            .arg(what)
+            .toStdString());
+}
+
+}  // namespace
+
+void ThrowPartTooLarge(const TWorkbookLimits& limits) {
+    ThrowTooLarge(QStringLiteral("it holds or unpacks to more than %1")
+                      .arg(QLocale().formattedDataSize(limits.PartBytes, 0, QLocale::DataSizeTraditionalFormat)));
+}
+
+void ThrowTooManyCells(const TWorkbookLimits& limits) {
+    ThrowTooLarge(QStringLiteral("its sheets hold more than %1 cells").arg(QLocale().toString(qulonglong(limits.Cells))));
+}
+
+void HoldWorkbookText(qint64& held, const QString& text, const TWorkbookLimits& limits) {
+    held += text.size() + 16;
+    if (held > limits.Text)
+        ThrowTooLarge(QStringLiteral("its texts take more than %1 characters").arg(QLocale().toString(limits.Text)));
+}
+
 bool IsSpreadsheetExtension(const QString& fileName) {
     const QString ext = QFileInfo(fileName).suffix().toLower();
     return ext == QLatin1String("xlsx") || ext == QLatin1String("xls") || ext == QLatin1String("csv");
 }
 
-std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString& fileName, const TCsvOptions& csv) {
+std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString& fileName, const TCsvOptions& csv,
+                                              const TReadProgress& progress, const TWorkbookLimits& limits) {
     const QString ext = QFileInfo(fileName).suffix().toLower();
     if (ext == QLatin1String("xlsx"))
-        return std::make_unique<TXlsxReader>(fileName);
+        return std::make_unique<TXlsxReader>(fileName, progress, limits);
     if (ext == QLatin1String("xls"))
-        return std::make_unique<TXlsReader>(fileName);
+        return std::make_unique<TXlsReader>(fileName, limits);
     if (ext == QLatin1String("csv"))
-        return std::make_unique<TCsvReader>(fileName, csv);
+        return std::make_unique<TCsvReader>(fileName, csv, limits);
     throw ESpreadsheetError("This file has an unknown file extension and can not be read.");
 }
 

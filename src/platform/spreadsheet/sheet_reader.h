@@ -5,7 +5,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -46,6 +49,26 @@ struct TSheet {
     const TSheetCell& Cell(int column, int row) const;
 };
 
+// What a workbook may unpack to and hold while it is read. An import of people needs a small part
+// of this (a sheet of a hundred thousand people with twenty columns is 2 million cells); a crafted file
+// can claim far more, and is refused before it takes the machine's memory.
+struct TWorkbookLimits {
+    qint64 PartBytes = 128LL << 20;  // a .csv or .xls file, or a part of an .xlsx unpacked
+    qint64 Text = 32LL << 20;        // characters of the texts held (the shared strings included), 16 more a text
+    std::size_t Cells = 4'000'000;   // cells of the sheets read, the empty ones before a cell included
+};
+
+// Throws ESpreadsheetError with the message of a file past one of those bounds.
+[[noreturn]] void ThrowPartTooLarge(const TWorkbookLimits& limits);
+[[noreturn]] void ThrowTooManyCells(const TWorkbookLimits& limits);
+// Counts a text the reader holds into held (its characters and 16 more); past the limit the file is
+// refused.
+void HoldWorkbookText(qint64& held, const QString& text, const TWorkbookLimits& limits);
+
+// Reading a large part reports how far it got, 0 to 100, every few thousand elements, so that the
+// caller can keep its window painted.
+using TReadProgress = std::function<void(int percent)>;
+
 class TWorkbookReader {
 public:
     virtual ~TWorkbookReader() = default;
@@ -53,6 +76,8 @@ public:
     virtual QString SheetName(int index) const = 0;
     // Throws ESpreadsheetError when the sheet cannot be read.
     virtual TSheet ReadSheet(int index) = 0;
+    // What the reader changed in the file's texts to read them, for the user (NUL characters left out).
+    virtual QStringList Notes() const { return {}; }
 };
 
 // How a .csv file is read: its delimiter and its encoding (a name QStringDecoder knows).
@@ -62,8 +87,9 @@ struct TCsvOptions {
 };
 
 // A reader for ".xlsx", ".xls" or ".csv" (extension compared without case). Throws ESpreadsheetError
-// for another extension or a file that cannot be opened.
-std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString& fileName, const TCsvOptions& csv = {});
+// for another extension, a file that cannot be opened or one past the bounds above.
+std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString& fileName, const TCsvOptions& csv = {},
+                                              const TReadProgress& progress = {}, const TWorkbookLimits& limits = {});
 bool IsSpreadsheetExtension(const QString& fileName);
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 namespace orvane {
 
@@ -34,7 +35,10 @@ TSheetCell DateCell(const char* text, unsigned char type) {
 
 }  // namespace
 
-TXlsReader::TXlsReader(const QString& fileName) {
+TXlsReader::TXlsReader(const QString& fileName, const TWorkbookLimits& limits) : FLimits(limits) {
+    // FreeXL reads the whole file and its texts at once.
+    if (QFileInfo(fileName).size() > FLimits.PartBytes)
+        ThrowPartTooLarge(FLimits);
     if (freexl_open(QFile::encodeName(fileName).constData(), &FHandle) != FREEXL_OK) {
         if (FHandle)
             freexl_close(FHandle);
@@ -65,6 +69,10 @@ TSheet TXlsReader::ReadSheet(int index) {
     unsigned short columns = 0;
     if (freexl_worksheet_dimensions(FHandle, &rows, &columns) != FREEXL_OK)
         throw ESpreadsheetError(kXlsUnreadable);
+    // The sheet's box holds at most that many cells, the empty ones before a cell included.
+    if (static_cast<quint64>(rows) * columns > FLimits.Cells - std::min(FCellsHeld, FLimits.Cells))
+        ThrowTooManyCells(FLimits);
+    FCellsHeld += static_cast<std::size_t>(rows) * columns;
     TSheet sheet;
     sheet.Name = FNames.value(index);
     sheet.Rows.resize(rows);
@@ -88,6 +96,7 @@ TSheet TXlsReader::ReadSheet(int index) {
             case FREEXL_CELL_SST_TEXT:
                 cell.Type = TCellType::Text;
                 cell.Text = QString::fromUtf8(value.value.text_value);
+                HoldWorkbookText(FTextHeld, cell.Text, FLimits);
                 break;
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:

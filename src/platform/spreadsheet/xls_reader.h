@@ -9,8 +9,9 @@ namespace orvane {
 
 class TXlsReader : public TWorkbookReader {
 public:
-    // Throws ESpreadsheetError when FreeXL cannot open the file.
-    explicit TXlsReader(const QString& fileName);
+    // Throws ESpreadsheetError when FreeXL cannot open the file or it is larger than a workbook may be;
+    // ReadSheet also past the limits' cells or texts, the sheets read counted together.
+    explicit TXlsReader(const QString& fileName, const TWorkbookLimits& limits = {});
     ~TXlsReader() override;
     TXlsReader(const TXlsReader&) = delete;
     TXlsReader& operator=(const TXlsReader&) = delete;
@@ -21,6 +22,9 @@ public:
 private:
     const void* FHandle = nullptr;
     QStringList FNames;
+    TWorkbookLimits FLimits;
+    std::size_t FCellsHeld = 0;  // the sheets' boxes read
+    qint64 FTextHeld = 0;        // their texts
 };
 
 }  // namespace orvane

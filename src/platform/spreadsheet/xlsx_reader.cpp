@@ -5,17 +5,25 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
 
 const char* const kXlsxUnreadable = "This file cannot be read.";
 
-// One part of the zip, opened for streaming.
+// One part of the zip, opened for streaming. A part that unpacks to more than a workbook may is
+// refused before it is read; the reading reports its progress by the bytes unpacked so far.
 class TPartReader {
 public:
     // Missing parts are allowed where the caller says so; a missing required part throws.
-    TPartReader(TZipReader& zip, const QString& path, bool required) : FDevice(zip.OpenMember(path)) {
+    TPartReader(TZipReader& zip, const QString& path, bool required, const TWorkbookLimits& limits,
+                const TReadProgress* progress = nullptr)
+        : FSize(zip.MemberSize(path)), FProgress(progress) {
+        if (FSize > limits.PartBytes)
+            ThrowPartTooLarge(limits);
+        FDevice = zip.OpenMember(path);
         if (!FDevice) {
             if (required)
                 throw ESpreadsheetError(kXlsxUnreadable);
@@ -28,10 +36,19 @@ public:
         if (Xml.hasError())
             throw ESpreadsheetError(kXlsxUnreadable);
     }
+    // Called for every element read; every few thousand it reports the progress.
+    void Tick() {
+        if (!FProgress || !*FProgress || ++FTicks % 4096 != 0 || FSize <= 0)
+            return;
+        (*FProgress)(static_cast<int>(std::min<qint64>(100, FDevice->pos() * 100 / FSize)));
+    }
     QXmlStreamReader Xml;
 
 private:
+    qint64 FSize;
+    const TReadProgress* FProgress;
     std::unique_ptr<QIODevice> FDevice;
+    unsigned FTicks = 0;
 };
 
 // The text of all <t> elements inside the current element (a shared string or an inline string),
@@ -117,7 +134,8 @@ bool XlsxIsDateFormat(int id, const QString& code) {
     return false;
 }
 
-TXlsxReader::TXlsxReader(const QString& fileName) : FZip(std::make_unique<TZipReader>()) {
+TXlsxReader::TXlsxReader(const QString& fileName, TReadProgress progress, const TWorkbookLimits& limits)
+    : FZip(std::make_unique<TZipReader>()), FProgress(std::move(progress)), FLimits(limits) {
     if (!FZip->Open(fileName))
         throw ESpreadsheetError(kXlsxUnreadable);
     ReadWorkbook();
@@ -132,7 +150,7 @@ QString TXlsxReader::SheetName(int index) const { return FSheets.at(static_cast<
 void TXlsxReader::ReadWorkbook() {
     QHash<QString, QString> targets;
     {
-        TPartReader rels(*FZip, QStringLiteral("xl/_rels/workbook.xml.rels"), true);
+        TPartReader rels(*FZip, QStringLiteral("xl/_rels/workbook.xml.rels"), true, FLimits);
         while (!rels.Xml.atEnd()) {
             if (rels.Xml.readNext() == QXmlStreamReader::StartElement &&
                 rels.Xml.name() == QLatin1String("Relationship")) {
@@ -142,7 +160,7 @@ void TXlsxReader::ReadWorkbook() {
         }
         rels.CheckError();
     }
-    TPartReader workbook(*FZip, QStringLiteral("xl/workbook.xml"), true);
+    TPartReader workbook(*FZip, QStringLiteral("xl/workbook.xml"), true, FLimits);
     QXmlStreamReader& xml = workbook.Xml;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -166,19 +184,22 @@ void TXlsxReader::ReadWorkbook() {
 }
 
 void TXlsxReader::ReadSharedStrings() {
-    TPartReader part(*FZip, QStringLiteral("xl/sharedStrings.xml"), false);
+    TPartReader part(*FZip, QStringLiteral("xl/sharedStrings.xml"), false, FLimits, &FProgress);
     if (!part.IsOpen())
         return;
     QXmlStreamReader& xml = part.Xml;
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si"))
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si")) {
             FSharedStrings << ReadStringItem(xml);
+            HoldWorkbookText(FTextHeld, FSharedStrings.back(), FLimits);
+            part.Tick();
+        }
     }
     part.CheckError();
 }
 
 void TXlsxReader::ReadStyles() {
-    TPartReader part(*FZip, QStringLiteral("xl/styles.xml"), false);
+    TPartReader part(*FZip, QStringLiteral("xl/styles.xml"), false, FLimits);
     if (!part.IsOpen())
         return;
     QXmlStreamReader& xml = part.Xml;
@@ -208,18 +229,16 @@ TSheet TXlsxReader::ReadSheet(int index) {
         throw ESpreadsheetError(kXlsxUnreadable);
     TSheet sheet;
     sheet.Name = FSheets[static_cast<std::size_t>(index)].Name;
-    TPartReader part(*FZip, FSheets[static_cast<std::size_t>(index)].Path, true);
+    TPartReader part(*FZip, FSheets[static_cast<std::size_t>(index)].Path, true, FLimits, &FProgress);
     QXmlStreamReader& xml = part.Xml;
     int row = -1;
     int column = -1;
     constexpr int kMaxRows = 1048576;
     constexpr int kMaxColumns = 16384;
-    // A sheet that claims far-off cells must not make the reader hold millions of empty ones.
-    constexpr std::size_t kMaxCells = 8'000'000;
-    std::size_t cells = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
+        part.Tick();
         if (xml.name() == QLatin1String("row")) {
             bool ok = false;
             const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
@@ -291,13 +310,17 @@ TSheet TXlsxReader::ReadSheet(int index) {
             if (cell.IsDate && FDate1904)
                 cell.Number += 1462;
         }
+        // A shared string is shared, not copied; the sheet's own texts count.
+        if ((cell.Type == TCellType::Text || cell.Type == TCellType::Error) && type != QLatin1String("s"))
+            HoldWorkbookText(FTextHeld, cell.Text, FLimits);
         if (static_cast<int>(sheet.Rows.size()) <= row)
             sheet.Rows.resize(static_cast<std::size_t>(row) + 1);
         TSheetRow& rowCells = sheet.Rows[static_cast<std::size_t>(row)];
         if (static_cast<int>(rowCells.size()) <= column) {
-            cells += static_cast<std::size_t>(column) + 1 - rowCells.size();
-            if (cells > kMaxCells)
-                throw ESpreadsheetError(kXlsxUnreadable);
+            // A sheet that claims far-off cells must not make the reader hold millions of empty ones.
+            FCellsHeld += static_cast<std::size_t>(column) + 1 - rowCells.size();
+            if (FCellsHeld > FLimits.Cells)
+                ThrowTooManyCells(FLimits);
             rowCells.resize(static_cast<std::size_t>(column) + 1);
         }
         rowCells[static_cast<std::size_t>(column)] = std::move(cell);

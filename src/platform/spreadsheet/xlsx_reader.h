@@ -17,8 +17,9 @@ class TZipReader;
 class TXlsxReader : public TWorkbookReader {
 public:
     // Reads the workbook's sheet list, shared strings and styles; throws ESpreadsheetError when the
-    // file is no readable workbook.
-    explicit TXlsxReader(const QString& fileName);
+    // file is no readable workbook or one past the bounds of sheet_reader.h (the sheets read count
+    // together). The shared strings and each sheet report their progress.
+    explicit TXlsxReader(const QString& fileName, TReadProgress progress = {}, const TWorkbookLimits& limits = {});
     ~TXlsxReader() override;
     int SheetCount() const override { return static_cast<int>(FSheets.size()); }
     QString SheetName(int index) const override;
@@ -33,9 +34,14 @@ private:
     void ReadSharedStrings();
     void ReadStyles();
     std::unique_ptr<TZipReader> FZip;
+    TReadProgress FProgress;
     std::vector<TSheetPart> FSheets;
     QStringList FSharedStrings;
     std::vector<bool> FDateStyles;  // by cell format index
+    // What the reader holds, over every sheet read, within the limits.
+    TWorkbookLimits FLimits;
+    qint64 FTextHeld = 0;
+    std::size_t FCellsHeld = 0;
     bool FDate1904 = false;
 };
 

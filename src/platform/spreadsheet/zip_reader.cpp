@@ -148,10 +148,31 @@ bool TZipReader::Open(const QString& fileName) {
     return true;
 }
 
+const TZipReader::TMember* TZipReader::Find(const QString& name) const {
+    for (const TMember& m : FMembers)
+        if (m.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &m;
+    return nullptr;
+}
+
+qint64 TZipReader::MemberSize(const QString& name) const {
+    const TMember* m = Find(name);
+    if (!m)
+        return -1;
+    // A stored member gives its stored bytes, whatever its unpacked size says.
+    return m->Method == 0 ? std::max(m->Size, m->CompressedSize) : m->Size;
+}
+
+QStringList TZipReader::MemberNames() const {
+    QStringList names;
+    for (const TMember& m : FMembers)
+        names << m.Name;
+    return names;
+}
+
 std::unique_ptr<QIODevice> TZipReader::OpenMember(const QString& name) {
-    for (const TMember& m : FMembers) {
-        if (m.Name.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
+    if (const TMember* found = Find(name)) {
+        const TMember& m = *found;
         if ((m.Method != 0 && m.Method != 8) || m.CompressedSize == 0xFFFFFFFFu || m.Size == 0xFFFFFFFFu)
             return nullptr;
         QFile file(FFileName);

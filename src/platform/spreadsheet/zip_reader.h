@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -17,8 +18,13 @@ public:
     // False when the file is no readable zip.
     bool Open(const QString& fileName);
     // The member of that name (letter case ignored), opened for reading; none when there is none or it
-    // cannot be read.
+    // cannot be read. It never gives more bytes than its unpacked size below.
     std::unique_ptr<QIODevice> OpenMember(const QString& name);
+    // The bytes the member of that name unpacks to, as the directory says (reading stops there); -1
+    // when there is none.
+    qint64 MemberSize(const QString& name) const;
+    // The members' names in the directory's order.
+    QStringList MemberNames() const;
 
 private:
     struct TMember {
@@ -28,6 +34,7 @@ private:
         quint32 Size = 0;
         quint32 LocalHeader = 0;
     };
+    const TMember* Find(const QString& name) const;
     QString FFileName;
     std::vector<TMember> FMembers;
 };

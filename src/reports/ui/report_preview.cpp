@@ -121,8 +121,10 @@ TReportPreview::TReportPreview(TReportDocument doc, QWidget* parent)
     AddAction(QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &TReportPreview::Print);
     FToolBar->addSeparator();
     AddAction(QStringLiteral("Export PDF"), QKeySequence(Qt::CTRL | Qt::Key_D), &TReportPreview::ExportPdf);
-    // Spreadsheet and word-processor exports have no filter here; the plain ones follow the flag.
-    for (QAction* a : {AddAction(QStringLiteral("Export HTML"), {}, &TReportPreview::ExportHtml),
+    for (QAction* a : {AddAction(QStringLiteral("Export Excel"), QKeySequence(Qt::CTRL | Qt::Key_X),
+                                 &TReportPreview::ExportExcel),
+                       AddAction(QStringLiteral("Export Word"), {}, &TReportPreview::ExportWord),
+                       AddAction(QStringLiteral("Export HTML"), {}, &TReportPreview::ExportHtml),
                        AddAction(QStringLiteral("Export Text"), {}, &TReportPreview::ExportText),
                        AddAction(QStringLiteral("Export Comma Separated"), {}, &TReportPreview::ExportCsv)})
         a->setVisible(gExportsShown);
@@ -325,6 +327,12 @@ void TReportPreview::Export(int format, const QString& description, const QStrin
 void TReportPreview::ExportText() { Export(int(TExportFormat::Text), QStringLiteral("Text"), QStringLiteral("txt")); }
 void TReportPreview::ExportCsv() {
     Export(int(TExportFormat::Csv), QStringLiteral("Comma Separated"), QStringLiteral("csv"));
+}
+void TReportPreview::ExportExcel() {
+    Export(int(TExportFormat::Excel), QStringLiteral("Excel"), QStringLiteral("xlsx"));
+}
+void TReportPreview::ExportWord() {
+    Export(int(TExportFormat::Word), QStringLiteral("OpenDocument Text"), QStringLiteral("odt"));
 }
 void TReportPreview::ExportHtml() { Export(int(TExportFormat::Html), QStringLiteral("HTML"), QStringLiteral("htm")); }
 

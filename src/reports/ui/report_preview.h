@@ -100,6 +100,8 @@ private:
     void PrintSetup();
     void Print();
     void ExportPdf();
+    void ExportExcel();
+    void ExportWord();
     void ExportText();
     void ExportCsv();
     void ExportHtml();

@@ -96,6 +96,15 @@ void TOrvaneDraw::ColourForSelection(TOrvaneTableCell* cell, TMatch* node) {
     }
 }
 
+// A position reached over a bye was not played: its winner is set, but there is no score and no
+// status, so the score line stays empty rather than reading as a played "0-0" (which the tournament's
+// "0-0" option would make of a decided node without points).
+QString TOrvaneDraw::ByeScoreLine(TMatch* node) const {
+    const bool byBye = node->Winner() != 0 && node->ScoreStatus() == 0 && !node->HasScore() &&
+                       ((node->Source1() && node->Source1()->IsBye()) || (node->Source2() && node->Source2()->IsBye()));
+    return byBye ? QString() : node->ScoreLine(PrintScheduledMatches, PrintScheduledDate);
+}
+
 QString TOrvaneDraw::PositionSummary(TMatch* node) const {
     const TTournament* t = Tournament();
     const bool monrad = FDraw && FDraw->DrawType() == 3;
@@ -212,7 +221,7 @@ void TOrvaneDraw::UpdateCellInformation(TOrvaneTableCell* cell, QPainter* painte
             break;
         case 2: nameLine(true); break;
         case 3:
-            item.Text = node->ScoreLine(PrintScheduledMatches, PrintScheduledDate);
+            item.Text = ByeScoreLine(node);
             if (FDraw && IsRoundRobinType(FDraw->DrawType())) {
                 const TMatch* shown = node->IsMatch() ? node : node->ReverseMatch();
                 if (shown && shown->Highlight() != 0)
@@ -236,7 +245,7 @@ void TOrvaneDraw::UpdateCellInformation(TOrvaneTableCell* cell, QPainter* painte
             item.Text = text;
             break;
         }
-        case 9: item.Text = node->WinnerTo() ? node->WinnerTo()->ScoreLine(PrintScheduledMatches, PrintScheduledDate) : QString(); break;
+        case 9: item.Text = node->WinnerTo() ? ByeScoreLine(node->WinnerTo()) : QString(); break;
         default:
             if (item.ItemType >= 101 && item.ItemType <= 242 && item.ItemType % 10 >= 1 && item.ItemType % 10 <= 2) {
                 QString text;

@@ -218,8 +218,10 @@ void TOrvaneDraw::Switch12() {
 }
 
 void TOrvaneDraw::ReplacePartner() {
+    // Only a doubles entry with a partner has one to replace: anywhere else the key does nothing.
     TMatch* node = CommandNode();
-    if (node && !node->Source1() && !Unavailable(TDrawCommand::dcReplacePartner))
+    if (node && !node->Source1() && IsDoubles() && node->Entry() && node->Entry()->Player2() &&
+        !Unavailable(TDrawCommand::dcReplacePartner))
         node->ReplacePartner();
 }
 

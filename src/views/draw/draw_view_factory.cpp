@@ -160,11 +160,12 @@ void TDrawViewSet::Notify(bool going, TDraw* draw) {
 
 void TDrawViewSet::Build(TDraw& draw) {
     Remove(&draw);
-    FViews[&draw] = MakeDrawViews(draw, FEnvironment);
+    FPending.insert(&draw);
     Notify(false, &draw);
 }
 
 void TDrawViewSet::Remove(TDraw* draw) {
+    FPending.erase(draw);
     auto it = FViews.find(draw);
     if (it == FViews.end())
         return;
@@ -173,11 +174,16 @@ void TDrawViewSet::Remove(TDraw* draw) {
 }
 
 void TDrawViewSet::Clear() {
+    FPending.clear();
     while (!FViews.empty())
         Remove(FViews.begin()->first);
 }
 
-std::vector<TOrvaneDraw*> TDrawViewSet::Views(const TDraw* draw) const {
+std::vector<TOrvaneDraw*> TDrawViewSet::Views(const TDraw* draw) {
+    if (FPending.erase(draw) != 0) {
+        TDraw* d = const_cast<TDraw*>(draw);
+        FViews[d] = MakeDrawViews(*d, FEnvironment);
+    }
     std::vector<TOrvaneDraw*> out;
     auto it = FViews.find(const_cast<TDraw*>(draw));
     if (it != FViews.end())
@@ -187,8 +193,10 @@ std::vector<TOrvaneDraw*> TDrawViewSet::Views(const TDraw* draw) const {
 }
 
 void TDrawViewSet::InvalidateDraw(const TDraw* draw) const {
-    for (TOrvaneDraw* view : Views(draw))
-        view->Invalidate();
+    auto it = FViews.find(const_cast<TDraw*>(draw));
+    if (it != FViews.end())
+        for (const auto& v : it->second)
+            v->Invalidate();
 }
 
 int TDrawViewSet::AddListener(TListener listener) {

@@ -1,7 +1,9 @@
 // The views made when a draw is loaded: which parts of a draw get a view of their own (main view,
 // plates, play-offs, consolations, compass directions) and which layout each one runs, by draw type and
 // consolation kind; and TDrawViewSet, which keeps the views of every loaded draw and replaces a draw's
-// views each time it is loaded again.
+// views each time it is loaded again. The set makes a draw's views when they are first asked for, not
+// when the draw is loaded: opening a tournament of hundreds of draws makes only the views a window
+// shows or a command uses.
 //
 // Wiring it to the tournament file (the main window does this once):
 //   TDrawViewSet views(environment);                 // environment: owner, flags, handlers, print settings
@@ -16,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace orvane {
@@ -60,16 +63,20 @@ public:
     TDrawViewSet& operator=(const TDrawViewSet&) = delete;
 
     TDrawViewEnvironment& Environment() { return FEnvironment; }
-    // Frees the draw's earlier views and makes new ones.
+    // Frees the draw's earlier views; its new ones are made when they are first asked for. The
+    // listeners hear "made" at once: a window that shows the draw asks for its views again.
     void Build(TDraw& draw);
     // Frees the draw's views (the draw itself may already be gone).
     void Remove(TDraw* draw);
     // Frees every view (the tournament is closed).
     void Clear();
-    // Repaints the draw's views (the draw's nodes changed).
+    // Repaints the draw's views that are made (the draw's nodes changed).
     void InvalidateDraw(const TDraw* draw) const;
-    // The draw's views in order; empty for a draw without views.
-    std::vector<TOrvaneDraw*> Views(const TDraw* draw) const;
+    // The draw's views in order, made now when the draw was built and not asked for since; empty for
+    // a draw that was never built.
+    std::vector<TOrvaneDraw*> Views(const TDraw* draw);
+    // Whether the draw's views are made (for the tests and the benchmarks).
+    bool ViewsMade(const TDraw* draw) const { return FViews.count(const_cast<TDraw*>(draw)) != 0; }
 
     int AddListener(TListener listener);
     void RemoveListener(int id);
@@ -79,6 +86,7 @@ private:
 
     TDrawViewEnvironment FEnvironment;
     std::map<TDraw*, std::vector<std::unique_ptr<TOrvaneDraw>>> FViews;
+    std::set<const TDraw*> FPending;  // built, their views not asked for yet
     std::map<int, TListener> FListeners;
     int FNextListener = 1;
 };

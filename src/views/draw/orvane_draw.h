@@ -216,6 +216,8 @@ private:
     // Cell contents helpers
     void ColourForSelection(TOrvaneTableCell* cell, TMatch* node);
     QString PositionSummary(TMatch* node) const;
+    // The node's score line, empty for a node decided by a bye.
+    QString ByeScoreLine(TMatch* node) const;
     void FillStandingsItem(TOrvaneTableCell* cell, TOrvaneTableCellItem& item);
     void PaintHeader(QPainter& painter, int Xoffset, int Yoffset, int AWidth, int AHeight);
 

@@ -3,6 +3,7 @@
 #include "dialog_test_support.h"
 #include "draws_file_fixture.h"
 
+#include "archive/program_folder.h"
 #include "editors/draws/make_draws.h"
 #include "editors/ui/draws/calculation_dialog.h"
 #include "editors/ui/draws/draw_maintenance_dialogs.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +33,10 @@ namespace {
 
 class DrawDialogs : public DrawsFile {
 protected:
+    void SetUp() override {
+        DrawsFile::SetUp();
+        SetProgramFolder(QStringLiteral(BKW_SYSTEM_ARCHIVE_DIR));
+    }
     TScriptedPrompts Said;
 };
 
@@ -86,8 +92,30 @@ TEST_F(DrawDialogs, TheGroupPathsGoThroughTheGroupAndLinkPages) {
         emit w.cbDrawSelection->activated(w.cbDrawSelection->currentIndex());
     };
     choose(2);
+    // The structure's picture with the names of its two stages written into its top band.
+    QImage picture = w.picStructure->pixmap().toImage();
+    ASSERT_FALSE(picture.isNull()) << "the system archive holds wizard\\draw2.bmp";
+    SavePicture(w, "draw-wizard-0-structure-groups");
+    const auto darkIn = [&picture](int left, int right) {
+        int dark = 0;
+        for (int y = 2; y < 18; ++y)
+            for (int x = left; x < right; ++x)
+                dark += qGray(picture.pixel(x, y)) < 100;
+        return dark;
+    };
+    EXPECT_GT(darkIn(36, 216), 20) << "\"Group Stage\" over the groups";
+    EXPECT_GT(darkIn(224, 404), 20) << "\"Playoff\" over the play-off";
+    choose(0);
+    picture = w.picStructure->pixmap().toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(darkIn(36, 216) + darkIn(224, 404), 0) << "one stage: no names";
+    choose(2);
     w.NextClick();
     ASSERT_EQ(w.Page(), wpGroups);
+    // The proposal of the structure, whatever the number of entries: 8 groups of 3.
+    EXPECT_EQ(w.edtNumGroups->value(), 8);
+    EXPECT_EQ(w.cbGroupSize->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(w.lblGroupCapacity->text(), QStringLiteral("A maximum of 24 entries can be used in the group stage."));
     EXPECT_EQ(w.lblSample->text(), QStringLiteral("Sample: Group A, Group B, Group C, Group D"));
     w.edtNumGroups->setValue(3);
     EXPECT_EQ(w.lblGroupCapacity->text(), QStringLiteral("A maximum of 9 entries can be used in the group stage."));
@@ -208,6 +236,7 @@ TEST_F(DrawDialogs, DrawLocationSavesOnlyTheChangedDraws) {
     court->Save();
     TfrmDrawLocation d(FT, nullptr, Said.Prompts());
     d.show();
+    EXPECT_EQ(d.lvDraws->headerItem()->text(2), QStringLiteral("Field")) << "the program's word for a court";
     d.lvDraws->setCurrentItem(nullptr);
     QTest::mouseClick(d.btnAssign, Qt::LeftButton);
     EXPECT_EQ(Said.Informations, QStringList{"Please select a draw."});

@@ -1,4 +1,5 @@
 #include "editors/ui/match_properties_dialog.h"
+#include "editors/match/match_properties.h"
 #include "match_file_fixture.h"
 #include "dialog_test_support.h"
 
@@ -67,6 +68,42 @@ TEST_F(MatchDialog, AReversedMatchIsShownSide2OnTopAndTypedScoresAreStoredCrossw
     EXPECT_EQ(m->GetScores(1, 2), 6);
     EXPECT_EQ(m->GetScores(4, 2), 6);
     EXPECT_EQ(m->ReverseMatch()->Winner(), 1);
+}
+
+// In an elimination draw a level score moves no winner button to the hidden "Tie": OK asks for the
+// winner and stores nothing; with a winner chosen the result is stored.
+TEST_F(MatchDialog, ALevelScoreInAnEliminationDrawAsksForTheWinner) {
+    TDraw* ko = T.Draws().Add();
+    ko->SetEvent(Draw->Event());
+    ko->SetStage(Draw->Stage());
+    ko->SetName("Main");
+    ko->SetDrawType(1);
+    ko->SetDrawSize(4);
+    ko->Save();
+    FDm.CreateDraw(ko);
+    FDm.LoadDraw(ko);
+    for (int line = 1; line <= 2; ++line) {
+        TMatch* m = ko->MatchByPlanning(3000 + line);
+        m->SetEntry(Match(line * 1000)->Entry());
+        m->Save();
+    }
+    TMatch* semi = ko->MatchByPlanning(2001);
+    ASSERT_NE(semi, nullptr);
+    auto d = Open(semi);
+    EXPECT_FALSE(d->rgDraw->isVisibleTo(d.get()));
+    TypeInto(*d, 1, 1, "6-4-4-6");
+    EXPECT_TRUE(d->rgUnknown->isChecked());
+    EXPECT_FALSE(d->rgDraw->isChecked());
+    QTest::mouseClick(d->btnOK, Qt::LeftButton);
+    ASSERT_EQ(Said.Errors.size(), 1);
+    EXPECT_EQ(Said.Errors[0], LevelScoreMessage());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(semi->Winner(), 0);
+    d->rgTeam1->click();
+    QTest::mouseClick(d->btnOK, Qt::LeftButton);
+    EXPECT_EQ(Said.Errors.size(), 1);
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(semi->Winner(), 1);
 }
 
 TEST_F(MatchDialog, WithAWalkoverTheWinnerStaysAndAScoreIsRefused) {

@@ -10,6 +10,7 @@
 #include "editors/ui/people/player_properties_dialog.h"
 #include "editors/ui/people/team_player_properties_dialog.h"
 #include "editors/ui/people/team_properties_dialog.h"
+#include "editors/ui/select_dialogs.h"
 #include "model/draws/draw.h"
 #include "model/draws/match.h"
 #include "model/people/entry.h"
@@ -19,6 +20,7 @@
 #include "model/venues/court.h"
 
 #include <QAction>
+#include <tuple>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +34,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace orvane::test_support {
@@ -90,6 +93,29 @@ TEST_F(PeopleDialogs, PlayerDialogRefusingABadDateWritesNothingAndStaysOpen) {
     TPlayer* back = PlayerNamed("Jansen");
     ASSERT_TRUE(back) << "the name was not stored either";
     EXPECT_EQ(back->DateOfBirth().ToQDate(), QDate(1985, 7, 3));
+}
+
+// "Add" on the player's "Teams" page chooses the team with the program's "Select Team".
+TEST_F(PeopleDialogs, AddTeamInThePlayerDialogChoosesWithSelectTeam) {
+    TPlayer* p = AddPlayer("Jansen", "Anna");
+    AddTeam("Eagles");
+    AddTeam("Hawks");
+    TfrmPlayerProperties dialog(FT, FMessages);
+    dialog.SetPlayer(p);
+    QString title;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto* select = dynamic_cast<TfrmSelectTeam*>(QApplication::activeModalWidget());
+        ASSERT_NE(select, nullptr);
+        title = select->windowTitle();
+        const QList<QTreeWidgetItem*> hawks = select->lvTeams->findItems("Hawks", Qt::MatchExactly, 0);
+        ASSERT_EQ(hawks.size(), 1);
+        select->lvTeams->setCurrentItem(hawks[0]);
+        QTest::mouseClick(select->btnOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(dialog.btnAddTeam, Qt::LeftButton);
+    EXPECT_EQ(title, "Select Team");
+    ASSERT_EQ(dialog.lvTeam->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.lvTeam->topLevelItem(0)->text(0), "Hawks");
 }
 
 TEST_F(PeopleDialogs, PlayerDialogStoresOnOkAndShowsItsPages) {
@@ -291,6 +317,32 @@ TEST_F(PeopleDialogs, OfficialDialogNeedsANameAndStoresTheRest) {
     EXPECT_EQ(FT.Officials()[0]->Name(), "De Vries");
     EXPECT_EQ(FT.Officials()[0]->PhoneHome, "030-1");
     EXPECT_EQ(FT.Officials()[0]->Email, "devries@example.org");
+}
+
+// Each edit holds what its column of the tournament file keeps, so that nothing is cut unseen on save.
+TEST_F(PeopleDialogs, EditsHoldAtMostWhatTheirColumnsKeep) {
+    TfrmPlayerProperties player(FT, FMessages);
+    TfrmTeamProperties team(FT, FMessages);
+    TfrmOfficialProperties official(FMessages);
+    const std::vector<std::tuple<QLineEdit*, int, const char*>> cases{
+        {player.edtName, 50, "player name"},     {player.edtFirstname, 50, "first name"},
+        {player.edtMiddlename, 20, "middle name"}, {player.edtMemberID, 20, "member ID"},
+        {player.edtEmail, 100, "player e-mail"},   {player.edtMobile, 30, "player mobile"},
+        {team.edtName, 100, "team name"},          {team.edtTeamID, 20, "team ID"},
+        {team.edtPostalCode, 20, "postal code"},   {team.edtCity, 50, "city"},
+        {team.edtPhone, 30, "phone"},              {team.edtEmail, 100, "team e-mail"},
+        {official.edtName, 50, "official name"},   {official.edtEmail, 100, "official e-mail"}};
+    for (const auto& [edit, length, what] : cases)
+        EXPECT_EQ(edit->maxLength(), length) << what;
+    TPlayer* p = AddPlayer("Jansen");
+    player.SetPlayer(p);
+    player.show();
+    player.edtName->clear();
+    QTest::keyClicks(player.edtName, QString(60, QLatin1Char('a')));
+    EXPECT_EQ(player.edtName->text().size(), 50) << "typing stops at the limit";
+    QTest::mouseClick(player.btnOK, Qt::LeftButton);
+    Reopen();
+    EXPECT_EQ(FT.Players()[0]->Name().size(), 50);
 }
 
 TEST_F(PeopleDialogs, TeamPlayerDialogStoresCaptainAndOrder) {

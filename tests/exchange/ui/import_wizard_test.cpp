@@ -1,6 +1,7 @@
 #include "people_fixture.h"
 #include "workbook_fixture.h"
 
+#include "archive/ui/progress_window.h"
 #include "base/message_sink.h"
 #include "exchange/ui/import_wizard.h"
 #include "exchange/ui/select_sheet_dialog.h"
@@ -107,6 +108,27 @@ TEST_F(ImportWizards, TeamsAreImportedPageByPageWithTheirPreviewAndEvents) {
     EXPECT_EQ(TeamNamed("Owls"), nullptr);
 }
 
+TEST_F(ImportWizards, AFileNameTypedIntoTheBoxIsReadOnNext) {
+    AddEvent("Men");
+    const QString file = FDir.filePath("typed.xlsx");
+    WriteXlsx(file, {{"Teams", {{QString("Team"), QString("E-mail")}, {QString("Hawks"), QString("h@example.org")}}}});
+    TfrmImportEntries wizard(FT, FMessages);
+    wizard.show();
+    EXPECT_FALSE(wizard.btnNext->isEnabled());
+    QTest::keyClicks(wizard.edtFile, FDir.filePath("missing.xlsx"));
+    ASSERT_TRUE(wizard.btnNext->isEnabled()) << "a typed name enables Next";
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(wizard.lblTitle->text(), "File") << "a file that cannot be read keeps the page";
+    EXPECT_FALSE(FMessages.Messages.isEmpty());
+    wizard.edtFile->clear();
+    EXPECT_FALSE(wizard.btnNext->isEnabled());
+    QTest::keyClicks(wizard.edtFile, file);
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(wizard.lblTitle->text(), "Fields");
+    EXPECT_EQ(wizard.Mappings[tifTeam]->currentText(), "Team");
+    EXPECT_EQ(wizard.Mappings[tifEmail]->currentText(), "E-mail") << "the wizard's own label is matched";
+}
+
 TEST_F(ImportWizards, WithoutEventsTheTeamWizardAsksFirstAndNoStaysOnItsPage) {
     const QString file = FDir.filePath("teams.csv");
     WriteCsv(file, "Team\nHawks\n", QStringConverter::Utf8);
@@ -184,6 +206,52 @@ TEST_F(ImportWizards, ADamagedWorkbookIsRefusedWithItsMessage) {
     EXPECT_FALSE(wizard.ValidFile());
     EXPECT_FALSE(wizard.btnNext->isEnabled());
     EXPECT_EQ(FMessages.Messages, QStringList{"This file cannot be read."});
+}
+
+TEST_F(ImportWizards, ALatin1CsvReadAsUtf8IsRefusedUntilItsEncodingIsChosen) {
+    const QString file = FDir.filePath("officials.csv");
+    WriteCsv(file, QStringLiteral("Name;Phone\nM\u00fcller;1\n"), QStringConverter::Latin1);
+    TfrmImportOfficials wizard(FT, FMessages);
+    wizard.show();
+    wizard.cbDelimiter->setCurrentIndex(1);
+    wizard.TakeFile(file);
+    EXPECT_FALSE(wizard.ValidFile());
+    EXPECT_FALSE(wizard.btnNext->isEnabled()) << "nothing can be imported";
+    ASSERT_EQ(FMessages.Messages.size(), 1);
+    EXPECT_EQ(FMessages.Messages[0], "This file is not UTF-8 text: its names would be garbled. Choose the file's "
+                                     "encoding under \"Encoding (.csv):\" and it is read again.");
+    EXPECT_EQ(wizard.edtFile->text(), file);
+    Picture(wizard, "import_csv_encoding");
+    wizard.cbEncoding->setCurrentIndex(wizard.cbEncoding->findData(QByteArray("ISO-8859-1")));
+    EXPECT_TRUE(wizard.ValidFile()) << "read again in the chosen encoding";
+    EXPECT_EQ(FMessages.Messages.size(), 1);
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    ASSERT_EQ(wizard.lvResult->topLevelItemCount(), 1);
+    EXPECT_EQ(wizard.lvResult->topLevelItem(0)->text(0), QStringLiteral("M\u00fcller"));
+    EXPECT_EQ(ProgressWindow(), nullptr) << "the progress window of the reading is gone";
+    EXPECT_TRUE(wizard.isEnabled());
+}
+
+TEST_F(ImportWizards, NulCharactersAreLeftOutWithAWarningAndCutTextsAreListedAfterTheImport) {
+    const QString file = FDir.filePath("officials.csv");
+    WriteBytes(file, QByteArray("Name,Phone\nAppel,0\x00" "30\n", 22) + QString(60, QLatin1Char('z')).toUtf8() + ",1\n");
+    TfrmImportOfficials wizard(FT, FMessages);
+    wizard.show();
+    wizard.TakeFile(file);
+    ASSERT_TRUE(wizard.ValidFile());
+    EXPECT_EQ(FMessages.Messages, QStringList{"The file holds a NUL character; it is left out of the imported texts."});
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    ASSERT_EQ(wizard.lvResult->topLevelItemCount(), 2);
+    EXPECT_EQ(wizard.lvResult->topLevelItem(0)->text(2), "030");
+    EXPECT_FALSE(wizard.lvCut->isVisibleTo(&wizard));
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(wizard.lblStatus->text(), "Status: 2 officials added, 0 officials updated.");
+    ASSERT_EQ(wizard.lvCut->count(), 1);
+    EXPECT_EQ(wizard.lvCut->item(0)->text(), "Row 3: Name");
+    EXPECT_TRUE(wizard.lvCut->isVisibleTo(&wizard));
+    Picture(wizard, "import_officials_cut_texts");
 }
 
 TEST(SelectSheet, OkWithoutARowKeepsTheDialogOpen) {

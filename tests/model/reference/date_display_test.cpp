@@ -70,6 +70,25 @@ TEST_F(DateDisplay, TextsFollowTheLocale) {
     EXPECT_EQ(DateDisplayText(Evening), QString::fromUtf8("10 März 2026"));
 }
 
+// Match times are whole minutes: a locale whose short format has seconds (the C locale) shows none,
+// and a 12-hour locale keeps its marker.
+TEST_F(DateDisplay, TimesNeverShowSeconds) {
+    const struct {
+        QLocale Locale;
+        const char* Expected;
+    } cases[] = {{QLocale::c(), "22:15"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "10:15\u202fPM"},
+                 {QLocale(QLocale::German, QLocale::Germany), "22:15"},
+                 {QLocale(QLocale::English, QLocale::UnitedKingdom), "22:15"}};
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.Locale);
+        const QString text = TimeDisplayText(Evening);
+        EXPECT_FALSE(text.contains("22:15:") || text.contains("10:15:")) << text.toStdString();
+        EXPECT_EQ(QString(text).replace(QChar(0x202f), ' '), QString::fromUtf8(c.Expected).replace(QChar(0x202f), ' '))
+            << c.Locale.name().toStdString();
+    }
+}
+
 TEST_F(DateDisplay, CurrencyTextRoundsHalvesToEvenInTheLocalesFormat) {
     EXPECT_EQ(CurrencyText(TMoney::FromRaw(12345000)), QString::fromUtf8("£1,234.50"));
     EXPECT_EQ(CurrencyText(TMoney::FromRaw(1250)), QString::fromUtf8("£0.12"));   // 0.125

@@ -230,6 +230,16 @@ TEST_F(PlanDialogs, SchedulePerDayDropsRoundsAndAsksBeforeClearing) {
     d.resize(1000, 500);
     d.show();
     SavePicture(d.grab().toImage(), QStringLiteral("schedule_per_day_dialog.png"));
+    // The draw's whole name shows, so that two groups of one event can be told apart; a name too long
+    // for a narrowed column loses its middle, not its group.
+    {
+        QTreeWidgetItem* row = d.RowItem(d.Schedule.Rows()[0]);
+        const QString name = Draw->FullDrawName();
+        EXPECT_EQ(row->text(0), name);
+        EXPECT_GE(d.lvTournamentSchedule->columnWidth(0), d.lvTournamentSchedule->fontMetrics().horizontalAdvance(name));
+        EXPECT_EQ(d.lvTournamentSchedule->textElideMode(), Qt::ElideMiddle);
+        EXPECT_EQ(row->toolTip(0), name);
+    }
 
     TMatch* played = Node(Draw, 3002);
     played->SetPlayTime(At(0, 0));

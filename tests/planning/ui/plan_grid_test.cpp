@@ -4,6 +4,8 @@
 #include "planning/ui/plan_grid.h"
 #include "planning_ui_fixture.h"
 
+#include "model/reference/date_display.h"
+
 #include <QTest>
 
 namespace orvane {
@@ -36,7 +38,10 @@ protected:
 TEST_F(PlanGridTest, LayoutOfThreeDaysOfEightSlots) {
     EXPECT_EQ(Grid.Rows(), 4);
     EXPECT_EQ(Grid.Columns(), 9);
-    EXPECT_EQ(Grid.ColWidth(0), 100);
+    EXPECT_GE(Grid.ColWidth(0), 100);
+    // Every day's date fits its header cell whole.
+    for (TTournamentDay* day : T.TournamentDays())
+        EXPECT_LT(Grid.fontMetrics().horizontalAdvance(QStringLiteral(" ") + DayDateText(day->Date())), Grid.ColWidth(0));
     EXPECT_EQ(Grid.RowHeight(0), 55);
     for (int i = 1; i < 9; ++i)
         EXPECT_EQ(Grid.ColWidth(i), 17);

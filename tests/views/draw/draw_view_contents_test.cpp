@@ -91,6 +91,44 @@ TEST_F(DrawViewContents, RoundRobinSelectionShadesLinesAndStandingsCaption) {
     EXPECT_EQ(caption == QStringLiteral("Standings"), d.IsCalculated());
 }
 
+// With the tournament's "0-0" option on, a match decided without points shows "0-0", but a position
+// reached over a bye was never played and its score line stays empty.
+TEST_F(DrawViewContents, AByeShowsNoScoreUnderTheEntryItPassesOn) {
+    FTournament.Settings.Show0_0 = true;
+    TDraw& d = MakeDraw({1, 8});
+    TEntry* ann = NewEntry(QStringLiteral("Ann"));
+    d.MatchByPlanning(4001)->SetEntry(ann);  // 4002 stays empty: a bye
+    d.MatchByPlanning(3001)->SetEntry(ann);
+    d.MatchByPlanning(3001)->SetWinner(1);
+    TEntry* bea = NewEntry(QStringLiteral("Bea"));
+    d.MatchByPlanning(4003)->SetEntry(bea);
+    d.MatchByPlanning(4004)->SetEntry(NewEntry(QStringLiteral("Cat")));
+    d.MatchByPlanning(3002)->SetEntry(bea);
+    d.MatchByPlanning(3002)->SetWinner(1);
+    auto views = Views(d);
+    TOrvaneDraw& v = *views[0];
+    // The texts of the score items (type 3) of every cell that shows the node.
+    auto scoreTexts = [&](TMatch* node) {
+        QStringList texts;
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        for (int r = 0; r < v.Rows(); ++r)
+            for (const auto& cell : v.RowAt(r)->OrvaneTableCells())
+                if (cell->Data == node) {
+                    v.UpdateCellInformation(cell.get(), &painter);
+                    for (int i = 0; i < cell->Items().Count(); ++i)
+                        if (cell->Items().Find(i)->ItemType == 3)
+                            texts << cell->Items().Find(i)->Text;
+                }
+        return texts;
+    };
+    const QStringList bye = scoreTexts(d.MatchByPlanning(3001));
+    ASSERT_FALSE(bye.isEmpty());
+    for (const QString& text : bye)
+        EXPECT_FALSE(text.contains(QStringLiteral("0-0"))) << text.toStdString();
+    EXPECT_TRUE(scoreTexts(d.MatchByPlanning(3002)).contains(QStringLiteral("0-0")));
+}
+
 TEST_F(DrawViewContents, RightFollowsTheWinnerAndLeftTheSource) {
     auto views = Views(MakeDraw({1, 8}));
     TOrvaneDraw& v = *views[0];
@@ -125,6 +163,12 @@ TEST_F(DrawViewContents, CommandsWithoutANodeSayNoMatchAndDialogsNeedTheirWindow
     EXPECT_TRUE(v.CommandEnabled(TDrawCommand::dcMatchProperties));
     v.KeyDown(Qt::Key_Return, {});
     EXPECT_EQ(opened, 1);
+    // F12 on an empty first-round position has no partner to replace: nothing happens, no message.
+    v.CursorLeft();
+    ASSERT_EQ(v.SelectedMatch()->Planning(), 4001);
+    FSink.Messages.clear();
+    v.KeyDown(Qt::Key_F12, {});
+    EXPECT_TRUE(FSink.Messages.isEmpty()) << FSink.Messages.join(u'|').toStdString();
     // A view without rows has no node under the cursor.
     TOrvaneDraw empty;
     empty.SetMessageSink(&FSink);

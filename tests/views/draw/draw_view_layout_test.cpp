@@ -384,7 +384,7 @@ TEST_F(DrawViewLayout, FactoryMakesTheViewsOfEachDrawKind) {
     EXPECT_EQ(VisibleCols(*views[1], 1), 5 + 1);  // an elimination of 16, without information columns
 }
 
-TEST_F(DrawViewLayout, ViewSetReplacesADrawsViewsAndTellsItsListeners) {
+TEST_F(DrawViewLayout, ViewSetMakesADrawsViewsWhenAskedReplacesThemAndTellsItsListeners) {
     TDraw& d = MakeDraw({1, 8});
     TDrawViewSet set;
     QStringList events;
@@ -395,16 +395,31 @@ TEST_F(DrawViewLayout, ViewSetReplacesADrawsViewsAndTellsItsListeners) {
         return sheet == 1;
     };
     set.Build(d);
+    // Made when first asked for: a tournament's load makes none.
+    EXPECT_FALSE(set.ViewsMade(&d));
+    EXPECT_TRUE(d.OrvaneDraws().empty());
     ASSERT_EQ(set.Views(&d).size(), 1u);
+    EXPECT_TRUE(set.ViewsMade(&d));
     EXPECT_EQ(set.Views(&d)[0]->PrintZoom, 70);
     EXPECT_EQ(set.Views(&d)[0]->PaperOrientation, poLandscape);
     EXPECT_EQ(d.OrvaneDraws().size(), 1u);
     set.Build(d);
     EXPECT_EQ(events, (QStringList{"made", "going", "made"}));
+    // The old views are gone from the draw; the new ones come with the next request.
+    EXPECT_TRUE(d.OrvaneDraws().empty());
+    EXPECT_EQ(set.Views(&d).size(), 1u);
     EXPECT_EQ(d.OrvaneDraws().size(), 1u);
     set.Remove(&d);
     EXPECT_TRUE(d.OrvaneDraws().empty());
     EXPECT_TRUE(set.Views(&d).empty());
+    // A draw built again before its views were asked for: nothing was made, so nothing goes.
+    events.clear();
+    set.Build(d);
+    set.Build(d);
+    EXPECT_EQ(events, (QStringList{"made", "made"}));
+    EXPECT_EQ(set.Views(&d).size(), 1u);
+    set.Clear();
+    EXPECT_TRUE(d.OrvaneDraws().empty());
 }
 
 }  // namespace

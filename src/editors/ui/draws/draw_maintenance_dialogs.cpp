@@ -395,7 +395,8 @@ void TfrmDrawClear::OKClick() {
 
 TfrmDrawLocation::TfrmDrawLocation(TTournament& Tournament, QWidget* Parent, TEditorPrompts Prompts)
     : QDialog(Parent), FTournament(Tournament), FPrompts(std::move(Prompts)), FLocations(Tournament),
-      FCourtTerm(QStringLiteral("Court")) {
+      // The program's word for a court, as in "Free Field" and "Field Schedule...".
+      FCourtTerm(QStringLiteral("Field")) {
     setWindowTitle(QStringLiteral("Draw Location"));
     setObjectName(QStringLiteral("frmDrawLocation"));
     auto* layout = new QVBoxLayout(this);

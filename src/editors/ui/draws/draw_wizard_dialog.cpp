@@ -1,5 +1,7 @@
 #include "editors/ui/draws/draw_wizard_dialog.h"
 
+#include "archive/ui/system_bitmap.h"
+#include "controls/help_request.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/draw_file_service.h"
@@ -13,6 +15,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +35,36 @@ QWidget* FormPage(QFormLayout*& form) {
     return page;
 }
 
+// The picture of a draw structure from the system archive, the names of its two stages written
+// into the band at its top; a null picture when the archive lacks it.
+QImage StructurePicture(int Code) {
+    QImage image;
+    try {
+        LoadSystemBitmap(image, QStringLiteral("wizard\\draw%1.bmp").arg(Code));
+    } catch (...) {
+        return QImage();
+    }
+    QString first, second;
+    if (Code == 2 || Code == 3 || Code == 9) {
+        first = QStringLiteral("Group Stage");
+        second = QStringLiteral("Playoff");
+    } else if (Code == 4) {
+        first = QStringLiteral("Qualifying Stage");
+        second = QStringLiteral("Main Draw");
+    }
+    if (!image.isNull() && !first.isEmpty()) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+        QPainter p(&image);
+        QFont font = p.font();
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRect(QPoint(36, 2), QPoint(216, 18)), Qt::AlignCenter, first);
+        p.drawText(QRect(QPoint(224, 2), QPoint(404, 18)), Qt::AlignCenter, second);
+    }
+    return image;
+}
+
 }  // namespace
 
 TfrmDrawWizard::TfrmDrawWizard(TTournament& Tournament, TDrawFileService& File, QWidget* Parent, TEditorPrompts Prompts)
@@ -43,13 +77,14 @@ TfrmDrawWizard::TfrmDrawWizard(TTournament& Tournament, TDrawFileService& File, 
     connect(Frame.Back, &QPushButton::clicked, this, [this] { BackClick(); });
     connect(Frame.Help, &QPushButton::clicked, this, [this] {
         static const int contexts[] = {3310, 3320, 0, 3325, 3330, 3340, 3350, 3360, 3360};
-        if (OnHelp)
-            OnHelp(contexts[FPage] ? contexts[FPage] : 3310);
+        const int context = contexts[FPage] ? contexts[FPage] : 3310;
+        OnHelp ? OnHelp(context) : RequestHelp(context);
     });
     FRules.LoadChoices(FFile);
     FillStructure();
     ShowPage(wpStructure);
-    resize(560, 440);
+    // Room for the structure's picture above its description.
+    resize(560, 520);
 }
 
 void TfrmDrawWizard::BuildPages() {
@@ -61,7 +96,10 @@ void TfrmDrawWizard::BuildPages() {
         cbDrawSelection->addItem(s.Caption, s.Code);
     lblDescription = new QLabel;
     lblDescription->setWordWrap(true);
+    picStructure = new QLabel;
+    picStructure->setObjectName(QStringLiteral("imgDrawStructure"));
     form->addRow(QStringLiteral("Draw type:"), cbDrawSelection);
+    form->addRow(picStructure);
     form->addRow(lblDescription);
     Frame.Pages->addWidget(page);
     connect(cbDrawSelection, &QComboBox::activated, this, [this](int i) {
@@ -251,6 +289,8 @@ void TfrmDrawWizard::FillStructure() {
     for (const TDrawStructure& s : FRules.Structures())
         if (s.Code == code)
             lblDescription->setText(s.Description);
+    const QImage picture = StructurePicture(code);
+    picStructure->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
     const TEventSettings& s = FRules.Settings();
     cbGroupSize->clear();
     for (int size : FRules.GroupSizes())

@@ -44,6 +44,7 @@ public:
     TWizardFrame Frame;
     QComboBox* cbDrawSelection = nullptr;
     QLabel* lblDescription = nullptr;
+    QLabel* picStructure = nullptr;  // the chosen structure's picture
     QSpinBox* edtNumGroups = nullptr;
     QComboBox *cbGroupSize = nullptr, *cbGroupStage = nullptr;
     QLabel *lblGroupCapacity = nullptr, *lblSample = nullptr;

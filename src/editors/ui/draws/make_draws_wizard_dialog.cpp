@@ -1,5 +1,7 @@
 #include "editors/ui/draws/make_draws_wizard_dialog.h"
 
+#include "controls/help_request.h"
+
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/draw_file_service.h"
@@ -53,8 +55,7 @@ TfrmAutoLoot::TfrmAutoLoot(TTournament& Tournament, TDrawFileService& File, QWid
     connect(Frame.Back, &QPushButton::clicked, this, [this] { BackClick(); });
     connect(Frame.Help, &QPushButton::clicked, this, [this] {
         static const int contexts[] = {4120, 4130, 4150, 4140, 4100};
-        if (OnHelp)
-            OnHelp(contexts[FPage]);
+        OnHelp ? OnHelp(contexts[FPage]) : RequestHelp(contexts[FPage]);
     });
     for (TEvent* e : FRules.Events()) {
         auto* item = new QTreeWidgetItem(lvEvent, {e->FullName()});

@@ -1,9 +1,13 @@
 #include "editors/ui/people/player_properties_dialog.h"
 
+#include "database/tournament_tables.h"
+#include "editors/ui/column_limits.h"
+
 #include "base/message_sink.h"
 #include "editors/people/record_navigator.h"
 #include "editors/ui/people/record_combos.h"
 #include "editors/ui/people/team_player_properties_dialog.h"
+#include "editors/ui/select_dialogs.h"
 #include "model/core/tournament.h"
 #include "model/people/player.h"
 
@@ -11,7 +15,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -36,6 +39,8 @@ TfrmPlayerProperties::TfrmPlayerProperties(TTournament& tournament, TMessageSink
     cbCountry = new QComboBox(general);
     edtEmail = new QLineEdit(general);
     edtMobile = new QLineEdit(general);
+    LimitToColumns(PlayerTable(), {{edtName, "name"}, {edtFirstname, "firstname"}, {edtMiddlename, "middlename"},
+                                   {edtMemberID, "memberid"}, {edtEmail, "email"}, {edtMobile, "mobile"}});
     form->addRow(QStringLiteral("Name:"), edtName);
     form->addRow(QStringLiteral("First Name:"), edtFirstname);
     form->addRow(QStringLiteral("Middle Name:"), edtMiddlename);
@@ -148,19 +153,9 @@ void TfrmPlayerProperties::FillTeams() {
 }
 
 TPlayer* TfrmPlayerProperties::DefaultChooseTeam() {
-    QStringList names;
-    std::vector<TPlayer*> teams;
-    for (int i = 0; i < FTournament.Teams().Count(); ++i) {
-        teams.push_back(FTournament.Teams()[i]);
-        names << teams.back()->FormatName();
-    }
-    if (teams.empty())
-        return nullptr;
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(this, QStringLiteral("Select Team"), QStringLiteral("Team:"), names, 0,
-                                                 false, &ok);
-    const auto at = names.indexOf(chosen);
-    return ok && at >= 0 ? teams[static_cast<std::size_t>(at)] : nullptr;
+    // The program's own "Select Team": the teams with the event of their first entry, a search box.
+    TfrmSelectTeam dialog(FTournament, this);
+    return dialog.exec() == QDialog::Accepted ? dialog.Player : nullptr;
 }
 
 void TfrmPlayerProperties::AddTeam() {

@@ -47,11 +47,21 @@ TPropertiesFrame::TPropertiesFrame(const QString& caption, TMessageSink& message
     bar->addWidget(btnApply);
     layout->addLayout(bar);
     connect(btnOK, &QPushButton::clicked, this, [this] {
-        if (Store())
+        if (StoreReportingFailure())
             accept();
     });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnApply, &QPushButton::clicked, this, [this] { Store(); });
+    connect(btnApply, &QPushButton::clicked, this, [this] { StoreReportingFailure(); });
+}
+
+// A store the file refuses (a full disk, a file another program locked) is told, and the dialog
+// stays open with what was typed, so that the user can mend the cause and press OK again or cancel.
+bool TPropertiesFrame::StoreReportingFailure() {
+    bool stored = false;
+    RunReportingFailure(
+        FMessages, QStringLiteral("%1: the changes could not be stored.").arg(windowTitle()), [&] { stored = Store(); },
+        this);
+    return stored;
 }
 
 bool TPropertiesFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -39,6 +39,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TMessageSink& FMessages;
+
+private:
+    bool StoreReportingFailure();
 };
 
 }  // namespace orvane::editors

@@ -1,5 +1,8 @@
 #include "editors/ui/setup/event_dialogs.h"
 
+#include "database/tournament_tables.h"
+#include "editors/ui/column_limits.h"
+
 #include "base/message_sink.h"
 #include "editors/ui/setup/setup_widgets.h"
 #include "model/core/enumerations.h"
@@ -40,6 +43,7 @@ TfrmStageProperties::TfrmStageProperties(TTournament& tournament, TMessageSink& 
     auto* form = static_cast<QFormLayout*>(general->layout());
     edtName = new QLineEdit(general);
     cbType = new QComboBox(general);
+    LimitToColumns(StageTable(), {{edtName, "name"}});
     for (int type : StageTypeChoices())
         cbType->addItem(StageTypeText(type), type);
     cbScoringFormatMain = new QComboBox(general);
@@ -85,6 +89,7 @@ TfrmEventProperties::TfrmEventProperties(TTournament& tournament, TMessageSink& 
     auto* form = static_cast<QFormLayout*>(general->layout());
     edtName = new QLineEdit(general);
     edtFee = new QLineEdit(general);
+    LimitToColumns(EventTable(), {{edtName, "name"}});
     form->addRow(QStringLiteral("Name:"), edtName);
     form->addRow(QStringLiteral("Entry Fee:"), edtFee);
 
@@ -119,6 +124,9 @@ void TfrmEventProperties::SetEvent(TEvent* event) {
     FEvent = event;
     const TEventPropertiesValues v = EventPropertiesFrom(*event);
     edtName->setText(v.Name);
+    // A new event comes named "Name": the name is selected, so that typing replaces it.
+    edtName->selectAll();
+    edtName->setFocus();
     edtFee->setText(v.Fee);
     ShowStages();
 }
@@ -212,6 +220,7 @@ TfrmScoreFormatProperties::TfrmScoreFormatProperties(TTournament& tournament, TM
     auto* form = static_cast<QFormLayout*>(general->layout());
     edtName = new QLineEdit(general);
     udNumSets = new QSpinBox(general);
+    LimitToColumns(ScoringFormatTable(), {{edtName, "name"}});
     udNumSets->setRange(1, 7);
     udNumSets->setValue(3);
     cbSet = new QComboBox(general);

@@ -303,7 +303,7 @@ void TfrmTournamentProperties::BuildDays() {
     auto* right = new QVBoxLayout;
     lvDays = new QListWidget(page);
     lvDays->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    right->addWidget(new QLabel(QStringLiteral("Datum"), page));
+    right->addWidget(new QLabel(QStringLiteral("Date"), page));
     right->addWidget(lvDays);
     auto* row = new QHBoxLayout;
     connect(SetupButton(row, QStringLiteral("Add"), page), &QPushButton::clicked, this, &TfrmTournamentProperties::AddDay);

@@ -1,0 +1,337 @@
+// The main window's file commands: opening, creating, closing and compacting tournament files, the
+// recent files of the Tournament menu, and the backup, restore and save-as wizards.
+#include "app/main/main_window.h"
+
+#include "controls/busy_cursor.h"
+#include "controls/combo_box_objects.h"
+#include "controls/icon_registry.h"
+#include "controls/image_list_picture.h"
+#include "controls/lv_search_edit.h"
+#include "controls/orvane_combo_box.h"
+#include "controls/orvane_listview.h"
+#include "app/dialogs/about_dialog.h"
+#include "app/dialogs/file_wizards.h"
+#include "app/dialogs/options_dialog.h"
+#include "app/dialogs/sport_choice_dialog.h"
+#include "app/dialogs/system_info_dialog.h"
+#include "app/dialogs/user_dialogs.h"
+#include "app/help/html_help.h"
+#include "app/main/command_runner.h"
+#include "app/main/dialog_factory.h"
+#include "app/main/online_commands.h"
+#include "app/main/message_commands.h"
+#include "app/main/match_commands.h"
+#include "app/main/draw_commands.h"
+#include "app/main/draw_entry_commands.h"
+#include "app/main/people_commands.h"
+#include "app/main/program_dialogs.h"
+#include "app/main/spreadsheet_commands.h"
+#include "app/main/draw_print_commands.h"
+#include "app/main/report_commands.h"
+#include "app/main/setup_commands.h"
+#include "app/pages/draws_page.h"
+#include "app/pages/matches_page.h"
+#include "app/pages/messages_page.h"
+#include "app/pages/officials_page.h"
+#include "app/pages/overview_page.h"
+#include "app/pages/page_list.h"
+#include "app/pages/people_pages.h"
+#include "app/pages/roster_page.h"
+#include "views/draw/draw_view_factory.h"
+#include "views_ui/orvane_table_widget.h"
+#include "lists/event_list_model.h"
+#include "lists/match_list_model.h"
+#include "model/reference/date_display.h"
+#include "platform/shell_services.h"
+#include "shell/backup_service.h"
+#include "shell/start_page.h"
+#include "archive/archive.h"
+#include "archive/program_folder.h"
+#include "archive/ui/progress_window.h"
+#include "model/core/tournament.h"
+#include "model/people/tournament_message.h"
+#include "model/venues/tournament_day.h"
+#include "model/sport/organization_profile.h"
+#include "model/sport/sport_setup.h"
+#include "online/update_check.h"
+#include "reports/ui/score_sheet_dialog.h"
+#include "platform/net/http_transport.h"
+#include "shell/configuration.h"
+#include "shell/help_contexts.h"
+#include "shell/location_filters.h"
+#include "shell/main_window_rules.h"
+#include "shell/tournament_file_service.h"
+#include "shell/version_info.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <exception>
+
+namespace orvane {
+
+namespace {
+
+const QString kTournamentFilter = QStringLiteral("Tournaments (*.bkw)|*.bkw");
+
+// The progress window of a file's load, told each step's progress by the file service and closed
+// however the load ends.
+class TLoadProgressWindow {
+public:
+    explicit TLoadProgressWindow(TTournamentFileService& Service) : FService(Service) {
+        ShowProgress(QStringLiteral("Open Tournament"));
+        FService.SetLoadProgress([](int Percent) {
+            SetProgress(Percent);
+            // The load holds the event loop: the bar is painted at once.
+            if (TfrmProgress* window = ProgressWindow())
+                window->ProgressBar()->repaint();
+        });
+    }
+    ~TLoadProgressWindow() {
+        FService.SetLoadProgress({});
+        HideProgress();
+    }
+    TLoadProgressWindow(const TLoadProgressWindow&) = delete;
+    TLoadProgressWindow& operator=(const TLoadProgressWindow&) = delete;
+
+private:
+    TTournamentFileService& FService;
+};
+
+}  // namespace
+
+void TfrmMain::OpenFile(const QString& FileName) {
+    const QFileInfo info(FileName);
+    if (!TournamentFileWritable(info)) {
+        FDialogs.ShowMessage(QStringLiteral("This file %1 is read-only and cannot be openend.").arg(FileName),
+                             TMessageKind::Error);
+        return;
+    }
+    if (!FService)
+        return;
+    // A file that is not one of ours is refused before the open tournament is closed.
+    try {
+        FService->CheckFile(info.absoluteFilePath());
+    } catch (const std::exception& e) {
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return;
+    }
+    {
+        TBusyCursor busy;
+        CloseTournament();
+        try {
+            TLoadProgressWindow progress(*FService);
+            FService->Open(info.absoluteFilePath(), *FTournament);
+        } catch (const std::exception& e) {
+            // A file that fails to load leaves the program closed with an empty model.
+            CloseTournament();
+            FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+            return;
+        }
+        FTournament->SetActive(true);
+        FTournament->InitIsPlaying();
+    }
+    LoadLocations();
+    FCommands->FileOpened();
+    LoadTeams();
+    LoadPlayers();
+    LoadOfficials();
+    LoadEvents();
+    FMatches->UpdateAllLists();
+    FMatchCommands->LoadCourts();
+    UpdateActions();
+    FConfig.AddRecentFile(TournamentName(), info.absoluteFilePath());
+    // Written at once, so that a crash later in the session loses nothing of it.
+    FConfig.Save();
+    UpdateStatusText();
+    BuildStartPage();
+    FMessageCommands->UpdateTournamentTV();
+}
+
+void TfrmMain::CloseTournament() {
+    // The views and lists let go of the records before the model frees them.
+    FDraws->Clear();
+    FRoster->Clear();
+    FDrawViews->Clear();
+    if (FService)
+        FService->Close();
+    FCommands->FileClosed();
+    FTournament->Clear();
+    FTournament->SetLocationFilter(nullptr);
+    FCourtUsageLocation->clear();
+    FMatchLocation->clear();
+    FTeams->Clear();
+    FPlayers->Clear();
+    FOfficials->Load();
+    FMatches->Clear();
+    FOverview->Clear();
+    FMessagesPage->Clear();
+    FTournament->SetActive(false);
+    UpdateActions();
+    SetActivePage(1);
+}
+
+void TfrmMain::Compact(const QString& FileName) {
+    if (!FService)
+        return;
+    TBusyCursor busy;
+    FService->Compact(FileName);
+}
+
+void TfrmMain::FileNewExecute() {
+    const QString file = FDialogs.ChooseSaveFile(FConfig.GetTournamentFolder(), kTournamentFilter, QStringLiteral("bkw"));
+    if (file.isEmpty())
+        return;
+    if (QFileInfo::exists(file) &&
+        !FDialogs.ConfirmWarning(QStringLiteral("If you overwrite the file %1, all existing data in that tournament "
+                                                "will be lost.\r\nDo you want to continue?")
+                                     .arg(file)))
+        return;
+    try {
+        CheckTargetNotInUse(file);  // a file another program has open is refused before anything is closed
+    } catch (const std::exception& e) {
+        return FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+    }
+    CloseTournament();
+    const QString temporary = file + QStringLiteral(".new");
+    try {
+        TArchive archive;
+        archive.Open(SystemArchiveName());
+        const int index = archive.FilenameToIndex(EmptyTemplateMember());
+        if (index < 0) {
+            archive.Close();
+            return;
+        }
+        // The template goes beside the target first and replaces it in one step, so that a failed
+        // extraction leaves an existing file as it was.
+        try {
+            archive.ExtractToFile(temporary, index);
+            archive.Close();
+        } catch (...) {
+            QFile::remove(temporary);
+            throw;
+        }
+        try {
+            PutTournamentFileInPlace(temporary, file);
+        } catch (...) {
+            QFile::remove(temporary);
+            throw;
+        }
+    } catch (const std::exception& e) {
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return;
+    }
+    if (!QFileInfo::exists(file))
+        return;
+    OpenFile(file);
+    if (!FTournament->Active())
+        return;
+    // The first writes to the new file: a failure is told and leaves the program closed.
+    try {
+        TLocation* location = FTournament->Locations().Add();
+        location->SetName(QStringLiteral("Main Location"));
+        location->Save();
+        LoadLocations();
+        if (!FTournament->TournamentInformation)
+            FTournament->TournamentInformation = FTournament->TournamentInformations().Add();
+        FTournament->TournamentInformation->SetTournamentName(QFileInfo(file).completeBaseName());
+        // Stored at once, so that the file keeps its name even when the properties are not confirmed.
+        FService->StoreTournamentName(TournamentName());
+    } catch (const std::exception& e) {
+        CloseTournament();
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return;
+    }
+    FConfig.AddRecentFile(TournamentName(), QFileInfo(file).absoluteFilePath());
+    FConfig.Save();
+    UpdateActions();
+}
+
+void TfrmMain::FileOpenExecute() {
+    const QString file = FDialogs.ChooseOpenFile(FConfig.GetTournamentFolder(), kTournamentFilter);
+    if (!file.isEmpty())
+        OpenFile(file);
+}
+
+void TfrmMain::FileOpenLastExecute(int Number) {
+    if (Number < 1 || Number > 3)
+        return;
+    const QString file = FConfig.TournamentFileNames[static_cast<size_t>(Number - 1)];
+    if (file.isEmpty())
+        return;
+    if (!QFileInfo(file).isFile()) {
+        FDialogs.ShowMessage(RecentFileNotFoundMessage(file), TMessageKind::Warning);
+        FConfig.RemoveRecentFile(file);
+        FConfig.Save();
+        UpdateActions();
+        return;
+    }
+    OpenFile(file);
+}
+
+// The Tournament menu lists the recent files that the configuration holds.
+void TfrmMain::UpdateRecentFileActions() {
+    const std::array<QString, 3> texts = RecentFileMenuTexts(FConfig.TournamentNames, FConfig.TournamentFileNames);
+    for (int n = 1; n <= 3; ++n) {
+        QAction* action = FActions.value(QStringLiteral("FileOpenLast%1").arg(n));
+        const auto i = static_cast<size_t>(n - 1);
+        const QString& file = FConfig.TournamentFileNames[i];
+        action->setVisible(!file.isEmpty());
+        action->setText(texts[i]);
+        action->setStatusTip(file);
+        action->setToolTip(file);
+    }
+}
+
+void TfrmMain::FileBackupExecute() {
+    if (!FService)
+        return;
+    TfrmBackupWizard wizard(FConfig, FDialogs, TournamentName(), FService->OpenFileName(), this);
+    wizard.exec();
+    if (!FTournament->Active() && !FConfig.TournamentFileNames[0].isEmpty())
+        OpenFile(FConfig.TournamentFileNames[0]);
+}
+
+void TfrmMain::FileRestoreExecute() {
+    TfrmRestoreWizard wizard(FConfig, FDialogs, {[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
+                             this);
+    wizard.exec();
+}
+
+void TfrmMain::FileSaveAsExecute() {
+    if (!FService || !FDialogs.ConfirmOkCancel(QString::fromLatin1(kSaveAsQuestion)))
+        return;
+    QDate firstDay;
+    for (const TTournamentDay* day : FTournament->TournamentDays()) {
+        const QDate date = day->Date().ToQDate();
+        if (date.isValid() && (!firstDay.isValid() || date < firstDay))
+            firstDay = date;
+    }
+    TfrmTournamentSaveAs wizard(FConfig, FDialogs,
+                                {[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
+                                FService->OpenFileName(), firstDay, this);
+    wizard.exec();
+}
+
+}  // namespace orvane

@@ -1,0 +1,48 @@
+// TPeopleDialogs: the dialogs of the team, player, official and entry commands, one group of the
+// dialog factory. Each shows its dialog modally for the records given and says whether the user
+// confirmed; a dialog the factory does not provide answers false.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace orvane {
+
+class TEntry;
+class TMatchList;
+class TOfficial;
+class TPlayer;
+class TStageEntry;
+
+// One row of a choice dialog ("Select Draw", "Select Entrylist").
+struct TChoiceItem {
+    QString Caption;
+    QString Detail;   // the second column, empty for none
+    int Picture = -1; // picture number, -1 for none
+};
+
+class TPeopleDialogs {
+public:
+    virtual ~TPeopleDialogs() = default;
+
+    // The property dialogs: true on OK.
+    virtual bool TeamProperties(TPlayer& Team) { return false; }
+    virtual bool PlayerProperties(TPlayer& Player) { return false; }
+    virtual bool OfficialProperties(TOfficial& Official) { return false; }
+    // The entry properties dialog for an entry, or for one of its stage entries.
+    virtual bool EntryProperties(TEntry& Entry) { return false; }
+    virtual bool StageEntryProperties(TStageEntry& StageEntry) { return false; }
+
+    // The choosers: true on OK with a choice, which is then set.
+    virtual bool SelectTeam(const QString& Caption, TPlayer*& Team) { return false; }
+    virtual bool SelectOfficial(TOfficial*& Official) { return false; }
+    // Items in order; Chosen comes in as the row selected first and goes out as the row chosen.
+    virtual bool ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) { return false; }
+    virtual bool ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) { return false; }
+
+    // The matches window of a team or of an official (the other one is null), with its matches.
+    virtual bool TeamMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches) { return false; }
+};
+
+} // namespace orvane

@@ -1,0 +1,50 @@
+#include "controls/help_request.h"
+
+#include <QHash>
+
+namespace orvane {
+
+namespace {
+
+std::function<void(int)>& Viewer() {
+    static std::function<void(int)> viewer;
+    return viewer;
+}
+
+int LastRequest = 0;
+
+}  // namespace
+
+void SetHelpViewer(std::function<void(int Context)> AViewer) { Viewer() = std::move(AViewer); }
+
+void RequestHelp(int Context) {
+    LastRequest = Context;
+    if (Viewer())
+        Viewer()(Context);
+}
+
+int LastHelpRequest() { return LastRequest; }
+
+int DialogHelpContext(const QString& ObjectName) {
+    // The dialogs' own contexts; a wizard's pages give theirs through their Help button.
+    static const QHash<QString, int> contexts = {
+        {QStringLiteral("frmDrawWizard"), 3310},          {QStringLiteral("frmAutoLoot"), 4100},
+        {QStringLiteral("frmCalculation"), 3420},         {QStringLiteral("frmDrawProperties"), 3210},
+        {QStringLiteral("frmLinks"), 4700},               {QStringLiteral("frmPlanMultiRound"), 4440},
+        {QStringLiteral("frmGenerateTournamentSchedule"), 4440}, {QStringLiteral("frmMatchNumbers"), 4800},
+        {QStringLiteral("frmMessageWizard"), 14300},      {QStringLiteral("TfrmInternetEntries"), 14205},
+        {QStringLiteral("TfrmImportEntries"), 12200},     {QStringLiteral("TfrmImportPlayers"), 12200},
+        {QStringLiteral("TfrmImportOfficials"), 12200},   {QStringLiteral("TfrmPlayerMatches"), 8100},
+        {QStringLiteral("TfrmOfficialProperties"), 9200}, {QStringLiteral("TfrmPlayerProperties"), 9400},
+        {QStringLiteral("TfrmTeamProperties"), 3110},     {QStringLiteral("TfrmTeamPlayerProperties"), 2890},
+        {QStringLiteral("TfrmEventProperties"), 6006},    {QStringLiteral("TfrmStageProperties"), 6006},
+        {QStringLiteral("TfrmLocationProperties"), 6006}, {QStringLiteral("TfrmCourtProperties"), 6006},
+        {QStringLiteral("TfrmCourtTypeProperties"), 6006}, {QStringLiteral("TfrmPaymentProperties"), 6006},
+        {QStringLiteral("TfrmScoreFormatProperties"), 11020}, {QStringLiteral("TfrmMaakTijden"), 8300},
+        {QStringLiteral("TfrmSelectCourt"), 9600},        {QStringLiteral("TfrmSelectDraw"), 9600},
+        {QStringLiteral("TfrmSelectMatches"), 9600},
+    };
+    return contexts.value(ObjectName);
+}
+
+}  // namespace orvane

@@ -1,0 +1,414 @@
+// The one door of the main window's commands, on a real tournament file with the program's own dialog
+// factory and message sink (scripted): every action of the action table run with no file, with a
+// populated tournament and after Close lets nothing escape and follows the enable rule; a property
+// dialog whose OK the file refuses (a full disk, simulated with a limit on the size of the files this
+// process writes) says so and stays open with what was typed, the file as it was, and stores it once
+// the file can be written again; the court menus and the TV feed follow what the commands changed.
+#include "app/main/command_runner.h"
+#include "app/main/dialog_factory.h"
+#include "app/main/main_window.h"
+#include "app_fakes.h"
+#include "editors/ui/match_properties_dialog.h"
+#include "editors/ui/people/official_properties_dialog.h"
+#include "editors/ui/people/team_properties_dialog.h"
+#include "editors/ui/score_edit_box.h"
+#include "model/core/tournament.h"
+#include "model/venues/court.h"
+#include "model/venues/location.h"
+#include "pages_fixture.h"
+#include "platform/shell_services.h"
+#include "shell/action_table.h"
+#include "shell/draw_action_rules.h"
+#include "shell/tournament_file_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+using namespace orvane;
+
+namespace {
+
+// While alive, no file of this process grows past a few kilobytes: every write of the tournament
+// file fails as on a full disk.
+class TFullDisk {
+public:
+    TFullDisk() {
+        getrlimit(RLIMIT_FSIZE, &FOld);
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = FOld;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~TFullDisk() {
+        setrlimit(RLIMIT_FSIZE, &FOld);
+        std::signal(SIGXFSZ, FOldHandler);
+    }
+    TFullDisk(const TFullDisk&) = delete;
+    TFullDisk& operator=(const TFullDisk&) = delete;
+
+private:
+    rlimit FOld{};
+    void (*FOldHandler)(int) = nullptr;
+};
+
+class CommandDoor : public ::testing::Test, protected test_support::TWindowTestParts {
+protected:
+    void SetUp() override {
+        Config.FTournamentFolder = Dir.path();
+        // Nothing reaches the internet or the desktop: the web service is a closed local port and no
+        // program is started.
+        Config.WebServiceAddress = QStringLiteral("https://127.0.0.1:9/");
+        SetDetachedStarter(
+            [this](const QString& Program, const QStringList& Arguments, const QString&, qint64*) {
+                Started << Program + QLatin1Char(' ') + Arguments.join(QLatin1Char(' '));
+                return true;
+            });
+        FileName = File(QStringLiteral("door.bkw"));
+        test_support::WritePagesTournamentFile(FileName);
+        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
+        Window->resize(1100, 700);
+        Window->show();
+    }
+    void TearDown() override {
+        Window.reset();
+        SetDetachedStarter(nullptr);
+    }
+    void Open() {
+        Window->OpenFile(FileName);
+        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+    }
+    QAction* Action(const QString& Name) const { return Window->Action(Name); }
+
+    // Triggers the action with every window it opens closed as soon as it shows (its Cancel), and says
+    // what escaped, if anything.
+    QString TriggerClosingWindows(QAction* Action) {
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            else if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closer.start();
+        QString escaped;
+        try {
+            Action->trigger();
+        } catch (const std::exception& e) {
+            escaped = QString::fromUtf8(e.what());
+        } catch (...) {
+            escaped = QStringLiteral("an unknown exception");
+        }
+        closer.stop();
+        return escaped;
+    }
+
+    // Runs every action that is enabled and visible, except those that change the state under test
+    // (closing the file, leaving the program); returns the failures' messages by action.
+    QStringList RunEveryAction(const char* State) {
+        QStringList failures;
+        for (const TActionInfo& info : ActionTable()) {
+            const QString name = QString::fromLatin1(info.Name);
+            QAction* action = Action(name);
+            if (!action || !action->isEnabled() || !action->isVisible() ||
+                name == QLatin1String("FileClose") || name == QLatin1String("FileExit1"))
+                continue;
+            const qsizetype before = Dialogs.Messages.size();
+            const QString escaped = TriggerClosingWindows(action);
+            EXPECT_TRUE(escaped.isEmpty())
+                << State << ": " << info.Name << " let escape: " << escaped.toStdString();
+            for (qsizetype i = before; i < Dialogs.Messages.size(); ++i)
+                if (Dialogs.Messages[i].contains(QLatin1String("could not be completed")))
+                    failures << name + QStringLiteral(": ") + Dialogs.Messages[i];
+        }
+        return failures;
+    }
+
+    // The enable rule of the menus: the tournament's commands only while one is open, each once its
+    // command and dialogs exist; the commands on the current draw view's selection follow the
+    // selection, which none is made here.
+    void ExpectEnableRule(bool Open, const char* State) {
+        for (const TActionInfo& info : ActionTable()) {
+            const QString name = QString::fromLatin1(info.Name);
+            // A hidden action is disabled with it; its rule is the visibility's.
+            if (SelectionDrawActions().contains(name) || !Action(name)->isVisible())
+                continue;
+            const bool expected =
+                ActionHasCommand(name) && (!info.NeedsTournament || Open) && Window->ActionDialogsExist(name);
+            EXPECT_EQ(Action(name)->isEnabled(), expected) << State << ": " << info.Name;
+            if (info.NeedsTournament)
+                EXPECT_TRUE(Open || !Action(name)->isEnabled()) << State << ": " << info.Name;
+        }
+    }
+
+    QString FileName;
+    TTournamentFileStore Files;
+    std::unique_ptr<TfrmMain> Window;
+    QStringList Started;
+};
+
+TEST_F(CommandDoor, EveryActionInTheThreeStatesLetsNothingEscapeAndFollowsTheEnableRule) {
+    // The questions are answered no: nothing is deleted or overwritten on the way.
+    Dialogs.Answer = false;
+    ExpectEnableRule(false, "no file");
+    EXPECT_EQ(RunEveryAction("no file"), QStringList());
+    EXPECT_FALSE(Window->Tournament().Active());
+
+    Open();
+    ExpectEnableRule(true, "open");
+    const QStringList openFailures = RunEveryAction("open");
+    // A command may fail on the way (the closed web service port), but it says so and the program goes on.
+    for (const QString& failure : openFailures)
+        ADD_FAILURE() << failure.toStdString();
+
+    Action(QStringLiteral("FileClose"))->trigger();
+    ASSERT_FALSE(Window->Tournament().Active());
+    ExpectEnableRule(false, "after Close");
+    EXPECT_EQ(RunEveryAction("after Close"), QStringList());
+}
+
+// A command the menus have not caught up with (a stale enabled state, a shortcut) is refused when it
+// runs: after Close, "Schedule Per Day..." opens nothing and reads nothing of the closed file.
+TEST_F(CommandDoor, ACommandWhoseRuleRefusesItNowDoesNotRunEvenWhenItsActionIsEnabled) {
+    Open();
+    Action(QStringLiteral("FileClose"))->trigger();
+    QAction* perDay = Action(QStringLiteral("DrawSchedulePerDay"));
+    EXPECT_FALSE(perDay->isEnabled());
+    perDay->setEnabled(true);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    EXPECT_EQ(TriggerClosingWindows(perDay), QString());
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(Dialogs.Messages, QStringList());
+    EXPECT_FALSE(
+        Window->Runner().Run(QStringLiteral("DrawSchedulePerDay"), [] { throw std::runtime_error("ran"); }));
+}
+
+TEST_F(CommandDoor, WhatACommandThrowsIsShownNamingTheCommandAndTheProgramGoesOn) {
+    Open();
+    EXPECT_FALSE(Window->Runner().Run(QStringLiteral("FileProperties"),
+                                      [] { throw std::runtime_error("disk I/O error"); }));
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_EQ(Dialogs.Messages[0],
+              QStringLiteral("\"Properties\" could not be completed.\r\n\r\ndisk I/O error"));
+    EXPECT_EQ(Dialogs.Kinds[0], TMessageKind::Error);
+    EXPECT_TRUE(Window->Tournament().Active());
+}
+
+// One property dialog: how it is opened through the factory, what is typed into it, and how the
+// stored value is read back from the model after the file is opened again.
+struct TPropertyCase {
+    const char* Name;
+    std::function<void(TfrmMain&)> OpenDialog;
+    std::function<void(QDialog&)> Type;
+    std::function<QString(TfrmMain&)> Stored;
+    QString Typed;
+};
+
+TPlayer* TeamNamed(TTournament& T, const QString& Name) {
+    for (TPlayer* team : T.Teams())
+        if (team->Name() == Name)
+            return team;
+    return nullptr;
+}
+
+TMatch* ScheduledSemiFinal(TTournament& T) {
+    return T.Events().ItemByName(QStringLiteral("Boys U12"))->Draws().Get(0)->MatchByPlanning(2002);
+}
+
+std::vector<TPropertyCase> PropertyCases() {
+    return {
+        {"team", [](TfrmMain& W) { W.DialogFactory().TeamProperties(*W.Tournament().Teams().Items(0)); },
+         [](QDialog& D) {
+             auto& d = dynamic_cast<editors::TfrmTeamProperties&>(D);
+             d.edtName->setText(QStringLiteral("Renamed Rovers"));
+         },
+         [](TfrmMain& W) {
+             return TeamNamed(W.Tournament(), QStringLiteral("Renamed Rovers"))
+                        ? QStringLiteral("Renamed Rovers")
+                        : QString();
+         },
+         QStringLiteral("Renamed Rovers")},
+        {"official",
+         [](TfrmMain& W) { W.DialogFactory().OfficialProperties(*W.Tournament().Officials().Items(0)); },
+         [](QDialog& D) {
+             auto& d = dynamic_cast<editors::TfrmOfficialProperties&>(D);
+             d.edtName->setText(QStringLiteral("Umpireson"));
+         },
+         [](TfrmMain& W) { return W.Tournament().Officials().Items(0)->Name(); },
+         QStringLiteral("Umpireson")},
+        {"match", [](TfrmMain& W) { W.DialogFactory().MatchProperties(*ScheduledSemiFinal(W.Tournament())); },
+         [](QDialog& D) {
+             auto& d = dynamic_cast<TfrmMatchProperties&>(D);
+             d.MatchMemo->setPlainText(QStringLiteral("Played in the rain"));
+         },
+         [](TfrmMain& W) { return ScheduledSemiFinal(W.Tournament())->Note(); },
+         QStringLiteral("Played in the rain")},
+    };
+}
+
+// Opens the case's dialog, types into it and presses OK while the disk is full: the message, the
+// dialog still open with what was typed. Then, as ThenStore says, Cancel or OK with the disk writable
+// again.
+void RunWithFullDisk(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, const TPropertyCase& Case,
+                     bool ThenStore) {
+    Dialogs.Messages.clear();
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        Case.Type(*dialog);
+        QPushButton* ok = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("OK"))
+                ok = button;
+        ASSERT_NE(ok, nullptr);
+        {
+            TFullDisk full;
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
+        checked = true;
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Dialogs.Messages.size(), 1) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        if (!Dialogs.Messages.isEmpty()) {
+            EXPECT_TRUE(Dialogs.Messages[0].contains(QLatin1String("the changes could not be stored")))
+                << Dialogs.Messages[0].toStdString();
+            EXPECT_EQ(Dialogs.Kinds[0], TMessageKind::Error);
+        }
+        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+        dialog->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "door-full-disk-%1.png").arg(QString::fromLatin1(Case.Name)));
+        if (ThenStore) {
+            // What was typed is still there: OK now stores it.
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_FALSE(dialog->isVisible());
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    Case.OpenDialog(Window);
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(CommandDoor, OKOfAPropertyDialogWhileTheFileCannotBeWrittenTellsKeepsTheDialogAndTheFileThenStores) {
+    for (const TPropertyCase& c : PropertyCases()) {
+        SCOPED_TRACE(c.Name);
+        // Cancel after the failure: the file has nothing of it.
+        Open();
+        RunWithFullDisk(Dialogs, *Window, c, false);
+        Window->CloseTournament();
+        Open();
+        EXPECT_NE(c.Stored(*Window), c.Typed);
+        // OK once the disk is writable again stores what was typed.
+        RunWithFullDisk(Dialogs, *Window, c, true);
+        EXPECT_EQ(Dialogs.Messages.size(), 1);
+        Window->CloseTournament();
+        Open();
+        EXPECT_EQ(c.Stored(*Window), c.Typed);
+        Window->CloseTournament();
+    }
+}
+
+// The court menus of the Match tool bar follow the tournament properties at once: a field added
+// there is offered by "Match to Court" and "Free Court" when the dialog closes.
+TEST_F(CommandDoor, AFieldAddedInThePropertiesIsInTheCourtMenusAtOnce) {
+    Open();
+    const auto offered = [this](const char* Menu) {
+        QStringList names;
+        if (auto* menu = Window->findChild<QMenu*>(QString::fromLatin1(Menu)))
+            for (QAction* a : menu->actions())
+                names << a->text();
+        return names;
+    };
+    ASSERT_FALSE(offered("PopupCourts").contains(QStringLiteral("Field 4")));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        // What the courts page's "Add" stores.
+        TTournament& t = Window->Tournament();
+        TCourt* court = t.Courts().Add();
+        court->SetName(QStringLiteral("Field 4"));
+        court->SetLocation(t.Locations().Items(0));
+        court->Save();
+        dialog->reject();
+    });
+    Action(QStringLiteral("FileProperties"))->trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(offered("PopupCourts").contains(QStringLiteral("Field 4")))
+        << offered("PopupCourts").join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(offered("PopupCourtsFree").contains(QStringLiteral("Field 4")));
+}
+
+// A result stored in the match dialog reaches the display: the TV feed is pushed to the receiver
+// (here a server on this computer) with the automatic update on.
+TEST_F(CommandDoor, AStoredResultSendsATVFrameToTheReceiver) {
+    QTcpServer receiver;
+    ASSERT_TRUE(receiver.listen(QHostAddress::LocalHost));
+    Config.UpdateDozarAziv = true;
+    Config.DozarAzivIP = QStringLiteral("127.0.0.1");
+    Config.DozarAzivEnabled = QStringLiteral("1");
+    Config.DozarAzivPort = receiver.serverPort();
+    Open();
+    // Opening the file pushed the first frame.
+    ASSERT_TRUE(receiver.waitForNewConnection(3000));
+    delete receiver.nextPendingConnection();
+    EXPECT_FALSE(receiver.hasPendingConnections());
+
+    TMatch* semi = ScheduledSemiFinal(Window->Tournament());
+    bool stored = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TfrmMatchProperties*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        // The score typed into the score control, as the user types it.
+        TScoreEditBox* box = dialog->ScoreEditBox1;
+        const int w = box->width() - 4, h = box->height() - 4;
+        const int x = 2 + w - box->Entry().NumSets() * box->SetSize() + box->SetSize() / 2;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, 2 + h / 4));
+        QTest::keyClicks(box->EditBox(), "2-1");
+        QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+        stored = !dialog->isVisible();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    semi->Properties();
+    ASSERT_TRUE(stored) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(receiver.waitForNewConnection(3000));
+    QTcpSocket* peer = receiver.nextPendingConnection();
+    QByteArray frame = peer->readAll();
+    for (int i = 0; i < 100 && frame.size() < 4 && peer->waitForReadyRead(50); ++i)
+        frame += peer->readAll();
+    ASSERT_GE(frame.size(), 4);
+    const quint32 length = (quint32(uchar(frame[0])) << 24) | (quint32(uchar(frame[1])) << 16) |
+                           (quint32(uchar(frame[2])) << 8) | quint32(uchar(frame[3]));
+    for (int i = 0; i < 100 && frame.size() < qsizetype(length) + 4 && peer->waitForReadyRead(50); ++i)
+        frame += peer->readAll();
+    EXPECT_EQ(frame.size(), qsizetype(length) + 4);
+    delete peer;
+    EXPECT_EQ(semi->Winner(), 1);
+}
+
+} // namespace

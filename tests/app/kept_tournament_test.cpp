@@ -1,0 +1,159 @@
+// A file command that fails keeps the tournament that was open: opening a file another program holds or
+// a file with a damaged page, restoring a backup whose one member is no tournament, and File > New over
+// a file another program holds are refused with a message that names the file, and the tournament
+// stays open as it was. The commands run in the window with the program's own file service.
+#include "app/dialogs/file_wizards.h"
+#include "app/main/main_window.h"
+#include "app_fakes.h"
+#include "archive/archive.h"
+#include "database/data_module.h"
+#include "held_file.h"
+#include "platform/sqlite_database.h"
+#include "shell/backup_service.h"
+#include "shell/tournament_file_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace orvane;
+
+namespace {
+
+class KeptTournament : public ::testing::Test, protected test_support::TWindowTestParts {
+protected:
+    void SetUp() override {
+        Config.FTournamentFolder = Dir.path();
+        Config.FBackupFolder = Dir.path();
+        Tdm::CreateFile(Cup);
+        {
+            TSqliteDatabase db;
+            db.Open(Cup, false);
+            db.Execute("INSERT INTO team (name) VALUES ('Kept');");
+        }
+        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
+        Window->OpenFile(Cup);
+        ASSERT_TRUE(Window->Tournament().Active());
+        ASSERT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join('\n').toStdString();
+    }
+    void ExpectTheCupStillOpen() {
+        EXPECT_TRUE(Window->Tournament().Active());
+        EXPECT_EQ(Files.OpenFileName(), QFileInfo(Cup).absoluteFilePath());
+        ASSERT_EQ(Window->Tournament().Teams().Count(), 1);
+        EXPECT_EQ(Window->Tournament().Teams()[0]->Name(), QStringLiteral("Kept"));
+        EXPECT_TRUE(Window->Action(QStringLiteral("FileClose"))->isEnabled());
+    }
+    static QByteArray Bytes(const QString& FileName) {
+        QFile f(FileName);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A tournament file whose table of teams has its first page overwritten.
+    QString DamagedFile() {
+        const QString file = File(QStringLiteral("damaged.bkw"));
+        Tdm::CreateFile(file);
+        int page = 0;
+        int pageSize = 0;
+        {
+            TSqliteDatabase db;
+            db.Open(file, false);
+            db.Execute("INSERT INTO team (name) VALUES ('A'), ('B'), ('C');");
+            auto q = db.Prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'team'"));
+            EXPECT_TRUE(q.Step());
+            page = static_cast<int>(q.ColumnInt(0));
+            auto size = db.Prepare(QStringLiteral("PRAGMA page_size"));
+            EXPECT_TRUE(size.Step());
+            pageSize = static_cast<int>(size.ColumnInt(0));
+        }
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(f.seek(static_cast<qint64>(page - 1) * pageSize));
+        f.write(QByteArray(pageSize, '\xAB'));
+        return QFileInfo(file).absoluteFilePath();
+    }
+
+    QString Cup = File(QStringLiteral("cup.bkw"));
+    TTournamentFileStore Files;
+    std::unique_ptr<TfrmMain> Window;
+};
+
+TEST_F(KeptTournament, AFailedOpenKeepsTheOpenTournament) {
+    const QString held = QFileInfo(File(QStringLiteral("held.bkw"))).absoluteFilePath();
+    Tdm::CreateFile(held);
+    {
+        test_support::THeldInChild holder(held);
+        ASSERT_TRUE(holder.Holding());
+        Window->OpenFile(held);
+        EXPECT_EQ(Dialogs.Messages, QStringList({FileInUseMessage(held)}));
+        ExpectTheCupStillOpen();
+    }
+
+    Dialogs.Messages.clear();
+    const QString damaged = DamagedFile();
+    Window->OpenFile(damaged);
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    // The file by its name, what is wrong with it and what to do, rather than SQLite's bare words.
+    const QString message = Dialogs.Messages[0];
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The tournament file %1 is damaged").arg(damaged))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("File > Restore"))) << message.toStdString();
+    ExpectTheCupStillOpen();
+}
+
+TEST_F(KeptTournament, ARestoreOfABackupThatHoldsNoTournamentKeepsTheOpenTournament) {
+    // One member, whole, that is no tournament file: a text file packed under a tournament's name.
+    const QString folder = File(QStringLiteral("member"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile notes(folder + QStringLiteral("/notes.bkw"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("plain text");
+    notes.close();
+    const QString backup = File(QStringLiteral("notes.BKWBackup"));
+    TArchive archive;
+    archive.New(backup);
+    archive.AddFile(folder, QStringLiteral("notes.bkw"));
+    archive.ProcessChanges();
+    archive.Close();
+    Dialogs.ChosenFile = backup;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* wizard = qobject_cast<TfrmRestoreWizard*>(QApplication::activeModalWidget());
+        if (!wizard)
+            return;
+        if (wizard->currentId() == TfrmRestoreWizard::PageBackup && wizard->edBackup->text().isEmpty()) {
+            wizard->btnBrowseBackup->click();
+            wizard->next();
+        } else if (wizard->currentId() == TfrmRestoreWizard::PageTarget) {
+            wizard->next();
+        }
+    });
+    driver.start(20);
+    Window->Action(QStringLiteral("FileRestore"))->trigger();
+    driver.stop();
+    EXPECT_EQ(Dialogs.Messages, QStringList({QString::fromLatin1(kNotAValidBackupMessage)}));
+    EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("notes.bkw"))));
+    ExpectTheCupStillOpen();
+}
+
+// File > New over a file another program holds: refused before the open tournament is closed, the held
+// file byte for byte as it was.
+TEST_F(KeptTournament, NewOverAFileAnotherProgramHoldsIsRefused) {
+    const QString held = QFileInfo(File(QStringLiteral("held.bkw"))).absoluteFilePath();
+    Tdm::CreateFile(held);
+    test_support::THeldInChild holder(held);
+    ASSERT_TRUE(holder.Holding());
+    const QByteArray bytes = Bytes(held);
+    Dialogs.ChosenFile = held;
+    Dialogs.Answer = true;
+    Window->Action(QStringLiteral("FileNew"))->trigger();
+    EXPECT_EQ(Dialogs.Questions.size(), 1);  // the overwrite question
+    EXPECT_EQ(Dialogs.Messages, QStringList({FileInUseMessage(held)}));
+    EXPECT_EQ(Bytes(held), bytes);
+    EXPECT_FALSE(QFileInfo::exists(held + QStringLiteral(".new")));
+    ExpectTheCupStillOpen();
+}
+
+}  // namespace
