@@ -27,6 +27,14 @@ public:
     virtual bool ConfirmWarning(const QString& text, QWidget* parent = nullptr) { return Confirm(text, parent); }
     // An OK/cancel confirmation; true for OK.
     virtual bool ConfirmOkCancel(const QString& text, QWidget* parent = nullptr) { return Confirm(text, parent); }
+    // A yes/no question with a check box under it (check, unticked at first; none without a check
+    // text); true for yes, and checked tells whether the box was ticked.
+    virtual bool ConfirmWithCheck(const QString& text, const QString& check, bool& checked,
+                                  QWidget* parent = nullptr) {
+        (void)check;
+        checked = false;
+        return Confirm(text, parent);
+    }
 };
 
 // Keeps every message and answers questions with a preset answer.

@@ -1,6 +1,7 @@
 #include "controls/widget_message_sink.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 
 namespace orvane {
@@ -57,6 +58,33 @@ bool TWidgetMessageSink::ConfirmOkCancel(const QString& Text, QWidget* Parent) {
         return Scripted(Text);
     return QMessageBox::question(ParentOf(Parent), FTitle, Text, QMessageBox::Ok | QMessageBox::Cancel) ==
            QMessageBox::Ok;
+}
+
+bool TWidgetMessageSink::ConfirmWithCheck(const QString& Text, const QString& Check, bool& Checked,
+                                          QWidget* Parent) {
+    Checked = false;
+    if (FScript) {
+        if (!Check.isEmpty()) {
+            FScript->Checks << Check;
+            Checked = FScript->Checked;
+        }
+        return Scripted(Text);
+    }
+    QMessageBox box(QMessageBox::Question, FTitle, Text, QMessageBox::Yes | QMessageBox::No,
+                    ParentOf(Parent));
+    QCheckBox* check = nullptr;
+    if (!Check.isEmpty()) {
+        check = new QCheckBox(Check, &box);
+        box.setCheckBox(check);
+    }
+    const bool yes = box.exec() == QMessageBox::Yes;
+    Checked = check && check->isChecked();
+    return yes;
+}
+
+TWidgetMessageSink& DefaultMessageSink() {
+    static TWidgetMessageSink sink(QCoreApplication::applicationName());
+    return sink;
 }
 
 } // namespace orvane

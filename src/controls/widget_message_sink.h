@@ -25,6 +25,9 @@ struct TMessageScript {
     // The answers of the next questions, first first; then Answer.
     std::deque<bool> Answers;
     bool Answer = true;
+    // The check boxes under the questions that had one, and whether each is ticked.
+    QStringList Checks;
+    bool Checked = false;
 };
 
 class TWidgetMessageSink : public TMessageSink {
@@ -41,6 +44,8 @@ public:
     bool Confirm(const QString& Text, QWidget* Parent = nullptr) override;
     bool ConfirmWarning(const QString& Text, QWidget* Parent = nullptr) override;
     bool ConfirmOkCancel(const QString& Text, QWidget* Parent = nullptr) override;
+    bool ConfirmWithCheck(const QString& Text, const QString& Check, bool& Checked,
+                          QWidget* Parent = nullptr) override;
 
 private:
     QWidget* ParentOf(QWidget* Given) const;
@@ -50,5 +55,9 @@ private:
     QWidget* FMainWindow;
     TMessageScript* FScript = nullptr;
 };
+
+// The sink of a window that was given none: message boxes over the window in front, titled with the
+// application's name. One for the process.
+TWidgetMessageSink& DefaultMessageSink();
 
 } // namespace orvane

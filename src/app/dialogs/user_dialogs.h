@@ -36,6 +36,10 @@ public:
     bool ConfirmOkCancel(const QString& Text, QWidget* Parent = nullptr) override {
         return FSink.ConfirmOkCancel(Text, Parent);
     }
+    bool ConfirmWithCheck(const QString& Text, const QString& Check, bool& Checked,
+                          QWidget* Parent = nullptr) override {
+        return FSink.ConfirmWithCheck(Text, Check, Checked, Parent);
+    }
     QString ChooseOpenFile(const QString& Folder, const QString& Filter) override;
     QString ChooseSaveFile(const QString& Folder, const QString& Filter, const QString& DefaultSuffix) override;
     QString ChooseFolder(const QString& Start) override;

@@ -26,6 +26,8 @@ public:
         : FMessages(Messages), FAllowed(std::move(Allowed)), FAction(std::move(Action)) {}
 
     QAction* Action(const QString& Name) const { return FAction(Name); }
+    // The main window's sink, where the failures go and the commands' dialogs ask.
+    TMessageSink& Messages() const { return FMessages; }
     // Connects the action of that name (if it exists) to Handler through Run.
     void Connect(const QString& Name, std::function<void()> Handler) const;
     void Connect(const char* Name, std::function<void()> Handler) const {

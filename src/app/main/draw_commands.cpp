@@ -47,7 +47,6 @@ bool NeedsDrawFile(const QString& Name) {
 
 TDrawCommands::TDrawCommands(TDrawCommandParts Parts) : P(std::move(Parts)) {
     ExecDialog = [](QDialog& Dialog) { return Dialog.exec(); };
-    Prompts = TEditorPrompts::Of(P.Dialogs);
 }
 
 QStringList TDrawCommands::ActionNames() {
@@ -168,7 +167,7 @@ void TDrawCommands::DrawNew() {
     TDrawFileService* file = File();
     if (!file)
         return;
-    TfrmDrawWizard wizard(P.Tournament, *file, P.Window, Prompts);
+    TfrmDrawWizard wizard(P.Tournament, *file, P.Window, P.Dialogs);
     wizard.SetEvent(event);
     ExecDialog(wizard);
     RefreshRoster(event);
@@ -181,7 +180,7 @@ void TDrawCommands::DrawProperties() {
         return;
     TDraw* draw = selected.front();
     TEvent* event = draw->Event();
-    TfrmDrawProperties dialog(*file, P.Window, Prompts);
+    TfrmDrawProperties dialog(*file, P.Window, P.Dialogs);
     dialog.SetDraw(draw);
     const int result = ExecDialog(dialog);
     if (dialog.ReloadNeeded()) {
@@ -223,7 +222,7 @@ void TDrawCommands::DrawMakeDraw() {
     if (!file)
         return;
     TDraw* draw = CurrentView() ? CurrentView()->Draw() : nullptr;
-    TfrmAutoLoot wizard(P.Tournament, *file, P.Window, Prompts);
+    TfrmAutoLoot wizard(P.Tournament, *file, P.Window, P.Dialogs);
     wizard.SetDraw(draw);
     ExecDialog(wizard);
     if (draw)
@@ -232,7 +231,7 @@ void TDrawCommands::DrawMakeDraw() {
 }
 
 void TDrawCommands::DrawStandings(TDraw* Select) {
-    TfrmStandings dialog(P.Tournament, P.Window, Prompts);
+    TfrmStandings dialog(P.Tournament, P.Window, P.Dialogs);
     if (Select)
         dialog.ShowDraw(Select);
     ExecDialog(dialog);
@@ -240,7 +239,7 @@ void TDrawCommands::DrawStandings(TDraw* Select) {
 }
 
 void TDrawCommands::DrawLinks(TDraw* Select) {
-    TfrmLinks dialog(P.Tournament, P.Window, Prompts);
+    TfrmLinks dialog(P.Tournament, P.Window, P.Dialogs);
     dialog.ShowMatchInDraw = P.ShowMatchInDraw;
     dialog.ExecLinkProperties = [this](TfrmLinkProperties& d) { return ExecDialog(d); };
     if (Select)
@@ -255,13 +254,13 @@ void TDrawCommands::DrawClear() {
     TDrawFileService* file = File();
     if (!file)
         return;
-    TfrmDrawClear dialog(P.Tournament, *file, P.Window, Prompts);
+    TfrmDrawClear dialog(P.Tournament, *file, P.Window, P.Dialogs);
     ExecDialog(dialog);
     InvalidateCurrentView();
 }
 
 void TDrawCommands::DrawLocation() {
-    TfrmDrawLocation dialog(P.Tournament, P.Window, Prompts);
+    TfrmDrawLocation dialog(P.Tournament, P.Window, P.Dialogs);
     ExecDialog(dialog);
 }
 
@@ -277,7 +276,7 @@ void TDrawCommands::DrawCalculate() {
         capacity += l->LocationCapacityList().TotalCapacity();
     if (P.Tournament.Courts().Count() == 0)
         capacity = 999999;
-    TfrmCalculation dialog(P.Tournament, *file, texts, capacity, P.Window, Prompts);
+    TfrmCalculation dialog(P.Tournament, *file, texts, capacity, P.Window, P.Dialogs);
     dialog.StoreClass = [this](int Class, const QString& Text) {
         P.Config.EventSettings[static_cast<std::size_t>(Class)] = Text;
         P.Config.Save();

@@ -4,8 +4,6 @@
 // selected cell. Dialogs are shown through ExecDialog, which tests replace.
 #pragma once
 
-#include "editors/ui/editor_prompts.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -87,7 +85,6 @@ public:
     void ShowDrawLinks(TDraw* Draw) { DrawLinks(Draw); }
 
     std::function<int(QDialog&)> ExecDialog;
-    TEditorPrompts Prompts;
 
 private:
     TDrawFileService* File() const;

@@ -101,7 +101,7 @@ public:
     }
 
     bool SelectTeams(std::vector<TPlayer*>& Teams) override {
-        TfrmSelectTeams dialog(P.Tournament, FWindow);
+        TfrmSelectTeams dialog(P.Tournament, FWindow, P.Dialogs);
         if (dialog.exec() != QDialog::Accepted) return false;
         Teams = dialog.PlayerList;
         return true;

@@ -59,10 +59,10 @@ bool TProgramDialogs::OfficialProperties(TOfficial& Official) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::EntryProperties(TEntry& Entry) { return ExecEntryProperties(Entry, FParent, Prompts()); }
+bool TProgramDialogs::EntryProperties(TEntry& Entry) { return ExecEntryProperties(Entry, FParent, FMessages); }
 
 bool TProgramDialogs::StageEntryProperties(TStageEntry& StageEntry) {
-    return ExecStageEntryProperties(StageEntry, FParent, Prompts());
+    return ExecStageEntryProperties(StageEntry, FParent, FMessages);
 }
 
 // The score is completed as it is typed: the tournament keeps no setting that turns it off.
@@ -70,26 +70,26 @@ bool TProgramDialogs::MatchProperties(TMatch& Match) {
     // The tournament's own choice whether a typed score is completed (volleyball: 20 gives 25-20).
     TFileSettings* settings = FService ? FService->Settings() : nullptr;
     const bool autoComplete = !settings || settings->GetBool(QStringLiteral("AutoCompleteScore"), true);
-    return ExecMatchProperties(FTournament, Match, autoComplete, FParent, Prompts());
+    return ExecMatchProperties(FTournament, Match, autoComplete, FParent, FMessages);
 }
 
 bool TProgramDialogs::SelectTeam(const QString& Caption, TPlayer*& Team) {
-    return ExecSelectTeam(FTournament, Caption, Team, FParent, Prompts());
+    return ExecSelectTeam(FTournament, Caption, Team, FParent, FMessages);
 }
 
-bool TProgramDialogs::SelectOfficial(TOfficial*& Official) { return ExecSelectOfficial(FTournament, Official, FParent, Prompts()); }
+bool TProgramDialogs::SelectOfficial(TOfficial*& Official) { return ExecSelectOfficial(FTournament, Official, FParent, FMessages); }
 
 bool TProgramDialogs::ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) {
-    return ExecFindPlayerInDraw(FinderRows(Items), Chosen, FParent, Prompts());
+    return ExecFindPlayerInDraw(FinderRows(Items), Chosen, FParent, FMessages);
 }
 
 bool TProgramDialogs::ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) {
-    return ExecFindPlayerInEntryLists(FinderRows(Items), Chosen, FParent, Prompts());
+    return ExecFindPlayerInEntryLists(FinderRows(Items), Chosen, FParent, FMessages);
 }
 
 bool TProgramDialogs::SelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
                                   const TLinkList* Links, TEntry*& Entry, TLink*& Link) {
-    return ExecSelectEntry(Match, StageEntries, AllEntries, Links, Entry, Link, FParent, Prompts());
+    return ExecSelectEntry(Match, StageEntries, AllEntries, Links, Entry, Link, FParent, FMessages);
 }
 
 }  // namespace orvane

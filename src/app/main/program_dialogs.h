@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/main/dialog_factory.h"
-#include "editors/ui/editor_prompts.h"
 
 class QWidget;
 
@@ -44,9 +43,6 @@ public:
     bool Fixtures() override;
 
 private:
-    // What the editors' dialogs ask goes through the program's message sink.
-    TEditorPrompts Prompts() const { return TEditorPrompts::Of(FMessages); }
-
     TTournament& FTournament;
     TMessageSink& FMessages;
     QWidget* FParent;

@@ -10,29 +10,29 @@
 namespace orvane {
 
 bool ExecMatchProperties(TTournament& Tournament, TMatch& Match, bool AutoCompleteScore, QWidget* Parent,
-                         const TEditorPrompts& Prompts) {
+                         TMessageSink& Messages) {
     if (Match.ForwardBye())
         return false;
-    TfrmMatchProperties Dialog(Tournament, AutoCompleteScore, Parent, Prompts);
+    TfrmMatchProperties Dialog(Tournament, AutoCompleteScore, Parent, Messages);
     Dialog.SetMatch(&Match);
     return Dialog.exec() == QDialog::Accepted;
 }
 
-bool ExecEntryProperties(TEntry& Entry, QWidget* Parent, const TEditorPrompts& Prompts) {
-    TfrmEntryProperties Dialog(Parent, Prompts);
+bool ExecEntryProperties(TEntry& Entry, QWidget* Parent, TMessageSink& Messages) {
+    TfrmEntryProperties Dialog(Parent, Messages);
     Dialog.SetEntry(&Entry);
     return Dialog.exec() == QDialog::Accepted;
 }
 
-bool ExecStageEntryProperties(TStageEntry& StageEntry, QWidget* Parent, const TEditorPrompts& Prompts) {
-    TfrmEntryProperties Dialog(Parent, Prompts);
+bool ExecStageEntryProperties(TStageEntry& StageEntry, QWidget* Parent, TMessageSink& Messages) {
+    TfrmEntryProperties Dialog(Parent, Messages);
     Dialog.SetStageEntry(&StageEntry);
     return Dialog.exec() == QDialog::Accepted;
 }
 
 bool ExecSelectTeam(TTournament& Tournament, const QString& Caption, TPlayer*& Team, QWidget* Parent,
-                    const TEditorPrompts& Prompts) {
-    TfrmSelectTeam Dialog(Tournament, Parent, Prompts);
+                    TMessageSink& Messages) {
+    TfrmSelectTeam Dialog(Tournament, Parent, Messages);
     if (!Caption.isEmpty())
         Dialog.setWindowTitle(Caption);
     if (Dialog.exec() != QDialog::Accepted || !Dialog.Player)
@@ -41,8 +41,9 @@ bool ExecSelectTeam(TTournament& Tournament, const QString& Caption, TPlayer*& T
     return true;
 }
 
-bool ExecSelectOfficial(TTournament& Tournament, TOfficial*& Official, QWidget* Parent, const TEditorPrompts& Prompts) {
-    TfrmSelectOfficial Dialog(Tournament, Parent, Prompts);
+bool ExecSelectOfficial(TTournament& Tournament, TOfficial*& Official, QWidget* Parent,
+                        TMessageSink& Messages) {
+    TfrmSelectOfficial Dialog(Tournament, Parent, Messages);
     if (Dialog.exec() != QDialog::Accepted || !Dialog.Official)
         return false;
     Official = Dialog.Official;
@@ -50,8 +51,9 @@ bool ExecSelectOfficial(TTournament& Tournament, TOfficial*& Official, QWidget* 
 }
 
 bool ExecSelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
-                     const TLinkList* Links, TEntry*& Entry, TLink*& Link, QWidget* Parent, const TEditorPrompts& Prompts) {
-    TfrmSelectEntry Dialog(Parent, Prompts);
+                     const TLinkList* Links, TEntry*& Entry, TLink*& Link, QWidget* Parent,
+                     TMessageSink& Messages) {
+    TfrmSelectEntry Dialog(Parent, Messages);
     Dialog.SetMatch(Match);
     Dialog.SetStageEntries(StageEntries);
     Dialog.SetAllEntries(AllEntries);
@@ -65,8 +67,8 @@ bool ExecSelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const T
 }
 
 bool ExecFindPlayerInDraw(const std::vector<TFinderRow>& Rows, int& Chosen, QWidget* Parent,
-                          const TEditorPrompts& Prompts) {
-    TfrmFindPlayerInDraw Dialog(Parent, Prompts);
+                          TMessageSink& Messages) {
+    TfrmFindPlayerInDraw Dialog(Parent, Messages);
     for (const TFinderRow& r : Rows)
         Dialog.AddDraw(r.Caption, nullptr);
     if (Chosen >= 0 && Chosen < Dialog.lvDraws->topLevelItemCount())
@@ -78,8 +80,8 @@ bool ExecFindPlayerInDraw(const std::vector<TFinderRow>& Rows, int& Chosen, QWid
 }
 
 bool ExecFindPlayerInEntryLists(const std::vector<TFinderRow>& Rows, int& Chosen, QWidget* Parent,
-                                const TEditorPrompts& Prompts) {
-    TfrmFindPlayerInEntryLists Dialog(Parent, Prompts);
+                                TMessageSink& Messages) {
+    TfrmFindPlayerInEntryLists Dialog(Parent, Messages);
     for (const TFinderRow& r : Rows)
         Dialog.AddStageEntry(r.Caption, r.Detail, nullptr);
     if (Chosen >= 0 && Chosen < Dialog.lvEntryLists->topLevelItemCount())

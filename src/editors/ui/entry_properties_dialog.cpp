@@ -16,8 +16,8 @@
 
 namespace orvane {
 
-TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* Parent, TEditorPrompts Prompts_)
-    : QDialog(Parent), Prompts(std::move(Prompts_)) {
+TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* Parent, TMessageSink& Messages)
+    : QDialog(Parent), FMessages(Messages) {
     setWindowTitle("Stage Entry Properties");
     auto* Layout = new QVBoxLayout(this);
     auto* Pages = new QTabWidget;
@@ -46,10 +46,12 @@ TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* Parent, TEditorPromp
     // A store the file refuses is told and the dialog stays open with what was typed.
     const QString failed = QStringLiteral("Stage Entry Properties: the changes could not be stored.");
     connect(btnOK, &QPushButton::clicked, this, [this, failed] {
-        if (Prompts.Run(failed, [this] { Apply(); }, this))
+        if (RunReportingFailure(FMessages, failed, [this] { Apply(); }, this))
             accept();
     });
-    connect(btnApply, &QPushButton::clicked, this, [this, failed] { Prompts.Run(failed, [this] { Apply(); }, this); });
+    connect(btnApply, &QPushButton::clicked, this, [this, failed] {
+        RunReportingFailure(FMessages, failed, [this] { Apply(); }, this);
+    });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -77,15 +79,15 @@ void TfrmStageEntryProperties::Apply() {
     ApplyStageEntryProperties(*FStageEntry, FValues);
 }
 
-TfrmEntryProperties::TfrmEntryProperties(QWidget* Parent, TEditorPrompts Prompts_)
-    : QDialog(Parent), Prompts(std::move(Prompts_)) {
+TfrmEntryProperties::TfrmEntryProperties(QWidget* Parent, TMessageSink& Messages, TEditorPictures Pictures)
+    : QDialog(Parent), FMessages(Messages), FPictures(std::move(Pictures)) {
     setWindowTitle("Entry Properties");
     auto* Layout = new QVBoxLayout(this);
     auto* Pages = new QTabWidget;
     auto* Page = new QWidget;
     auto* Form = new QFormLayout(Page);
     imgEntry = new QLabel;
-    imgEntry->setPixmap(Prompts.PictureOf(68).pixmap(32, 32));
+    imgEntry->setPixmap(FPictures.Of(68).pixmap(32, 32));
     edtName = new QLineEdit;
     edtName->setReadOnly(true);
     auto* Top = new QHBoxLayout;
@@ -143,7 +145,7 @@ void TfrmEntryProperties::OpenStageEntry(int Row) {
     QTreeWidgetItem* Item = lvStageEntries->topLevelItem(Row);
     if (!Item)
         return;
-    TfrmStageEntryProperties Dialog(this, Prompts);
+    TfrmStageEntryProperties Dialog(this, FMessages);
     Dialog.SetStageEntry(reinterpret_cast<TStageEntry*>(Item->data(0, Qt::UserRole).value<quintptr>()));
     if (ExecStageEntry(Dialog) == QDialog::Accepted)
         Fill();

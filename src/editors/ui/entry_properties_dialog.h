@@ -3,8 +3,9 @@
 // two seeds and the status of one stage entry.
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "editors/entries/entry_properties.h"
-#include "editors/ui/editor_prompts.h"
+#include "editors/ui/editor_pictures.h"
 
 #include <QDialog>
 
@@ -18,7 +19,8 @@ namespace orvane {
 
 class TfrmStageEntryProperties : public QDialog {
 public:
-    explicit TfrmStageEntryProperties(QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    explicit TfrmStageEntryProperties(QWidget* Parent = nullptr,
+                                      TMessageSink& Messages = DefaultMessageSink());
 
     void SetStageEntry(TStageEntry* StageEntry);
     TStageEntry* StageEntry() const { return FStageEntry; }
@@ -32,14 +34,15 @@ public:
     QPushButton *btnOK = nullptr, *btnApply = nullptr, *btnCancel = nullptr;
 
 private:
-    TEditorPrompts Prompts;
+    TMessageSink& FMessages;
     TStageEntry* FStageEntry = nullptr;
     TStageEntryPropertiesValues FValues;
 };
 
 class TfrmEntryProperties : public QDialog {
 public:
-    explicit TfrmEntryProperties(QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    explicit TfrmEntryProperties(QWidget* Parent = nullptr, TMessageSink& Messages = DefaultMessageSink(),
+                                 TEditorPictures Pictures = {});
 
     void SetEntry(TEntry* Entry);
     void SetStageEntry(TStageEntry* StageEntry);
@@ -50,7 +53,8 @@ public:
     void OpenStageEntry(int Row);
     std::function<int(TfrmStageEntryProperties&)> ExecStageEntry = [](TfrmStageEntryProperties& d) { return d.exec(); };
 
-    TEditorPrompts Prompts;
+    TMessageSink& FMessages;
+    TEditorPictures FPictures;
     QLabel* imgEntry = nullptr;
     QLineEdit* edtName = nullptr;
     QLabel *lblEvent = nullptr, *lblEntryDate = nullptr;

@@ -54,8 +54,8 @@ template <class T> void SetItemRecord(QTreeWidgetItem* Item, T* Record) {
 }  // namespace
 
 TfrmMatchProperties::TfrmMatchProperties(TTournament& Tournament, bool AutoCompleteScore, QWidget* Parent,
-                                         TEditorPrompts Prompts_)
-    : QDialog(Parent), Prompts(std::move(Prompts_)), FTournament(Tournament) {
+                                         TMessageSink& Messages, TEditorPictures Pictures)
+    : QDialog(Parent), FMessages(Messages), FPictures(std::move(Pictures)), FTournament(Tournament) {
     setWindowTitle("Match Properties");
     auto* Layout = new QVBoxLayout(this);
     PageControl = new QTabWidget;
@@ -70,7 +70,7 @@ TfrmMatchProperties::TfrmMatchProperties(TTournament& Tournament, bool AutoCompl
     connect(btnApply, &QPushButton::clicked, this, &TfrmMatchProperties::ApplyClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    imgMatch->setPixmap(Prompts.PictureOf(SportGlobals().SportImageIndexes[0]).pixmap(48, 48));
+    imgMatch->setPixmap(FPictures.Of(SportGlobals().SportImageIndexes[0]).pixmap(48, 48));
     if (FTournament.Settings.Sport == spVolleyball)
         ScoreEditBox1->SetAutoComplete(AutoCompleteScore);
 }
@@ -248,7 +248,7 @@ void TfrmMatchProperties::SetMatch(TMatch* Match) {
 
     cbCourt->clear();
     for (const TCourtItem& i : CourtItems(FTournament, *Match))
-        cbCourt->addItem(i.Picture >= 0 ? Prompts.PictureOf(i.Picture) : QIcon(), i.Caption,
+        cbCourt->addItem(i.Picture >= 0 ? FPictures.Of(i.Picture) : QIcon(), i.Caption,
                          QVariant::fromValue(reinterpret_cast<quintptr>(i.Court)));
     const int Court = cbCourt->findData(QVariant::fromValue(reinterpret_cast<quintptr>(FValues.Court)));
     cbCourt->setCurrentIndex(Court >= 0 ? Court : 0);
@@ -285,26 +285,29 @@ bool TfrmMatchProperties::AcceptScore() {
     now.ScoreStatus = SelectedStatus();
     now.Winner = rgTeam1->isChecked() ? 1 : rgTeam2->isChecked() ? 2 : rgDraw->isChecked() ? 3 : 0;
     if (LevelScoreNeedsWinner(now)) {
-        Prompts.ShowError(LevelScoreMessage(), this);
+        FMessages.ShowMessage(LevelScoreMessage(), TMessageKind::Error, this);
         return false;
     }
     switch (ScoreEditBox1->CheckWinner()) {
     case 0: return true;
-    case 2: Prompts.ShowError(ScoreEditBox1->ErrorString(), this); return false;
+    case 2:
+        FMessages.ShowMessage(ScoreEditBox1->ErrorString(), TMessageKind::Error, this);
+        return false;
     default:
-        return Prompts.AskYesNo(ScoreEditBox1->ErrorString() + "\r" + "Click yes to save.\r\nClick no to edit.", this);
+        return FMessages.ConfirmWarning(
+            ScoreEditBox1->ErrorString() + "\r" + "Click yes to save.\r\nClick no to edit.", this);
     }
 }
 
 // A result the file refuses is told and the dialog stays open with the typed score.
 void TfrmMatchProperties::OKClick() {
-    if (AcceptScore() && Prompts.Run(StoreFailedText(), [this] { Apply(); }, this))
+    if (AcceptScore() && RunReportingFailure(FMessages, StoreFailedText(), [this] { Apply(); }, this))
         accept();
 }
 
 void TfrmMatchProperties::ApplyClick() {
     if (AcceptScore())
-        Prompts.Run(StoreFailedText(), [this] { Apply(); }, this);
+        RunReportingFailure(FMessages, StoreFailedText(), [this] { Apply(); }, this);
 }
 
 QString TfrmMatchProperties::StoreFailedText() const {
@@ -337,7 +340,7 @@ void TfrmMatchProperties::FillOfficials() {
         for (TOfficial* o : Officials) {
             auto* Item = new QTreeWidgetItem(List);
             Item->setText(0, o->LFName());
-            Item->setIcon(0, Prompts.PictureOf(51));
+            Item->setIcon(0, FPictures.Of(51));
             if (WithFunction)
                 for (TMatchOfficial* mo : FMatch->MatchOfficials())
                     if (mo->Official() == o && mo->OfficialFunction())
@@ -357,7 +360,7 @@ void TfrmMatchProperties::ShowOfficialMatches(QTreeWidget* List) {
     for (TMatch* m : OfficialMatches(*o)) {
         auto* Item = new QTreeWidgetItem(lvOfficialMatches);
         Item->setText(0, OfficialMatchText(*m));
-        Item->setIcon(0, Prompts.PictureOf(SportGlobals().SportImageIndexes[1]));
+        Item->setIcon(0, FPictures.Of(SportGlobals().SportImageIndexes[1]));
     }
 }
 
@@ -367,9 +370,10 @@ void TfrmMatchProperties::AddOfficialClick() {
     if (!o || !FOfficials)
         return;
     for (size_t i = 0; i < FOfficials->SameTimeMatches(o).size(); ++i)
-        if (!Prompts.AskYesNo("This official already has a match assigned on the same time as this match.\r\n"
-                              "Are you sure you want to assign this official?",
-                              this))
+        if (!FMessages.ConfirmWarning(
+                "This official already has a match assigned on the same time as this match.\r\n"
+                "Are you sure you want to assign this official?",
+                this))
             return;
     FOfficials->Add(o);
     lvOfficialMatches->clear();

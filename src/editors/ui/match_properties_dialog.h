@@ -3,8 +3,9 @@
 // note. "OK" and "Apply" check the score first and store everything in one save batch.
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "editors/match/match_properties.h"
-#include "editors/ui/editor_prompts.h"
+#include "editors/ui/editor_pictures.h"
 #include "editors/ui/score_edit_box.h"
 
 #include <QDialog>
@@ -28,7 +29,7 @@ class TfrmMatchProperties : public QDialog {
 public:
     // AutoCompleteScore is the tournament's "AutoCompleteScore" setting; it counts for volleyball.
     TfrmMatchProperties(TTournament& Tournament, bool AutoCompleteScore, QWidget* Parent = nullptr,
-                        TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+                        TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {});
     ~TfrmMatchProperties() override;
 
     void SetMatch(TMatch* Match);
@@ -38,7 +39,8 @@ public:
     const TMatchOfficialsEdit* Officials() const { return FOfficials.get(); }
     bool MatchMemoChanged = false;
 
-    TEditorPrompts Prompts;
+    TMessageSink& FMessages;
+    TEditorPictures FPictures;
     QTabWidget* PageControl = nullptr;
     QLabel *imgMatch = nullptr, *lblDraw = nullptr, *lblRound = nullptr, *lblNr = nullptr;
     TScoreEditBox* ScoreEditBox1 = nullptr;

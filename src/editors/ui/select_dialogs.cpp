@@ -15,8 +15,9 @@ namespace orvane {
 
 // --- The frame --------------------------------------------------------------------------------------
 
-TSelectDialogBase::TSelectDialogBase(const QString& Caption, QWidget* Parent, TEditorPrompts Prompts_)
-    : QDialog(Parent), Prompts(std::move(Prompts_)) {
+TSelectDialogBase::TSelectDialogBase(const QString& Caption, QWidget* Parent, TMessageSink& Messages,
+                                     TEditorPictures Pictures)
+    : QDialog(Parent), FMessages(Messages), FPictures(std::move(Pictures)) {
     setWindowTitle(Caption);
     auto* Layout = new QVBoxLayout(this);
     edtSearch = new QLineEdit;
@@ -53,11 +54,11 @@ QTreeWidget* TSelectDialogBase::MakeList(const QStringList& Columns, bool Sorted
 }
 
 QTreeWidgetItem* TSelectDialogBase::AddRow(QTreeWidget* List, const QStringList& Texts, const void* Record,
-                                           int Picture, const TEditorPrompts& Prompts) {
+                                           int Picture, const TEditorPictures& Pictures) {
     auto* Item = new QTreeWidgetItem(Texts);
     Item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(Record)));
     if (Picture >= 0)
-        Item->setIcon(0, Prompts.PictureOf(Picture));
+        Item->setIcon(0, Pictures.Of(Picture));
     List->addTopLevelItem(Item);
     return Item;
 }
@@ -96,14 +97,16 @@ void TSelectDialogBase::OKClick() {
 
 // --- One team, one official ------------------------------------------------------------------------
 
-TfrmSelectTeam::TfrmSelectTeam(TTournament& Tournament, QWidget* Parent, TEditorPrompts Prompts)
-    : TfrmSelectTeam(Tournament, true, Parent, std::move(Prompts)) {}
+TfrmSelectTeam::TfrmSelectTeam(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages,
+                               TEditorPictures Pictures)
+    : TfrmSelectTeam(Tournament, true, Parent, Messages, std::move(Pictures)) {}
 
-TfrmSelectTeam::TfrmSelectTeam(TTournament& Tournament, bool WithEvent, QWidget* Parent, TEditorPrompts Prompts_)
-    : TSelectDialogBase("Select Team", Parent, std::move(Prompts_)) {
+TfrmSelectTeam::TfrmSelectTeam(TTournament& Tournament, bool WithEvent, QWidget* Parent,
+                               TMessageSink& Messages, TEditorPictures Pictures)
+    : TSelectDialogBase("Select Team", Parent, Messages, std::move(Pictures)) {
     lvTeams = MakeList({"Team"});
     for (TPlayer* p : Tournament.Teams())
-        AddRow(lvTeams, {WithEvent ? SelectTeamCaption(*p) : p->Name()}, p, 68, Prompts);
+        AddRow(lvTeams, {WithEvent ? SelectTeamCaption(*p) : p->Name()}, p, 68, FPictures);
     Body->addWidget(lvTeams);
     Connect(lvTeams);
 }
@@ -113,11 +116,12 @@ bool TfrmSelectTeam::Choose() {
     return Player != nullptr;
 }
 
-TfrmSelectOfficial::TfrmSelectOfficial(TTournament& Tournament, QWidget* Parent, TEditorPrompts Prompts_)
-    : TSelectDialogBase("Select Official", Parent, std::move(Prompts_)) {
+TfrmSelectOfficial::TfrmSelectOfficial(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages,
+                                       TEditorPictures Pictures)
+    : TSelectDialogBase("Select Official", Parent, Messages, std::move(Pictures)) {
     lvOfficials = MakeList({"Official"});
     for (TOfficial* o : Tournament.Officials())
-        AddRow(lvOfficials, {o->Name()}, o, 51, Prompts);
+        AddRow(lvOfficials, {o->Name()}, o, 51, FPictures);
     Body->addWidget(lvOfficials);
     Connect(lvOfficials);
 }
@@ -129,8 +133,9 @@ bool TfrmSelectOfficial::Choose() {
 
 // --- Draws ------------------------------------------------------------------------------------------
 
-TfrmSelectDraw::TfrmSelectDraw(TTournament& Tournament, QWidget* Parent, TEditorPrompts Prompts_)
-    : TSelectDialogBase("Select Draw", Parent, std::move(Prompts_)), FTournament(Tournament) {
+TfrmSelectDraw::TfrmSelectDraw(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages,
+                               TEditorPictures Pictures)
+    : TSelectDialogBase("Select Draw", Parent, Messages, std::move(Pictures)), FTournament(Tournament) {
     lvDraws = MakeList({"Draw"});
     Body->addWidget(lvDraws);
     auto* Row = new QHBoxLayout;
@@ -160,7 +165,7 @@ void TfrmSelectDraw::showEvent(QShowEvent* Event) {
 void TfrmSelectDraw::Fill() {
     FFilled = true;
     for (TDraw* d : SelectableDraws(FTournament, RoundRobinOnly)) {
-        QTreeWidgetItem* Item = AddRow(lvDraws, {d->DrawName()}, d, 57, Prompts);
+        QTreeWidgetItem* Item = AddRow(lvDraws, {d->DrawName()}, d, 57, FPictures);
         if (MultiSelect)
             Item->setCheckState(0, Qt::Unchecked);
     }
@@ -181,15 +186,15 @@ bool TfrmSelectDraw::Choose() {
     return true;
 }
 
-TfrmFindPlayerInDraw::TfrmFindPlayerInDraw(QWidget* Parent, TEditorPrompts Prompts_)
-    : TSelectDialogBase("Select Draw", Parent, std::move(Prompts_)) {
+TfrmFindPlayerInDraw::TfrmFindPlayerInDraw(QWidget* Parent, TMessageSink& Messages, TEditorPictures Pictures)
+    : TSelectDialogBase("Select Draw", Parent, Messages, std::move(Pictures)) {
     lvDraws = MakeList({"Draw"}, false);
     Body->addWidget(lvDraws);
     Connect(lvDraws);
 }
 
 void TfrmFindPlayerInDraw::AddDraw(const QString& Caption, TMatch* Match_) {
-    QTreeWidgetItem* Item = AddRow(lvDraws, {Caption}, Match_, 57, Prompts);
+    QTreeWidgetItem* Item = AddRow(lvDraws, {Caption}, Match_, 57, FPictures);
     if (lvDraws->topLevelItemCount() == 1)
         lvDraws->setCurrentItem(Item);
 }
@@ -201,8 +206,9 @@ bool TfrmFindPlayerInDraw::Choose() {
     return Row != nullptr;
 }
 
-TfrmFindPlayerInEntryLists::TfrmFindPlayerInEntryLists(QWidget* Parent, TEditorPrompts Prompts_)
-    : TSelectDialogBase("Select Entrylist", Parent, std::move(Prompts_)) {
+TfrmFindPlayerInEntryLists::TfrmFindPlayerInEntryLists(QWidget* Parent, TMessageSink& Messages,
+                                                       TEditorPictures Pictures)
+    : TSelectDialogBase("Select Entrylist", Parent, Messages, std::move(Pictures)) {
     lvEntryLists = MakeList({"Event", "Stage"}, false);
     Body->addWidget(lvEntryLists);
     Connect(lvEntryLists);
@@ -218,7 +224,7 @@ TfrmFindPlayerInEntryLists::TfrmFindPlayerInEntryLists(QWidget* Parent, TEditorP
 }
 
 void TfrmFindPlayerInEntryLists::AddStageEntry(const QString& Event, const QString& Stage, TStageEntry* StageEntry_) {
-    QTreeWidgetItem* Item = AddRow(lvEntryLists, {Event, Stage}, StageEntry_, -1, Prompts);
+    QTreeWidgetItem* Item = AddRow(lvEntryLists, {Event, Stage}, StageEntry_, -1, FPictures);
     if (lvEntryLists->topLevelItemCount() == 1) {
         lvEntryLists->setCurrentItem(Item);
         lvEntryLists->setFocus();
@@ -229,8 +235,8 @@ bool TfrmFindPlayerInEntryLists::Choose() { return StageEntry != nullptr || Entr
 
 // --- The entry for a draw position ------------------------------------------------------------------
 
-TfrmSelectEntry::TfrmSelectEntry(QWidget* Parent, TEditorPrompts Prompts_)
-    : TSelectDialogBase("Select Entry", Parent, std::move(Prompts_)) {
+TfrmSelectEntry::TfrmSelectEntry(QWidget* Parent, TMessageSink& Messages, TEditorPictures Pictures)
+    : TSelectDialogBase("Select Entry", Parent, Messages, std::move(Pictures)) {
     PageControl = new QTabWidget;
     lvEntries = MakeList({"Name"});
     lvAllEntries = MakeList({"Name"});
@@ -252,19 +258,19 @@ void TfrmSelectEntry::showEvent(QShowEvent* Event) {
 void TfrmSelectEntry::SetStageEntries(const TStageEntryList& StageEntries) {
     for (TStageEntry* se : StageEntries)
         if (se->Entry())
-            AddRow(lvEntries, {se->Entry()->Caption(false)}, se, -1, Prompts);
+            AddRow(lvEntries, {se->Entry()->Caption(false)}, se, -1, FPictures);
 }
 
 void TfrmSelectEntry::SetAllEntries(const TStageEntryList& StageEntries) {
     for (TStageEntry* se : StageEntries)
         if (se->Entry())
-            AddRow(lvAllEntries, {se->Entry()->LFCaption()}, se, -1, Prompts);
+            AddRow(lvAllEntries, {se->Entry()->LFCaption()}, se, -1, FPictures);
     PageControl->setTabText(1, QString("All Entries - %1").arg(StageEntries.Count()));
 }
 
 void TfrmSelectEntry::SetLinks(const TLinkList& Links) {
     for (TLink* l : Links)
-        AddRow(lvLinks, {l->Name()}, l, -1, Prompts);
+        AddRow(lvLinks, {l->Name()}, l, -1, FPictures);
 }
 
 QTreeWidget* TfrmSelectEntry::SearchedList() const {
@@ -275,7 +281,7 @@ bool TfrmSelectEntry::Choose() {
     QTreeWidget* List = SearchedList();
     QTreeWidgetItem* Row = SelectedRow(List);
     if (!Row) {
-        Prompts.ShowError("Please make a selection", this);
+        FMessages.ShowMessage("Please make a selection", TMessageKind::Error, this);
         return false;
     }
     if (List == lvLinks) {

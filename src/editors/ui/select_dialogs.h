@@ -4,7 +4,8 @@
 // list, and leaves its choice in its public result fields after OK.
 #pragma once
 
-#include "editors/ui/editor_prompts.h"
+#include "controls/widget_message_sink.h"
+#include "editors/ui/editor_pictures.h"
 #include "model/core/record_kinds.h"
 
 #include <QDialog>
@@ -25,17 +26,17 @@ namespace orvane {
 // a double-click on a row call Choose, which closes the dialog when it returns true.
 class TSelectDialogBase : public QDialog {
 public:
-    TSelectDialogBase(const QString& Caption, QWidget* Parent, TEditorPrompts Prompts);
+    TSelectDialogBase(const QString& Caption, QWidget* Parent, TMessageSink& Messages,
+                      TEditorPictures Pictures);
 
     QLineEdit* edtSearch = nullptr;
     QPushButton *btnOK = nullptr, *btnCancel = nullptr;
-    TEditorPrompts Prompts;
 
     // Makes a read-only list of these columns, sorted by its first, with row selection.
     static QTreeWidget* MakeList(const QStringList& Columns, bool Sorted = true);
     // Adds a row carrying a record.
-    static QTreeWidgetItem* AddRow(QTreeWidget* List, const QStringList& Texts, const void* Record, int Picture,
-                                   const TEditorPrompts& Prompts);
+    static QTreeWidgetItem* AddRow(QTreeWidget* List, const QStringList& Texts, const void* Record,
+                                   int Picture, const TEditorPictures& Pictures);
     template <class T> static T* RowRecord(const QTreeWidgetItem* Item) {
         return Item ? static_cast<T*>(RowData(Item)) : nullptr;
     }
@@ -43,6 +44,8 @@ public:
     static QTreeWidgetItem* SelectedRow(QTreeWidget* List);
 
 protected:
+    TMessageSink& FMessages;
+    TEditorPictures FPictures;
     // The list the search box works on, and the layout place for the dialog's own controls.
     virtual QTreeWidget* SearchedList() const = 0;
     virtual bool Choose() = 0;
@@ -59,13 +62,14 @@ private:
 class TfrmSelectTeam : public TSelectDialogBase {
 public:
     explicit TfrmSelectTeam(TTournament& Tournament, QWidget* Parent = nullptr,
-                            TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+                            TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {});
     QTreeWidget* lvTeams = nullptr;
     TPlayer* Player = nullptr;
 
 protected:
     // TfrmSelectPlayer lists the teams by name only.
-    TfrmSelectTeam(TTournament& Tournament, bool WithEvent, QWidget* Parent, TEditorPrompts Prompts);
+    TfrmSelectTeam(TTournament& Tournament, bool WithEvent, QWidget* Parent, TMessageSink& Messages,
+                   TEditorPictures Pictures);
     QTreeWidget* SearchedList() const override { return lvTeams; }
     bool Choose() override;
 };
@@ -74,15 +78,15 @@ protected:
 class TfrmSelectPlayer : public TfrmSelectTeam {
 public:
     explicit TfrmSelectPlayer(TTournament& Tournament, QWidget* Parent = nullptr,
-                              TEditorPrompts Prompts = TEditorPrompts::MessageBoxes())
-        : TfrmSelectTeam(Tournament, false, Parent, std::move(Prompts)) {}
+                              TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {})
+        : TfrmSelectTeam(Tournament, false, Parent, Messages, std::move(Pictures)) {}
 };
 
 // "Select Official": every official by last name.
 class TfrmSelectOfficial : public TSelectDialogBase {
 public:
     explicit TfrmSelectOfficial(TTournament& Tournament, QWidget* Parent = nullptr,
-                                TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+                                TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {});
     QTreeWidget* lvOfficials = nullptr;
     TOfficial* Official = nullptr;
 
@@ -96,7 +100,7 @@ protected:
 class TfrmSelectDraw : public TSelectDialogBase {
 public:
     explicit TfrmSelectDraw(TTournament& Tournament, QWidget* Parent = nullptr,
-                            TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+                            TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {});
     bool MultiSelect = false;
     bool RoundRobinOnly = false;
     QTreeWidget* lvDraws = nullptr;
@@ -119,7 +123,8 @@ private:
 // team's match in it.
 class TfrmFindPlayerInDraw : public TSelectDialogBase {
 public:
-    explicit TfrmFindPlayerInDraw(QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    explicit TfrmFindPlayerInDraw(QWidget* Parent = nullptr, TMessageSink& Messages = DefaultMessageSink(),
+                                  TEditorPictures Pictures = {});
     // A row: the caption and the match; the first row added is selected.
     void AddDraw(const QString& Caption, TMatch* Match);
     QTreeWidget* lvDraws = nullptr;
@@ -135,7 +140,8 @@ protected:
 class TfrmFindPlayerInEntryLists : public TSelectDialogBase {
 public:
     explicit TfrmFindPlayerInEntryLists(QWidget* Parent = nullptr,
-                                        TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+                                        TMessageSink& Messages = DefaultMessageSink(),
+                                        TEditorPictures Pictures = {});
     // A row with the event's and the stage's names; the first row added is selected and focused.
     void AddStageEntry(const QString& Event, const QString& Stage, TStageEntry* StageEntry);
     QTreeWidget* lvEntryLists = nullptr;
@@ -152,7 +158,8 @@ protected:
 // all entries (taken into the draw's stage when chosen) or from the links.
 class TfrmSelectEntry : public TSelectDialogBase {
 public:
-    explicit TfrmSelectEntry(QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    explicit TfrmSelectEntry(QWidget* Parent = nullptr, TMessageSink& Messages = DefaultMessageSink(),
+                             TEditorPictures Pictures = {});
     void SetMatch(TMatch* Match) { FMatch = Match; }
     void SetStageEntries(const TStageEntryList& StageEntries);
     void SetAllEntries(const TStageEntryList& StageEntries);

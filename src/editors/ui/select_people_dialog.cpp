@@ -62,18 +62,20 @@ int GenderPicture(const TPlayer& p) { return p.Gender() == 2 ? 173 : 172; }
 
 }  // namespace
 
-TfrmSelectTeams::TfrmSelectTeams(TTournament& Tournament, QWidget* Parent, TEditorPrompts Prompts)
-    : TfrmSelectTeams(Tournament, false, Parent, std::move(Prompts)) {}
+TfrmSelectTeams::TfrmSelectTeams(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages,
+                                 TEditorPictures Pictures)
+    : TfrmSelectTeams(Tournament, false, Parent, Messages, std::move(Pictures)) {}
 
-TfrmSelectTeams::TfrmSelectTeams(TTournament& Tournament, bool Players, QWidget* Parent, TEditorPrompts Prompts_)
-    : TSelectDialogBase(Players ? "Select Players" : "Select Teams", Parent, std::move(Prompts_)),
+TfrmSelectTeams::TfrmSelectTeams(TTournament& Tournament, bool Players, QWidget* Parent,
+                                 TMessageSink& Messages, TEditorPictures Pictures)
+    : TSelectDialogBase(Players ? "Select Players" : "Select Teams", Parent, Messages, std::move(Pictures)),
       FTournament(Tournament), FPlayers(Players) {
     auto* Columns = new QHBoxLayout;
     auto* Left = new QVBoxLayout;
     lvTeams = MakeList({Players ? "Player" : "Team"});
     for (TPlayer* p : Players ? Tournament.Players() : Tournament.Teams()) {
-        QTreeWidgetItem* Item =
-            AddRow(lvTeams, {Players ? p->LFName() : SelectTeamsCaption(*p)}, p, GenderPicture(*p), Prompts);
+        QTreeWidgetItem* Item = AddRow(lvTeams, {Players ? p->LFName() : SelectTeamsCaption(*p)}, p,
+                                       GenderPicture(*p), FPictures);
         Item->setCheckState(0, Qt::Unchecked);
     }
     Left->addWidget(lvTeams);
@@ -89,19 +91,19 @@ TfrmSelectTeams::TfrmSelectTeams(TTournament& Tournament, bool Players, QWidget*
     PageControl->addTab(MakePropertiesPage(), "Properties");
     lvClubs = AddFilterPage("Clubs", "Club");
     for (TClub* c : ClubsWith(Tournament, !Players))
-        AddRow(lvClubs, {c->Name()}, c, -1, Prompts)->setCheckState(0, Qt::Unchecked);
+        AddRow(lvClubs, {c->Name()}, c, -1, FPictures)->setCheckState(0, Qt::Unchecked);
     lvCountries = AddFilterPage("Countries", "Country");
     for (TCountry* c : CountriesOf(Tournament, !Players))
-        AddRow(lvCountries, {c->Name()}, c, -1, Prompts)->setCheckState(0, Qt::Unchecked);
+        AddRow(lvCountries, {c->Name()}, c, -1, FPictures)->setCheckState(0, Qt::Unchecked);
     if (!Players) {
         lvEvents = AddFilterPage("Events", "Event");
         lvEvents->setSortingEnabled(false);
         for (TEvent* e : EventsWithEntries(Tournament))
-            AddRow(lvEvents, {e->FullName()}, e, -1, Prompts)->setCheckState(0, Qt::Unchecked);
+            AddRow(lvEvents, {e->FullName()}, e, -1, FPictures)->setCheckState(0, Qt::Unchecked);
         lvDays = AddFilterPage("Days", "Day");
         lvDays->setSortingEnabled(false);
         for (TTournamentDay* d : Tournament.TournamentDays())
-            AddRow(lvDays, {DayDateText(d->Date())}, d, 83, Prompts)->setCheckState(0, Qt::Unchecked);
+            AddRow(lvDays, {DayDateText(d->Date())}, d, 83, FPictures)->setCheckState(0, Qt::Unchecked);
         auto* Warned = new QHBoxLayout;
         chkWarned = new QCheckBox("Warned");
         chkNotWarned = new QCheckBox("Not Warned");
@@ -207,7 +209,9 @@ void TfrmSelectTeams::SelectClick() {
 bool TfrmSelectTeams::Choose() {
     PlayerList = CheckedRecords<TPlayer>(lvTeams);
     if (PlayerList.empty()) {
-        Prompts.ShowInformation(FPlayers ? "You have not selected any players" : "You have not selected any teams", this);
+        FMessages.ShowMessage(FPlayers ? "You have not selected any players"
+                                       : "You have not selected any teams",
+                              TMessageKind::Information, this);
         return false;
     }
     return true;

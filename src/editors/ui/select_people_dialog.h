@@ -15,7 +15,7 @@ namespace orvane {
 class TfrmSelectTeams : public TSelectDialogBase {
 public:
     explicit TfrmSelectTeams(TTournament& Tournament, QWidget* Parent = nullptr,
-                             TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+                             TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {});
 
     std::vector<TPlayer*> PlayerList;
 
@@ -34,7 +34,8 @@ public:
     void reject() override;
 
 protected:
-    TfrmSelectTeams(TTournament& Tournament, bool Players, QWidget* Parent, TEditorPrompts Prompts);
+    TfrmSelectTeams(TTournament& Tournament, bool Players, QWidget* Parent, TMessageSink& Messages,
+                    TEditorPictures Pictures);
     QTreeWidget* SearchedList() const override { return lvTeams; }
     bool Choose() override;
 
@@ -50,8 +51,8 @@ private:
 class TfrmSelectPlayers : public TfrmSelectTeams {
 public:
     explicit TfrmSelectPlayers(TTournament& Tournament, QWidget* Parent = nullptr,
-                               TEditorPrompts Prompts = TEditorPrompts::MessageBoxes())
-        : TfrmSelectTeams(Tournament, true, Parent, std::move(Prompts)) {}
+                               TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {})
+        : TfrmSelectTeams(Tournament, true, Parent, Messages, std::move(Pictures)) {}
 };
 
 }  // namespace orvane

@@ -37,12 +37,12 @@ protected:
         DrawsFile::SetUp();
         SetProgramFolder(QStringLiteral(BKW_SYSTEM_ARCHIVE_DIR));
     }
-    TScriptedPrompts Said;
+    TScriptedMessages Said;
 };
 
 TEST_F(DrawDialogs, TheDrawWizardWalksItsPagesAndMakesTheDraw) {
     AddEntries(MainStage, 10);
-    TfrmDrawWizard w(FT, FDm, nullptr, Said.Prompts());
+    TfrmDrawWizard w(FT, FDm, nullptr, Said.Sink);
     w.SetEvent(Event);
     w.show();
     SavePicture(w, "draw-wizard-0-structure");
@@ -54,7 +54,7 @@ TEST_F(DrawDialogs, TheDrawWizardWalksItsPagesAndMakesTheDraw) {
     SavePicture(w, "draw-wizard-4-main-draw");
     w.edtMainDrawName->clear();
     QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
-    EXPECT_EQ(Said.Errors, QStringList{"Please enter a name for this draw"});
+    EXPECT_EQ(Said.Errors(), QStringList{"Please enter a name for this draw"});
     EXPECT_EQ(w.Page(), wpMainDraw);
     w.edtMainDrawName->setText("Main");
     QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
@@ -84,7 +84,7 @@ TEST_F(DrawDialogs, TheDrawWizardWalksItsPagesAndMakesTheDraw) {
 }
 
 TEST_F(DrawDialogs, TheGroupPathsGoThroughTheGroupAndLinkPages) {
-    TfrmDrawWizard w(FT, FDm, nullptr, Said.Prompts());
+    TfrmDrawWizard w(FT, FDm, nullptr, Said.Sink);
     w.SetEvent(Event);
     w.show();
     const auto choose = [&w](int code) {
@@ -152,14 +152,15 @@ TEST_F(DrawDialogs, TheMakeDrawsWizardWarnsListsTheLeftOutAndSavesOnce) {
     AddEntries(MainStage, 10);
     TDraw* main = MakeDraw(1, 8, "Main");
     FDm.SetSettingInt("DrawSeparation", 7);
-    TfrmAutoLoot w(FT, FDm, nullptr, Said.Prompts());
+    TfrmAutoLoot w(FT, FDm, nullptr, Said.Sink);
     w.SetDraw(main);
     w.Rules().Maker().RandomSeed = 11;
     w.show();
     SavePicture(w, "make-draws-0-event");
     QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
-    ASSERT_EQ(Said.Questions.size(), 1);
-    EXPECT_TRUE(Said.Questions[0].startsWith("You have currently selected 10 entries. Your draws only provide space for 8 entries."));
+    ASSERT_EQ(Said.Questions().size(), 1);
+    EXPECT_TRUE(Said.Questions()[0].startsWith(
+        "You have currently selected 10 entries. Your draws only provide space for 8 entries."));
     ASSERT_EQ(w.Page(), 2);
     EXPECT_TRUE(w.rbSeparation.at(3)->isChecked()) << "a stored 7 is State";
     SavePicture(w, "make-draws-2-separation");
@@ -189,12 +190,12 @@ TEST_F(DrawDialogs, TheStandingsDialogSwitchesToManualAndMoves) {
         group->MatchByPlanning(line * 1000)->Save();
     }
     group->CalculateRanking();
-    TfrmStandings d(FT, nullptr, Said.Prompts());
+    TfrmStandings d(FT, nullptr, Said.Sink);
     d.ShowDraw(group);
     d.show();
     d.lvStandings->setCurrentItem(d.lvStandings->topLevelItem(1));
     QTest::mouseClick(d.btnUp, Qt::LeftButton);
-    EXPECT_EQ(Said.Informations.size(), 1) << "not ranked manually";
+    EXPECT_EQ(Said.Informations().size(), 1) << "not ranked manually";
     QTest::mouseClick(d.btnManual, Qt::LeftButton);
     EXPECT_TRUE(d.btnManual->isChecked());
     EXPECT_EQ(d.lvStandings->topLevelItem(0)->text(1), QStringLiteral("1"));
@@ -213,7 +214,7 @@ TEST_F(DrawDialogs, ClearDrawsClearsTheCheckedDrawsByOption) {
         d->MatchByPlanning(1000)->SetEntry(entries[d == a ? 0 : 1]);
         d->MatchByPlanning(1000)->Save();
     }
-    TfrmDrawClear d(FT, FDm, nullptr, Said.Prompts());
+    TfrmDrawClear d(FT, FDm, nullptr, Said.Sink);
     d.show();
     d.lvDraws->topLevelItem(0)->setCheckState(0, Qt::Checked);
     d.chkEntries->setChecked(true);
@@ -234,12 +235,12 @@ TEST_F(DrawDialogs, DrawLocationSavesOnlyTheChangedDraws) {
     court->SetName("Court 1");
     court->SetLocation(park);
     court->Save();
-    TfrmDrawLocation d(FT, nullptr, Said.Prompts());
+    TfrmDrawLocation d(FT, nullptr, Said.Sink);
     d.show();
     EXPECT_EQ(d.lvDraws->headerItem()->text(2), QStringLiteral("Field")) << "the program's word for a court";
     d.lvDraws->setCurrentItem(nullptr);
     QTest::mouseClick(d.btnAssign, Qt::LeftButton);
-    EXPECT_EQ(Said.Informations, QStringList{"Please select a draw."});
+    EXPECT_EQ(Said.Informations(), QStringList{"Please select a draw."});
     d.lvDraws->setCurrentItem(d.lvDraws->topLevelItem(1));
     d.lvCourts->setCurrentItem(d.lvCourts->topLevelItem(1));
     QTest::mouseClick(d.btnAssign, Qt::LeftButton);
@@ -254,7 +255,7 @@ TEST_F(DrawDialogs, DrawLocationSavesOnlyTheChangedDraws) {
 
 TEST_F(DrawDialogs, DrawPropertiesRenamesOnOK) {
     TDraw* d = MakeDraw(1, 8, "Main");
-    TfrmDrawProperties p(FDm, nullptr, Said.Prompts());
+    TfrmDrawProperties p(FDm, nullptr, Said.Sink);
     p.SetDraw(d);
     p.show();
     EXPECT_EQ(p.cbSize->currentText(), QStringLiteral("8"));
@@ -262,7 +263,7 @@ TEST_F(DrawDialogs, DrawPropertiesRenamesOnOK) {
     p.edtName->setText("Main Draw");
     QTest::mouseClick(p.btnOK, Qt::LeftButton);
     EXPECT_EQ(p.result(), QDialog::Accepted);
-    EXPECT_TRUE(Said.Questions.isEmpty());
+    EXPECT_TRUE(Said.Questions().isEmpty());
     ReopenFile();
     ASSERT_NE(DrawNamed("Main Draw"), nullptr);
     EXPECT_EQ(DrawNamed("Main Draw")->Links()[0]->Name(), QStringLiteral("Main Draw #1"));
@@ -270,7 +271,7 @@ TEST_F(DrawDialogs, DrawPropertiesRenamesOnOK) {
 
 TEST_F(DrawDialogs, ANewLinkGoesAgainWhenItsPropertiesAreCancelled) {
     TDraw* d = MakeDraw(2, 3, "Group A");
-    TfrmLinks links(FT, nullptr, Said.Prompts());
+    TfrmLinks links(FT, nullptr, Said.Sink);
     links.show();
     ASSERT_EQ(links.lvDraw->topLevelItemCount(), 1);
     EXPECT_EQ(links.lvLink->topLevelItemCount(), 3);
@@ -285,7 +286,8 @@ TEST_F(DrawDialogs, ANewLinkGoesAgainWhenItsPropertiesAreCancelled) {
     EXPECT_EQ(links.lvLink->topLevelItemCount(), 3);
     links.lvLink->setCurrentItem(links.lvLink->topLevelItem(0));
     QTest::mouseClick(links.btnDelete, Qt::LeftButton);
-    EXPECT_EQ(Said.Informations.last(), QStringLiteral("This is an automatic link. It can not be deleted."));
+    EXPECT_EQ(Said.Informations().last(),
+              QStringLiteral("This is an automatic link. It can not be deleted."));
 }
 
 TEST_F(DrawDialogs, TheCalculationShowsTheClassesAndTheEvents) {
@@ -293,7 +295,7 @@ TEST_F(DrawDialogs, TheCalculationShowsTheClassesAndTheEvents) {
     const std::array<QString, kCalculationClasses> defaults = {"2,4,0,0,0,0,0",  "1,4,0,0,2,2,3",  "1,8,0,0,0,0,0",
                                                                "1,16,0,0,0,0,0", "1,32,0,0,0,0,0", "1,64,0,0,0,0,0",
                                                                "1,128,0,0,0,0,0"};
-    TfrmCalculation c(FT, FDm, defaults, 999999, nullptr, Said.Prompts());
+    TfrmCalculation c(FT, FDm, defaults, 999999, nullptr, Said.Sink);
     c.show();
     ASSERT_EQ(c.lvEvent->topLevelItemCount(), 2);
     EXPECT_EQ(c.lvEvent->topLevelItem(0)->text(0), QStringLiteral("Total"));

@@ -25,7 +25,7 @@ namespace {
 class MatchDialog : public MatchFile {
 protected:
     std::unique_ptr<TfrmMatchProperties> Open(TMatch* m) {
-        auto d = std::make_unique<TfrmMatchProperties>(T, true, nullptr, Said.Prompts());
+        auto d = std::make_unique<TfrmMatchProperties>(T, true, nullptr, Said.Sink);
         d->SetMatch(m);
         d->show();
         d->activateWindow();
@@ -40,7 +40,7 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, 2 + (row == 1 ? h / 4 : 3 * h / 4)));
         QTest::keyClicks(box->EditBox(), keys);
     }
-    TScriptedPrompts Said;
+    TScriptedMessages Said;
 };
 
 TEST_F(MatchDialog, AReversedMatchIsShownSide2OnTopAndTypedScoresAreStoredCrosswise) {
@@ -58,8 +58,8 @@ TEST_F(MatchDialog, AReversedMatchIsShownSide2OnTopAndTypedScoresAreStoredCrossw
     EXPECT_TRUE(d->rgTeam1->isChecked());      // the winner follows the score
     SavePicture(*d, "match-properties-score");
     QTest::mouseClick(d->btnOK, Qt::LeftButton);
-    EXPECT_TRUE(Said.Errors.isEmpty());
-    EXPECT_TRUE(Said.Questions.isEmpty());
+    EXPECT_TRUE(Said.Errors().isEmpty());
+    EXPECT_TRUE(Said.Questions().isEmpty());
     EXPECT_EQ(d->result(), QDialog::Accepted);
     Reopen();
     m = Match(1002);
@@ -95,13 +95,13 @@ TEST_F(MatchDialog, ALevelScoreInAnEliminationDrawAsksForTheWinner) {
     EXPECT_TRUE(d->rgUnknown->isChecked());
     EXPECT_FALSE(d->rgDraw->isChecked());
     QTest::mouseClick(d->btnOK, Qt::LeftButton);
-    ASSERT_EQ(Said.Errors.size(), 1);
-    EXPECT_EQ(Said.Errors[0], LevelScoreMessage());
+    ASSERT_EQ(Said.Errors().size(), 1);
+    EXPECT_EQ(Said.Errors()[0], LevelScoreMessage());
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(semi->Winner(), 0);
     d->rgTeam1->click();
     QTest::mouseClick(d->btnOK, Qt::LeftButton);
-    EXPECT_EQ(Said.Errors.size(), 1);
+    EXPECT_EQ(Said.Errors().size(), 1);
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(semi->Winner(), 1);
 }
@@ -116,23 +116,24 @@ TEST_F(MatchDialog, WithAWalkoverTheWinnerStaysAndAScoreIsRefused) {
     EXPECT_TRUE(d->rgUnknown->isChecked());
     QTest::mouseClick(d->btnApply, Qt::LeftButton);
     // The wrong winner is found too, and the score stays refused.
-    ASSERT_EQ(Said.Errors.size(), 1);
-    EXPECT_EQ(Said.Errors[0], "You have entered a score, but also selected a walkover status.\r"
-                              "Please check the selected winner.\r");
-    EXPECT_TRUE(Said.Questions.isEmpty());
+    ASSERT_EQ(Said.Errors().size(), 1);
+    EXPECT_EQ(Said.Errors()[0], "You have entered a score, but also selected a walkover status.\r"
+                                "Please check the selected winner.\r");
+    EXPECT_TRUE(Said.Questions().isEmpty());
     EXPECT_EQ(Match(1003)->ScoreStatus(), 0);  // nothing stored
     EXPECT_TRUE(d->isVisible());
 
     // A question answered No keeps the dialog open and stores nothing; Yes stores.
     d->cbScoreStatus->setCurrentIndex(0);
     d->rgTeam2->click();
-    Said.Answer = false;
+    Said.Script.Answer = false;
     QTest::mouseClick(d->btnOK, Qt::LeftButton);
-    ASSERT_EQ(Said.Questions.size(), 1);
-    EXPECT_EQ(Said.Questions[0], "Please check the selected winner.\r\rClick yes to save.\r\nClick no to edit.");
+    ASSERT_EQ(Said.Questions().size(), 1);
+    EXPECT_EQ(Said.Questions()[0],
+              "Please check the selected winner.\r\rClick yes to save.\r\nClick no to edit.");
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(Match(1003)->Winner(), 0);
-    Said.Answer = true;
+    Said.Script.Answer = true;
     QTest::mouseClick(d->btnApply, Qt::LeftButton);
     EXPECT_EQ(Match(1003)->Winner(), 2);
     EXPECT_TRUE(d->isVisible());  // Apply keeps the dialog open
@@ -150,7 +151,7 @@ TEST_F(MatchDialog, AnUnlistedStatusIsShownAndKept) {
     EXPECT_EQ(d->cbScoreStatus->currentText(), "No Match");
     EXPECT_EQ(d->ScoreEditBox1->ScoreStatus(), 4);
     QTest::mouseClick(d->btnOK, Qt::LeftButton);
-    EXPECT_TRUE(Said.Errors.isEmpty());
+    EXPECT_TRUE(Said.Errors().isEmpty());
     Reopen();
     EXPECT_EQ(Match(1004)->ScoreStatus(), 4);
 }
@@ -191,11 +192,11 @@ TEST_F(MatchDialog, OfficialsCourtPenaltiesAndTheNote) {
     d->lvAvailableOfficials->setCurrentItem(d->lvAvailableOfficials->topLevelItem(1));
     ASSERT_EQ(d->lvOfficialMatches->topLevelItemCount(), 1);
     EXPECT_FALSE(d->lvOfficialMatches->topLevelItem(0)->text(0).isEmpty());
-    Said.Answer = false;  // the referee has a match at the same time: not assigned
+    Said.Script.Answer = false; // the referee has a match at the same time: not assigned
     QTest::mouseClick(d->btnAdd, Qt::LeftButton);
-    EXPECT_EQ(Said.Questions.size(), 1);
+    EXPECT_EQ(Said.Questions().size(), 1);
     EXPECT_EQ(d->lvAssignedOfficials->topLevelItemCount(), 0);
-    Said.Answer = true;
+    Said.Script.Answer = true;
     QTest::mouseClick(d->btnAdd, Qt::LeftButton);
     d->lvAvailableOfficials->setCurrentItem(d->lvAvailableOfficials->topLevelItem(0));
     DoubleClick(d->lvAvailableOfficials->viewport(),

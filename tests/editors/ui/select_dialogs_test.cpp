@@ -37,18 +37,18 @@ protected:
             n += list->topLevelItem(r)->checkState(0) == Qt::Checked;
         return n;
     }
-    TScriptedPrompts Said;
+    TScriptedMessages Said;
 };
 
 TEST_F(SelectDialogs, SelectTeamsChecksByFiltersAndRefusesAnEmptyChoice) {
-    TfrmSelectTeams d(T, nullptr, Said.Prompts());
+    TfrmSelectTeams d(T, nullptr, Said.Sink);
     EXPECT_EQ(d.windowTitle(), "Select Teams");
     EXPECT_EQ(d.PageControl->count(), 5);
     EXPECT_EQ(d.PageControl->tabText(0), "Properties");
     EXPECT_EQ(d.lblCount->text(), "0 teams selected");
     Show(d, "select-teams");
     QTest::mouseClick(d.btnOK, Qt::LeftButton);
-    EXPECT_EQ(Said.Informations, QStringList({"You have not selected any teams"}));
+    EXPECT_EQ(Said.Informations(), QStringList({"You have not selected any teams"}));
     EXPECT_TRUE(d.isVisible());
 
     d.lvTeams->topLevelItem(2)->setCheckState(0, Qt::Checked);  // Clark, by hand
@@ -73,7 +73,7 @@ TEST_F(SelectDialogs, SelectTeamsChecksByFiltersAndRefusesAnEmptyChoice) {
 }
 
 TEST_F(SelectDialogs, SelectPlayersByAgeAndCancelEmptiesTheChoice) {
-    TfrmSelectPlayers d(T, nullptr, Said.Prompts());
+    TfrmSelectPlayers d(T, nullptr, Said.Sink);
     EXPECT_EQ(d.windowTitle(), "Select Players");
     EXPECT_EQ(d.PageControl->count(), 3);
     d.edtAgeFrom->setText("10");
@@ -87,7 +87,7 @@ TEST_F(SelectDialogs, SelectPlayersByAgeAndCancelEmptiesTheChoice) {
 }
 
 TEST_F(SelectDialogs, TheSingleChoicesSetTheirResultOnOKOrADoubleClick) {
-    TfrmSelectTeam team(T, nullptr, Said.Prompts());
+    TfrmSelectTeam team(T, nullptr, Said.Sink);
     EXPECT_EQ(Rows(team.lvTeams), QStringList({"Adams - Open", "Brown", "Clark", "Davis - Open"}));
     Show(team, "select-team");
     QTest::mouseClick(team.btnOK, Qt::LeftButton);  // nothing selected: nothing happens
@@ -98,7 +98,7 @@ TEST_F(SelectDialogs, TheSingleChoicesSetTheirResultOnOKOrADoubleClick) {
     EXPECT_EQ(team.Player, Teams[2]);
     EXPECT_EQ(team.result(), QDialog::Accepted);
 
-    TfrmSelectPlayer player(T, nullptr, Said.Prompts());
+    TfrmSelectPlayer player(T, nullptr, Said.Sink);
     EXPECT_EQ(player.windowTitle(), "Select Team");
     EXPECT_EQ(Rows(player.lvTeams), QStringList({"Adams", "Brown", "Clark", "Davis"}));
     Show(player, "select-player");
@@ -107,7 +107,7 @@ TEST_F(SelectDialogs, TheSingleChoicesSetTheirResultOnOKOrADoubleClick) {
 
     TOfficial* o = T.Officials().Add();
     o->SetName("Umpire");
-    TfrmSelectOfficial official(T, nullptr, Said.Prompts());
+    TfrmSelectOfficial official(T, nullptr, Said.Sink);
     EXPECT_EQ(official.windowTitle(), "Select Official");
     Show(official, "select-official");
     official.lvOfficials->setCurrentItem(official.lvOfficials->topLevelItem(0));
@@ -120,7 +120,7 @@ TEST_F(SelectDialogs, SelectDrawListsRoundRobinsOnlyAndTakesSeveral) {
     group->SetDrawType(2);
     group->SetName("Group A");
     group->SetEvent(Event);
-    TfrmSelectDraw d(T, nullptr, Said.Prompts());
+    TfrmSelectDraw d(T, nullptr, Said.Sink);
     d.MultiSelect = true;
     d.RoundRobinOnly = true;
     Show(d, "select-draw");
@@ -133,7 +133,7 @@ TEST_F(SelectDialogs, SelectDrawListsRoundRobinsOnlyAndTakesSeveral) {
     EXPECT_EQ(d.DrawList, (std::vector<TDraw*>{group}));
     EXPECT_EQ(d.Draw, nullptr);
 
-    TfrmSelectDraw single(T, nullptr, Said.Prompts());
+    TfrmSelectDraw single(T, nullptr, Said.Sink);
     single.show();
     EXPECT_EQ(single.lvDraws->topLevelItemCount(), 2);
     EXPECT_FALSE(single.btnAll->isVisible());
@@ -143,7 +143,7 @@ TEST_F(SelectDialogs, SelectDrawListsRoundRobinsOnlyAndTakesSeveral) {
 }
 
 TEST_F(SelectDialogs, TheFindersChooseTheRowTheCallerAdded) {
-    TfrmFindPlayerInDraw draws(nullptr, Said.Prompts());
+    TfrmFindPlayerInDraw draws(nullptr, Said.Sink);
     draws.AddDraw("Main", Draw->MatchByPlanning(3001));
     draws.AddDraw("Plate", Draw->MatchByPlanning(3002));
     Show(draws, "find-player-in-draw");
@@ -153,7 +153,7 @@ TEST_F(SelectDialogs, TheFindersChooseTheRowTheCallerAdded) {
     TStageEntry* se = T.StageEntries().Add();
     se->SetEntry(Teams[0]->Entries()[0]);
     se->SetStage(Draw->Stage());
-    TfrmFindPlayerInEntryLists lists(nullptr, Said.Prompts());
+    TfrmFindPlayerInEntryLists lists(nullptr, Said.Sink);
     EXPECT_EQ(lists.windowTitle(), "Select Entrylist");
     lists.AddStageEntry("Open", "Main Draw", se);
     Show(lists, "find-player-in-entry-lists");
@@ -169,7 +169,7 @@ TEST_F(SelectDialogs, SelectEntryFromAllEntriesTakesAReserveIntoTheDrawsStage) {
     TEntry* waiting = held->Entry();
     TStageEntryList all;
     all.Add(held);
-    TfrmSelectEntry d(nullptr, Said.Prompts());
+    TfrmSelectEntry d(nullptr, Said.Sink);
     d.SetMatch(Draw->MatchByPlanning(3003));
     d.SetStageEntries(TStageEntryList());
     d.SetAllEntries(all);
@@ -178,7 +178,7 @@ TEST_F(SelectDialogs, SelectEntryFromAllEntriesTakesAReserveIntoTheDrawsStage) {
     Show(d, "select-entry");
     EXPECT_TRUE(d.edtSearch->hasFocus());
     QTest::mouseClick(d.btnOK, Qt::LeftButton);
-    EXPECT_EQ(Said.Errors, QStringList({"Please make a selection"}));
+    EXPECT_EQ(Said.Errors(), QStringList({"Please make a selection"}));
     d.PageControl->setCurrentIndex(1);
     QTest::keyClicks(d.edtSearch, "br");
     QTest::mouseClick(d.btnOK, Qt::LeftButton);

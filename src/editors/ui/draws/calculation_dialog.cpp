@@ -177,9 +177,10 @@ void TfrmEventCalculationProperties::ApplySettings() {
 }
 
 TfrmCalculation::TfrmCalculation(TTournament& Tournament, TDrawFileService& File,
-                                 const std::array<QString, kCalculationClasses>& CommaTexts, int Capacity, QWidget* Parent,
-                                 TEditorPrompts Prompts)
-    : QDialog(Parent), FFile(File), FPrompts(std::move(Prompts)), FCalculation(Tournament, CommaTexts), FCapacity(Capacity) {
+                                 const std::array<QString, kCalculationClasses>& CommaTexts, int Capacity,
+                                 QWidget* Parent, TMessageSink& Messages)
+    : QDialog(Parent), FFile(File), FMessages(Messages), FCalculation(Tournament, CommaTexts),
+      FCapacity(Capacity) {
     setWindowTitle(QStringLiteral("Calculation"));
     setObjectName(QStringLiteral("frmCalculation"));
     Frame.Build(*this, QStringLiteral("wizard\\makedrawwizard.bmp"));
@@ -227,7 +228,7 @@ TfrmCalculation::TfrmCalculation(TTournament& Tournament, TDrawFileService& File
             item->setCheckState(0, Qt::Unchecked);
             FFilling = false;
             if (!refusal.isEmpty())
-                FPrompts.ShowInformation(refusal, this);
+                FMessages.ShowMessage(refusal, TMessageKind::Information, this);
         }
     });
     FillSettings();
@@ -290,7 +291,7 @@ void TfrmCalculation::UpdateTotal() {
 void TfrmCalculation::EditClass() {
     QTreeWidgetItem* item = lvSettings->currentItem();
     if (!item || Frame.Pages->currentIndex() != 0) {
-        FPrompts.ShowInformation(QStringLiteral("Please select an item"), this);
+        FMessages.ShowMessage(QStringLiteral("Please select an item"), TMessageKind::Information, this);
         return;
     }
     const int c = lvSettings->indexOfTopLevelItem(item);
@@ -332,7 +333,7 @@ void TfrmCalculation::CheckNone() {
 }
 
 void TfrmCalculation::Create() {
-    if (!FPrompts.AskYesNo(QStringLiteral("You will now create all the draws for the selected events with your settings.\r\nAre you sure you want to continue?"), this))
+    if (!FMessages.ConfirmWarning(QStringLiteral("You will now create all the draws for the selected events with your settings.\r\nAre you sure you want to continue?"), this))
         return;
     std::vector<TEvent*> checked;
     for (int i = 1; i < lvEvent->topLevelItemCount(); ++i) {
@@ -349,7 +350,9 @@ void TfrmCalculation::Create() {
             lvProgress->repaint();
         });
     } catch (const std::exception& e) {
-        FPrompts.ShowError(QStringLiteral("The draws could not be made: %1").arg(QString::fromUtf8(e.what())), this);
+        FMessages.ShowMessage(
+            QStringLiteral("The draws could not be made: %1").arg(QString::fromUtf8(e.what())),
+            TMessageKind::Error, this);
     }
     accept();
 }

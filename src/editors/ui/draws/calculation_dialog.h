@@ -3,9 +3,9 @@
 // and making the draws of the checked events, over TEventCalculation.
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "editors/draws/event_calculation.h"
 #include "editors/ui/draws/wizard_frame.h"
-#include "editors/ui/editor_prompts.h"
 
 #include <QDialog>
 
@@ -41,8 +41,9 @@ private:
 class TfrmCalculation : public QDialog {
 public:
     // CommaTexts: the configuration's class values, written back through StoreClass when a class changes.
-    TfrmCalculation(TTournament& Tournament, TDrawFileService& File, const std::array<QString, kCalculationClasses>& CommaTexts,
-                    int Capacity, QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    TfrmCalculation(TTournament& Tournament, TDrawFileService& File,
+                    const std::array<QString, kCalculationClasses>& CommaTexts, int Capacity,
+                    QWidget* Parent = nullptr, TMessageSink& Messages = DefaultMessageSink());
 
     void ShowPage(int Page);
     // "Properties": edits the selected class.
@@ -64,7 +65,7 @@ private:
     void FillEvents();
     void UpdateTotal();
     TDrawFileService& FFile;
-    TEditorPrompts FPrompts;
+    TMessageSink& FMessages;
     TEventCalculation FCalculation;
     int FCapacity;
     bool FFilling = false;

@@ -98,8 +98,8 @@ void TfrmLinkProperties::ApplyChanges() {
 
 // --- Links
 
-TfrmLinks::TfrmLinks(TTournament& Tournament, QWidget* Parent, TEditorPrompts Prompts)
-    : QDialog(Parent), FTournament(Tournament), FPrompts(std::move(Prompts)) {
+TfrmLinks::TfrmLinks(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages)
+    : QDialog(Parent), FTournament(Tournament), FMessages(Messages) {
     setWindowTitle(QStringLiteral("Links"));
     setObjectName(QStringLiteral("frmLinks"));
     auto* layout = new QVBoxLayout(this);
@@ -173,14 +173,14 @@ void TfrmLinks::Forward() {
     if (!l)
         return;
     if (const QString refusal = ForwardLink(*l); !refusal.isEmpty())
-        FPrompts.ShowInformation(refusal, this);
+        FMessages.ShowMessage(refusal, TMessageKind::Information, this);
     ShowLinks();
     SelectLink(l);
 }
 
 void TfrmLinks::AddLink() {
     TDraw* d = SelectedDraw();
-    if (!d || !FPrompts.AskYesNo(AddLinkQuestion(*d), this))
+    if (!d || !FMessages.ConfirmWarning(AddLinkQuestion(*d), this))
         return;
     TLink* link = AddHandMadeLink(FTournament, *d);
     TfrmLinkProperties properties(this);
@@ -199,10 +199,10 @@ void TfrmLinks::DeleteLink() {
     if (!l)
         return;
     if (const QString refusal = DeleteLinkRefusal(*l); !refusal.isEmpty()) {
-        FPrompts.ShowInformation(refusal, this);
+        FMessages.ShowMessage(refusal, TMessageKind::Information, this);
         return;
     }
-    if (!FPrompts.AskYesNo(DeleteLinkQuestion(*l), this))
+    if (!FMessages.ConfirmWarning(DeleteLinkQuestion(*l), this))
         return;
     l->Delete();
     ShowLinks();
@@ -220,8 +220,8 @@ void TfrmLinks::EditLink(TLink* Link) {
 
 // --- Standings
 
-TfrmStandings::TfrmStandings(TTournament& Tournament, QWidget* Parent, TEditorPrompts Prompts)
-    : QDialog(Parent), FPrompts(std::move(Prompts)) {
+TfrmStandings::TfrmStandings(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages)
+    : QDialog(Parent), FMessages(Messages) {
     setWindowTitle(QStringLiteral("Adjust Standings"));
     setObjectName(QStringLiteral("frmStandings"));
     auto* layout = new QVBoxLayout(this);
@@ -297,13 +297,13 @@ void TfrmStandings::Move(int Delta) {
     if (MoveStanding(*d, lvStandings->indexOfTopLevelItem(item), Delta, information))
         ShowStandings(position);
     else if (!information.isEmpty())
-        FPrompts.ShowInformation(information, this);
+        FMessages.ShowMessage(information, TMessageKind::Information, this);
 }
 
 void TfrmStandings::Calculate() {
     TDraw* d = SelectedDraw();
     if (d && !d->IsCalculated() &&
-        FPrompts.AskYesNo(QStringLiteral("This action will clear your manual ranking.\r\nAre you sure you want to switch this draw to calculated rankings?"), this))
+        FMessages.ConfirmWarning(QStringLiteral("This action will clear your manual ranking.\r\nAre you sure you want to switch this draw to calculated rankings?"), this))
         SwitchToCalculatedRanking(*d);
     ShowStandings();
 }
@@ -311,15 +311,17 @@ void TfrmStandings::Calculate() {
 void TfrmStandings::Manual() {
     TDraw* d = SelectedDraw();
     if (d && d->IsCalculated() &&
-        FPrompts.AskYesNo(QStringLiteral("This action will switch to manual ranking.\r\nA default order will be filled in, which you need to correct.\r\nAre you sure you want to switch this draw to manual rankings?"), this))
+        FMessages.ConfirmWarning(QStringLiteral("This action will switch to manual ranking.\r\nA default order will be filled in, which you need to correct.\r\nAre you sure you want to switch this draw to manual rankings?"), this))
         SwitchToManualRanking(*d);
     ShowStandings();
 }
 
 // --- Clear Draws
 
-TfrmDrawClear::TfrmDrawClear(TTournament& Tournament, TDrawFileService& File, QWidget* Parent, TEditorPrompts Prompts)
-    : QDialog(Parent), FTournament(Tournament), FFile(File), FPrompts(std::move(Prompts)), FDraws(AllDraws(Tournament)) {
+TfrmDrawClear::TfrmDrawClear(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
+                             TMessageSink& Messages)
+    : QDialog(Parent), FTournament(Tournament), FFile(File), FMessages(Messages),
+      FDraws(AllDraws(Tournament)) {
     setWindowTitle(QStringLiteral("Clear Draws"));
     setObjectName(QStringLiteral("frmDrawClear"));
     auto* layout = new QVBoxLayout(this);
@@ -383,7 +385,9 @@ void TfrmDrawClear::OKClick() {
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         setEnabled(true);
-        FPrompts.ShowError(QStringLiteral("The draws could not be cleared: %1").arg(QString::fromUtf8(e.what())), this);
+        FMessages.ShowMessage(
+            QStringLiteral("The draws could not be cleared: %1").arg(QString::fromUtf8(e.what())),
+            TMessageKind::Error, this);
         return;
     }
     QApplication::restoreOverrideCursor();
@@ -393,8 +397,8 @@ void TfrmDrawClear::OKClick() {
 
 // --- Draw Location
 
-TfrmDrawLocation::TfrmDrawLocation(TTournament& Tournament, QWidget* Parent, TEditorPrompts Prompts)
-    : QDialog(Parent), FTournament(Tournament), FPrompts(std::move(Prompts)), FLocations(Tournament),
+TfrmDrawLocation::TfrmDrawLocation(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages)
+    : QDialog(Parent), FTournament(Tournament), FMessages(Messages), FLocations(Tournament),
       // The program's word for a court, as in "Free Field" and "Field Schedule...".
       FCourtTerm(QStringLiteral("Field")) {
     setWindowTitle(QStringLiteral("Draw Location"));
@@ -471,7 +475,7 @@ void TfrmDrawLocation::Assign() {
                                               courtItem ? lvCourts->indexOfTopLevelItem(courtItem) : -1,
                                               RowData<TCourt>(courtItem), FCourtTerm);
     if (!refusal.isEmpty()) {
-        FPrompts.ShowInformation(refusal, this);
+        FMessages.ShowMessage(refusal, TMessageKind::Information, this);
         return;
     }
     ShowRow(row);

@@ -3,8 +3,8 @@
 // Draws") and TfrmDrawLocation ("Draw Location").
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "editors/draws/draw_clearing.h"
-#include "editors/ui/editor_prompts.h"
 
 #include <QDialog>
 
@@ -39,7 +39,8 @@ private:
 
 class TfrmLinks : public QDialog {
 public:
-    TfrmLinks(TTournament& Tournament, QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    TfrmLinks(TTournament& Tournament, QWidget* Parent = nullptr,
+              TMessageSink& Messages = DefaultMessageSink());
     void ShowDraw(TDraw* Draw);
     TDraw* SelectedDraw() const;
     TLink* SelectedLink() const;
@@ -60,12 +61,13 @@ public:
 private:
     void ShowLinks();
     TTournament& FTournament;
-    TEditorPrompts FPrompts;
+    TMessageSink& FMessages;
 };
 
 class TfrmStandings : public QDialog {
 public:
-    TfrmStandings(TTournament& Tournament, QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    TfrmStandings(TTournament& Tournament, QWidget* Parent = nullptr,
+                  TMessageSink& Messages = DefaultMessageSink());
     void ShowDraw(TDraw* Draw);
     TDraw* SelectedDraw() const;
     void MoveUp() { Move(-1); }
@@ -80,13 +82,13 @@ private:
     void Move(int Delta);
     void ShowStandings(TMatch* Select = nullptr);
     void UpdateState();
-    TEditorPrompts FPrompts;
+    TMessageSink& FMessages;
 };
 
 class TfrmDrawClear : public QDialog {
 public:
     TfrmDrawClear(TTournament& Tournament, TDrawFileService& File, QWidget* Parent = nullptr,
-                  TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+                  TMessageSink& Messages = DefaultMessageSink());
     // OK: clears the checked draws' ticked parts in one batch.
     void OKClick();
     QTreeWidget* lvDraws = nullptr;
@@ -96,13 +98,14 @@ public:
 private:
     TTournament& FTournament;
     TDrawFileService& FFile;
-    TEditorPrompts FPrompts;
+    TMessageSink& FMessages;
     std::vector<TDraw*> FDraws;
 };
 
 class TfrmDrawLocation : public QDialog {
 public:
-    TfrmDrawLocation(TTournament& Tournament, QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    TfrmDrawLocation(TTournament& Tournament, QWidget* Parent = nullptr,
+                     TMessageSink& Messages = DefaultMessageSink());
     void Assign();
     void ClearClick();
     void OKClick();
@@ -114,7 +117,7 @@ private:
     void ShowCourts();
     void ShowRow(int Row);
     TTournament& FTournament;
-    TEditorPrompts FPrompts;
+    TMessageSink& FMessages;
     TDrawLocations FLocations;
     QString FCourtTerm;
     int FSaved = 0;

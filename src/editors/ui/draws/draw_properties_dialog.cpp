@@ -30,8 +30,8 @@ int DrawSport(const TDraw* d) { return d && d->Tournament() ? d->Tournament()->S
 
 }  // namespace
 
-TfrmDrawProperties::TfrmDrawProperties(TDrawFileService& File, QWidget* Parent, TEditorPrompts Prompts)
-    : QDialog(Parent), FFile(File), FPrompts(std::move(Prompts)) {
+TfrmDrawProperties::TfrmDrawProperties(TDrawFileService& File, QWidget* Parent, TMessageSink& Messages)
+    : QDialog(Parent), FFile(File), FMessages(Messages) {
     setWindowTitle(QStringLiteral("Draw Properties"));
     setObjectName(QStringLiteral("frmDrawProperties"));
     auto* layout = new QVBoxLayout(this);
@@ -188,13 +188,13 @@ bool TfrmDrawProperties::ApplyChanges() {
         return false;
     const TDrawPropertiesValues v = Read();
     if (const QString error = ValidateDrawProperties(v); !error.isEmpty()) {
-        FPrompts.ShowError(error, this);
+        FMessages.ShowMessage(error, TMessageKind::Error, this);
         if (v.Name.trimmed().isEmpty())
             edtName->setFocus();
         return false;
     }
     const TDrawChange change = ClassifyDrawChange(*FDraw, v);
-    if (!change.Warning.isEmpty() && !FPrompts.AskYesNo(change.Warning, this))
+    if (!change.Warning.isEmpty() && !FMessages.ConfirmWarning(change.Warning, this))
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -202,7 +202,10 @@ bool TfrmDrawProperties::ApplyChanges() {
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         FReloadNeeded = true;
-        FPrompts.ShowError(QStringLiteral("The draw could not be changed: %1\nThe tournament file is read again.").arg(QString::fromUtf8(e.what())), this);
+        FMessages.ShowMessage(
+            QStringLiteral("The draw could not be changed: %1\nThe tournament file is read again.")
+                .arg(QString::fromUtf8(e.what())),
+            TMessageKind::Error, this);
         return false;
     }
     QApplication::restoreOverrideCursor();

@@ -2,8 +2,8 @@
 // draw_properties.h; a change that empties the draw asks first.
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "editors/draws/draw_properties.h"
-#include "editors/ui/editor_prompts.h"
 
 #include <QDialog>
 
@@ -23,7 +23,8 @@ class TDrawFileService;
 
 class TfrmDrawProperties : public QDialog {
 public:
-    TfrmDrawProperties(TDrawFileService& File, QWidget* Parent = nullptr, TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+    TfrmDrawProperties(TDrawFileService& File, QWidget* Parent = nullptr,
+                       TMessageSink& Messages = DefaultMessageSink());
 
     void SetDraw(TDraw* Draw);
     TDraw* Draw() const { return FDraw; }
@@ -52,7 +53,7 @@ private:
     void UpdateControls();
 
     TDrawFileService& FFile;
-    TEditorPrompts FPrompts;
+    TMessageSink& FMessages;
     TDraw* FDraw = nullptr;
     int FProgressive = 0;
     bool FFilling = false;

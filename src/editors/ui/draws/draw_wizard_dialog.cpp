@@ -67,8 +67,9 @@ QImage StructurePicture(int Code) {
 
 }  // namespace
 
-TfrmDrawWizard::TfrmDrawWizard(TTournament& Tournament, TDrawFileService& File, QWidget* Parent, TEditorPrompts Prompts)
-    : QDialog(Parent), FTournament(Tournament), FFile(File), FPrompts(std::move(Prompts)), FRules(Tournament) {
+TfrmDrawWizard::TfrmDrawWizard(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
+                               TMessageSink& Messages)
+    : QDialog(Parent), FTournament(Tournament), FFile(File), FMessages(Messages), FRules(Tournament) {
     setWindowTitle(QStringLiteral("Draw Wizard"));
     setObjectName(QStringLiteral("frmDrawWizard"));
     Frame.Build(*this, QStringLiteral("wizard\\makedrawwizard.bmp"));
@@ -429,7 +430,7 @@ void TfrmDrawWizard::NextClick() {
     ReadPage();
     const QString error = FRules.CheckPage(FPage);
     if (!error.isEmpty()) {
-        FPrompts.ShowError(error, this);
+        FMessages.ShowMessage(error, TMessageKind::Error, this);
         return;
     }
     if (FPage == wpFinish) {
@@ -463,7 +464,9 @@ void TfrmDrawWizard::Finish() {
     try {
         FRules.Finish(FFile);
     } catch (const std::exception& e) {
-        FPrompts.ShowError(QStringLiteral("The draws could not be made: %1").arg(QString::fromUtf8(e.what())), this);
+        FMessages.ShowMessage(
+            QStringLiteral("The draws could not be made: %1").arg(QString::fromUtf8(e.what())),
+            TMessageKind::Error, this);
         reject();
         return;
     }

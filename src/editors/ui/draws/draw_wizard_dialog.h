@@ -2,9 +2,9 @@
 // over the rules of TDrawWizard. Finish makes the draws in the tournament file.
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "editors/draws/draw_wizard.h"
 #include "editors/ui/draws/wizard_frame.h"
-#include "editors/ui/editor_prompts.h"
 
 #include <QDialog>
 
@@ -29,7 +29,7 @@ class TTournament;
 class TfrmDrawWizard : public QDialog {
 public:
     TfrmDrawWizard(TTournament& Tournament, TDrawFileService& File, QWidget* Parent = nullptr,
-                   TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+                   TMessageSink& Messages = DefaultMessageSink());
 
     void SetEvent(TEvent* Event);
     int Page() const { return FPage; }
@@ -79,7 +79,7 @@ private:
 
     TTournament& FTournament;
     TDrawFileService& FFile;
-    TEditorPrompts FPrompts;
+    TMessageSink& FMessages;
     TDrawWizard FRules;
     int FPage = 0;
     bool FFilling = false;

@@ -41,8 +41,9 @@ template <class T> T* ItemData(QTreeWidgetItem* item) {
 
 }  // namespace
 
-TfrmAutoLoot::TfrmAutoLoot(TTournament& Tournament, TDrawFileService& File, QWidget* Parent, TEditorPrompts Prompts)
-    : QDialog(Parent), FTournament(Tournament), FFile(File), FPrompts(std::move(Prompts)), FRules(Tournament) {
+TfrmAutoLoot::TfrmAutoLoot(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
+                           TMessageSink& Messages)
+    : QDialog(Parent), FTournament(Tournament), FFile(File), FMessages(Messages), FRules(Tournament) {
     setWindowTitle(QStringLiteral("Draw Wizard"));
     setObjectName(QStringLiteral("frmAutoLoot"));
     Frame.Build(*this, QStringLiteral("wizard\\eventwizard.bmp"));
@@ -254,7 +255,8 @@ void TfrmAutoLoot::SetPage(int Page) {
 void TfrmAutoLoot::NextClick() {
     switch (FPage) {
     case 0: {
-        if (const QString q = FRules.NonEmptyDrawsQuestion(); !q.isEmpty() && !FPrompts.AskYesNo(q, this))
+        if (const QString q = FRules.NonEmptyDrawsQuestion();
+            !q.isEmpty() && !FMessages.ConfirmWarning(q, this))
             return;
         FRules.Choices.Consolation = chkConsolation->isVisible() && chkConsolation->isChecked();
         FShowQualifiers = FRules.LeaveEventPage(FFile);
@@ -269,7 +271,7 @@ void TfrmAutoLoot::NextClick() {
             return;
         }
         // Without qualifiers the participants are counted here.
-        if (const QString q = FRules.CapacityQuestion(); !q.isEmpty() && !FPrompts.AskYesNo(q, this))
+        if (const QString q = FRules.CapacityQuestion(); !q.isEmpty() && !FMessages.ConfirmWarning(q, this))
             return;
         SetPage(2);
         return;
@@ -277,7 +279,7 @@ void TfrmAutoLoot::NextClick() {
     case 1:
         for (int i = 0; i < lvLinks->topLevelItemCount(); ++i)
             FRules.Qualifiers[static_cast<std::size_t>(i)].Checked = lvLinks->topLevelItem(i)->checkState(0) == Qt::Checked;
-        if (const QString q = FRules.CapacityQuestion(); !q.isEmpty() && !FPrompts.AskYesNo(q, this))
+        if (const QString q = FRules.CapacityQuestion(); !q.isEmpty() && !FMessages.ConfirmWarning(q, this))
             return;
         SetPage(2);
         return;
@@ -288,7 +290,8 @@ void TfrmAutoLoot::NextClick() {
             MakeLottery();
         return;
     case 3: {
-        if (!FPrompts.AskYesNo(QStringLiteral("You will now save the draw.\r\nAre you sure you want to continue?"), this))
+        if (!FMessages.ConfirmWarning(
+                QStringLiteral("You will now save the draw.\r\nAre you sure you want to continue?"), this))
             return;
         SetPage(4);
         QApplication::processEvents();
@@ -315,7 +318,7 @@ void TfrmAutoLoot::BackClick() {
 }
 
 void TfrmAutoLoot::RemakeClick() {
-    if (FPrompts.AskYesNo(QStringLiteral("Are you sure you want to re-make this draw?"), this))
+    if (FMessages.ConfirmWarning(QStringLiteral("Are you sure you want to re-make this draw?"), this))
         MakeLottery();
 }
 
@@ -353,7 +356,8 @@ void TfrmAutoLoot::SaveLog() {
     if (name.isEmpty())
         return;
     if (!WriteTextFile(name, FRules.Log()))
-        FPrompts.ShowError(QStringLiteral("The draw log could not be written to %1.").arg(name), this);
+        FMessages.ShowMessage(QStringLiteral("The draw log could not be written to %1.").arg(name),
+                              TMessageKind::Error, this);
 }
 
 }  // namespace orvane

@@ -2,9 +2,9 @@
 // runs the draw maker, shows the result and saves it into the stage's draws, over TMakeDrawsWizard.
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "editors/draws/make_draws_wizard.h"
 #include "editors/ui/draws/wizard_frame.h"
-#include "editors/ui/editor_prompts.h"
 
 #include <QDialog>
 
@@ -27,7 +27,7 @@ class TTournament;
 class TfrmAutoLoot : public QDialog {
 public:
     TfrmAutoLoot(TTournament& Tournament, TDrawFileService& File, QWidget* Parent = nullptr,
-                 TEditorPrompts Prompts = TEditorPrompts::MessageBoxes());
+                 TMessageSink& Messages = DefaultMessageSink());
 
     void SetDraw(TDraw* Draw);
     int Page() const { return FPage; }
@@ -68,7 +68,7 @@ private:
 
     TTournament& FTournament;
     TDrawFileService& FFile;
-    TEditorPrompts FPrompts;
+    TMessageSink& FMessages;
     TMakeDrawsWizard FRules;
     int FPage = 0;
     bool FShowQualifiers = false;
