@@ -162,7 +162,7 @@ TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
         EXPECT_FALSE(roundRobin);
         TMatchList matches;
         match->MatchesInSameRound(matches, false);
-        TfrmPlanRound dialog(T(), Commands->Settings(), Window.get());
+        TfrmPlanRound dialog(T(), Commands->Settings(), Window.get(), Dialogs);
         dialog.LoadSettings();
         dialog.SetMatch(match);
         dialog.SetMatchList(matches);
@@ -178,7 +178,7 @@ TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
 
     // The final through the plan-a-match dialog on the second day at 11:00 (the model's request).
     Commands->FShowPlanMatch = [this](TMatch* match) {
-        TfrmPlan dialog(T(), Commands->Settings(), Window.get());
+        TfrmPlan dialog(T(), Commands->Settings(), Window.get(), Dialogs);
         dialog.SetMatch(match);
         dialog.resize(900, 560);
         dialog.show();
@@ -214,7 +214,7 @@ TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
 
     // The first day numbered from 10.
     Commands->FShowMatchNumbers = [this] {
-        TfrmMatchNumbers dialog(T(), Window.get());
+        TfrmMatchNumbers dialog(T(), Window.get(), Dialogs);
         dialog.lvDay->setCurrentRow(0);
         dialog.udStartValue->setValue(10);
         QTest::mouseClick(dialog.btnOK, Qt::LeftButton);

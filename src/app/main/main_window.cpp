@@ -52,7 +52,6 @@
 #include "model/sport/organization_profile.h"
 #include "model/sport/sport_setup.h"
 #include "online/update_check.h"
-#include "planning/ui/plan_dialog_controls.h"
 #include "reports/ui/score_sheet_dialog.h"
 #include "platform/net/http_transport.h"
 #include "shell/configuration.h"
@@ -116,15 +115,6 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     // What opening a file asks the user goes through the window's dialogs.
     if (FService)
         FService->SetMessageSink(&FDialogs);
-    // The planning windows tell and ask through the same sink while the window lives.
-    auto planMessagesBefore = std::make_shared<TPlanDialogMessages>(PlanDialogMessages());
-    PlanDialogMessages() = {
-        [this](QWidget* Parent, const QString& Text) { FDialogs.ShowMessage(Text, TMessageKind::Error, Parent); },
-        [this](QWidget* Parent, const QString& Text) { FDialogs.ShowMessage(Text, TMessageKind::Information, Parent); },
-        [this](QWidget* Parent, const QString& Text) { return FDialogs.ConfirmWarning(Text, Parent); }};
-    FPlanMessagesRoute = std::shared_ptr<void>(nullptr, [planMessagesBefore](void*) {
-        PlanDialogMessages() = *planMessagesBefore;
-    });
 
     CreateActions();
     FRunner = std::make_unique<TCommandRunner>(

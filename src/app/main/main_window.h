@@ -228,8 +228,6 @@ private:
     std::unique_ptr<TDrawEntryCommands> FDrawEntryCommands;
     TMatchCommands* FMatchCommands = nullptr;  // a child of the window
     TChangeNotice FNotice;
-    // Gives the planning windows' messages back to what they were before the window (on destruction).
-    std::shared_ptr<void> FPlanMessagesRoute;
     int FSelectEventRuns = 0;
     bool FShownOnce = false;
 };

@@ -69,7 +69,7 @@ TMatchCommands::TMatchCommands(TMatchCommandParts Parts)
     PopupCourtsFree = new QMenu(P.Window);
     PopupCourtsFree->setObjectName(QStringLiteral("PopupCourtsFree"));
     FShowPlanMatch = [this](TMatch* match) {
-        TfrmPlan dialog(P.Tournament, Settings(), P.Window);
+        TfrmPlan dialog(P.Tournament, Settings(), P.Window, P.Dialogs);
         dialog.SetMatch(match);
         dialog.exec();
     };
@@ -82,7 +82,7 @@ TMatchCommands::TMatchCommands(TMatchCommandParts Parts)
             matches.SortEventRound();
         } else
             match->MatchesInSameRound(matches, false);
-        TfrmPlanRound dialog(P.Tournament, Settings(), P.Window);
+        TfrmPlanRound dialog(P.Tournament, Settings(), P.Window, P.Dialogs);
         dialog.LoadSettings();
         dialog.SetPlanType(roundRobin ? 1 : 0);
         dialog.SetMatch(match);
@@ -91,11 +91,11 @@ TMatchCommands::TMatchCommands(TMatchCommandParts Parts)
         dialog.exec();
     };
     FShowSchedulePerDay = [this] {
-        TfrmPlanMultiRound dialog(P.Tournament, Settings(), P.Window);
+        TfrmPlanMultiRound dialog(P.Tournament, Settings(), P.Window, P.Dialogs);
         dialog.exec();
     };
     FShowMatchNumbers = [this] {
-        TfrmMatchNumbers dialog(P.Tournament, P.Window);
+        TfrmMatchNumbers dialog(P.Tournament, P.Window, P.Dialogs);
         dialog.exec();
     };
 }

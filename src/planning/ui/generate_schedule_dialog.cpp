@@ -10,9 +10,10 @@
 
 namespace orvane {
 
-TfrmGenerateTournamentSchedule::TfrmGenerateTournamentSchedule(TTournament& tournament, TPlanSettings& settings,
-                                                               QWidget* parent)
-    : QDialog(parent), FTournament(tournament), FSettings(settings) {
+TfrmGenerateTournamentSchedule::TfrmGenerateTournamentSchedule(TTournament& tournament,
+                                                               TPlanSettings& settings, QWidget* parent,
+                                                               TMessageSink& messages)
+    : QDialog(parent), FTournament(tournament), FSettings(settings), FMessages(messages) {
     setObjectName(QStringLiteral("frmGenerateTournamentSchedule"));
     setWindowTitle(QStringLiteral("Generate Daily Schedule"));
     cbMatchOrder = new QComboBox(this);
@@ -74,11 +75,11 @@ void TfrmGenerateTournamentSchedule::btnOKClick() {
         TPlanBusyCursor busy;
         schedule.ScheduleOnTimes();
     } catch (const std::exception& e) {
-        PlanDialogMessages().Error(this, QString::fromUtf8(e.what()));
+        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error, this);
         return;
     }
     if (const QString shortfall = schedule.ShortfallMessage(); !shortfall.isEmpty())
-        PlanDialogMessages().Error(this, shortfall);
+        FMessages.ShowMessage(shortfall, TMessageKind::Error, this);
     accept();
 }
 

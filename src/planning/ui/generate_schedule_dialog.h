@@ -3,6 +3,7 @@
 // telling when not every match found a slot.
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "model/core/tournament.h"
 #include "planning/plan_settings.h"
 
@@ -17,7 +18,8 @@ namespace orvane {
 class TfrmGenerateTournamentSchedule : public QDialog {
     Q_OBJECT
 public:
-    TfrmGenerateTournamentSchedule(TTournament& tournament, TPlanSettings& settings, QWidget* parent = nullptr);
+    TfrmGenerateTournamentSchedule(TTournament& tournament, TPlanSettings& settings,
+                                   QWidget* parent = nullptr, TMessageSink& messages = DefaultMessageSink());
 
     void SetTournamentDay(TTournamentDay* day) { FTournamentDay = day; }
     // 0, schedule on times, is the only type.
@@ -38,6 +40,7 @@ private:
     void SaveSettings();
     TTournament& FTournament;
     TPlanSettings& FSettings;
+    TMessageSink& FMessages;
     TTournamentDay* FTournamentDay = nullptr;
     int FScheduleType = 0;
 };

@@ -15,7 +15,8 @@
 
 namespace orvane {
 
-TfrmMatchNumbers::TfrmMatchNumbers(TTournament& tournament, QWidget* parent) : QDialog(parent), FTournament(tournament) {
+TfrmMatchNumbers::TfrmMatchNumbers(TTournament& tournament, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), FTournament(tournament), FMessages(messages) {
     setObjectName(QStringLiteral("frmMatchNumbers"));
     setWindowTitle(QStringLiteral("Match Numbers"));
     lvDay = new QListWidget(this);
@@ -89,13 +90,14 @@ void TfrmMatchNumbers::btnOKClick() {
         ApplyMatchNumbers(FTournament, day, SelectedObject<TLocation>(cbLocation), udStartValue->value());
     } catch (const std::exception& e) {
         btnOK->setEnabled(true);
-        PlanDialogMessages().Error(this, QString::fromUtf8(e.what()));
+        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error, this);
         return;
     }
     accept();
 }
 
-TfrmTournamentScheduleProperties::TfrmTournamentScheduleProperties(QWidget* parent) : QDialog(parent) {
+TfrmTournamentScheduleProperties::TfrmTournamentScheduleProperties(QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), FMessages(messages) {
     setObjectName(QStringLiteral("frmTournamentScheduleProperties"));
     setWindowTitle(QStringLiteral("Tournament Schedule Properties"));
     lblTitle = new QLabel(this);
@@ -136,7 +138,7 @@ bool TfrmTournamentScheduleProperties::ApplyMatchFilter() {
     if (!TournamentSchedule)
         return false;
     if (cbMatchFilter->currentIndex() < 0) {
-        PlanDialogMessages().Error(this, NoMatchFilterMessage);
+        FMessages.ShowMessage(NoMatchFilterMessage, TMessageKind::Error, this);
         if (cbMatchFilter->isVisible())
             cbMatchFilter->setFocus();
         return false;

@@ -3,6 +3,7 @@
 // Schedule Properties"): the match filter of one schedule row.
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "model/core/tournament.h"
 
 #include <QDialog>
@@ -18,7 +19,8 @@ namespace orvane {
 class TfrmMatchNumbers : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmMatchNumbers(TTournament& tournament, QWidget* parent = nullptr);
+    explicit TfrmMatchNumbers(TTournament& tournament, QWidget* parent = nullptr,
+                              TMessageSink& messages = DefaultMessageSink());
 
     QListWidget* lvDay = nullptr;
     QSpinBox* udStartValue = nullptr;
@@ -32,12 +34,14 @@ public:
 
 private:
     TTournament& FTournament;
+    TMessageSink& FMessages;
 };
 
 class TfrmTournamentScheduleProperties : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmTournamentScheduleProperties(QWidget* parent = nullptr);
+    explicit TfrmTournamentScheduleProperties(QWidget* parent = nullptr,
+                                              TMessageSink& messages = DefaultMessageSink());
 
     void SetTournamentSchedule(TTournamentSchedule* row);
     // Applies the chosen filter; without one tells to choose and gives false.
@@ -46,6 +50,9 @@ public:
     QLabel* lblTitle = nullptr;
     QComboBox* cbMatchFilter = nullptr;
     TTournamentSchedule* TournamentSchedule = nullptr;
+
+private:
+    TMessageSink& FMessages;
 };
 
 }  // namespace orvane

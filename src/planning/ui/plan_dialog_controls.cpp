@@ -4,7 +4,6 @@
 #include "planning/plan_settings.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <algorithm>
 #include <vector>
@@ -86,17 +85,6 @@ QSpinBox* LimitBox(QWidget* parent, int minimum, bool noLimit) {
     if (noLimit)
         box->setSpecialValueText(NoLimitText);
     return box;
-}
-
-TPlanDialogMessages& PlanDialogMessages() {
-    static TPlanDialogMessages messages{
-        [](QWidget* parent, const QString& text) { QMessageBox::critical(parent, QApplication::applicationName(), text); },
-        [](QWidget* parent, const QString& text) { QMessageBox::information(parent, QApplication::applicationName(), text); },
-        [](QWidget* parent, const QString& text) {
-            return QMessageBox::warning(parent, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No,
-                                        QMessageBox::No) == QMessageBox::Yes;
-        }};
-    return messages;
 }
 
 TPlanBusyCursor::TPlanBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -1,5 +1,5 @@
 // The small pieces the planning dialogs share: combo boxes that carry records, the location, court
-// and period boxes, the limit boxes with their ranges, the message boxes, and the busy cursor.
+// and period boxes, the limit boxes with their ranges, and the busy cursor.
 #pragma once
 
 #include "model/core/tournament.h"
@@ -9,7 +9,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <vector>
 
 class QWidget;
@@ -40,13 +39,6 @@ void FillPeriodBox(QComboBox* box);
 QSpinBox* RestTimeBox(QWidget* parent);
 // 0 to 100, 0 shown as "no limit" where noLimit; else from minimum.
 QSpinBox* LimitBox(QWidget* parent, int minimum, bool noLimit);
-
-// The message boxes of the dialogs, titled with the program's title; tests replace them.
-struct TPlanDialogMessages {
-    std::function<void(QWidget*, const QString&)> Error, Information;
-    std::function<bool(QWidget*, const QString&)> Confirm;  // Yes/No warning: true on Yes
-};
-TPlanDialogMessages& PlanDialogMessages();
 
 // The hourglass while a plan is computed or written.
 struct TPlanBusyCursor {

@@ -45,8 +45,8 @@ QWidget* Legend(QWidget* parent) {
 
 }  // namespace
 
-TfrmPlan::TfrmPlan(TTournament& tournament, TPlanSettings& settings, QWidget* parent)
-    : QDialog(parent), FTournament(tournament), FSettings(settings) {
+TfrmPlan::TfrmPlan(TTournament& tournament, TPlanSettings& settings, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), FTournament(tournament), FSettings(settings), FMessages(messages) {
     setObjectName(QStringLiteral("frmPlan"));
     PlanGrid1 = new TPlanGrid(this);
     PlanGrid1->setObjectName(QStringLiteral("PlanGrid1"));
@@ -316,7 +316,7 @@ void TfrmPlan::Button1Click() {
     } catch (const std::exception& e) {
         // Nothing of the new plan stays: the match gets back what it held when the dialog opened.
         PlanGrid1->PlanEngine.RestorePlanning();
-        PlanDialogMessages().Error(this, QString::fromUtf8(e.what()));
+        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error, this);
         QDialog::done(QDialog::Rejected);
         return;
     }

@@ -5,6 +5,7 @@
 // planning of its own, so that it does not block itself; Cancel gives it back.
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "model/core/tournament.h"
 #include "planning/plan_settings.h"
 
@@ -26,7 +27,8 @@ class TPlanGrid;
 class TfrmPlan : public QDialog {
     Q_OBJECT
 public:
-    TfrmPlan(TTournament& tournament, TPlanSettings& settings, QWidget* parent = nullptr);
+    TfrmPlan(TTournament& tournament, TPlanSettings& settings, QWidget* parent = nullptr,
+             TMessageSink& messages = DefaultMessageSink());
 
     void SetMatch(TMatch* aMatch);
 
@@ -66,6 +68,7 @@ private:
 
     TTournament& FTournament;
     TPlanSettings& FSettings;
+    TMessageSink& FMessages;
     bool FSettingUp = false;
 };
 

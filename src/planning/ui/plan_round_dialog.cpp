@@ -18,8 +18,10 @@
 
 namespace orvane {
 
-TfrmPlanRound::TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent)
-    : QDialog(parent), Planner(tournament), FTournament(tournament), FSettings(settings) {
+TfrmPlanRound::TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent,
+                             TMessageSink& messages)
+    : QDialog(parent), Planner(tournament), FTournament(tournament), FSettings(settings),
+      FMessages(messages) {
     setObjectName(QStringLiteral("frmPlanRound"));
     udRestTime = RestTimeBox(this);
     udMaxMatchesPerDay = LimitBox(this, 1, true);
@@ -296,7 +298,7 @@ void TfrmPlanRound::Button1Click() {
         TPlanBusyCursor busy;
         Planner.Commit(&FSettings);
     } catch (const std::exception& e) {
-        PlanDialogMessages().Error(this, QString::fromUtf8(e.what()));
+        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error, this);
         return;
     }
     accept();

@@ -4,6 +4,7 @@
 // the plan in one batch and forwards byes when asked; Cancel puts back what the matches held.
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "model/core/tournament.h"
 #include "planning/plan_settings.h"
 #include "planning/round_planner.h"
@@ -24,7 +25,8 @@ class TCourtUsage;
 class TfrmPlanRound : public QDialog {
     Q_OBJECT
 public:
-    TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent = nullptr);
+    TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent = nullptr,
+                  TMessageSink& messages = DefaultMessageSink());
 
     // The calling order of the main window: LoadSettings, PlanType, SetMatch, SetMatchList, then
     // CourtUsage1's first free slot; the start cell's change runs the first plan.
@@ -76,6 +78,7 @@ private:
 
     TTournament& FTournament;
     TPlanSettings& FSettings;
+    TMessageSink& FMessages;
     bool FLoading = true;
 };
 

@@ -6,14 +6,11 @@
 #include "planning/ui/match_numbers_dialog.h"
 #include "planning/ui/plan_dialog_controls.h"
 
-#include <QCheckBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -56,8 +53,10 @@ void TScheduleTree::dropEvent(QDropEvent* event) {
     FOnDrop(event->source(), itemAt(event->position().toPoint()));
 }
 
-TfrmPlanMultiRound::TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent)
-    : QDialog(parent), Schedule(tournament), FTournament(tournament), FSettings(settings) {
+TfrmPlanMultiRound::TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent,
+                                       TMessageSink& messages)
+    : QDialog(parent), Schedule(tournament), FTournament(tournament), FSettings(settings),
+      FMessages(messages) {
     setObjectName(QStringLiteral("frmPlanMultiRound"));
     setWindowTitle(QStringLiteral("Schedule Per Day"));
     cbDay = new QComboBox(this);
@@ -140,25 +139,14 @@ TfrmPlanMultiRound::TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& s
     connect(btnSchedule, &QPushButton::clicked, this, [this] { btnScheduleClick(); });
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
-    FConfirmClear = [this](const QString& question, int finished, bool& includeFinished) {
-        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), question, QMessageBox::Yes | QMessageBox::No, this);
-        QCheckBox* check = nullptr;
-        if (finished > 0) {
-            check = new QCheckBox(QStringLiteral("Also clear the %1 finished matches").arg(finished), &box);
-            box.setCheckBox(check);
-        }
-        const bool yes = box.exec() == QMessageBox::Yes;
-        includeFinished = check && check->isChecked();
-        return yes;
-    };
     FGenerate = [this](TTournamentDay* day, int type) {
-        TfrmGenerateTournamentSchedule dialog(FTournament, FSettings, this);
+        TfrmGenerateTournamentSchedule dialog(FTournament, FSettings, this, FMessages);
         dialog.SetTournamentDay(day);
         dialog.SetScheduleType(type);
         dialog.exec();
     };
     FEditRow = [this](TTournamentSchedule* row) {
-        TfrmTournamentScheduleProperties dialog(this);
+        TfrmTournamentScheduleProperties dialog(this, FMessages);
         dialog.SetTournamentSchedule(row);
         dialog.exec();
     };
@@ -341,15 +329,15 @@ void TfrmPlanMultiRound::DropRound(QTreeWidgetItem* roundItem, QTreeWidgetItem* 
     case TRoundDropResult::Nothing:
         return;
     case TRoundDropResult::AlreadyOnThisDay:
-        PlanDialogMessages().Information(this, drop.Message);
+        FMessages.ShowMessage(drop.Message, TMessageKind::Information, this);
         return;
     case TRoundDropResult::AskMove:
-        if (!PlanDialogMessages().Confirm(this, drop.Message))
+        if (!FMessages.ConfirmWarning(drop.Message, this))
             return;
         Schedule.MoveRoundHere(drop.Row, location);
         break;
     case TRoundDropResult::MoreThanOnce:
-        PlanDialogMessages().Information(this, drop.Message);
+        FMessages.ShowMessage(drop.Message, TMessageKind::Information, this);
         break;
     case TRoundDropResult::Added:
     case TRoundDropResult::AddedComplement:
@@ -392,7 +380,7 @@ void TfrmPlanMultiRound::btnScheduleClick() {
         return;
     for (const TLocationInfo& info : FLocationInfo)
         if (const QString question = TDaySchedule::OverCapacityQuestion(info); !question.isEmpty())
-            if (!PlanDialogMessages().Confirm(this, question))
+            if (!FMessages.ConfirmWarning(question, this))
                 return;
     if (FGenerate)
         FGenerate(day, cbScheduleType->currentIndex() < 0 ? -1 : cbScheduleType->currentData().toInt());
@@ -409,13 +397,17 @@ void TfrmPlanMultiRound::btnClearClick() {
     Schedule.MatchesToClear(true, all);
     bool includeFinished = false;
     const QString question = QStringLiteral("Are you sure you want to clear %1 matches on %2?").arg(open.Count()).arg(day->AsString());
-    if (!FConfirmClear || !FConfirmClear(question, all.Count() - open.Count(), includeFinished))
+    // The finished matches stay unless the user ticks the box that offers them too.
+    const int finished = all.Count() - open.Count();
+    const QString check =
+        finished > 0 ? QStringLiteral("Also clear the %1 finished matches").arg(finished) : QString();
+    if (!FMessages.ConfirmWithCheck(question, check, includeFinished, this))
         return;
     try {
         TPlanBusyCursor busy;
         Schedule.ClearDay(includeFinished);
     } catch (const std::exception& e) {
-        PlanDialogMessages().Error(this, QString::fromUtf8(e.what()));
+        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error, this);
     }
     UpdateRoundStates();
     LoadDaySchedule();

@@ -5,6 +5,7 @@
 // TDaySchedule's; this window shows them.
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "model/core/tournament.h"
 #include "planning/plan_settings.h"
 #include "planning/schedule_rows.h"
@@ -38,7 +39,8 @@ protected:
 class TfrmPlanMultiRound : public QDialog {
     Q_OBJECT
 public:
-    TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent = nullptr);
+    TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent = nullptr,
+                       TMessageSink& messages = DefaultMessageSink());
     ~TfrmPlanMultiRound() override;
 
     QComboBox* cbDay = nullptr;
@@ -70,8 +72,7 @@ public:
     QTreeWidgetItem* RowItem(TTournamentSchedule* row) const;
     QTreeWidgetItem* LocationGroup(TLocation* location) const;
 
-    // What the window asks of the user and opens; tests answer.
-    std::function<bool(const QString& question, int finished, bool& includeFinished)> FConfirmClear;
+    // What the window opens; tests replace it.
     std::function<void(TTournamentDay* day, int scheduleType)> FGenerate;
     std::function<void(TTournamentSchedule* row)> FEditRow;
 
@@ -89,6 +90,7 @@ private:
 
     TTournament& FTournament;
     TPlanSettings& FSettings;
+    TMessageSink& FMessages;
     std::vector<TLocationInfo> FLocationInfo;
 };
 

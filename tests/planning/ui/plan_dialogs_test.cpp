@@ -11,12 +11,16 @@
 #include "planning/ui/plan_round_dialog.h"
 #include "planning/ui/schedule_per_day_dialog.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace orvane {
@@ -29,19 +33,12 @@ protected:
         AddCourts(2);
         Event = AddEvent(QStringLiteral("MS"));
         Draw = AddNamedElimination(Event, 8);
-        Saved = PlanDialogMessages();
-        PlanDialogMessages().Error = [this](QWidget*, const QString& text) { Messages << text; };
-        PlanDialogMessages().Information = PlanDialogMessages().Error;
-        PlanDialogMessages().Confirm = [this](QWidget*, const QString& text) {
-            Messages << text;
-            return Answer;
-        };
+        Messages.SetScript(&Said);
     }
-    ~PlanDialogs() override { PlanDialogMessages() = Saved; }
 
     // The plan-a-match dialog on the match, shown so that its grid lays out.
     std::unique_ptr<TfrmPlan> OpenPlan(TMatch* m) {
-        auto dialog = std::make_unique<TfrmPlan>(T, Settings);
+        auto dialog = std::make_unique<TfrmPlan>(T, Settings, nullptr, Messages);
         dialog->SetMatch(m);
         dialog->resize(900, 560);
         dialog->show();
@@ -60,9 +57,9 @@ protected:
     TEvent* Event = nullptr;
     TDraw* Draw = nullptr;
     TMemoryPlanSettings Settings;
-    TPlanDialogMessages Saved;
-    QStringList Messages;
-    bool Answer = true;
+    // The program's sink under a script: what the dialogs told and asked.
+    TMessageScript Said;
+    TWidgetMessageSink Messages{QStringLiteral("Marlenvik")};
 };
 
 TEST_F(PlanDialogs, PlanMatchOpensOnTheCurrentCellAndCancelPutsTheMatchBack) {
@@ -148,7 +145,7 @@ TEST_F(PlanDialogs, PlanMatchListsEveryPeriodAndShowsNoDailyLimit) {
 
 TEST_F(PlanDialogs, PlanRoundPlansLiveAndOkWritesOnceCancelClears) {
     for (bool ok : {false, true}) {
-        TfrmPlanRound d(T, Settings);
+        TfrmPlanRound d(T, Settings, nullptr, Messages);
         d.LoadSettings();
         d.SetPlanType(0);
         d.SetMatch(Node(Draw, 3001));
@@ -179,14 +176,16 @@ TEST_F(PlanDialogs, PlanRoundPlansLiveAndOkWritesOnceCancelClears) {
 }
 
 TEST_F(PlanDialogs, PlanRoundWithAFailingWriterTellsAndStaysOpen) {
-    TfrmPlanRound d(T, Settings);
+    TfrmPlanRound d(T, Settings, nullptr, Messages);
     d.LoadSettings();
     d.SetMatch(Node(Draw, 3001));
     d.SetMatchList(FirstRound(Draw, 8));
     d.Start();
     FailWriter = true;
     QTest::mouseClick(d.Button1, Qt::LeftButton);
-    EXPECT_EQ(Messages, QStringList({QStringLiteral("disk full")}));
+    EXPECT_EQ(Said.Messages, QStringList({QStringLiteral("disk full")}));
+    EXPECT_EQ(Said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+    EXPECT_TRUE(Said.Questions.isEmpty());
     EXPECT_NE(d.result(), QDialog::Accepted);
     d.reject();
     for (TMatch* m : FirstRound(Draw, 8))
@@ -199,26 +198,33 @@ TEST_F(PlanDialogs, GenerateDailyScheduleTellsTheShortfall) {
     row->SetMatch(Node(Draw, 3001));
     row->SetTournamentDay(T.TournamentDays()[0]);
     row->SetLocation(Park);
-    TfrmGenerateTournamentSchedule d(T, Settings);
+    TfrmGenerateTournamentSchedule d(T, Settings, nullptr, Messages);
     d.SetTournamentDay(T.TournamentDays()[0]);
     EXPECT_EQ(d.udRestTime->value(), 60) << "the one default of the rest time";
     d.show();
     SavePicture(d.grab().toImage(), QStringLiteral("generate_daily_schedule.png"));
     QTest::mouseClick(d.btnOK, Qt::LeftButton);
-    EXPECT_EQ(Messages, QStringList({QStringLiteral("2 of 4 matches scheduled.\r\n\r\nPlease change your settings and schedule again.")}));
+    EXPECT_EQ(Said.Messages,
+              QStringList({QStringLiteral(
+                  "2 of 4 matches scheduled.\r\n\r\nPlease change your settings and schedule again.")}));
+    EXPECT_EQ(Said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+    EXPECT_TRUE(Said.Questions.isEmpty());
     EXPECT_EQ(Commits, 1);
     EXPECT_EQ(Settings.GetInt(plan_setting::MultiRoundMatchOrder, -1), 1);
 }
 
 TEST_F(PlanDialogs, SchedulePerDayDropsRoundsAndAsksBeforeClearing) {
-    TfrmPlanMultiRound d(T, Settings);
+    TfrmPlanMultiRound d(T, Settings, nullptr, Messages);
     ASSERT_NE(d.RoundItem(Node(Draw, 3001)), nullptr);
     EXPECT_EQ(d.LocationGroup(Park)->text(0), QStringLiteral("Park (0/16)").replace(QStringLiteral("16"), QString::number(d.Schedule.LocationCapacities()[0].FCapacity)));
     d.DropRound(d.RoundItem(Node(Draw, 3001)), d.LocationGroup(Park)->child(0));
     ASSERT_EQ(d.Schedule.Rows().Count(), 1);
     EXPECT_EQ(d.RowItem(d.Schedule.Rows()[0])->text(2), QStringLiteral("0 of 4"));
     d.DropRound(d.RoundItem(Node(Draw, 3001)), nullptr);
-    EXPECT_EQ(Messages, QStringList({QStringLiteral("You have already schedule this round on this day.")}));
+    EXPECT_EQ(Said.Messages,
+              QStringList({QStringLiteral("You have already schedule this round on this day.")}));
+    EXPECT_EQ(Said.Kinds, QList<TMessageKind>({TMessageKind::Information}));
+    EXPECT_TRUE(Said.Questions.isEmpty());
     int generated = 0;
     d.FGenerate = [&](TTournamentDay* day, int type) {
         ++generated;
@@ -246,19 +252,52 @@ TEST_F(PlanDialogs, SchedulePerDayDropsRoundsAndAsksBeforeClearing) {
     played->SetWinner(1);
     Node(Draw, 3003)->SetPlayTime(At(0, 1));
     T.ClassifyAllMatches();
-    QString asked;
-    d.FConfirmClear = [&](const QString& question, int finished, bool& includeFinished) {
-        asked = question;
-        EXPECT_EQ(finished, 1);
-        includeFinished = false;
-        return true;
-    };
+    // The finished match is offered in a check box under the question; left unticked, it keeps its time.
+    Said.Checked = false;
     QTest::mouseClick(d.btnClear, Qt::LeftButton);
-    EXPECT_EQ(asked, QStringLiteral("Are you sure you want to clear 1 matches on %1?").arg(T.TournamentDays()[0]->AsString()));
+    EXPECT_EQ(Said.Questions.last(), QStringLiteral("Are you sure you want to clear 1 matches on %1?")
+                                           .arg(T.TournamentDays()[0]->AsString()));
+    EXPECT_EQ(Said.Checks, QStringList({QStringLiteral("Also clear the 1 finished matches")}));
     EXPECT_TRUE(Node(Draw, 3003)->PlayTime().IsZero());
     EXPECT_FALSE(played->PlayTime().IsZero());
     d.accept();
     EXPECT_EQ(Settings.GetInt(plan_setting::CheckRestTimeDay, -2), T.TournamentDays()[0]->ID());
+}
+
+// Unscripted, the question before clearing a day is the program's own box with the finished matches
+// offered in its check box; ticked, they lose their times as well.
+TEST_F(PlanDialogs, ClearingADayOffersTheFinishedMatchesInTheQuestionsCheckBox) {
+    TWidgetMessageSink boxes(QStringLiteral("Marlenvik"));
+    TfrmPlanMultiRound d(T, Settings, nullptr, boxes);
+    d.DropRound(d.RoundItem(Node(Draw, 3001)), d.LocationGroup(Park)->child(0));
+    TMatch* played = Node(Draw, 3002);
+    played->SetPlayTime(At(0, 0));
+    played->SetWinner(1);
+    Node(Draw, 3003)->SetPlayTime(At(0, 1));
+    T.ClassifyAllMatches();
+    d.show();
+    QString title, question, check;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        question = box->text();
+        if (box->checkBox()) {
+            check = box->checkBox()->text();
+            box->checkBox()->setChecked(true);
+        }
+        SavePicture(box->grab().toImage(), QStringLiteral("clear_day_question.png"));
+        box->button(QMessageBox::Yes)->click();
+    });
+    QTest::mouseClick(d.btnClear, Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Marlenvik"));
+    EXPECT_EQ(question, QStringLiteral("Are you sure you want to clear 1 matches on %1?")
+                            .arg(T.TournamentDays()[0]->AsString()));
+    EXPECT_EQ(check, QStringLiteral("Also clear the 1 finished matches"));
+    EXPECT_TRUE(Node(Draw, 3003)->PlayTime().IsZero());
+    EXPECT_TRUE(played->PlayTime().IsZero()) << "the ticked box clears the finished match too";
+    d.reject();
 }
 
 TEST_F(PlanDialogs, MatchNumbersCountAndNumberTheChosenDay) {
@@ -266,7 +305,7 @@ TEST_F(PlanDialogs, MatchNumbersCountAndNumberTheChosenDay) {
     for (int p = 1; p <= 3; ++p)
         Node(Draw, 3000 + p)->SetPlayTime(At(1, 3 - p));
     T.ClassifyAllMatches();
-    TfrmMatchNumbers d(T);
+    TfrmMatchNumbers d(T, nullptr, Messages);
     EXPECT_EQ(d.SelectedDay(), T.TournamentDays()[1]) << "the first day from today on";
     EXPECT_EQ(d.lblMatches->text(), QStringLiteral("3"));
     d.udStartValue->setValue(100);
@@ -281,11 +320,13 @@ TEST_F(PlanDialogs, AScheduleRowWithAnUnlistedFilterAsksForOne) {
     TTournamentSchedule* row = T.TournamentSchedules().Add();
     row->SetMatch(Node(Draw, 3001));
     row->SetMatchFilter(6);
-    TfrmTournamentScheduleProperties d;
+    TfrmTournamentScheduleProperties d(nullptr, Messages);
     d.SetTournamentSchedule(row);
     EXPECT_EQ(d.cbMatchFilter->currentIndex(), -1);
     EXPECT_FALSE(d.ApplyMatchFilter());
-    EXPECT_EQ(Messages, QStringList({QStringLiteral("Please select a match filter.")}));
+    EXPECT_EQ(Said.Messages, QStringList({QStringLiteral("Please select a match filter.")}));
+    EXPECT_EQ(Said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+    EXPECT_TRUE(Said.Questions.isEmpty());
     d.cbMatchFilter->setCurrentIndex(3);
     EXPECT_TRUE(d.ApplyMatchFilter());
     EXPECT_EQ(row->MatchFilter(), 3);
