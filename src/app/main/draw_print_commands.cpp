@@ -27,9 +27,10 @@ void PrintDrawsExecute(const TDrawPrintCommandParts& p) {
     TDrawPrintConfig values{config.PrintColorDraw, config.PrintGroupDraws, config.PrintSections,
                             config.PrintSectionsSingles};
     const std::unique_ptr<TReportSettings> settings = FileReportSettings(p.Service);
-    TPrinterDrawPrintSink sink(p.Window);
+    TMessageSink& messages = p.Messages ? *p.Messages : p.Runner->Messages();
+    TPrinterDrawPrintSink sink(p.Window, messages);
     {
-        TfrmPrintDraws dialog(*p.Tournament, *settings, values, p.ViewsOf, sink, p.Window);
+        TfrmPrintDraws dialog(*p.Tournament, *settings, values, p.ViewsOf, sink, p.Window, messages);
         TTournamentFileService* service = p.Service;
         dialog.FSavePrintSettings = [service](TOrvaneDraw& view) {
             if (!service || !view.Draw())

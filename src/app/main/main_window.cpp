@@ -452,7 +452,7 @@ void TfrmMain::ConnectPages() {
         if (TMatch* match = FMatches->SelectedMatch()) {
             TMatchList one;
             one.Add(match);
-            reports::PreviewScoreSheets(*FTournament, one, this, [this] { FMatches->UpdateAllLists(); });
+            reports::PreviewScoreSheets(*FTournament, one, this, FDialogs, [this] { FMatches->UpdateAllLists(); });
         }
     });
 }

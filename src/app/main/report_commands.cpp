@@ -70,23 +70,24 @@ struct TReportBusyCursor {
     ~TReportBusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-template <class Build> void ShowBuilt(QWidget* window, Build build) {
+template <class Build> void ShowBuilt(QWidget* window, TMessageSink& messages, Build build) {
     TReportDocument doc;
     {
         TReportBusyCursor busy;
         doc = build();
     }
-    PreviewReportModal(doc, window);
+    PreviewReportModal(doc, window, messages);
 }
 
 // "Teams" and "Players...": the selection dialog first, then the print dialog with a copy of the
 // selected list. The team dialog keeps its field choice in the configuration.
-void PrintPeople(QWidget* window, TTournament& t, TConfiguration& config, bool teams) {
-    std::unique_ptr<TfrmSelectTeams> select(teams ? new TfrmSelectTeams(t, window) : new TfrmSelectPlayers(t, window));
+void PrintPeople(QWidget* window, TMessageSink& messages, TTournament& t, TConfiguration& config, bool teams) {
+    std::unique_ptr<TfrmSelectTeams> select(teams ? new TfrmSelectTeams(t, window, messages)
+                                                  : new TfrmSelectPlayers(t, window, messages));
     select->setObjectName(teams ? QStringLiteral("TfrmSelectTeams") : QStringLiteral("TfrmSelectPlayers"));
     if (select->exec() != QDialog::Accepted)
         return;
-    TfrmPrintPeople print(t, teams, window);
+    TfrmPrintPeople print(t, teams, window, messages);
     print.setObjectName(teams ? QStringLiteral("TfrmPrintTeams") : QStringLiteral("TfrmPrintPlayers"));
     for (TPlayer* p : select->PlayerList)
         print.PlayerList.Add(p);
@@ -103,15 +104,15 @@ void PrintPeople(QWidget* window, TTournament& t, TConfiguration& config, bool t
 }
 
 // "Round Robin Overview": the round robins to show, several at a time; nothing without a choice.
-void RoundRobinOverview(QWidget* window, TTournament& t) {
-    TfrmSelectDraw select(t, window);
+void RoundRobinOverview(QWidget* window, TMessageSink& messages, TTournament& t) {
+    TfrmSelectDraw select(t, window, messages);
     select.setObjectName(QStringLiteral("TfrmSelectDraw"));
     select.MultiSelect = true;
     select.RoundRobinOnly = true;
     if (select.exec() != QDialog::Accepted || select.DrawList.empty())
         return;
     const std::vector<TDraw*> draws = select.DrawList;
-    ShowBuilt(window, [&] { return RoundRobinOverviewReport(t, draws); });
+    ShowBuilt(window, messages, [&] { return RoundRobinOverviewReport(t, draws); });
 }
 
 }  // namespace
@@ -119,12 +120,13 @@ void RoundRobinOverview(QWidget* window, TTournament& t) {
 void ConnectReportCommands(QWidget* window, TTournament& t, TTournamentFileService* service, TConfiguration& config,
                            const TCommandRunner& runner) {
     const auto on = [&](const char* name, std::function<void()> handler) { runner.Connect(name, std::move(handler)); };
-    on("ReportMatchesPerDay", [window, &t] { ReportMatchesPerDay(t, window); });
+    TMessageSink* messages = &runner.Messages();
+    on("ReportMatchesPerDay", [window, messages, &t] { ReportMatchesPerDay(t, window, TReportDialogSeams(*messages)); });
     // The dialogs that take only the tournament run modally and do the rest themselves.
     const auto dialog = [&](const char* name, auto tag) {
         using TDialog = typename decltype(tag)::type;
-        on(name, [window, &t] {
-            TDialog d(t, window);
+        on(name, [window, messages, &t] {
+            TDialog d(t, window, *messages);
             d.exec();
         });
     };
@@ -134,21 +136,21 @@ void ConnectReportCommands(QWidget* window, TTournament& t, TTournamentFileServi
     dialog("ReportEntries", std::type_identity<TfrmPrintEntries>());
     dialog("ReportDrawRoster", std::type_identity<TfrmPrintRoster>());
     dialog("ReportTeamMatches", std::type_identity<TfrmPlayerMatchesAll>());
-    on("ReportCourtSchedule", [window, &t, service] {
+    on("ReportCourtSchedule", [window, messages, &t, service] {
         TFileReportSettings settings(service);
-        TfrmCourtSchedule dialog(t, settings, window);
+        TfrmCourtSchedule dialog(t, settings, window, *messages);
         dialog.exec();
     });
-    on("ReportScoreSheets", [window, &t, service] {
+    on("ReportScoreSheets", [window, messages, &t, service] {
         TFileReportSettings settings(service);
-        TfrmPrintScoreSheets dialog(t, settings, window);
+        TfrmPrintScoreSheets dialog(t, settings, window, *messages);
         dialog.exec();
     });
-    on("ReportFinalPositions", [window, &t] {
-        TfrmPrintFinalPositions dialog(t, window);
-        dialog.FPrint = [window](const TReportDocument& doc) {
+    on("ReportFinalPositions", [window, messages, &t] {
+        TfrmPrintFinalPositions dialog(t, window, *messages);
+        dialog.FPrint = [window, messages](const TReportDocument& doc) {
             if (!PrintersInstalled()) {
-                TReportDialogSeams().ShowMessage(NoPrinterMessage(), false, window);
+                messages->ShowMessage(NoPrinterMessage(), TMessageKind::Information, window);
                 return;
             }
             QPrinter printer(QPrinter::HighResolution);
@@ -158,21 +160,21 @@ void ConnectReportCommands(QWidget* window, TTournament& t, TTournamentFileServi
         };
         dialog.exec();
     });
-    on("ReportDrawList", [window, &t] { ShowBuilt(window, [&t] { return DrawsReport(t); }); });
-    on("ReportOfficials", [window, &t] { ShowBuilt(window, [&t] { return OfficialsReport(t); }); });
-    on("ReportPayments", [window, &t] { ShowBuilt(window, [&t] { return PaymentsReport(t); }); });
-    on("ReportFirstMatch", [window, &t] { ShowBuilt(window, [&t] { return FirstMatchesReport(t); }); });
-    on("ReportMatchNotes", [window, &t] { ShowBuilt(window, [&t] { return MatchNotesReport(t); }); });
-    on("ReportDrawStandings", [window, &t] {
+    on("ReportDrawList", [window, messages, &t] { ShowBuilt(window, *messages, [&t] { return DrawsReport(t); }); });
+    on("ReportOfficials", [window, messages, &t] { ShowBuilt(window, *messages, [&t] { return OfficialsReport(t); }); });
+    on("ReportPayments", [window, messages, &t] { ShowBuilt(window, *messages, [&t] { return PaymentsReport(t); }); });
+    on("ReportFirstMatch", [window, messages, &t] { ShowBuilt(window, *messages, [&t] { return FirstMatchesReport(t); }); });
+    on("ReportMatchNotes", [window, messages, &t] { ShowBuilt(window, *messages, [&t] { return MatchNotesReport(t); }); });
+    on("ReportDrawStandings", [window, messages, &t] {
         TDrawList draws;
         GatherRoundRobinDraws(t, draws);
         if (!draws.IsEmpty())
-            ShowBuilt(window, [&] { return DrawStandingsReport(t, draws); });
+            ShowBuilt(window, *messages, [&] { return DrawStandingsReport(t, draws); });
     });
-    on("ReportTeams", [window, &t, &config] { PrintPeople(window, t, config, true); });
-    on("ReportPlayers", [window, &t, &config] { PrintPeople(window, t, config, false); });
-    on("ReportRoundRobinOverview", [window, &t] { RoundRobinOverview(window, t); });
-    on("ReportOverview", [window, &t] { ShowBuilt(window, [&t] { return OverviewReport(t); }); });
+    on("ReportTeams", [window, messages, &t, &config] { PrintPeople(window, *messages, t, config, true); });
+    on("ReportPlayers", [window, messages, &t, &config] { PrintPeople(window, *messages, t, config, false); });
+    on("ReportRoundRobinOverview", [window, messages, &t] { RoundRobinOverview(window, *messages, t); });
+    on("ReportOverview", [window, messages, &t] { ShowBuilt(window, *messages, [&t] { return OverviewReport(t); }); });
 }
 
 }  // namespace orvane

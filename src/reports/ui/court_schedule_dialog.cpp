@@ -11,8 +11,9 @@
 
 namespace orvane::reports {
 
-TfrmCourtSchedule::TfrmCourtSchedule(TTournament& tournament, TReportSettings& settings, QWidget* parent)
-    : QDialog(parent), FTournament(tournament), FSettings(settings) {
+TfrmCourtSchedule::TfrmCourtSchedule(TTournament& tournament, TReportSettings& settings, QWidget* parent,
+                                     TMessageSink& messages)
+    : QDialog(parent), Seams(messages), FTournament(tournament), FSettings(settings) {
     setObjectName(QStringLiteral("TfrmCourtSchedule"));
     setWindowTitle(QStringLiteral("Field Schedule"));
     auto* layout = new QVBoxLayout(this);
@@ -70,7 +71,8 @@ void TfrmCourtSchedule::accept() {
     if (!days.empty()) {
         const TCourtSchedule schedule = CourtScheduleReport(FTournament, days, o);
         if (!schedule.Unplaced.empty())
-            Seams.ShowMessage(UnplacedMatchesWarning(schedule.Unplaced), false, this);
+            Seams.Messages->ShowMessage(UnplacedMatchesWarning(schedule.Unplaced), TMessageKind::Information,
+                                        this);
         Seams.ShowReport(schedule.Document, this);
     }
     QDialog::accept();

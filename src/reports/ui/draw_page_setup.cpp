@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,8 +30,8 @@ struct TBusyCursor {
 }  // namespace
 
 TFormDrawPrinterPreview::TFormDrawPrinterPreview(TPrintDraw& orgDraw, TqrDrawPrinter::TPageSource pages,
-                                                 QWidget* parent)
-    : QDialog(parent), OrgDraw(orgDraw), FPages(std::move(pages)) {
+                                                 QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), FMessages(messages), OrgDraw(orgDraw), FPages(std::move(pages)) {
     setObjectName(QStringLiteral("TFormDrawPrinterPreview"));
     setWindowTitle(QStringLiteral("Page Setup"));
     Draw.Assign(OrgDraw);
@@ -43,7 +42,6 @@ TFormDrawPrinterPreview::TFormDrawPrinterPreview(TPrintDraw& orgDraw, TqrDrawPri
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
                                                                                        : QString();
     };
-    FShowError = [this](const QString& text) { QMessageBox::critical(this, QString(), text); };
 
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
@@ -166,8 +164,8 @@ void TFormDrawPrinterPreview::SavePDF() {
     QString error;
     TBusyCursor busy;
     // The draw printer's items as they are now: changes made here reach them only through OK.
-    if (!WriteReportPdf(OrgDraw.FDrawPrinter->Document(PdfPageMetrics), file, &error) && FShowError)
-        FShowError(error);
+    if (!WriteReportPdf(OrgDraw.FDrawPrinter->Document(PdfPageMetrics), file, &error))
+        FMessages.ShowMessage(error, TMessageKind::Error, this);
 }
 
 void TFormDrawPrinterPreview::resizeEvent(QResizeEvent* event) {

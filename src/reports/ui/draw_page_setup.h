@@ -2,10 +2,11 @@
 // with the zoom, fit to page, centring and paper orientation to change, and the draw printer's draws
 // to write as PDF. The window works on a copy of the caller's item; OK copies the settings back.
 //
-//     TFormDrawPrinterPreview setup(item, pages, parent);   // pages: the printer's page metrics
+//     TFormDrawPrinterPreview setup(item, pages, parent, messages);   // pages: the printer's page metrics
 //     if (setup.exec() == QDialog::Accepted) ... item's settings changed ...
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "reports/draw_printer.h"
 
 #include <QDialog>
@@ -24,7 +25,9 @@ namespace orvane::reports {
 class TFormDrawPrinterPreview : public QDialog {
     Q_OBJECT
 public:
-    TFormDrawPrinterPreview(TPrintDraw& orgDraw, TqrDrawPrinter::TPageSource pages, QWidget* parent = nullptr);
+    // Messages: where a PDF that could not be written is told.
+    TFormDrawPrinterPreview(TPrintDraw& orgDraw, TqrDrawPrinter::TPageSource pages, QWidget* parent = nullptr,
+                            TMessageSink& messages = DefaultMessageSink());
     ~TFormDrawPrinterPreview() override;
 
     const TPrintDraw& WorkingCopy() const { return Draw; }
@@ -34,9 +37,8 @@ public:
     int PageRows() const { return FRows; }
     int Renderings() const { return FRenderings; }
 
-    // Seams for tests: the file the save dialog returns (empty for cancel) and error messages.
+    // Seam for tests: the file the save dialog returns (empty for cancel).
     std::function<QString()> FChooseSaveFile;
-    std::function<void(const QString&)> FShowError;
 
     QComboBox* cbOrientation = nullptr;
     QCheckBox* cbCenter = nullptr;
@@ -61,6 +63,7 @@ private:
     void SaveOK();
     void SavePDF();
 
+    TMessageSink& FMessages;
     TPrintDraw& OrgDraw;
     TPrintDraw Draw;
     TqrDrawPrinter::TPageSource FPages;

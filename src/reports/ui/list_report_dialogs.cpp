@@ -11,8 +11,9 @@
 
 namespace orvane::reports {
 
-TCheckListDialog::TCheckListDialog(const QString& objectName, const QString& caption, QWidget* parent)
-    : QDialog(parent) {
+TCheckListDialog::TCheckListDialog(const QString& objectName, const QString& caption, QWidget* parent,
+                                   TMessageSink& messages)
+    : QDialog(parent), Seams(messages) {
     setObjectName(objectName);
     setWindowTitle(caption);
     FLayout = new QVBoxLayout(this);
@@ -30,8 +31,8 @@ QPushButton* TCheckListDialog::AddButton(const QString& caption, std::function<v
     return button;
 }
 
-TfrmPrintEntries::TfrmPrintEntries(TTournament& tournament, QWidget* parent)
-    : TCheckListDialog(QStringLiteral("TfrmPrintEntries"), QStringLiteral("Select Events"), parent),
+TfrmPrintEntries::TfrmPrintEntries(TTournament& tournament, QWidget* parent, TMessageSink& messages)
+    : TCheckListDialog(QStringLiteral("TfrmPrintEntries"), QStringLiteral("Select Events"), parent, messages),
       FTournament(tournament) {
     for (TEvent* e : tournament.Events())
         List->AddRow(e->FullName(), e, false);
@@ -46,8 +47,9 @@ void TfrmPrintEntries::Ok() {
         Seams.ShowReport(EntriesReport(FTournament, rows), this);
 }
 
-TfrmPrintRoster::TfrmPrintRoster(TTournament& tournament, QWidget* parent)
-    : TCheckListDialog(QStringLiteral("TfrmPrintRoster"), QStringLiteral("Print Draw Roster"), parent),
+TfrmPrintRoster::TfrmPrintRoster(TTournament& tournament, QWidget* parent, TMessageSink& messages)
+    : TCheckListDialog(QStringLiteral("TfrmPrintRoster"), QStringLiteral("Print Draw Roster"), parent,
+                       messages),
       FTournament(tournament) {
     for (TEvent* e : tournament.Events())
         for (TDraw* d : e->Draws())
@@ -66,8 +68,10 @@ void TfrmPrintRoster::Ok() {
     accept();
 }
 
-TfrmPrintFinalPositions::TfrmPrintFinalPositions(TTournament& tournament, QWidget* parent)
-    : TCheckListDialog(QStringLiteral("TfrmPrintFinalPositions"), QStringLiteral("Print Final Positions"), parent),
+TfrmPrintFinalPositions::TfrmPrintFinalPositions(TTournament& tournament, QWidget* parent,
+                                                 TMessageSink& messages)
+    : TCheckListDialog(QStringLiteral("TfrmPrintFinalPositions"), QStringLiteral("Print Final Positions"),
+                       parent, messages),
       FTournament(tournament) {
     for (TEvent* e : tournament.Events())
         List->AddRow(e->FullName(), e, true);
@@ -84,8 +88,8 @@ TReportDocument TfrmPrintFinalPositions::Report() const {
     return FinalPositionsReport(FTournament, List->CheckedRecords<TEvent>());
 }
 
-TfrmMatchesPerEvent::TfrmMatchesPerEvent(TTournament& tournament, QWidget* parent)
-    : QDialog(parent), FTournament(tournament) {
+TfrmMatchesPerEvent::TfrmMatchesPerEvent(TTournament& tournament, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), Seams(messages), FTournament(tournament) {
     setObjectName(QStringLiteral("TfrmMatchesPerEvent"));
     setWindowTitle(QStringLiteral("Matches Per Event"));
     auto* layout = new QVBoxLayout(this);
@@ -118,8 +122,9 @@ void TfrmMatchesPerEvent::accept() {
         QDialog::accept();
 }
 
-TfrmPlayerMatchesAll::TfrmPlayerMatchesAll(TTournament& tournament, QWidget* parent)
-    : TCheckListDialog(QStringLiteral("TfrmPlayerMatchesAll"), QStringLiteral("Team Matches"), parent),
+TfrmPlayerMatchesAll::TfrmPlayerMatchesAll(TTournament& tournament, QWidget* parent, TMessageSink& messages)
+    : TCheckListDialog(QStringLiteral("TfrmPlayerMatchesAll"), QStringLiteral("Team Matches"), parent,
+                       messages),
       FTournament(tournament) {
     for (TPlayer* team : tournament.Teams())
         List->AddRow(team->LFName(), team, false);

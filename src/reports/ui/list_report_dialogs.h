@@ -21,7 +21,8 @@ namespace orvane::reports {
 class TCheckListDialog : public QDialog {
     Q_OBJECT
 public:
-    TCheckListDialog(const QString& objectName, const QString& caption, QWidget* parent);
+    TCheckListDialog(const QString& objectName, const QString& caption, QWidget* parent,
+                     TMessageSink& messages);
     TReportDialogSeams Seams;
     TCheckList* List = nullptr;
 
@@ -35,7 +36,8 @@ protected:
 class TfrmPrintEntries : public TCheckListDialog {
     Q_OBJECT
 public:
-    TfrmPrintEntries(TTournament& tournament, QWidget* parent = nullptr);
+    TfrmPrintEntries(TTournament& tournament, QWidget* parent = nullptr,
+                     TMessageSink& messages = DefaultMessageSink());
     void Ok();
 
 private:
@@ -46,7 +48,8 @@ private:
 class TfrmPrintRoster : public TCheckListDialog {
     Q_OBJECT
 public:
-    TfrmPrintRoster(TTournament& tournament, QWidget* parent = nullptr);
+    TfrmPrintRoster(TTournament& tournament, QWidget* parent = nullptr,
+                    TMessageSink& messages = DefaultMessageSink());
     void Ok();
 
 private:
@@ -57,7 +60,8 @@ private:
 class TfrmPrintFinalPositions : public TCheckListDialog {
     Q_OBJECT
 public:
-    TfrmPrintFinalPositions(TTournament& tournament, QWidget* parent = nullptr);
+    TfrmPrintFinalPositions(TTournament& tournament, QWidget* parent = nullptr,
+                            TMessageSink& messages = DefaultMessageSink());
     TReportDocument Report() const;
     // Prints without preview; the opener gives the printing (a printer dialog) here.
     std::function<void(const TReportDocument&)> FPrint;
@@ -70,7 +74,8 @@ private:
 class TfrmMatchesPerEvent : public QDialog {
     Q_OBJECT
 public:
-    TfrmMatchesPerEvent(TTournament& tournament, QWidget* parent = nullptr);
+    TfrmMatchesPerEvent(TTournament& tournament, QWidget* parent = nullptr,
+                        TMessageSink& messages = DefaultMessageSink());
     TReportDialogSeams Seams;
     QListWidget* lvEvent = nullptr;
     // Previews the selected event's matches; false without a selection.
@@ -88,7 +93,8 @@ private:
 class TfrmPlayerMatchesAll : public TCheckListDialog {
     Q_OBJECT
 public:
-    TfrmPlayerMatchesAll(TTournament& tournament, QWidget* parent = nullptr);
+    TfrmPlayerMatchesAll(TTournament& tournament, QWidget* parent = nullptr,
+                         TMessageSink& messages = DefaultMessageSink());
     QLineEdit* edtFind = nullptr;
     QCheckBox* chkPagePerTeam = nullptr;
     void Find(const QString& text);

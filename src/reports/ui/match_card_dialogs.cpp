@@ -31,14 +31,15 @@ QDialogButtonBox* OkCancel(QDialog* dialog, QVBoxLayout* layout) {
 
 }  // namespace
 
-TfrmMatchCards::TfrmMatchCards(TTournament& tournament, QWidget* parent) : QDialog(parent), FTournament(tournament) {
+TfrmMatchCards::TfrmMatchCards(TTournament& tournament, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), Seams(messages), FTournament(tournament) {
     setObjectName(QStringLiteral("TfrmMatchCards"));
     setWindowTitle(QStringLiteral("Match Cards"));
     auto* layout = new QVBoxLayout(this);
     AddLayoutChoice(this, layout, rbTwo, rbFour);
     OkCancel(this, layout);
     FSelectMatches = [this](TMatchList& matches) {
-        TfrmSelectMatches select(FTournament, this);
+        TfrmSelectMatches select(FTournament, this, *Seams.Messages);
         select.Seams = Seams;
         if (select.exec() != QDialog::Accepted)
             return false;
@@ -64,8 +65,8 @@ void TfrmMatchCards::accept() {
     QDialog::accept();
 }
 
-TfrmMatchCardsPerDraw::TfrmMatchCardsPerDraw(TTournament& tournament, QWidget* parent)
-    : QDialog(parent), FTournament(tournament) {
+TfrmMatchCardsPerDraw::TfrmMatchCardsPerDraw(TTournament& tournament, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), Seams(messages), FTournament(tournament) {
     setObjectName(QStringLiteral("TfrmMatchCardsPerDraw"));
     setWindowTitle(QStringLiteral("Match Cards"));
     auto* layout = new QVBoxLayout(this);

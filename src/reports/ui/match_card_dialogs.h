@@ -16,7 +16,8 @@ namespace orvane::reports {
 class TfrmMatchCards : public QDialog {
     Q_OBJECT
 public:
-    TfrmMatchCards(TTournament& tournament, QWidget* parent = nullptr);
+    TfrmMatchCards(TTournament& tournament, QWidget* parent = nullptr,
+                   TMessageSink& messages = DefaultMessageSink());
     TReportDialogSeams Seams;
     QRadioButton* rbTwo = nullptr;
     QRadioButton* rbFour = nullptr;
@@ -37,7 +38,8 @@ private:
 class TfrmMatchCardsPerDraw : public QDialog {
     Q_OBJECT
 public:
-    TfrmMatchCardsPerDraw(TTournament& tournament, QWidget* parent = nullptr);
+    TfrmMatchCardsPerDraw(TTournament& tournament, QWidget* parent = nullptr,
+                          TMessageSink& messages = DefaultMessageSink());
     TReportDialogSeams Seams;
     QListWidget* lvDraw = nullptr;
     QRadioButton* rbTwo = nullptr;

@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -45,8 +44,8 @@ TOrvaneDraw* ViewOf(const QTreeWidgetItem* item) {
 
 // ---- TPrinterDrawPrintSink
 
-TPrinterDrawPrintSink::TPrinterDrawPrintSink(QWidget* parent)
-    : FParent(parent), FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+TPrinterDrawPrintSink::TPrinterDrawPrintSink(QWidget* parent, TMessageSink& messages)
+    : FParent(parent), FMessages(messages), FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
 TPrinterDrawPrintSink::~TPrinterDrawPrintSink() = default;
 
@@ -71,17 +70,20 @@ void TPrinterDrawPrintSink::PreviewDocument(const TReportDocument& doc) {
     struct TShowAgain {
         ~TShowAgain() { ShowPreviewExports(); }
     } showAgain;
-    PreviewReportModal(doc, FParent);
+    PreviewReportModal(doc, FParent, FMessages);
 }
 
-void TPrinterDrawPrintSink::ShowMessage(const QString& text) { QMessageBox::information(FParent, QString(), text); }
+void TPrinterDrawPrintSink::ShowMessage(const QString& text) {
+    FMessages.ShowMessage(text, TMessageKind::Information, FParent);
+}
 
 // ---- TfrmPrintDraws
 
-TfrmPrintDraws::TfrmPrintDraws(TTournament& tournament, TReportSettings& fileSettings, TDrawPrintConfig& config,
+TfrmPrintDraws::TfrmPrintDraws(TTournament& tournament, TReportSettings& fileSettings,
+                               TDrawPrintConfig& config,
                                std::function<std::vector<TOrvaneDraw*>(TDraw&)> viewsOf, TDrawPrintSink& sink,
-                               QWidget* parent)
-    : QDialog(parent), FTournament(tournament), FFileSettings(fileSettings), FConfig(config),
+                               QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), Seams(messages), FTournament(tournament), FFileSettings(fileSettings), FConfig(config),
       FViewsOf(std::move(viewsOf)), FSink(sink) {
     setObjectName(QStringLiteral("TfrmPrintDraws"));
     setWindowTitle(QStringLiteral("Print Draws"));
@@ -89,7 +91,8 @@ TfrmPrintDraws::TfrmPrintDraws(TTournament& tournament, TReportSettings& fileSet
         FDays.push_back(day->Date());
 
     FPageSetup = [this](TPrintDraw& item) {
-        TFormDrawPrinterPreview setup(item, [this](TPrinterOrientation o) { return FSink.PageMetrics(o); }, this);
+        TFormDrawPrinterPreview setup(
+            item, [this](TPrinterOrientation o) { return FSink.PageMetrics(o); }, this, *Seams.Messages);
         setup.setWindowState(setup.windowState() | Qt::WindowMaximized);
         return setup.exec() == QDialog::Accepted;
     };
@@ -291,7 +294,8 @@ TOrvaneDraw* TfrmPrintDraws::SelectedView() const { return ViewOf(lvDraws->curre
 void TfrmPrintDraws::Settings() {
     TOrvaneDraw* view = SelectedView();
     if (!view) {
-        Seams.ShowMessage(QStringLiteral("No draw is currently selected"), true, this);
+        Seams.Messages->ShowMessage(QStringLiteral("No draw is currently selected"), TMessageKind::Error,
+                                    this);
         return;
     }
     const TDraw* draw = view->Draw();

@@ -29,7 +29,7 @@ namespace orvane::reports {
 // previews in the report preview window without its plain exports.
 class TPrinterDrawPrintSink : public TDrawPrintSink {
 public:
-    explicit TPrinterDrawPrintSink(QWidget* parent);
+    explicit TPrinterDrawPrintSink(QWidget* parent, TMessageSink& messages = DefaultMessageSink());
     ~TPrinterDrawPrintSink() override;
     TPage PageMetrics(TPrinterOrientation orientation) override;
     bool PrintDocument(const TReportDocument& doc) override;
@@ -39,6 +39,7 @@ public:
 
 private:
     QWidget* FParent;
+    TMessageSink& FMessages;
     std::unique_ptr<QPrinter> FPrinter;
 };
 
@@ -48,7 +49,7 @@ public:
     // viewsOf gives the views of a draw in order; savePrintSettings stores a view's page settings.
     TfrmPrintDraws(TTournament& tournament, TReportSettings& fileSettings, TDrawPrintConfig& config,
                    std::function<std::vector<TOrvaneDraw*>(TDraw&)> viewsOf, TDrawPrintSink& sink,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, TMessageSink& messages = DefaultMessageSink());
     ~TfrmPrintDraws() override;
 
     TPrintDrawsOptions Options() const;

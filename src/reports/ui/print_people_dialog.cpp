@@ -15,8 +15,8 @@
 
 namespace orvane::reports {
 
-TfrmPrintPeople::TfrmPrintPeople(TTournament& tournament, bool teams, QWidget* parent)
-    : QDialog(parent), FTournament(tournament), FTeams(teams) {
+TfrmPrintPeople::TfrmPrintPeople(TTournament& tournament, bool teams, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), Seams(messages), FTournament(tournament), FTeams(teams) {
     setObjectName(teams ? QStringLiteral("TfrmPrintTeams") : QStringLiteral("TfrmPrintPlayers"));
     setWindowTitle(teams ? QStringLiteral("Print Teams") : QStringLiteral("Print Players"));
     auto* layout = new QVBoxLayout(this);
@@ -91,7 +91,7 @@ void TfrmPrintPeople::ExportSpreadsheet() {
     const bool ok = WritePeopleSpreadsheet(heading, PeopleListTable(SortedRecords(), FTeams, CheckedFields()), file, &error);
     QApplication::restoreOverrideCursor();
     if (!ok)
-        Seams.ShowMessage(error, true, this);
+        Seams.Messages->ShowMessage(error, TMessageKind::Error, this);
 }
 
 void TfrmPrintPeople::CloseStoring() {

@@ -18,7 +18,8 @@ class TfrmPrintPeople : public QDialog {
     Q_OBJECT
 public:
     // teams: "Print Teams" with the team fields; else "Print Players".
-    TfrmPrintPeople(TTournament& tournament, bool teams, QWidget* parent = nullptr);
+    TfrmPrintPeople(TTournament& tournament, bool teams, QWidget* parent = nullptr,
+                    TMessageSink& messages = DefaultMessageSink());
 
     TPlayerList PlayerList;  // the records to print, filled by the opener
     TReportDialogSeams Seams;

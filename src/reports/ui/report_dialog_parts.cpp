@@ -3,18 +3,13 @@
 #include "reports/ui/report_preview.h"
 
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace orvane::reports {
 
-TReportDialogSeams::TReportDialogSeams() {
-    ShowReport = [](const TReportDocument& doc, QWidget* parent) { PreviewReportModal(doc, parent); };
-    ShowMessage = [](const QString& text, bool error, QWidget* parent) {
-        if (error)
-            QMessageBox::critical(parent, QString(), text);
-        else
-            QMessageBox::information(parent, QString(), text);
+TReportDialogSeams::TReportDialogSeams(TMessageSink& messages) : Messages(&messages) {
+    ShowReport = [sink = &messages](const TReportDocument& doc, QWidget* parent) {
+        PreviewReportModal(doc, parent, *sink);
     };
 }
 

@@ -1,7 +1,9 @@
 // What the report dialogs share: check lists with "All" and "None", and the seams through which they
-// show a report and a message (the preview window and message boxes by default; tests capture them).
+// show a report (the preview window by default; tests capture it) and tell the user (the message sink
+// the dialog was given).
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "reports/report_document.h"
 
 #include <QListWidget>
@@ -14,11 +16,11 @@ class QPushButton;
 namespace orvane::reports {
 
 struct TReportDialogSeams {
-    // Shows a finished report; by default in the preview window, modally.
+    explicit TReportDialogSeams(TMessageSink& messages = DefaultMessageSink());
+    // Shows a finished report; by default in the preview window, modally, which tells through Messages.
     std::function<void(const TReportDocument&, QWidget* parent)> ShowReport;
-    // An information or error message to the user.
-    std::function<void(const QString& text, bool error, QWidget* parent)> ShowMessage;
-    TReportDialogSeams();
+    // Where the dialog's messages go.
+    TMessageSink* Messages;
 };
 
 // A list whose rows carry a check box and a pointer to their record.

@@ -8,7 +8,6 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -77,8 +76,9 @@ TPrintJobResult PrintReportPages(const TReportDocument& doc, QPrinter& printer, 
     return result;
 }
 
-TReportPreview::TReportPreview(TReportDocument doc, QWidget* parent)
-    : QDialog(parent), FDoc(std::move(doc)), FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+TReportPreview::TReportPreview(TReportDocument doc, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), FMessages(messages), FDoc(std::move(doc)),
+      FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("TQROrvanePreview"));
     FPrinter->setFullPage(true);
     FPrinter->setPageOrientation(FDoc.Setup.Orientation);
@@ -258,7 +258,7 @@ void TReportPreview::AskGotoPage() {
 
 void TReportPreview::PrintSetup() {
     if (!PrintersInstalled()) {
-        FShowError ? FShowError(NoPrinterMessage()) : (void)QMessageBox::information(this, windowTitle(), NoPrinterMessage());
+        FMessages.ShowMessage(NoPrinterMessage(), TMessageKind::Information, this);
         return;
     }
     QPrintDialog dialog(FPrinter.get(), this);
@@ -275,7 +275,7 @@ void TReportPreview::Print() {
     if (FPrintJob) {
         job = FPrintJob(FDoc);
     } else if (!PrintersInstalled()) {
-        FShowError ? FShowError(NoPrinterMessage()) : (void)QMessageBox::information(this, windowTitle(), NoPrinterMessage());
+        FMessages.ShowMessage(NoPrinterMessage(), TMessageKind::Information, this);
     } else {
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, this);
@@ -284,7 +284,7 @@ void TReportPreview::Print() {
             job = PrintReportPages(FDoc, printer, CurrentPage());
             if (!job.Succeeded) {
                 const QString text = QStringLiteral("The report could not be printed.");
-                FShowError ? FShowError(text) : (void)QMessageBox::critical(this, windowTitle(), text);
+                FMessages.ShowMessage(text, TMessageKind::Error, this);
             }
         }
     }
@@ -307,7 +307,7 @@ void TReportPreview::ExportPdf() {
     const bool ok = WriteReportPdf(FDoc, target, &error);
     QApplication::restoreOverrideCursor();
     if (!ok)
-        FShowError ? FShowError(error) : (void)QMessageBox::critical(this, windowTitle(), error);
+        FMessages.ShowMessage(error, TMessageKind::Error, this);
 }
 
 void TReportPreview::Export(int format, const QString& description, const QString& extension) {
@@ -321,7 +321,7 @@ void TReportPreview::Export(int format, const QString& description, const QStrin
         target += QLatin1Char('.') + extension;
     QString error;
     if (!WriteReportExport(FDoc, static_cast<TExportFormat>(format), target, &error))
-        FShowError ? FShowError(error) : (void)QMessageBox::critical(this, windowTitle(), error);
+        FMessages.ShowMessage(error, TMessageKind::Error, this);
 }
 
 void TReportPreview::ExportText() { Export(int(TExportFormat::Text), QStringLiteral("Text"), QStringLiteral("txt")); }
@@ -359,8 +359,8 @@ void TReportPreview::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void PreviewReportModal(const TReportDocument& doc, QWidget* parent) {
-    TReportPreview preview(doc, parent);
+void PreviewReportModal(const TReportDocument& doc, QWidget* parent, TMessageSink& messages) {
+    TReportPreview preview(doc, parent, messages);
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     preview.exec();
 }

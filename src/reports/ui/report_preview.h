@@ -3,11 +3,13 @@
 // program is shown here:
 //
 //     TReportDocument doc = ...;          // laid out by the report's own code
-//     PreviewReportModal(doc, parent);    // or: TReportPreview preview(doc, parent); preview.exec();
+//     PreviewReportModal(doc, parent, messages);    // or: TReportPreview preview(doc, parent, messages);
+//     preview.exec();
 //
 // Printing needs an installed printer; preview, PDF and exports never do.
 #pragma once
 
+#include "controls/widget_message_sink.h"
 #include "reports/preview_rules.h"
 #include "reports/report_document.h"
 
@@ -51,7 +53,9 @@ TPrintJobResult PrintReportPages(const TReportDocument& doc, QPrinter& printer, 
 class TReportPreview : public QDialog {
     Q_OBJECT
 public:
-    explicit TReportPreview(TReportDocument doc, QWidget* parent = nullptr);
+    // Messages: where the preview tells that there is no printer or that a file could not be written.
+    explicit TReportPreview(TReportDocument doc, QWidget* parent = nullptr,
+                            TMessageSink& messages = DefaultMessageSink());
     ~TReportPreview() override;
 
     int CurrentPage() const;
@@ -64,11 +68,10 @@ public:
     // unknown caption.
     QAction* Action(const QString& caption) const;
 
-    // Seams for tests: the file a save dialog returns (empty for cancel), the answer of the page
-    // question (false for cancel), the message boxes. Default: the real dialogs.
+    // Seams for tests: the file a save dialog returns (empty for cancel) and the answer of the page
+    // question (false for cancel). Default: the real dialogs.
     std::function<QString(const QString& caption, const QString& filter, const QString& defaultSuffix)> FChooseSaveFile;
     std::function<bool(int pageCount, QString& answer)> FAskPage;
-    std::function<void(const QString& text)> FShowError;
     // The print job of "Print": by default the printer dialog, then the pages on the chosen printer;
     // a cancelled dialog is a job that did not succeed and sent nothing.
     std::function<TPrintJobResult(const TReportDocument&)> FPrintJob;
@@ -110,6 +113,7 @@ private:
     void UpdateCaption();
     void Paint(QPrinter* printer);
 
+    TMessageSink& FMessages;
     TReportDocument FDoc;
     std::unique_ptr<QPrinter> FPrinter;
     QPrintPreviewWidget* FView = nullptr;
@@ -122,6 +126,7 @@ private:
 };
 
 // Shows the document in a new preview window, modally.
-void PreviewReportModal(const TReportDocument& doc, QWidget* parent);
+void PreviewReportModal(const TReportDocument& doc, QWidget* parent,
+                        TMessageSink& messages = DefaultMessageSink());
 
 }  // namespace orvane::reports

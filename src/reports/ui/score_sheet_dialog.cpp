@@ -30,8 +30,9 @@ QSizeF ReportPrinterPaperMM() {
     return QSizeF(210, 297);
 }
 
-std::unique_ptr<TReportPreview> MakeScoreSheetPreview(TqrScoreSheet& report, QWidget* parent) {
-    auto preview = std::make_unique<TReportPreview>(report.Report(), parent);
+std::unique_ptr<TReportPreview> MakeScoreSheetPreview(TqrScoreSheet& report, QWidget* parent,
+                                                      TMessageSink& messages) {
+    auto preview = std::make_unique<TReportPreview>(report.Report(), parent, messages);
     preview->FOnPrinted = [&report](const std::vector<int>& pagesSent) { report.MarkPrinted(pagesSent); };
     return preview;
 }
@@ -44,9 +45,10 @@ struct TExportsHidden {
     ~TExportsHidden() { ShowPreviewExports(); }
 };
 
-void ShowScoreSheets(TqrScoreSheet& report, QWidget* parent, const std::function<void()>& afterPrinted = {}) {
+void ShowScoreSheets(TqrScoreSheet& report, QWidget* parent, TMessageSink& messages,
+                     const std::function<void()>& afterPrinted = {}) {
     TExportsHidden hidden;
-    std::unique_ptr<TReportPreview> preview = MakeScoreSheetPreview(report, parent);
+    std::unique_ptr<TReportPreview> preview = MakeScoreSheetPreview(report, parent, messages);
     preview->FOnPrinted = [&report, afterPrinted](const std::vector<int>& pagesSent) {
         if (report.MarkPrinted(pagesSent) > 0 && afterPrinted)
             afterPrinted();
@@ -58,15 +60,16 @@ void ShowScoreSheets(TqrScoreSheet& report, QWidget* parent, const std::function
 }  // namespace
 
 void PreviewScoreSheets(TTournament& tournament, const TMatchList& matches, QWidget* parent,
-                        const std::function<void()>& afterPrinted) {
+                        TMessageSink& messages, const std::function<void()>& afterPrinted) {
     TqrScoreSheet report(tournament);
     report.SetPaper(ReportPrinterPaperMM());
     report.SetMatchList(matches);
-    ShowScoreSheets(report, parent, afterPrinted);
+    ShowScoreSheets(report, parent, messages, afterPrinted);
 }
 
-TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetSettings& settings, QWidget* parent)
-    : QDialog(parent), FTournament(tournament), FSettings(settings) {
+TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetSettings& settings,
+                                           QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), Seams(messages), FTournament(tournament), FSettings(settings) {
     setObjectName(QStringLiteral("TfrmPrintScoreSheets"));
     setWindowTitle(QStringLiteral("Scoresheets"));
     auto* layout = new QVBoxLayout(this);
@@ -133,7 +136,7 @@ TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetS
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmPrintScoreSheets::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmPrintScoreSheets::reject);
-    FPreview = [this](TqrScoreSheet& report) { ShowScoreSheets(report, this); };
+    FPreview = [this](TqrScoreSheet& report) { ShowScoreSheets(report, this, *Seams.Messages); };
     LoadSettings();
     setFixedSize(sizeHint().expandedTo(QSize(360, 480)));
 }
@@ -186,7 +189,7 @@ void TfrmPrintScoreSheets::accept() {
         return;
     }
     if (!Filter(filter, &invalid)) {
-        Seams.ShowMessage(InvalidTimeMessage(), true, this);
+        Seams.Messages->ShowMessage(InvalidTimeMessage(), TMessageKind::Error, this);
         invalid->setFocus();
         btnOK->setEnabled(true);
         return;

@@ -28,17 +28,19 @@ class TReportPreview;
 QSizeF ReportPrinterPaperMM();
 
 // A preview of the report's sheets that marks the printed matches after a print job that succeeded.
-std::unique_ptr<TReportPreview> MakeScoreSheetPreview(TqrScoreSheet& report, QWidget* parent);
+std::unique_ptr<TReportPreview> MakeScoreSheetPreview(TqrScoreSheet& report, QWidget* parent,
+                                                      TMessageSink& messages = DefaultMessageSink());
 
 // The score sheets of the matches in the preview, modally; the preview's plain exports are off while
 // it is shown. afterPrinted runs when sheets were marked as printed.
 void PreviewScoreSheets(TTournament& tournament, const TMatchList& matches, QWidget* parent,
-                        const std::function<void()>& afterPrinted = {});
+                        TMessageSink& messages, const std::function<void()>& afterPrinted = {});
 
 class TfrmPrintScoreSheets : public QDialog {
     Q_OBJECT
 public:
-    TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetSettings& settings, QWidget* parent = nullptr);
+    TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetSettings& settings, QWidget* parent = nullptr,
+                         TMessageSink& messages = DefaultMessageSink());
 
     TReportDialogSeams Seams;
     // Shows the report of the chosen matches; by default the score-sheet preview, modally.

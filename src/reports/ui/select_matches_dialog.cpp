@@ -29,8 +29,8 @@ QWidget* ListPage(TCheckList* list, QWidget* extra, std::function<void()> done) 
 
 }  // namespace
 
-TfrmSelectMatches::TfrmSelectMatches(TTournament& tournament, QWidget* parent)
-    : QDialog(parent), FTournament(tournament) {
+TfrmSelectMatches::TfrmSelectMatches(TTournament& tournament, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), Seams(messages), FTournament(tournament) {
     setObjectName(QStringLiteral("TfrmSelectMatches"));
     setWindowTitle(QStringLiteral("Select Matches"));
     auto* layout = new QVBoxLayout(this);
@@ -128,7 +128,7 @@ void TfrmSelectMatches::Rebuild() {
     btnOK->setEnabled(MatchList.Count() > 0);
     if (error != TSelectionError::None) {
         QLineEdit* edit = error == TSelectionError::Time1 ? Time1 : Time2;
-        Seams.ShowMessage(InvalidTimeMessage(), true, this);
+        Seams.Messages->ShowMessage(InvalidTimeMessage(), TMessageKind::Error, this);
         edit->setFocus();
     }
 }
@@ -148,7 +148,7 @@ void TfrmSelectMatches::OrderChanged() {
 
 void TfrmSelectMatches::accept() {
     if (MatchList.IsEmpty()) {
-        Seams.ShowMessage(NoMatchesSelectedMessage(), false, this);
+        Seams.Messages->ShowMessage(NoMatchesSelectedMessage(), TMessageKind::Information, this);
         return;
     }
     NewPage = chkNewPage->isChecked();
@@ -163,7 +163,7 @@ void TfrmSelectMatches::reject() {
 }
 
 void ReportMatchesPerDay(TTournament& tournament, QWidget* parent, const TReportDialogSeams& seams) {
-    TfrmSelectMatches dialog(tournament, parent);
+    TfrmSelectMatches dialog(tournament, parent, *seams.Messages);
     dialog.Seams = seams;
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -20,7 +20,8 @@ namespace orvane::reports {
 class TfrmSelectMatches : public QDialog {
     Q_OBJECT
 public:
-    TfrmSelectMatches(TTournament& tournament, QWidget* parent = nullptr);
+    TfrmSelectMatches(TTournament& tournament, QWidget* parent = nullptr,
+                      TMessageSink& messages = DefaultMessageSink());
 
     TMatchList MatchList;
     int SortOrder = moTime;
@@ -55,6 +56,6 @@ private:
 };
 
 // Shows "Select Matches" and, on OK, the match-day report of the selection.
-void ReportMatchesPerDay(TTournament& tournament, QWidget* parent, const TReportDialogSeams& seams = {});
+void ReportMatchesPerDay(TTournament& tournament, QWidget* parent, const TReportDialogSeams& seams = TReportDialogSeams());
 
 }  // namespace orvane::reports

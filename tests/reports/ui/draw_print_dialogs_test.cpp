@@ -183,9 +183,11 @@ protected:
 TEST_F(DrawPrintDialogs, RowsSettingsAndPrinting) {
     TDraw& elimination = Draw({1, 16}, true);
     Draw({2, 4}, false);
-    auto dialog = std::make_unique<TfrmPrintDraws>(FTournament, File, Config, Lookup(), Sink);
-    QStringList messages;
-    dialog->Seams.ShowMessage = [&](const QString& text, bool, QWidget*) { messages << text; };
+    TMessageScript said;
+    TWidgetMessageSink messages(QStringLiteral("Marlenvik"));
+    messages.SetScript(&said);
+    auto dialog =
+        std::make_unique<TfrmPrintDraws>(FTournament, File, Config, Lookup(), Sink, nullptr, messages);
     int setups = 0, saved = 0;
     dialog->FPageSetup = [&](TPrintDraw& item) {
         ++setups;
@@ -206,7 +208,8 @@ TEST_F(DrawPrintDialogs, RowsSettingsAndPrinting) {
     Picture(*dialog, QStringLiteral("print-draws-options"));
 
     QTest::mouseClick(dialog->btnSettings, Qt::LeftButton);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("No draw is currently selected")});
+    EXPECT_EQ(said.Messages, QStringList{QStringLiteral("No draw is currently selected")});
+    EXPECT_EQ(said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
 
     // In sections an elimination draw's settings are the preview of its sections.
     dialog->rbSections->setChecked(true);

@@ -25,14 +25,17 @@
 namespace orvane::reports {
 namespace {
 
-// Captures what the dialogs show instead of opening previews and message boxes.
+// Captures the reports the dialogs show instead of opening previews; what they tell goes to the
+// program's sink under a script.
 struct Shown {
+    Shown() { Sink.SetScript(&Said); }
     std::vector<TReportDocument> Reports;
-    QStringList Messages;
+    TMessageScript Said;
+    TWidgetMessageSink Sink{QStringLiteral("Marlenvik")};
+    QStringList& Messages = Said.Messages;
     TReportDialogSeams Seams() {
-        TReportDialogSeams s;
+        TReportDialogSeams s(Sink);
         s.ShowReport = [this](const TReportDocument& doc, QWidget*) { Reports.push_back(doc); };
-        s.ShowMessage = [this](const QString& text, bool, QWidget*) { Messages << text; };
         return s;
     }
 };
@@ -82,6 +85,7 @@ TEST_F(ReportDialogs, SelectMatchesRebuildsOnEveryChange) {
     EXPECT_EQ(dialog.lblCount->text(), "4");
     Check(dialog.lvLocation, 0, true);
     EXPECT_EQ(S.Messages, QStringList({"Not a valid time"}));
+    EXPECT_EQ(S.Said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
     EXPECT_EQ(dialog.lblCount->text(), "0");
     EXPECT_FALSE(dialog.btnOK->isEnabled());
     dialog.Time1->setText("10:00");
@@ -104,6 +108,7 @@ TEST_F(ReportDialogs, SelectMatchesWithNothingSelectedStaysOpenAndCancelEmptiesT
     dialog.open();
     dialog.accept();
     EXPECT_EQ(S.Messages, QStringList({"You have not selected any matches"}));
+    EXPECT_EQ(S.Said.Kinds, QList<TMessageKind>({TMessageKind::Information}));
     EXPECT_TRUE(dialog.isVisible());
     Check(dialog.lvDay, 1, true);
     EXPECT_GT(dialog.MatchList.Count(), 0);
@@ -184,6 +189,7 @@ TEST_F(ReportDialogs, FieldScheduleKeepsTheLastChoicesAndWarnsAboutMatchesWithou
     ASSERT_EQ(S.Reports.size(), 1u);
     ASSERT_EQ(S.Messages.size(), 1);
     EXPECT_TRUE(S.Messages[0].contains("found no place"));
+    EXPECT_EQ(S.Said.Kinds, QList<TMessageKind>({TMessageKind::Information}));
 }
 
 TEST_F(ReportDialogs, TeamFieldsAreReadAndKeptByCloseAndEscapeOnly) {

@@ -26,6 +26,13 @@ TReportDocument Pages(int count, QPageLayout::Orientation orientation = QPageLay
     return layout.Finish();
 }
 
+// The program's sink under a script, as the preview is given it.
+struct TScriptedSink {
+    TScriptedSink() { Sink.SetScript(&Said); }
+    TMessageScript Said;
+    TWidgetMessageSink Sink{QStringLiteral("Marlenvik")};
+};
+
 TEST(ReportPreview, PagesMoveByButtonsKeysAndTheGotoQuestion) {
     TReportPreview preview(Pages(12));
     preview.show();
@@ -100,7 +107,8 @@ TEST(ReportPreview, ExportButtonsFollowTheProgramWideFlag) {
 
 TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
     QTemporaryDir dir;
-    TReportPreview preview(Pages(3, QPageLayout::Landscape));
+    TScriptedSink messages;
+    TReportPreview preview(Pages(3, QPageLayout::Landscape), nullptr, messages.Sink);
     int asked = 0;
     QString file;
     preview.FChooseSaveFile = [&](const QString&, const QString& filter, const QString& suffix) {
@@ -120,11 +128,12 @@ TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
     EXPECT_GT(pdf.PageSizes[0].width(), pdf.PageSizes[0].height());
     EXPECT_TRUE(pdf.PageTexts[2].contains("Text on page 3"));
 
-    QString shown;
-    preview.FShowError = [&](const QString& text) { shown = text; };
+    EXPECT_TRUE(messages.Said.Messages.isEmpty());
     file = dir.filePath("missing/folder/report.pdf");
     preview.Action("Export PDF")->trigger();
-    EXPECT_FALSE(shown.isEmpty());
+    ASSERT_EQ(messages.Said.Messages.size(), 1);
+    EXPECT_FALSE(messages.Said.Messages[0].isEmpty());
+    EXPECT_EQ(messages.Said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
 
     file = dir.filePath("report.csv");
     preview.FChooseSaveFile = [&](const QString&, const QString& filter, const QString&) {
@@ -140,11 +149,11 @@ TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
 TEST(ReportPreview, PrintingWithoutAPrinterSaysSoAndEnablesPrintAgain) {
     if (PrintersInstalled())
         GTEST_SKIP() << "this machine has a printer";
-    TReportPreview preview(Pages(1));
-    QString shown;
-    preview.FShowError = [&](const QString& text) { shown = text; };
+    TScriptedSink messages;
+    TReportPreview preview(Pages(1), nullptr, messages.Sink);
     preview.Action("Print")->trigger();
-    EXPECT_EQ(shown, "No printers are installed on this computer");
+    EXPECT_EQ(messages.Said.Messages, QStringList({"No printers are installed on this computer"}));
+    EXPECT_EQ(messages.Said.Kinds, QList<TMessageKind>({TMessageKind::Information}));
     EXPECT_TRUE(preview.Action("Print")->isEnabled());
 }
 

@@ -27,8 +27,8 @@ protected:
     void SetUp() override {
         F.T.Settings.Sport = 4;
         F.T.FOnSaveMatch = [this](TMatch* m) { Saved.push_back(m); };
-        Dialog = std::make_unique<TfrmPrintScoreSheets>(F.T, Settings);
-        Dialog->Seams.ShowMessage = [this](const QString& text, bool, QWidget*) { Messages << text; };
+        Messages.SetScript(&Said);
+        Dialog = std::make_unique<TfrmPrintScoreSheets>(F.T, Settings, nullptr, Messages);
         Dialog->FPreview = [this](TqrScoreSheet& report) {
             Pages = report.Report().PageCount();
             Previewed = true;
@@ -36,8 +36,10 @@ protected:
     }
     TReportTournament F;
     TMapScoreSheetSettings Settings;
+    // The program's sink under a script.
+    TMessageScript Said;
+    TWidgetMessageSink Messages{QStringLiteral("Marlenvik")};
     std::unique_ptr<TfrmPrintScoreSheets> Dialog;
-    QStringList Messages;
     std::vector<TMatch*> Saved;
     int Pages = -1;
     bool Previewed = false;
@@ -84,7 +86,8 @@ TEST_F(ScoreSheetDialog, AnInvalidTimeSaysSoAndKeepsTheDialogOpen) {
     d.lvDay->setCurrentItem(d.lvDay->topLevelItem(0));
     d.Time2->setText("25:00");
     d.btnOK->click();
-    EXPECT_EQ(Messages, QStringList{"Not a valid time"});
+    EXPECT_EQ(Said.Messages, QStringList{"Not a valid time"});
+    EXPECT_EQ(Said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
     EXPECT_FALSE(Previewed);
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(d.Time2->hasFocus());
