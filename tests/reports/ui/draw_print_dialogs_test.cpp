@@ -153,6 +153,24 @@ TEST(DrawPageSetup, CancelLeavesTheItemAndOkCopiesTheSettings) {
     EXPECT_EQ(org.FPaperOrientation, poLandscape);
 }
 
+// A PDF that cannot be written is told as an error through the sink the page setup was given.
+TEST(DrawPageSetup, APdfThatCannotBeWrittenIsToldAsAnError) {
+    TMessageScript said;
+    TWidgetMessageSink messages(QStringLiteral("Marlenvik"));
+    messages.SetScript(&said);
+    TDrawPrinter printer(FakePage);
+    TPrintDraw org;
+    org.FMetaFile = Box(600, 800);
+    org.FHeaderMetaFile = Box(690, 100);
+    org.FDrawPrinter = &printer;
+    TFormDrawPrinterPreview setup(org, FakePage, nullptr, messages);
+    setup.FChooseSaveFile = [] { return QStringLiteral("/nonexistent-folder/draw.pdf"); };
+    QTest::mouseClick(setup.btnPDF, Qt::LeftButton);
+    ASSERT_EQ(said.Messages.size(), 1);
+    EXPECT_FALSE(said.Messages[0].isEmpty());
+    EXPECT_EQ(said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+}
+
 class DrawPrintDialogs : public test::DrawViewFixture {
 protected:
     DrawPrintDialogs() {
