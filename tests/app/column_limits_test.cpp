@@ -32,8 +32,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <functional>
+#include <typeinfo>
 #include <vector>
 
 using namespace orvane;
@@ -165,10 +167,15 @@ std::vector<TLimitCase> LimitCases() {
              auto& d = dynamic_cast<TfrmEntryProperties&>(D);
              return std::vector<TLimitedEdit>{{"name", d.edtName, 0}};
          }},
-        // Its seeds are numbers, read as such.
+        // Opened from the entry's dialog for a stage's row (its double-click); its seeds are numbers.
         {"stage-entry-properties",
          [](TfrmMain& W, const TDialogCheck& Check) {
-             WhenShown(Check);
+             WhenShown([Check](QDialog& Entry) {
+                 auto& entry = dynamic_cast<TfrmEntryProperties&>(Entry);
+                 ASSERT_GT(entry.lvStageEntries->topLevelItemCount(), 0);
+                 WhenShown(Check);
+                 entry.OpenStageEntry(0);
+             });
              W.DialogFactory().StageEntryProperties(*W.Tournament().StageEntries()[0]);
          },
          [](QDialog& D) {
@@ -241,7 +248,13 @@ TEST_F(ColumnLimits, EveryTextFieldOfTheDialogsHoldsWhatItsColumnKeeps) {
         bool checked = false;
         c.Open(*Window, [&](QDialog& Dialog) {
             checked = true;
-            for (const auto& [name, edit, length] : c.Edits(Dialog)) {
+            std::vector<TLimitedEdit> edits;
+            try {
+                edits = c.Edits(Dialog);
+            } catch (const std::bad_cast&) {
+                FAIL() << "another dialog is shown: " << Dialog.objectName().toStdString();
+            }
+            for (const auto& [name, edit, length] : edits) {
                 ASSERT_NE(edit, nullptr) << name;
                 if (length == 0) {
                     EXPECT_TRUE(edit->isReadOnly()) << name;
