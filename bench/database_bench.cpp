@@ -24,6 +24,7 @@
 #include "app/dialogs/user_dialogs.h"
 #include "app/main/main_window.h"
 #include "archive/program_folder.h"
+#include "archive/ui/progress_window.h"
 #include "database/data_module.h"
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
@@ -37,6 +38,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <map>
 #include <memory>
@@ -164,13 +166,22 @@ const QString& File(int matches) {
     return it->second;
 }
 
+// The timed work of BM_Load and BM_OpenInProgram, each a function of its own for counting (as
+// ScanAllTables below):
+//   valgrind --tool=callgrind --toggle-collect='*LoadOnce*' --toggle-collect='*OpenOnce*'
+//     bench_database --benchmark_filter='BM_(OpenInProgram|Load)/1000$' --benchmark_min_time=1x
+// (one command line), then callgrind_annotate --inclusive=yes names the two.
+__attribute__((noinline)) void LoadOnce(Tdm& dm, const QString& file) {
+    dm.Open(file);
+    dm.OpenTournament();
+}
+
 void BM_Load(benchmark::State& state) {
     const QString& file = File(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto t = std::make_unique<TTournament>();
         Tdm dm(*t);
-        dm.Open(file);
-        dm.OpenTournament();
+        LoadOnce(dm, file);
         benchmark::DoNotOptimize(t->Matches().Count());
         state.PauseTiming();
         dm.Close();
@@ -248,11 +259,13 @@ struct TProgram {
     }
 };
 
+__attribute__((noinline)) void OpenOnce(TfrmMain& main, const QString& file) { main.OpenFile(file); }
+
 void BM_OpenInProgram(benchmark::State& state) {
     const QString& file = File(static_cast<int>(state.range(0)));
     TProgram program;
     for (auto _ : state) {
-        program.Main->OpenFile(file);
+        OpenOnce(*program.Main, file);
         benchmark::DoNotOptimize(program.Main->Tournament().Matches().Count());
         state.PauseTiming();
         const int matches = program.Main->Tournament().Matches().Count();
@@ -407,6 +420,17 @@ int main(int argc, char** argv) {
     // The main window of the whole-open case runs offscreen unless a platform is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // --progress_show_delay=MS: the progress window's show delay. The opens here end well within the
+    // program's own natively; under valgrind, whose clock runs some fifty times slower, counting them as
+    // they run natively takes a longer one (60000).
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--progress_show_delay=", 22) == 0) {
+            SetProgressShowDelay(std::atoi(argv[i] + 22));
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            --i;
+        }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -146,8 +146,11 @@ TEST_F(MainWindow, OpenThroughTheFileMenuLoadsTheTournamentAndEnablesItsCommands
 }
 
 // The load runs under the progress window "Open Tournament", whose bar follows the file service; it
-// closes when the load ends, however it ends, and gives the windows and the cursor back.
+// closes when the load ends, however it ends, and gives the windows and the cursor back. (With the
+// window shown at once: a load as quick as this one ends within the show delay, without the window.)
 TEST_F(MainWindow, AFileLoadsUnderTheProgressWindow) {
+    SetProgressShowDelay(0);
+    const std::shared_ptr<void> delayBack(nullptr, [](void*) { SetProgressShowDelay(kProgressShowDelay); });
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
@@ -168,6 +171,20 @@ TEST_F(MainWindow, AFileLoadsUnderTheProgressWindow) {
     Window->OpenFile(damaged);
     EXPECT_FALSE(Window->Tournament().Active());
     EXPECT_EQ(Service.LoadWindow, QStringLiteral("Open Tournament 50"));
+    EXPECT_EQ(ProgressWindow(), nullptr);
+    EXPECT_TRUE(Window->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A load that ends within the progress window's show delay shows no window, and leaves the window
+// enabled and the cursor as it was.
+TEST_F(MainWindow, AQuickLoadShowsNoProgressWindow) {
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    ASSERT_EQ(ProgressShowDelay(), kProgressShowDelay);
+    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    ASSERT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Service.LoadWindow, QStringLiteral("none"));
     EXPECT_EQ(ProgressWindow(), nullptr);
     EXPECT_TRUE(Window->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -18,6 +21,8 @@ class ProgressWindowTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     void SetUp() override {
+        // The window at once, unless a test asks for the show delay.
+        SetProgressShowDelay(0);
         SetProgramFolder(dir.path());
         QImage busy(320, 60, QImage::Format_RGB32);
         busy.fill(Qt::darkBlue);
@@ -33,9 +38,33 @@ protected:
     }
     void TearDown() override {
         HideProgress();
+        SetProgressShowDelay(kProgressShowDelay);
         SetProgramFolder(QString());
     }
 };
+
+// Types a into the edit as the window system would hand it over.
+void TypeA(QLineEdit& Edit) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&Edit, &press);
+}
+
+// A shown main window holding one edit.
+QLineEdit* ShowWithEdit(QMainWindow& Main) {
+    auto* edit = new QLineEdit;
+    Main.setCentralWidget(edit);
+    Main.show();
+    return edit;
+}
+
+// After HideProgress: no window, the main window enabled and taking input, the default cursor.
+void ExpectAllGivenBack(QMainWindow& Main, QLineEdit& Edit) {
+    EXPECT_EQ(ProgressWindow(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(Main.isEnabled());
+    TypeA(Edit);
+    EXPECT_EQ(Edit.text(), QStringLiteral("a"));
+}
 
 }  // namespace
 
@@ -65,6 +94,49 @@ TEST_F(ProgressWindowTest, ShowDisablesOtherWindowsAndSetsTheBusyCursor) {
     EXPECT_EQ(ProgressWindow(), nullptr);
     EXPECT_TRUE(main.isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Work that ends within the show delay shows no window; meanwhile the windows take no input and the
+// busy cursor is set, and both are given back at the end.
+TEST_F(ProgressWindowTest, QuickWorkShowsNoWindowAndTakesNoInputMeanwhile) {
+    SetProgressShowDelay(60000);
+    QMainWindow main;
+    QLineEdit* edit = ShowWithEdit(main);
+    ShowProgress(QStringLiteral("Opening"));
+    EXPECT_EQ(ProgressWindow(), nullptr);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    TypeA(*edit);
+    EXPECT_EQ(edit->text(), QString());
+    SetProgress(40);
+    EXPECT_EQ(ProgressWindow(), nullptr);
+
+    HideProgress();
+    ExpectAllGivenBack(main, *edit);
+}
+
+// Work that runs past the delay shows the window at its next report, with the first caption and the
+// reported position, and the other windows disabled as with a window shown at once.
+TEST_F(ProgressWindowTest, WorkPastTheDelayShowsTheWindowAtItsNextReport) {
+    SetProgressShowDelay(1);
+    QMainWindow main;
+    QLineEdit* edit = ShowWithEdit(main);
+    ShowProgress(QStringLiteral("Opening"));
+    ShowProgress(QStringLiteral("Second"));
+    QThread::msleep(20);
+    EXPECT_EQ(ProgressWindow(), nullptr) << "nothing reported yet";
+    SetProgress(30);
+    TfrmProgress* window = ProgressWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Opening"));
+    EXPECT_EQ(window->ProgressBar()->value(), 30);
+    EXPECT_FALSE(main.isEnabled());
+    SetProgress(60);
+    EXPECT_EQ(window->ProgressBar()->value(), 60);
+
+    HideProgress();
+    ExpectAllGivenBack(main, *edit);
 }
 
 TEST_F(ProgressWindowTest, HideWithoutShowOnlyResetsTheCursor) {

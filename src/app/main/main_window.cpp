@@ -859,7 +859,10 @@ void TfrmMain::BuildStartPage() {
     view.Website = FTournament->Settings.Website.isEmpty() ? OrganizationWebsites().DefaultWebsite
                                                           : FTournament->Settings.Website;
     view.SupportLine = QStringLiteral("Our help desk answers at support@orvane.com");
-    view.FileName = FConfig.TournamentFileNames[0];
+    // The open file (which opening puts first among the recent files, but only once the lists are
+    // filled: the page built on the way already names it).
+    view.FileName = view.Open && FService && !FService->OpenFileName().isEmpty() ? FService->OpenFileName()
+                                                                                : FConfig.TournamentFileNames[0];
     TTournamentDays& days = FTournament->TournamentDays();
     if (days.Count() > 0)
         view.DateRange = FormatDateRange(days.Items(0)->Date(), days.Items(days.Count() - 1)->Date());
@@ -869,7 +872,7 @@ void TfrmMain::BuildStartPage() {
         files << FConfig.TournamentFileNames[static_cast<size_t>(i)];
     }
     view.RecentFiles = ExistingRecentFiles(names, files, [](const QString& File) { return QFileInfo(File).isFile(); });
-    FOverview->StartPage()->setHtml(BuildStartPageHtml(view));
+    FOverview->StartPage()->ShowPage(BuildStartPageHtml(view));
 }
 
 void TfrmMain::StartPageLink(const QString& Target) {

@@ -3,6 +3,7 @@
 #include "controls/icon_registry.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
+#include "archive/program_folder.h"
 #include "archive/ui/system_bitmap.h"
 #include "lists/event_list_model.h"
 #include "model/core/tournament.h"
@@ -12,6 +13,8 @@
 #include "planning_ui/court_usage_graph.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,6 +103,16 @@ TStartPageBrowser::TStartPageBrowser(QWidget* Parent) : QTextBrowser(Parent) {
     QFont font(QStringLiteral("Tahoma"));
     font.setStyleHint(QFont::SansSerif);
     document()->setDefaultFont(font);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { FShownHtml.clear(); });
+}
+
+void TStartPageBrowser::ShowPage(const QString& Html) {
+    const TStartPageCounts counts = Counts ? Counts() : TStartPageCounts();
+    if (!FShownHtml.isEmpty() && Html == FShownHtml && counts == FShownCounts)
+        return;
+    setHtml(Html);
+    FShownHtml = Html;
+    FShownCounts = counts;
 }
 
 QVariant TStartPageBrowser::loadResource(int Type, const QUrl& Name) {
@@ -113,9 +126,23 @@ QVariant TStartPageBrowser::loadResource(int Type, const QUrl& Name) {
     }
     if (!Name.isRelative() || Name.scheme().size() > 1)
         return QVariant();
-    QImage image;
-    LoadSystemBitmap(image, QString(source).replace(QLatin1Char('/'), QLatin1Char('\\')));
-    return image.isNull() ? QVariant() : QVariant(image);
+    const QFileInfo archive(SystemArchiveName());
+    const QString stamp = archive.exists() ? QStringLiteral("%1 %2 %3")
+                                                 .arg(archive.absoluteFilePath())
+                                                 .arg(archive.size())
+                                                 .arg(archive.lastModified().toMSecsSinceEpoch())
+                                           : QString();
+    if (stamp != FArchiveStamp) {
+        FArchiveStamp = stamp;
+        FPictures.clear();
+    }
+    auto cached = FPictures.constFind(source);
+    if (cached == FPictures.constEnd()) {
+        QImage image;
+        LoadSystemBitmap(image, QString(source).replace(QLatin1Char('/'), QLatin1Char('\\')));
+        cached = FPictures.insert(source, image);
+    }
+    return cached->isNull() ? QVariant() : QVariant(*cached);
 }
 
 TOverviewPage::TOverviewPage(TTournament& Tournament, QWidget* Parent) : QTabWidget(Parent), FTournament(Tournament) {

@@ -5,6 +5,7 @@
 
 #include "app/pages/page_print.h"
 
+#include <QHash>
 #include <QImage>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -27,6 +28,7 @@ struct TStartPageCounts {
     int Teams = 0, Matches = 0, Events = 0, Courts = 0, Days = 0;
     int Scheduled = 0;  // scheduled and finished matches
     int Completed = 0;
+    bool operator==(const TStartPageCounts&) const = default;
 };
 TStartPageCounts StartPageCountsOf(TTournament& Tournament);
 // The picture of a "stat:" or "donut:" source; a null image for any other source, an empty picture
@@ -40,7 +42,16 @@ class TStartPageBrowser : public QTextBrowser {
 public:
     explicit TStartPageBrowser(QWidget* Parent = nullptr);
     std::function<TStartPageCounts()> Counts;
+    // Shows the page unless it shows it already with the same counts (laying a page out is costly).
+    void ShowPage(const QString& Html);
     QVariant loadResource(int Type, const QUrl& Name) override;
+
+private:
+    QString FShownHtml;  // empty once anything else changed the document
+    TStartPageCounts FShownCounts;
+    // The pictures of the system archive, found or not, while the archive stays the same.
+    QString FArchiveStamp;
+    QHash<QString, QImage> FPictures;
 };
 
 class TOverviewPage : public QTabWidget, public TPrintablePage {

@@ -9,6 +9,7 @@
 #include "lists/roster_draw_model.h"
 #include "model/core/tournament.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -98,6 +99,10 @@ void TRosterPage::ShowEntries() {
     while (FEntryTabs->count() > 0) {
         QWidget* sheet = FEntryTabs->widget(0);
         FEntryTabs->removeTab(0);
+        // The list asks its stage's entries nothing more (a closed tournament has freed them) while it
+        // waits for its deletion.
+        if (auto* list = qobject_cast<QAbstractItemView*>(sheet))
+            list->setModel(nullptr);
         sheet->setParent(nullptr);
         sheet->deleteLater();
     }

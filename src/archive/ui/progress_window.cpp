@@ -3,10 +3,14 @@
 #include "archive/ui/system_bitmap.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace orvane {
 
@@ -15,6 +19,79 @@ namespace {
 TfrmProgress*& Instance() {
     static TfrmProgress* window = nullptr;
     return window;
+}
+
+// Keeps the user's input from every window while an operation runs within its show delay, as
+// disabled windows would (disabling them all costs more than a quick operation itself).
+class TInputBlocker : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        switch (Event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease: return true;
+        default: return false;
+        }
+    }
+};
+
+// The operation under way while its window has not appeared yet.
+struct TPendingProgress {
+    bool Running = false;
+    QString Caption;
+    int Value = 0;
+    QElapsedTimer Clock;
+    std::unique_ptr<TInputBlocker> Blocker;
+};
+
+TPendingProgress& Pending() {
+    static TPendingProgress pending;
+    return pending;
+}
+
+// Ends the pending state, giving the input back.
+void EndPending() {
+    TPendingProgress& pending = Pending();
+    if (pending.Blocker && qApp)
+        qApp->removeEventFilter(pending.Blocker.get());
+    pending = TPendingProgress();
+}
+
+int& ShowDelay() {
+    static int delay = kProgressShowDelay;
+    return delay;
+}
+
+// Makes and shows the window of the operation under way, which takes over the disabled windows.
+void ShowPendingWindow() {
+    TPendingProgress& pending = Pending();
+    auto* window = new TfrmProgress(pending.Caption);
+    window->ProgressBar()->setValue(pending.Value);
+    EndPending();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != window && w->isVisible() && w->isEnabled()) {
+            w->setEnabled(false);
+            window->WindowList.emplace_back(w);
+        }
+    }
+    QWidget* main = QApplication::activeWindow();
+    const QRect area = main ? main->frameGeometry()
+                            : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect());
+    if (area.isValid())
+        window->move(area.center() - window->rect().center());
+    Instance() = window;
+    window->show();
 }
 
 }  // namespace
@@ -62,32 +139,42 @@ void TfrmProgress::showEvent(QShowEvent* event) {
 
 TfrmProgress* ProgressWindow() { return Instance(); }
 
+void SetProgressShowDelay(int Milliseconds) { ShowDelay() = std::max(0, Milliseconds); }
+
+int ProgressShowDelay() { return ShowDelay(); }
+
 void ShowProgress(const QString& ACaption) {
-    if (Instance())
+    TPendingProgress& pending = Pending();
+    if (Instance() || pending.Running)
         return;
-    auto* window = new TfrmProgress(ACaption);
-    QWidget* main = QApplication::activeWindow();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != window && w->isVisible() && w->isEnabled()) {
-            w->setEnabled(false);
-            window->WindowList.emplace_back(w);
-        }
-    }
-    const QRect area = main ? main->frameGeometry()
-                            : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect());
-    if (area.isValid())
-        window->move(area.center() - window->rect().center());
-    Instance() = window;
+    pending.Running = true;
+    pending.Caption = ACaption;
+    pending.Value = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    window->show();
+    pending.Clock.start();
+    if (ShowDelay() == 0) {
+        ShowPendingWindow();
+        return;
+    }
+    pending.Blocker = std::make_unique<TInputBlocker>();
+    qApp->installEventFilter(pending.Blocker.get());
 }
 
 void SetProgress(int Value) {
-    if (Instance())
+    if (Instance()) {
         Instance()->ProgressBar()->setValue(Value);
+        return;
+    }
+    TPendingProgress& pending = Pending();
+    if (!pending.Running)
+        return;
+    pending.Value = Value;
+    if (pending.Clock.elapsed() >= ShowDelay())
+        ShowPendingWindow();
 }
 
 void HideProgress() {
+    EndPending();
     if (TfrmProgress* window = Instance()) {
         for (const auto& w : window->WindowList)
             if (w)

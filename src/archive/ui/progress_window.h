@@ -1,5 +1,5 @@
-// The one small borderless progress window of long operations: a busy picture and a bar; while it
-// is shown the other windows are disabled and the busy cursor is set.
+// The one small borderless progress window of long operations: a busy picture and a bar; while the
+// operation runs the other windows are disabled and the busy cursor is set.
 #pragma once
 
 #include <QLabel>
@@ -27,13 +27,22 @@ private:
     QProgressBar* FProgressBar;
 };
 
-// Shows the window unless it is already shown (the first caption stays).
+// Starts a long operation unless one runs (the first caption stays): the busy cursor is set and the
+// windows take no input from now on; the window itself appears, and disables the other windows, once
+// the work has run for the show delay and reports its progress, so that work quicker than that shows
+// none (with a delay of 0 it appears at once).
 void ShowProgress(const QString& ACaption);
-// Sets the bar to Value (0..100) while the window is shown.
+// Sets the bar to Value (0..100); the first report after the show delay shows the window.
 void SetProgress(int Value);
-// Closes the window, enables the windows it disabled and always restores the default cursor.
+// Ends the operation: closes the window if it appeared, enables the windows it disabled, gives the
+// input back and always restores the default cursor.
 void HideProgress();
-// The shown window, or nullptr.
+// The shown window, or nullptr (also while the operation runs within its show delay).
 TfrmProgress* ProgressWindow();
+
+// The show delay of the operations started from now on, in milliseconds.
+constexpr int kProgressShowDelay = 500;
+void SetProgressShowDelay(int Milliseconds);
+int ProgressShowDelay();
 
 }  // namespace orvane
