@@ -152,7 +152,7 @@ std::vector<TLimitCase> LimitCases() {
                  WhenShown(Check);
                  QTest::mouseClick(dynamic_cast<editors::TfrmTeamProperties&>(Team).btnAddPayment, Qt::LeftButton);
              });
-             W.DialogFactory().TeamProperties(*W.Tournament().Teams()[0]);
+             W.DialogFactory().TeamProperties(*W.Tournament().Teams()[0], nullptr);
          },
          [](QDialog& D) {
              auto& d = dynamic_cast<editors::TfrmPaymentProperties&>(D);

@@ -241,7 +241,7 @@ TMatch* ScheduledSemiFinal(TTournament& T) {
 
 std::vector<TPropertyCase> PropertyCases() {
     return {
-        {"team", [](TfrmMain& W) { W.DialogFactory().TeamProperties(*W.Tournament().Teams().Items(0)); },
+        {"team", [](TfrmMain& W) { W.DialogFactory().TeamProperties(*W.Tournament().Teams().Items(0), nullptr); },
          [](QDialog& D) {
              auto& d = dynamic_cast<editors::TfrmTeamProperties&>(D);
              d.edtName->setText(QStringLiteral("Renamed Rovers"));

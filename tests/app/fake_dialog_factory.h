@@ -14,13 +14,13 @@ namespace orvane::test_support {
 class TScriptedDialogFactory : public TDialogFactory {
 public:
     bool Provides(TDialogKind) const override { return true; }
-    bool TeamProperties(TPlayer& Team) override {
+    bool TeamProperties(TPlayer& Team, editors::TRecordNavigator*) override {
         Calls << QStringLiteral("TeamProperties");
         if (OnTeam)
             OnTeam(Team);
         return Answer;
     }
-    bool PlayerProperties(TPlayer&) override { return Log(QStringLiteral("PlayerProperties")); }
+    bool PlayerProperties(TPlayer&, editors::TRecordNavigator*) override { return Log(QStringLiteral("PlayerProperties")); }
     bool OfficialProperties(TOfficial&) override { return Log(QStringLiteral("OfficialProperties")); }
     bool EntryProperties(TEntry&) override { return Log(QStringLiteral("EntryProperties")); }
     bool StageEntryProperties(TStageEntry&) override { return Log(QStringLiteral("StageEntryProperties")); }

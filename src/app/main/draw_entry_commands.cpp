@@ -1,6 +1,7 @@
 #include "app/main/draw_entry_commands.h"
 
 #include "app/main/dialog_factory.h"
+#include "base/message_sink.h"
 #include "model/core/tournament.h"
 
 namespace orvane {
@@ -29,6 +30,27 @@ void TDrawEntryCommands::ChooseEntry(TMatch* Match, bool PassMatch, TStageEntryL
     if (link)
         Match->SetLink(link);
     Match->Save();
+}
+
+void TDrawEntryCommands::DoReplacePartner(TMatch* Match) {
+    TEntry* entry = Match ? Match->Entry() : nullptr;
+    if (!entry || !entry->Player2() || !FFactory.Provides(TDialogKind::SelectTeam))
+        return;
+    TPlayer* partner = nullptr;
+    if (!FFactory.SelectTeam(QStringLiteral("Replace Partner"), partner) || !partner || partner == entry->Player2())
+        return;
+    TEvent* event = entry->Event();
+    bool entered = partner == entry->Player1();
+    for (TEntry* other : partner->Entries())
+        entered = entered || (other != entry && other->Event() == event);
+    if (entered) {
+        FMessages.ShowMessage(QStringLiteral("%1 is already entered in %2.")
+                                  .arg(partner->FormatName(), event ? event->FullName() : QString()),
+                              TMessageKind::Error);
+        return;
+    }
+    entry->SetPlayer2(partner);
+    entry->Save();
 }
 
 }  // namespace orvane

@@ -1,5 +1,5 @@
-// The entry or link of an empty draw position, chosen when the model asks for one. (Deleting draws
-// is the draw commands' DrawDelete.)
+// The entry or link of an empty draw position, chosen when the model asks for one, and the new partner
+// of a doubles entry in a draw. (Deleting draws is the draw commands' DrawDelete.)
 #pragma once
 
 namespace orvane {
@@ -7,21 +7,27 @@ namespace orvane {
 class TDialogFactory;
 class TLinkList;
 class TMatch;
+class TMessageSink;
 class TStageEntryList;
 
 class TDrawEntryCommands {
 public:
-    explicit TDrawEntryCommands(TDialogFactory& Factory) : FFactory(Factory) {}
+    TDrawEntryCommands(TDialogFactory& Factory, TMessageSink& Messages) : FFactory(Factory), FMessages(Messages) {}
 
     // The model's requests for a position's entry: the choice goes into the match, which is saved. The
     // consolation's choice is not given the match (nothing is taken into the stage from elsewhere).
     void DoSelectEntry(TMatch* Match, TStageEntryList* StageEntries, TStageEntryList* AllEntries, TLinkList* Links);
     void DoSelectConsolationEntry(TMatch* Match, TStageEntryList* StageEntries, TLinkList* Links);
+    // The model's request to replace the partner of the position's doubles entry: the team chosen in
+    // "Replace Partner" becomes the entry's second player, and the entry is saved. The entry's first
+    // player, or a team already entered in the event, is refused with a message.
+    void DoReplacePartner(TMatch* Match);
 
 private:
     void ChooseEntry(TMatch* Match, bool PassMatch, TStageEntryList* StageEntries, TStageEntryList* AllEntries,
                      TLinkList* Links);
     TDialogFactory& FFactory;
+    TMessageSink& FMessages;
 };
 
 }  // namespace orvane

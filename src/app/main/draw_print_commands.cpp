@@ -1,5 +1,6 @@
 #include "app/main/draw_print_commands.h"
 
+#include "app/dialogs/user_dialogs.h"
 #include "app/main/command_runner.h"
 #include "app/main/report_commands.h"
 #include "base/message_sink.h"
@@ -12,6 +13,8 @@
 #include "views/draw/orvane_draw.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBrowser>
@@ -29,6 +32,15 @@ void PrintDrawsExecute(const TDrawPrintCommandParts& p) {
     const std::unique_ptr<TReportSettings> settings = FileReportSettings(p.Service);
     TMessageSink& messages = p.Messages ? *p.Messages : p.Runner->Messages();
     TPrinterDrawPrintSink sink(p.Window, messages);
+    if (TUserDialogs* dialogs = p.Dialogs)
+        sink.FChoosePdfFile = [dialogs, &config] {
+            const QString file = dialogs->ChooseSaveFile(QDir(config.TournamentFolder()).filePath(QStringLiteral("Draws.pdf")),
+                                                         QStringLiteral("PDF files (*.pdf)|*.pdf"), QStringLiteral("pdf"));
+            if (!file.isEmpty() && QFileInfo::exists(file) &&
+                !dialogs->ConfirmWarning(QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(file)))
+                return QString();
+            return file;
+        };
     {
         TfrmPrintDraws dialog(*p.Tournament, *settings, values, p.ViewsOf, sink, p.Window, messages);
         TTournamentFileService* service = p.Service;

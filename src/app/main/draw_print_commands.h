@@ -22,6 +22,7 @@ class TDraw;
 class TOrvaneDraw;
 class TTournament;
 class TTournamentFileService;
+class TUserDialogs;
 
 struct TDrawPrintCommandParts {
     QWidget* Window = nullptr;
@@ -40,6 +41,8 @@ struct TDrawPrintCommandParts {
     std::function<QTextBrowser*()> StartPageInView;
     // Where the commands tell the user (no printer installed).
     TMessageSink* Messages = nullptr;
+    // The file choosers: the PDF file of the draws when no printer is installed.
+    TUserDialogs* Dialogs = nullptr;
 };
 
 void ConnectDrawPrintCommands(const TDrawPrintCommandParts& parts);

@@ -64,6 +64,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +77,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -350,6 +353,7 @@ void TfrmMain::ConnectCommands() {
         [this] { return FActivePage; }, [this] { return FRoster->Tabs()->currentIndex() == 0; },
         [this]() -> QTextBrowser* { return FOverview->currentIndex() == 0 ? FOverview->StartPage() : nullptr; }};
     printParts.Messages = &FDialogs;
+    printParts.Dialogs = &FDialogs;
     ConnectDrawPrintCommands(printParts);
     ConnectOnlineCommands({this, *FTournament, FService, FConfig, FDialogs, *FRunner,
                            [this] { FNotice.Notify(TChanges(TChange::Teams) | TChange::Entries); },
@@ -428,7 +432,7 @@ void TfrmMain::ConnectPages() {
     FRoster->OnEntryProperties = run("EntryLVProperties");
     FRoster->OnDrawProperties = run("DrawProperties");
     FRoster->OnDrawDelete = run("DrawDelete");
-    FDrawEntryCommands = std::make_unique<TDrawEntryCommands>(*FFactory);
+    FDrawEntryCommands = std::make_unique<TDrawEntryCommands>(*FFactory, FDialogs);
     FRoster->DrawListPopup = {action("DrawNew"), action("DrawDelete"), nullptr, action("FilePrint"), nullptr,
                               action("DrawProperties")};
     FRoster->PrintAction = action("FilePrint");
@@ -478,6 +482,7 @@ void TfrmMain::ConnectDrawViews() {
         return true;
     };
     environment.ApplicationTitle = ApplicationTitle();
+    environment.ShowText = [this](const QString& Caption, const QString& Text) { ShowText(Caption, Text); };
     environment.OnChange = [this](TCustomOrvaneTable* View) {
         if (FDrawCommands)
             FDrawCommands->DrawChange(dynamic_cast<QObject*>(View));
@@ -618,6 +623,37 @@ void TfrmMain::ShowMatch(TMatch* Match) {
         return;
     SetActivePage(7);
     FMatches->ShowMatch(Match);
+}
+
+void TfrmMain::ShowMatchInOrderOfPlay(TMatch* Match) {
+    if (!Match)
+        return;
+    if (FTournament->ScheduledMatches.IndexOf(Match) < 0) {
+        FDialogs.ShowMessage(QStringLiteral("This match is not scheduled."));
+        return;
+    }
+    // A scheduled match that the location filter hides changes nothing.
+    if (FMatches->Model(0).RowOf(Match) < 0)
+        return;
+    SetActivePage(7);
+    FMatches->ShowMatchInOrderOfPlay(Match);
+}
+
+void TfrmMain::ShowText(const QString& Caption, const QString& Text) {
+    QDialog window(this);
+    window.setObjectName(QStringLiteral("TfrmTextView"));
+    window.setWindowTitle(Caption);
+    auto* layout = new QVBoxLayout(&window);
+    auto* text = new QPlainTextEdit(Text, &window);
+    text->setObjectName(QStringLiteral("memText"));
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
+    connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+    layout->addWidget(buttons);
+    window.resize(520, 480);
+    window.exec();
 }
 
 void TfrmMain::ShowMatchInDraw(TMatch* Match) {

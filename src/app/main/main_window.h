@@ -156,6 +156,11 @@ public:
     // Brings the match into view in the match lists, or in its draw on the Draws page.
     void ShowMatch(TMatch* Match);
     void ShowMatchInDraw(TMatch* Match);
+    // Brings a scheduled match into view in the order of play (the scheduled list by time and playing
+    // order); a match without a schedule is told so.
+    void ShowMatchInOrderOfPlay(TMatch* Match);
+    // A text to read or copy (a draw node's information), in a window of its own.
+    void ShowText(const QString& Caption, const QString& Text);
     void DoUpdateMatchList(TMatchList* List);
     void BuildStartPage();
     // The start page's link commands.

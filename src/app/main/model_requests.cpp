@@ -48,6 +48,10 @@ void TfrmMain::ConnectModelEvents() {
     };
     t.FOnUpdateMatchList = [this](TMatchList* List) { DoUpdateMatchList(List); };
     t.FShowMatchEvent = [this](TMatch* Match) { ShowMatch(Match); };
+    t.FShowOOPMatchEvent = [this](TMatch* Match) { ShowMatchInOrderOfPlay(Match); };
+    t.FOnReplacePartner = [this](TMatch* Match) {
+        FRunner->RunCaught(QStringLiteral("Replace Partner"), [this, Match] { FDrawEntryCommands->DoReplacePartner(Match); });
+    };
     t.FOnShowMatchInDraw = [this](TMatch* Match) { ShowMatchInDraw(Match); };
     t.FOnEventStatusChanged = [this](TEvent* Event) {
         FRoster->EventModel().EventChanged(Event);
@@ -70,6 +74,8 @@ void TfrmMain::DisconnectModelEvents() {
     t.FOnSelectConsolationEntry = nullptr;
     t.FOnUpdateMatchList = nullptr;
     t.FShowMatchEvent = nullptr;
+    t.FShowOOPMatchEvent = nullptr;
+    t.FOnReplacePartner = nullptr;
     t.FOnShowMatchInDraw = nullptr;
     t.FOnEventStatusChanged = nullptr;
     t.FOnInvalidateDraw = nullptr;

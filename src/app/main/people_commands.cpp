@@ -85,7 +85,7 @@ void TPeopleCommands::AddPerson(int PlayerType) {
     team ? person->CopyToTeamsList() : person->CopyToPlayersList();
     person->Save();
     page.Refresh();
-    if (team ? P.Factory.TeamProperties(*person) : P.Factory.PlayerProperties(*person)) {
+    if (team ? P.Factory.TeamProperties(*person, nullptr) : P.Factory.PlayerProperties(*person, nullptr)) {
         page.Load();
         page.SelectRecord(person);
         page.List()->setFocus();
@@ -139,7 +139,7 @@ void TPeopleCommands::DeleteTeam(TPlayer* Team) {
 
 void TPeopleCommands::TeamProperties() {
     if (TPlayer* team = P.Teams.SelectedRecord()) {
-        P.Factory.TeamProperties(*team);
+        P.Factory.TeamProperties(*team, &P.Teams);
         P.Teams.Load();
     }
 }
@@ -147,7 +147,7 @@ void TPeopleCommands::TeamProperties() {
 void TPeopleCommands::ShowTeamProperties(TPlayer* Team) {
     if (!Team)
         return;
-    P.Factory.TeamProperties(*Team);
+    P.Factory.TeamProperties(*Team, nullptr);
     P.Teams.Load();
 }
 
@@ -301,7 +301,7 @@ void TPeopleCommands::PlayerDelete() {
 
 void TPeopleCommands::PlayerProperties() {
     if (TPlayer* player = P.Players.SelectedRecord()) {
-        P.Factory.PlayerProperties(*player);
+        P.Factory.PlayerProperties(*player, &P.Players);
         P.Players.Load();
     }
 }

@@ -9,6 +9,10 @@
 
 namespace orvane {
 
+namespace editors {
+class TRecordNavigator;
+}
+
 class TEntry;
 class TMatchList;
 class TOfficial;
@@ -26,9 +30,10 @@ class TPeopleDialogs {
 public:
     virtual ~TPeopleDialogs() = default;
 
-    // The property dialogs: true on OK.
-    virtual bool TeamProperties(TPlayer& Team) { return false; }
-    virtual bool PlayerProperties(TPlayer& Player) { return false; }
+    // The property dialogs: true on OK. List: the list the dialog was opened from, whose previous and
+    // next records the dialog's previous and next buttons show; none when it was opened elsewhere.
+    virtual bool TeamProperties(TPlayer& Team, editors::TRecordNavigator* List) { return false; }
+    virtual bool PlayerProperties(TPlayer& Player, editors::TRecordNavigator* List) { return false; }
     virtual bool OfficialProperties(TOfficial& Official) { return false; }
     // The entry properties dialog for an entry, or for one of its stage entries.
     virtual bool EntryProperties(TEntry& Entry) { return false; }

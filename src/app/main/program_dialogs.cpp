@@ -41,15 +41,17 @@ bool TProgramDialogs::Provides(TDialogKind Dialog) const {
     }
 }
 
-bool TProgramDialogs::TeamProperties(TPlayer& Team) {
+bool TProgramDialogs::TeamProperties(TPlayer& Team, editors::TRecordNavigator* List) {
     editors::TfrmTeamProperties dialog(FTournament, FMessages, FParent);
     dialog.SetTeam(&Team);
+    dialog.SetNavigator(List);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::PlayerProperties(TPlayer& Player) {
+bool TProgramDialogs::PlayerProperties(TPlayer& Player, editors::TRecordNavigator* List) {
     editors::TfrmPlayerProperties dialog(FTournament, FMessages, FParent);
     dialog.SetPlayer(&Player);
+    dialog.SetNavigator(List);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -24,8 +24,8 @@ public:
     bool Provides(TDialogKind Dialog) const override;
 
     // TPeopleDialogs
-    bool TeamProperties(TPlayer& Team) override;
-    bool PlayerProperties(TPlayer& Player) override;
+    bool TeamProperties(TPlayer& Team, editors::TRecordNavigator* List) override;
+    bool PlayerProperties(TPlayer& Player, editors::TRecordNavigator* List) override;
     bool OfficialProperties(TOfficial& Official) override;
     bool EntryProperties(TEntry& Entry) override;
     bool StageEntryProperties(TStageEntry& StageEntry) override;

@@ -164,6 +164,20 @@ bool TMatchesPage::ShowMatch(TMatch* Match) {
     return false;
 }
 
+bool TMatchesPage::ShowMatchInOrderOfPlay(TMatch* Match) {
+    if (FModels[0]->RowOf(Match) < 0)
+        return false;
+    const int time = FModels[0]->ColumnOfTag(6);
+    if (time >= 0) {
+        FLists[0]->SetSort(time, true);
+        FModels[0]->SortByColumn(time, true);
+    }
+    FTabs->setCurrentIndex(0);
+    SelectOnlyRow(*FLists[0], FModels[0]->RowOf(Match));
+    FLists[0]->setFocus();
+    return true;
+}
+
 TOrvaneListview* TMatchesPage::VisibleList() const {
     const int tab = FTabs->currentIndex();
     return FLists[tab == 1 || tab == 2 ? tab : 0];

@@ -46,6 +46,9 @@ public:
     void UpdateAllLists();
     // Brings the match into view in the first list that has it; false when none has it.
     bool ShowMatch(TMatch* Match);
+    // Brings the match into view in the order of play: the scheduled list, sorted by time and playing
+    // order; false when that list does not have it.
+    bool ShowMatchInOrderOfPlay(TMatch* Match);
     // Searches the visible list's team texts: 0 from the top, 1 onwards, -1 backwards.
     void SearchMatch(int Direction);
     const QString& MatchSearchText() const { return FSearchText; }

@@ -45,6 +45,15 @@ void TPeoplePage::Load() {
 
 void TPeoplePage::Refresh() { FModel.Refresh(); }
 
+TPlayer* TPeoplePage::Neighbour(int step) {
+    const int row = SelectedRow(*FList);
+    const int next = row + step;
+    if (row < 0 || next < 0 || next >= FModel.rowCount())
+        return nullptr;
+    SelectOnlyRow(*FList, next);
+    return FModel.Record(next);
+}
+
 void TPeoplePage::Clear() { FModel.Refresh(); }
 
 TTeamsPage::TTeamsPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent)

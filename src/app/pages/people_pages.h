@@ -1,8 +1,10 @@
 // The Teams and Players pages: the team list (with its search box) and the player list over the
-// model's TeamsList and PlayersList. Loading keeps the selected record selected.
+// model's TeamsList and PlayersList. Loading keeps the selected record selected. The list is what the
+// previous and next buttons of a record's dialog walk through, in the order the list shows.
 #pragma once
 
 #include "app/pages/page_print.h"
+#include "editors/people/record_navigator.h"
 #include "lists/people_list_model.h"
 
 #include <QWidget>
@@ -15,7 +17,7 @@ class TOrvaneListview;
 class TPlayer;
 class TTournament;
 
-class TPeoplePage : public QWidget, public TPrintablePage {
+class TPeoplePage : public QWidget, public TPrintablePage, public editors::TRecordNavigator {
     Q_OBJECT
 public:
     // The player list prints nothing; the team list its report.
@@ -33,6 +35,9 @@ public:
     // The rows are read again without sorting (after a record was deleted).
     void Refresh();
     void Clear();
+    // Selects only the row one up (step -1) or down (step 1) from the selected one and gives its
+    // record; none, with the selection kept, without a selected row or at the list's end.
+    TPlayer* Neighbour(int step) override;
 
 protected:
     TPeoplePage(TTournament& Tournament, TPeopleList Kind, const TFlagImages* Flags, QWidget* Parent);

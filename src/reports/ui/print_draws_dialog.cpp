@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,28 +41,81 @@ TOrvaneDraw* ViewOf(const QTreeWidgetItem* item) {
     return item ? reinterpret_cast<TOrvaneDraw*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
 }
 
+// Gathers the jobs of one print into one document, each page keeping the orientation of its job, so
+// that the print goes out as one job: one print dialog, one PDF file.
+class TCollectingDrawPrintSink : public TDrawPrintSink {
+public:
+    explicit TCollectingDrawPrintSink(TDrawPrintSink& output) : FOutput(output) {}
+    TPage PageMetrics(TPrinterOrientation orientation) override { return FOutput.PageMetrics(orientation); }
+    bool PrintDocument(const TReportDocument& doc) override {
+        if (FDocument.Pages.empty()) {
+            FDocument.Title = doc.Title;
+            FDocument.Setup = doc.Setup;
+        }
+        for (TReportPage page : doc.Pages) {
+            page.Orientation = page.Orientation.value_or(doc.Setup.Orientation);
+            FDocument.Pages.push_back(std::move(page));
+        }
+        return true;
+    }
+    void PreviewDocument(const TReportDocument& doc) override { FOutput.PreviewDocument(doc); }
+    void ShowMessage(const QString& text) override { FOutput.ShowMessage(text); }
+    const TReportDocument& Document() const { return FDocument; }
+
+private:
+    TDrawPrintSink& FOutput;
+    TReportDocument FDocument;
+};
+
 }  // namespace
 
 // ---- TPrinterDrawPrintSink
 
 TPrinterDrawPrintSink::TPrinterDrawPrintSink(QWidget* parent, TMessageSink& messages)
-    : FParent(parent), FMessages(messages), FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+    : FParent(parent), FMessages(messages), FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    FChoosePdfFile = [this] {
+        return QFileDialog::getSaveFileName(FParent, QStringLiteral("Save Draws as PDF"), QString(),
+                                            QStringLiteral("PDF files (*.pdf)"));
+    };
+    FPrintersInstalled = [] { return PrintersInstalled(); };
+    FPrintDialog = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, FParent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
 
 TPrinterDrawPrintSink::~TPrinterDrawPrintSink() = default;
 
 TPage TPrinterDrawPrintSink::PageMetrics(TPrinterOrientation orientation) {
+    // Without a printer the draws are laid out on the PDF's A4.
+    if (!FPrintersInstalled())
+        return PdfPageMetrics(orientation);
     QPageLayout layout = FPrinter->pageLayout();
     layout.setOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     return PageMetricsOf(layout, FPrinter->resolution());
 }
 
 bool TPrinterDrawPrintSink::PrintDocument(const TReportDocument& doc) {
-    if (!PrintersInstalled()) {
-        ShowMessage(NoPrinterMessage());
-        return false;
+    if (FPrintersInstalled()) {
+        if (!FPrintDialog(*FPrinter))
+            return false;
+        TPrintingCursor busy;
+        return PrintReport(doc, *FPrinter);
     }
-    TPrintingCursor busy;
-    return PrintReport(doc, *FPrinter);
+    QString file = FChoosePdfFile ? FChoosePdfFile() : QString();
+    if (file.isEmpty())
+        return false;
+    if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        file += QStringLiteral(".pdf");
+    QString error;
+    bool written = false;
+    {
+        TPrintingCursor busy;
+        written = WriteReportPdf(doc, file, &error);
+    }
+    if (!written)
+        ShowMessage(error);
+    return written;
 }
 
 void TPrinterDrawPrintSink::PreviewDocument(const TReportDocument& doc) {
@@ -98,7 +152,10 @@ TfrmPrintDraws::TfrmPrintDraws(TTournament& tournament, TReportSettings& fileSet
     };
     auto* printerSink = dynamic_cast<TPrinterDrawPrintSink*>(&sink);
     FPrinterName = [printerSink] {
-        return printerSink && PrintersInstalled() ? printerSink->Printer().printerName() : NoPrinterMessage();
+        if (!printerSink)
+            return NoPrinterMessage();
+        return printerSink->FPrintersInstalled() ? printerSink->Printer().printerName()
+                                                 : NoPrinterMessage() + QStringLiteral(": OK saves a PDF file");
     };
     FPrinterSetup = [this, printerSink] {
         if (!printerSink)
@@ -334,8 +391,27 @@ void TfrmPrintDraws::PageSetupDraw(TOrvaneDraw& view) {
 }
 
 void TfrmPrintDraws::PrintAndClose() {
+    const std::vector<TOrvaneDraw*> views = CheckedViews();
+    // The marks as they were, for a job that does not go out.
+    std::vector<std::pair<TDraw*, bool>> marks;
+    for (TOrvaneDraw* view : views)
+        if (TDraw* draw = view->Draw())
+            marks.emplace_back(draw, draw->PrintModified());
+    TCollectingDrawPrintSink collected(FSink);
+    PrintDraws(FTournament, views, Options(), FDays, collected);
+    if (collected.Document().Pages.empty()) {
+        accept();
+        return;
+    }
     // The sink shows the hourglass while a job is sent: its messages appear with the normal cursor.
-    PrintDraws(FTournament, CheckedViews(), Options(), FDays, FSink);
+    if (!FSink.PrintDocument(collected.Document())) {
+        for (const auto& [draw, modified] : marks)
+            if (draw->PrintModified() != modified)
+                draw->SetPrintModified(modified);
+        for (int i = 0; i < lvDraws->topLevelItemCount(); ++i)
+            RefreshRow(lvDraws->topLevelItem(i));
+        return;
+    }
     accept();
 }
 

@@ -25,17 +25,26 @@ class QTreeWidgetItem;
 
 namespace orvane::reports {
 
-// Printing on the system printer: "No printers are installed on this computer" when there is none;
-// previews in the report preview window without its plain exports.
+// Printing through the system's print dialog (which also offers a PDF file), or, when no printer is
+// installed, straight to a PDF file on A4 whose name FChoosePdfFile asks for; previews in the report
+// preview window without its plain exports.
 class TPrinterDrawPrintSink : public TDrawPrintSink {
 public:
     explicit TPrinterDrawPrintSink(QWidget* parent, TMessageSink& messages = DefaultMessageSink());
     ~TPrinterDrawPrintSink() override;
     TPage PageMetrics(TPrinterOrientation orientation) override;
+    // One job: true when it was printed or written, false when it was cancelled or failed (told).
     bool PrintDocument(const TReportDocument& doc) override;
     void PreviewDocument(const TReportDocument& doc) override;
     void ShowMessage(const QString& text) override;
     QPrinter& Printer() { return *FPrinter; }
+
+    // The PDF file of a job without a printer; empty for cancel. By default a save-file dialog.
+    std::function<QString()> FChoosePdfFile;
+    // Whether a printer is installed (tests stand in for the system); by default PrintersInstalled.
+    std::function<bool()> FPrintersInstalled;
+    // The print dialog of a job on the printer: true for OK. By default QPrintDialog.
+    std::function<bool(QPrinter&)> FPrintDialog;
 
 private:
     QWidget* FParent;
@@ -67,7 +76,9 @@ public:
     // "Settings" or a double click on the selected row.
     void Settings();
     void PageSetupDraw(TOrvaneDraw& view);
-    // "OK": prints, then closes.
+    // "OK": every checked draw in one job (one document on paper, one PDF file without a printer),
+    // then closes; a cancelled or failed job leaves the dialog open and the draws' printed marks as
+    // they were.
     void PrintAndClose();
 
     QTabWidget* pgPages = nullptr;

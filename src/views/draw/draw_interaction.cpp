@@ -1,8 +1,8 @@
 // The draw view under keys and mouse: the cursor follows the bracket (Right to the match the winner
 // goes to, Left back to where a line comes from), and the entry and match commands act on the node of
 // the current cell through the node's own operations, which fire the tournament's events that the main
-// window answers with its windows. A command whose window the program lacks is disabled (its event is
-// not assigned) and says so instead of doing nothing.
+// window answers with its windows. A command whose event no window answers is disabled and its key
+// does nothing, as the node's own operation would.
 #include "views/draw/orvane_draw.h"
 
 #include "base/message_sink.h"
@@ -12,7 +12,11 @@
 #include "model/draws/match.h"
 #include "model/events/event.h"
 #include "model/people/entry.h"
+#include "model/venues/court.h"
+#include "model/venues/location.h"
 #include "views/designer/designer_math.h"
+
+#include <exception>
 
 namespace orvane {
 
@@ -24,6 +28,39 @@ constexpr int SportJudo = 13;
 
 bool BracketFamily(int type) {
     return type == 1 || type == 3 || type == 6 || type == 10 || type == 11 || type == 14 || type == 18;
+}
+
+// The node's information, one line each ended by CR LF: its codes and numbers, its places in the
+// draw, its predicates, its occupant, its court and its order-of-play lines.
+QString NodeInformation(const TMatch& m) {
+    const auto code = [](const TMatch* node) { return QString::number(node ? node->Planning() : 0); };
+    const auto truth = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
+    static const char* const drawTypes[] = {"MAIN", "PLAYOFF", "CONSOLATION"};
+    const int drawType = m.MatchDrawType();
+    QStringList lines;
+    lines << QStringLiteral("ID: %1").arg(m.ID()) << QStringLiteral("Planning: %1").arg(m.Planning())
+          << QStringLiteral("Winner: %1").arg(m.Winner()) << QStringLiteral("Round: %1").arg(m.RoundNr())
+          << QStringLiteral("RoundName: ") + m.RoundName() << QStringLiteral("MatchNr: %1").arg(m.MatchNr())
+          << QStringLiteral("FixtureMatchNr: %1").arg(m.FixtureMatchNr())
+          << QStringLiteral("MatchOrder: %1").arg(m.MatchOrder())
+          << QStringLiteral("RoundsToFinal: %1").arg(m.MaxRoundsToFinal(false, false, true))
+          << QStringLiteral("MatchDrawType : ") + QLatin1String(drawTypes[drawType >= 0 && drawType <= 2 ? drawType : 0])
+          << QStringLiteral("Section: %1").arg(m.EliminationSection()) << QStringLiteral("Source1: ") + code(m.Source1())
+          << QStringLiteral("Source2: ") + code(m.Source2()) << QStringLiteral("WinnerTo: ") + code(m.WinnerTo())
+          << QStringLiteral("LoserTo: ") + code(m.LoserTo()) << QStringLiteral("Playable : ") + truth(m.IsPlayable())
+          << QStringLiteral("IsMatch : ") + truth(m.IsMatch()) << QStringLiteral("IsLoser : ") + truth(m.IsLoser());
+    const TMatch* reverse = m.ReverseMatch();
+    lines << QStringLiteral("ReverseMatch : ") + (reverse ? QString::number(reverse->Planning()) : QStringLiteral("-"))
+          << QStringLiteral("ReverseHomeAway : ") + (m.ReverseHomeAway() ? QStringLiteral("YES") : QStringLiteral("NO"));
+    if (m.Entry())
+        lines << QStringLiteral("Matchmatches for entry : %1").arg(m.Entry()->MaxMatchesToFinal());
+    lines << QStringLiteral("Entry : ") + (m.Entry() ? QString::number(m.Entry()->ID()) : QStringLiteral("-"))
+          << QStringLiteral("Link : ") + (m.Link() ? QString::number(m.Link()->ID()) : QStringLiteral("-"))
+          << QStringLiteral("Court : ") + (m.Court() ? m.Court()->Name() : QString())
+          << QStringLiteral("Location : ") + (m.Location() ? m.Location()->Name() : QString())
+          << QStringLiteral("OOP : %1").arg(const_cast<TMatch&>(m).OrderOfPlayItems().Count());
+    const QString crlf = QStringLiteral("\r\n");
+    return lines.join(crlf) + crlf;
 }
 
 }  // namespace
@@ -76,12 +113,7 @@ bool TOrvaneDraw::DialogAvailable(TDrawCommand command) const {
     }
 }
 
-bool TOrvaneDraw::Unavailable(TDrawCommand command) {
-    if (DialogAvailable(command))
-        return false;
-    MessageSink().ShowMessage(CommandUnavailableText);
-    return true;
-}
+bool TOrvaneDraw::Unavailable(TDrawCommand command) const { return !DialogAvailable(command); }
 
 bool TOrvaneDraw::CommandEnabled(TDrawCommand command) const {
     if (!FDraw)
@@ -123,6 +155,7 @@ void TOrvaneDraw::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     TCustomOrvaneTable::KeyDown(key, modifiers);
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    const bool ctrlAltShift = ctrl && shift && modifiers.testFlag(Qt::AltModifier);
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -132,6 +165,14 @@ void TOrvaneDraw::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
             DrawEnter();
         break;
     case Qt::Key_Delete: ClearMatch(); break;
+    case Qt::Key_F5:
+        if (ctrlAltShift)
+            ShowDebugInfo();
+        break;
+    case Qt::Key_Z:
+        if (ctrlAltShift)
+            ShowXSL();
+        break;
     case Qt::Key_F6:
         if (shift)
             ShowOOPMatch();
@@ -207,6 +248,31 @@ void TOrvaneDraw::ShowMatch() {
 void TOrvaneDraw::ShowOOPMatch() {
     if (TMatch* m = AsMatch(CommandNode()); m && !Unavailable(TDrawCommand::dcShowOOPMatch))
         m->ShowOOP();
+}
+
+void TOrvaneDraw::ShowDebugInfo() {
+    if (TMatch* node = CommandNode())
+        ShowText(QStringLiteral("Match Information"), NodeInformation(*node));
+}
+
+// The rows go to a window to read or copy, not to a file at a fixed place. A layout the export cannot
+// read is told, and nothing is shown.
+void TOrvaneDraw::ShowXSL() {
+    QStringList rows;
+    try {
+        AsXSL(&rows);
+    } catch (const std::exception& e) {
+        MessageSink().ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return;
+    }
+    ShowText(QStringLiteral("XSL"), rows.join(QLatin1Char('\n')));
+}
+
+void TOrvaneDraw::ShowText(const QString& caption, const QString& text) {
+    if (FOnShowText)
+        FOnShowText(caption, text);
+    else
+        MessageSink().ShowMessage(text);
 }
 
 void TOrvaneDraw::Switch12() {

@@ -120,6 +120,7 @@ std::vector<std::unique_ptr<TOrvaneDraw>> MakeDrawViews(TDraw& draw, const TDraw
         view->FOnMouseDown = env.OnMouseDown;
         view->FOnChange = env.OnChange;
         view->SetMessageSink(env.MessageSink);
+        view->FOnShowText = env.ShowText;
         view->ApplicationTitle = env.ApplicationTitle;
         if (plan.SubType == ST::odMain) {
             QFont font = view->Font();

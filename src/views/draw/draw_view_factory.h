@@ -42,6 +42,8 @@ struct TDrawViewEnvironment {
     // The print settings stored for a draw and sheet; false when none are stored.
     std::function<bool(int drawId, int sheetId, TDrawViewPrintSettings& settings)> LoadPrintSettings;
     TMessageSink* MessageSink = nullptr;         // nullptr: the draw's tournament's sink
+    // A window that shows a text for reading (TOrvaneDraw::FOnShowText); none: the message sink.
+    std::function<void(const QString& caption, const QString& text)> ShowText;
     QString ApplicationTitle;                    // for the printed headers
 };
 

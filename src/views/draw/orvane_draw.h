@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include "base/date_time.h"
@@ -55,8 +56,6 @@ enum class TDrawCommand {
 
 // The message shown when a command has no node to work on.
 inline const QString NoMatchText = QStringLiteral("no match");
-// The message shown when a command's window is not part of the program yet.
-inline const QString CommandUnavailableText = QStringLiteral("This command is not available yet.");
 
 class TOrvaneDraw : public QObject, public TCustomOrvaneTable, public TDrawObserver {
     Q_OBJECT
@@ -88,6 +87,9 @@ public:
     // Where questions and messages go; nullptr (the default) means the draw's tournament's sink.
     void SetMessageSink(TMessageSink* sink) { FMessageSink = sink; }
     TMessageSink& MessageSink() const;
+    // Shows a text for reading (the node's information, the view's XSL rows) under a caption; when
+    // not assigned the text goes to the message sink.
+    std::function<void(const QString& caption, const QString& text)> FOnShowText;
 
     // The draw's display name with the part's suffix; TabName the same on the draw's own name. Empty
     // without a draw.
@@ -167,6 +169,10 @@ public:
     void PlanMatch();
     void ShowMatch();
     void ShowOOPMatch();
+    // The node's information (Ctrl+Alt+Shift+F5), also for a node that is no match.
+    void ShowDebugInfo();
+    // The view's XSL rows (Ctrl+Alt+Shift+Z), shown for reading.
+    void ShowXSL();
     void Switch12();
     void ReplacePartner();
     void StageEntryProperties();
@@ -178,6 +184,7 @@ public:
 private:
     TTournament* Tournament() const;
     bool IsDoubles() const;
+    void ShowText(const QString& caption, const QString& text);
     int PlanningBase(bool consolationLayout) const;
     // Layout building blocks (draw_bracket_layouts.cpp)
     void AddLineItems(int c, int r, int p, bool doubles, bool withScore, bool withSource, bool withOfficial);
@@ -211,7 +218,8 @@ private:
     static TMatch* AsMatch(TMatch* node);
     static TMatch* Resolved(TMatch* node);
     bool DialogAvailable(TDrawCommand command) const;
-    bool Unavailable(TDrawCommand command);
+    // No window answers the command's event: the command does nothing.
+    bool Unavailable(TDrawCommand command) const;
     void Repaint() { Invalidate(); }
     // Cell contents helpers
     void ColourForSelection(TOrvaneTableCell* cell, TMatch* node);

@@ -153,11 +153,11 @@ TEST_F(DrawViewContents, RightFollowsTheWinnerAndLeftTheSource) {
 TEST_F(DrawViewContents, CommandsWithoutANodeSayNoMatchAndDialogsNeedTheirWindow) {
     auto views = Views(MakeDraw({1, 8}));
     TOrvaneDraw& v = *views[0];
-    // No window for the match dialog yet: the command is disabled and says so when asked.
+    // No window answers the match dialog's event: the command is disabled and its key does nothing.
     v.CursorRight();
     EXPECT_FALSE(v.CommandEnabled(TDrawCommand::dcMatchProperties));
     v.KeyDown(Qt::Key_Return, {});
-    EXPECT_EQ(FSink.Messages, QStringList{CommandUnavailableText});
+    EXPECT_TRUE(FSink.Messages.isEmpty()) << FSink.Messages.join(u'|').toStdString();
     int opened = 0;
     FTournament.FOnMatchProperties = [&](TMatch* m) { opened += m->Planning() == 3001; };
     EXPECT_TRUE(v.CommandEnabled(TDrawCommand::dcMatchProperties));
@@ -174,6 +174,46 @@ TEST_F(DrawViewContents, CommandsWithoutANodeSayNoMatchAndDialogsNeedTheirWindow
     empty.SetMessageSink(&FSink);
     FSink.Messages.clear();
     empty.ShowMatch();
+    EXPECT_EQ(FSink.Messages, QStringList{NoMatchText});
+}
+
+// The node's information and the view's XSL rows go to the view's text window, never to a file; a
+// view without that window tells them through its message sink.
+TEST_F(DrawViewContents, CtrlAltShiftF5ShowsTheNodesInformationAndZTheXslRows) {
+    auto views = Views(MakeDraw({1, 8}));
+    TOrvaneDraw& v = *views[0];
+    QStringList captions, texts;
+    v.FOnShowText = [&](const QString& Caption, const QString& Text) {
+        captions << Caption;
+        texts << Text;
+    };
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    v.KeyDown(Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);  // not all three: nothing
+    EXPECT_TRUE(texts.isEmpty());
+    v.KeyDown(Qt::Key_F5, all);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(captions.front(), QStringLiteral("Match Information"));
+    const QStringList lines = texts.front().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Planning: 4001"))) << texts.front().toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("WinnerTo: 3001")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Source1: 0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("IsMatch : False")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Entry : -")));
+    EXPECT_EQ(lines.last(), QStringLiteral("OOP : 0"));
+    v.KeyDown(Qt::Key_Z, all);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(captions.last(), QStringLiteral("XSL"));
+    EXPECT_FALSE(texts.last().isEmpty());
+    EXPECT_TRUE(FSink.Messages.isEmpty());
+
+    v.FOnShowText = nullptr;
+    v.KeyDown(Qt::Key_F5, all);
+    ASSERT_EQ(FSink.Messages.size(), 1);
+    EXPECT_TRUE(FSink.Messages.front().startsWith(QStringLiteral("ID: ")));
+    TOrvaneDraw empty;
+    empty.SetMessageSink(&FSink);
+    FSink.Messages.clear();
+    empty.KeyDown(Qt::Key_F5, all);
     EXPECT_EQ(FSink.Messages, QStringList{NoMatchText});
 }
 
