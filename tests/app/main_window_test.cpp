@@ -146,11 +146,9 @@ TEST_F(MainWindow, OpenThroughTheFileMenuLoadsTheTournamentAndEnablesItsCommands
 }
 
 // The load runs under the progress window "Open Tournament", whose bar follows the file service; it
-// closes when the load ends, however it ends, and gives the windows and the cursor back. (With the
-// window shown at once: a load as quick as this one ends within the show delay, without the window.)
+// closes when the load ends, however it ends, and gives the windows and the cursor back.
 TEST_F(MainWindow, AFileLoadsUnderTheProgressWindow) {
-    SetProgressShowDelay(0);
-    const std::shared_ptr<void> delayBack(nullptr, [](void*) { SetProgressShowDelay(kProgressShowDelay); });
+    ASSERT_EQ(ProgressShowDelay(), 0) << "the program shows the window at once";
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
@@ -176,12 +174,13 @@ TEST_F(MainWindow, AFileLoadsUnderTheProgressWindow) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// A load that ends within the progress window's show delay shows no window, and leaves the window
-// enabled and the cursor as it was.
+// With a show delay (as the benchmarks count the open), a load that ends within it shows no window,
+// and leaves the window enabled and the cursor as it was.
 TEST_F(MainWindow, AQuickLoadShowsNoProgressWindow) {
+    SetProgressShowDelay(60000);
+    const std::shared_ptr<void> delayBack(nullptr, [](void*) { SetProgressShowDelay(kProgressShowDelay); });
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-    ASSERT_EQ(ProgressShowDelay(), kProgressShowDelay);
     Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
     ASSERT_TRUE(Window->Tournament().Active());
     EXPECT_EQ(Service.LoadWindow, QStringLiteral("none"));

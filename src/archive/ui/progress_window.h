@@ -40,8 +40,10 @@ void HideProgress();
 // The shown window, or nullptr (also while the operation runs within its show delay).
 TfrmProgress* ProgressWindow();
 
-// The show delay of the operations started from now on, in milliseconds.
-constexpr int kProgressShowDelay = 500;
+// The show delay of the operations started from now on, in milliseconds. The program shows the
+// window at once (0); a delay leaves the window out of work quicker than it, which the benchmarks use
+// to count what the window itself costs.
+constexpr int kProgressShowDelay = 0;
 void SetProgressShowDelay(int Milliseconds);
 int ProgressShowDelay();
 
