@@ -15,6 +15,7 @@ class QWidget;
 namespace orvane {
 
 class TCommandRunner;
+class TDialogFactory;
 class TMessageSink;
 
 class TConfiguration;
@@ -40,6 +41,8 @@ struct TDrawPrintCommandParts {
     std::function<QTextBrowser*()> StartPageInView;
     // Where the commands tell the user (no printer installed).
     TMessageSink* Messages = nullptr;
+    // Opens the print and layout dialogs.
+    TDialogFactory* Factory = nullptr;
 };
 
 void ConnectDrawPrintCommands(const TDrawPrintCommandParts& parts);
