@@ -18,6 +18,7 @@
 #include "editors/ui/people/player_matches_window.h"
 #include "editors/ui/people/team_properties_dialog.h"
 #include "editors/ui/score_edit_box.h"
+#include "editors/ui/select_dialogs.h"
 #include "model/core/tournament.h"
 #include "model/venues/court.h"
 #include "model/venues/location.h"
@@ -517,6 +518,41 @@ TEST_F(CommandDoor, TheMatchesOfATeamOrOfAnOfficialOpenPrintTheirReportAndShowTh
             EXPECT_EQ(Window->MatchesPage()->SelectedMatch(), shown);
     }
     EXPECT_EQ(Dialogs.Messages, QStringList());
+}
+
+// "Show Matches of Team" (F10), which the Draws and Matches pages offer in their status bars, asks
+// for the team in "Select Team" and then shows its matches.
+TEST_F(CommandDoor, F10AsksForTheTeamAndShowsItsMatches) {
+    Open();
+    for (int page : {6, 7}) {
+        Window->SetActivePage(page);
+        EXPECT_TRUE(Window->StatusText().contains(QLatin1String("[F10] Team Matches"))) << page;
+    }
+    QString chooser, window;
+    int rows = -1;
+    QTimer::singleShot(0, [&] {
+        auto* select = dynamic_cast<TfrmSelectTeam*>(QApplication::activeModalWidget());
+        ASSERT_NE(select, nullptr);
+        chooser = select->windowTitle();
+        // The rows name each team with its events.
+        const QList<QTreeWidgetItem*> found = select->lvTeams->findItems(QStringLiteral("Cobras"), Qt::MatchStartsWith, 0);
+        if (found.size() != 1)
+            select->reject();
+        ASSERT_EQ(found.size(), 1);
+        select->lvTeams->setCurrentItem(found.front());
+        QTimer::singleShot(0, [&] {
+            auto* matches = dynamic_cast<editors::TfrmPlayerMatches*>(QApplication::activeModalWidget());
+            ASSERT_NE(matches, nullptr);
+            window = matches->windowTitle();
+            rows = matches->lvMatch->topLevelItemCount();
+            matches->actClose->trigger();
+        });
+        QTest::mouseClick(select->btnOK, Qt::LeftButton);
+    });
+    Action(QStringLiteral("PlayerMatches"))->trigger();
+    EXPECT_EQ(chooser, QStringLiteral("Select Team"));
+    EXPECT_EQ(window, QStringLiteral("Matches of Cobras"));
+    EXPECT_EQ(rows, 1);
 }
 
 // After Save As New Tournament the tournament properties follow on their first page, whatever the
