@@ -2,6 +2,7 @@
 
 #include "archive/archive_errors.h"
 #include "archive/buffered_file_stream.h"
+#include "archive/memory_stream.h"
 #include "base/ascii_text.h"
 #include "base/checked_int.h"
 
@@ -449,6 +450,24 @@ int TArchive::FilenameToIndex(const QString& AFilename) const {
         if (AsciiEqualNoCase(FFAT->GetFATEntry(i)->Key(), AFilename))
             return i;
     return -1;
+}
+
+bool CheckArchive(const QString& AFilename) {
+    TArchive archive;
+    archive.Open(AFilename);
+    bool result = true;
+    for (int i = 0; i < archive.FAT().Count(); ++i) {
+        TMemoryStream stream;
+        try {
+            archive.ExtractFileToStream(stream, i);
+        } catch (const std::exception&) {
+            result = false;
+            continue;
+        }
+        if (stream.Data().size() != archive.FAT().GetFATEntry(i)->FSize)
+            return false;
+    }
+    return result;
 }
 
 }  // namespace orvane

@@ -95,4 +95,7 @@ QString AddTrailingBackslash(const QString& S);
 QString RemoveLeadingBackslash(const QString& S);
 QString RemoveTrailingBackslash(const QString& S);
 
+// Decodes every member into memory and compares its length with the member's size.
+bool CheckArchive(const QString& AFilename);
+
 }  // namespace orvane

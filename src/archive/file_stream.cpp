@@ -60,4 +60,10 @@ bool TFileStream::FlushToDisk() {
     return ::fsync(FFile.handle()) == 0;
 }
 
+void CopyFileStream(const QString& ASourceName, const QString& ADestName) {
+    TFileStream source(ASourceName, fmOpenRead);
+    TFileStream dest(ADestName, fmCreate | fmOpenWrite);
+    dest.CopyFrom(source, source.Size());
+}
+
 }  // namespace orvane

@@ -26,4 +26,7 @@ private:
     QFile FFile;
 };
 
+// Copies a whole file in blocks of 1 MB; an existing destination is emptied first.
+void CopyFileStream(const QString& ASourceName, const QString& ADestName);
+
 }  // namespace orvane

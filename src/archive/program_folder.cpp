@@ -35,4 +35,6 @@ QString CountryCode() { return Country(); }
 
 void SetCountryCode(const QString& ACode) { Country() = ACode; }
 
+QString GetApplicationTitle() { return QCoreApplication::applicationName(); }
+
 }  // namespace orvane

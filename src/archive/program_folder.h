@@ -16,4 +16,9 @@ QString SystemArchiveName();
 QString CountryCode();
 void SetCountryCode(const QString& ACode);
 
+// The application's title as Qt keeps it (the reports print it).
+QString GetApplicationTitle();
+// The language number sent with every request to the web service.
+constexpr int GetLanguageID() { return 1; }
+
 }  // namespace orvane

@@ -1,7 +1,6 @@
 #include "database/data_module.h"
 
 #include "database/file_upgrade.h"
-#include "model/core/service_seams.h"
 #include "model/people/player_ratings.h"
 #include "model/reference/countries.h"
 

@@ -111,7 +111,8 @@ void PutBack(const QString& copy, const QString& fileName) {
 // An upgrade cut off by a crash left its copy beside the file: when the file did not reach the current
 // version the upgrade did not finish, and the copy, the file as it was before, is put back for the
 // upgrade to run again; when it did, only the copy's removal was cut off. Half-written copies go.
-void RecoverInterruptedUpgrade(const QString& fileName) {
+// Whether the copy was put back, which makes the file another one than before.
+bool RecoverInterruptedUpgrade(const QString& fileName) {
     const QFileInfo target(fileName);
     const QDir folder = target.absoluteDir();
     for (const QString& partial : folder.entryList({QStringLiteral(".") + target.fileName() + QStringLiteral(".upgrade-copy.*")},
@@ -119,7 +120,7 @@ void RecoverInterruptedUpgrade(const QString& fileName) {
         QFile::remove(folder.filePath(partial));
     const QString copy = SetAsideName(fileName);
     if (!QFileInfo::exists(copy))
-        return;
+        return false;
     bool finished = false;
     try {
         TSqliteDatabase db;
@@ -129,10 +130,12 @@ void RecoverInterruptedUpgrade(const QString& fileName) {
     } catch (const ESqliteError&) {
         // A file that cannot be read after an interrupted upgrade is the upgrade's: the copy goes back.
     }
-    if (finished)
+    if (finished) {
         QFile::remove(copy);
-    else
-        PutBack(copy, fileName);
+        return false;
+    }
+    PutBack(copy, fileName);
+    return true;
 }
 
 void OpenForUpgrade(TSqliteDatabase& db, const QString& fileName) {
@@ -316,9 +319,10 @@ TFileHold::TFileHold(const QString& fileName) {
 
 int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps) { return UpgradeFile(fileName, steps, NullMessageSink()); }
 
-int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user) {
-    RecoverInterruptedUpgrade(fileName);
-    CheckTournamentFile(fileName);
+int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user, TFileCheck check) {
+    // A copy put back is a file nobody has checked yet.
+    if (RecoverInterruptedUpgrade(fileName) || check == TFileCheck::Run)
+        CheckTournamentFile(fileName);
     int version = 0;
     try {
         TSqliteDatabase db;

@@ -108,7 +108,13 @@ void CompactFile(const QString& fileName);
 // current tables it counts as version 0 and gets every step; with them the user is asked (through
 // user) whether to open it as a current file, which stores the current version, and otherwise it is
 // refused with kUnreadableVersionMessage. Such a file never gets the old steps.
-int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user);
+//
+// The check reads every page of the file; a caller that has just run CheckTournamentFile on it, and
+// nothing has changed it since, passes TFileCheck::Done so that it runs once (a copy that an interrupted
+// upgrade left and that is put back is checked all the same).
+enum class TFileCheck { Run, Done };
+int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user,
+                TFileCheck check = TFileCheck::Run);
 int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps);
 
 }  // namespace orvane

@@ -1,6 +1,6 @@
 #include "online/message_wizard.h"
 
-#include "archive/system_files.h"
+#include "archive/phone_numbers.h"
 #include "base/message_sink.h"
 #include "model/core/tournament.h"
 #include "model/reference/email_address.h"

@@ -2,7 +2,7 @@
 
 #include "reports/draw_report.h"
 
-#include "archive/system_files.h"
+#include "archive/program_folder.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "views/draw/orvane_draw.h"

@@ -1,6 +1,6 @@
 #include "reports/list_report.h"
 
-#include "archive/system_files.h"
+#include "archive/program_folder.h"
 #include "model/core/tournament.h"
 #include "reports/report_tools.h"
 

@@ -1,6 +1,6 @@
 #include "reports/page_header.h"
 
-#include "archive/system_files.h"
+#include "archive/program_folder.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
 #include "reports/report_tools.h"

@@ -1,6 +1,6 @@
 #include "reports/people_spreadsheet.h"
 
-#include "archive/system_files.h"
+#include "archive/file_names.h"
 
 #include <QDir>
 #include <QFile>

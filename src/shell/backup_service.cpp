@@ -1,9 +1,9 @@
 #include "shell/backup_service.h"
 
 #include "archive/archive.h"
+#include "archive/file_names.h"
 #include "archive/file_stream.h"
 #include "archive/memory_stream.h"
-#include "archive/system_files.h"
 #include "database/file_upgrade.h"
 #include "database/settings_store.h"
 #include "platform/sqlite_database.h"

@@ -20,15 +20,25 @@ TTournamentFileStore::~TTournamentFileStore() {
         SetHeldTournamentFile({}, nullptr);
 }
 
+TTournamentFileStore::TFileStamp TTournamentFileStore::StampOf(const QString& Path) {
+    const QFileInfo file(Path), log(Path + QStringLiteral("-wal"));
+    return {Path, file.size(), log.exists() ? log.size() : -1, file.lastModified(),
+            log.exists() ? log.lastModified() : QDateTime()};
+}
+
 void TTournamentFileStore::CheckFile(const QString& FileName) const {
+    FChecked = {};
     // The file open here is locked by this very store, and was checked when it was opened.
     if (!FOpenFile.isEmpty() && QFileInfo(FileName).absoluteFilePath() == FOpenFile)
         return;
+    const QString path = QFileInfo(FileName).absoluteFilePath();
     try {
-        CheckTournamentFile(QFileInfo(FileName).absoluteFilePath());
+        CheckTournamentFile(path);
     } catch (const std::exception& e) {
         throw ETournamentFileError(e.what());
     }
+    // Taken after the check: closing its connection may have written the log into the file.
+    FChecked = StampOf(path);
 }
 
 void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament) {
@@ -48,8 +58,11 @@ void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament
     }
     FDm->OnLoadProgress = FLoadProgress;
     FDm->OnBuildDrawViews = FDrawLoaded;
+    // Checked just before and unchanged since: the upgrade need not read the whole file again.
+    const TFileCheck check = FChecked == StampOf(info.absoluteFilePath()) ? TFileCheck::Done : TFileCheck::Run;
+    FChecked = {};
     try {
-        const int version = UpgradeFile(info.absoluteFilePath(), *FSteps, FSink ? *FSink : NullMessageSink());
+        const int version = UpgradeFile(info.absoluteFilePath(), *FSteps, FSink ? *FSink : NullMessageSink(), check);
         FDm->Open(info.absoluteFilePath());
         FDm->SetTournamentFileVersion(version);
         FDm->ConnectTransactions();

@@ -7,6 +7,8 @@
 #include "database/tournament_settings_loader.h"
 #include "shell/tournament_file_service.h"
 
+#include <QDateTime>
+
 #include <memory>
 
 namespace orvane {
@@ -56,6 +58,16 @@ private:
     std::function<void(TDraw* Draw)> FDrawLoaded;
     TMessageSink* FSink = nullptr;
     std::unique_ptr<TFileSettings> FFileSettings;
+    // The file CheckFile passed last as it was then, with its log: Open does not read every page of it
+    // a second time while neither has changed.
+    struct TFileStamp {
+        QString Path;
+        qint64 Size = -1, LogSize = -1;
+        QDateTime Modified, LogModified;
+        bool operator==(const TFileStamp&) const = default;
+    };
+    static TFileStamp StampOf(const QString& Path);
+    mutable TFileStamp FChecked;
 };
 
 }  // namespace orvane

@@ -1,5 +1,8 @@
 #include "archive/archive.h"
 #include "archive/archive_errors.h"
+#include "archive/file_names.h"
+#include "archive/file_stream.h"
+#include "archive/phone_numbers.h"
 #include "archive/program_folder.h"
 #include "archive/system_files.h"
 #include "test_helpers.h"

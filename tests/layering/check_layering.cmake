@@ -122,14 +122,8 @@ foreach(target ${BKW_TARGETS})
         list(APPEND faults "${shown}: \"${header}\" belongs to ${owner}, which ${target} does not link")
       endif()
       # The windows reach the tournament file through the shell's file service only, so that what the
-      # file stores and how stays behind one interface. Written-down exception: the property dialogs
-      # limit their edits to the lengths of the columns, which they read from the tables' descriptions
-      # (no connection, nothing of the file).
-      set(column_lengths FALSE)
-      if(target STREQUAL "editors_ui" AND header MATCHES "^database/(tournament_tables|column_map)\\.h$")
-        set(column_lengths TRUE)
-      endif()
-      if(kind STREQUAL "window" AND owner STREQUAL "database" AND NOT column_lengths)
+      # file stores and how stays behind one interface.
+      if(kind STREQUAL "window" AND owner STREQUAL "database")
         list(APPEND faults "${shown}: \"${header}\" is the database's, which the window target ${target} may not include")
       endif()
     endforeach()

@@ -1,10 +1,11 @@
 #include "app/dialogs/file_wizards.h"
 
-#include "controls/busy_cursor.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
+#include "archive/file_names.h"
 #include "archive/system_files.h"
 #include "archive/ui/system_bitmap.h"
+#include "controls/busy_cursor.h"
 #include "shell/backup_service.h"
 #include "shell/configuration.h"
 

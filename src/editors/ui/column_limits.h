@@ -9,10 +9,9 @@
 
 namespace orvane {
 
-class TTableInfo;
-
-// Sets each edit's maximum length to the size of the named column of the table (a column without a
-// size leaves the edit as it is).
-void LimitToColumns(const TTableInfo& table, std::initializer_list<std::pair<QLineEdit*, const char*>> edits);
+// Sets each edit's maximum length to the length of the named column of the table (column_lengths.h),
+// or to the smaller limit a dialog sets itself.
+void LimitToColumns(const char* Table, std::initializer_list<std::pair<QLineEdit*, const char*>> edits);
+void LimitToColumn(const char* Table, const char* Column, QLineEdit* edit, int ownLimit = 0);
 
 }  // namespace orvane

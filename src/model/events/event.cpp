@@ -4,7 +4,6 @@
 #include "model/core/enumerations.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
-#include "model/core/service_seams.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
 #include "model/venues/event_schedule.h"

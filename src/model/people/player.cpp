@@ -5,7 +5,6 @@
 #include "model/core/enumerations.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
-#include "model/core/service_seams.h"
 #include "model/core/tournament.h"
 #include "model/people/entry.h"
 

@@ -1,6 +1,5 @@
 // The texts of an order-of-play cell, its players and its name.
 #include "model/core/enumerations.h"
-#include "model/core/service_seams.h"
 #include "model/core/tournament.h"
 #include "model/draws/match_stats.h"
 #include "model/draws/match_score.h"

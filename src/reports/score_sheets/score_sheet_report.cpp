@@ -1,6 +1,6 @@
 #include "reports/score_sheets/score_sheet_report.h"
 
-#include "archive/system_files.h"
+#include "archive/program_folder.h"
 #include "model/core/enumerations.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"

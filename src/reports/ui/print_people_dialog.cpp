@@ -1,6 +1,6 @@
 #include "reports/ui/print_people_dialog.h"
 
-#include "archive/system_files.h"
+#include "archive/program_folder.h"
 #include "reports/people_spreadsheet.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "editors/draws/link_commands.h"
 #include "editors/draws/link_texts.h"
 #include "editors/draws/standings_adjustment.h"
+#include "editors/ui/column_limits.h"
 #include "editors/ui/dialog_buttons.h"
 #include "model/core/enumerations.h"
 #include "model/core/tournament.h"
@@ -73,6 +74,7 @@ TfrmLinkProperties::TfrmLinkProperties(QWidget* Parent) : QDialog(Parent) {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Name:")));
     edtName = new QLineEdit;
+    LimitToColumns("link", {{edtName, "name"}});
     row->addWidget(edtName);
     layout->addLayout(row);
     layout->addLayout(DialogButtonRow(btnOK, btnApply, btnCancel));

@@ -1,5 +1,6 @@
 #include "editors/ui/draws/draw_properties_dialog.h"
 
+#include "editors/ui/column_limits.h"
 #include "editors/ui/dialog_buttons.h"
 #include "editors/ui/draws/wizard_frame.h"
 #include "model/core/tournament.h"
@@ -39,6 +40,7 @@ TfrmDrawProperties::TfrmDrawProperties(TDrawFileService& File, QWidget* Parent, 
     auto* general = new QWidget;
     auto* form = new QFormLayout(general);
     edtName = new QLineEdit;
+    LimitToColumns("draw", {{edtName, "name"}});
     lblEvent = new QLabel;
     cbStage = new QComboBox;
     cbType = new QComboBox;

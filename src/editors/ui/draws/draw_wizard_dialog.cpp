@@ -2,6 +2,7 @@
 
 #include "archive/ui/system_bitmap.h"
 #include "controls/help_request.h"
+#include "editors/ui/column_limits.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/draw_file_service.h"
@@ -112,6 +113,8 @@ void TfrmDrawWizard::BuildPages() {
     cbGroupSize = new QComboBox;
     lblGroupCapacity = new QLabel;
     edtGroupName = new QLineEdit;
+    // The names of the draws the wizard makes (a group's letter or number follows the group name).
+    LimitToColumns("draw", {{edtGroupName, "name"}});
     rbLetters = new QRadioButton(QStringLiteral("Letters"));
     rbNumbers = new QRadioButton(QStringLiteral("Numbers"));
     lblSample = new QLabel;
@@ -141,6 +144,7 @@ void TfrmDrawWizard::BuildPages() {
     for (const TChoiceValue& q : QualifierSizes(FTournament.Settings.Organization))
         cbQualifyingSize->addItem(q.Text, q.Value);
     edtQualificationName = new QLineEdit;
+    LimitToColumns("draw", {{edtQualificationName, "name"}});
     cbQualifyingStage = new QComboBox;
     form->addRow(QStringLiteral("Qualifying size:"), cbQualifyingSize);
     form->addRow(QStringLiteral("Name:"), edtQualificationName);
@@ -168,6 +172,7 @@ void TfrmDrawWizard::BuildPages() {
     page = FormPage(form);
     cbMainDrawSize = new QComboBox;
     edtMainDrawName = new QLineEdit;
+    LimitToColumns("draw", {{edtMainDrawName, "name"}});
     edtPosition = new QSpinBox;
     edtPosition->setRange(1, 1000);
     cbMainStage = new QComboBox;

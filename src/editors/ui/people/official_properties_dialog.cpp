@@ -1,6 +1,5 @@
 #include "editors/ui/people/official_properties_dialog.h"
 
-#include "database/tournament_tables.h"
 #include "editors/ui/column_limits.h"
 
 #include <QFormLayout>
@@ -18,8 +17,8 @@ TfrmOfficialProperties::TfrmOfficialProperties(TMessageSink& messages, QWidget* 
     edtOffice = new QLineEdit(general);
     edtMobile = new QLineEdit(general);
     edtEmail = new QLineEdit(general);
-    LimitToColumns(OfficialTable(), {{edtName, "name"}, {edtPhone, "phone"}, {edtOffice, "office"},
-                                     {edtMobile, "mobile"}, {edtEmail, "email"}});
+    LimitToColumns("official", {{edtName, "name"}, {edtPhone, "phone"}, {edtOffice, "office"},
+                                {edtMobile, "mobile"}, {edtEmail, "email"}});
     form->addRow(QStringLiteral("Name:"), edtName);
     form->addRow(QStringLiteral("Phone:"), edtPhone);
     form->addRow(QStringLiteral("Office:"), edtOffice);

@@ -1,5 +1,6 @@
 #include "editors/ui/people/payment_properties_dialog.h"
 
+#include "editors/ui/column_limits.h"
 #include "model/people/payment.h"
 
 #include <QComboBox>
@@ -22,6 +23,7 @@ TfrmPaymentProperties::TfrmPaymentProperties(TMessageSink& messages, QWidget* pa
     dtPaymentDate = new QDateEdit(general);
     dtPaymentDate->setCalendarPopup(true);
     edtCode = new QLineEdit(general);
+    LimitToColumns("payment", {{edtCode, "code"}});
     form->addRow(lblPayer);
     form->addRow(QStringLiteral("Amount:"), edtAmount);
     form->addRow(QStringLiteral("Type:"), cbPaymentType);

@@ -1,10 +1,8 @@
 #include "editors/ui/people/player_properties_dialog.h"
 
-#include "database/tournament_tables.h"
-#include "editors/ui/column_limits.h"
-
 #include "base/message_sink.h"
 #include "editors/people/record_navigator.h"
+#include "editors/ui/column_limits.h"
 #include "editors/ui/people/record_combos.h"
 #include "editors/ui/people/team_player_properties_dialog.h"
 #include "editors/ui/select_dialogs.h"
@@ -39,8 +37,8 @@ TfrmPlayerProperties::TfrmPlayerProperties(TTournament& tournament, TMessageSink
     cbCountry = new QComboBox(general);
     edtEmail = new QLineEdit(general);
     edtMobile = new QLineEdit(general);
-    LimitToColumns(PlayerTable(), {{edtName, "name"}, {edtFirstname, "firstname"}, {edtMiddlename, "middlename"},
-                                   {edtMemberID, "memberid"}, {edtEmail, "email"}, {edtMobile, "mobile"}});
+    LimitToColumns("player", {{edtName, "name"}, {edtFirstname, "firstname"}, {edtMiddlename, "middlename"},
+                              {edtMemberID, "memberid"}, {edtEmail, "email"}, {edtMobile, "mobile"}});
     form->addRow(QStringLiteral("Name:"), edtName);
     form->addRow(QStringLiteral("First Name:"), edtFirstname);
     form->addRow(QStringLiteral("Middle Name:"), edtMiddlename);

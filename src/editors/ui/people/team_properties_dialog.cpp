@@ -1,11 +1,9 @@
 #include "editors/ui/people/team_properties_dialog.h"
 
-#include "database/tournament_tables.h"
-#include "editors/ui/column_limits.h"
-
 #include "base/message_sink.h"
 #include "editors/people/record_navigator.h"
 #include "editors/people/typed_values.h"
+#include "editors/ui/column_limits.h"
 #include "editors/ui/people/payment_properties_dialog.h"
 #include "editors/ui/people/record_combos.h"
 #include "model/core/enumerations.h"
@@ -78,10 +76,10 @@ TfrmTeamProperties::TfrmTeamProperties(TTournament& tournament, TMessageSink& me
     edtMobile = AddEdit(contact, QStringLiteral("Mobile:"));
     edtFax = AddEdit(contact, QStringLiteral("Fax:"));
     edtEmail = AddEdit(contact, QStringLiteral("Email:"));
-    LimitToColumns(TeamTable(), {{edtName, "name"}, {edtTeamID, "teamid"}, {edtShirtColor, "shirtcolor"},
-                                 {edtContact, "contact"}, {edtAddress, "address"}, {edtPostalCode, "PostalCode"},
-                                 {edtCity, "City"}, {edtState, "state"}, {edtPhone, "phone"}, {edtOffice, "office"},
-                                 {edtMobile, "mobile"}, {edtFax, "Fax"}, {edtEmail, "email"}});
+    LimitToColumns("team", {{edtName, "name"}, {edtTeamID, "teamid"}, {edtShirtColor, "shirtcolor"},
+                            {edtContact, "contact"}, {edtAddress, "address"}, {edtPostalCode, "PostalCode"},
+                            {edtCity, "City"}, {edtState, "state"}, {edtPhone, "phone"}, {edtOffice, "office"},
+                            {edtMobile, "mobile"}, {edtFax, "Fax"}, {edtEmail, "email"}});
 
     auto* payment = new QWidget(Pages);
     auto* paymentLayout = new QVBoxLayout(payment);

@@ -1,9 +1,7 @@
 #include "editors/ui/setup/event_dialogs.h"
 
-#include "database/tournament_tables.h"
-#include "editors/ui/column_limits.h"
-
 #include "base/message_sink.h"
+#include "editors/ui/column_limits.h"
 #include "editors/ui/setup/setup_widgets.h"
 #include "model/core/enumerations.h"
 #include "model/core/tournament.h"
@@ -43,7 +41,7 @@ TfrmStageProperties::TfrmStageProperties(TTournament& tournament, TMessageSink& 
     auto* form = static_cast<QFormLayout*>(general->layout());
     edtName = new QLineEdit(general);
     cbType = new QComboBox(general);
-    LimitToColumns(StageTable(), {{edtName, "name"}});
+    LimitToColumns("stage", {{edtName, "name"}});
     for (int type : StageTypeChoices())
         cbType->addItem(StageTypeText(type), type);
     cbScoringFormatMain = new QComboBox(general);
@@ -89,7 +87,7 @@ TfrmEventProperties::TfrmEventProperties(TTournament& tournament, TMessageSink& 
     auto* form = static_cast<QFormLayout*>(general->layout());
     edtName = new QLineEdit(general);
     edtFee = new QLineEdit(general);
-    LimitToColumns(EventTable(), {{edtName, "name"}});
+    LimitToColumns("event", {{edtName, "name"}});
     form->addRow(QStringLiteral("Name:"), edtName);
     form->addRow(QStringLiteral("Entry Fee:"), edtFee);
 
@@ -220,7 +218,7 @@ TfrmScoreFormatProperties::TfrmScoreFormatProperties(TTournament& tournament, TM
     auto* form = static_cast<QFormLayout*>(general->layout());
     edtName = new QLineEdit(general);
     udNumSets = new QSpinBox(general);
-    LimitToColumns(ScoringFormatTable(), {{edtName, "name"}});
+    LimitToColumns("scoringformat", {{edtName, "name"}});
     udNumSets->setRange(1, 7);
     udNumSets->setValue(3);
     cbSet = new QComboBox(general);

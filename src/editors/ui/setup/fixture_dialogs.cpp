@@ -2,6 +2,7 @@
 
 #include "base/message_sink.h"
 #include "editors/people/typed_values.h"
+#include "editors/ui/column_limits.h"
 #include "editors/ui/setup/setup_widgets.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
@@ -58,6 +59,7 @@ TfrmFixtureTemplateProperties::TfrmFixtureTemplateProperties(TTournament& tourna
     QWidget* general = AddPage(QStringLiteral("General"));
     auto* form = static_cast<QFormLayout*>(general->layout());
     edtName = new QLineEdit(general);
+    LimitToColumns("fixturetemplate", {{edtName, "name"}});
     udDrawSize = new QSpinBox(general);
     udDrawSize->setRange(2, 32);
     udDrawSize->setValue(8);
@@ -176,6 +178,7 @@ TfrmFixtureProperties::TfrmFixtureProperties(TTournament& tournament, TMessageSi
     QWidget* general = AddPage(QStringLiteral("General"));
     auto* form = static_cast<QFormLayout*>(general->layout());
     edtName = new QLineEdit(general);
+    LimitToColumns("fixture", {{edtName, "name"}});
     cbTemplate = new QComboBox(general);
     cbTemplate->addItem(QStringLiteral("<None>"), QVariant::fromValue<void*>(nullptr));
     for (TFixtureTemplate* t : tournament.FixtureTemplates())

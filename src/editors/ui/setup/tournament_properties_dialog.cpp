@@ -4,6 +4,7 @@
 #include "editors/setup/event_properties.h"
 #include "editors/setup/setup_store.h"
 #include "editors/setup/venue_properties.h"
+#include "editors/ui/column_limits.h"
 #include "editors/ui/people/record_combos.h"
 #include "editors/ui/setup/event_dialogs.h"
 #include "editors/ui/setup/setup_widgets.h"
@@ -204,10 +205,9 @@ QWidget* TfrmTournamentProperties::NewPage(const QString& caption) {
 void TfrmTournamentProperties::BuildInfo() {
     QWidget* page = NewPage(QStringLiteral("Info"));
     auto* form = new QFormLayout(page);
-    const auto edit = [&](const QString& caption, int length = 0) {
+    const auto edit = [&](const QString& caption) {
         auto* e = new QLineEdit(page);
-        if (length)
-            e->setMaxLength(length);
+        LimitToColumn("settings", "value", e);
         form->addRow(caption, e);
         return e;
     };
@@ -219,6 +219,7 @@ void TfrmTournamentProperties::BuildInfo() {
     const auto picture = [&](const QString& caption) {
         auto* row = new QHBoxLayout;
         auto* e = new QLineEdit(page);
+        // A picture's file name, kept as the first line of a memo: 50 characters of the dialog's own.
         e->setMaxLength(50);
         row->addWidget(e);
         QPushButton* browse = SetupButton(row, QStringLiteral("..."), page);
@@ -234,10 +235,10 @@ void TfrmTournamentProperties::BuildInfo() {
 void TfrmTournamentProperties::BuildAddress() {
     QWidget* page = NewPage(QStringLiteral("Address"));
     auto* form = new QFormLayout(page);
+    // Each text is a settings row; some are held to 50 characters of their own.
     const auto edit = [&](const QString& caption, int length = 0) {
         auto* e = new QLineEdit(page);
-        if (length)
-            e->setMaxLength(length);
+        LimitToColumn("settings", "value", e, length);
         if (!caption.isNull())
             form->addRow(caption, e);
         else

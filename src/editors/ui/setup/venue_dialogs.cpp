@@ -1,10 +1,8 @@
 #include "editors/ui/setup/venue_dialogs.h"
 
-#include "database/tournament_tables.h"
-#include "editors/ui/column_limits.h"
-
 #include "base/message_sink.h"
 #include "editors/setup/setup_store.h"
+#include "editors/ui/column_limits.h"
 #include "editors/ui/people/record_combos.h"
 #include "editors/ui/setup/availability_grid.h"
 #include "editors/ui/setup/setup_widgets.h"
@@ -167,8 +165,8 @@ TfrmLocationProperties::TfrmLocationProperties(TTournament& tournament, TSetupSt
     cbCountry = new QComboBox(address);
     FillCountryCombo(cbCountry, tournament);
     edtPhone = new QLineEdit(address);
-    LimitToColumns(LocationTable(), {{edtName, "name"}, {edtAddress, "address"}, {edtPostalCode, "postalcode"},
-                                     {edtCity, "city"}, {edtState, "state"}, {edtPhone, "phone"}});
+    LimitToColumns("location", {{edtName, "name"}, {edtAddress, "address"}, {edtPostalCode, "postalcode"},
+                                {edtCity, "city"}, {edtState, "state"}, {edtPhone, "phone"}});
     addressForm->addRow(QStringLiteral("Address:"), edtAddress);
     addressForm->addRow(QStringLiteral("Postal Code:"), edtPostalCode);
     addressForm->addRow(QStringLiteral("City:"), edtCity);

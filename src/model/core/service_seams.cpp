@@ -1,1 +1,0 @@
-#include "model/core/service_seams.h"

@@ -1,0 +1,299 @@
+// Every text field of the property dialogs holds at most what its column of the tournament file keeps,
+// so that the user meets the limit while typing rather than finding the text cut once it is stored. Each
+// dialog is opened as the program opens it, on a real tournament file: through the program's dialog
+// factory, the draw commands, or the button of the dialog that opens it; each edit's maximum length is
+// its column's size in the file's tables. Each dialog's picture goes to the screenshots folder.
+#include "app/main/dialog_factory.h"
+#include "app/main/draw_commands.h"
+#include "app/main/main_window.h"
+#include "app/pages/page_list.h"
+#include "app/pages/roster_page.h"
+#include "app_fakes.h"
+#include "database/tournament_tables.h"
+#include "editors/ui/draws/draw_maintenance_dialogs.h"
+#include "editors/ui/draws/draw_properties_dialog.h"
+#include "editors/ui/draws/draw_wizard_dialog.h"
+#include "editors/ui/entry_properties_dialog.h"
+#include "editors/ui/people/payment_properties_dialog.h"
+#include "editors/ui/people/team_properties_dialog.h"
+#include "editors/ui/setup/fixture_dialogs.h"
+#include "editors/ui/setup/tournament_properties_dialog.h"
+#include "model/core/tournament.h"
+#include "pages_fixture.h"
+#include "shell/tournament_file_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <functional>
+#include <typeinfo>
+#include <vector>
+
+using namespace orvane;
+
+namespace {
+
+// The size of a short text column of the file's tables.
+int SizeOf(const TTableInfo& Table, const char* Column) {
+    const TColumnInfo* info = Table.FindColumn(QLatin1String(Column));
+    EXPECT_NE(info, nullptr) << Column;
+    return info ? info->Size : -1;
+}
+
+// An edit of a dialog and what it may hold: its column's size, or none for an edit that only shows a
+// text (read-only, nothing typed is stored).
+struct TLimitedEdit {
+    const char* Name;
+    QLineEdit* Edit;
+    int Length;
+};
+
+using TDialogCheck = std::function<void(QDialog&)>;
+
+// Runs Check on the dialog that is modal once the event loop turns again, then closes it with Cancel.
+void WhenShown(TDialogCheck Check) {
+    QTimer::singleShot(0, [Check] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        Check(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+QAction* ToolBarAction(QDialog& Dialog, const char* Text) {
+    for (QToolBar* bar : Dialog.findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (action->text() == QLatin1String(Text))
+                return action;
+    return nullptr;
+}
+
+// Opens the fixtures dialog through the factory and from it, by its tool bar's action, the dialog checked.
+std::function<void(TfrmMain&, const TDialogCheck&)> ThroughFixtures(const char* Action) {
+    return [Action](TfrmMain& W, const TDialogCheck& Check) {
+        WhenShown([Action, Check](QDialog& Fixtures) {
+            QAction* add = ToolBarAction(Fixtures, Action);
+            ASSERT_NE(add, nullptr) << Action;
+            WhenShown(Check);
+            add->trigger();
+        });
+        W.DialogFactory().Fixtures();
+    };
+}
+
+struct TLimitCase {
+    const char* Name;
+    // Opens the dialog as the program does and runs the check while it is shown.
+    std::function<void(TfrmMain&, const TDialogCheck&)> Open;
+    std::function<std::vector<TLimitedEdit>(QDialog&)> Edits;
+};
+
+TEvent* Boys(TfrmMain& W) { return W.Tournament().Events().ItemByName(QStringLiteral("Boys U12")); }
+
+std::vector<TLimitCase> LimitCases() {
+    const auto value = SizeOf(SettingsTable(), "Value");
+    return {
+        {"tournament-properties",
+         [](TfrmMain& W, const TDialogCheck& Check) {
+             WhenShown(Check);
+             W.DialogFactory().TournamentProperties(0);
+         },
+         [value](QDialog& D) {
+             auto& d = dynamic_cast<editors::TfrmTournamentProperties&>(D);
+             return std::vector<TLimitedEdit>{
+                 {"name", d.edtName, value},
+                 {"director", d.edtDirector, value},
+                 {"director's phone", d.edtDirectorPhone, value},
+                 {"director's e-mail", d.edtDirectorEmail, value},
+                 {"referee", d.edtReferee, value},
+                 {"venue", d.edtVenue, value},
+                 {"address 1", d.edtAddress1, value},
+                 {"address 2", d.edtAddress2, value},
+                 {"address 3", d.edtAddress3, value},
+                 {"postal code", d.edtPostalCode, value},
+                 // The dialog's own, shorter limits.
+                 {"city", d.edtCity, 50},
+                 {"state", d.edtState, 50},
+                 {"website", d.edtWebsite, 50},
+                 {"phone", d.edtPhone, 50},
+                 {"fax", d.edtFax, 50},
+                 {"e-mail", d.edtEmail, 50},
+                 {"twitter", d.edtTwitter, 50},
+                 // A memo's first line, which has no length of its own.
+                 {"logo", d.edtLogo, 50},
+                 {"banner", d.edtBanner, 50},
+             };
+         }},
+        {"fixture-template",
+         ThroughFixtures("Add Fixture Template"),
+         [](QDialog& D) {
+             auto& d = dynamic_cast<editors::TfrmFixtureTemplateProperties&>(D);
+             return std::vector<TLimitedEdit>{{"name", d.edtName, SizeOf(FixtureTemplateTable(), "name")}};
+         }},
+        {"fixture",
+         ThroughFixtures("Add Fixture"),
+         [](QDialog& D) {
+             auto& d = dynamic_cast<editors::TfrmFixtureProperties&>(D);
+             return std::vector<TLimitedEdit>{{"name", d.edtName, SizeOf(FixtureTable(), "name")}};
+         }},
+        {"payment",
+         [](TfrmMain& W, const TDialogCheck& Check) {
+             WhenShown([Check](QDialog& Team) {
+                 WhenShown(Check);
+                 QTest::mouseClick(dynamic_cast<editors::TfrmTeamProperties&>(Team).btnAddPayment, Qt::LeftButton);
+             });
+             W.DialogFactory().TeamProperties(*W.Tournament().Teams()[0]);
+         },
+         [](QDialog& D) {
+             auto& d = dynamic_cast<editors::TfrmPaymentProperties&>(D);
+             return std::vector<TLimitedEdit>{{"code", d.edtCode, SizeOf(PaymentTable(), "code")}};
+         }},
+        {"entry-properties",
+         [](TfrmMain& W, const TDialogCheck& Check) {
+             WhenShown(Check);
+             W.DialogFactory().EntryProperties(*W.Tournament().Entries()[0]);
+         },
+         [](QDialog& D) {
+             auto& d = dynamic_cast<TfrmEntryProperties&>(D);
+             return std::vector<TLimitedEdit>{{"name", d.edtName, 0}};
+         }},
+        // Opened from the entry's dialog for a stage's row (its double-click); its seeds are numbers.
+        {"stage-entry-properties",
+         [](TfrmMain& W, const TDialogCheck& Check) {
+             WhenShown([Check](QDialog& Entry) {
+                 auto& entry = dynamic_cast<TfrmEntryProperties&>(Entry);
+                 ASSERT_GT(entry.lvStageEntries->topLevelItemCount(), 0);
+                 WhenShown(Check);
+                 entry.OpenStageEntry(0);
+             });
+             W.DialogFactory().StageEntryProperties(*W.Tournament().StageEntries()[0]);
+         },
+         [](QDialog& D) {
+             auto& d = dynamic_cast<TfrmStageEntryProperties&>(D);
+             return std::vector<TLimitedEdit>{{"name", d.edtName, 0}};
+         }},
+        {"draw-properties",
+         [](TfrmMain& W, const TDialogCheck& Check) {
+             W.SetActivePage(5);
+             W.SelectEvent(Boys(W));
+             SelectOnlyRow(*W.RosterPage()->DrawList(), 0);
+             WhenShown(Check);
+             W.DrawCommands().DrawProperties();
+         },
+         [](QDialog& D) {
+             auto& d = dynamic_cast<TfrmDrawProperties&>(D);
+             return std::vector<TLimitedEdit>{{"name", d.edtName, SizeOf(DrawTable(), "name")}};
+         }},
+        // The names of the draws the wizard makes.
+        {"draw-wizard",
+         [](TfrmMain& W, const TDialogCheck& Check) {
+             W.SetActivePage(5);
+             W.SelectEvent(Boys(W));
+             WhenShown(Check);
+             W.DrawCommands().DrawNew();
+         },
+         [](QDialog& D) {
+             auto& d = dynamic_cast<TfrmDrawWizard&>(D);
+             const int name = SizeOf(DrawTable(), "name");
+             return std::vector<TLimitedEdit>{{"group name", d.edtGroupName, name},
+                                              {"qualifying name", d.edtQualificationName, name},
+                                              {"main draw name", d.edtMainDrawName, name}};
+         }},
+        // The program opens it from the links dialog for a link chosen there.
+        {"link-properties",
+         [](TfrmMain& W, const TDialogCheck& Check) {
+             TfrmLinkProperties dialog(&W);
+             WhenShown(Check);
+             dialog.exec();
+         },
+         [](QDialog& D) {
+             auto& d = dynamic_cast<TfrmLinkProperties&>(D);
+             return std::vector<TLimitedEdit>{{"name", d.edtName, SizeOf(LinkTable(), "name")}};
+         }},
+    };
+}
+
+class ColumnLimits : public ::testing::Test, protected test_support::TWindowTestParts {
+protected:
+    void SetUp() override {
+        Config.FTournamentFolder = Dir.path();
+        const QString file = File(QStringLiteral("limits.bkw"));
+        test_support::WritePagesTournamentFile(file);
+        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
+        Window->resize(1100, 700);
+        Window->show();
+        Window->OpenFile(file);
+        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+    }
+    void TearDown() override { Window.reset(); }
+
+    TTournamentFileStore Files;
+    std::unique_ptr<TfrmMain> Window;
+};
+
+TEST_F(ColumnLimits, EveryTextFieldOfTheDialogsHoldsWhatItsColumnKeeps) {
+    QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+    for (const TLimitCase& c : LimitCases()) {
+        SCOPED_TRACE(c.Name);
+        bool checked = false;
+        c.Open(*Window, [&](QDialog& Dialog) {
+            checked = true;
+            std::vector<TLimitedEdit> edits;
+            try {
+                edits = c.Edits(Dialog);
+            } catch (const std::bad_cast&) {
+                FAIL() << "another dialog is shown: " << Dialog.objectName().toStdString();
+            }
+            for (const auto& [name, edit, length] : edits) {
+                ASSERT_NE(edit, nullptr) << name;
+                if (length == 0) {
+                    EXPECT_TRUE(edit->isReadOnly()) << name;
+                    continue;
+                }
+                EXPECT_GT(length, 0) << name;
+                EXPECT_EQ(edit->maxLength(), length) << name;
+            }
+            Dialog.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "limits-%1.png").arg(QString::fromLatin1(c.Name)));
+        });
+        EXPECT_TRUE(checked) << "the dialog was not shown";
+    }
+}
+
+// What is typed past the limit is not taken, and what was taken is what the file keeps.
+TEST_F(ColumnLimits, ANameTypedPastItsColumnsLengthStopsThereAndIsStoredWhole) {
+    const int length = SizeOf(FixtureTable(), "name");
+    const TLimitCase fixture = LimitCases()[2];
+    bool stored = false;
+    fixture.Open(*Window, [&](QDialog& Dialog) {
+        auto& d = dynamic_cast<editors::TfrmFixtureProperties&>(Dialog);
+        d.edtName->clear();
+        QTest::keyClicks(d.edtName, QString(length + 10, QLatin1Char('f')));
+        EXPECT_EQ(d.edtName->text().size(), length);
+        for (QPushButton* button : d.findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("OK")) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                stored = true;
+            }
+    });
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(Window->Tournament().Fixtures().Count(), 1);
+    EXPECT_EQ(Window->Tournament().Fixtures()[0]->Name(), QString(length, QLatin1Char('f')));
+    // As the file gives it back.
+    const QString file = Files.OpenFileName();
+    Window->CloseTournament();
+    Window->OpenFile(file);
+    ASSERT_EQ(Window->Tournament().Fixtures().Count(), 1);
+    EXPECT_EQ(Window->Tournament().Fixtures()[0]->Name(), QString(length, QLatin1Char('f')));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// Opening a tournament file reads every page of it once: the check the main window runs before it closes
+// the open tournament is not run a second time by the open that follows, unless the file changed in
+// between. SQLite's own statement trace, set on every connection this process opens, counts the checks.
+#include "shell/tournament_file_store.h"
+
+#include "database/data_module.h"
+#include "model/core/tournament.h"
+#include "platform/sqlite_database.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
+
+using namespace orvane;
+
+namespace {
+
+int QuickChecks = 0;
+
+int CountQuickChecks(unsigned, void*, void* Statement, void*) {
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(Statement));
+    if (sql && QByteArray(sql).contains("quick_check"))
+        ++QuickChecks;
+    return 0;
+}
+
+int TraceConnection(sqlite3* Db, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(Db, SQLITE_TRACE_STMT, CountQuickChecks, nullptr);
+    return SQLITE_OK;
+}
+
+// While alive, every connection SQLite opens in this process counts the quick checks it runs.
+class TQuickCheckCount {
+public:
+    TQuickCheckCount() {
+        QuickChecks = 0;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(TraceConnection));
+    }
+    ~TQuickCheckCount() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(TraceConnection)); }
+    TQuickCheckCount(const TQuickCheckCount&) = delete;
+    TQuickCheckCount& operator=(const TQuickCheckCount&) = delete;
+    int Count() const { return QuickChecks; }
+};
+
+class TournamentFileStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Dir.isValid());
+        Tdm::CreateFile(Cup);
+    }
+    // Another program's write between the check and the open: a long text makes the file grow.
+    void WriteElsewhere() const {
+        TSqliteDatabase db;
+        db.Open(Cup, false);
+        auto q = db.Prepare(QStringLiteral("INSERT INTO team (name, memo) VALUES ('Later', @memo)"));
+        q.BindText("@memo", QString(200000, QLatin1Char('x')));
+        q.Execute();
+    }
+
+    QTemporaryDir Dir;
+    QString Cup = Dir.filePath(QStringLiteral("cup.bkw"));
+    TTournament Tournament;
+    TTournamentFileStore Store;
+};
+
+TEST_F(TournamentFileStore, ACheckedFileIsReadWholeOnceWhenItIsOpened) {
+    TQuickCheckCount checks;
+    Store.CheckFile(Cup);
+    EXPECT_EQ(checks.Count(), 1);
+    Store.Open(Cup, Tournament);
+    EXPECT_EQ(checks.Count(), 1);
+    EXPECT_EQ(Store.OpenFileName(), QFileInfo(Cup).absoluteFilePath());
+}
+
+TEST_F(TournamentFileStore, AFileOpenedWithoutACheckIsCheckedByTheOpen) {
+    TQuickCheckCount checks;
+    Store.Open(Cup, Tournament);
+    EXPECT_EQ(checks.Count(), 1);
+}
+
+TEST_F(TournamentFileStore, AFileChangedAfterItsCheckIsCheckedAgainWhenItIsOpened) {
+    TQuickCheckCount checks;
+    Store.CheckFile(Cup);
+    WriteElsewhere();
+    Store.Open(Cup, Tournament);
+    EXPECT_EQ(checks.Count(), 2);
+    // The check counts for one open only: opening it again after closing reads it again.
+    Store.Close();
+    Store.Open(Cup, Tournament);
+    EXPECT_EQ(checks.Count(), 3);
+}
+
+}  // namespace
