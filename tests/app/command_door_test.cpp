@@ -4,19 +4,28 @@
 // dialog whose OK the file refuses (a full disk, simulated with a limit on the size of the files this
 // process writes) says so and stays open with what was typed, the file as it was, and stores it once
 // the file can be written again; the court menus and the TV feed follow what the commands changed.
+#include "app/main/action_dialogs.h"
 #include "app/main/command_runner.h"
 #include "app/main/dialog_factory.h"
 #include "app/main/main_window.h"
+#include "app/pages/draws_page.h"
+#include "app/pages/matches_page.h"
+#include "app/pages/officials_page.h"
+#include "app/pages/people_pages.h"
 #include "app_fakes.h"
 #include "editors/ui/match_properties_dialog.h"
 #include "editors/ui/people/official_properties_dialog.h"
+#include "editors/ui/people/player_matches_window.h"
 #include "editors/ui/people/team_properties_dialog.h"
 #include "editors/ui/score_edit_box.h"
+#include "editors/ui/select_dialogs.h"
 #include "model/core/tournament.h"
 #include "model/venues/court.h"
 #include "model/venues/location.h"
 #include "pages_fixture.h"
+#include "pdf_reader.h"
 #include "platform/shell_services.h"
+#include "reports/ui/report_preview.h"
 #include "shell/action_table.h"
 #include "shell/draw_action_rules.h"
 #include "shell/tournament_file_store.h"
@@ -34,6 +43,8 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
 
 #include <csignal>
 #include <functional>
@@ -141,17 +152,19 @@ protected:
         return failures;
     }
 
-    // The enable rule of the menus: the tournament's commands only while one is open, each once its
-    // command and dialogs exist; the commands on the current draw view's selection follow the
-    // selection, which none is made here.
+    // The enable rule of the menus: the tournament's commands only while one is open, the others
+    // always, each once its command exists. The program's own factory provides every dialog a command
+    // opens, so no command is held back for want of one. The commands on the current draw view's
+    // selection follow the selection, which none is made here.
     void ExpectEnableRule(bool Open, const char* State) {
         for (const TActionInfo& info : ActionTable()) {
             const QString name = QString::fromLatin1(info.Name);
+            if (Open && ActionHasCommand(name))
+                EXPECT_TRUE(ActionDialogsProvided(Window->DialogFactory(), name)) << State << ": " << info.Name << " lacks a dialog";
             // A hidden action is disabled with it; its rule is the visibility's.
             if (SelectionDrawActions().contains(name) || !Action(name)->isVisible())
                 continue;
-            const bool expected =
-                ActionHasCommand(name) && (!info.NeedsTournament || Open) && Window->ActionDialogsExist(name);
+            const bool expected = ActionHasCommand(name) && (!info.NeedsTournament || Open);
             EXPECT_EQ(Action(name)->isEnabled(), expected) << State << ": " << info.Name;
             if (info.NeedsTournament)
                 EXPECT_TRUE(Open || !Action(name)->isEnabled()) << State << ": " << info.Name;
@@ -409,6 +422,166 @@ TEST_F(CommandDoor, AStoredResultSendsATVFrameToTheReceiver) {
     EXPECT_EQ(frame.size(), qsizetype(length) + 4);
     delete peer;
     EXPECT_EQ(semi->Winner(), 1);
+}
+
+// The matches window of a team or an official, as the running program opens it: its rows, its picture,
+// its "Print" (the report's PDF, read back) and what its "Show Match" and "Show Draw" lead to.
+struct TMatchesWindowCase {
+    const char* Name;
+    const char* Action;
+    std::function<void(TfrmMain&)> Select;
+    QString Caption;
+    QStringList RowTexts;   // what the one row shows
+    QStringList ReportTexts;  // what the printed report says
+    QAction* editors::TfrmPlayerMatches::*Leave;
+    int PageAfter;
+};
+
+TEST_F(CommandDoor, TheMatchesOfATeamOrOfAnOfficialOpenPrintTheirReportAndShowTheChosenMatch) {
+    Open();
+    for (const char* name : {"TeamShowMatches", "PlayerMatches", "OfficialShowMatches", "OfficialMatches"})
+        EXPECT_TRUE(Action(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_EQ(Action(QStringLiteral("PlayerMatches"))->shortcut(), QKeySequence(Qt::Key_F10));
+    const std::vector<TMatchesWindowCase> cases = {
+        // Cobras play the second semi-final, scheduled and not yet played.
+        {"team", "TeamShowMatches",
+         [](TfrmMain& W) {
+             W.SetActivePage(2);
+             W.TeamsPage()->SelectRecord(TeamNamed(W.Tournament(), QStringLiteral("Cobras")));
+         },
+         QStringLiteral("Matches of Cobras"), {QStringLiteral("Cobras"), QStringLiteral("Dynamo Kids")},
+         {QStringLiteral("Matches of"), QStringLiteral("Cobras"), QStringLiteral("Dynamo Kids")},
+         &editors::TfrmPlayerMatches::actShowMatch, 7},
+        // The umpire was assigned the first semi-final, played 3-1.
+        {"official", "OfficialShowMatches",
+         [](TfrmMain& W) {
+             W.SetActivePage(4);
+             W.OfficialsPage()->SelectRecord(W.Tournament().Officials().Items(0));
+         },
+         QStringLiteral("Matches of Umpire"), {QStringLiteral("Ajax Juniors"), QStringLiteral("Blue Lions")},
+         {QStringLiteral("Matches of"), QStringLiteral("Umpire"), QStringLiteral("Ajax Juniors"),
+          QStringLiteral("Blue Lions")},
+         &editors::TfrmPlayerMatches::actShowDraw, 6},
+    };
+    for (const TMatchesWindowCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Select(*Window);
+        const QString pdf = File(QStringLiteral("matches-%1.pdf").arg(QString::fromLatin1(c.Name)));
+        TMatch* shown = nullptr;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = dynamic_cast<editors::TfrmPlayerMatches*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            seen = true;
+            EXPECT_EQ(window->windowTitle(), c.Caption);
+            ASSERT_EQ(window->lvMatch->topLevelItemCount(), 1);
+            QStringList row;
+            for (int column = 0; column < window->lvMatch->columnCount(); ++column)
+                row << window->lvMatch->topLevelItem(0)->text(column);
+            for (const QString& text : c.RowTexts)
+                EXPECT_TRUE(row.join(QLatin1Char('|')).contains(text)) << row.join(QLatin1Char('|')).toStdString();
+            QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+            EXPECT_TRUE(window->grab().save(
+                QStringLiteral(BKW_SCREENSHOT_DIR "matches-window-%1.png").arg(QString::fromLatin1(c.Name))));
+            // "Print" previews the report (laying it out lets events run before the preview shows);
+            // its PDF is what is read back.
+            bool previewed = false;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* preview = dynamic_cast<reports::TReportPreview*>(QApplication::activeModalWidget());
+                if (!preview || !preview->isVisible())
+                    return;
+                poll.stop();
+                previewed = true;
+                preview->FChooseSaveFile = [&pdf](const QString&, const QString&, const QString&) { return pdf; };
+                preview->Action(QStringLiteral("Export PDF"))->trigger();
+                preview->close();
+            });
+            poll.start(10);
+            window->actPrint->trigger();
+            poll.stop();
+            EXPECT_TRUE(previewed);
+            shown = window->SelectedMatch();
+            (window->*c.Leave)->trigger();
+            EXPECT_FALSE(window->isVisible());
+        });
+        Action(QString::fromLatin1(c.Action))->trigger();
+        ASSERT_TRUE(seen);
+        const reports::TPdfContents contents = reports::ReadPdf(pdf);
+        ASSERT_TRUE(contents.Loaded);
+        for (const QString& text : c.ReportTexts)
+            EXPECT_TRUE(contents.AllText().contains(text)) << text.toStdString() << " in " << contents.AllText().toStdString();
+        // The window closed; the main window shows the chosen match where the button said.
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(Window->ActivePage(), c.PageAfter);
+        if (c.PageAfter == 7)
+            EXPECT_EQ(Window->MatchesPage()->SelectedMatch(), shown);
+    }
+    EXPECT_EQ(Dialogs.Messages, QStringList());
+}
+
+// "Show Matches of Team" (F10), which the Draws and Matches pages offer in their status bars, asks
+// for the team in "Select Team" and then shows its matches.
+TEST_F(CommandDoor, F10AsksForTheTeamAndShowsItsMatches) {
+    Open();
+    for (int page : {6, 7}) {
+        Window->SetActivePage(page);
+        EXPECT_TRUE(Window->StatusText().contains(QLatin1String("[F10] Team Matches"))) << page;
+    }
+    QString chooser, window;
+    int rows = -1;
+    QTimer::singleShot(0, [&] {
+        auto* select = dynamic_cast<TfrmSelectTeam*>(QApplication::activeModalWidget());
+        ASSERT_NE(select, nullptr);
+        chooser = select->windowTitle();
+        // The rows name each team with its events.
+        const QList<QTreeWidgetItem*> found = select->lvTeams->findItems(QStringLiteral("Cobras"), Qt::MatchStartsWith, 0);
+        if (found.size() != 1)
+            select->reject();
+        ASSERT_EQ(found.size(), 1);
+        select->lvTeams->setCurrentItem(found.front());
+        QTimer::singleShot(0, [&] {
+            auto* matches = dynamic_cast<editors::TfrmPlayerMatches*>(QApplication::activeModalWidget());
+            ASSERT_NE(matches, nullptr);
+            window = matches->windowTitle();
+            rows = matches->lvMatch->topLevelItemCount();
+            matches->actClose->trigger();
+        });
+        QTest::mouseClick(select->btnOK, Qt::LeftButton);
+    });
+    Action(QStringLiteral("PlayerMatches"))->trigger();
+    EXPECT_EQ(chooser, QStringLiteral("Select Team"));
+    EXPECT_EQ(window, QStringLiteral("Matches of Cobras"));
+    EXPECT_EQ(rows, 1);
+}
+
+// After Save As New Tournament the tournament properties follow on their first page, whatever the
+// wizard did: here it is cancelled, and the tournament that was open is the one whose properties show.
+TEST_F(CommandDoor, SaveAsNewTournamentIsFollowedByTheTournamentProperties) {
+    Open();
+    Dialogs.Answer = true;  // OK to the save-as notice
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* wizard = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        shown << wizard->windowTitle();
+        QTimer::singleShot(0, [&] {
+            auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(properties, nullptr);
+            shown << properties->windowTitle();
+            QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+            EXPECT_TRUE(properties->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "save-as-then-properties.png")));
+            properties->reject();
+        });
+        wizard->reject();
+    });
+    Action(QStringLiteral("FileSaveAs"))->trigger();
+    EXPECT_EQ(Dialogs.Questions.size(), 1);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], QStringLiteral("Save As New Tournament"));
+    EXPECT_EQ(shown[1], QStringLiteral("Tournament Properties"));
+    EXPECT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Files.OpenFileName(), FileName);
 }
 
 } // namespace

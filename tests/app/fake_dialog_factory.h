@@ -48,9 +48,9 @@ public:
         Chosen = ChosenRow;
         return Answer;
     }
-    bool TeamMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches) override {
+    TMatchesWindowChoice TeamMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches) override {
         Calls << QStringLiteral("TeamMatches %1").arg(Matches.Count());
-        return true;
+        return {};
     }
 
     bool Answer = true;

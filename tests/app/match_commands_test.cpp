@@ -20,16 +20,35 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace orvane;
 
 namespace {
+
+// Does Act with the next modal dialog of type D once it shows (the program's own, opened through its
+// dialog factory), closes it if Act left it open, and counts it in Seen.
+template <class D> void WhenShown(std::function<void(D&)> Act, int* Seen = nullptr) {
+    QTimer::singleShot(0, [Act, Seen] {
+        auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (Seen)
+            ++*Seen;
+        if (Act)
+            Act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
 
 class MatchCommands : public ::testing::Test, protected test_support::TWindowTestParts {
 protected:
@@ -158,18 +177,10 @@ TEST_F(MatchCommands, TheScheduleCommandsFollowTheSelectionAndClearRoundSchedule
 
 TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
     // The round: from the first slot, the two semi-finals side by side on the two fields.
-    Commands->FShowPlanRound = [this](TMatch* match, bool roundRobin) {
-        EXPECT_FALSE(roundRobin);
-        TMatchList matches;
-        match->MatchesInSameRound(matches, false);
-        TfrmPlanRound dialog(T(), Commands->Settings(), Window.get(), Dialogs);
-        dialog.LoadSettings();
-        dialog.SetMatch(match);
-        dialog.SetMatchList(matches);
-        dialog.Start();
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-    };
+    int shown = 0;
+    WhenShown<TfrmPlanRound>([](TfrmPlanRound& Dialog) { QTest::mouseClick(Dialog.Button1, Qt::LeftButton); }, &shown);
     Commands->PlanRound(Node(2001), false);
+    EXPECT_EQ(shown, 1);
     const TDateTime first(TDateTime::FromDate(2025, 6, 7).Value + 9.0 / 24);
     EXPECT_EQ(Node(2001)->PlayTime().Value, first.Value);
     EXPECT_EQ(Node(2002)->PlayTime().Value, first.Value);
@@ -177,14 +188,12 @@ TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
     EXPECT_EQ(T().ScheduledMatches.Count(), 2);
 
     // The final through the plan-a-match dialog on the second day at 11:00 (the model's request).
-    Commands->FShowPlanMatch = [this](TMatch* match) {
-        TfrmPlan dialog(T(), Commands->Settings(), Window.get(), Dialogs);
-        dialog.SetMatch(match);
-        dialog.resize(900, 560);
-        dialog.show();
-        QTest::mouseClick(dialog.PlanGrid1->viewport(), Qt::LeftButton, {}, dialog.PlanGrid1->CellRect(3, 2).center());
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-    };
+    WhenShown<TfrmPlan>([](TfrmPlan& Dialog) {
+        Dialog.resize(900, 560);
+        QApplication::processEvents();
+        QTest::mouseClick(Dialog.PlanGrid1->viewport(), Qt::LeftButton, {}, Dialog.PlanGrid1->CellRect(3, 2).center());
+        QTest::mouseClick(Dialog.Button1, Qt::LeftButton);
+    });
     Node(1001)->Plan();
     EXPECT_TRUE(Dialogs.Questions.isEmpty()) << "both semi-finals can still send a team";
     EXPECT_EQ(Node(1001)->PlayTime().Value, TDateTime::FromDate(2025, 6, 8).Value + 11.0 / 24);
@@ -213,12 +222,11 @@ TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
                         QStringLiteral(" - ") + Node(2001)->Team2(false, false, true));
 
     // The first day numbered from 10.
-    Commands->FShowMatchNumbers = [this] {
-        TfrmMatchNumbers dialog(T(), Window.get(), Dialogs);
-        dialog.lvDay->setCurrentRow(0);
-        dialog.udStartValue->setValue(10);
-        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
-    };
+    WhenShown<TfrmMatchNumbers>([](TfrmMatchNumbers& Dialog) {
+        Dialog.lvDay->setCurrentRow(0);
+        Dialog.udStartValue->setValue(10);
+        QTest::mouseClick(Dialog.btnOK, Qt::LeftButton);
+    });
     Commands->MatchNumbers();
     const int numbers[] = {Node(2001)->MatchNr(), Node(2002)->MatchNr()};
     EXPECT_EQ(std::min(numbers[0], numbers[1]), 10);
@@ -248,13 +256,16 @@ namespace {
 TEST_F(MatchCommands, AMatchThatCannotBePlayedYetIsPlannedOnlyAfterYes) {
     Node(3004)->SetEntry(nullptr);
     int shown = 0;
-    Commands->FShowPlanMatch = [&](TMatch*) { ++shown; };
     Dialogs.Answer = false;
+    bool opened = false;
+    QTimer::singleShot(0, [&] { opened = QApplication::activeModalWidget() != nullptr; });
     Node(2002)->Plan();
+    QApplication::processEvents();
     EXPECT_EQ(Dialogs.Questions,
               QStringList({QStringLiteral("Not enough teams are available for this match.\r\nDo you want to schedule this match anyway?")}));
-    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(opened);
     Dialogs.Answer = true;
+    WhenShown<TfrmPlan>({}, &shown);
     Node(2002)->Plan();
     EXPECT_EQ(shown, 1);
     // The draw view's "Schedule..." follows the view's selection: with no match selected it is off.

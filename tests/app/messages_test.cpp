@@ -42,22 +42,28 @@ void SavePicture(QWidget& Widget, const QString& Name) {
 
 class TFakeMessageDialogs : public TMessageDialogs {
 public:
-    void MailTeams(const std::vector<TPlayer*>& Teams, TMessageType Type) override {
+    bool MailTeams(const std::vector<TPlayer*>& Teams, TMessageType Type) override {
         Mailed = Teams;
         MailedType = Type;
         if (OnMail) OnMail();
+        return true;
     }
-    void MessageWizard() override { ++Wizards; }
+    bool MessageWizard() override {
+        ++Wizards;
+        return true;
+    }
     bool SelectTeams(std::vector<TPlayer*>& Teams) override {
         Teams = Chosen;
         return true;
     }
-    void TournamentTV() override { ++TVs; }
-    void PickupConfirmations() override { ++Pickups; }
+    bool TournamentTV(const std::function<TTournamentTVContext()>&, const std::function<void()>&) override {
+        ++TVs;
+        return true;
+    }
     std::vector<TPlayer*> Mailed, Chosen;
     TMessageType MailedType = mtEmail;
     std::function<void()> OnMail;
-    int Wizards = 0, TVs = 0, Pickups = 0;
+    int Wizards = 0, TVs = 0;
 };
 
 class TNoMailer : public TMailSender {
@@ -85,7 +91,7 @@ protected:
         Commands = std::make_unique<TMessageCommands>(
             TMessageCommandParts{T, Dialogs, Config, *Page, *Teams, [this](int p) { ActivePage = p; },
                                  [this] { ++StatusUpdates; }, [this] { ++OptionsShown; }, [this] { return !Config.CountryCode.isEmpty(); }},
-            nullptr, nullptr, &Fake);
+            nullptr, Fake);
     }
     TPlayer* Team(const QString& Name, const QString& Email = {}, const QString& Mobile = {}) {
         TPlayer* p = T.Teams().Add();

@@ -196,8 +196,14 @@ TEST_F(Pages, CommandsWithoutTheirDialogStayDisabled) {
     TfrmMain window(Config, Dialogs, &files, &none);
     window.OpenFile(FileName);
     ASSERT_TRUE(window.Tournament().Active());
+    // One command of each group of the factory: without its dialog none of them is offered.
     for (const char* name : {"TeamAdd", "TeamProperties", "PlayerMatches", "TeamFindInEntryList", "OfficialAdd",
-                             "EntryLVProperties", "MatchPropertiesLV"})
+                             "EntryLVProperties", "MatchPropertiesLV", "TeamShowMatches", "OfficialShowMatches",
+                             "DrawNew", "DrawStandings", "DrawLinks", "DrawCalculate", "DrawSchedulePerDay",
+                             "DrawMatchNumbers", "ReportDraws", "ReportTeams", "ReportOverview", "DrawLayout",
+                             "FileBackup", "FileRestore", "FileSaveAs", "ExtraOptions", "HelpAbout",
+                             "HelpSelectSport", "HelpSystemInfo", "TeamEmailAll", "MessagesSend",
+                             "ExtraTournamentTV", "InternetPublish", "InternetEntries", "TeamImportEntries"})
         EXPECT_FALSE(window.Action(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"TeamDelete", "OfficialDelete", "MatchShowInDraw"})
         EXPECT_TRUE(window.Action(QString::fromLatin1(name))->isEnabled()) << name;
@@ -284,6 +290,12 @@ TEST_F(Pages, ShowMatchInDrawAndShowMatchFindTheMatch) {
 }
 
 TEST_F(Pages, ScoreSheetOfTheSelectedMatchOpensItsPreview) {
+    // The preview comes through the program's own dialog factory.
+    Window->CloseTournament();
+    Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
+    Window->resize(1100, 700);
+    Window->OpenFile(FileName);
+    ASSERT_TRUE(Window->Tournament().Active());
     Window->Tournament().Settings.Sport = 4;
     TMatch* semi = Window->Tournament().FilteredScheduledMatches.Get(0);
     Window->ShowMatch(semi);

@@ -1,7 +1,9 @@
 #include "app/main/draw_commands.h"
 
 #include "app/dialogs/user_dialogs.h"
+#include "app/main/action_dialogs.h"
 #include "app/main/command_runner.h"
+#include "app/main/program_dialogs.h"
 #include "app/pages/draws_page.h"
 #include "app/pages/roster_page.h"
 #include "controls/busy_cursor.h"
@@ -45,9 +47,7 @@ bool NeedsDrawFile(const QString& Name) {
 
 }  // namespace
 
-TDrawCommands::TDrawCommands(TDrawCommandParts Parts) : P(std::move(Parts)) {
-    ExecDialog = [](QDialog& Dialog) { return Dialog.exec(); };
-}
+TDrawCommands::TDrawCommands(TDrawCommandParts Parts) : P(std::move(Parts)) {}
 
 QStringList TDrawCommands::ActionNames() {
     return {QStringLiteral("DrawNew"),         QStringLiteral("DrawProperties"),     QStringLiteral("DrawDelete"),
@@ -101,6 +101,8 @@ TMatch* TDrawCommands::SelectedMatch() const {
 }
 
 bool TDrawCommands::Allowed(const QString& Name) const {
+    if (!ActionDialogsProvided(P.Factory, Name))
+        return false;
     if (ActionNames().contains(Name) && NeedsDrawFile(Name) && !File())
         return false;
     return DrawActionEnabled(Name, DrawSelectionState(SelectedMatch()));
@@ -164,12 +166,9 @@ void TDrawCommands::DrawNew() {
         P.Dialogs.ShowMessage(QStringLiteral("No event is currently selected."), TMessageKind::Error);
         return;
     }
-    TDrawFileService* file = File();
-    if (!file)
+    if (!File())
         return;
-    TfrmDrawWizard wizard(P.Tournament, *file, P.Window, P.Dialogs);
-    wizard.SetEvent(event);
-    ExecDialog(wizard);
+    P.Factory.DrawWizard(*event);
     RefreshRoster(event);
 }
 
@@ -180,15 +179,13 @@ void TDrawCommands::DrawProperties() {
         return;
     TDraw* draw = selected.front();
     TEvent* event = draw->Event();
-    TfrmDrawProperties dialog(*file, P.Window, P.Dialogs);
-    dialog.SetDraw(draw);
-    const int result = ExecDialog(dialog);
-    if (dialog.ReloadNeeded()) {
+    const TDrawPropertiesResult result = P.Factory.DrawProperties(*draw);
+    if (result == TDrawPropertiesResult::ReloadNeeded) {
         if (P.ReloadFile)
             P.ReloadFile();
         return;
     }
-    if (result == QDialog::Accepted) {
+    if (result == TDrawPropertiesResult::Stored) {
         file->LoadDraw(draw);
         TMatchList matches;
         for (TMatch* m : draw->Matches())
@@ -218,70 +215,47 @@ void TDrawCommands::DrawDelete() {
 }
 
 void TDrawCommands::DrawMakeDraw() {
-    TDrawFileService* file = File();
-    if (!file)
+    if (!File())
         return;
     TDraw* draw = CurrentView() ? CurrentView()->Draw() : nullptr;
-    TfrmAutoLoot wizard(P.Tournament, *file, P.Window, P.Dialogs);
-    wizard.SetDraw(draw);
-    ExecDialog(wizard);
+    P.Factory.MakeDraws(draw);
     if (draw)
         draw->Invalidate();
     RefreshRoster(P.Roster.SelectedEvent());
 }
 
 void TDrawCommands::DrawStandings(TDraw* Select) {
-    TfrmStandings dialog(P.Tournament, P.Window, P.Dialogs);
-    if (Select)
-        dialog.ShowDraw(Select);
-    ExecDialog(dialog);
+    P.Factory.Standings(Select);
     InvalidateCurrentView();
 }
 
 void TDrawCommands::DrawLinks(TDraw* Select) {
-    TfrmLinks dialog(P.Tournament, P.Window, P.Dialogs);
-    dialog.ShowMatchInDraw = P.ShowMatchInDraw;
-    dialog.ExecLinkProperties = [this](TfrmLinkProperties& d) { return ExecDialog(d); };
-    if (Select)
-        dialog.ShowDraw(Select);
-    ExecDialog(dialog);
+    TMatch* show = P.Factory.Links(Select);
     if (!Select)
         P.Roster.ShowEntries();
     InvalidateCurrentView();
+    if (show && P.ShowMatchInDraw)
+        P.ShowMatchInDraw(show);
 }
 
 void TDrawCommands::DrawClear() {
-    TDrawFileService* file = File();
-    if (!file)
+    if (!File())
         return;
-    TfrmDrawClear dialog(P.Tournament, *file, P.Window, P.Dialogs);
-    ExecDialog(dialog);
+    P.Factory.ClearDraws();
     InvalidateCurrentView();
 }
 
-void TDrawCommands::DrawLocation() {
-    TfrmDrawLocation dialog(P.Tournament, P.Window, P.Dialogs);
-    ExecDialog(dialog);
-}
+void TDrawCommands::DrawLocation() { P.Factory.DrawLocation(); }
 
 void TDrawCommands::DrawCalculate() {
-    TDrawFileService* file = File();
-    if (!file)
+    if (!File())
         return;
-    std::array<QString, kCalculationClasses> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = P.Config.EventSettings[i];
     int capacity = 0;
     for (TLocation* l : P.Tournament.Locations())
         capacity += l->LocationCapacityList().TotalCapacity();
     if (P.Tournament.Courts().Count() == 0)
         capacity = 999999;
-    TfrmCalculation dialog(P.Tournament, *file, texts, capacity, P.Window, P.Dialogs);
-    dialog.StoreClass = [this](int Class, const QString& Text) {
-        P.Config.EventSettings[static_cast<std::size_t>(Class)] = Text;
-        P.Config.Save();
-    };
-    ExecDialog(dialog);
+    P.Factory.Calculation(capacity);
     RefreshRoster(P.Roster.SelectedEvent());
 }
 
@@ -337,6 +311,86 @@ void TDrawCommands::FillDrawMenu(QMenu& Menu) {
     QAction* highlight = Menu.addAction(QStringLiteral("Highlight"));
     highlight->setEnabled(SelectedMatch() != nullptr);
     QObject::connect(highlight, &QAction::triggered, &Menu, P.Runner->Caught(highlight->text(), [this] { DrawHighlight(); }));
+}
+
+// --- The program's draw dialogs
+
+bool TProgramDialogs::DrawWizard(TEvent& Event) {
+    TDrawFileService* file = DrawFile();
+    if (!file)
+        return false;
+    TfrmDrawWizard wizard(FTournament, *file, FParent, FMessages);
+    wizard.SetEvent(&Event);
+    return wizard.exec() == QDialog::Accepted;
+}
+
+TDrawPropertiesResult TProgramDialogs::DrawProperties(TDraw& Draw) {
+    TDrawFileService* file = DrawFile();
+    if (!file)
+        return TDrawPropertiesResult::Cancelled;
+    TfrmDrawProperties dialog(*file, FParent, FMessages);
+    dialog.SetDraw(&Draw);
+    const int result = dialog.exec();
+    if (dialog.ReloadNeeded())
+        return TDrawPropertiesResult::ReloadNeeded;
+    return result == QDialog::Accepted ? TDrawPropertiesResult::Stored : TDrawPropertiesResult::Cancelled;
+}
+
+bool TProgramDialogs::MakeDraws(TDraw* Draw) {
+    TDrawFileService* file = DrawFile();
+    if (!file)
+        return false;
+    TfrmAutoLoot wizard(FTournament, *file, FParent, FMessages);
+    wizard.SetDraw(Draw);
+    return wizard.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::Standings(TDraw* Select) {
+    TfrmStandings dialog(FTournament, FParent, FMessages);
+    if (Select)
+        dialog.ShowDraw(Select);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// Showing a link's source or target closes the dialog; the match is shown after it.
+TMatch* TProgramDialogs::Links(TDraw* Select) {
+    TfrmLinks dialog(FTournament, FParent, FMessages);
+    TMatch* show = nullptr;
+    dialog.ShowMatchInDraw = [&show](TMatch* Match) { show = Match; };
+    if (Select)
+        dialog.ShowDraw(Select);
+    dialog.exec();
+    return show;
+}
+
+bool TProgramDialogs::ClearDraws() {
+    TDrawFileService* file = DrawFile();
+    if (!file)
+        return false;
+    TfrmDrawClear dialog(FTournament, *file, FParent, FMessages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::DrawLocation() {
+    TfrmDrawLocation dialog(FTournament, FParent, FMessages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The classes' values are the configuration's, stored back as each class changes.
+bool TProgramDialogs::Calculation(int Capacity) {
+    TDrawFileService* file = DrawFile();
+    if (!file)
+        return false;
+    std::array<QString, kCalculationClasses> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = FConfig.EventSettings[i];
+    TfrmCalculation dialog(FTournament, *file, texts, Capacity, FParent, FMessages);
+    dialog.StoreClass = [this](int Class, const QString& Text) {
+        FConfig.EventSettings[static_cast<std::size_t>(Class)] = Text;
+        FConfig.Save();
+    };
+    dialog.exec();
+    return true;
 }
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
 // The commands of the Draw menu, of the roster's draw list and of the draw views' pop-up menu: the
 // draw wizard, the draw properties, deleting draws, the make-draws wizard, the links, standings,
 // clear, location and calculation dialogs, and the commands on the current draw view and its
-// selected cell. Dialogs are shown through ExecDialog, which tests replace.
+// selected cell. The dialogs come through the dialog factory.
 #pragma once
 
 #include <QString>
@@ -10,14 +10,15 @@
 #include <functional>
 
 class QAction;
-class QDialog;
 class QMenu;
+class QObject;
 class QWidget;
 
 namespace orvane {
 
 class TCommandRunner;
 class TConfiguration;
+class TDialogFactory;
 class TDraw;
 class TDrawFileService;
 class TDrawsPage;
@@ -33,8 +34,8 @@ struct TDrawCommandParts {
     QWidget* Window;
     TTournament& Tournament;
     TUserDialogs& Dialogs;
+    TDialogFactory& Factory;
     TTournamentFileService* Service;
-    TConfiguration& Config;
     TRosterPage& Roster;
     TDrawsPage& Draws;
     std::function<void(int Page)> SetActivePage;
@@ -56,8 +57,8 @@ public:
     // The actions these commands handle, and the handler of one (empty for any other name).
     static QStringList ActionNames();
     std::function<void()> Handler(const QString& Name);
-    // Whether the action may run now: the file's draw service is there and the selected cell of the
-    // current draw view allows it.
+    // Whether the action may run now: its dialogs exist, the file's draw service is there and the
+    // selected cell of the current draw view allows it.
     bool Allowed(const QString& Name) const;
     // Sets the enabled state of the actions that follow the current view's selection.
     void UpdateDrawActions();
@@ -83,8 +84,6 @@ public:
     void DrawSwapHomeAway();
     void ShowDrawStandings(TDraw* Draw) { DrawStandings(Draw); }
     void ShowDrawLinks(TDraw* Draw) { DrawLinks(Draw); }
-
-    std::function<int(QDialog&)> ExecDialog;
 
 private:
     TDrawFileService* File() const;

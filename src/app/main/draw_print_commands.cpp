@@ -2,6 +2,7 @@
 
 #include "app/dialogs/user_dialogs.h"
 #include "app/main/command_runner.h"
+#include "app/main/program_dialogs.h"
 #include "app/main/report_commands.h"
 #include "base/message_sink.h"
 #include "reports/report_settings.h"
@@ -25,44 +26,6 @@ namespace {
 
 using namespace orvane::reports;
 
-void PrintDrawsExecute(const TDrawPrintCommandParts& p) {
-    TConfiguration& config = *p.Config;
-    TDrawPrintConfig values{config.PrintColorDraw, config.PrintGroupDraws, config.PrintSections,
-                            config.PrintSectionsSingles};
-    const std::unique_ptr<TReportSettings> settings = FileReportSettings(p.Service);
-    TMessageSink& messages = p.Messages ? *p.Messages : p.Runner->Messages();
-    TPrinterDrawPrintSink sink(p.Window, messages);
-    if (TUserDialogs* dialogs = p.Dialogs)
-        sink.FChoosePdfFile = [dialogs, &config] {
-            const QString file = dialogs->ChooseSaveFile(QDir(config.TournamentFolder()).filePath(QStringLiteral("Draws.pdf")),
-                                                         QStringLiteral("PDF files (*.pdf)|*.pdf"), QStringLiteral("pdf"));
-            if (!file.isEmpty() && QFileInfo::exists(file) &&
-                !dialogs->ConfirmWarning(QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(file)))
-                return QString();
-            return file;
-        };
-    {
-        TfrmPrintDraws dialog(*p.Tournament, *settings, values, p.ViewsOf, sink, p.Window, messages);
-        TTournamentFileService* service = p.Service;
-        dialog.FSavePrintSettings = [service](TOrvaneDraw& view) {
-            if (!service || !view.Draw())
-                return;
-            TSheetPrintSettings s;
-            s.Zoom = view.PrintZoom;
-            s.FitToPage = view.FitToPage;
-            s.Center = view.Center;
-            s.Orientation = view.PaperOrientation == poLandscape ? 1 : 0;
-            service->SaveSheetPrintSettings(view.Draw()->ID(), view.SheetID(), s);
-        };
-        dialog.exec();
-    }
-    config.PrintColorDraw = values.PrintColorDraw;
-    config.PrintGroupDraws = values.PrintGroupDraws;
-    config.PrintSections = values.PrintSections;
-    config.PrintSectionsSingles = values.PrintSectionsSingles;
-    config.Save();
-}
-
 // The start page's HTML, on the printer.
 void PrintStartPage(QWidget* window, QTextBrowser& page, TMessageSink& messages) {
     if (!PrintersInstalled()) {
@@ -80,10 +43,9 @@ void PrintStartPage(QWidget* window, QTextBrowser& page, TMessageSink& messages)
 
 void ConnectDrawPrintCommands(const TDrawPrintCommandParts& parts) {
     const auto on = [&parts](const char* name, std::function<void()> handler) { parts.Runner->Connect(name, std::move(handler)); };
-    on("ReportDraws", [parts] { PrintDrawsExecute(parts); });
+    on("ReportDraws", [parts] { parts.Factory->PrintDraws(parts.ViewsOf); });
     on("DrawLayout", [parts] {
-        TfrmDrawLayout dialog(*parts.Tournament, parts.Window);
-        if (dialog.exec() == QDialog::Accepted && parts.RepaintDrawView)
+        if (parts.Factory->DrawLayout() && parts.RepaintDrawView)
             parts.RepaintDrawView();
     });
     on("FilePrint", [parts] {
@@ -104,6 +66,55 @@ void ConnectDrawPrintCommands(const TDrawPrintCommandParts& parts) {
         default: break;  // the other pages have nothing to print
         }
     });
+}
+
+// --- The program's draw printing dialogs
+
+// The print options are the configuration's, stored back after the dialog; each view's page settings
+// go to the file as it is printed.
+bool TProgramDialogs::PrintDraws(const std::function<std::vector<TOrvaneDraw*>(TDraw&)>& ViewsOf) {
+    TConfiguration& config = FConfig;
+    TDrawPrintConfig values{config.PrintColorDraw, config.PrintGroupDraws, config.PrintSections,
+                            config.PrintSectionsSingles};
+    const std::unique_ptr<TReportSettings> settings = FileReportSettings(FService);
+    TPrinterDrawPrintSink sink(FParent, FMessages);
+    // Without a printer the draws go to one PDF, its name asked through the program's file chooser.
+    TUserDialogs* dialogs = &FDialogs;
+    sink.FChoosePdfFile = [dialogs, &config] {
+        const QString file = dialogs->ChooseSaveFile(QDir(config.TournamentFolder()).filePath(QStringLiteral("Draws.pdf")),
+                                                     QStringLiteral("PDF files (*.pdf)|*.pdf"), QStringLiteral("pdf"));
+        if (!file.isEmpty() && QFileInfo::exists(file) &&
+            !dialogs->ConfirmWarning(QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(file)))
+            return QString();
+        return file;
+    };
+    bool accepted = false;
+    {
+        TfrmPrintDraws dialog(FTournament, *settings, values, ViewsOf, sink, FParent, FMessages);
+        TTournamentFileService* service = FService;
+        dialog.FSavePrintSettings = [service](TOrvaneDraw& view) {
+            if (!service || !view.Draw())
+                return;
+            TSheetPrintSettings s;
+            s.Zoom = view.PrintZoom;
+            s.FitToPage = view.FitToPage;
+            s.Center = view.Center;
+            s.Orientation = view.PaperOrientation == poLandscape ? 1 : 0;
+            service->SaveSheetPrintSettings(view.Draw()->ID(), view.SheetID(), s);
+        };
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    config.PrintColorDraw = values.PrintColorDraw;
+    config.PrintGroupDraws = values.PrintGroupDraws;
+    config.PrintSections = values.PrintSections;
+    config.PrintSectionsSingles = values.PrintSectionsSingles;
+    config.Save();
+    return accepted;
+}
+
+bool TProgramDialogs::DrawLayout() {
+    TfrmDrawLayout dialog(FTournament, FParent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace orvane

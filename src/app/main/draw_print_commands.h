@@ -15,6 +15,7 @@ class QWidget;
 namespace orvane {
 
 class TCommandRunner;
+class TDialogFactory;
 class TMessageSink;
 
 class TConfiguration;
@@ -22,7 +23,6 @@ class TDraw;
 class TOrvaneDraw;
 class TTournament;
 class TTournamentFileService;
-class TUserDialogs;
 
 struct TDrawPrintCommandParts {
     QWidget* Window = nullptr;
@@ -41,8 +41,8 @@ struct TDrawPrintCommandParts {
     std::function<QTextBrowser*()> StartPageInView;
     // Where the commands tell the user (no printer installed).
     TMessageSink* Messages = nullptr;
-    // The file choosers: the PDF file of the draws when no printer is installed.
-    TUserDialogs* Dialogs = nullptr;
+    // Opens the print and layout dialogs.
+    TDialogFactory* Factory = nullptr;
 };
 
 void ConnectDrawPrintCommands(const TDrawPrintCommandParts& parts);

@@ -1,5 +1,6 @@
 // The main window's file commands: opening, creating, closing and compacting tournament files, the
-// recent files of the Tournament menu, and the backup, restore and save-as wizards.
+// recent files of the Tournament menu, and the backup, restore and save-as wizards; and the program's
+// dialogs of the File and Help menus behind the dialog factory.
 #include "app/main/main_window.h"
 
 #include "controls/busy_cursor.h"
@@ -307,18 +308,17 @@ void TfrmMain::UpdateRecentFileActions() {
 void TfrmMain::FileBackupExecute() {
     if (!FService)
         return;
-    TfrmBackupWizard wizard(FConfig, FDialogs, TournamentName(), FService->OpenFileName(), this);
-    wizard.exec();
+    FFactory->BackupWizard(TournamentName(), FService->OpenFileName());
     if (!FTournament->Active() && !FConfig.TournamentFileNames[0].isEmpty())
         OpenFile(FConfig.TournamentFileNames[0]);
 }
 
 void TfrmMain::FileRestoreExecute() {
-    TfrmRestoreWizard wizard(FConfig, FDialogs, {[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
-                             this);
-    wizard.exec();
+    FFactory->RestoreWizard({[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }});
 }
 
+// Whatever happened in the wizard, the tournament properties follow on their first page: the copy's
+// name and dates are the first thing to check.
 void TfrmMain::FileSaveAsExecute() {
     if (!FService || !FDialogs.ConfirmOkCancel(QString::fromLatin1(kSaveAsQuestion)))
         return;
@@ -328,10 +328,50 @@ void TfrmMain::FileSaveAsExecute() {
         if (date.isValid() && (!firstDay.isValid() || date < firstDay))
             firstDay = date;
     }
-    TfrmTournamentSaveAs wizard(FConfig, FDialogs,
-                                {[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
-                                FService->OpenFileName(), firstDay, this);
-    wizard.exec();
+    FFactory->SaveAsWizard({[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
+                           FService->OpenFileName(), firstDay);
+    ShowTournamentProperties(0);
+}
+
+// --- The program's dialogs of the File and Help menus
+
+bool TProgramDialogs::BackupWizard(const QString& TournamentName, const QString& TournamentFile) {
+    TfrmBackupWizard wizard(FConfig, FDialogs, TournamentName, TournamentFile, FParent);
+    return wizard.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::RestoreWizard(const TWizardHost& Host) {
+    TfrmRestoreWizard wizard(FConfig, FDialogs, Host, FParent);
+    return wizard.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::SaveAsWizard(const TWizardHost& Host, const QString& SourceFile, const QDate& FirstDay) {
+    TfrmTournamentSaveAs wizard(FConfig, FDialogs, Host, SourceFile, FirstDay, FParent);
+    return wizard.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::Options() {
+    TfrmOptions dialog(FConfig, FDialogs, FParent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::About() {
+    TfrmAbout dialog(FParent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::SelectSport(int& Sport) {
+    TfrmSelectSport dialog(Sport, FParent);
+    if (dialog.exec() != QDialog::Accepted || dialog.SelectedSport() < 0)
+        return false;
+    Sport = dialog.SelectedSport();
+    return true;
+}
+
+bool TProgramDialogs::SystemInfo() {
+    TFormSystemInfo info(FParent);
+    info.AnalyzeSystem();
+    return info.exec() == QDialog::Accepted;
 }
 
 }  // namespace orvane

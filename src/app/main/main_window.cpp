@@ -7,13 +7,9 @@
 #include "controls/lv_search_edit.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
-#include "app/dialogs/about_dialog.h"
-#include "app/dialogs/file_wizards.h"
-#include "app/dialogs/options_dialog.h"
-#include "app/dialogs/sport_choice_dialog.h"
-#include "app/dialogs/system_info_dialog.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
+#include "app/main/action_dialogs.h"
 #include "app/main/command_runner.h"
 #include "app/main/dialog_factory.h"
 #include "app/main/online_commands.h"
@@ -53,6 +49,7 @@
 #include "model/sport/sport_setup.h"
 #include "online/update_check.h"
 #include "reports/ui/score_sheet_dialog.h"
+#include "planning/ui/plan_dialog_controls.h"
 #include "platform/net/http_transport.h"
 #include "shell/configuration.h"
 #include "shell/help_contexts.h"
@@ -111,7 +108,7 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     FTournament->SetMessageSink(&FDialogs);
     FTournament->FOnChangeSport = [this](TTournament*) { DoChangeSport(); };
     if (!Factory) {
-        FOwnFactory = std::make_unique<TProgramDialogs>(*FTournament, FDialogs, this, FService);
+        FOwnFactory = std::make_unique<TProgramDialogs>(*FTournament, FDialogs, FConfig, this, FService);
         Factory = FOwnFactory.get();
     }
     FFactory = Factory;
@@ -327,14 +324,10 @@ void TfrmMain::ConnectCommands() {
     on("ExtraOptions", [this] { ShowOptions(); });
     on("HelpContents", [] { HTMLHelp().ShowContext(kHelpContentsContext); });
     on("HelpAbout", [this] { ShowAbout(); });
-    on("HelpSystemInfo", [this] {
-        TFormSystemInfo info(this);
-        info.AnalyzeSystem();
-        info.exec();
-    });
+    on("HelpSystemInfo", [this] { FFactory->SystemInfo(); });
     on("HelpAutoUpdate", [this] { CheckForUpdatesExecute(); });
     on("HelpSelectSport", [this] { SelectSport(); });
-    ConnectReportCommands(this, *FTournament, FService, FConfig, *FRunner);
+    ConnectReportCommands(*FFactory, *FTournament, *FRunner);
     ConnectSetupCommands(
         *FFactory, *FRunner, [this](int Page) { ShowTournamentProperties(Page); }, [this] { FDraws->ShowDraws(); });
     TDrawPrintCommandParts printParts{
@@ -353,14 +346,14 @@ void TfrmMain::ConnectCommands() {
         [this] { return FActivePage; }, [this] { return FRoster->Tabs()->currentIndex() == 0; },
         [this]() -> QTextBrowser* { return FOverview->currentIndex() == 0 ? FOverview->StartPage() : nullptr; }};
     printParts.Messages = &FDialogs;
-    printParts.Dialogs = &FDialogs;
+    printParts.Factory = FFactory;
     ConnectDrawPrintCommands(printParts);
-    ConnectOnlineCommands({this, *FTournament, FService, FConfig, FDialogs, *FRunner,
+    ConnectOnlineCommands({this, *FTournament, FService, FConfig, FDialogs, *FRunner, *FFactory,
                            [this] { FNotice.Notify(TChanges(TChange::Teams) | TChange::Entries); },
                            [this] { BuildStartPage(); }});
     // After an import the list it filled is loaded again.
     ConnectSpreadsheetCommands(
-        this, *FTournament, FDialogs, FConfig, *FRunner,
+        this, *FTournament, FDialogs, FConfig, *FRunner, *FFactory,
         [this](const QString&) { FNotice.Notify(TChange::Teams); });
     connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
         FMatches->SetSearchBarShown(Checked);
@@ -378,11 +371,12 @@ void TfrmMain::ConnectPages() {
     FCommands = std::make_unique<TPeopleCommands>(TPeopleCommandParts{
         *FTournament, FDialogs, *FFactory, FService, *FTeams, *FPlayers, *FOfficials, *FRoster, *FDraws,
         [this](int Page) { SetActivePage(Page); }, [this] { UpdateStatusText(); },
-        [this](TMatch* Match) { ShowMatchInDraw(Match); }, [this](TEvent* Event) { SelectEvent(Event); }});
+        [this](TMatch* Match) { ShowMatchInDraw(Match); }, [this](TMatch* Match) { ShowMatch(Match); },
+        [this](TEvent* Event) { SelectEvent(Event); }});
     FMessageCommands = std::make_unique<TMessageCommands>(
         TMessageCommandParts{*FTournament, FDialogs, FConfig, *FMessagesPage, *FTeams, [this](int Page) { SetActivePage(Page); },
                              [this] { UpdateStatusText(); }, [this] { ShowOptions(); }, [this] { return CheckCountryCode(); }},
-        FService, this);
+        FService, *FFactory);
     for (const TActionInfo& info : ActionTable()) {
         const QString name = QString::fromLatin1(info.Name);
         if (std::function<void()> handler = FCommands->Handler(name))
@@ -456,7 +450,7 @@ void TfrmMain::ConnectPages() {
         if (TMatch* match = FMatches->SelectedMatch()) {
             TMatchList one;
             one.Add(match);
-            reports::PreviewScoreSheets(*FTournament, one, this, FDialogs, [this] { FMatches->UpdateAllLists(); });
+            FFactory->PreviewScoreSheets(one, [this] { FMatches->UpdateAllLists(); });
         }
     });
 }
@@ -542,7 +536,7 @@ void TfrmMain::ConnectDrawViews() {
 // The Draw menu's commands (draw_commands.cpp); those on the current draw view follow its selection.
 void TfrmMain::ConnectDrawCommands() {
     FDrawCommands = std::make_unique<TDrawCommands>(TDrawCommandParts{
-        this, *FTournament, FDialogs, FService, FConfig, *FRoster, *FDraws, [this](int Page) { SetActivePage(Page); },
+        this, *FTournament, FDialogs, *FFactory, FService, *FRoster, *FDraws, [this](int Page) { SetActivePage(Page); },
         [this] { UpdateStatusText(); }, [this](TMatch* Match) { ShowMatchInDraw(Match); },
         [this](TEvent* Event) {
             LoadEvents();
@@ -573,14 +567,7 @@ bool TfrmMain::ActionAllowed(const QString& Name) const {
 bool TfrmMain::ActionDialogsExist(const QString& Name) const {
     if (FDrawCommands && !FDrawCommands->Allowed(Name))
         return false;
-    for (TDialogKind kind : TPeopleCommands::DialogsOfAction(Name))
-        if (!FFactory->Provides(kind))
-            return false;
-    if (Name == QLatin1String("MatchPropertiesLV"))
-        return FFactory->Provides(TDialogKind::MatchProperties);
-    if (const std::optional<TDialogKind> kind = SetupDialogOfAction(Name))
-        return FFactory->Provides(*kind);
-    return true;
+    return ActionDialogsProvided(*FFactory, Name);
 }
 
 QTabWidget* TfrmMain::OverviewTabs() const { return FOverview; }
@@ -805,8 +792,7 @@ TPagePrint TfrmMain::PagePrint() const {
 }
 
 void TfrmMain::ShowOptions() {
-    TfrmOptions dialog(FConfig, FDialogs, this);
-    dialog.exec();
+    FFactory->Options();
     SetCountryCode(FConfig.CountryCode);
     UpdateDateDisplay();
     if (FActivePage == 1)
@@ -849,10 +835,7 @@ bool TfrmMain::CheckCountryCode() {
 
 void TfrmMain::UpdateDateDisplay() { SetDateDisplaySetting(FConfig.DatumDisplay); }
 
-void TfrmMain::ShowAbout() {
-    TfrmAbout dialog(this);
-    dialog.exec();
-}
+void TfrmMain::ShowAbout() { FFactory->About(); }
 
 void TfrmMain::CheckForUpdatesExecute() {
     TUpdateCheckRequest request;
@@ -872,11 +855,11 @@ void TfrmMain::CheckForUpdatesExecute() {
 }
 
 void TfrmMain::SelectSport() {
-    TfrmSelectSport dialog(FTournament->Settings.Sport, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.SelectedSport() < 0)
+    int sport = FTournament->Settings.Sport;
+    if (!FFactory->SelectSport(sport))
         return;
-    FConfig.SetLastUsedSport(dialog.SelectedSport());
-    InitSport(dialog.SelectedSport());
+    FConfig.SetLastUsedSport(sport);
+    InitSport(sport);
     // The sport's set exists from now on, so that the next start finds it.
     FConfig.Save();
 }

@@ -4,6 +4,7 @@
 #include "app/main/command_runner.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/main/dialog_factory.h"
+#include "app/main/program_dialogs.h"
 #include "app/pages/draws_page.h"
 #include "app/pages/matches_page.h"
 #include "app/pages/page_list.h"
@@ -68,36 +69,6 @@ TMatchCommands::TMatchCommands(TMatchCommandParts Parts)
     PopupCourts->setObjectName(QStringLiteral("PopupCourts"));
     PopupCourtsFree = new QMenu(P.Window);
     PopupCourtsFree->setObjectName(QStringLiteral("PopupCourtsFree"));
-    FShowPlanMatch = [this](TMatch* match) {
-        TfrmPlan dialog(P.Tournament, Settings(), P.Window, P.Dialogs);
-        dialog.SetMatch(match);
-        dialog.exec();
-    };
-    FShowPlanRound = [this](TMatch* match, bool roundRobin) {
-        TMatchList matches;
-        if (roundRobin) {
-            for (TMatch* m : match->Draw()->Matches())
-                if (m->IsMatch())
-                    matches.Add(m);
-            matches.SortEventRound();
-        } else
-            match->MatchesInSameRound(matches, false);
-        TfrmPlanRound dialog(P.Tournament, Settings(), P.Window, P.Dialogs);
-        dialog.LoadSettings();
-        dialog.SetPlanType(roundRobin ? 1 : 0);
-        dialog.SetMatch(match);
-        dialog.SetMatchList(matches);
-        dialog.Start();
-        dialog.exec();
-    };
-    FShowSchedulePerDay = [this] {
-        TfrmPlanMultiRound dialog(P.Tournament, Settings(), P.Window, P.Dialogs);
-        dialog.exec();
-    };
-    FShowMatchNumbers = [this] {
-        TfrmMatchNumbers dialog(P.Tournament, P.Window, P.Dialogs);
-        dialog.exec();
-    };
 }
 
 // The main window takes the model's requests back before the tournament goes.
@@ -298,28 +269,32 @@ void TMatchCommands::DoPlanMatch(TMatch* match) {
     if (!match->IsPlayable() &&
         !P.Dialogs.ConfirmWarning(QStringLiteral("Not enough teams are available for this match.\r\nDo you want to schedule this match anyway?")))
         return;
-    if (FShowPlanMatch)
-        FShowPlanMatch(match);
+    P.Factory.PlanMatch(*match, Settings());
     P.Matches.UpdateAllLists();
 }
 
 void TMatchCommands::PlanRound(TMatch* match, bool roundRobin) {
     if (!match || !match->Draw())
         return;
-    if (FShowPlanRound)
-        FShowPlanRound(match, roundRobin);
+    TMatchList matches;
+    if (roundRobin) {
+        for (TMatch* m : match->Draw()->Matches())
+            if (m->IsMatch())
+                matches.Add(m);
+        matches.SortEventRound();
+    } else
+        match->MatchesInSameRound(matches, false);
+    P.Factory.PlanRound(*match, matches, roundRobin, Settings());
     P.Matches.UpdateAllLists();
 }
 
 void TMatchCommands::SchedulePerDay() {
-    if (FShowSchedulePerDay)
-        FShowSchedulePerDay();
+    P.Factory.SchedulePerDay(Settings());
     P.Matches.UpdateAllLists();
 }
 
 void TMatchCommands::MatchNumbers() {
-    if (FShowMatchNumbers)
-        FShowMatchNumbers();
+    P.Factory.MatchNumbers();
     P.Matches.UpdateAllLists();
 }
 
@@ -361,6 +336,34 @@ void TMatchCommands::DoMatchProperties(TMatch* match) {
     }
     P.Tournament.InitIsPlaying();
     P.Matches.List(0)->viewport()->update();
+}
+
+// --- The program's planning dialogs
+
+bool TProgramDialogs::PlanMatch(TMatch& Match, TPlanSettings& Settings) {
+    TfrmPlan dialog(FTournament, Settings, FParent, FMessages);
+    dialog.SetMatch(&Match);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::PlanRound(TMatch& Match, const TMatchList& Matches, bool RoundRobin, TPlanSettings& Settings) {
+    TfrmPlanRound dialog(FTournament, Settings, FParent, FMessages);
+    dialog.LoadSettings();
+    dialog.SetPlanType(RoundRobin ? 1 : 0);
+    dialog.SetMatch(&Match);
+    dialog.SetMatchList(Matches);
+    dialog.Start();
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::SchedulePerDay(TPlanSettings& Settings) {
+    TfrmPlanMultiRound dialog(FTournament, Settings, FParent, FMessages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::MatchNumbers() {
+    TfrmMatchNumbers dialog(FTournament, FParent, FMessages);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace orvane

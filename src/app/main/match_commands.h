@@ -81,11 +81,6 @@ public:
     // The settings rows of the open tournament file (kept in memory without a file store).
     TPlanSettings& Settings();
 
-    // The planning dialogs, shown modally; tests replace them.
-    std::function<void(TMatch*)> FShowPlanMatch;
-    std::function<void(TMatch*, bool roundRobin)> FShowPlanRound;
-    std::function<void()> FShowSchedulePerDay, FShowMatchNumbers;
-
 private:
     void Refresh();
     TMatchCommandParts P;

@@ -1,6 +1,7 @@
 #include "app/main/message_commands.h"
 
 #include "app/dialogs/user_dialogs.h"
+#include "app/main/program_dialogs.h"
 #include "app/pages/messages_page.h"
 #include "app/pages/page_list.h"
 #include "app/pages/people_pages.h"
@@ -63,98 +64,6 @@ QString TournamentNameOf(const TTournament& t) {
     return t.TournamentInformation ? t.TournamentInformation->TournamentName() : QString();
 }
 
-// The program's own dialogs of the message commands.
-class TProgramMessageDialogs : public TMessageDialogs {
-public:
-    TProgramMessageDialogs(TMessageCommands& Commands, TMessageCommandParts& Parts, TTournamentFileService* Service,
-                           QWidget* Window)
-        : C(Commands), P(Parts), FService(Service), FWindow(Window) {}
-
-    void MailTeams(const std::vector<TPlayer*>& Teams, TMessageType Type) override {
-        TfrmMailPlayers dialog(P.Tournament, P.Dialogs, TournamentNameOf(P.Tournament), FWindow);
-        dialog.PlayerList = Teams;
-        dialog.SetMessageType(Type);
-        dialog.exec();
-    }
-
-    void MessageWizard() override {
-        TMailSettings mail;
-        mail.MailServer = P.Config.MailServer;
-        mail.MailPort = P.Config.MailPort;
-        mail.MailAccount = P.Config.MailAccount;
-        mail.MailPassword = P.Config.MailPassword;
-        mail.MailLogin = P.Config.MailLogin;
-        mail.MailSSL = P.Config.MailSSL;
-        mail.FromEmail = P.Config.FromEmail;
-        mail.OnServerReply = [](const QString& reply) { QGuiApplication::clipboard()->setText(reply); };
-        TCurlMailTransport smtp;
-        TSmtpMailSender sender(mail, smtp, P.Dialogs);
-        TCurlWebServiceTransport web;
-        TMessageWizardSettings settings;
-        settings.WebCode = SettingString(FService, "webcode");
-        settings.FromEmail = P.Config.FromEmail;
-        settings.Endpoint = ServiceEndpoint(P.Config);
-        TMessageWizard wizard(P.Tournament, P.Dialogs, sender, web, settings);
-        TfrmMessageWizard dialog(wizard, SMSPurchaseAddress(P.Config.WebServiceAddress),
-                                 [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); }, FWindow);
-        dialog.exec();
-    }
-
-    bool SelectTeams(std::vector<TPlayer*>& Teams) override {
-        TfrmSelectTeams dialog(P.Tournament, FWindow, P.Dialogs);
-        if (dialog.exec() != QDialog::Accepted) return false;
-        Teams = dialog.PlayerList;
-        return true;
-    }
-
-    void TournamentTV() override {
-        TTournamentTVContext context = C.TVContext();
-        TTournamentTVConfig config{P.Config.UpdateDozarAziv, P.Config.DozarAzivIP, P.Config.DozarAzivEnabled,
-                                   P.Config.DozarAzivPort};
-        const TTournamentTVValues values = TournamentTVValuesFrom(P.Tournament, *context.Clients, config, context.TVLocation);
-        TfrmTournamentTV::TActions actions;
-        actions.Save = [this, config, &context](const TTournamentTVValues& v) mutable {
-            TFileTVSettings store(FileSettings(FService));
-            int location = 0;
-            ApplyTournamentTVValues(v, P.Tournament, *context.Clients, config, location, store);
-            P.Config.UpdateDozarAziv = config.UpdateDozarAziv;
-            P.Config.DozarAzivIP = config.DozarAzivIP;
-            P.Config.DozarAzivEnabled = config.DozarAzivEnabled;
-            P.Config.DozarAzivPort = config.DozarAzivPort;
-            P.Config.Save();
-        };
-        actions.Test = [this] {
-            TTournamentTVContext ctx = C.TVContext();
-            QString failure;
-            SendTournamentTVForced(P.Tournament, failure, ctx);
-            return failure;
-        };
-        actions.Update = [this] { C.UpdateTournamentTV(); };
-        actions.AskAddress = [this](QString& address) {
-            bool ok = false;
-            address = QInputDialog::getText(FWindow, QStringLiteral("Tournament TV"), QStringLiteral("IP-Address:"),
-                                            QLineEdit::Normal, QString(), &ok);
-            return ok;
-        };
-        TfrmTournamentTV dialog(values, P.Dialogs, actions, FWindow);
-        dialog.exec();
-    }
-
-    void PickupConfirmations() override {
-        TReplyPickup pickup;
-        pickup.WebCode = SettingString(FService, "webcode");
-        pickup.Endpoint = ServiceEndpoint(P.Config);
-        TCurlWebServiceTransport web;
-        PickupMessageConfirmations(P.Tournament, pickup, web, P.Dialogs);
-    }
-
-private:
-    TMessageCommands& C;
-    TMessageCommandParts& P;
-    TTournamentFileService* FService;
-    QWidget* FWindow;
-};
-
 int UnsentCount(TTournament& t) {
     int n = 0;
     for (const TTournamentMessage* m : t.TournamentMessages())
@@ -164,15 +73,9 @@ int UnsentCount(TTournament& t) {
 
 }  // namespace
 
-TMessageCommands::TMessageCommands(TMessageCommandParts Parts, TTournamentFileService* Service, QWidget* Window,
-                                   TMessageDialogs* Dialogs)
-    : P(std::move(Parts)), FService(Service) {
-    if (!Dialogs) {
-        FOwnDialogs = std::make_unique<TProgramMessageDialogs>(*this, P, Service, Window);
-        Dialogs = FOwnDialogs.get();
-    }
-    FDialogs = Dialogs;
-}
+TMessageCommands::TMessageCommands(TMessageCommandParts Parts, TTournamentFileService* Service,
+                                   TMessageDialogs& Dialogs)
+    : P(std::move(Parts)), FService(Service), FDialogs(Dialogs) {}
 
 TMessageCommands::~TMessageCommands() = default;
 
@@ -243,7 +146,7 @@ void TMessageCommands::MessagesSend() {
         return;
     }
     if (P.SetActivePage) P.SetActivePage(8);
-    FDialogs->MessageWizard();
+    FDialogs.MessageWizard();
     P.Messages.Model().Refresh();
     P.Messages.ShowTournamentMessage(P.Messages.SelectedRecord());
     if (P.UpdateStatusText) P.UpdateStatusText();
@@ -257,7 +160,11 @@ void TMessageCommands::MessagesGotoTeam() {
 }
 
 void TMessageCommands::MessagesPickup() {
-    FDialogs->PickupConfirmations();
+    TReplyPickup pickup;
+    pickup.WebCode = SettingString(FService, "webcode");
+    pickup.Endpoint = ServiceEndpoint(P.Config);
+    TCurlWebServiceTransport web;
+    PickupMessageConfirmations(P.Tournament, pickup, web, P.Dialogs);
     P.Messages.Model().Refresh();
 }
 
@@ -272,7 +179,7 @@ void TMessageCommands::TeamEmail() {
         P.Dialogs.ShowMessage(QStringLiteral("This team does not have an E-mail address."), TMessageKind::Error);
         return;
     }
-    FDialogs->MailTeams({team}, mtEmail);
+    FDialogs.MailTeams({team}, mtEmail);
     AskSendUnsentMessages();
 }
 
@@ -287,14 +194,14 @@ void TMessageCommands::TeamSMS() {
         P.Dialogs.ShowMessage(QStringLiteral("This team does not have a mobile phone."), TMessageKind::Error);
         return;
     }
-    FDialogs->MailTeams({team}, mtSMS);
+    FDialogs.MailTeams({team}, mtSMS);
     AskSendUnsentMessages();
 }
 
 void TMessageCommands::TeamEmailAll() {
     if (!CheckMailOptions()) return;
     std::vector<TPlayer*> teams;
-    if (FDialogs->SelectTeams(teams)) FDialogs->MailTeams(teams, mtEmail);
+    if (FDialogs.SelectTeams(teams)) FDialogs.MailTeams(teams, mtEmail);
     LoadMessages();
     AskSendUnsentMessages();
 }
@@ -304,12 +211,14 @@ void TMessageCommands::TeamSMSAll() {
     std::vector<TPlayer*> teams;
     for (TPlayer* team : P.Tournament.Teams())
         if (!team->Mobile.isEmpty()) teams.push_back(team);
-    FDialogs->MailTeams(teams, mtSMS);
+    FDialogs.MailTeams(teams, mtSMS);
     LoadMessages();
     AskSendUnsentMessages();
 }
 
-void TMessageCommands::ExtraTournamentTV() { FDialogs->TournamentTV(); }
+void TMessageCommands::ExtraTournamentTV() {
+    FDialogs.TournamentTV([this] { return TVContext(); }, [this] { UpdateTournamentTV(); });
+}
 
 TTournamentTVContext TMessageCommands::TVContext() {
     // The receivers are read once a sport's configuration is there; their failure counts live for
@@ -338,6 +247,81 @@ void TMessageCommands::UpdateTournamentTV() {
     if (!P.Config.UpdateDozarAziv) return;
     TTournamentTVContext context = TVContext();
     orvane::UpdateTournamentTV(P.Tournament, context);
+}
+
+// --- The program's message dialogs
+
+bool TProgramDialogs::MailTeams(const std::vector<TPlayer*>& Teams, TMessageType Type) {
+    TfrmMailPlayers dialog(FTournament, FDialogs, TournamentNameOf(FTournament), FParent);
+    dialog.PlayerList = Teams;
+    dialog.SetMessageType(Type);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::MessageWizard() {
+    TMailSettings mail;
+    mail.MailServer = FConfig.MailServer;
+    mail.MailPort = FConfig.MailPort;
+    mail.MailAccount = FConfig.MailAccount;
+    mail.MailPassword = FConfig.MailPassword;
+    mail.MailLogin = FConfig.MailLogin;
+    mail.MailSSL = FConfig.MailSSL;
+    mail.FromEmail = FConfig.FromEmail;
+    mail.OnServerReply = [](const QString& reply) { QGuiApplication::clipboard()->setText(reply); };
+    TCurlMailTransport smtp;
+    TSmtpMailSender sender(mail, smtp, FDialogs);
+    TCurlWebServiceTransport web;
+    TMessageWizardSettings settings;
+    settings.WebCode = SettingString(FService, "webcode");
+    settings.FromEmail = FConfig.FromEmail;
+    settings.Endpoint = ServiceEndpoint(FConfig);
+    TMessageWizard wizard(FTournament, FDialogs, sender, web, settings);
+    TfrmMessageWizard dialog(wizard, SMSPurchaseAddress(FConfig.WebServiceAddress),
+                             [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); }, FParent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::SelectTeams(std::vector<TPlayer*>& Teams) {
+    TfrmSelectTeams dialog(FTournament, FParent, FMessages);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Teams = dialog.PlayerList;
+    return true;
+}
+
+bool TProgramDialogs::TournamentTV(const std::function<TTournamentTVContext()>& Context,
+                                   const std::function<void()>& Update) {
+    TTournamentTVContext context = Context();
+    TTournamentTVConfig config{FConfig.UpdateDozarAziv, FConfig.DozarAzivIP, FConfig.DozarAzivEnabled,
+                               FConfig.DozarAzivPort};
+    const TTournamentTVValues values = TournamentTVValuesFrom(FTournament, *context.Clients, config, context.TVLocation);
+    TfrmTournamentTV::TActions actions;
+    actions.Save = [this, config, &context](const TTournamentTVValues& v) mutable {
+        TFileTVSettings store(FileSettings(FService));
+        int location = 0;
+        ApplyTournamentTVValues(v, FTournament, *context.Clients, config, location, store);
+        FConfig.UpdateDozarAziv = config.UpdateDozarAziv;
+        FConfig.DozarAzivIP = config.DozarAzivIP;
+        FConfig.DozarAzivEnabled = config.DozarAzivEnabled;
+        FConfig.DozarAzivPort = config.DozarAzivPort;
+        FConfig.Save();
+    };
+    actions.Test = [this, Context] {
+        TTournamentTVContext now = Context();
+        QString failure;
+        SendTournamentTVForced(FTournament, failure, now);
+        return failure;
+    };
+    actions.Update = Update;
+    QWidget* parent = FParent;
+    actions.AskAddress = [parent](QString& address) {
+        bool ok = false;
+        address = QInputDialog::getText(parent, QStringLiteral("Tournament TV"), QStringLiteral("IP-Address:"),
+                                        QLineEdit::Normal, QString(), &ok);
+        return ok;
+    };
+    TfrmTournamentTV dialog(values, FDialogs, actions, FParent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace orvane

@@ -1,19 +1,16 @@
 // TMessageCommands: the commands of the Messages page and the team commands that compose e-mails and
 // text messages (delete, send all, show the team, pick up confirmations; send e-mail or SMS to one
 // team or to all), the option checks they start with, and the Tournament TV command with the feed's
-// pushes. The dialogs they open come through TMessageDialogs, which tests script.
+// pushes. The dialogs they open come through the dialog factory's TMessageDialogs, which tests script.
 #pragma once
 
-#include "model/people/tournament_message.h"
-#include "online/tv_feed.h"
+#include "app/main/message_dialogs.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-class QWidget;
 
 namespace orvane {
 
@@ -23,21 +20,6 @@ class TTeamsPage;
 class TTournament;
 class TTournamentFileService;
 class TUserDialogs;
-
-class TMessageDialogs {
-public:
-    virtual ~TMessageDialogs() = default;
-    // "Mail Teams" for the teams, set to the message type.
-    virtual void MailTeams(const std::vector<TPlayer*>& Teams, TMessageType Type) = 0;
-    // "Send Messages", modal.
-    virtual void MessageWizard() = 0;
-    // "Select Teams": true on OK with the chosen teams.
-    virtual bool SelectTeams(std::vector<TPlayer*>& Teams) = 0;
-    // "Tournament TV", modal.
-    virtual void TournamentTV() = 0;
-    // Picks up the confirmations of the web service.
-    virtual void PickupConfirmations() = 0;
-};
 
 struct TMessageCommandParts {
     TTournament& Tournament;
@@ -53,9 +35,7 @@ struct TMessageCommandParts {
 
 class TMessageCommands {
 public:
-    // Dialogs: none means the program's own, parented to the window.
-    TMessageCommands(TMessageCommandParts Parts, TTournamentFileService* Service, QWidget* Window,
-                     TMessageDialogs* Dialogs = nullptr);
+    TMessageCommands(TMessageCommandParts Parts, TTournamentFileService* Service, TMessageDialogs& Dialogs);
     ~TMessageCommands();
 
     // The command of an action of the table, empty when it is not one of these.
@@ -83,8 +63,7 @@ public:
 private:
     TMessageCommandParts P;
     TTournamentFileService* FService;
-    std::unique_ptr<TMessageDialogs> FOwnDialogs;
-    TMessageDialogs* FDialogs;
+    TMessageDialogs& FDialogs;
     bool FClientsLoaded = false;
     QString FClientsSport;
 };

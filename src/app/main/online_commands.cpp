@@ -1,6 +1,7 @@
 #include "app/main/online_commands.h"
 
 #include "app/main/command_runner.h"
+#include "app/main/program_dialogs.h"
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
 #include "model/core/tournament.h"
@@ -95,10 +96,7 @@ void Publish(const TOnlineCommandParts& p, TSettingValues& unfiled) {
         TTournamentFileService* service = p.Service;
         file.Flush = [service] { service->Flush(); };
     }
-    {
-        TfrmPublish dialog(p.Tournament, *run.Settings, run.Session, file, p.Window);
-        dialog.exec();
-    }
+    p.Factory.Publish(*run.Settings, run.Session, file);
     // The start page's links use the code the service gave, also when nothing was published.
     if (p.Tournament.TournamentInformation)
         p.Tournament.TournamentInformation->LinkCode = run.Settings->GetString(QStringLiteral("LinkCode"), QString());
@@ -110,12 +108,7 @@ void Entries(const TOnlineCommandParts& p, TSettingValues& unfiled) {
     if (!p.Tournament.Active())
         return;
     TOnlineRun run(p, unfiled);
-    {
-        TfrmInternetEntries wizard(p.Tournament, *run.Settings, run.Session, p.Window);
-        wizard.OnImported = p.Imported;
-        wizard.ShowHelp = [](int topic) { HTMLHelp().ShowContext(topic); };
-        wizard.exec();
-    }
+    p.Factory.InternetEntries(*run.Settings, run.Session, p.Imported);
     if (p.BuildStartPage)
         p.BuildStartPage();
 }
@@ -144,6 +137,21 @@ void ConnectOnlineCommands(const TOnlineCommandParts& Parts) {
             dialogs->ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
         }
     });
+}
+
+// --- The program's dialogs of the web service
+
+bool TProgramDialogs::Publish(TSettingValues& Settings, TWebSession& Session, const TTournamentFileCopy& File) {
+    TfrmPublish dialog(FTournament, Settings, Session, File, FParent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::InternetEntries(TSettingValues& Settings, TWebSession& Session,
+                                      const std::function<void()>& Imported) {
+    TfrmInternetEntries wizard(FTournament, Settings, Session, FParent);
+    wizard.OnImported = Imported;
+    wizard.ShowHelp = [](int topic) { HTMLHelp().ShowContext(topic); };
+    return wizard.exec() == QDialog::Accepted;
 }
 
 }  // namespace orvane

@@ -15,6 +15,7 @@ namespace orvane {
 class TCommandRunner;
 
 class TConfiguration;
+class TDialogFactory;
 class TTournament;
 class TTournamentFileService;
 class TUserDialogs;
@@ -26,6 +27,8 @@ struct TOnlineCommandParts {
     TConfiguration& Config;
     TUserDialogs& Dialogs;
     const TCommandRunner& Runner;
+    // Opens the publish dialog and the entries wizard.
+    TDialogFactory& Factory;
     // After an import of online entries.
     std::function<void()> Imported;
     std::function<void()> BuildStartPage;

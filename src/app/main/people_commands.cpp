@@ -18,28 +18,6 @@
 
 namespace orvane {
 
-using K = TDialogKind;
-
-std::vector<TDialogKind> TPeopleCommands::DialogsOfAction(const QString& Name) {
-    static const QHash<QString, std::vector<TDialogKind>> needs = {
-        {QStringLiteral("TeamAdd"), {K::TeamProperties}},
-        {QStringLiteral("TeamProperties"), {K::TeamProperties}},
-        {QStringLiteral("TeamShowMatches"), {K::TeamMatches}},
-        {QStringLiteral("TeamfindInDraw"), {K::ChooseDrawView}},
-        {QStringLiteral("TeamFindInEntryList"), {K::SelectTeam, K::ChooseEntryList}},
-        {QStringLiteral("FindPlayerInDraw"), {K::SelectTeam, K::ChooseDrawView}},
-        {QStringLiteral("PlayerMatches"), {K::SelectTeam, K::TeamMatches}},
-        {QStringLiteral("PlayerAdd"), {K::PlayerProperties}},
-        {QStringLiteral("PlayerProperties"), {K::PlayerProperties}},
-        {QStringLiteral("OfficialAdd"), {K::OfficialProperties}},
-        {QStringLiteral("OfficialProperties"), {K::OfficialProperties}},
-        {QStringLiteral("OfficialShowMatches"), {K::TeamMatches}},
-        {QStringLiteral("OfficialMatches"), {K::SelectOfficial, K::TeamMatches}},
-        {QStringLiteral("EntryLVProperties"), {K::StageEntryProperties}},
-    };
-    return needs.value(Name);
-}
-
 std::function<void()> TPeopleCommands::Handler(const QString& Name) {
     using TMember = void (TPeopleCommands::*)();
     static const QHash<QString, TMember> handlers = {
@@ -163,7 +141,17 @@ void TPeopleCommands::ShowTeamMatches(TPlayer* Team) {
             matches.Add(m);
     }
     matches.Sort();
-    P.Factory.TeamMatches(Team, nullptr, matches);
+    ShowMatches(Team, nullptr, matches);
+}
+
+void TPeopleCommands::ShowMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches) {
+    const TMatchesWindowChoice choice = P.Factory.TeamMatches(Team, Official, Matches);
+    if (!choice.Match)
+        return;
+    if (choice.Show == TMatchesWindowChoice::InDraw && P.ShowMatchInDraw)
+        P.ShowMatchInDraw(choice.Match);
+    else if (choice.Show == TMatchesWindowChoice::InLists && P.ShowMatch)
+        P.ShowMatch(choice.Match);
 }
 
 void TPeopleCommands::PlayerMatches() {
@@ -355,7 +343,7 @@ void TPeopleCommands::ShowOfficialMatches(TOfficial* Official) {
         if (mo->Match() && !matches.Contains(mo->Match()))
             matches.Add(mo->Match());
     matches.Sort();
-    P.Factory.TeamMatches(nullptr, Official, matches);
+    ShowMatches(nullptr, Official, matches);
 }
 
 // --- Entries

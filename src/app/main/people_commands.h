@@ -18,6 +18,7 @@ class TDrawsPage;
 class TEntry;
 class TEvent;
 class TMatch;
+class TMatchList;
 class TOfficial;
 class TOfficialsPage;
 class TPlayer;
@@ -28,7 +29,6 @@ class TTeamsPage;
 class TTournament;
 class TTournamentFileService;
 class TUserDialogs;
-enum class TDialogKind;
 
 struct TPeopleCommandParts {
     TTournament& Tournament;
@@ -43,6 +43,8 @@ struct TPeopleCommandParts {
     std::function<void(int Page)> SetActivePage;
     std::function<void()> UpdateStatusText;
     std::function<void(TMatch*)> ShowMatchInDraw;
+    // Brings the match into view in the match lists.
+    std::function<void(TMatch*)> ShowMatch;
     std::function<void(TEvent*)> SelectEvent;
 };
 
@@ -50,8 +52,6 @@ class TPeopleCommands {
 public:
     explicit TPeopleCommands(TPeopleCommandParts Parts) : P(std::move(Parts)) {}
 
-    // The dialogs an action needs; an action whose dialogs are not all there stays disabled.
-    static std::vector<TDialogKind> DialogsOfAction(const QString& Name);
     // The handler of an action of these commands; empty for any other name.
     std::function<void()> Handler(const QString& Name);
 
@@ -93,6 +93,8 @@ public:
 
 private:
     void AddPerson(int PlayerType);
+    // Shows the matches window and then what it was closed with.
+    void ShowMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches);
     TPeopleCommandParts P;
     TDeletedOnlineEntrants FDeleted;
 };

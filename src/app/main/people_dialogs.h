@@ -14,10 +14,19 @@ class TRecordNavigator;
 }
 
 class TEntry;
+class TMatch;
 class TMatchList;
 class TOfficial;
 class TPlayer;
 class TStageEntry;
+
+// What the matches window of a team or an official was closed with: a match to show in its draw or
+// in the match lists, or nothing.
+struct TMatchesWindowChoice {
+    enum TShow { None, InDraw, InLists };
+    TShow Show = None;
+    TMatch* Match = nullptr;
+};
 
 // One row of a choice dialog ("Select Draw", "Select Entrylist").
 struct TChoiceItem {
@@ -46,8 +55,11 @@ public:
     virtual bool ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) { return false; }
     virtual bool ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) { return false; }
 
-    // The matches window of a team or of an official (the other one is null), with its matches.
-    virtual bool TeamMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches) { return false; }
+    // The matches window of a team or of an official (the other one is null), with its matches; its
+    // "Print" previews the team's or the official's matches report.
+    virtual TMatchesWindowChoice TeamMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches) {
+        return {};
+    }
 };
 
 } // namespace orvane

@@ -1,9 +1,15 @@
 #include "app/main/program_dialogs.h"
 
 #include "editors/ui/editor_dialogs.h"
+#include "app/dialogs/user_dialogs.h"
+#include "app/help/html_help.h"
 #include "editors/ui/people/official_properties_dialog.h"
+#include "editors/ui/people/player_matches_window.h"
 #include "editors/ui/people/player_properties_dialog.h"
 #include "editors/ui/people/team_properties_dialog.h"
+#include "model/core/tournament.h"
+#include "model/draws/draw_file_service.h"
+#include "reports/list_reports.h"
 #include "shell/file_settings.h"
 #include "shell/tournament_file_service.h"
 
@@ -21,8 +27,52 @@ std::vector<TFinderRow> FinderRows(const std::vector<TChoiceItem>& Items) {
 
 }  // namespace
 
+TProgramDialogs::TProgramDialogs(TTournament& Tournament, TUserDialogs& Dialogs, TConfiguration& Config,
+                                 QWidget* Parent, TTournamentFileService* Service)
+    : FTournament(Tournament), FDialogs(Dialogs), FMessages(Dialogs), FConfig(Config), FParent(Parent),
+      FService(Service) {}
+
+TDrawFileService* TProgramDialogs::DrawFile() const { return FService ? FService->DrawFile() : nullptr; }
+
 bool TProgramDialogs::Provides(TDialogKind Dialog) const {
     switch (Dialog) {
+    case TDialogKind::TeamMatches:
+    case TDialogKind::Standings:
+    case TDialogKind::Links:
+    case TDialogKind::DrawLocation:
+    case TDialogKind::PlanMatch:
+    case TDialogKind::PlanRound:
+    case TDialogKind::SchedulePerDay:
+    case TDialogKind::MatchNumbers:
+    case TDialogKind::Preview:
+    case TDialogKind::PreviewScoreSheets:
+    case TDialogKind::MatchesPerDay:
+    case TDialogKind::MatchesPerEvent:
+    case TDialogKind::MatchCards:
+    case TDialogKind::MatchCardsPerDraw:
+    case TDialogKind::PrintEntries:
+    case TDialogKind::PrintRoster:
+    case TDialogKind::PrintTeamMatches:
+    case TDialogKind::CourtSchedule:
+    case TDialogKind::PrintScoreSheets:
+    case TDialogKind::PrintFinalPositions:
+    case TDialogKind::SelectPeople:
+    case TDialogKind::PrintPeople:
+    case TDialogKind::SelectRoundRobins:
+    case TDialogKind::PrintDraws:
+    case TDialogKind::DrawLayout:
+    case TDialogKind::RestoreWizard:
+    case TDialogKind::Options:
+    case TDialogKind::About:
+    case TDialogKind::SelectSport:
+    case TDialogKind::SystemInfo:
+    case TDialogKind::MailTeams:
+    case TDialogKind::MessageWizard:
+    case TDialogKind::SelectTeams:
+    case TDialogKind::TournamentTV:
+    case TDialogKind::Publish:
+    case TDialogKind::InternetEntries:
+    case TDialogKind::ImportWizard:
     case TDialogKind::TeamProperties:
     case TDialogKind::PlayerProperties:
     case TDialogKind::OfficialProperties:
@@ -36,7 +86,15 @@ bool TProgramDialogs::Provides(TDialogKind Dialog) const {
     case TDialogKind::SelectEntry: return true;
     case TDialogKind::TournamentProperties:
     case TDialogKind::TournamentPropertiesV2:
-    case TDialogKind::Fixtures: return FService != nullptr;
+    case TDialogKind::Fixtures:
+    // The dialogs that write through the open file.
+    case TDialogKind::DrawWizard:
+    case TDialogKind::DrawProperties:
+    case TDialogKind::MakeDraws:
+    case TDialogKind::ClearDraws:
+    case TDialogKind::Calculation:
+    case TDialogKind::BackupWizard:
+    case TDialogKind::SaveAsWizard: return FService != nullptr;
     default: return false;
     }
 }
@@ -73,6 +131,32 @@ bool TProgramDialogs::MatchProperties(TMatch& Match) {
     TFileSettings* settings = FService ? FService->Settings() : nullptr;
     const bool autoComplete = !settings || settings->GetBool(QStringLiteral("AutoCompleteScore"), true);
     return ExecMatchProperties(FTournament, Match, autoComplete, FParent, FMessages);
+}
+
+// The window's own buttons show a match after it closed; its Print previews the matches report.
+TMatchesWindowChoice TProgramDialogs::TeamMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches) {
+    if (!Team && !Official)
+        return {};
+    TMatchList list;
+    for (int i = 0; i < Matches.Count(); ++i)
+        list.Add(Matches.Get(i));
+    editors::TfrmPlayerMatches window(FParent);
+    window.Player = Team;
+    window.Official = Team ? nullptr : Official;
+    window.MatchList = &list;
+    if (!Team)
+        THTMLHelp::SetHelpContext(&window, 9100);
+    TMatchesWindowChoice choice;
+    window.OnShowDraw = [&choice](TMatch* Match) { choice = {TMatchesWindowChoice::InDraw, Match}; };
+    window.OnShowMatch = [&choice](TMatch* Match) { choice = {TMatchesWindowChoice::InLists, Match}; };
+    window.OnPrint = [this, Team, Official, &window] {
+        RunReportingFailure(FMessages, QStringLiteral("Print: the report could not be made."), [&] {
+            Preview(Team ? reports::TeamMatchesReport(FTournament, {Team}, false)
+                         : reports::OfficialMatchesReport(FTournament, Official));
+        }, &window);
+    };
+    window.exec();
+    return choice;
 }
 
 bool TProgramDialogs::SelectTeam(const QString& Caption, TPlayer*& Team) {

@@ -1,6 +1,7 @@
 #include "app/main/report_commands.h"
 
 #include "app/main/command_runner.h"
+#include "app/main/program_dialogs.h"
 #include "editors/ui/select_people_dialog.h"
 #include "model/core/tournament.h"
 #include "reports/list_reports.h"
@@ -12,9 +13,10 @@
 #include "reports/ui/score_sheet_dialog.h"
 #include "reports/ui/select_matches_dialog.h"
 #include "shell/configuration.h"
+#include "shell/file_settings.h"
+#include "shell/tournament_file_service.h"
 
 #include <QAction>
-#include <type_traits>
 #include <QApplication>
 #include <QMap>
 #include <QPrintDialog>
@@ -70,29 +72,138 @@ struct TReportBusyCursor {
     ~TReportBusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-template <class Build> void ShowBuilt(QWidget* window, TMessageSink& messages, Build build) {
+template <class Build> void ShowBuilt(TDialogFactory& factory, Build build) {
     TReportDocument doc;
     {
         TReportBusyCursor busy;
         doc = build();
     }
-    PreviewReportModal(doc, window, messages);
+    factory.Preview(doc);
 }
 
-// "Teams" and "Players...": the selection dialog first, then the print dialog with a copy of the
-// selected list. The team dialog keeps its field choice in the configuration.
-void PrintPeople(QWidget* window, TMessageSink& messages, TTournament& t, TConfiguration& config, bool teams) {
-    std::unique_ptr<TfrmSelectTeams> select(teams ? new TfrmSelectTeams(t, window, messages)
-                                                  : new TfrmSelectPlayers(t, window, messages));
-    select->setObjectName(teams ? QStringLiteral("TfrmSelectTeams") : QStringLiteral("TfrmSelectPlayers"));
+// "Teams" and "Players...": the selection dialog first, then the print dialog with the selection.
+void PrintPeople(TDialogFactory& factory, bool teams) {
+    std::vector<TPlayer*> chosen;
+    if (factory.SelectPeople(teams, chosen))
+        factory.PrintPeople(teams, chosen);
+}
+
+// "Round Robin Overview": the round robins to show, several at a time; nothing without a choice.
+void RoundRobinOverview(TDialogFactory& factory, TTournament& t) {
+    std::vector<TDraw*> draws;
+    if (factory.SelectRoundRobins(draws) && !draws.empty())
+        ShowBuilt(factory, [&] { return RoundRobinOverviewReport(t, draws); });
+}
+
+// The dialogs that take only the tournament run modally and do the rest themselves.
+template <class TDialog> bool ExecWithTournament(TTournament& t, QWidget* parent, TMessageSink& messages) {
+    TDialog d(t, parent, messages);
+    return d.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
+void ConnectReportCommands(TDialogFactory& factory, TTournament& t, const TCommandRunner& runner) {
+    const auto on = [&](const char* name, std::function<void()> handler) { runner.Connect(name, std::move(handler)); };
+    TDialogFactory* f = &factory;
+    on("ReportMatchesPerDay", [f] { f->MatchesPerDay(); });
+    on("ReportMatchesPerEvent", [f] { f->MatchesPerEvent(); });
+    on("ReportMatchCards", [f] { f->MatchCards(); });
+    on("ReportMatchCardsPerDraw", [f] { f->MatchCardsPerDraw(); });
+    on("ReportEntries", [f] { f->PrintEntries(); });
+    on("ReportDrawRoster", [f] { f->PrintRoster(); });
+    on("ReportTeamMatches", [f] { f->PrintTeamMatches(); });
+    on("ReportCourtSchedule", [f] { f->CourtSchedule(); });
+    on("ReportScoreSheets", [f] { f->PrintScoreSheets(); });
+    on("ReportFinalPositions", [f] { f->PrintFinalPositions(); });
+    on("ReportDrawList", [f, &t] { ShowBuilt(*f, [&t] { return DrawsReport(t); }); });
+    on("ReportOfficials", [f, &t] { ShowBuilt(*f, [&t] { return OfficialsReport(t); }); });
+    on("ReportPayments", [f, &t] { ShowBuilt(*f, [&t] { return PaymentsReport(t); }); });
+    on("ReportFirstMatch", [f, &t] { ShowBuilt(*f, [&t] { return FirstMatchesReport(t); }); });
+    on("ReportMatchNotes", [f, &t] { ShowBuilt(*f, [&t] { return MatchNotesReport(t); }); });
+    on("ReportDrawStandings", [f, &t] {
+        TDrawList draws;
+        GatherRoundRobinDraws(t, draws);
+        if (!draws.IsEmpty())
+            ShowBuilt(*f, [&] { return DrawStandingsReport(t, draws); });
+    });
+    on("ReportTeams", [f] { PrintPeople(*f, true); });
+    on("ReportPlayers", [f] { PrintPeople(*f, false); });
+    on("ReportRoundRobinOverview", [f, &t] { RoundRobinOverview(*f, t); });
+    on("ReportOverview", [f, &t] { ShowBuilt(*f, [&t] { return OverviewReport(t); }); });
+}
+
+// --- The program's report dialogs
+
+bool TProgramDialogs::Preview(const TReportDocument& Document) {
+    PreviewReportModal(Document, FParent, FMessages);
+    return true;
+}
+
+bool TProgramDialogs::PreviewScoreSheets(const TMatchList& Matches, const std::function<void()>& Printed) {
+    reports::PreviewScoreSheets(FTournament, Matches, FParent, FMessages, Printed);
+    return true;
+}
+
+bool TProgramDialogs::MatchesPerDay() {
+    ReportMatchesPerDay(FTournament, FParent, TReportDialogSeams(FMessages));
+    return true;
+}
+
+bool TProgramDialogs::MatchesPerEvent() { return ExecWithTournament<TfrmMatchesPerEvent>(FTournament, FParent, FMessages); }
+bool TProgramDialogs::MatchCards() { return ExecWithTournament<TfrmMatchCards>(FTournament, FParent, FMessages); }
+bool TProgramDialogs::MatchCardsPerDraw() { return ExecWithTournament<TfrmMatchCardsPerDraw>(FTournament, FParent, FMessages); }
+bool TProgramDialogs::PrintEntries() { return ExecWithTournament<TfrmPrintEntries>(FTournament, FParent, FMessages); }
+bool TProgramDialogs::PrintRoster() { return ExecWithTournament<TfrmPrintRoster>(FTournament, FParent, FMessages); }
+bool TProgramDialogs::PrintTeamMatches() { return ExecWithTournament<TfrmPlayerMatchesAll>(FTournament, FParent, FMessages); }
+
+bool TProgramDialogs::CourtSchedule() {
+    TFileReportSettings settings(FService);
+    TfrmCourtSchedule dialog(FTournament, settings, FParent, FMessages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::PrintScoreSheets() {
+    TFileReportSettings settings(FService);
+    TfrmPrintScoreSheets dialog(FTournament, settings, FParent, FMessages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::PrintFinalPositions() {
+    QWidget* window = FParent;
+    TMessageSink* messages = &FMessages;
+    TfrmPrintFinalPositions dialog(FTournament, window, FMessages);
+    dialog.FPrint = [window, messages](const TReportDocument& doc) {
+        if (!PrintersInstalled()) {
+            messages->ShowMessage(NoPrinterMessage(), TMessageKind::Information, window);
+            return;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog ask(&printer, window);
+        if (ask.exec() == QDialog::Accepted)
+            PrintReport(doc, printer);
+    };
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TProgramDialogs::SelectPeople(bool Teams, std::vector<TPlayer*>& Chosen) {
+    std::unique_ptr<TfrmSelectTeams> select(Teams ? new TfrmSelectTeams(FTournament, FParent, FMessages)
+                                                  : new TfrmSelectPlayers(FTournament, FParent, FMessages));
+    select->setObjectName(Teams ? QStringLiteral("TfrmSelectTeams") : QStringLiteral("TfrmSelectPlayers"));
     if (select->exec() != QDialog::Accepted)
-        return;
-    TfrmPrintPeople print(t, teams, window, messages);
-    print.setObjectName(teams ? QStringLiteral("TfrmPrintTeams") : QStringLiteral("TfrmPrintPlayers"));
-    for (TPlayer* p : select->PlayerList)
+        return false;
+    Chosen = select->PlayerList;
+    return true;
+}
+
+// The team list keeps its field choice in the configuration.
+bool TProgramDialogs::PrintPeople(bool Teams, const std::vector<TPlayer*>& People) {
+    TfrmPrintPeople print(FTournament, Teams, FParent, FMessages);
+    print.setObjectName(Teams ? QStringLiteral("TfrmPrintTeams") : QStringLiteral("TfrmPrintPlayers"));
+    for (TPlayer* p : People)
         print.PlayerList.Add(p);
-    select.reset();
-    if (teams) {
+    if (Teams) {
+        TConfiguration& config = FConfig;
         print.FLoadFields = [&config] { return config.TeamFields; };
         print.FStoreFields = [&config](const QString& fields) {
             config.TeamFields = fields;
@@ -100,81 +211,18 @@ void PrintPeople(QWidget* window, TMessageSink& messages, TTournament& t, TConfi
         };
     }
     print.LoadFields();
-    print.exec();
+    return print.exec() == QDialog::Accepted;
 }
 
-// "Round Robin Overview": the round robins to show, several at a time; nothing without a choice.
-void RoundRobinOverview(QWidget* window, TMessageSink& messages, TTournament& t) {
-    TfrmSelectDraw select(t, window, messages);
+bool TProgramDialogs::SelectRoundRobins(std::vector<TDraw*>& Draws) {
+    TfrmSelectDraw select(FTournament, FParent, FMessages);
     select.setObjectName(QStringLiteral("TfrmSelectDraw"));
     select.MultiSelect = true;
     select.RoundRobinOnly = true;
     if (select.exec() != QDialog::Accepted || select.DrawList.empty())
-        return;
-    const std::vector<TDraw*> draws = select.DrawList;
-    ShowBuilt(window, messages, [&] { return RoundRobinOverviewReport(t, draws); });
-}
-
-}  // namespace
-
-void ConnectReportCommands(QWidget* window, TTournament& t, TTournamentFileService* service, TConfiguration& config,
-                           const TCommandRunner& runner) {
-    const auto on = [&](const char* name, std::function<void()> handler) { runner.Connect(name, std::move(handler)); };
-    TMessageSink* messages = &runner.Messages();
-    on("ReportMatchesPerDay", [window, messages, &t] { ReportMatchesPerDay(t, window, TReportDialogSeams(*messages)); });
-    // The dialogs that take only the tournament run modally and do the rest themselves.
-    const auto dialog = [&](const char* name, auto tag) {
-        using TDialog = typename decltype(tag)::type;
-        on(name, [window, messages, &t] {
-            TDialog d(t, window, *messages);
-            d.exec();
-        });
-    };
-    dialog("ReportMatchesPerEvent", std::type_identity<TfrmMatchesPerEvent>());
-    dialog("ReportMatchCards", std::type_identity<TfrmMatchCards>());
-    dialog("ReportMatchCardsPerDraw", std::type_identity<TfrmMatchCardsPerDraw>());
-    dialog("ReportEntries", std::type_identity<TfrmPrintEntries>());
-    dialog("ReportDrawRoster", std::type_identity<TfrmPrintRoster>());
-    dialog("ReportTeamMatches", std::type_identity<TfrmPlayerMatchesAll>());
-    on("ReportCourtSchedule", [window, messages, &t, service] {
-        TFileReportSettings settings(service);
-        TfrmCourtSchedule dialog(t, settings, window, *messages);
-        dialog.exec();
-    });
-    on("ReportScoreSheets", [window, messages, &t, service] {
-        TFileReportSettings settings(service);
-        TfrmPrintScoreSheets dialog(t, settings, window, *messages);
-        dialog.exec();
-    });
-    on("ReportFinalPositions", [window, messages, &t] {
-        TfrmPrintFinalPositions dialog(t, window, *messages);
-        dialog.FPrint = [window, messages](const TReportDocument& doc) {
-            if (!PrintersInstalled()) {
-                messages->ShowMessage(NoPrinterMessage(), TMessageKind::Information, window);
-                return;
-            }
-            QPrinter printer(QPrinter::HighResolution);
-            QPrintDialog ask(&printer, window);
-            if (ask.exec() == QDialog::Accepted)
-                PrintReport(doc, printer);
-        };
-        dialog.exec();
-    });
-    on("ReportDrawList", [window, messages, &t] { ShowBuilt(window, *messages, [&t] { return DrawsReport(t); }); });
-    on("ReportOfficials", [window, messages, &t] { ShowBuilt(window, *messages, [&t] { return OfficialsReport(t); }); });
-    on("ReportPayments", [window, messages, &t] { ShowBuilt(window, *messages, [&t] { return PaymentsReport(t); }); });
-    on("ReportFirstMatch", [window, messages, &t] { ShowBuilt(window, *messages, [&t] { return FirstMatchesReport(t); }); });
-    on("ReportMatchNotes", [window, messages, &t] { ShowBuilt(window, *messages, [&t] { return MatchNotesReport(t); }); });
-    on("ReportDrawStandings", [window, messages, &t] {
-        TDrawList draws;
-        GatherRoundRobinDraws(t, draws);
-        if (!draws.IsEmpty())
-            ShowBuilt(window, *messages, [&] { return DrawStandingsReport(t, draws); });
-    });
-    on("ReportTeams", [window, messages, &t, &config] { PrintPeople(window, *messages, t, config, true); });
-    on("ReportPlayers", [window, messages, &t, &config] { PrintPeople(window, *messages, t, config, false); });
-    on("ReportRoundRobinOverview", [window, messages, &t] { RoundRobinOverview(window, *messages, t); });
-    on("ReportOverview", [window, messages, &t] { ShowBuilt(window, *messages, [&t] { return OverviewReport(t); }); });
+        return false;
+    Draws = select.DrawList;
+    return true;
 }
 
 }  // namespace orvane

@@ -14,6 +14,7 @@ class QWidget;
 namespace orvane {
 
 class TCommandRunner;
+class TDialogFactory;
 
 class TTournament;
 class TConfiguration;
@@ -27,8 +28,8 @@ class TReportSettings;
 // memory while no file is open.
 std::unique_ptr<reports::TReportSettings> FileReportSettings(TTournamentFileService* service);
 
-// Connects the report actions that have their report (the names in ActionHasCommand).
-void ConnectReportCommands(QWidget* window, TTournament& tournament, TTournamentFileService* service,
-                           TConfiguration& config, const TCommandRunner& runner);
+// Connects the report actions that have their report (the names in ActionHasCommand); their dialogs
+// and the preview come through the factory.
+void ConnectReportCommands(TDialogFactory& factory, TTournament& tournament, const TCommandRunner& runner);
 
 }  // namespace orvane

@@ -43,14 +43,6 @@ private:
 
 }  // namespace
 
-std::optional<TDialogKind> SetupDialogOfAction(const QString& Name) {
-    if (Name == QLatin1String("FileProperties"))
-        return TDialogKind::TournamentProperties;
-    if (Name == QLatin1String("DrawFixtures"))
-        return TDialogKind::Fixtures;
-    return std::nullopt;
-}
-
 void ConnectSetupCommands(TDialogFactory& Factory, const TCommandRunner& Runner,
                           const std::function<void(int Page)>& ShowProperties, const std::function<void()>& Refresh) {
     Runner.Connect("FileProperties", [ShowProperties] { ShowProperties(0); });

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QAction;
 class QWidget;
@@ -15,9 +14,6 @@ class QWidget;
 namespace orvane {
 
 class TCommandRunner;
-
-// The dialog a set-up action opens; none for the other actions.
-std::optional<TDialogKind> SetupDialogOfAction(const QString& Name);
 
 // Connects "FileProperties" to ShowProperties(0) and "DrawFixtures" to the fixtures dialog, after
 // which Refresh redraws the draws.

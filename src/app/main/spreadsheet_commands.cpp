@@ -1,6 +1,7 @@
 #include "app/main/spreadsheet_commands.h"
 
 #include "app/main/command_runner.h"
+#include "app/main/program_dialogs.h"
 #include "app/dialogs/user_dialogs.h"
 #include "archive/ui/progress_window.h"
 #include "exchange/people_exports.h"
@@ -46,11 +47,11 @@ void Export(QWidget* window, TTournament& t, TUserDialogs& dialogs, TConfigurati
 }  // namespace
 
 void ConnectSpreadsheetCommands(QWidget* window, TTournament& t, TUserDialogs& dialogs, TConfiguration& config,
-                           const TCommandRunner& runner, TListChanged changed) {
+                                const TCommandRunner& runner, TDialogFactory& factory, TListChanged changed) {
     const auto on = [&](const char* name, std::function<void()> handler) { runner.Connect(name, std::move(handler)); };
-    const auto import = [window, &t, &dialogs, changed](TImportKind kind, const QString& list) {
-        TfrmImportWizard wizard(kind, t, dialogs, window);
-        wizard.exec();
+    TDialogFactory* f = &factory;
+    const auto import = [f, changed](TImportKind kind, const QString& list) {
+        f->ImportWizard(kind);
         // Whatever the wizard's end: what it imported stays.
         if (changed)
             changed(list);
@@ -62,6 +63,11 @@ void ConnectSpreadsheetCommands(QWidget* window, TTournament& t, TUserDialogs& d
     on("PlayerExportPlayers",
        [window, &t, &dialogs, &config] { Export(window, t, dialogs, config, QStringLiteral("Players")); });
     on("OfficialExport", [window, &t, &dialogs, &config] { Export(window, t, dialogs, config, QStringLiteral("Officials")); });
+}
+
+bool TProgramDialogs::ImportWizard(TImportKind Kind) {
+    TfrmImportWizard wizard(Kind, FTournament, FDialogs, FParent);
+    return wizard.exec() == QDialog::Accepted;
 }
 
 }  // namespace orvane

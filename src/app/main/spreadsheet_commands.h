@@ -16,13 +16,15 @@ namespace orvane {
 class TCommandRunner;
 
 class TConfiguration;
+class TDialogFactory;
 class TTournament;
 class TUserDialogs;
 
 // The list a command changed: "Teams", "Players" or "Officials".
 using TListChanged = std::function<void(const QString& list)>;
 
+// The import wizards come through the factory.
 void ConnectSpreadsheetCommands(QWidget* window, TTournament& tournament, TUserDialogs& dialogs, TConfiguration& config,
-                           const TCommandRunner& runner, TListChanged changed = {});
+                                const TCommandRunner& runner, TDialogFactory& factory, TListChanged changed = {});
 
 }  // namespace orvane

@@ -1,0 +1,26 @@
+// TPlanDialogs: the planning dialogs of the schedule commands, one group of the dialog factory:
+// scheduling a match, a round or a round robin, the day schedule and the match numbers. They read and
+// write the planning settings they are given.
+#pragma once
+
+namespace orvane {
+
+class TMatch;
+class TMatchList;
+class TPlanSettings;
+
+class TPlanDialogs {
+public:
+    virtual ~TPlanDialogs() = default;
+
+    // "Schedule Match" for the match: true on OK.
+    virtual bool PlanMatch(TMatch& Match, TPlanSettings& Settings) { return false; }
+    // "Schedule Round" (or the round robin) of Match with the matches to plan.
+    virtual bool PlanRound(TMatch& Match, const TMatchList& Matches, bool RoundRobin, TPlanSettings& Settings) {
+        return false;
+    }
+    virtual bool SchedulePerDay(TPlanSettings& Settings) { return false; }
+    virtual bool MatchNumbers() { return false; }
+};
+
+}  // namespace orvane
