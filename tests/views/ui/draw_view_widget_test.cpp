@@ -94,14 +94,16 @@ TEST_F(DrawViewWidget, SheetsFollowADrawLoadedAgain) {
     ASSERT_EQ(sheets.count(), 2);
     EXPECT_EQ(sheets.tabText(0), d.Name());
     EXPECT_EQ(sheets.tabText(1), d.Name() + QStringLiteral(" - Consolation"));
-    TOrvaneDraw* before = sheets.View(1);
     sheets.setCurrentIndex(1);
     sheets.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheets));
     d.SetConsolation(0);
     set.Build(d);
     ASSERT_EQ(sheets.count(), 1);
-    EXPECT_NE(sheets.View(0), before);
+    // The sheet shows the view made anew (an address compared with the freed view's says nothing:
+    // the allocator may give the new view the same one).
+    ASSERT_EQ(set.Views(&d).size(), 1u);
+    EXPECT_EQ(sheets.View(0), set.Views(&d)[0]);
     EXPECT_EQ(sheets.CurrentView(), set.Views(&d)[0]);
     ASSERT_EQ(sheets.CurrentView()->SelectedMatch()->Planning(), 5001);
     QTest::keyClick(sheets.currentWidget(), Qt::Key_Right);
