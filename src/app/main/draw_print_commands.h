@@ -18,17 +18,11 @@ class TCommandRunner;
 class TDialogFactory;
 class TMessageSink;
 
-class TConfiguration;
 class TDraw;
 class TOrvaneDraw;
-class TTournament;
-class TTournamentFileService;
 
 struct TDrawPrintCommandParts {
     QWidget* Window = nullptr;
-    TTournament* Tournament = nullptr;
-    TTournamentFileService* Service = nullptr;
-    TConfiguration* Config = nullptr;
     const TCommandRunner* Runner = nullptr;
     // The views of a draw that have a sheet, in order.
     std::function<std::vector<TOrvaneDraw*>(TDraw&)> ViewsOf;

@@ -331,7 +331,7 @@ void TfrmMain::ConnectCommands() {
     ConnectSetupCommands(
         *FFactory, *FRunner, [this](int Page) { ShowTournamentProperties(Page); }, [this] { FDraws->ShowDraws(); });
     TDrawPrintCommandParts printParts{
-        this, FTournament.get(), FService, &FConfig, FRunner.get(),
+        this, FRunner.get(),
         [this](TDraw& Draw) {
             std::vector<TOrvaneDraw*> shown;
             for (TOrvaneDraw* v : FDrawViews ? FDrawViews->Views(&Draw) : std::vector<TOrvaneDraw*>{})
