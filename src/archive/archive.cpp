@@ -5,12 +5,12 @@
 #include "archive/memory_stream.h"
 #include "base/ascii_text.h"
 #include "base/checked_int.h"
+#include "platform/durable_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <cstdio>
 
 namespace orvane {
 
@@ -372,7 +372,9 @@ void TArchive::RebuildArchive(TStream* ASource, const TArchiveFATEntry* ASourceE
 
     // The new file is complete on the disk: replace the old one in one step.
     FStream.reset();
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(FFilename).constData()) != 0) {
+    try {
+        ReplaceFileDurably(temporary, FFilename);
+    } catch (const EDurableWriteError&) {
         restore();
         Open(FFilename);
         throw EArchiveError(QStringLiteral("Cannot replace the archive file."));
@@ -398,14 +400,19 @@ void TArchive::ExtractFileToStream(TStream& AStream, int AIndex) {
 }
 
 void TArchive::ExtractToFile(const QString& ADestFilename, int AIndex) {
+    // The member goes beside the file it replaces: a failed extraction leaves no half-written member
+    // and an existing file as it was.
     try {
-        TBufferedFileStream file(ADestFilename, fmCreate);
-        ExtractFileToStream(file, AIndex);
-        if (!file.FlushBuffer())
-            throw EStreamError(QStringLiteral("Write Error."));
-    } catch (...) {
-        QFile::remove(ADestFilename);  // no half-written member is left behind
-        throw;
+        TFileBeside beside(ADestFilename, "extract");
+        {
+            TBufferedFileStream file(beside.Name(), fmCreate);
+            ExtractFileToStream(file, AIndex);
+            if (!file.FlushBuffer())
+                throw EStreamError(QStringLiteral("Write Error."));
+        }
+        beside.PutInPlace();
+    } catch (const EDurableWriteError& e) {
+        throw EFOpenError(QStringLiteral("Cannot create file \"%1\". %2").arg(ADestFilename, QString::fromUtf8(e.what())));
     }
 }
 

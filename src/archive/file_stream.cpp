@@ -1,8 +1,7 @@
 #include "archive/file_stream.h"
 
 #include "archive/archive_errors.h"
-
-#include <unistd.h>
+#include "platform/durable_file.h"
 
 namespace orvane {
 
@@ -54,11 +53,7 @@ int64_t TFileStream::Seek(int64_t Offset, int Origin) {
     return pos;
 }
 
-bool TFileStream::FlushToDisk() {
-    if (!FFile.flush())
-        return false;
-    return ::fsync(FFile.handle()) == 0;
-}
+bool TFileStream::FlushToDisk() { return SyncToDisk(FFile); }
 
 void CopyFileStream(const QString& ASourceName, const QString& ADestName) {
     TFileStream source(ASourceName, fmOpenRead);

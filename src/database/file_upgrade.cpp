@@ -6,6 +6,7 @@
 #include "database/schema_model.h"
 #include "database/settings_store.h"
 #include "database/tournament_tables.h"
+#include "platform/durable_file.h"
 #include "platform/sqlite_database.h"
 
 #include <QDir>
@@ -14,12 +15,8 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <optional>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace orvane {
 
@@ -29,21 +26,13 @@ namespace {
 
 QString NotOurs(const QString& fileName) { return NotOurFileMessage(fileName); }
 
-void SyncPath(const QString& path, int flags) {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags);
-    if (fd < 0)
-        Refuse(QStringLiteral("Cannot write %1").arg(path));
-    const int rc = ::fsync(fd);
-    ::close(fd);
-    if (rc != 0)
-        Refuse(QStringLiteral("Cannot write %1").arg(path));
-}
-
 // Renames from over to and makes the rename itself durable.
 void ReplaceFile(const QString& from, const QString& to) {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        Refuse(QStringLiteral("Cannot replace %1").arg(to));
-    SyncPath(QFileInfo(to).absolutePath(), O_RDONLY | O_DIRECTORY);
+    try {
+        ReplaceFileDurably(from, to);
+    } catch (const EDurableWriteError& e) {
+        Refuse(QString::fromUtf8(e.what()));
+    }
 }
 
 // A fresh, unused name in the folder of fileName, so that a rename stays on one file system.
@@ -75,7 +64,7 @@ QString SetAside(const QString& fileName) {
         const QByteArray chunk = in.read(1 << 20);
         ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
     }
-    ok = ok && out.flush() && ::fsync(out.handle()) == 0;
+    ok = ok && SyncToDisk(out);
     out.close();
     if (!ok) {
         QFile::remove(partial);
@@ -234,7 +223,6 @@ void ReplaceClosedFile(const QString& from, const QString& to) {
     }
     for (const char* log : {"-wal", "-shm", "-journal"})
         QFile::remove(to + QLatin1String(log));
-    SyncPath(from, O_RDONLY);
     ReplaceFile(from, to);
 }
 
@@ -293,7 +281,6 @@ void CompactFile(const QString& fileName) {
         auto q = hold.Database().Prepare(QStringLiteral("VACUUM INTO @file"));
         q.BindText("@file", temp);
         q.Execute();
-        SyncPath(temp, O_RDONLY);
         ReplaceFile(temp, fileName);
     } catch (const ESqliteError& e) {
         QFile::remove(temp);

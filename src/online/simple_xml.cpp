@@ -1,10 +1,10 @@
 #include "online/simple_xml.h"
 
 #include "base/ansi_codec.h"
+#include "platform/durable_file.h"
 
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cmath>
@@ -655,10 +655,10 @@ QByteArray TSimpleXML::Encoded(QStringConverter::Encoding encoding, bool formatt
 }
 
 void TSimpleXML::SaveToFile(const QString& fileName, QStringConverter::Encoding encoding, bool formatted) const {
-    QSaveFile f(fileName);
     const QByteArray bytes = Encoded(encoding, formatted);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw std::runtime_error(("Cannot write " + fileName + ": " + f.errorString()).toStdString());
+    QString error;
+    if (!WriteFileDurably(fileName, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); }, &error))
+        throw std::runtime_error(error.toStdString());
 }
 
 void TSimpleXML::SaveToStream(QIODevice& stream) const {

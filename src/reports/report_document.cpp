@@ -1,5 +1,7 @@
 #include "reports/report_document.h"
 
+#include "platform/durable_file.h"
+
 #include <QFileInfo>
 #include <QFont>
 #include <QPageSize>
@@ -8,7 +10,6 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPicture>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -130,13 +131,8 @@ void PaintReportDocument(QPainter& painter, QPagedPaintDevice& device, const TRe
 }
 
 bool WriteReportPdf(const TReportDocument& doc, const QString& fileName, QString* error) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    {
+    QString started;
+    const bool written = WriteFileDurably(fileName, [&](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setResolution(600);
         writer.setTitle(doc.Title);
@@ -147,20 +143,15 @@ bool WriteReportPdf(const TReportDocument& doc, const QString& fileName, QString
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), first, QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            if (error)
-                *error = QStringLiteral("The PDF file could not be started.");
-            file.cancelWriting();
+            started = QStringLiteral("The PDF file could not be started.");
             return false;
         }
         PaintReportDocument(painter, writer, doc);
-        painter.end();
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+        return painter.end();
+    }, error);
+    if (!written && !started.isEmpty() && error)
+        *error = started;
+    return written;
 }
 
 }  // namespace orvane::reports

@@ -1,9 +1,9 @@
 #include "reports/report_export.h"
 
+#include "platform/durable_file.h"
 #include "platform/spreadsheet/xlsx_writer.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -164,7 +164,7 @@ bool WriteTextDocument(const TReportDocument& doc, const QString& fileName, QStr
             for (int c = 0; c < rows[r].size(); ++c)
                 table->cellAt(static_cast<int>(r), c).firstCursorPosition().insertText(rows[r][c]);
     }
-    // The writer closes its device when done, which a QSaveFile refuses: it writes to memory first.
+    // The writer closes its device when done, before the file could be synced: it writes to memory first.
     QBuffer odt;
     odt.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&odt, QByteArrayLiteral("odf"));
@@ -173,19 +173,7 @@ bool WriteTextDocument(const TReportDocument& doc, const QString& fileName, QStr
             *error = QStringLiteral("The file %1 cannot be written.").arg(fileName);
         return false;
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.write(odt.data());
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileDurably(fileName, [&](QIODevice& file) { return file.write(odt.data()) == odt.data().size(); }, error);
 }
 
 }  // namespace
@@ -195,19 +183,8 @@ bool WriteReportExport(const TReportDocument& doc, TExportFormat format, const Q
         return WriteWorkbook(doc, fileName, error);
     if (format == TExportFormat::Word)
         return WriteTextDocument(doc, fileName, error);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.write(ExportReport(doc, format).toUtf8());
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const QByteArray bytes = ExportReport(doc, format).toUtf8();
+    return WriteFileDurably(fileName, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, error);
 }
 
 }  // namespace orvane::reports

@@ -6,21 +6,17 @@
 #include "archive/memory_stream.h"
 #include "database/file_upgrade.h"
 #include "database/settings_store.h"
+#include "platform/durable_file.h"
 #include "platform/sqlite_database.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 namespace orvane {
 
@@ -47,50 +43,14 @@ void ReplaceTarget(const QString& From, const QString& Target) {
     ReplaceClosedFile(From, Target);
 }
 
-// A file being written beside its target: a fresh name in the target's folder (so that the rename
-// stays on one file system), removed again unless it was put in place.
-class TFileBeside {
-public:
-    TFileBeside(const QString& Target, const char* Purpose) {
-        const QFileInfo target(Target);
-        QTemporaryFile reserve(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') +
-                               QLatin1String(Purpose) + QStringLiteral(".XXXXXX"));
-        reserve.setAutoRemove(false);
-        if (!reserve.open())
-            throw EBackupError(QStringLiteral("Cannot write beside %1").arg(Target).toStdString());
-        FName = reserve.fileName();
+// Puts the file written beside Target in its place; a Target another program holds is not replaced.
+void PutInPlace(TFileBeside& File) {
+    try {
+        File.PutInPlace(ReplaceTarget);
+    } catch (const EDurableWriteError& e) {
+        throw EBackupError(e.what());
     }
-    ~TFileBeside() {
-        if (!FName.isEmpty())
-            QFile::remove(FName);
-    }
-    TFileBeside(const TFileBeside&) = delete;
-    TFileBeside& operator=(const TFileBeside&) = delete;
-
-    const QString& Name() const { return FName; }
-    // Flushes the file to disk and renames it over Target, durably; a Target another program holds
-    // is not replaced.
-    void PutInPlace(const QString& Target) {
-        // The reserved name was made for this process alone (owner only); the file put in place gets
-        // the permissions of the file it replaces, or those of any file the program creates.
-        struct stat replaced {};
-        mode_t mode = 0;
-        if (::stat(QFile::encodeName(Target).constData(), &replaced) == 0) {
-            mode = replaced.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        if (::chmod(QFile::encodeName(FName).constData(), mode) != 0)
-            throw EBackupError(QStringLiteral("Cannot replace %1").arg(Target).toStdString());
-        ReplaceTarget(FName, Target);
-        FName.clear();
-    }
-
-private:
-    QString FName;
-};
+}
 
 // A compacted, complete copy of a tournament file, read through the connection of the program that holds
 // it when that is this one, so that the file itself is not written.
@@ -209,7 +169,7 @@ void MakeBackup(const QString& TournamentFile, const QString& BackupFile) {
             if (member.Data() != FileBytes(copy))
                 throw EBackupError("the backup differs from the tournament file");
         }
-        archiveFile.PutInPlace(BackupFile);
+        PutInPlace(archiveFile);
     });
 }
 
@@ -271,7 +231,7 @@ void RestoreBackup(const QString& BackupFile, const QString& TargetFile, const s
             CheckNotInUse(TargetFile);
         if (BeforeReplace)
             BeforeReplace();
-        restored.PutInPlace(TargetFile);
+        PutInPlace(restored);
     });
 }
 
@@ -286,7 +246,13 @@ int DateShiftDays(const QDate& FirstDay, const QDate& NewStart) { return static_
 
 void SaveAsNewTournament(const QString& SourceFile, const QString& TargetFile, const QString& NewCode, int ShiftDays) {
     CheckTargetNotInUse(TargetFile);
-    TFileBeside copy(TargetFile, "new");
+    std::optional<TFileBeside> beside;
+    try {
+        beside.emplace(TargetFile, "new");
+    } catch (const EDurableWriteError& e) {
+        throw EBackupError(e.what());
+    }
+    TFileBeside& copy = *beside;
     try {
         WriteCompactedCopy(QFileInfo(SourceFile).absoluteFilePath(), copy.Name());
     } catch (const std::exception& e) {
@@ -327,7 +293,7 @@ void SaveAsNewTournament(const QString& SourceFile, const QString& TargetFile, c
                                .toStdString());
     }
     try {
-        copy.PutInPlace(TargetFile);
+        PutInPlace(copy);
     } catch (const EBackupError&) {
         throw;
     } catch (const std::exception& e) {

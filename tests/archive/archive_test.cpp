@@ -397,6 +397,14 @@ TEST_F(ArchiveTest, MemberDecodingToMoreThanItsSizeStopsThere) {
         EXPECT_LE(counted.Written(), 10) << mode;
         EXPECT_THROW(a.ExtractFile(Path("out"), 0), ECompressorError) << mode;
         EXPECT_FALSE(QFileInfo::exists(Path("out/m.bin"))) << mode;
+        // A file the member would replace stays as it was, with nothing left beside it.
+        WriteFile(Path("out/m.bin"), "kept");
+        EXPECT_THROW(a.ExtractFile(Path("out"), 0), ECompressorError) << mode;
+        QFile kept(Path("out/m.bin"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << mode;
+        EXPECT_EQ(kept.readAll(), "kept") << mode;
+        EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden).size(), 1) << mode;
+        QFile::remove(Path("out/m.bin"));
     }
 }
 

@@ -10,8 +10,8 @@
 #include "model/events/stage.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
+#include "platform/durable_file.h"
 
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -288,15 +288,12 @@ bool TMakeDrawsWizard::SaveDraw(TDrawFileService& File) {
 }
 
 bool WriteTextFile(const QString& FileName, const QStringList& Lines) {
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    for (const QString& line : Lines)
-        if (file.write((line + QLatin1Char('\n')).toUtf8()) < 0) {
-            file.cancelWriting();
-            return false;
-        }
-    return file.commit();
+    return WriteFileDurably(FileName, [&](QIODevice& file) {
+        for (const QString& line : Lines)
+            if (file.write((line + QLatin1Char('\n')).toUtf8()) < 0)
+                return false;
+        return true;
+    }, nullptr);
 }
 
 }  // namespace orvane
