@@ -1,16 +1,14 @@
 #include "platform/spreadsheet/xlsx_writer.h"
 
 #include "base/date_time.h"
+#include "platform/durable_file.h"
 
 #include <xlsxwriter.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 
 namespace orvane {
 
@@ -34,24 +32,36 @@ bool WriteSpreadsheet(const TSpreadsheetTable& table, const QString& fileName, Q
             *error = text;
         return false;
     };
-    const QFileInfo target(fileName);
-    // libxlsxwriter writes the whole workbook on close: it goes to a temporary name in the same
-    // folder first.
-    QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.xlsx").arg(target.completeBaseName())));
-    if (!temp.open())
-        return fail(QStringLiteral("The file %1 cannot be written.").arg(fileName));
-    const QByteArray tempName = QFile::encodeName(temp.fileName());
-    temp.close();
-
-    lxw_workbook* workbook = workbook_new(tempName.constData());
+    const QString cannotWrite = QStringLiteral("The file %1 cannot be written.").arg(fileName);
+    // libxlsxwriter writes the whole workbook on close: it goes to a name beside the target first.
+    std::optional<TFileBeside> temp;
+    try {
+        temp.emplace(fileName, "xlsx");
+    } catch (const EDurableWriteError&) {
+        return fail(cannotWrite);
+    }
+    lxw_workbook* workbook = workbook_new(QFile::encodeName(temp->Name()).constData());
     if (!workbook)
-        return fail(QStringLiteral("The file %1 cannot be written.").arg(fileName));
+        return fail(cannotWrite);
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, SafeSheetName(table.SheetName).toUtf8().constData());
     lxw_format* header = workbook_add_format(workbook);
     format_set_bold(header);
     format_set_bottom(header, LXW_BORDER_THIN);
     lxw_format* date = workbook_add_format(workbook);
     format_set_num_format(date, "dd-mm-yyyy");
+
+    lxw_row_t first = 0;
+    for (const TSpreadsheetTitleLine& line : table.TitleLines) {
+        lxw_format* format = nullptr;
+        if (line.Bold || line.FontSize > 0) {
+            format = workbook_add_format(workbook);
+            if (line.Bold)
+                format_set_bold(format);
+            if (line.FontSize > 0)
+                format_set_font_size(format, line.FontSize);
+        }
+        worksheet_write_string(sheet, first++, 0, line.Text.toUtf8().constData(), format);
+    }
 
     std::vector<int> widths(static_cast<std::size_t>(table.Headers.size()), 0);
     auto widen = [&](int column, int chars) {
@@ -60,11 +70,11 @@ bool WriteSpreadsheet(const TSpreadsheetTable& table, const QString& fileName, Q
         widths[static_cast<std::size_t>(column)] = std::max(widths[static_cast<std::size_t>(column)], chars);
     };
     for (int c = 0; c < table.Headers.size(); ++c) {
-        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), table.Headers[c].toUtf8().constData(), header);
+        worksheet_write_string(sheet, first, static_cast<lxw_col_t>(c), table.Headers[c].toUtf8().constData(), header);
         widen(c, static_cast<int>(table.Headers[c].size()));
     }
     for (std::size_t r = 0; r < table.Rows.size(); ++r) {
-        const auto row = static_cast<lxw_row_t>(r + 1);
+        const auto row = static_cast<lxw_row_t>(first + r + 1);
         const TSheetRow& cells = table.Rows[r];
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const TSheetCell& cell = cells[c];
@@ -88,20 +98,16 @@ bool WriteSpreadsheet(const TSpreadsheetTable& table, const QString& fileName, Q
         if (onRow)
             onRow(static_cast<int>(r));
     }
-    for (std::size_t c = 0; c < widths.size(); ++c)
+    const std::size_t last = table.LastSizedColumn < 0 ? widths.size() : static_cast<std::size_t>(table.LastSizedColumn) + 1;
+    for (std::size_t c = static_cast<std::size_t>(table.FirstSizedColumn); c < std::min(widths.size(), last); ++c)
         worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                             std::min(widths[c], 80) + 2.0, nullptr);
-    if (workbook_close(workbook) != LXW_NO_ERROR) {
-        QFile::remove(temp.fileName());
-        return fail(QStringLiteral("The file %1 cannot be written.").arg(fileName));
-    }
-    // The rename replaces the old file in one step.
-    std::error_code renamed;
-    std::filesystem::rename(std::filesystem::path(temp.fileName().toStdU16String()),
-                            std::filesystem::path(target.absoluteFilePath().toStdU16String()), renamed);
-    if (renamed) {
-        QFile::remove(temp.fileName());
-        return fail(QStringLiteral("The file %1 cannot be written.").arg(fileName));
+                             std::min(widths[c], table.MaxColumnWidth) + 2.0, nullptr);
+    if (workbook_close(workbook) != LXW_NO_ERROR)
+        return fail(cannotWrite);
+    try {
+        temp->PutInPlace();
+    } catch (const EDurableWriteError&) {
+        return fail(cannotWrite);
     }
     return true;
 }

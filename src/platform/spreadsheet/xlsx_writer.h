@@ -1,6 +1,7 @@
-// Writes a table of typed cells as an .xlsx workbook of one sheet: row 1 the headers, bold with a thin
-// bottom border; dates as date cells; the columns sized to their contents. The workbook is written
-// beside the target and renamed over it when complete, so that a failed write leaves the old file.
+// Writes a table of typed cells as an .xlsx workbook of one sheet: any title lines in the first
+// column, then the headers, bold with a thin bottom border, then the rows; dates as date cells; the
+// columns sized to their contents. The workbook is written beside the target and put in its place
+// durably when complete (platform/durable_file.h), so that a failed write leaves the old file.
 #pragma once
 
 #include "platform/spreadsheet/sheet_reader.h"
@@ -12,10 +13,22 @@
 
 namespace orvane {
 
+// A line above the headers, in the first column.
+struct TSpreadsheetTitleLine {
+    QString Text;
+    bool Bold = false;
+    double FontSize = 0;  // points; 0 for the sheet's own
+};
+
 struct TSpreadsheetTable {
     QString SheetName;
+    std::vector<TSpreadsheetTitleLine> TitleLines;
     QStringList Headers;
     std::vector<TSheetRow> Rows;  // Text cells, Number cells, and Number cells with IsDate
+    // The 0-based columns sized to their contents (-1: to the last), in characters at most.
+    int FirstSizedColumn = 0;
+    int LastSizedColumn = -1;
+    int MaxColumnWidth = 80;
 };
 
 // Called after each row with its 0-based index.
