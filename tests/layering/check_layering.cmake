@@ -1,15 +1,38 @@
 cmake_minimum_required(VERSION 3.25)
 # Run by the layering test: cmake -DMANIFEST=<layering_manifest.cmake> -P check_layering.cmake.
-# Reads every source file of every target in the manifest and reports each include that crosses the
-# layering: a Qt module the target's layer may not use or does not link, a header of a library of
-# ours that the target does not link, or a header of the database in a window target.
+# Walks the rules written in tests/layering/CMakeLists.txt over every source and header file under
+# the source root, and reports each include and each link that breaks one.
 include(${MANIFEST})
 
-# Which target owns a file: the one that lists it, else the one whose folder holds it most closely.
+set(layer_rank_foundation 0)
+set(layer_rank_engine 1)
+set(layer_rank_gui 2)
+set(layer_rank_window 3)
+set(layer_rank_program 4)
+
+# The C++ standard library's headers, the C ones among them.
+set(standard_headers
+  algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat charconv chrono
+  cinttypes climits clocale cmath codecvt compare complex concepts condition_variable coroutine csetjmp
+  csignal cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype deque exception
+  execution expected filesystem format forward_list fstream functional future initializer_list iomanip
+  ios iosfwd iostream istream iterator latch limits list locale map memory memory_resource mutex new
+  numbers numeric optional ostream print queue random ranges ratio regex scoped_allocator semaphore set
+  shared_mutex source_location span sstream stack stdexcept stop_token streambuf string string_view
+  syncstream system_error thread tuple type_traits typeindex typeinfo unordered_map unordered_set
+  utility valarray variant vector version)
+
+# Which target owns a file: the one that lists it, else the first of those whose folder holds it most
+# closely.
+# A header that several targets list (an interface one declares and another implements) counts as
+# used by each of them.
 foreach(target ${BKW_TARGETS})
   foreach(file ${BKW_${target}_FILES})
     string(MAKE_C_IDENTIFIER "${file}" id)
-    set(owner_${id} ${target})
+    if(NOT DEFINED owner_${id})
+      set(owner_${id} ${target})
+    endif()
+    list(APPEND listers_${id} ${target})
   endforeach()
 endforeach()
 function(owner_of file out)
@@ -59,7 +82,7 @@ function(qt_module_of header out)
 endfunction()
 
 # A header of ours named in an include: the file it is, through the including file's folder or
-# through the include roots, or "" when it is none of ours (generated files, system headers).
+# through the include roots, or "" when it is none of ours (generated files, outside headers).
 function(resolve header from out)
   get_filename_component(dir "${from}" DIRECTORY)
   foreach(base ${dir} ${roots})
@@ -72,28 +95,80 @@ function(resolve header from out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
+# Whether an outside header is among those the target's rule allows.
+function(outside_allowed header target out)
+  foreach(allowed ${BKW_OUTSIDE_${target}})
+    if(header STREQUAL allowed OR (allowed MATCHES "/$" AND header MATCHES "^${allowed}"))
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 set(faults)
+# Whether the edge from target to another of ours may be there; a fault otherwise, told as what.
+macro(check_edge target other what)
+  set(from_kind ${BKW_${target}_KIND})
+  set(to_kind ${BKW_${other}_KIND})
+  # The windows reach the tournament file through the shell's file service only, so that what the file
+  # stores and how stays behind one interface.
+  if((from_kind STREQUAL "window" OR from_kind STREQUAL "program") AND "${other}" STREQUAL "database")
+    list(APPEND faults "${what}: the database's, which the ${from_kind} target ${target} may not reach")
+  elseif(NOT "${target}>${other}" IN_LIST BKW_EDGES)
+    if(layer_rank_${to_kind} GREATER layer_rank_${from_kind})
+      list(APPEND faults "${what}: ${other} (${to_kind}) is above ${target} (${from_kind})")
+    elseif(layer_rank_${to_kind} EQUAL layer_rank_${from_kind} AND NOT "${other}" IN_LIST BKW_SHARED_${to_kind})
+      list(APPEND faults "${what}: ${target} -> ${other} within the ${to_kind} layer is not written down")
+    endif()
+  endif()
+endmacro()
+
+# Every source and header file under the source root, with its owner.
+file(GLOB_RECURSE all_files LIST_DIRECTORIES false
+  ${BKW_SOURCE_ROOT}/*.h ${BKW_SOURCE_ROOT}/*.hpp ${BKW_SOURCE_ROOT}/*.cpp ${BKW_SOURCE_ROOT}/*.c)
+foreach(target ${BKW_TARGETS})
+  set(files_${target})
+endforeach()
+foreach(file ${all_files})
+  file(REAL_PATH "${file}" file)
+  owner_of("${file}" owner)
+  if(NOT owner)
+    file(RELATIVE_PATH shown ${BKW_SOURCE_ROOT}/.. "${file}")
+    list(APPEND faults "${shown}: in no target's folder")
+    continue()
+  endif()
+  list(APPEND files_${owner} "${file}")
+endforeach()
+
 foreach(target ${BKW_TARGETS})
   set(kind ${BKW_${target}_KIND})
   set(links ${BKW_${target}_LINKS})
   set(forbidden)
-  if(kind STREQUAL "engine")
+  if(kind STREQUAL "engine" OR kind STREQUAL "foundation")
     set(forbidden ${BKW_ENGINE_FORBIDDEN_QT})
   elseif(kind STREQUAL "gui")
     set(forbidden ${BKW_GUI_FORBIDDEN_QT})
   endif()
   set(linked_qt)
+  set(used)  # the targets and Qt modules the target's includes use
   foreach(link ${links})
     if(link MATCHES "^Qt6::(.+)$")
       list(APPEND linked_qt Qt${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  foreach(link ${BKW_${target}_DIRECT})
+    if(link MATCHES "^Qt6::(.+)$")
       if("Qt${CMAKE_MATCH_1}" IN_LIST forbidden)
         list(APPEND faults "${target} (${kind}) links ${link}")
       endif()
+    elseif(link IN_LIST BKW_TARGETS)
+      check_edge(${target} ${link} "${target} links ${link}")
     endif()
   endforeach()
-  foreach(file ${BKW_${target}_FILES})
+  foreach(file ${files_${target}})
     file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-    file(RELATIVE_PATH shown ${CMAKE_CURRENT_LIST_DIR}/../.. "${file}")
+    file(RELATIVE_PATH shown ${BKW_SOURCE_ROOT}/.. "${file}")
     foreach(line ${lines})
       if(NOT line MATCHES "include[ \t]*([<\"])([^>\"]+)[>\"]")
         continue()
@@ -102,6 +177,8 @@ foreach(target ${BKW_TARGETS})
       if(CMAKE_MATCH_1 STREQUAL "<")
         qt_module_of("${header}" module)
         if(module)
+          string(REGEX REPLACE "^Qt" "Qt6::" used_link ${module})
+          list(APPEND used ${used_link})
           if(module IN_LIST forbidden)
             list(APPEND faults "${shown}: <${header}> is ${module}, which the ${kind} ${target} may not use")
           elseif(NOT module IN_LIST linked_qt)
@@ -109,30 +186,44 @@ foreach(target ${BKW_TARGETS})
           endif()
           continue()
         endif()
-        if(NOT header MATCHES "/")
+        if(header IN_LIST standard_headers)
           continue()
         endif()
       endif()
       resolve("${header}" "${file}" path)
       if(NOT path)
+        if(CMAKE_MATCH_1 STREQUAL "<")
+          outside_allowed("${header}" ${target} allowed)
+          if(NOT allowed)
+            list(APPEND faults "${shown}: <${header}> is an outside header, which ${target} may not include")
+          endif()
+        endif()
         continue()
       endif()
       owner_of("${path}" owner)
-      if(owner AND NOT owner STREQUAL target AND NOT owner IN_LIST links)
+      if(NOT owner OR owner STREQUAL target)
+        continue()
+      endif()
+      string(MAKE_C_IDENTIFIER "${path}" id)
+      list(APPEND used ${owner} ${listers_${id}})
+      if(NOT owner IN_LIST links)
         list(APPEND faults "${shown}: \"${header}\" belongs to ${owner}, which ${target} does not link")
       endif()
-      # The windows reach the tournament file through the shell's file service only, so that what the
-      # file stores and how stays behind one interface.
-      if(kind STREQUAL "window" AND owner STREQUAL "database")
-        list(APPEND faults "${shown}: \"${header}\" is the database's, which the window target ${target} may not include")
-      endif()
+      check_edge(${target} ${owner} "${shown}: \"${header}\"")
     endforeach()
+  endforeach()
+  # A link that no include uses: of a library of ours, or of a Qt module.
+  foreach(link ${BKW_${target}_DIRECT})
+    if((link IN_LIST BKW_TARGETS OR link MATCHES "^Qt6::") AND NOT link IN_LIST used)
+      list(APPEND faults "${target} links ${link}, whose headers none of its files includes")
+    endif()
   endforeach()
 endforeach()
 
 list(LENGTH BKW_TARGETS count)
 if(faults)
+  list(REMOVE_DUPLICATES faults)
   list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "Includes that cross the layering:\n  ${text}")
+  message(FATAL_ERROR "The layering is broken:\n  ${text}")
 endif()
 message(STATUS "The layering holds in all ${count} targets under src/")
