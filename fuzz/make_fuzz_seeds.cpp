@@ -7,6 +7,8 @@
 #include "archive/zlib_streams.h"
 #include "database/data_module.h"
 #include "online/xbk_sync.h"
+#include "platform/spreadsheet/xls_cells_format.h"
+#include "platform/spreadsheet/xls_reader.h"
 #include "workbook_fixture.h"
 
 #include <QDir>
@@ -175,7 +177,7 @@ QByteArray ReadFile(const QString& name) {
 }
 
 // Workbooks as the import tests write them: texts with accents, numbers, dates, a merged header, an
-// empty and a second filled sheet; the tests' .xls workbook; .csv texts in each encoding.
+// empty and a second filled sheet; the .xls reader program's output; .csv texts in each encoding.
 void SpreadsheetSeeds(const QString& root, const QString& temp) {
     using orvane::test_support::TFixtureRows;
     const TFixtureRows people{{QString("Team"), QString("Name"), QString("DOB"), QString("Position")},
@@ -195,7 +197,47 @@ void SpreadsheetSeeds(const QString& root, const QString& temp) {
         Put(root + "/xlsx", QString::fromLatin1(name), bytes);
         Put(root + "/zip", QString::fromLatin1(name), bytes);
     }
-    Put(root + "/xls", QStringLiteral("players"), ReadFile(QStringLiteral(BKW_EXCHANGE_DATA "players.xls")));
+    // The .xls reader program's output for the tests' workbook, and one by hand with the records that
+    // workbook lacks: a date with a time, a time, a sheet whose cells were left out.
+    Put(root + "/xls", QStringLiteral("players"),
+        orvane::RunXlsReader(QStringLiteral(BKW_EXCHANGE_DATA "players.xls"), orvane::TWorkbookLimits{}));
+    {
+        namespace x = orvane::xls_cells;
+        QByteArray out(x::kMagic, x::kMagicSize);
+        const auto u32 = [&](quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                out += char((v >> (8 * i)) & 0xff);
+        };
+        const auto text = [&](char tag, quint32 row, quint32 column, const QByteArray& t) {
+            out += tag;
+            u32(row);
+            u32(column);
+            u32(quint32(t.size()));
+            out += t;
+        };
+        for (const QByteArray name : {QByteArray("Times"), QByteArray("Big")}) {
+            out += x::kName;
+            u32(quint32(name.size()));
+            out += name;
+        }
+        out += x::kSheet;
+        u32(3);
+        u32(2);
+        out += char(1);
+        text(x::kText, 0, 0, QStringLiteral("Zo\u00eb").toUtf8());
+        text(x::kDateTime, 1, 0, "1985-07-03 10:30:00");
+        text(x::kTime, 2, 1, "23:59:59");
+        out += x::kInt;
+        u32(1);
+        u32(1);
+        u32(quint32(-7));
+        out += x::kSheet;
+        u32(70000);
+        u32(256);
+        out += char(0);
+        out += x::kEnd;
+        Put(root + "/xls", QStringLiteral("times"), out);
+    }
 
     // The first byte: the encoding (0 UTF-8, 1 ISO-8859-1, 2 UTF-16) and the separator (0x10 ';').
     const QString text = QStringLiteral("Name;Note\r\n\"M\u00fcller; Hans\";\"said \"\"hi\"\"\nand left\"\r\n;\r\n\r\nZo\u00eb;x\r\n");

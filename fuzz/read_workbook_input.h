@@ -8,9 +8,26 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+// Every cell of the sheet as the sheet shows it.
+inline void ShowEveryCell(const orvane::TSheet& sheet) {
+    // (each walks the sheet: asked once, as the imports ask)
+    const int lastRow = sheet.LastRow();
+    const int lastColumn = std::min(sheet.LastColumn(), 63);
+    for (int r = 0; r <= lastRow; ++r)
+        for (int c = 0; c <= lastColumn; ++c)
+            sheet.Cell(c, r).AsText();
+}
+
+// Every refusal says why.
+inline void CheckRefusal(const orvane::ESpreadsheetError& e) {
+    if (!*e.what())
+        std::abort();
+}
 
 inline int ReadWorkbookInput(const uint8_t* data, size_t size, const char* extension, const orvane::TCsvOptions& csv = {}) {
     static QTemporaryDir root;
@@ -29,14 +46,10 @@ inline int ReadWorkbookInput(const uint8_t* data, size_t size, const char* exten
         reader->Notes();
         for (int i = 0; i < reader->SheetCount() && i < 16; ++i) {
             reader->SheetName(i);
-            const orvane::TSheet sheet = reader->ReadSheet(i);
-            for (int r = 0; r <= sheet.LastRow(); ++r)
-                for (int c = 0; c <= sheet.LastColumn() && c < 64; ++c)
-                    sheet.Cell(c, r).AsText();
+            ShowEveryCell(reader->ReadSheet(i));
         }
     } catch (const orvane::ESpreadsheetError& e) {
-        if (!*e.what())
-            std::abort();  // every refusal says why
+        CheckRefusal(e);
     }
     return 0;
 }

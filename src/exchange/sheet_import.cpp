@@ -50,6 +50,7 @@ bool TSheetImport::OpenFile(const QString& fileName, const TChooseSheet& chooseS
 
 void TSheetImport::SetSheet(TSheet sheet) {
     FSheet = std::move(sheet);
+    FLastRow = FSheet.LastRow();
     FHasSheet = true;
     FHeaderRow = 0;
     ReadFieldNames();

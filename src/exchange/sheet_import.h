@@ -38,7 +38,7 @@ public:
     int HeaderRow() const { return FHeaderRow; }
     // The first and last data rows (HeaderRow + 1 to the last used row).
     int FirstRow() const { return FHeaderRow + 1; }
-    int LastRow() const { return FSheet.LastRow(); }
+    int LastRow() const { return FLastRow; }
     // One entry a non-empty header cell, in column order.
     const std::vector<TFieldName>& FieldNames() const { return FFieldNames; }
 
@@ -64,6 +64,9 @@ private:
     bool FHasSheet = false;
     QStringList FReadNotes;
     int FHeaderRow = 0;
+    // The sheet's, found once: the imports ask for it every row, and finding it walks the sheet's empty
+    // rows at its end.
+    int FLastRow = -1;
     std::vector<TFieldName> FFieldNames;
 };
 

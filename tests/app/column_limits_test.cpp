@@ -129,9 +129,10 @@ std::vector<TLimitCase> LimitCases() {
                  {"fax", d.edtFax, 50},
                  {"e-mail", d.edtEmail, 50},
                  {"twitter", d.edtTwitter, 50},
-                 // A memo's first line, which has no length of its own.
-                 {"logo", d.edtLogo, 50},
-                 {"banner", d.edtBanner, 50},
+                 // A memo's first line, which has no length of its own: a path of any length the system
+                 // opens.
+                 {"logo", d.edtLogo, editors::kPicturePathLength},
+                 {"banner", d.edtBanner, editors::kPicturePathLength},
              };
          }},
         {"fixture-template",

@@ -2,6 +2,7 @@
 
 #include "exchange/sheet_import.h"
 #include "platform/spreadsheet/csv_reader.h"
+#include "platform/spreadsheet/xls_reader.h"
 #include "platform/spreadsheet/xlsx_reader.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,94 @@ TEST_F(SheetReader, AnXlsWorkbookGivesTextsNumbersAndDates) {
     EXPECT_EQ(FImport.CellAsString(4, 2), "030785");
     EXPECT_EQ(FImport.CellAsInteger(9, 3), 2);
     EXPECT_EQ(FImport.CellAsString(5, 3), "") << "an empty cell";
+}
+
+// FreeXL runs in the reader program: a workbook that makes it misbehave, or a reader program that
+// crashes, hangs or writes nonsense, is refused as an unreadable file, and the next file reads.
+TEST_F(SheetReader, AnXlsFileThatTakesTheReaderDownIsRefusedAndTheProgramGoesOn) {
+    ASSERT_FALSE(XlsReaderProgram().isEmpty()) << "the tests find the reader program of the build";
+    struct Case {
+        const char* Name;
+        const char* File;
+        const char* Mode;  // of the reader program; none: as it runs for the user
+    };
+    // (FreeXL reads past a buffer on its stack while it opens the first one, a fuzzer's finding)
+    const std::vector<Case> cases{{"FreeXL faults on a crafted file", "freexl_open_stack_read.xls", nullptr},
+                                  {"the reader crashes", "players.xls", "crash"},
+                                  {"the reader hangs", "players.xls", "hang"},
+                                  {"the reader writes nonsense", "players.xls", "garbage"}};
+    TWorkbookLimits limits;
+    limits.ReaderMilliseconds = 1500;
+    for (const Case& c : cases) {
+        if (c.Mode)
+            qputenv("ORVANE_XLS_READER_TEST", c.Mode);
+        try {
+            TXlsReader reader(DataFile(c.File), limits);
+            ADD_FAILURE() << c.Name << ": read";
+        } catch (const ESpreadsheetError& e) {
+            EXPECT_STREQ(e.what(), "This file cannot be read.") << c.Name;
+        }
+        qunsetenv("ORVANE_XLS_READER_TEST");
+        ASSERT_TRUE(Open(DataFile("players.xls"))) << c.Name << ": " << FMessage.toStdString();
+        EXPECT_EQ(FImport.CellAsString(1, 1), "Jansen") << c.Name;
+    }
+    qputenv("ORVANE_XLS_READER", "/nonexistent/orvane-xls");
+    EXPECT_FALSE(Open(DataFile("players.xls")));
+    qunsetenv("ORVANE_XLS_READER");
+    EXPECT_EQ(FMessage, "The program's .xls reader (orvane-xls) is missing: .xls files cannot be read. Install the "
+                        "program again.");
+}
+
+// The reader program's output as the program decodes it: every record checked against the output's
+// end and the sheet's box.
+TEST(XlsCells, OutputThatIsNotWholeAndWellFormedIsRefused) {
+    const auto u32 = [](quint32 v) {
+        QByteArray b;
+        for (int i = 0; i < 4; ++i)
+            b += char((v >> (8 * i)) & 0xff);
+        return b;
+    };
+    const QByteArray name = "N" + u32(1) + "S";
+    const auto box = [&](quint32 rows, quint32 columns, char kept) { return "S" + u32(rows) + u32(columns) + kept; };
+    const QByteArray text = "T" + u32(1) + u32(0) + u32(3) + "Ann";
+    const QByteArray good = "OXLS1\n" + name + box(2, 1, 1) + text + "E";
+    TXlsCells cells(good);
+    std::size_t cellsHeld = 0;
+    qint64 textHeld = 0;
+    const TSheet sheet = cells.Sheet(0, {}, cellsHeld, textHeld);
+    EXPECT_EQ(sheet.Name, "S");
+    EXPECT_EQ(sheet.Cell(0, 1).Text, "Ann");
+    EXPECT_EQ(cellsHeld, 2u);
+
+    struct Case {
+        const char* Name;
+        QByteArray Output;
+    };
+    const std::vector<Case> cases{
+        {"no output", QByteArray()},
+        {"another program's output", "OXLS2\n" + name + box(2, 1, 1) + text + "E"},
+        {"cut before its end", good.chopped(1)},
+        {"cut inside a text", good.left(good.size() - 3)},
+        {"bytes after its end", good + "E"},
+        {"a text longer than the output", "OXLS1\n" + name + box(2, 1, 1) + "T" + u32(1) + u32(0) + u32(0x7fffffff) + "E"},
+        {"a cell outside its sheet's box", "OXLS1\n" + name + box(1, 1, 1) + text + "E"},
+        {"a column outside the box", "OXLS1\n" + name + box(2, 1, 1) + "I" + u32(0) + u32(1) + u32(5) + "E"},
+        {"cells of a sheet left out", "OXLS1\n" + name + box(2, 1, 0) + text + "E"},
+        {"a name without its sheet", "OXLS1\n" + name + "E"},
+        {"an unknown record", "OXLS1\n" + name + box(2, 1, 1) + "X" + "E"},
+    };
+    for (const Case& c : cases)
+        EXPECT_THROW(TXlsCells{c.Output}, ESpreadsheetError) << c.Name;
+
+    // A sheet the reader left out, or a box past the cells still allowed, is refused as too large.
+    TWorkbookLimits limits;
+    limits.Cells = 3;
+    TXlsCells twice("OXLS1\n" + name + name + box(2, 1, 1) + text + box(70000, 256, 0) + "E");
+    cellsHeld = 0;
+    EXPECT_NO_THROW(twice.Sheet(0, limits, cellsHeld, textHeld));
+    EXPECT_THROW(twice.Sheet(0, limits, cellsHeld, textHeld), ESpreadsheetError) << "4 cells held past 3";
+    cellsHeld = 0;
+    EXPECT_THROW(twice.Sheet(1, {}, cellsHeld, textHeld), ESpreadsheetError);
 }
 
 TEST_F(SheetReader, CsvFilesFollowTheChosenDelimiterAndEncoding) {

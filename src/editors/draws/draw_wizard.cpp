@@ -261,9 +261,11 @@ QString TDrawWizard::GroupCapacityText() const {
 }
 
 QString TDrawWizard::GroupNameSample() const {
+    // The group name as the draws will get it, cut to fit with the widest of the groups' tags.
+    const QString base = QualificationBaseName(Values.GroupName, std::max(FSettings.NumQualifications, 2), Values.Numbers);
     QStringList names;
     for (int i = 1; i <= 4; ++i)
-        names << Values.GroupName + QLatin1Char(' ') + (Values.Numbers ? QString::number(i) : QString(QChar(u'A' + i - 1)));
+        names << base + QLatin1Char(' ') + (Values.Numbers ? QString::number(i) : QString(QChar(u'A' + i - 1)));
     return QStringLiteral("Sample: ") + names.join(QStringLiteral(", "));
 }
 

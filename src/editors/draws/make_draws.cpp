@@ -1,5 +1,6 @@
 #include "editors/draws/make_draws.h"
 
+#include "model/core/column_lengths.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/draw_file_service.h"
@@ -11,16 +12,33 @@
 #include "model/events/stage.h"
 #include "model/reference/small_utilities.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace orvane {
 
+namespace {
+
+QString GroupTag(int K, int Count, bool Numbers) { return Numbers ? ZeroPaddedNumber(K, Count) : LetterName(K, Count); }
+
+}  // namespace
+
+QString QualificationBaseName(const QString& Name, int Count, bool Numbers) {
+    const int length = ColumnLength("draw", "name");
+    if (Count < 2)
+        return Name.left(length);
+    // Every group's tag is as wide as the last one's.
+    const int room = length - 1 - static_cast<int>(GroupTag(Count, Count, Numbers).size());
+    QString base = Name.left(std::max(0, room));
+    while (base.size() < Name.size() && base.endsWith(QLatin1Char(' ')))
+        base.chop(1);
+    return base;
+}
+
 QString QualificationDrawName(const TEventSettings& Settings, int K) {
     const int n = Settings.NumQualifications;
-    if (n < 2)
-        return Settings.QualificationName;
-    const QString tag = Settings.Numbers ? ZeroPaddedNumber(K, n) : LetterName(K, n);
-    return Settings.QualificationName + QLatin1Char(' ') + tag;
+    const QString base = QualificationBaseName(Settings.QualificationName, n, Settings.Numbers);
+    return n < 2 ? base : base + QLatin1Char(' ') + GroupTag(K, n, Settings.Numbers);
 }
 
 int MainDrawPositionOf(const TEventSettings& Settings, int J) {

@@ -12,8 +12,12 @@ class TEvent;
 class TEventSettings;
 
 // The name of group or qualifying draw K (from 1) of the settings: the base name alone for a single
-// draw, else the base name and its tag (letters A..Z, AA.., or zero-padded numbers).
+// draw, else the base name and its tag (letters A..Z, AA.., or zero-padded numbers). The base name is
+// cut where the name would not fit a draw's name.
 QString QualificationDrawName(const TEventSettings& Settings, int K);
+// The base name as the draws get it, of that many draws: cut so that it and the widest tag fit a
+// draw's name.
+QString QualificationBaseName(const QString& Name, int Count, bool Numbers);
 // The name of main draw J (from 1) in the event; organisation 126 names two draws "Main Draw" and
 // "Second Draw".
 QString MainDrawNameOf(const TEventSettings& Settings, const TEvent& Event, int J, int Organization);

@@ -128,6 +128,20 @@ std::optional<TFieldError<TTournamentField>> ValidateTournamentProperties(const 
         return E{QStringLiteral("%1 is not a valid email address.").arg(v.DirectorEmail), TTournamentField::DirectorEmail};
     if (!v.Email.isEmpty() && !IsValidEmail(v.Email))
         return E{QStringLiteral("%1 is not a valid email address.").arg(v.Email), TTournamentField::Email};
+    if (const auto refusal = PicturePathRefusal(v.Logo))
+        return E{*refusal, TTournamentField::Logo};
+    if (const auto refusal = PicturePathRefusal(v.DrawBanner))
+        return E{*refusal, TTournamentField::DrawBanner};
+    return std::nullopt;
+}
+
+std::optional<QString> PicturePathRefusal(const QString& path) {
+    if (path.size() > kPicturePathLength)
+        return QStringLiteral("The name of the picture file is longer than %1 characters and cannot be stored.")
+            .arg(kPicturePathLength);
+    if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
+        return QStringLiteral("The name of the picture file holds a line break and cannot be stored. Rename the file "
+                              "or choose another.");
     return std::nullopt;
 }
 

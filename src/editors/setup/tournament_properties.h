@@ -49,7 +49,7 @@ struct TTournamentPropertiesValues {
          ShowLocationInDraws = false, ShowCourtInDraws = false, AutoCompleteScore = true;
 };
 
-enum class TTournamentField { Name, TimeZone, Twitter, DirectorEmail, Email };
+enum class TTournamentField { Name, TimeZone, Twitter, DirectorEmail, Email, Logo, DrawBanner };
 
 // The settings keys of the seven sets-difference rows, in row order.
 extern const char* const kSetsDifferenceKeys[7];
@@ -59,6 +59,12 @@ QString SetsDifferenceCaption(int row);
 TTournamentPropertiesValues TournamentPropertiesFrom(TSetupStore& store, TTournament& tournament);
 // The name, the time zone, the Twitter text, the director's and the venue's e-mail, in that order.
 std::optional<TFieldError<TTournamentField>> ValidateTournamentProperties(const TTournamentPropertiesValues& values);
+// A picture's file name is kept as the first line of its memo, which has no length of its own: the
+// edits take the longest path the system opens, and a name the memo would not give back whole (one
+// with a line break) is refused.
+inline constexpr int kPicturePathLength = 4096;
+// Why the picture's file name cannot be stored; none when it can.
+std::optional<QString> PicturePathRefusal(const QString& path);
 // Empty or blank; else starting with "#" or "@", holding one of them only once and none of " ' : ; < >.
 bool IsValidTwitter(const QString& text);
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -312,15 +313,20 @@ void TfrmImportWizard::TakeFile(const QString& fileName) {
         // A large sheet takes seconds: the progress window keeps the windows painted meanwhile.
         ShowProgress(QStringLiteral("Reading the file"));
         int shown = -1;
+        // (an .xls file's reader program tells no share while it runs: the window is painted every
+        // tenth of a second all the same)
+        QElapsedTimer painted;
+        painted.start();
         // The sheet chooser is asked once every sheet is read.
         const auto chooseSheet = [this](const QStringList& names) {
             HideProgress();
             return ChooseSheet ? ChooseSheet(names) : -1;
         };
-        FValidFile = FSheet.OpenFile(fileName, chooseSheet, &message, csv, [&shown](int percent) {
-            if (percent == shown)
+        FValidFile = FSheet.OpenFile(fileName, chooseSheet, &message, csv, [&shown, &painted](int percent) {
+            if (percent == shown && painted.elapsed() < 100)
                 return;
             shown = percent;
+            painted.restart();
             SetProgress(percent);
             QApplication::processEvents();
         });

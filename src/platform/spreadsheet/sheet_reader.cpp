@@ -105,7 +105,7 @@ std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString& fileName, const TCs
     if (ext == QLatin1String("xlsx"))
         return std::make_unique<TXlsxReader>(fileName, progress, limits);
     if (ext == QLatin1String("xls"))
-        return std::make_unique<TXlsReader>(fileName, limits);
+        return std::make_unique<TXlsReader>(fileName, limits, progress);
     if (ext == QLatin1String("csv"))
         return std::make_unique<TCsvReader>(fileName, csv, limits);
     throw ESpreadsheetError("This file has an unknown file extension and can not be read.");

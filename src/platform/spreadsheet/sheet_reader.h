@@ -56,6 +56,7 @@ struct TWorkbookLimits {
     qint64 PartBytes = 128LL << 20;  // a .csv or .xls file, or a part of an .xlsx unpacked
     qint64 Text = 32LL << 20;        // characters of the texts held (the shared strings included), 16 more a text
     std::size_t Cells = 4'000'000;   // cells of the sheets read, the empty ones before a cell included
+    int ReaderMilliseconds = 60'000; // the .xls reader program's run, after which it is stopped
 };
 
 // Throws ESpreadsheetError with the message of a file past one of those bounds.

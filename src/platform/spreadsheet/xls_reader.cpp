@@ -1,117 +1,96 @@
 #include "platform/spreadsheet/xls_reader.h"
 
-#include "base/date_time.h"
-
-#include <freexl.h>
-
-#include <QDateTime>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace orvane {
 
 namespace {
 
-const char* const kXlsUnreadable = "This file cannot be read.";
-
-// FreeXL gives dates and times as text; the sheet gives them as day numbers like .xlsx does.
-TSheetCell DateCell(const char* text, unsigned char type) {
-    const QString t = QString::fromUtf8(text);
-    TSheetCell cell;
-    cell.Type = TCellType::Number;
-    cell.IsDate = true;
-    if (type == FREEXL_CELL_TIME) {
-        const QTime time = QTime::fromString(t, QStringLiteral("hh:mm:ss"));
-        cell.Number = time.isValid() ? TDateTime::FromQTime(time).Value : 0;
-    } else if (type == FREEXL_CELL_DATETIME) {
-        const QDateTime dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        cell.Number = dt.isValid() ? TDateTime::FromQDateTime(dt).Value : 0;
-    } else {
-        const QDate date = QDate::fromString(t, Qt::ISODate);
-        cell.Number = date.isValid() ? TDateTime::FromQDate(date).Value : 0;
-    }
-    return cell;
+// What the reader program may write for a workbook within the limits: the sheets' names, every text
+// (at most three bytes a character, and its record within the 16 characters a text is counted more),
+// and a record of at most 32 bytes for every other cell of the boxes.
+qint64 OutputBound(const TWorkbookLimits& limits) {
+    return (8LL << 20) + 3 * limits.Text + 32 * static_cast<qint64>(limits.Cells);
 }
 
-}  // namespace
+} // namespace
 
-TXlsReader::TXlsReader(const QString& fileName, const TWorkbookLimits& limits) : FLimits(limits) {
+QByteArray RunXlsReader(const QString& fileName, const TWorkbookLimits& limits,
+                        const TReadProgress& progress) {
+    const QString program = XlsReaderProgram();
+    if (program.isEmpty())
+        throw ESpreadsheetError(
+            "The program's .xls reader (orvane-xls) is missing: .xls files cannot be read. "
+            "Install the program again.");
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({QFileInfo(fileName).absoluteFilePath(), QString::number(limits.Cells)});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(limits.ReaderMilliseconds))
+        ThrowXlsUnreadable();
+    const qint64 bound = OutputBound(limits);
+    QByteArray output;
+    for (;;) {
+        process.waitForReadyRead(100);
+        output += process.readAllStandardOutput();
+        if (output.size() > bound || clock.elapsed() > limits.ReaderMilliseconds) {
+            process.kill();
+            process.waitForFinished(-1);
+            ThrowXlsUnreadable();
+        }
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (progress)
+            progress(0);
+    }
+    output += process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || output.size() > bound)
+        ThrowXlsUnreadable();
+    return output;
+}
+
+QString XlsReaderProgram() {
+    const QString env = qEnvironmentVariable("ORVANE_XLS_READER");
+    if (!env.isEmpty())
+        return QFileInfo(env).isExecutable() ? env : QString();
+    QStringList candidates;
+    if (QCoreApplication::instance())
+        candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/orvane-xls");
+#ifdef BKW_XLS_READER_BUILT
+    candidates << QStringLiteral(BKW_XLS_READER_BUILT);
+#endif
+    for (const QString& candidate : candidates)
+        if (QFileInfo(candidate).isExecutable() && QFileInfo(candidate).isFile())
+            return candidate;
+    return {};
+}
+
+TXlsReader::TXlsReader(const QString& fileName, const TWorkbookLimits& limits, const TReadProgress& progress)
+    : FLimits(limits) {
     // FreeXL reads the whole file and its texts at once.
     if (QFileInfo(fileName).size() > FLimits.PartBytes)
         ThrowPartTooLarge(FLimits);
-    if (freexl_open(QFile::encodeName(fileName).constData(), &FHandle) != FREEXL_OK) {
-        if (FHandle)
-            freexl_close(FHandle);
-        FHandle = nullptr;
-        throw ESpreadsheetError(kXlsUnreadable);
-    }
-    unsigned int count = 0;
-    if (freexl_get_info(FHandle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
-        count = 0;
-    for (unsigned int i = 0; i < count && i < 65535; ++i) {
-        const char* name = nullptr;
-        FNames << (freexl_get_worksheet_name(FHandle, static_cast<unsigned short>(i), &name) == FREEXL_OK && name
-                       ? QString::fromUtf8(name)
-                       : QStringLiteral("Sheet%1").arg(i + 1));
-    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || !CouldBeCompoundFile(file.read(512)))
+        ThrowXlsUnreadable();
+    file.close();
+    FCells = std::make_unique<TXlsCells>(RunXlsReader(fileName, FLimits, progress));
+    if (progress)
+        progress(100);
 }
 
-TXlsReader::~TXlsReader() {
-    if (FHandle)
-        freexl_close(FHandle);
-}
+TXlsReader::~TXlsReader() = default;
 
 TSheet TXlsReader::ReadSheet(int index) {
-    if (index < 0 || index >= SheetCount() ||
-        freexl_select_active_worksheet(FHandle, static_cast<unsigned short>(index)) != FREEXL_OK)
-        throw ESpreadsheetError(kXlsUnreadable);
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_worksheet_dimensions(FHandle, &rows, &columns) != FREEXL_OK)
-        throw ESpreadsheetError(kXlsUnreadable);
-    // The sheet's box holds at most that many cells, the empty ones before a cell included.
-    if (static_cast<quint64>(rows) * columns > FLimits.Cells - std::min(FCellsHeld, FLimits.Cells))
-        ThrowTooManyCells(FLimits);
-    FCellsHeld += static_cast<std::size_t>(rows) * columns;
-    TSheet sheet;
-    sheet.Name = FNames.value(index);
-    sheet.Rows.resize(rows);
-    for (unsigned int r = 0; r < rows; ++r) {
-        TSheetRow& cells = sheet.Rows[r];
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue value;
-            if (freexl_get_cell_value(FHandle, r, c, &value) != FREEXL_OK)
-                continue;
-            TSheetCell cell;
-            switch (value.type) {
-            case FREEXL_CELL_INT:
-                cell.Type = TCellType::Number;
-                cell.Number = value.value.int_value;
-                break;
-            case FREEXL_CELL_DOUBLE:
-                cell.Type = TCellType::Number;
-                cell.Number = value.value.double_value;
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-                cell.Type = TCellType::Text;
-                cell.Text = QString::fromUtf8(value.value.text_value);
-                HoldWorkbookText(FTextHeld, cell.Text, FLimits);
-                break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME:
-                cell = DateCell(value.value.text_value, value.type);
-                break;
-            default:
-                continue;
-            }
-            if (cells.size() <= c)
-                cells.resize(static_cast<std::size_t>(c) + 1);
-            cells[c] = std::move(cell);
-        }
-    }
-    return sheet;
+    return FCells->Sheet(index, FLimits, FCellsHeld, FTextHeld);
 }
 
-}  // namespace orvane
+} // namespace orvane

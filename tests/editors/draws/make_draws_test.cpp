@@ -2,10 +2,13 @@
 #include "draws_file_fixture.h"
 
 #include "editors/draws/make_draws.h"
+#include "model/core/column_lengths.h"
 #include "model/draws/placement_orders.h"
 #include "model/events/event_settings.h"
 
 #include <gtest/gtest.h>
+
+#include <QSet>
 
 namespace orvane {
 namespace {
@@ -27,6 +30,43 @@ TEST(DrawNames, GroupTagsByLettersAndNumbers) {
         s.Numbers = c.Numbers;
         EXPECT_EQ(QualificationDrawName(s, c.K), QString::fromLatin1(c.Name)) << c.Count << " " << c.K;
     }
+}
+
+// A group name of a draw name's length leaves room for the widest tag: each name fits the column,
+// keeps its whole tag, and the names stay apart.
+TEST(DrawNames, ALongGroupNameIsCutSoThatEveryNameAndItsTagFit) {
+    TTournament t;
+    TEventSettings s(&t);
+    const int length = ColumnLength("draw", "name");
+    ASSERT_EQ(length, 50);
+    struct Case {
+        const char* Base;
+        int Count;
+        bool Numbers;
+        const char* Last;  // the name of the last group
+    } cases[] = {
+        {"Qualification groups of the open championship 2026", 4, false, "Qualification groups of the open championship 20 D"},
+        {"Qualification groups of the open championship 2026", 30, false, "Qualification groups of the open championship 2 DD"},
+        {"Qualification groups of the open championship 2026", 12, true, "Qualification groups of the open championship 2 12"},
+        // a cut that ends in a space loses it
+        {"Qualification groups of the open championship   XY", 4, false, "Qualification groups of the open championship D"},
+        {"Qualification groups of the open championship 2026", 1, false, "Qualification groups of the open championship 2026"},
+    };
+    for (const Case& c : cases) {
+        s.QualificationName = QString::fromLatin1(c.Base);
+        s.NumQualifications = c.Count;
+        s.Numbers = c.Numbers;
+        QSet<QString> names;
+        for (int k = 1; k <= c.Count; ++k) {
+            const QString name = QualificationDrawName(s, k);
+            EXPECT_LE(name.size(), length) << c.Base << " " << k;
+            names.insert(name);
+        }
+        EXPECT_EQ(names.size(), c.Count) << c.Base;
+        EXPECT_EQ(QualificationDrawName(s, c.Count), QString::fromLatin1(c.Last)) << c.Count;
+    }
+    // A base with room to spare is kept whole.
+    EXPECT_EQ(QualificationBaseName(QStringLiteral("Group"), 4, false), "Group");
 }
 
 TEST(DrawNames, SeveralMainDrawsAreNamedByTheirPlaces) {

@@ -117,6 +117,14 @@ TEST_F(DrawDialogs, TheGroupPathsGoThroughTheGroupAndLinkPages) {
     EXPECT_EQ(w.cbGroupSize->currentText(), QStringLiteral("3"));
     EXPECT_EQ(w.lblGroupCapacity->text(), QStringLiteral("A maximum of 24 entries can be used in the group stage."));
     EXPECT_EQ(w.lblSample->text(), QStringLiteral("Sample: Group A, Group B, Group C, Group D"));
+    // A group name of a draw name's length: the sample shows it cut as the draws get it, their tags whole.
+    const QString longName = QStringLiteral("Qualification groups of the open championship 2026");
+    w.edtGroupName->setText(longName);
+    EXPECT_EQ(w.edtGroupName->text(), longName);
+    const QString cut = longName.left(48);
+    EXPECT_EQ(w.lblSample->text(), QStringLiteral("Sample: %1 A, %1 B, %1 C, %1 D").arg(cut));
+    SavePicture(w, "draw-wizard-1-groups-long-name");
+    w.edtGroupName->setText(QStringLiteral("Group"));
     w.edtNumGroups->setValue(3);
     EXPECT_EQ(w.lblGroupCapacity->text(), QStringLiteral("A maximum of 9 entries can be used in the group stage."));
     SavePicture(w, "draw-wizard-1-groups");

@@ -107,6 +107,36 @@ TEST_F(SetupDialogs, ADayThatMatchesUseIsNotDeletedFromTheDialog) {
     EXPECT_EQ(FT.TournamentDays().Count(), 1);
 }
 
+// A picture's file name of any length is stored whole; one its memo would not give back is refused
+// with a message, and nothing is written.
+TEST_F(SetupDialogs, APicturesFileNameIsStoredWholeOrRefusedWithAMessage) {
+    const QString logo = QStringLiteral("/home/club/pictures/") + QString(90, QLatin1Char('l')) + QStringLiteral(".png");
+    const QString banner = QStringLiteral("/home/club/pictures/sponsors/") + QString(200, QLatin1Char('b')) + QStringLiteral(".png");
+    {
+        TfrmTournamentProperties dialog(FT, Store, FMessages);
+        dialog.edtName->setText(QStringLiteral("Summer Open"));
+        dialog.edtLogo->setText(logo);
+        dialog.edtBanner->setText(banner);
+        EXPECT_EQ(dialog.edtLogo->maxLength(), kPicturePathLength);
+        ASSERT_TRUE(dialog.Store()) << FMessages.Messages.join(' ').toStdString();
+    }
+    Reopen();
+    EXPECT_EQ(FT.Settings.Logo, logo);
+    EXPECT_EQ(FT.Settings.DrawBanner, banner);
+    TfrmTournamentProperties dialog(FT, Store, FMessages);
+    EXPECT_EQ(dialog.edtLogo->text(), logo);
+    EXPECT_EQ(dialog.edtBanner->text(), banner);
+    dialog.edtBanner->setText(QStringLiteral("/home/club/two\nlines.png"));
+    EXPECT_FALSE(dialog.Store());
+    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("The name of the picture file holds a line break and cannot be "
+                                                        "stored. Rename the file or choose another."));
+    Reopen();
+    EXPECT_EQ(FT.Settings.DrawBanner, banner) << "nothing written";
+    EXPECT_EQ(PicturePathRefusal(QString(kPicturePathLength + 1, QLatin1Char('p'))),
+              QStringLiteral("The name of the picture file is longer than 4096 characters and cannot be stored."));
+    EXPECT_FALSE(PicturePathRefusal(QString(kPicturePathLength, QLatin1Char('p'))).has_value());
+}
+
 TEST_F(SetupDialogs, TheReducedDialogAndTheVolleyballScorePage) {
     FT.Settings.Sport = 4;
     TfrmTournamentProperties full(FT, Store, FMessages);

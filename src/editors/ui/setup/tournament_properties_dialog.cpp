@@ -191,6 +191,11 @@ TfrmTournamentProperties::TfrmTournamentProperties(TTournament& tournament, TSet
                                                           QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
         if (file.isEmpty())
             return false;
+        // Refused before the edit would cut it.
+        if (const auto refusal = PicturePathRefusal(file)) {
+            FMessages.ShowMessage(*refusal, TMessageKind::Error);
+            return false;
+        }
         edit->setText(file);
         return true;
     };
@@ -219,8 +224,8 @@ void TfrmTournamentProperties::BuildInfo() {
     const auto picture = [&](const QString& caption) {
         auto* row = new QHBoxLayout;
         auto* e = new QLineEdit(page);
-        // A picture's file name, kept as the first line of a memo: 50 characters of the dialog's own.
-        e->setMaxLength(50);
+        // A picture's file name, kept whole as the first line of a memo.
+        e->setMaxLength(kPicturePathLength);
         row->addWidget(e);
         QPushButton* browse = SetupButton(row, QStringLiteral("..."), page);
         connect(browse, &QPushButton::clicked, this, [this, e] { ChoosePicture(e); });
@@ -593,6 +598,8 @@ bool TfrmTournamentProperties::Store() {
         case TTournamentField::Twitter: control = edtTwitter; break;
         case TTournamentField::DirectorEmail: control = edtDirectorEmail; break;
         case TTournamentField::Email: control = edtEmail; break;
+        case TTournamentField::Logo: control = edtLogo; break;
+        case TTournamentField::DrawBanner: control = edtBanner ? edtBanner : edtLogo; break;
         }
         ShowFieldError(error->Text, control);
         return false;
