@@ -9,6 +9,7 @@
 #include "database/settings_store.h"
 #include "model/core/tournament.h"
 #include "model/reference/countries.h"
+#include "test_support/tournament_file_test.h"
 
 #include <QString>
 
@@ -25,30 +26,18 @@ inline TDateTime PagesFixtureTime(int Day, int Hour) {
 }
 
 inline void WritePagesTournamentFile(const QString& FileName) {
-    Tdm::CreateFile(FileName);
     TTournament t;
     Tdm dm(t);
-    dm.Open(FileName);
-    dm.ConnectDB();
-    dm.ConnectTransactions();
+    CreateTournamentFile(dm, FileName);
+    TTournamentBuilder build(t, dm);
     dm.Settings().SetSettingString(QStringLiteral("tournament"), QStringLiteral("Summer Cup"));
 
-    for (int d : {4, 5}) {
-        TTournamentDay* day = t.TournamentDays().Add();
-        day->SetDate(TDateTime::FromDate(2026, 7, d));
-        day->Save();
-    }
-    TLocation* park = t.Locations().Add();
-    park->SetName(QStringLiteral("Sports Park"));
-    park->Save();
+    for (int d : {4, 5})
+        build.Day(TDateTime::FromDate(2026, 7, d));
+    TLocation* park = build.Location(QStringLiteral("Sports Park"));
     std::vector<TCourt*> courts;
-    for (const char* name : {"Field 1", "Field 2", "Field 3"}) {
-        TCourt* c = t.Courts().Add();
-        c->SetName(QString::fromLatin1(name));
-        c->SetLocation(park);
-        c->Save();
-        courts.push_back(c);
-    }
+    for (const char* name : {"Field 1", "Field 2", "Field 3"})
+        courts.push_back(build.Court(QString::fromLatin1(name), park));
     // Ten slots a day from nine o'clock, the park offering its three fields in each.
     t.TournamentDays().SetNrOfTimesPerDay(10);
     for (TTournamentDay* day : t.TournamentDays())
@@ -71,39 +60,22 @@ inline void WritePagesTournamentFile(const QString& FileName) {
         team->Save();
         return team;
     };
-    const auto addEvent = [&t](const QString& Name) {
-        TEvent* event = t.Events().Add();
-        event->SetName(Name);
-        event->Save();
-        return event;
-    };
-    const auto enter = [&t](TPlayer* Team, TEvent* Event, TStage* Stage) {
-        TEntry* entry = t.Entries().Add();
-        entry->SetPlayer1(Team);
-        entry->SetEvent(Event);
-        entry->Save();
-        TStageEntry* se = t.StageEntries().Add();
-        se->SetEntry(entry);
-        se->SetStage(Stage);
-        se->Save();
-        return entry;
-    };
 
-    TEvent* boys = addEvent(QStringLiteral("Boys U12"));
+    TEvent* boys = build.Event(QStringLiteral("Boys U12"));
     TStage* main = boys->AddStageType(1);
     main->Save();
     TStage* qualifying = boys->AddStageType(2);
     qualifying->Save();
-    TEvent* girls = addEvent(QStringLiteral("Girls U14"));
+    TEvent* girls = build.Event(QStringLiteral("Girls U14"));
     TStage* girlsMain = girls->AddStageType(1);
     girlsMain->Save();
 
     std::vector<TEntry*> boysEntries;
     for (const char* name : {"Ajax Juniors", "Blue Lions", "Cobras", "Dynamo Kids"})
-        boysEntries.push_back(enter(addTeam(QString::fromLatin1(name)), boys, main));
-    enter(addTeam(QStringLiteral("Eagles")), boys, qualifying);
-    enter(addTeam(QStringLiteral("Falcons")), girls, girlsMain);
-    enter(addTeam(QStringLiteral("Gazelles")), girls, girlsMain);
+        boysEntries.push_back(build.Entry(addTeam(QString::fromLatin1(name)), main));
+    build.Entry(addTeam(QStringLiteral("Eagles")), qualifying);
+    build.Entry(addTeam(QStringLiteral("Falcons")), girlsMain);
+    build.Entry(addTeam(QStringLiteral("Gazelles")), girlsMain);
     TPlayer* online = addTeam(QStringLiteral("Hornets"));
     online->EntryMethod = 1;
     online->OnlineEntrantID = TPagesFileFacts::OnlineEntrantId;
@@ -112,20 +84,9 @@ inline void WritePagesTournamentFile(const QString& FileName) {
     memo->Memo = QStringLiteral("Arrives on Saturday.");
     memo->Save();
 
-    TDraw* draw = t.Draws().Add();
-    draw->SetName(QStringLiteral("Main Draw"));
-    draw->SetEvent(boys);
-    draw->SetStage(main);
-    draw->SetDrawType(1);
-    draw->SetDrawSize(4);
-    draw->Save();
-    dm.CreateDraw(draw);
-    dm.LoadDraw(draw);
-    for (int i = 0; i < 4; ++i) {
-        TMatch* line = draw->MatchByPlanning(3001 + i);
-        line->SetEntry(boysEntries[static_cast<size_t>(i)]);
-        line->Save();
-    }
+    TDraw* draw = build.Draw(main, QStringLiteral("Main Draw"), 1, 4);
+    for (int i = 0; i < 4; ++i)
+        build.Place(draw, 3001 + i, boysEntries[static_cast<size_t>(i)]);
     TMatch* semi1 = draw->MatchByPlanning(2001);
     semi1->SetPlayTime(PagesFixtureTime(4, 10));
     semi1->SetCourt(courts[0]);

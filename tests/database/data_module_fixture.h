@@ -1,30 +1,13 @@
-// The fixture of the data-module tests: a fresh tournament file, opened, with the model's events wired.
+// The fixture of the data-module tests: a fresh tournament file, opened, with the model's events wired
+// (the shared tournament-file fixture), and the checks these tests repeat on it.
 #pragma once
 
-#include "database/data_module.h"
-
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
+#include "test_support/tournament_file_test.h"
 
 namespace orvane {
 
-class DataModule : public ::testing::Test {
+class DataModule : public test_support::TTournamentFileTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(FDir.isValid());
-        FFile = FDir.filePath("t.bkw");
-        Tdm::CreateFile(FFile);
-        FDm.Open(FFile);
-        FDm.ConnectDB();
-        FDm.ConnectTransactions();
-    }
-    void Reopen() {
-        FDm.Close();
-        FT.Clear();
-        FDm.Open(FFile);
-        FDm.OpenTournament();
-    }
     // Closes the file and opens it again into a cleared model, whose load must fail and leave the
     // module closed.
     void ExpectReopenRefused() {
@@ -48,10 +31,6 @@ protected:
         q.Step();
         return q.ColumnInt(0);
     }
-    QTemporaryDir FDir;
-    QString FFile;
-    TTournament FT;
-    Tdm FDm{FT};
 };
 
 }  // namespace orvane

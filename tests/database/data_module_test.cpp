@@ -1,6 +1,7 @@
 #include "data_module_fixture.h"
 #include "database/file_upgrade.h"
 #include "model/draws/draw_generator.h"
+#include "test_support/refused_writes.h"
 
 #include <gtest/gtest.h>
 
@@ -620,11 +621,11 @@ TEST_F(DataModule, DrawWritersRaiseTheirErrorsAndRefuseUnsizableTypes) {
     // consolation rows not added.
     draw->SetDrawType(1);
     draw->SetConsolation(1);
-    FDm.Database().Execute("CREATE TRIGGER refuse_vn BEFORE UPDATE OF vn ON teammatch BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    test_support::TRefusedWrites refusedVn(FDm.Database(), QStringLiteral("BEFORE UPDATE OF vn ON teammatch"));
     EXPECT_THROW(FDm.AddConsolation(draw), ESqliteError);
     EXPECT_FALSE(FDm.Database().InTransaction());
     EXPECT_EQ(Scalar("SELECT count(*) FROM teammatch"), nodes);
-    FDm.Database().Execute("DROP TRIGGER refuse_vn");
+    refusedVn.Lift();
     FDm.Database().Execute("ALTER TABLE teammatch RENAME TO teammatch_gone");
     EXPECT_THROW(FDm.CreateDraw(draw), ESqliteError);
     EXPECT_FALSE(FDm.Database().InTransaction());
@@ -836,7 +837,7 @@ namespace {
 TEST_F(DataModule, AFailedBatchCommitWritesNothingAndKeepsTheBatch) {
     TEvent* event = FT.Events().Add();
     event->Save();
-    FDm.Database().Execute("CREATE TRIGGER refuse BEFORE INSERT ON entry BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    test_support::TRefusedWrites refused(FDm.Database(), QStringLiteral("BEFORE INSERT ON entry"));
     FT.Transaction().BeginTransaction();
     std::vector<TPlayer*> teams;
     for (int i = 0; i < 3; ++i) {
@@ -856,7 +857,7 @@ TEST_F(DataModule, AFailedBatchCommitWritesNothingAndKeepsTheBatch) {
     EXPECT_EQ(FT.Transaction().TeamListSave.Items().size(), 3u);
     EXPECT_EQ(FT.Transaction().EntryListSave.Items().size(), 3u);
 
-    FDm.Database().Execute("DROP TRIGGER refuse");
+    refused.Lift();
     FT.Transaction().BeginTransaction();
     FT.Transaction().Commit();
     EXPECT_EQ(Scalar("SELECT count(*) FROM team"), 3);

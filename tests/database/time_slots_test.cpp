@@ -1,4 +1,5 @@
 #include "data_module_fixture.h"
+#include "test_support/refused_writes.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +83,8 @@ TEST_F(TimeSlots, AFailedRewriteKeepsTheStoredSlotsAndRaises) {
     FillDays();
     FDm.SaveTournamentTimes();
     // A trigger refuses the third insert of the next rewrite.
-    FDm.Database().Execute(
-        "CREATE TRIGGER refuse_third BEFORE INSERT ON tournamenttime "
-        "WHEN (SELECT count(*) FROM tournamenttime) >= 2 BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    test_support::TRefusedWrites refused(
+        FDm.Database(), QStringLiteral("BEFORE INSERT ON tournamenttime WHEN (SELECT count(*) FROM tournamenttime) >= 2"));
     FT.TournamentDays().GetItem(0)->TournamentTimes().GetItem(0)->SetLocationCapacity(FT.Locations().GetItem(0), 7);
     EXPECT_ANY_THROW(FDm.SaveTournamentTimes());
     EXPECT_FALSE(FDm.Database().InTransaction());

@@ -2,11 +2,12 @@
 
 #include "model/core/orvane_transaction.h"
 #include "model/core/tournament_log.h"
+#include "test_support/batch_commits.h"
 
 #include <QRegularExpression>
 
+#include <optional>
 #include <set>
-#include <stdexcept>
 
 namespace orvane {
 namespace {
@@ -241,14 +242,7 @@ protected:
         T.FOnSaveTournamentLog = [this](int group, int action, const QString& text, int data) {
             FLogs.push_back({group, action, text, data});
         };
-        T.FOnCommitTransaction = [this] {
-            ++FCommits;
-            FCommitType = T.Transaction().MatchListType;
-            FWritten = T.Transaction().MatchListSave.Count();
-            if (FFail)
-                throw std::runtime_error("disk full");
-            T.Transaction().ClearLists();
-        };
+        FBatch.emplace(T);
         T.SetMessageSink(&FSink);
     }
     struct TLogged {
@@ -260,18 +254,15 @@ protected:
     TEntry* FSeed = nullptr;
     TEntry* FOther = nullptr;
     std::vector<TLogged> FLogs;
-    int FCommits = 0;
-    int FWritten = 0;
-    TMatchListType FCommitType = TMatchListType::mltRoundNr;
-    bool FFail = false;
+    std::optional<test_support::TBatchCommits> FBatch;
     TRecordingMessageSink FSink;
 };
 
 TEST_F(SavedLottery, SavesInOneBatchAndForwardsTheByes) {
     ASSERT_TRUE(Maker.SaveLottery());
-    EXPECT_EQ(FCommits, 1);
-    EXPECT_EQ(FCommitType, TMatchListType::mltPlanningMakeDraw);
-    EXPECT_GE(FWritten, 4);
+    EXPECT_EQ(FBatch->Commits, 1);
+    EXPECT_EQ(FBatch->ListType, TMatchListType::mltPlanningMakeDraw);
+    EXPECT_GE(FBatch->Written, 4);
     EXPECT_FALSE(T.Transaction().InTransaction());
     EXPECT_FALSE(T.ClassifyBatch().InTransaction());
     // The top seed faces the bye and is in the final's line at once.
@@ -288,9 +279,9 @@ TEST_F(SavedLottery, SavesInOneBatchAndForwardsTheByes) {
 }
 
 TEST_F(SavedLottery, AFailingWriterLeavesTheDrawsAsTheyWere) {
-    FFail = true;
+    FBatch->Fail = true;
     EXPECT_FALSE(Maker.SaveLottery());
-    EXPECT_EQ(FCommits, 1);
+    EXPECT_EQ(FBatch->Commits, 1);
     for (TMatch* m : FDraw->Matches()) {
         EXPECT_EQ(m->Entry(), nullptr) << m->Planning();
         EXPECT_EQ(m->Winner(), 0) << m->Planning();
@@ -302,7 +293,7 @@ TEST_F(SavedLottery, AFailingWriterLeavesTheDrawsAsTheyWere) {
     EXPECT_TRUE(FSink.Messages[0].contains(QStringLiteral("disk full")));
     EXPECT_TRUE(FLogs.empty()) << "no change-log record of a draw that was not made";
     // The next save works again.
-    FFail = false;
+    FBatch->Fail = false;
     EXPECT_TRUE(Maker.SaveLottery());
     EXPECT_EQ(FDraw->EntryMatchByLineNr(1)->Entry(), FSeed);
 }

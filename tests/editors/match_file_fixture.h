@@ -22,53 +22,15 @@ protected:
         Format->SetNumSets(5);
         Format->SetIsDefault(true);
         Format->Save();
-        TEvent* event = T.Events().Add();
-        event->SetName("Men's Singles");
-        event->Save();
-        TStage* stage = T.Stages().Add();
-        stage->SetName("Main Draw");
-        stage->SetEvent(event);
-        stage->SetStageType(1);
-        stage->SetScoringFormat(Format);
-        stage->Save();
-        Draw = T.Draws().Add();
-        Draw->SetEvent(event);
-        Draw->SetStage(stage);
-        Draw->SetName("Group A");
-        Draw->SetDrawType(2);
-        Draw->SetDrawSize(4);
-        Draw->Save();
-        FDm.CreateDraw(Draw);
-        FDm.LoadDraw(Draw);
+        TEvent* event = Build.Event("Men's Singles");
+        TStage* stage = Build.Stage(event, "Main Draw", 1, 0, Format);
+        Draw = Build.Draw(stage, "Group A", 2, 4);
         const char* names[] = {"Adams", "Brown", "Clark", "Davis"};
-        for (int line = 1; line <= 4; ++line) {
-            TPlayer* team = T.Teams().Add();
-            team->SetPlayerType(2);
-            team->SetName(names[line - 1]);
-            team->Save();
-            TEntry* entry = T.Entries().Add();
-            entry->SetPlayer1(team);
-            entry->SetEvent(event);
-            entry->Save();
-            TStageEntry* se = T.StageEntries().Add();
-            se->SetEntry(entry);
-            se->SetStage(stage);
-            se->Save();
-            TMatch* m = Draw->MatchByPlanning(line * 1000);
-            m->SetEntry(entry);
-            m->Save();
-        }
-        Park = T.Locations().Add();
-        Park->SetName("North Park");
-        Park->Save();
-        for (const char* name : {"Court 1", "Centre"}) {
-            TCourt* c = T.Courts().Add();
-            c->SetName(name);
-            if (!Court1)
-                c->SetLocation(Park);
-            c->Save();
-            (Court1 ? Centre : Court1) = c;
-        }
+        for (int line = 1; line <= 4; ++line)
+            Build.Place(Draw, line * 1000, Build.Entry(Build.Team(names[line - 1]), stage));
+        Park = Build.Location("North Park");
+        Court1 = Build.Court("Court 1", Park);
+        Centre = Build.Court("Centre");
         Court1Id = Court1->ID();
         CentreId = Centre->ID();
         for (const char* name : {"Umpire", "Referee", "Linesman"}) {

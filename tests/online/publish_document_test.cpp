@@ -3,9 +3,8 @@
 #include "online/publish_document.h"
 
 #include "publish_fixture.h"
+#include "test_support/golden_file.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -57,16 +56,7 @@ QString TypeOf(const TXMLNode* item) { return item ? item->AttributeAsString("TY
 TEST(PublishDocument, GoldenDocumentOfASmallTournament) {
     TPublishFixture f;
     const QString actual = OneElementALine(Build(f));
-    const QString golden = QStringLiteral(BKW_ONLINE_DATA_DIR "/publish-small-tournament/document.xml");
-    if (qEnvironmentVariableIsSet("BKW_REWRITE_GOLDEN")) {
-        QDir().mkpath(QFileInfo(golden).absolutePath());
-        QFile out(golden);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(actual.toUtf8());
-    }
-    QFile in(golden);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << golden.toStdString();
-    EXPECT_EQ(QString::fromUtf8(in.readAll()).toStdString(), actual.toStdString());
+    test_support::ExpectGoldenFile(QStringLiteral(BKW_ONLINE_DATA_DIR "/publish-small-tournament/document.xml"), actual);
 }
 
 TEST(PublishDocument, TournamentDaysBoundTheDatesInTheZone) {

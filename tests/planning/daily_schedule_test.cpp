@@ -122,8 +122,8 @@ TEST_F(DailySchedule, PlansTheRowsMatchesOntoTheDayInOneCommitWithFreeCourts) {
     EXPECT_EQ(s.Total, 4);
     EXPECT_EQ(s.Planned, 4);
     EXPECT_TRUE(s.ShortfallMessage().isEmpty());
-    EXPECT_EQ(Commits, 1);
-    EXPECT_EQ(CommitListType, TMatchListType::mltPlanningMakeDraw);
+    EXPECT_EQ(Batch.Commits, 1);
+    EXPECT_EQ(Batch.ListType, TMatchListType::mltPlanningMakeDraw);
     const std::vector<std::pair<int, TCourt*>> expected = {{0, Courts[0]}, {0, Courts[1]}, {1, Courts[0]}, {1, Courts[1]}};
     for (int p = 1; p <= 4; ++p) {
         TMatch* m = Node(Draw, 3000 + p);
@@ -186,7 +186,7 @@ TEST_F(DailySchedule, AFailingWriterPutsEveryMatchBack) {
     m->SetPlayTime(At(1, 3));
     m->SetCourt(Courts[1]);
     AddRow(m, 0);
-    FailWriter = true;
+    Batch.Fail = true;
     TDailySchedule s = Schedule();
     EXPECT_THROW(s.ScheduleOnTimes(), std::runtime_error);
     EXPECT_EQ(m->PlayTime().Value, At(1, 3).Value);

@@ -37,9 +37,9 @@ TEST_F(MatchNumbers, NumberTheDaysMatchesInPlayingOrderFromTheStartValue) {
     ApplyMatchNumbers(T, Day, nullptr, 100);
     EXPECT_EQ(Numbers({b, c, a}), (std::vector<std::pair<int, int>>{{100, 100}, {101, 101}, {102, 102}}));
     EXPECT_EQ(elsewhere->MatchNr(), 0);
-    EXPECT_EQ(Commits, 1);
-    EXPECT_EQ(CommitListType, TMatchListType::mltRoundNr);
-    EXPECT_EQ(Written, 3);
+    EXPECT_EQ(Batch.Commits, 1);
+    EXPECT_EQ(Batch.ListType, TMatchListType::mltRoundNr);
+    EXPECT_EQ(Batch.Written, 3);
 }
 
 TEST_F(MatchNumbers, AMirrorPairGetsOneNumberAndLeavesNoGap) {
@@ -88,7 +88,7 @@ TEST_F(MatchNumbers, AFailingWriterPutsTheOldNumbersBack) {
     a->SetMatchNr(5);
     a->SetFixtureMatchNr(6);
     T.ClassifyAllMatches();
-    FailWriter = true;
+    Batch.Fail = true;
     EXPECT_THROW(ApplyMatchNumbers(T, Day, nullptr, 100), std::runtime_error);
     EXPECT_EQ(Numbers({a}), (std::vector<std::pair<int, int>>{{5, 6}}));
     EXPECT_TRUE(T.Transaction().MatchListSave.IsEmpty());

@@ -1,9 +1,9 @@
 // The small planning tournament with what the planning windows work on besides: round-robin groups
-// (whose cells have mirror games), a counter of the commits of the save batch and a writer that can
-// be made to fail.
+// (whose cells have mirror games) and the save batch's commits, counted and made to fail.
 #pragma once
 
 #include "plan_fixture.h"
+#include "test_support/batch_commits.h"
 
 #include <stdexcept>
 
@@ -11,19 +11,6 @@ namespace orvane {
 
 class PlanDialogFixture : public PlanFixture {
 protected:
-    PlanDialogFixture() {
-        T.FOnCommitTransaction = [this] {
-            ++Commits;
-            CommitListType = T.Transaction().MatchListType;
-            if (FailWriter)
-                throw std::runtime_error("disk full");
-            Written += T.Transaction().MatchListSave.Count();
-            T.Transaction().MatchListSave.Clear();
-            T.Transaction().TournamentScheduleListSave.Clear();
-            T.Transaction().OOPItemListSave.Clear();
-        };
-    }
-
     // An elimination draw whose rounds carry their numbers and names, as a made draw's do.
     TDraw* AddNamedElimination(TEvent* event, int size, std::vector<TPlayer*> players = {}) {
         TDraw* d = AddElimination(event, size, std::move(players));
@@ -71,10 +58,8 @@ protected:
         return round;
     }
 
-    int Commits = 0;
-    int Written = 0;
-    bool FailWriter = false;
-    TMatchListType CommitListType = TMatchListType::mltBatch;
+    // The save batch's commits, counted and made to fail.
+    test_support::TBatchCommits Batch{T};
 };
 
 }  // namespace orvane

@@ -91,7 +91,7 @@ TEST_F(RoundPlanner, ClearPlanningPutsBackWhatTheMatchesHeld) {
         EXPECT_EQ(m->Court(), nullptr);
     }
     EXPECT_EQ(first->Location(), hall);
-    EXPECT_EQ(Commits, 0) << "nothing is written before OK";
+    EXPECT_EQ(Batch.Commits, 0) << "nothing is written before OK";
 }
 
 TEST_F(RoundPlanner, ACourtFilterSwitchesThePerSlotLimitOff) {
@@ -121,9 +121,9 @@ TEST_F(RoundPlanner, OkWritesTheRoundInOneCommitWithItsMirrorGames) {
     p->PlanRound();
     ASSERT_EQ(p->Successes, 3);
     p->Commit(&settings);
-    EXPECT_EQ(Commits, 1);
-    EXPECT_EQ(CommitListType, TMatchListType::mltPlanningMakeDraw);
-    EXPECT_EQ(Written, 6) << "three cells and their three mirror games";
+    EXPECT_EQ(Batch.Commits, 1);
+    EXPECT_EQ(Batch.ListType, TMatchListType::mltPlanningMakeDraw);
+    EXPECT_EQ(Batch.Written, 6) << "three cells and their three mirror games";
     for (TMatch* m : cells) {
         TMatch* mirror = m->ReverseMatch();
         ASSERT_NE(mirror, nullptr);
@@ -139,9 +139,9 @@ TEST_F(RoundPlanner, AFailingWriterLeavesNothingQueuedAndTheErrorReachesTheCalle
     std::vector<double> planned;
     for (TMatch* m : p->ScheduledMatches)
         planned.push_back(m->PlayTime().Value);
-    FailWriter = true;
+    Batch.Fail = true;
     EXPECT_THROW(p->Commit(nullptr), std::runtime_error);
-    EXPECT_EQ(Commits, 1);
+    EXPECT_EQ(Batch.Commits, 1);
     EXPECT_TRUE(T.Transaction().MatchListSave.IsEmpty());
     EXPECT_FALSE(T.Transaction().InTransaction());
     EXPECT_FALSE(T.ClassifyBatch().InTransaction());

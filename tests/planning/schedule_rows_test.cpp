@@ -177,7 +177,7 @@ TEST_F(DaySchedule, ClearLeavesFinishedMatchesUnlessAsked) {
     EXPECT_EQ(open->Court(), nullptr);
     EXPECT_EQ(played->PlayTime().Value, At(0, 1).Value);
     EXPECT_EQ(played->Court(), Courts[0]);
-    EXPECT_EQ(Commits, 1);
+    EXPECT_EQ(Batch.Commits, 1);
     T.ClassifyAllMatches();
     Schedule.ClearDay(true);
     EXPECT_TRUE(played->PlayTime().IsZero());

@@ -6,6 +6,7 @@
 #include "database/settings_store.h"
 #include "platform/sqlite_database.h"
 #include "held_file.h"
+#include "test_support/full_disk.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-
-#include <sys/resource.h>
 
 using namespace orvane;
 
@@ -220,20 +218,16 @@ TEST_F(BackupService, ARestoreOfSomethingElseLeavesTheTargetAsItWas) {
 TEST_F(BackupService, AFullDiskIsReportedAndLeavesNoBackup) {
     const QByteArray before = Bytes(Tournament);
     const QString backup = File(QStringLiteral("full.BKWBackup"));
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string message;
-    try {
-        MakeBackup(Tournament, backup);
-    } catch (const EBackupError& e) {
-        message = e.what();
+    {
+        test_support::TFullDisk full;
+        ASSERT_TRUE(full.Full());
+        try {
+            MakeBackup(Tournament, backup);
+        } catch (const EBackupError& e) {
+            message = e.what();
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(message, kBackupFailedMessage);
     EXPECT_FALSE(QFile::exists(backup));
     EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.bkw")}));

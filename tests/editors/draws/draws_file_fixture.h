@@ -49,36 +49,11 @@ class DrawsFile : public DataModule {
 protected:
     void SetUp() override {
         DataModule::SetUp();
-        Event = FT.Events().Add();
-        Event->SetName("Men's Singles");
-        Event->Save();
-        MainStage = FT.Stages().Add();
-        MainStage->SetName("Main Draw");
-        MainStage->SetEvent(Event);
-        MainStage->SetStageType(1);
-        MainStage->SetDisplayOrder(1);
-        MainStage->Save();
+        Event = Build.Event("Men's Singles");
+        MainStage = Build.Stage(Event, "Main Draw", 1, 1);
     }
-    // Entries named Player 01 .. in the stage; clubs by turns from the list when given.
-    std::vector<TEntry*> AddEntries(TStage* stage, int count) {
-        std::vector<TEntry*> entries;
-        for (int i = 1; i <= count; ++i) {
-            TPlayer* team = FT.Teams().Add();
-            team->SetPlayerType(2);
-            team->SetName(QStringLiteral("Player %1").arg(i, 2, 10, QLatin1Char('0')));
-            team->Save();
-            TEntry* entry = FT.Entries().Add();
-            entry->SetPlayer1(team);
-            entry->SetEvent(stage->Event());
-            entry->Save();
-            TStageEntry* se = FT.StageEntries().Add();
-            se->SetEntry(entry);
-            se->SetStage(stage);
-            se->Save();
-            entries.push_back(entry);
-        }
-        return entries;
-    }
+    // Entries named Player 01 .. in the stage.
+    std::vector<TEntry*> AddEntries(TStage* stage, int count) { return Build.Entries(stage, count); }
     // One draw of the type and size in the main stage, made as the wizards make it.
     TDraw* MakeDraw(int type, int size, const QString& name) {
         TEventSettings s(&FT);

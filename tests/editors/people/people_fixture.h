@@ -1,68 +1,32 @@
-// A fresh tournament file, opened with the model's events wired, for the people dialogs' tests; the
-// user's formats are pinned to British English (short dates dd/MM/yyyy, '.' as decimal separator).
+// A fresh tournament file, opened with the model's events wired and read, for the people dialogs' tests;
+// the user's formats are pinned to British English (short dates dd/MM/yyyy, '.' as decimal separator).
 #pragma once
 
-#include "database/data_module.h"
-#include "model/core/tournament.h"
 #include "model/events/event.h"
 #include "model/people/club.h"
 #include "model/people/player.h"
-
-#include <gtest/gtest.h>
+#include "test_support/tournament_file_test.h"
 
 #include <QLocale>
-#include <QTemporaryDir>
 
 namespace orvane::test_support {
 
-class PeopleFile : public ::testing::Test {
+class PeopleFile : public TTournamentFileTest {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        ASSERT_TRUE(FDir.isValid());
-        FFile = FDir.filePath("people.bkw");
-        Tdm::CreateFile(FFile);
-        FDm.Open(FFile);
-        FDm.ConnectDB();
-        FDm.ConnectTransactions();
+        TTournamentFileTest::SetUp();
         FDm.OpenTournament();
     }
-    // Closes the file and reads it again into a cleared model.
-    void Reopen() {
-        FDm.Close();
-        FT.Clear();
-        FDm.Open(FFile);
-        FDm.OpenTournament();
-    }
-    TPlayer* AddPlayer(const QString& name, const QString& firstName = QString()) {
-        TPlayer* p = FT.Players().Add();
-        p->SetPlayerType(1);
-        p->SetName(name);
-        p->SetFirstName(firstName);
-        p->Save();
-        return p;
-    }
-    TPlayer* AddTeam(const QString& name) {
-        TPlayer* t = FT.Teams().Add();
-        t->SetPlayerType(2);
-        t->SetName(name);
-        t->Save();
-        return t;
-    }
+    TPlayer* AddPlayer(const QString& name, const QString& firstName = QString()) { return Build.Player(name, firstName); }
+    TPlayer* AddTeam(const QString& name) { return Build.Team(name); }
     TEvent* AddEvent(const QString& name, bool mainDraw = true) {
-        TEvent* e = FT.Events().Add();
-        e->SetName(name);
-        e->Save();
+        TEvent* e = Build.Event(name);
         if (mainDraw)
             e->AddStageType(1);
         return e;
     }
-    TClub* AddClub(const QString& name) {
-        TClub* c = FT.Clubs().Add();
-        c->SetName(name);
-        c->Save();
-        return c;
-    }
+    TClub* AddClub(const QString& name) { return Build.Club(name); }
     // The first player with that last name, whatever the first name.
     TPlayer* PlayerNamed(const QString& name) {
         for (int i = 0; i < FT.Players().Count(); ++i)
@@ -71,11 +35,6 @@ protected:
         return nullptr;
     }
     TPlayer* TeamNamed(const QString& name) { return FT.Teams().ItemByName(name, QString()); }
-
-    QTemporaryDir FDir;
-    QString FFile;
-    TTournament FT;
-    Tdm FDm{FT};
 };
 
 }  // namespace orvane::test_support

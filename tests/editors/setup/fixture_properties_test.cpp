@@ -2,6 +2,7 @@
 
 #include "editors/setup/fixture_properties.h"
 #include "model/draws/match.h"
+#include "test_support/refused_writes.h"
 
 namespace orvane {
 namespace {
@@ -145,10 +146,9 @@ TEST_F(FixtureFile, ExecuteWritesEveryMatchOfTheDrawInOneBatch) {
 TEST_F(FixtureFile, AFailingWriterLeavesNoMatchChanged) {
     LinkRoundRobinOfFour();
     // A match of the third round is refused by the file.
-    FDm.Database().Execute("CREATE TRIGGER refuse BEFORE UPDATE ON teammatch WHEN NEW.roundnr = 3 "
-                           "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    test_support::TRefusedWrites refused(FDm.Database(), QStringLiteral("BEFORE UPDATE ON teammatch WHEN NEW.roundnr = 3"));
     EXPECT_ANY_THROW(ExecuteFixture(T, *Draw));
-    FDm.Database().Execute("DROP TRIGGER refuse");
+    refused.Lift();
     Reopen();
     for (TMatch* m : Draw->Matches())
         EXPECT_TRUE(m->PlayTime().IsZero()) << m->Planning();

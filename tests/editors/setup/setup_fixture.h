@@ -44,9 +44,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         DataModule::SetUp();
         FDm.OpenTournament();
-        Main = FT.Locations().Add();
-        Main->SetName(QStringLiteral("Main Location"));
-        Main->Save();
+        Main = Build.Location(QStringLiteral("Main Location"));
     }
     // Closes the file, reads it again and its settings into the model, as opening a file does.
     void Reopen() {
@@ -54,12 +52,7 @@ protected:
         LoadTournamentSettings(FDm.Settings(), FT);
         Main = FT.Locations().Count() ? FT.Locations().Items(0) : nullptr;
     }
-    TTournamentDay* AddDay(int d) {
-        TTournamentDay* day = FT.TournamentDays().Add();
-        day->SetDate(Day(d));
-        day->Save();
-        return day;
-    }
+    TTournamentDay* AddDay(int d) { return Build.Day(Day(d)); }
     TMatch* AddMatchAt(TDateTime time) {
         TMatch* m = FT.Matches().Add();
         m->SetPlayTime(time);

@@ -1,6 +1,7 @@
 #include "setup_fixture.h"
 
 #include "editors/setup/tournament_properties.h"
+#include "test_support/refused_writes.h"
 
 namespace orvane::test_support {
 namespace {
@@ -257,12 +258,11 @@ TEST_F(TournamentPropertiesFile, AFailingTimeSlotWriterIsReportedAndKeepsTheSlot
     grid.FillTimes(-1, 9 * 60, 60);
     ApplyTournamentProperties(TournamentPropertiesFrom(Store, FT), grid, Store, FT, false);
     // A location whose courts cannot be written: the writer's insert fails half-way.
-    FDm.Database().Execute(
-        "CREATE TRIGGER refuse BEFORE INSERT ON tournamentTime WHEN NEW.courts = 7 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    TRefusedWrites refused(FDm.Database(), QStringLiteral("BEFORE INSERT ON tournamentTime WHEN NEW.courts = 7"));
     FT.TournamentDays().Items(0)->TournamentTimes().Items(1)->SetLocationCapacity(Main, 7);
     grid.FillTimes(-1, 13 * 60, 60);
     EXPECT_ANY_THROW(ApplyTournamentProperties(TournamentPropertiesFrom(Store, FT), grid, Store, FT, false));
-    FDm.Database().Execute("DROP TRIGGER refuse");
+    refused.Lift();
     Reopen();
     QStringList t;
     for (TTournamentTime* slot : FT.TournamentDays().Items(0)->TournamentTimes())

@@ -1,10 +1,10 @@
-// What the dialog tests share: the program's message sink under a script that answers and keeps what was
-// said, a real double-click on a list row, and the picture of a window (of each page of a property dialog)
+// What the dialog tests share besides the scripted message sink (test_support/scripted_messages.h):
+// a real double-click on a list row, and the picture of a window (of each page of a property dialog)
 // under pictures/editors/.
 #pragma once
 
-#include "controls/widget_message_sink.h"
 #include "editors/ui/people/properties_frame.h"
+#include "test_support/scripted_messages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,26 +14,6 @@
 #include <QWidget>
 
 namespace orvane {
-
-// The widget sink with its script: the messages of one kind, the questions, and the answer to them.
-struct TScriptedMessages {
-    TScriptedMessages() { Sink.SetScript(&Script); }
-    TScriptedMessages(const TScriptedMessages&) = delete;
-    TScriptedMessages& operator=(const TScriptedMessages&) = delete;
-    QStringList Of(TMessageKind Kind) const {
-        QStringList said;
-        for (qsizetype i = 0; i < Script.Messages.size(); ++i)
-            if (Script.Kinds[i] == Kind)
-                said << Script.Messages[i];
-        return said;
-    }
-    QStringList Errors() const { return Of(TMessageKind::Error); }
-    QStringList Informations() const { return Of(TMessageKind::Information); }
-    const QStringList& Questions() const { return Script.Questions; }
-
-    TMessageScript Script;
-    TWidgetMessageSink Sink{QStringLiteral("Marlenvik")};
-};
 
 // A click and then the second press, as a user's double-click reaches the list.
 inline void DoubleClick(QWidget* Viewport, QPoint At) {

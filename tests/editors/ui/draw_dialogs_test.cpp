@@ -37,7 +37,7 @@ protected:
         DrawsFile::SetUp();
         SetProgramFolder(QStringLiteral(BKW_SYSTEM_ARCHIVE_DIR));
     }
-    TScriptedMessages Said;
+    test_support::TScriptedMessages Said;
 };
 
 TEST_F(DrawDialogs, TheDrawWizardWalksItsPagesAndMakesTheDraw) {

@@ -40,7 +40,7 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, 2 + (row == 1 ? h / 4 : 3 * h / 4)));
         QTest::keyClicks(box->EditBox(), keys);
     }
-    TScriptedMessages Said;
+    test_support::TScriptedMessages Said;
 };
 
 TEST_F(MatchDialog, AReversedMatchIsShownSide2OnTopAndTypedScoresAreStoredCrosswise) {

@@ -18,6 +18,7 @@
 #include "model/people/payment.h"
 #include "model/reference/date_display.h"
 #include "model/venues/court.h"
+#include "test_support/scripted_messages.h"
 
 #include <QAction>
 #include <tuple>
@@ -53,7 +54,8 @@ void SavePictures(TPropertiesFrame& dialog, const QString& name) { ASSERT_TRUE(S
 
 class PeopleDialogs : public PeopleFile {
 protected:
-    TRecordingMessageSink FMessages;
+    // The program's sink under a script.
+    TScriptedMessages FSaid;
 };
 
 // The main window's list: the players in a fixed order with one selected.
@@ -76,7 +78,7 @@ TEST_F(PeopleDialogs, PlayerDialogRefusingABadDateWritesNothingAndStaysOpen) {
     p->Email = "anna@example.org";
     p->SetDateOfBirth(TDateTime::Encode(1985, 7, 3));
     p->Save();
-    TfrmPlayerProperties dialog(FT, FMessages);
+    TfrmPlayerProperties dialog(FT, FSaid.Sink);
     dialog.SetPlayer(p);
     dialog.show();
     EXPECT_EQ(dialog.edtDOB->text(), "03/07/1985");
@@ -85,7 +87,7 @@ TEST_F(PeopleDialogs, PlayerDialogRefusingABadDateWritesNothingAndStaysOpen) {
     dialog.edtDOB->setText("31/02/1985");
     QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(FMessages.Messages, QStringList{"Please enter a valid date of birth."});
+    EXPECT_EQ(FSaid.Script.Messages, QStringList{"Please enter a valid date of birth."});
     EXPECT_EQ(dialog.Pages->currentIndex(), 0);
     EXPECT_EQ(dialog.edtDOB->selectedText(), "31/02/1985");
 
@@ -100,7 +102,7 @@ TEST_F(PeopleDialogs, AddTeamInThePlayerDialogChoosesWithSelectTeam) {
     TPlayer* p = AddPlayer("Jansen", "Anna");
     AddTeam("Eagles");
     AddTeam("Hawks");
-    TfrmPlayerProperties dialog(FT, FMessages);
+    TfrmPlayerProperties dialog(FT, FSaid.Sink);
     dialog.SetPlayer(p);
     QString title;
     QTimer::singleShot(0, &dialog, [&] {
@@ -122,7 +124,7 @@ TEST_F(PeopleDialogs, PlayerDialogStoresOnOkAndShowsItsPages) {
     AddClub("Lawn Club");
     TPlayer* p = AddPlayer("Jansen", "Anna");
     TPlayer* team = AddTeam("Eagles");
-    TfrmPlayerProperties dialog(FT, FMessages);
+    TfrmPlayerProperties dialog(FT, FSaid.Sink);
     dialog.SetPlayer(p);
     dialog.edtMemberID->setText("NL-1");
     dialog.cbGender->setCurrentIndex(2);
@@ -135,7 +137,7 @@ TEST_F(PeopleDialogs, PlayerDialogStoresOnOkAndShowsItsPages) {
     EXPECT_EQ(dialog.lvTeam->topLevelItem(0)->text(0), "Eagles");
     QTest::mouseClick(dialog.btnAddTeam, Qt::LeftButton);
     EXPECT_EQ(dialog.lvTeam->topLevelItemCount(), 1);
-    EXPECT_EQ(FMessages.Messages, QStringList{QStringLiteral("%1 is already in team Eagles").arg(p->FLName())});
+    EXPECT_EQ(FSaid.Script.Messages, QStringList{QStringLiteral("%1 is already in team Eagles").arg(p->FLName())});
     SavePictures(dialog, "player_properties");
     QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -157,17 +159,17 @@ TEST_F(PeopleDialogs, PlayerDialogRemovesAMembershipAfterTheQuestion) {
     m->SetTeam(team);
     m->SetPlayer(p);
     m->Save();
-    TfrmPlayerProperties dialog(FT, FMessages);
+    TfrmPlayerProperties dialog(FT, FSaid.Sink);
     dialog.SetPlayer(p);
     dialog.lvTeam->setCurrentItem(dialog.lvTeam->topLevelItem(0));
-    FMessages.Answer = false;
+    FSaid.Script.Answer = false;
     QTest::mouseClick(dialog.btnRemoveTeam, Qt::LeftButton);
     EXPECT_EQ(p->TeamPlayers().Count(), 1);
-    FMessages.Answer = true;
+    FSaid.Script.Answer = true;
     QTest::mouseClick(dialog.btnRemoveTeam, Qt::LeftButton);
     EXPECT_EQ(p->TeamPlayers().Count(), 0);
     EXPECT_EQ(dialog.lvTeam->topLevelItemCount(), 0);
-    EXPECT_EQ(FMessages.Questions.size(), 2);
+    EXPECT_EQ(FSaid.Script.Questions.size(), 2);
     QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
     Reopen();
     EXPECT_EQ(PlayerNamed("Jansen")->TeamPlayers().Count(), 0) << "the Teams page acts at once";
@@ -177,7 +179,7 @@ TEST_F(PeopleDialogs, PageDownStoresAndMovesToTheNextPlayerAndStopsAtTheEnd) {
     TPlayer* a = AddPlayer("Adams");
     TPlayer* b = AddPlayer("Baker");
     ListNavigator list({a, b}, 0);
-    TfrmPlayerProperties dialog(FT, FMessages);
+    TfrmPlayerProperties dialog(FT, FSaid.Sink);
     dialog.SetNavigator(&list);
     dialog.SetPlayer(a);
     dialog.show();
@@ -200,7 +202,7 @@ TEST_F(PeopleDialogs, TeamDialogEntersEventsAndKeepsPaymentsWithTheirTotals) {
     men->SetFee(TMoney::FromInt(40));
     men->Save();
     AddEvent("Women");
-    TfrmTeamProperties dialog(FT, FMessages);
+    TfrmTeamProperties dialog(FT, FSaid.Sink);
     dialog.Now = [] { return TDateTime::Encode(2026, 5, 4, 9, 30); };
     dialog.SetTeam(team);
     dialog.show();
@@ -251,7 +253,7 @@ TEST_F(PeopleDialogs, TeamDialogEntersEventsAndKeepsPaymentsWithTheirTotals) {
 
 TEST_F(PeopleDialogs, TeamDialogRefusesAnEmptyNameOnItsPage) {
     TPlayer* team = AddTeam("Eagles");
-    TfrmTeamProperties dialog(FT, FMessages);
+    TfrmTeamProperties dialog(FT, FSaid.Sink);
     dialog.SetTeam(team);
     dialog.show();
     dialog.Pages->setCurrentIndex(3);
@@ -259,7 +261,7 @@ TEST_F(PeopleDialogs, TeamDialogRefusesAnEmptyNameOnItsPage) {
     dialog.edtContact->setText("someone");
     QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(FMessages.Messages, QStringList{"Please give this team a name"});
+    EXPECT_EQ(FSaid.Script.Messages, QStringList{"Please give this team a name"});
     EXPECT_EQ(dialog.Pages->currentIndex(), 0);
     EXPECT_EQ(team->Contact, "") << "nothing is written";
 }
@@ -271,14 +273,14 @@ TEST_F(PeopleDialogs, PaymentDialogRefusesZeroAndShowsOnlinePaymentsReadOnly) {
     p->PaymentType = 1;
     p->SetAmount(TMoney::FromInt(10));
     p->SetPaymentDate(TDateTime::Encode(2026, 5, 4));
-    TfrmPaymentProperties dialog(FMessages);
+    TfrmPaymentProperties dialog(FSaid.Sink);
     dialog.SetPayment(p);
     EXPECT_EQ(dialog.edtAmount->text(), "10.00");
     EXPECT_EQ(dialog.cbPaymentType->currentText(), "Cash");
     SavePictures(dialog, "payment_properties");
     dialog.edtAmount->setText("0");
     QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
-    EXPECT_EQ(FMessages.Messages, QStringList{"Invalid amount entered"});
+    EXPECT_EQ(FSaid.Script.Messages, QStringList{"Invalid amount entered"});
     EXPECT_TRUE(dialog.isVisible());
     dialog.edtAmount->setText("-3.50");
     dialog.cbPaymentType->setCurrentIndex(dialog.cbPaymentType->findText("Bank"));
@@ -288,7 +290,7 @@ TEST_F(PeopleDialogs, PaymentDialogRefusesZeroAndShowsOnlinePaymentsReadOnly) {
     EXPECT_EQ(p->PaymentType, 4);
 
     p->PaymentType = 2;
-    TfrmPaymentProperties online(FMessages);
+    TfrmPaymentProperties online(FSaid.Sink);
     online.SetPayment(p);
     EXPECT_EQ(online.cbPaymentType->currentText(), "Online");
     EXPECT_FALSE(online.edtAmount->isEnabled());
@@ -301,11 +303,11 @@ TEST_F(PeopleDialogs, OfficialDialogNeedsANameAndStoresTheRest) {
     TOfficial* o = FT.Officials().Add();
     o->SetName("Umpire");
     o->Save();
-    TfrmOfficialProperties dialog(FMessages);
+    TfrmOfficialProperties dialog(FSaid.Sink);
     dialog.SetOfficial(o);
     dialog.edtName->setText("  ");
     QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
-    EXPECT_EQ(FMessages.Messages, QStringList{"Please enter a name for this official."});
+    EXPECT_EQ(FSaid.Script.Messages, QStringList{"Please enter a name for this official."});
     dialog.edtName->setText("De Vries");
     dialog.edtPhone->setText("030-1");
     dialog.edtEmail->setText("devries@example.org");
@@ -321,9 +323,9 @@ TEST_F(PeopleDialogs, OfficialDialogNeedsANameAndStoresTheRest) {
 
 // Each edit holds what its column of the tournament file keeps, so that nothing is cut unseen on save.
 TEST_F(PeopleDialogs, EditsHoldAtMostWhatTheirColumnsKeep) {
-    TfrmPlayerProperties player(FT, FMessages);
-    TfrmTeamProperties team(FT, FMessages);
-    TfrmOfficialProperties official(FMessages);
+    TfrmPlayerProperties player(FT, FSaid.Sink);
+    TfrmTeamProperties team(FT, FSaid.Sink);
+    TfrmOfficialProperties official(FSaid.Sink);
     const std::vector<std::tuple<QLineEdit*, int, const char*>> cases{
         {player.edtName, 50, "player name"},     {player.edtFirstname, 50, "first name"},
         {player.edtMiddlename, 20, "middle name"}, {player.edtMemberID, 20, "member ID"},
@@ -352,7 +354,7 @@ TEST_F(PeopleDialogs, TeamPlayerDialogStoresCaptainAndOrder) {
     m->SetTeam(team);
     m->SetPlayer(p);
     m->Save();
-    TfrmTeamPlayerProperties dialog(FMessages);
+    TfrmTeamPlayerProperties dialog(FSaid.Sink);
     dialog.SetTeamPlayer(m);
     EXPECT_EQ(dialog.edtTeam->text(), "Eagles");
     EXPECT_FALSE(dialog.edtTeam->isEnabled());

@@ -37,7 +37,7 @@ protected:
             n += list->topLevelItem(r)->checkState(0) == Qt::Checked;
         return n;
     }
-    TScriptedMessages Said;
+    test_support::TScriptedMessages Said;
 };
 
 TEST_F(SelectDialogs, SelectTeamsChecksByFiltersAndRefusesAnEmptyChoice) {

@@ -9,6 +9,7 @@
 #include "editors/ui/setup/tournament_properties_dialog.h"
 #include "editors/ui/setup/venue_dialogs.h"
 #include "model/venues/court.h"
+#include "test_support/scripted_messages.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -47,11 +48,12 @@ QPushButton* ButtonNamed(QWidget& window, const QString& caption) {
 
 class SetupDialogs : public SetupFile {
 protected:
-    TRecordingMessageSink FMessages;
+    // The program's sink under a script.
+    TScriptedMessages FSaid;
 };
 
 TEST_F(SetupDialogs, TournamentPropertiesSetUpDaysAndTimesThatAreThereAfterReopening) {
-    TfrmTournamentProperties dialog(FT, Store, FMessages);
+    TfrmTournamentProperties dialog(FT, Store, FSaid.Sink);
     dialog.edtName->setText(QStringLiteral("Summer Open"));
     dialog.edtDirectorEmail->setText(QStringLiteral("not an address"));
     dialog.Calendar->setSelectedDate(QDate(2026, 7, 10));
@@ -67,7 +69,7 @@ TEST_F(SetupDialogs, TournamentPropertiesSetUpDaysAndTimesThatAreThereAfterReope
     dialog.AddDay();
     dialog.Calendar->setSelectedDate(QDate(2026, 7, 9));
     dialog.AddDay();
-    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("This day is already used in your tournament."));
+    EXPECT_EQ(FSaid.Script.Messages.last(), QStringLiteral("This day is already used in your tournament."));
     EXPECT_EQ(dialog.Calendar->selectedDate(), QDate(2026, 7, 10));
     dialog.udTimesPerDay->setValue(3);
     dialog.AskTimes = [](int& start, int& interval) {
@@ -80,7 +82,7 @@ TEST_F(SetupDialogs, TournamentPropertiesSetUpDaysAndTimesThatAreThereAfterReope
     SavePages(dialog, QStringLiteral("tournament_properties"));
 
     EXPECT_FALSE(dialog.Store());
-    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("not an address is not a valid email address."));
+    EXPECT_EQ(FSaid.Script.Messages.last(), QStringLiteral("not an address is not a valid email address."));
     EXPECT_EQ(Store.GetString(QStringLiteral("tournament"), QStringLiteral("unset")), QStringLiteral("unset")) << "nothing written";
     EXPECT_EQ(FT.TournamentDays().Count(), 0);
     dialog.edtDirectorEmail->clear();
@@ -99,10 +101,10 @@ TEST_F(SetupDialogs, TournamentPropertiesSetUpDaysAndTimesThatAreThereAfterReope
 TEST_F(SetupDialogs, ADayThatMatchesUseIsNotDeletedFromTheDialog) {
     AddDay(10);
     AddMatchAt(At(10, 11));
-    TfrmTournamentProperties dialog(FT, Store, FMessages);
+    TfrmTournamentProperties dialog(FT, Store, FSaid.Sink);
     dialog.lvDays->setCurrentRow(0);
     dialog.DeleteSelectedDay();
-    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("This day cannot be deleted. It is assigned to one or more matches"));
+    EXPECT_EQ(FSaid.Script.Messages.last(), QStringLiteral("This day cannot be deleted. It is assigned to one or more matches"));
     EXPECT_EQ(dialog.lvDays->count(), 1);
     EXPECT_EQ(FT.TournamentDays().Count(), 1);
 }
@@ -139,13 +141,13 @@ TEST_F(SetupDialogs, APicturesFileNameIsStoredWholeOrRefusedWithAMessage) {
 
 TEST_F(SetupDialogs, TheReducedDialogAndTheVolleyballScorePage) {
     FT.Settings.Sport = 4;
-    TfrmTournamentProperties full(FT, Store, FMessages);
+    TfrmTournamentProperties full(FT, Store, FSaid.Sink);
     EXPECT_EQ(full.lvMenu->count(), 10);
     ASSERT_NE(full.lvScoringFormats, nullptr);
     full.ShowPage(TfrmTournamentProperties::pgScore);
     EXPECT_EQ(full.lblCaption->text(), QStringLiteral("Score"));
     SaveWindow(full, QStringLiteral("tournament_properties_volleyball_score"));
-    TfrmTournamentProperties reduced(FT, Store, FMessages, true);
+    TfrmTournamentProperties reduced(FT, Store, FSaid.Sink, true);
     EXPECT_EQ(reduced.lvMenu->count(), 9);
     EXPECT_EQ(reduced.edtBanner, nullptr);
     EXPECT_EQ(reduced.btnCopyTimes, nullptr);
@@ -160,7 +162,7 @@ TEST_F(SetupDialogs, ALocationWithItsCourtNumbersAndACancelledCourt) {
     AddDay(10);
     FT.TournamentDays().SetNrOfTimesPerDay(2);
     Store.SetInt(QStringLiteral("NrOfTimesPerDay"), 2);
-    TfrmLocationProperties dialog(FT, Store, FMessages);
+    TfrmLocationProperties dialog(FT, Store, FSaid.Sink);
     dialog.SetLocation(Main);
     dialog.EditCourt = [](TCourt&, const std::vector<TCourt*>&) { return false; };
     dialog.AddCourt();
@@ -190,7 +192,7 @@ TEST_F(SetupDialogs, TheCourtsAvailabilityIsMarkedWithSpaceAndReadBackAsBits) {
     TCourt* court = editors::AddCourt(FT, *Main);
     court->SetName(QStringLiteral("Court 1"));
     court->Save();
-    TfrmCourtProperties dialog(FT, FMessages);
+    TfrmCourtProperties dialog(FT, FSaid.Sink);
     dialog.SetCourt(court);
     dialog.Pages->setCurrentIndex(1);
     dialog.show();
@@ -223,7 +225,7 @@ TEST_F(SetupDialogs, TheCourtsAvailabilityIsMarkedWithSpaceAndReadBackAsBits) {
 
 TEST_F(SetupDialogs, AnHourCellIsPaintedInQuarterStrips) {
     AddDay(13);  // a Monday
-    TAvailabilityGrid grid(FMessages);
+    TAvailabilityGrid grid(FSaid.Sink);
     grid.resize(500, 200);
     grid.SetTournament(&FT);
     grid.SetAvailabilityList(nullptr);
@@ -255,13 +257,13 @@ TEST_F(SetupDialogs, TheSmallVenueDialogs) {
     days.SetDay(1);
     EXPECT_EQ(days.Targets(), (std::vector<bool>{true, true}));
     SaveWindow(days, QStringLiteral("copy_days"));
-    TfrmMaakTijden times(FMessages);
+    TfrmMaakTijden times(FSaid.Sink);
     EXPECT_EQ(times.cbStart->count(), 180);
     EXPECT_EQ(times.StartMinute(), 540);
     EXPECT_EQ(times.Interval(), 30);
     SaveWindow(times, QStringLiteral("times"));
     TCourtType* type = FT.CourtTypes().Add();
-    TfrmCourtTypeProperties typeDialog(FMessages);
+    TfrmCourtTypeProperties typeDialog(FSaid.Sink);
     typeDialog.SetCourtType(type);
     typeDialog.edtName->setText(QStringLiteral("Clay"));
     SavePages(typeDialog, QStringLiteral("court_type_properties"));
@@ -271,12 +273,12 @@ TEST_F(SetupDialogs, TheSmallVenueDialogs) {
 
 TEST_F(SetupDialogs, EventStageAndScoringFormatDialogs) {
     TEvent* event = AddEvent(FT, false);
-    TfrmEventProperties dialog(FT, FMessages);
+    TfrmEventProperties dialog(FT, FSaid.Sink);
     dialog.SetEvent(event);
     dialog.edtName->setText(QStringLiteral("Mixed Doubles"));
     dialog.edtFee->setText(QStringLiteral("abc"));
     EXPECT_FALSE(dialog.Store());
-    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("Invalid amount"));
+    EXPECT_EQ(FSaid.Script.Messages.last(), QStringLiteral("Invalid amount"));
     EXPECT_EQ(event->Name(), QStringLiteral("Name"));
     dialog.EditStage = [](TStage&) { return false; };
     const int stages = event->Stages().Count();
@@ -284,16 +286,16 @@ TEST_F(SetupDialogs, EventStageAndScoringFormatDialogs) {
     EXPECT_EQ(event->Stages().Count(), stages) << "a cancelled new stage is deleted";
     dialog.lvStages->setCurrentItem(dialog.lvStages->topLevelItem(0));
     dialog.DeleteSelectedStage();
-    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("This is a standard stage and it cannot be deleted."));
+    EXPECT_EQ(FSaid.Script.Messages.last(), QStringLiteral("This is a standard stage and it cannot be deleted."));
     SavePages(dialog, QStringLiteral("event_properties"));
 
     FT.Settings.Sport = 4;
     TStage* stage = editors::AddStage(FT, *event);
-    TfrmStageProperties stageDialog(FT, FMessages);
+    TfrmStageProperties stageDialog(FT, FSaid.Sink);
     stageDialog.SetStage(stage);
     stageDialog.edtName->setText(QStringLiteral("Qualifying"));
     EXPECT_FALSE(stageDialog.Store());
-    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("Please select a stage type."));
+    EXPECT_EQ(FSaid.Script.Messages.last(), QStringLiteral("Please select a stage type."));
     stageDialog.cbType->setCurrentIndex(0);
     SavePages(stageDialog, QStringLiteral("stage_properties"));
     ASSERT_TRUE(stageDialog.Store());
@@ -303,7 +305,7 @@ TEST_F(SetupDialogs, EventStageAndScoringFormatDialogs) {
     format->SetName(QStringLiteral("Beach"));
     format->SetSetType(204);
     format->Save();
-    TfrmScoreFormatProperties formatDialog(FT, FMessages);
+    TfrmScoreFormatProperties formatDialog(FT, FSaid.Sink);
     formatDialog.SetScoreFormat(format);
     EXPECT_EQ(formatDialog.cbSet->currentText(), QStringLiteral("Other (204)"));
     EXPECT_TRUE(formatDialog.cbLastSet->isVisibleTo(&formatDialog)) << "volleyball";
@@ -315,18 +317,18 @@ TEST_F(SetupDialogs, EventStageAndScoringFormatDialogs) {
 }
 
 TEST_F(SetupDialogs, TheFixtureDialogs) {
-    TfrmFixtures manager(FT, FMessages);
+    TfrmFixtures manager(FT, FSaid.Sink);
     manager.EditTemplate = [](TFixtureTemplate&) { return true; };
     manager.AddTemplate();
     ASSERT_EQ(FT.FixtureTemplates().Count(), 1);
     TFixtureTemplate* tpl = FT.FixtureTemplates().Items(0);
-    TfrmFixtureTemplateProperties editor(FT, FMessages);
+    TfrmFixtureTemplateProperties editor(FT, FSaid.Sink);
     editor.SetFixtureTemplate(tpl);
     EXPECT_EQ(editor.sgFixtures->rowCount(), 56);
     editor.udDrawSize->setValue(4);
     EXPECT_EQ(editor.sgFixtures->rowCount(), 12);
     editor.Validate();
-    EXPECT_TRUE(FMessages.Messages.last().startsWith(QStringLiteral("Row 1 has invalid team1 or team2\r")));
+    EXPECT_TRUE(FSaid.Script.Messages.last().startsWith(QStringLiteral("Row 1 has invalid team1 or team2\r")));
     SavePages(editor, QStringLiteral("fixture_template_properties"));
     ASSERT_TRUE(editor.Store());
     EXPECT_EQ(tpl->FixtureTemplateItems().Count(), 12);
@@ -337,20 +339,20 @@ TEST_F(SetupDialogs, TheFixtureDialogs) {
     TFixture* fixture = FT.Fixtures().Add();
     fixture->SetName(QStringLiteral("League"));
     fixture->Save();
-    TfrmFixtureProperties fixtureEditor(FT, FMessages);
+    TfrmFixtureProperties fixtureEditor(FT, FSaid.Sink);
     fixtureEditor.SetFixture(fixture);
     fixtureEditor.cbTemplate->setCurrentIndex(1);
     emit fixtureEditor.cbTemplate->activated(1);
     EXPECT_EQ(fixtureEditor.lvFixtureItems->topLevelItemCount(), 6) << "size 4, 2 stages";
     SavePages(fixtureEditor, QStringLiteral("fixture_properties"));
-    TfrmFixtureItemProperties round(FMessages);
+    TfrmFixtureItemProperties round(FSaid.Sink);
     round.SetFixtureItem(fixture->FixtureItems()[0]);
     round.edtDate->setText(QStringLiteral("12/09/2026"));
     round.edtTime->setText(QStringLiteral("19:30"));
     ASSERT_TRUE(round.Store());
     EXPECT_EQ(fixture->FixtureItems()[0]->PlayTime.Value, TDateTime::FromDate(2026, 9, 12).Value + 19.5 / 24);
     SavePages(round, QStringLiteral("fixture_item_properties"));
-    TfrmFixtures shown(FT, FMessages);
+    TfrmFixtures shown(FT, FSaid.Sink);
     SaveWindow(shown, QStringLiteral("fixtures"));
     shown.Pages->setCurrentIndex(1);
     SaveWindow(shown, QStringLiteral("fixtures_draws"));

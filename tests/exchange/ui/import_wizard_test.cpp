@@ -7,6 +7,7 @@
 #include "exchange/ui/select_sheet_dialog.h"
 #include "model/people/entry.h"
 #include "model/people/official.h"
+#include "test_support/scripted_messages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,7 +35,8 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(wizard.grab().save(PictureDir() + name + QStringLiteral(".png")));
     }
-    TRecordingMessageSink FMessages;
+    // The program's sink under a script.
+    TScriptedMessages FSaid;
 };
 
 TEST_F(ImportWizards, TeamsAreImportedPageByPageWithTheirPreviewAndEvents) {
@@ -49,13 +51,13 @@ TEST_F(ImportWizards, TeamsAreImportedPageByPageWithTheirPreviewAndEvents) {
                        {QString("Hawks"), QString("Cy"), QString("Delft")},
                        {QString("Eagles "), QString("Ann"), QString("Utrecht")},
                        {QString("Owls"), QString("Ed")}}}});
-    TfrmImportEntries wizard(FT, FMessages);
+    TfrmImportEntries wizard(FT, FSaid.Sink);
     wizard.show();
     EXPECT_EQ(wizard.lblTitle->text(), "File");
     EXPECT_FALSE(wizard.btnNext->isEnabled());
     EXPECT_FALSE(wizard.btnBack->isEnabled());
     wizard.TakeFile(FDir.filePath("teams.txt"));
-    EXPECT_EQ(FMessages.Messages, QStringList{"This file has an unknown file extension and can not be read."});
+    EXPECT_EQ(FSaid.Script.Messages, QStringList{"This file has an unknown file extension and can not be read."});
     wizard.ChooseFile = [&] { return file; };
     QTest::mouseClick(wizard.btnBrowse, Qt::LeftButton);
     EXPECT_EQ(wizard.edtFile->text(), file);
@@ -87,7 +89,7 @@ TEST_F(ImportWizards, TeamsAreImportedPageByPageWithTheirPreviewAndEvents) {
     wizard.lvEvent->item(1)->setCheckState(Qt::Checked);
     Picture(wizard, "import_teams_events");
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
-    EXPECT_EQ(FMessages.Questions,
+    EXPECT_EQ(FSaid.Script.Questions,
               QStringList{"You will now import the teams into the database.\nAre you sure you want to continue?"});
     EXPECT_EQ(wizard.lblStatus->text(), "Status: 1 teams added, 1 teams updated.");
     EXPECT_EQ(wizard.btnNext->text(), "Close");
@@ -112,14 +114,14 @@ TEST_F(ImportWizards, AFileNameTypedIntoTheBoxIsReadOnNext) {
     AddEvent("Men");
     const QString file = FDir.filePath("typed.xlsx");
     WriteXlsx(file, {{"Teams", {{QString("Team"), QString("E-mail")}, {QString("Hawks"), QString("h@example.org")}}}});
-    TfrmImportEntries wizard(FT, FMessages);
+    TfrmImportEntries wizard(FT, FSaid.Sink);
     wizard.show();
     EXPECT_FALSE(wizard.btnNext->isEnabled());
     QTest::keyClicks(wizard.edtFile, FDir.filePath("missing.xlsx"));
     ASSERT_TRUE(wizard.btnNext->isEnabled()) << "a typed name enables Next";
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     EXPECT_EQ(wizard.lblTitle->text(), "File") << "a file that cannot be read keeps the page";
-    EXPECT_FALSE(FMessages.Messages.isEmpty());
+    EXPECT_FALSE(FSaid.Script.Messages.isEmpty());
     wizard.edtFile->clear();
     EXPECT_FALSE(wizard.btnNext->isEnabled());
     QTest::keyClicks(wizard.edtFile, file);
@@ -132,14 +134,14 @@ TEST_F(ImportWizards, AFileNameTypedIntoTheBoxIsReadOnNext) {
 TEST_F(ImportWizards, WithoutEventsTheTeamWizardAsksFirstAndNoStaysOnItsPage) {
     const QString file = FDir.filePath("teams.csv");
     WriteCsv(file, "Team\nHawks\n", QStringConverter::Utf8);
-    TfrmImportEntries wizard(FT, FMessages);
+    TfrmImportEntries wizard(FT, FSaid.Sink);
     wizard.TakeFile(file);
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
-    FMessages.Answer = false;
+    FSaid.Script.Answer = false;
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
-    EXPECT_EQ(FMessages.Questions,
+    EXPECT_EQ(FSaid.Script.Questions,
               QStringList{"You did not select any event for these teams. Are you sure you want to continue?"});
     EXPECT_EQ(wizard.Page(), TfrmImportWizard::pgEvents);
     EXPECT_EQ(FT.Teams().Count(), 0);
@@ -149,7 +151,7 @@ TEST_F(ImportWizards, WithoutEventsTheTeamWizardAsksFirstAndNoStaysOnItsPage) {
 
 TEST_F(ImportWizards, PlayersComeFromAnXlsWorkbook) {
     AddTeam("Eagles");
-    TfrmImportPlayers wizard(FT, FMessages);
+    TfrmImportPlayers wizard(FT, FSaid.Sink);
     wizard.show();
     wizard.TakeFile(DataFile("players.xls"));
     ASSERT_TRUE(wizard.ValidFile());
@@ -175,7 +177,7 @@ TEST_F(ImportWizards, OfficialsComeFromACsvFileWithTheChosenSeparator) {
     const QString file = FDir.filePath("officials.csv");
     WriteCsv(file, QStringLiteral("Name;Phone;PhoneWork;Mobile;Email\nZwart;1;;;\nAppel;2;3;4;a@example.org\n"),
              QStringConverter::Utf8);
-    TfrmImportOfficials wizard(FT, FMessages);
+    TfrmImportOfficials wizard(FT, FSaid.Sink);
     wizard.show();
     wizard.cbDelimiter->setCurrentIndex(1);
     wizard.TakeFile(file);
@@ -201,30 +203,30 @@ TEST_F(ImportWizards, ADamagedWorkbookIsRefusedWithItsMessage) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("PK broken");
     f.close();
-    TfrmImportOfficials wizard(FT, FMessages);
+    TfrmImportOfficials wizard(FT, FSaid.Sink);
     wizard.TakeFile(file);
     EXPECT_FALSE(wizard.ValidFile());
     EXPECT_FALSE(wizard.btnNext->isEnabled());
-    EXPECT_EQ(FMessages.Messages, QStringList{"This file cannot be read."});
+    EXPECT_EQ(FSaid.Script.Messages, QStringList{"This file cannot be read."});
 }
 
 TEST_F(ImportWizards, ALatin1CsvReadAsUtf8IsRefusedUntilItsEncodingIsChosen) {
     const QString file = FDir.filePath("officials.csv");
     WriteCsv(file, QStringLiteral("Name;Phone\nM\u00fcller;1\n"), QStringConverter::Latin1);
-    TfrmImportOfficials wizard(FT, FMessages);
+    TfrmImportOfficials wizard(FT, FSaid.Sink);
     wizard.show();
     wizard.cbDelimiter->setCurrentIndex(1);
     wizard.TakeFile(file);
     EXPECT_FALSE(wizard.ValidFile());
     EXPECT_FALSE(wizard.btnNext->isEnabled()) << "nothing can be imported";
-    ASSERT_EQ(FMessages.Messages.size(), 1);
-    EXPECT_EQ(FMessages.Messages[0], "This file is not UTF-8 text: its names would be garbled. Choose the file's "
+    ASSERT_EQ(FSaid.Script.Messages.size(), 1);
+    EXPECT_EQ(FSaid.Script.Messages[0], "This file is not UTF-8 text: its names would be garbled. Choose the file's "
                                      "encoding under \"Encoding (.csv):\" and it is read again.");
     EXPECT_EQ(wizard.edtFile->text(), file);
     Picture(wizard, "import_csv_encoding");
     wizard.cbEncoding->setCurrentIndex(wizard.cbEncoding->findData(QByteArray("ISO-8859-1")));
     EXPECT_TRUE(wizard.ValidFile()) << "read again in the chosen encoding";
-    EXPECT_EQ(FMessages.Messages.size(), 1);
+    EXPECT_EQ(FSaid.Script.Messages.size(), 1);
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     ASSERT_EQ(wizard.lvResult->topLevelItemCount(), 1);
@@ -236,11 +238,11 @@ TEST_F(ImportWizards, ALatin1CsvReadAsUtf8IsRefusedUntilItsEncodingIsChosen) {
 TEST_F(ImportWizards, NulCharactersAreLeftOutWithAWarningAndCutTextsAreListedAfterTheImport) {
     const QString file = FDir.filePath("officials.csv");
     WriteBytes(file, QByteArray("Name,Phone\nAppel,0\x00" "30\n", 22) + QString(60, QLatin1Char('z')).toUtf8() + ",1\n");
-    TfrmImportOfficials wizard(FT, FMessages);
+    TfrmImportOfficials wizard(FT, FSaid.Sink);
     wizard.show();
     wizard.TakeFile(file);
     ASSERT_TRUE(wizard.ValidFile());
-    EXPECT_EQ(FMessages.Messages, QStringList{"The file holds a NUL character; it is left out of the imported texts."});
+    EXPECT_EQ(FSaid.Script.Messages, QStringList{"The file holds a NUL character; it is left out of the imported texts."});
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     ASSERT_EQ(wizard.lvResult->topLevelItemCount(), 2);

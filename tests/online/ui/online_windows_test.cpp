@@ -7,6 +7,7 @@
 #include "base/message_sink.h"
 #include "publish_fixture.h"
 #include "service_double.h"
+#include "test_support/scripted_messages.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -41,11 +42,11 @@ protected:
         SetProgramFolder(QStringLiteral(BKW_SYSTEM_ARCHIVE_DIR));
         Session.Transport = &Service.Transport;
         Session.Endpoint = Service.Endpoint();
-        Session.Sink = &Sink;
+        Session.Sink = &Said.Sink;
     }
     TPublishFixture F;
     TServiceDouble Service;
-    TRecordingMessageSink Sink;
+    test_support::TScriptedMessages Said;
     TWebSession Session;
     TFileToUpload Upload;
     QTemporaryDir& Dir = Upload.Dir;
@@ -102,7 +103,7 @@ TEST_F(OnlineWindows, PublishDialogPublishesAndKeepsItsSettings) {
         rules.close();
         dialog.ChooseTextFile = [] { return QStringLiteral("/tmp/rules.doc"); };
         QTest::mouseClick(dialog.btnLoadText, Qt::LeftButton);
-        EXPECT_EQ(Sink.Messages.last(), "Please note you can only load text files (*.txt).\r\nPlease use copy and paste "
+        EXPECT_EQ(Said.Script.Messages.last(), "Please note you can only load text files (*.txt).\r\nPlease use copy and paste "
                                         "to copy the text from any other source.");
         dialog.ChooseTextFile = [text] { return text; };
         QTest::mouseClick(dialog.btnLoadText, Qt::LeftButton);
@@ -124,7 +125,7 @@ TEST_F(OnlineWindows, PublishDialogShowsTheFailedTask) {
     EXPECT_EQ(dialog.lvTasks->topLevelItem(0)->text(1), "OK");
     EXPECT_EQ(dialog.lvTasks->topLevelItem(1)->text(1), "Failed");
     EXPECT_EQ(dialog.lvTasks->topLevelItem(2)->text(1), "");
-    EXPECT_EQ(Sink.Messages, QStringList{"Error 42 Busy"});
+    EXPECT_EQ(Said.Script.Messages, QStringList{"Error 42 Busy"});
     Picture(dialog, "publish_failed");
 }
 
@@ -168,9 +169,9 @@ TEST_F(OnlineWindows, EntriesWizardWalksItsPages) {
     for (QTreeWidget* list : {wizard.lvNew, wizard.lvExisting, wizard.lvDeleted, wizard.lvWithdrawn})
         for (int i = 0; i < list->topLevelItemCount(); ++i) list->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
     EXPECT_EQ(wizard.memPreview->toPlainText(), "Nothing is changed.");
-    Sink.Answer = false;
+    Said.Script.Answer = false;
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
-    EXPECT_EQ(Sink.Questions.last(), "You did not select any entries, are you sure you want to continue?");
+    EXPECT_EQ(Said.Script.Questions.last(), "You did not select any entries, are you sure you want to continue?");
     EXPECT_EQ(wizard.result(), QDialog::Rejected);
     EXPECT_TRUE(wizard.isVisible());
 
@@ -178,7 +179,7 @@ TEST_F(OnlineWindows, EntriesWizardWalksItsPages) {
     const QList<QTreeWidgetItem*> smashers = wizard.lvNew->findItems("Smashers", Qt::MatchExactly);
     ASSERT_EQ(smashers.size(), 1);
     smashers[0]->setCheckState(0, Qt::Checked);
-    Sink.Answer = true;
+    Said.Script.Answer = true;
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
     EXPECT_EQ(imported, 1);
@@ -190,5 +191,5 @@ TEST_F(OnlineWindows, EntriesWizardClosesForAnUnpublishedTournament) {
     wizard.show();
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     EXPECT_EQ(wizard.result(), QDialog::Rejected);
-    EXPECT_EQ(Sink.Messages, QStringList{"Your tournament has not been published. You can not pickup entries."});
+    EXPECT_EQ(Said.Script.Messages, QStringList{"Your tournament has not been published. You can not pickup entries."});
 }

@@ -10,6 +10,7 @@
 #include "planning/ui/plan_match_dialog.h"
 #include "planning/ui/plan_round_dialog.h"
 #include "planning/ui/schedule_per_day_dialog.h"
+#include "test_support/scripted_messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,12 +34,11 @@ protected:
         AddCourts(2);
         Event = AddEvent(QStringLiteral("MS"));
         Draw = AddNamedElimination(Event, 8);
-        Messages.SetScript(&Said);
     }
 
     // The plan-a-match dialog on the match, shown so that its grid lays out.
     std::unique_ptr<TfrmPlan> OpenPlan(TMatch* m) {
-        auto dialog = std::make_unique<TfrmPlan>(T, Settings, nullptr, Messages);
+        auto dialog = std::make_unique<TfrmPlan>(T, Settings, nullptr, Said.Sink);
         dialog->SetMatch(m);
         dialog->resize(900, 560);
         dialog->show();
@@ -58,8 +58,7 @@ protected:
     TDraw* Draw = nullptr;
     TMemoryPlanSettings Settings;
     // The program's sink under a script: what the dialogs told and asked.
-    TMessageScript Said;
-    TWidgetMessageSink Messages{QStringLiteral("Marlenvik")};
+    test_support::TScriptedMessages Said;
 };
 
 TEST_F(PlanDialogs, PlanMatchOpensOnTheCurrentCellAndCancelPutsTheMatchBack) {
@@ -77,7 +76,7 @@ TEST_F(PlanDialogs, PlanMatchOpensOnTheCurrentCellAndCancelPutsTheMatchBack) {
     EXPECT_EQ(m->PlayTime().Value, At(1, 3).Value);
     EXPECT_EQ(m->Court(), Courts[1]);
     EXPECT_EQ(m->Location(), Park);
-    EXPECT_EQ(Written, 0);
+    EXPECT_EQ(Batch.Written, 0);
     EXPECT_FALSE(Settings.Has(plan_setting::RestTime)) << "Cancel stores no settings";
 }
 
@@ -105,7 +104,7 @@ TEST_F(PlanDialogs, PlanMatchAtALocationWithoutACourtStoresTheLocation) {
     EXPECT_EQ(m->PlayTime().Value, At(0, 2).Value);
     EXPECT_EQ(m->Court(), nullptr);
     EXPECT_EQ(m->Location(), Park);
-    EXPECT_EQ(Written, 0) << "without a batch the save goes to the save event";
+    EXPECT_EQ(Batch.Written, 0) << "without a batch the save goes to the save event";
 }
 
 TEST_F(PlanDialogs, PlanMatchTellsWhoIsPlayingElsewhereAndCopiesToTheMirrorGame) {
@@ -145,7 +144,7 @@ TEST_F(PlanDialogs, PlanMatchListsEveryPeriodAndShowsNoDailyLimit) {
 
 TEST_F(PlanDialogs, PlanRoundPlansLiveAndOkWritesOnceCancelClears) {
     for (bool ok : {false, true}) {
-        TfrmPlanRound d(T, Settings, nullptr, Messages);
+        TfrmPlanRound d(T, Settings, nullptr, Said.Sink);
         d.LoadSettings();
         d.SetPlanType(0);
         d.SetMatch(Node(Draw, 3001));
@@ -164,28 +163,28 @@ TEST_F(PlanDialogs, PlanRoundPlansLiveAndOkWritesOnceCancelClears) {
             d.reject();
             for (TMatch* m : FirstRound(Draw, 8))
                 EXPECT_TRUE(m->PlayTime().IsZero() && !m->Court());
-            EXPECT_EQ(Commits, 0);
+            EXPECT_EQ(Batch.Commits, 0);
             continue;
         }
         QTest::mouseClick(d.Button1, Qt::LeftButton);
         EXPECT_EQ(d.result(), QDialog::Accepted);
-        EXPECT_EQ(Commits, 1);
-        EXPECT_EQ(Written, 4);
+        EXPECT_EQ(Batch.Commits, 1);
+        EXPECT_EQ(Batch.Written, 4);
         EXPECT_TRUE(Settings.GetBool(plan_setting::SkipByes, false));
     }
 }
 
 TEST_F(PlanDialogs, PlanRoundWithAFailingWriterTellsAndStaysOpen) {
-    TfrmPlanRound d(T, Settings, nullptr, Messages);
+    TfrmPlanRound d(T, Settings, nullptr, Said.Sink);
     d.LoadSettings();
     d.SetMatch(Node(Draw, 3001));
     d.SetMatchList(FirstRound(Draw, 8));
     d.Start();
-    FailWriter = true;
+    Batch.Fail = true;
     QTest::mouseClick(d.Button1, Qt::LeftButton);
-    EXPECT_EQ(Said.Messages, QStringList({QStringLiteral("disk full")}));
-    EXPECT_EQ(Said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
-    EXPECT_TRUE(Said.Questions.isEmpty());
+    EXPECT_EQ(Said.Script.Messages, QStringList({QStringLiteral("disk full")}));
+    EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+    EXPECT_TRUE(Said.Script.Questions.isEmpty());
     EXPECT_NE(d.result(), QDialog::Accepted);
     d.reject();
     for (TMatch* m : FirstRound(Draw, 8))
@@ -198,33 +197,33 @@ TEST_F(PlanDialogs, GenerateDailyScheduleTellsTheShortfall) {
     row->SetMatch(Node(Draw, 3001));
     row->SetTournamentDay(T.TournamentDays()[0]);
     row->SetLocation(Park);
-    TfrmGenerateTournamentSchedule d(T, Settings, nullptr, Messages);
+    TfrmGenerateTournamentSchedule d(T, Settings, nullptr, Said.Sink);
     d.SetTournamentDay(T.TournamentDays()[0]);
     EXPECT_EQ(d.udRestTime->value(), 60) << "the one default of the rest time";
     d.show();
     SavePicture(d.grab().toImage(), QStringLiteral("generate_daily_schedule.png"));
     QTest::mouseClick(d.btnOK, Qt::LeftButton);
-    EXPECT_EQ(Said.Messages,
+    EXPECT_EQ(Said.Script.Messages,
               QStringList({QStringLiteral(
                   "2 of 4 matches scheduled.\r\n\r\nPlease change your settings and schedule again.")}));
-    EXPECT_EQ(Said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
-    EXPECT_TRUE(Said.Questions.isEmpty());
-    EXPECT_EQ(Commits, 1);
+    EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+    EXPECT_TRUE(Said.Script.Questions.isEmpty());
+    EXPECT_EQ(Batch.Commits, 1);
     EXPECT_EQ(Settings.GetInt(plan_setting::MultiRoundMatchOrder, -1), 1);
 }
 
 TEST_F(PlanDialogs, SchedulePerDayDropsRoundsAndAsksBeforeClearing) {
-    TfrmPlanMultiRound d(T, Settings, nullptr, Messages);
+    TfrmPlanMultiRound d(T, Settings, nullptr, Said.Sink);
     ASSERT_NE(d.RoundItem(Node(Draw, 3001)), nullptr);
     EXPECT_EQ(d.LocationGroup(Park)->text(0), QStringLiteral("Park (0/16)").replace(QStringLiteral("16"), QString::number(d.Schedule.LocationCapacities()[0].FCapacity)));
     d.DropRound(d.RoundItem(Node(Draw, 3001)), d.LocationGroup(Park)->child(0));
     ASSERT_EQ(d.Schedule.Rows().Count(), 1);
     EXPECT_EQ(d.RowItem(d.Schedule.Rows()[0])->text(2), QStringLiteral("0 of 4"));
     d.DropRound(d.RoundItem(Node(Draw, 3001)), nullptr);
-    EXPECT_EQ(Said.Messages,
+    EXPECT_EQ(Said.Script.Messages,
               QStringList({QStringLiteral("You have already schedule this round on this day.")}));
-    EXPECT_EQ(Said.Kinds, QList<TMessageKind>({TMessageKind::Information}));
-    EXPECT_TRUE(Said.Questions.isEmpty());
+    EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Information}));
+    EXPECT_TRUE(Said.Script.Questions.isEmpty());
     int generated = 0;
     d.FGenerate = [&](TTournamentDay* day, int type) {
         ++generated;
@@ -253,11 +252,11 @@ TEST_F(PlanDialogs, SchedulePerDayDropsRoundsAndAsksBeforeClearing) {
     Node(Draw, 3003)->SetPlayTime(At(0, 1));
     T.ClassifyAllMatches();
     // The finished match is offered in a check box under the question; left unticked, it keeps its time.
-    Said.Checked = false;
+    Said.Script.Checked = false;
     QTest::mouseClick(d.btnClear, Qt::LeftButton);
-    EXPECT_EQ(Said.Questions.last(), QStringLiteral("Are you sure you want to clear 1 matches on %1?")
+    EXPECT_EQ(Said.Script.Questions.last(), QStringLiteral("Are you sure you want to clear 1 matches on %1?")
                                            .arg(T.TournamentDays()[0]->AsString()));
-    EXPECT_EQ(Said.Checks, QStringList({QStringLiteral("Also clear the 1 finished matches")}));
+    EXPECT_EQ(Said.Script.Checks, QStringList({QStringLiteral("Also clear the 1 finished matches")}));
     EXPECT_TRUE(Node(Draw, 3003)->PlayTime().IsZero());
     EXPECT_FALSE(played->PlayTime().IsZero());
     d.accept();
@@ -305,7 +304,7 @@ TEST_F(PlanDialogs, MatchNumbersCountAndNumberTheChosenDay) {
     for (int p = 1; p <= 3; ++p)
         Node(Draw, 3000 + p)->SetPlayTime(At(1, 3 - p));
     T.ClassifyAllMatches();
-    TfrmMatchNumbers d(T, nullptr, Messages);
+    TfrmMatchNumbers d(T, nullptr, Said.Sink);
     EXPECT_EQ(d.SelectedDay(), T.TournamentDays()[1]) << "the first day from today on";
     EXPECT_EQ(d.lblMatches->text(), QStringLiteral("3"));
     d.udStartValue->setValue(100);
@@ -320,13 +319,13 @@ TEST_F(PlanDialogs, AScheduleRowWithAnUnlistedFilterAsksForOne) {
     TTournamentSchedule* row = T.TournamentSchedules().Add();
     row->SetMatch(Node(Draw, 3001));
     row->SetMatchFilter(6);
-    TfrmTournamentScheduleProperties d(nullptr, Messages);
+    TfrmTournamentScheduleProperties d(nullptr, Said.Sink);
     d.SetTournamentSchedule(row);
     EXPECT_EQ(d.cbMatchFilter->currentIndex(), -1);
     EXPECT_FALSE(d.ApplyMatchFilter());
-    EXPECT_EQ(Said.Messages, QStringList({QStringLiteral("Please select a match filter.")}));
-    EXPECT_EQ(Said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
-    EXPECT_TRUE(Said.Questions.isEmpty());
+    EXPECT_EQ(Said.Script.Messages, QStringList({QStringLiteral("Please select a match filter.")}));
+    EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+    EXPECT_TRUE(Said.Script.Questions.isEmpty());
     d.cbMatchFilter->setCurrentIndex(3);
     EXPECT_TRUE(d.ApplyMatchFilter());
     EXPECT_EQ(row->MatchFilter(), 3);

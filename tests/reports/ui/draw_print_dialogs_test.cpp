@@ -5,6 +5,7 @@
 #include "reports/ui/draw_page_setup.h"
 #include "reports/ui/print_draws_dialog.h"
 #include "reports/ui/report_preview.h"
+#include "test_support/scripted_messages.h"
 
 #include "draw_view_fixture.h"
 
@@ -155,20 +156,18 @@ TEST(DrawPageSetup, CancelLeavesTheItemAndOkCopiesTheSettings) {
 
 // A PDF that cannot be written is told as an error through the sink the page setup was given.
 TEST(DrawPageSetup, APdfThatCannotBeWrittenIsToldAsAnError) {
-    TMessageScript said;
-    TWidgetMessageSink messages(QStringLiteral("Marlenvik"));
-    messages.SetScript(&said);
+    test_support::TScriptedMessages said;
     TDrawPrinter printer(FakePage);
     TPrintDraw org;
     org.FMetaFile = Box(600, 800);
     org.FHeaderMetaFile = Box(690, 100);
     org.FDrawPrinter = &printer;
-    TFormDrawPrinterPreview setup(org, FakePage, nullptr, messages);
+    TFormDrawPrinterPreview setup(org, FakePage, nullptr, said.Sink);
     setup.FChooseSaveFile = [] { return QStringLiteral("/nonexistent-folder/draw.pdf"); };
     QTest::mouseClick(setup.btnPDF, Qt::LeftButton);
-    ASSERT_EQ(said.Messages.size(), 1);
-    EXPECT_FALSE(said.Messages[0].isEmpty());
-    EXPECT_EQ(said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+    ASSERT_EQ(said.Script.Messages.size(), 1);
+    EXPECT_FALSE(said.Script.Messages[0].isEmpty());
+    EXPECT_EQ(said.Script.Kinds, QList<TMessageKind>({TMessageKind::Error}));
 }
 
 class DrawPrintDialogs : public test::DrawViewFixture {
@@ -201,11 +200,9 @@ protected:
 TEST_F(DrawPrintDialogs, RowsSettingsAndPrinting) {
     TDraw& elimination = Draw({1, 16}, true);
     Draw({2, 4}, false);
-    TMessageScript said;
-    TWidgetMessageSink messages(QStringLiteral("Marlenvik"));
-    messages.SetScript(&said);
+    test_support::TScriptedMessages said;
     auto dialog =
-        std::make_unique<TfrmPrintDraws>(FTournament, File, Config, Lookup(), Sink, nullptr, messages);
+        std::make_unique<TfrmPrintDraws>(FTournament, File, Config, Lookup(), Sink, nullptr, said.Sink);
     int setups = 0, saved = 0;
     dialog->FPageSetup = [&](TPrintDraw& item) {
         ++setups;
@@ -226,8 +223,8 @@ TEST_F(DrawPrintDialogs, RowsSettingsAndPrinting) {
     Picture(*dialog, QStringLiteral("print-draws-options"));
 
     QTest::mouseClick(dialog->btnSettings, Qt::LeftButton);
-    EXPECT_EQ(said.Messages, QStringList{QStringLiteral("No draw is currently selected")});
-    EXPECT_EQ(said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+    EXPECT_EQ(said.Script.Messages, QStringList{QStringLiteral("No draw is currently selected")});
+    EXPECT_EQ(said.Script.Kinds, QList<TMessageKind>({TMessageKind::Error}));
 
     // In sections an elimination draw's settings are the preview of its sections.
     dialog->rbSections->setChecked(true);

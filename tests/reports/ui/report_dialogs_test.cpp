@@ -5,6 +5,7 @@
 #include "reports/ui/match_card_dialogs.h"
 #include "reports/ui/print_people_dialog.h"
 #include "reports/ui/select_matches_dialog.h"
+#include "test_support/scripted_messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,13 +29,11 @@ namespace {
 // Captures the reports the dialogs show instead of opening previews; what they tell goes to the
 // program's sink under a script.
 struct Shown {
-    Shown() { Sink.SetScript(&Said); }
     std::vector<TReportDocument> Reports;
-    TMessageScript Said;
-    TWidgetMessageSink Sink{QStringLiteral("Marlenvik")};
-    QStringList& Messages = Said.Messages;
+    test_support::TScriptedMessages Said;
+    QStringList& Messages = Said.Script.Messages;
     TReportDialogSeams Seams() {
-        TReportDialogSeams s(Sink);
+        TReportDialogSeams s(Said.Sink);
         s.ShowReport = [this](const TReportDocument& doc, QWidget*) { Reports.push_back(doc); };
         return s;
     }
@@ -85,7 +84,7 @@ TEST_F(ReportDialogs, SelectMatchesRebuildsOnEveryChange) {
     EXPECT_EQ(dialog.lblCount->text(), "4");
     Check(dialog.lvLocation, 0, true);
     EXPECT_EQ(S.Messages, QStringList({"Not a valid time"}));
-    EXPECT_EQ(S.Said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+    EXPECT_EQ(S.Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Error}));
     EXPECT_EQ(dialog.lblCount->text(), "0");
     EXPECT_FALSE(dialog.btnOK->isEnabled());
     dialog.Time1->setText("10:00");
@@ -108,7 +107,7 @@ TEST_F(ReportDialogs, SelectMatchesWithNothingSelectedStaysOpenAndCancelEmptiesT
     dialog.open();
     dialog.accept();
     EXPECT_EQ(S.Messages, QStringList({"You have not selected any matches"}));
-    EXPECT_EQ(S.Said.Kinds, QList<TMessageKind>({TMessageKind::Information}));
+    EXPECT_EQ(S.Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Information}));
     EXPECT_TRUE(dialog.isVisible());
     Check(dialog.lvDay, 1, true);
     EXPECT_GT(dialog.MatchList.Count(), 0);
@@ -189,7 +188,7 @@ TEST_F(ReportDialogs, FieldScheduleKeepsTheLastChoicesAndWarnsAboutMatchesWithou
     ASSERT_EQ(S.Reports.size(), 1u);
     ASSERT_EQ(S.Messages.size(), 1);
     EXPECT_TRUE(S.Messages[0].contains("found no place"));
-    EXPECT_EQ(S.Said.Kinds, QList<TMessageKind>({TMessageKind::Information}));
+    EXPECT_EQ(S.Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Information}));
 }
 
 TEST_F(ReportDialogs, TeamFieldsAreReadAndKeptByCloseAndEscapeOnly) {

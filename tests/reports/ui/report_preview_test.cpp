@@ -2,6 +2,7 @@
 
 #include "pdf_reader.h"
 #include "reports/report_layout.h"
+#include "test_support/scripted_messages.h"
 
 #include <QAction>
 #include <QFile>
@@ -25,13 +26,6 @@ TReportDocument Pages(int count, QPageLayout::Orientation orientation = QPageLay
     }
     return layout.Finish();
 }
-
-// The program's sink under a script, as the preview is given it.
-struct TScriptedSink {
-    TScriptedSink() { Sink.SetScript(&Said); }
-    TMessageScript Said;
-    TWidgetMessageSink Sink{QStringLiteral("Marlenvik")};
-};
 
 TEST(ReportPreview, PagesMoveByButtonsKeysAndTheGotoQuestion) {
     TReportPreview preview(Pages(12));
@@ -107,7 +101,7 @@ TEST(ReportPreview, ExportButtonsFollowTheProgramWideFlag) {
 
 TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
     QTemporaryDir dir;
-    TScriptedSink messages;
+    test_support::TScriptedMessages messages;
     TReportPreview preview(Pages(3, QPageLayout::Landscape), nullptr, messages.Sink);
     int asked = 0;
     QString file;
@@ -128,12 +122,12 @@ TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
     EXPECT_GT(pdf.PageSizes[0].width(), pdf.PageSizes[0].height());
     EXPECT_TRUE(pdf.PageTexts[2].contains("Text on page 3"));
 
-    EXPECT_TRUE(messages.Said.Messages.isEmpty());
+    EXPECT_TRUE(messages.Script.Messages.isEmpty());
     file = dir.filePath("missing/folder/report.pdf");
     preview.Action("Export PDF")->trigger();
-    ASSERT_EQ(messages.Said.Messages.size(), 1);
-    EXPECT_FALSE(messages.Said.Messages[0].isEmpty());
-    EXPECT_EQ(messages.Said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+    ASSERT_EQ(messages.Script.Messages.size(), 1);
+    EXPECT_FALSE(messages.Script.Messages[0].isEmpty());
+    EXPECT_EQ(messages.Script.Kinds, QList<TMessageKind>({TMessageKind::Error}));
 
     file = dir.filePath("report.csv");
     preview.FChooseSaveFile = [&](const QString&, const QString& filter, const QString&) {
@@ -149,11 +143,11 @@ TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
 TEST(ReportPreview, PrintingWithoutAPrinterSaysSoAndEnablesPrintAgain) {
     if (PrintersInstalled())
         GTEST_SKIP() << "this machine has a printer";
-    TScriptedSink messages;
+    test_support::TScriptedMessages messages;
     TReportPreview preview(Pages(1), nullptr, messages.Sink);
     preview.Action("Print")->trigger();
-    EXPECT_EQ(messages.Said.Messages, QStringList({"No printers are installed on this computer"}));
-    EXPECT_EQ(messages.Said.Kinds, QList<TMessageKind>({TMessageKind::Information}));
+    EXPECT_EQ(messages.Script.Messages, QStringList({"No printers are installed on this computer"}));
+    EXPECT_EQ(messages.Script.Kinds, QList<TMessageKind>({TMessageKind::Information}));
     EXPECT_TRUE(preview.Action("Print")->isEnabled());
 }
 

@@ -5,6 +5,7 @@
 #include "score_sheet_test_settings.h"
 #include "reports/ui/report_preview.h"
 #include "reports/ui/score_sheet_dialog.h"
+#include "test_support/scripted_messages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,8 +28,7 @@ protected:
     void SetUp() override {
         F.T.Settings.Sport = 4;
         F.T.FOnSaveMatch = [this](TMatch* m) { Saved.push_back(m); };
-        Messages.SetScript(&Said);
-        Dialog = std::make_unique<TfrmPrintScoreSheets>(F.T, Settings, nullptr, Messages);
+        Dialog = std::make_unique<TfrmPrintScoreSheets>(F.T, Settings, nullptr, Said.Sink);
         Dialog->FPreview = [this](TqrScoreSheet& report) {
             Pages = report.Report().PageCount();
             Previewed = true;
@@ -37,8 +37,7 @@ protected:
     TReportTournament F;
     TMapScoreSheetSettings Settings;
     // The program's sink under a script.
-    TMessageScript Said;
-    TWidgetMessageSink Messages{QStringLiteral("Marlenvik")};
+    test_support::TScriptedMessages Said;
     std::unique_ptr<TfrmPrintScoreSheets> Dialog;
     std::vector<TMatch*> Saved;
     int Pages = -1;
@@ -86,8 +85,8 @@ TEST_F(ScoreSheetDialog, AnInvalidTimeSaysSoAndKeepsTheDialogOpen) {
     d.lvDay->setCurrentItem(d.lvDay->topLevelItem(0));
     d.Time2->setText("25:00");
     d.btnOK->click();
-    EXPECT_EQ(Said.Messages, QStringList{"Not a valid time"});
-    EXPECT_EQ(Said.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+    EXPECT_EQ(Said.Script.Messages, QStringList{"Not a valid time"});
+    EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Error}));
     EXPECT_FALSE(Previewed);
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(d.Time2->hasFocus());

@@ -3,6 +3,7 @@
 
 #include "views/designer/draw_designer.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>

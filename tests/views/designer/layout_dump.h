@@ -1,13 +1,12 @@
 // A designer's layout as text, one line a draw line, and the comparison with a golden file under
-// tests/views/data/<case>/ (rewritten from the output when BKW_REWRITE_GOLDEN is set).
+// tests/views/data/<case>/ (see test_support/golden_file.h for rewriting them).
 #pragma once
 
 #include "views/designer/draw_designer.h"
 
 #include "qt_printers.h"
+#include "test_support/golden_file.h"
 
-#include <QDir>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -64,31 +63,11 @@ inline QStringList LayoutText(const TDrawDesigner& d, bool withPrintRows = false
     return out;
 }
 
-// Compares the lines with tests/views/data/<name>/<file>.
+// Compares the lines with tests/views/data/<name>/<file>, one a line.
 inline void ExpectGoldenFile(const std::string& name, const QString& file, const QStringList& actual) {
-    const QString dir = QStringLiteral(BKW_VIEWS_DATA_DIR "/") + QString::fromStdString(name);
-    const QString path = dir + QLatin1Char('/') + file;
-    const QString text = actual.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    if (qEnvironmentVariableIsSet("BKW_REWRITE_GOLDEN")) {
-        QDir().mkpath(dir);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        f.write(text.toUtf8());
-        return;
-    }
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden " << path.toStdString();
-    const QStringList expected = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const qsizetype n = std::max(expected.size(), actual.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const QString e = i < expected.size() ? expected[i] : QStringLiteral("<none>");
-        const QString a = i < actual.size() ? actual[i] : QStringLiteral("<none>");
-        if (e != a) {
-            ADD_FAILURE() << name << " line " << i + 1 << "\n  expected: " << e.toStdString()
-                          << "\n    actual: " << a.toStdString();
-            return;
-        }
-    }
+    SCOPED_TRACE(name);
+    test_support::ExpectGoldenFile(QStringLiteral(BKW_VIEWS_DATA_DIR "/%1/%2").arg(QString::fromStdString(name), file),
+                                   actual.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 // Compares the layout with tests/views/data/<name>/layout.txt.

@@ -1,6 +1,6 @@
 // A draw view's table as text, one line a row and one a cell that carries anything (tag, node, frames,
-// colour, items), and the comparison with tests/views/data/<case>/cells.txt (rewritten from the
-// output when BKW_REWRITE_GOLDEN is set).
+// colour, items), and the comparison with tests/views/data/<case>/cells.txt (see
+// test_support/golden_file.h for rewriting them).
 #pragma once
 
 #include "designer/layout_dump.h"

@@ -1,0 +1,29 @@
+// The program's message sink as the window tests use it: the widget sink under a script, so that no
+// box is shown, each question is answered from the script and everything said is kept in order.
+// Give Sink to the window under test; read what was said from Script or by kind.
+#pragma once
+
+#include "controls/widget_message_sink.h"
+
+#include <QStringList>
+
+namespace orvane::test_support {
+
+struct TScriptedMessages {
+    TScriptedMessages() { Sink.SetScript(&Script); }
+    TScriptedMessages(const TScriptedMessages&) = delete;
+    TScriptedMessages& operator=(const TScriptedMessages&) = delete;
+    ~TScriptedMessages() { Sink.SetScript(nullptr); }
+
+    // The messages of one kind, in the order they were shown.
+    QStringList Of(TMessageKind Kind) const;
+    QStringList Errors() const { return Of(TMessageKind::Error); }
+    QStringList Warnings() const { return Of(TMessageKind::Warning); }
+    QStringList Informations() const { return Of(TMessageKind::Information); }
+    const QStringList& Questions() const { return Script.Questions; }
+
+    TMessageScript Script;
+    TWidgetMessageSink Sink{QStringLiteral("Marlenvik")};
+};
+
+} // namespace orvane::test_support
