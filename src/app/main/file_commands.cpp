@@ -4,9 +4,9 @@
 #include "app/main/main_window.h"
 
 #include "controls/busy_cursor.h"
-#include "controls/combo_box_objects.h"
 #include "controls/icon_registry.h"
 #include "controls/image_list_picture.h"
+#include "controls/item_records.h"
 #include "controls/lv_search_edit.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
