@@ -102,8 +102,8 @@ class TLoadProgressWindow {
 public:
     explicit TLoadProgressWindow(TTournamentFileService& Service) : FService(Service) {
         ShowProgress(QStringLiteral("Open Tournament"));
-        FService.SetLoadProgress([](int Percent) {
-            SetProgress(Percent);
+        FService.SetLoadProgress([](int value, int max) {
+            SetProgress(ProgressPercent(value, max));
             // The load holds the event loop: the bar is painted at once.
             if (TfrmProgress* window = ProgressWindow())
                 window->ProgressBar()->repaint();

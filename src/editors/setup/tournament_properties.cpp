@@ -148,7 +148,7 @@ void StoreCourtAvailability(int code, TSetupStore& store, TTournament& t) {
 }
 
 void ApplyTournamentProperties(const TTournamentPropertiesValues& v, const TDayTimeGrid& grid, TSetupStore& store,
-                               TTournament& t, bool reduced, const std::function<void(int)>& progress) {
+                               TTournament& t, bool reduced, const TProgressUpdate& progress) {
     for (const TTextSetting& s : kInfoSettings)
         store.SetString(SettingKey(s.Key), v.*s.Field);
     // Both variants keep the logo where loading the settings reads it: the memo's first line.

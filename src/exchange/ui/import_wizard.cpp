@@ -318,7 +318,8 @@ void TfrmImportWizard::TakeFile(const QString& fileName) {
             HideProgress();
             return ChooseSheet ? ChooseSheet(names) : -1;
         };
-        FValidFile = FSheet.OpenFile(fileName, chooseSheet, &message, csv, [&shown](int percent) {
+        FValidFile = FSheet.OpenFile(fileName, chooseSheet, &message, csv, [&shown](int value, int max) {
+            const int percent = ProgressPercent(value, max);
             if (percent == shown)
                 return;
             shown = percent;
