@@ -197,7 +197,7 @@ std::vector<TPointsTypeChoice> PointsTypeChoices(int sport, bool reduced) {
     }
     if (!reduced)
         c.push_back({QStringLiteral("Sum of Points"), 50});
-    if (sport == 5)
+    if (sport == spSoccer)
         c.push_back({QStringLiteral("4-3-2-1"), 501});
     return c;
 }

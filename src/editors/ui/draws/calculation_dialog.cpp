@@ -96,15 +96,15 @@ void TfrmEventCalculationProperties::UpdateControls() {
 void TfrmEventCalculationProperties::MainTypeChanged() {
     UpdateControls();
     switch (cbMainDrawType->currentData().toInt()) {
-    case 2: case 4:
+    case dtRoundRobin: case dtRoundRobinHomeAndAway:
         SetChoices(cbMainDrawSize, NumberItems(2, 20, false));
         cbMainDrawSize->setCurrentIndex(cbMainDrawSize->findText("4"));
         break;
-    case 3:
+    case dtMonrad:
         SetChoices(cbMainDrawSize, NumberItems(8, 64, true));
         cbMainDrawSize->setCurrentIndex(-1);
         break;
-    case 5:
+    case dtCompass:
         SetChoices(cbMainDrawSize, {{QStringLiteral("16"), 16}});
         cbMainDrawSize->setCurrentIndex(0);
         break;

@@ -210,7 +210,7 @@ void TfrmAutoLoot::FillSeparationPage() {
     chkOddCouples->setText(page.OddCouplesCaption);
     chkOddCouples->setEnabled(page.OddCouplesEnabled);
     chkOddCouples->setChecked(page.OddCouplesEnabled && c.OddCouples);
-    chkOddCouples->setVisible(FTournament.Settings.Sport == 2);
+    chkOddCouples->setVisible(FTournament.Settings.Sport == spBadminton);
     rbOptimal->setEnabled(page.OptimalEnabled);
     rbFirstRound->setEnabled(page.FirstRoundOnlyEnabled);
     (c.Optimization == 1 && page.FirstRoundOnlyEnabled ? rbFirstRound : rbOptimal)->setChecked(true);

@@ -113,7 +113,7 @@ TfrmTournamentProperties::TfrmTournamentProperties(TTournament& tournament, TSet
     BuildLocations();
     BuildRoundRobins();
     BuildDraws();
-    if (!reduced && tournament.Settings.Sport == 4)
+    if (!reduced && tournament.Settings.Sport == spVolleyball)
         BuildScore();
     for (const TMenuEntry& e : kMenu)
         if (e.Page < Pages->count()) {
