@@ -39,8 +39,8 @@ inline int ReadWorkbookInput(const uint8_t* data, size_t size, const char* exten
             std::abort();
     }
     try {
-        std::unique_ptr<orvane::TWorkbookReader> reader = orvane::OpenWorkbook(name, csv, [](int percent) {
-            if (percent < 0 || percent > 100)
+        std::unique_ptr<orvane::TWorkbookReader> reader = orvane::OpenWorkbook(name, csv, [](int percent, int max) {
+            if (max != 100 || percent < 0 || percent > 100)
                 std::abort();
         });
         reader->Notes();

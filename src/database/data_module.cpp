@@ -725,7 +725,7 @@ void Tdm::TLoadStep::NextRow() {
     const int percent = LoadProgressPercent(++FRow, FRows);
     if (percent != FLast) {
         FLast = percent;
-        FReport(percent);
+        FReport(percent, 100);
     }
 }
 

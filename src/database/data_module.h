@@ -135,7 +135,7 @@ public:
     void SetSettingInt(const QString& name, int value) override { FSettings->SetSettingInt(name, value); }
     bool SettingBool(const QString& name, bool defaultValue) override { return FSettings->GetSettingBool(name, defaultValue); }
     void SetSettingBool(const QString& name, bool value) override { FSettings->SetSettingBool(name, value); }
-    void SetProgressHandler(std::function<void(int done, int total)> handler) override { OnProgressUpdate = std::move(handler); }
+    void SetProgressHandler(TProgressUpdate handler) override { OnProgressUpdate = std::move(handler); }
 
     // --- Time slots and print settings (time_slots.cpp)
     // Rewrites the time-slot table from the tournament's days, their slots and the courts of each
@@ -154,11 +154,11 @@ public:
 
     // The progress of each table step while OpenTournament reads it (0 to 100, see LoadProgressPercent),
     // each value once a step; a step of no rows, and the time slots, report nothing.
-    std::function<void(int percent)> OnLoadProgress;
+    TProgressUpdate OnLoadProgress;
 
     // Done and total steps of the long writers (ResizeDraw, AddConsolationPlayoff, the time slots), on
     // one scale.
-    std::function<void(int done, int total)> OnProgressUpdate;
+    TProgressUpdate OnProgressUpdate;
 
     // The columns the match batch writes for each kind of batch.
     static const QStringList& MatchListColumnNames(TMatchListType type);
@@ -203,7 +203,7 @@ private:
         void NextRow();
 
     private:
-        const std::function<void(int)>& FReport;
+        const TProgressUpdate& FReport;
         std::int64_t FRows;
         std::int64_t FRow = 0;
         int FLast = -1;

@@ -15,17 +15,17 @@ constexpr int kConsolationOffset = 100000;
 bool MakeMainSkeleton(TDrawGenerator& g, const TDraw& d) {
     const int size = d.DrawSize();
     switch (d.DrawType()) {
-    case 1: g.MakeProgressive(size, 1, d.PlayOffSize(), 0); return true;
-    case 2: case 4: g.MakeRoundRobin(size, 1); return true;
-    case 3: g.MakeProgressive(size, 1, size, 0); return true;
-    case 5: g.MakeCompass(size); return true;
-    case 6: g.MakeProgressive(size, d.DrawEndSize(), d.PlayOffSize(), 0); return true;
-    case 7: g.MakeMatchplay(size); return true;
-    case 8: case 9: g.MakeRoundRobin(size, 2); return true;
-    case 10: g.MakeContinuous(size); return true;
-    case 11: g.MakeAMT(size); return true;
-    case 12: case 13: g.MakeRoundRobin(size, 3); return true;
-    case 14: g.MakeRankingSystem16_5(size); return true;
+    case dtElimination: g.MakeProgressive(size, 1, d.PlayOffSize(), 0); return true;
+    case dtRoundRobin: case dtRoundRobinHomeAndAway: g.MakeRoundRobin(size, 1); return true;
+    case dtMonrad: g.MakeProgressive(size, 1, size, 0); return true;
+    case dtCompass: g.MakeCompass(size); return true;
+    case dtQualifyingDraw: g.MakeProgressive(size, d.DrawEndSize(), d.PlayOffSize(), 0); return true;
+    case dtMatchplay: g.MakeMatchplay(size); return true;
+    case dtRoundRobin3Times: case dtRoundRobin4Times: g.MakeRoundRobin(size, 2); return true;
+    case dtContinuousFeedIn: g.MakeContinuous(size); return true;
+    case dtAMT: g.MakeAMT(size); return true;
+    case dtRoundRobin5Times: case dtRoundRobin6Times: g.MakeRoundRobin(size, 3); return true;
+    case dtRankingSystem16_5: g.MakeRankingSystem16_5(size); return true;
     default: return false;
     }
 }
@@ -201,10 +201,11 @@ void Tdm::AddLinks(TDraw* draw) {
     };
     auto numbered = [draw](int n) { return QStringLiteral("%1 #%2").arg(draw->Name()).arg(n); };
     switch (draw->DrawType()) {
-    case 1: case 5: case 7:
+    case dtElimination: case dtCompass: case dtMatchplay:
         addLink(1, numbered(1));
         break;
-    case 2: case 4: case 8: case 9: case 12: case 13: {
+    case dtRoundRobin: case dtRoundRobinHomeAndAway: case dtRoundRobin3Times: case dtRoundRobin4Times:
+    case dtRoundRobin5Times: case dtRoundRobin6Times: {
         int have = 0;
         for (TLink* l : FTournament.Links())
             if (l->SourceDraw() == draw && l->SourceRanking() > 0)
@@ -213,7 +214,7 @@ void Tdm::AddLinks(TDraw* draw) {
             addLink(n, numbered(n));
         break;
     }
-    case 6:
+    case dtQualifyingDraw:
         for (int n = 1; n <= draw->DrawEndSize(); ++n) {
             addLink(n, QStringLiteral("%1 - Q%2").arg(draw->Name()).arg(n));
             addLink(-n, QStringLiteral("%1 - %2 Q%3").arg(draw->Name(), QCoreApplication::translate("orvane::Tdm", "Loser")).arg(n));

@@ -169,7 +169,7 @@ void TDrawMaker::PrepareEntries() {
         copy.Sort();
         previousDraws.assign(copy.begin(), copy.end());
     }
-    const bool judo = Sport() == 13;
+    const bool judo = Sport() == spJudo;
 
     if (SeparationType == 10) {
         for (TEntry* e : SecondStageEntries) {
@@ -280,7 +280,7 @@ bool IsEliminationKind(int type) {
 bool TDrawMaker::UseQualifyingSections() const {
     const TDraw* d = FirstDraw();
     const int sport = Sport();
-    return d && d->DrawType() == 6 && (sport == 0 || sport == 15) && Organization() != 26 && !Consolation;
+    return d && d->DrawType() == dtQualifyingDraw && (sport == spTennis || sport == spPadel) && Organization() != 26 && !Consolation;
 }
 
 void TDrawMaker::SetFillOrder() {
@@ -361,7 +361,7 @@ void TDrawMaker::SetFillOrder() {
         return;
     }
     const int sport = Sport();
-    if (sport == 1 || sport == 3) {
+    if (sport == spSquash || sport == spTableTennis) {
         for (int p = 1; p <= maxSize; ++p)
             for (TDraw* draw : p % 2 == 1 ? listOrder : reverseOrder)
                 addExisting(draw->EntryMatchByLineNr(p));
@@ -420,7 +420,7 @@ void TDrawMaker::SetSeedGroups(int numSeeds) {
                 for (int k = e; k <= numSeeds - 1; ++k)
                     if (k % 2 == 1)
                         join(k, k - 1);
-            } else if (org == 17 || org == 31 || org == 69 || org == 99 || sport == 0 || sport == 15) {
+            } else if (org == 17 || org == 31 || org == 69 || org == 99 || sport == spTennis || sport == spPadel) {
                 joinRange(e, numSeeds - 1, e);
             } else if (e > 1 && UseSeedGroups) {
                 for (int k = e; k <= numSeeds - 1; ++k)
@@ -431,7 +431,7 @@ void TDrawMaker::SetSeedGroups(int numSeeds) {
     }
 
     // 2. Tennis and padel.
-    if (sport == 0 || sport == 15) {
+    if (sport == spTennis || sport == spPadel) {
         if (n == 1 && IsEliminationKind(type)) {
             if (numSeeds > 3)
                 join(3, 2);
@@ -481,7 +481,7 @@ void TDrawMaker::SetSeedGroups(int numSeeds) {
     }
 
     // 3. Badminton.
-    if (sport == 2 && n == 1 && !rr) {
+    if (sport == spBadminton && n == 1 && !rr) {
         if (!(org == 2 && SeparationOptimization == 2) && numSeeds > 3)
             join(3, 2);
         if (numSeeds > 6)
@@ -506,7 +506,7 @@ void TDrawMaker::SetSeedGroups(int numSeeds) {
         if (s > 63)
             joinRange(17, 31, 16);
     };
-    if (sport == 3) {
+    if (sport == spTableTennis) {
         if (n == 1 && !rr) {
             singleDrawBlocks();
         } else if (n > 1 && rr) {
@@ -540,7 +540,7 @@ void TDrawMaker::SetSeedGroups(int numSeeds) {
                 }
         }
     }
-    if (sport == 1 && UseSeedGroups && n == 1 && !rr)
+    if (sport == spSquash && UseSeedGroups && n == 1 && !rr)
         singleDrawBlocks();
 }
 

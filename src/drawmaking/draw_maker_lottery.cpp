@@ -216,7 +216,7 @@ int TDrawMaker::RunAttempt(int t, bool log) {
     LotteryLog.clear();
     TProgramRandom::Instance().Seed(RunSeed + std::uint32_t(t));
     const int sport = Sport();
-    const bool tennis = sport == 0 || sport == 15;
+    const bool tennis = sport == spTennis || sport == spPadel;
 
     for (int p = 0; p < MatchPlaceHolders.Count(); ++p) {
         TMatchPlaceHolder* r = MatchPlaceHolders[p];
@@ -302,7 +302,7 @@ int TDrawMaker::RunAttempt(int t, bool log) {
     int errors = 0;
     QString errorText;
     PlaceSeedInDraw(numSeeds, errors, errorText);
-    if (sport != 2)
+    if (sport != spBadminton)
         GiveByesToTopSeeds(byes, numSeeds);
     const int org = Organization();
     if (org == 31 || org == 57 || org == 69 || org == 72)

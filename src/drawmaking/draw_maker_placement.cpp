@@ -143,7 +143,7 @@ bool TDrawMaker::HasCandidates(const TMatchPlaceHolderList& candidates) const {
 int TDrawMaker::SectionCount() const {
     int sections = 0;
     for (TDraw* d : Stage->DrawList())
-        sections += d->DrawType() == 6 ? d->DrawEndSize() : 1;
+        sections += d->DrawType() == dtQualifyingDraw ? d->DrawEndSize() : 1;
     return sections;
 }
 
@@ -178,19 +178,19 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
             continue;
         }
         const int firstIndex = g - 1;
-        if (sport == 2) {
+        if (sport == spBadminton) {
             if (g == 3 && numSeeds > 3) c = 2;
             if (g == 5 && numSeeds > 7) c = 4;
             if (g == 9 && numSeeds > 15) c = 8;
         }
-        if ((sport == 0 || sport == 15) && UseSeedGroups) {
+        if ((sport == spTennis || sport == spPadel) && UseSeedGroups) {
             int lo = -1, hi = -1;
             if ((g == 3 || g == 4) && numSeeds <= 3) { lo = 2; hi = 3; }
             else if (g >= 5 && g <= 8 && numSeeds < 8) { lo = 4; hi = 7; }
             else if (g >= 9 && g <= 16 && numSeeds < 16) { lo = 8; hi = 15; }
             if (lo >= 0 && (org == 72 || (org == 104 && rr)))
                 hi = std::min(hi, numSeeds - 1);
-            if (lo >= 0 && first->DrawType() != 6 && lo < hi) {
+            if (lo >= 0 && first->DrawType() != dtQualifyingDraw && lo < hi) {
                 for (int swap = 0; swap < 20; ++swap) {
                     const int x = RandomInRange(lo, hi);
                     const int y = RandomInRange(lo, hi);
@@ -215,11 +215,11 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
                 TEntryPlaceHolder* p = seeds[std::size_t(k)];
                 Note([&] { return QString(QStringLiteral("PlaceSeedInDraw: ") + p->Caption(Stage)); });
                 const int keptGroup = p->Group, keptExactGroup = p->ExactGroup;
-                if (org != 16 && sport != 3 && SeparationOptimization == 1 && p->HasSeed() && !p->HasTopXRanking())
+                if (org != 16 && sport != spTableTennis && SeparationOptimization == 1 && p->HasSeed() && !p->HasTopXRanking())
                     p->Group = p->ExactGroup = FNoGroup;  // the key "*-=-*": separates from nobody
                 TMatchPlaceHolderList candidates;
                 if (!rr) {
-                    if (Stage->DrawList().Count() == 1 && first->DrawType() == 6)
+                    if (Stage->DrawList().Count() == 1 && first->DrawType() == dtQualifyingDraw)
                         CollectQualifyingSeedSlots(p, c, firstIndex, candidates, errors);
                     else
                         CollectOptimalSlots(p, c, firstIndex, 0, LotteryDrawOrder.Count() - 1, candidates, errors);

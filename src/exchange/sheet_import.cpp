@@ -7,7 +7,7 @@
 namespace orvane {
 
 bool TSheetImport::OpenFile(const QString& fileName, const TChooseSheet& chooseSheet, QString* message,
-                            const TCsvOptions& csv, const TReadProgress& progress) {
+                            const TCsvOptions& csv, const TProgressUpdate& progress) {
     auto fail = [&](const QString& text) {
         if (message)
             *message = text;

@@ -27,7 +27,7 @@ public:
     // large or no text in the chosen encoding, or empty when the user cancelled the choice); the
     // previous sheet stays when it fails. The reading reports its progress to progress.
     bool OpenFile(const QString& fileName, const TChooseSheet& chooseSheet, QString* message,
-                  const TCsvOptions& csv = {}, const TReadProgress& progress = {});
+                  const TCsvOptions& csv = {}, const TProgressUpdate& progress = {});
     // Uses a sheet read elsewhere (tests, benchmarks).
     void SetSheet(TSheet sheet);
 

@@ -6,10 +6,10 @@ namespace orvane {
 
 int StagePicture(int StageType) {
     switch (StageType) {
-    case 1: return 12;
-    case 2: return 13;
-    case 9998: return 14;
-    case 9999: return 15;
+    case stMainDraw: return 12;
+    case stQualifying: return 13;
+    case stReserve: return 14;
+    case stExclude: return 15;
     default: return 11;
     }
 }

@@ -23,7 +23,7 @@ std::vector<TListColumn> MatchListColumns(int Sport, const QString& CourtWord) {
         {QString(), 20, 101, Qt::AlignLeft, true},
         {QString(), 20, 102, Qt::AlignLeft, true},
     };
-    if (Sport == 4)
+    if (Sport == spVolleyball)
         columns.push_back({QString(), 20, 103, Qt::AlignLeft, true});
     const std::vector<TListColumn> rest = {
         {QStringLiteral("Draw"), 140, 2},

@@ -81,7 +81,7 @@ void TMessageWizard::PrepareRequest(TXBKSync& request) const {
 }
 
 void TMessageWizard::Progress(int position, int maximum) {
-    if (OnProgress) OnProgress(position, maximum);
+    ReportProgress(OnProgress, position, maximum);
 }
 
 void TMessageWizard::Busy(bool busy) {

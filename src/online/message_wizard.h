@@ -4,6 +4,7 @@
 // window shows them.
 #pragma once
 
+#include "base/progress_update.h"
 #include "online/orvane_mail.h"
 #include "online/web_service_transport.h"
 
@@ -83,7 +84,7 @@ public:
     // Told the page to show before the wizard goes on (the window shows it and repaints), the
     // progress of a sending page, and the start and end of long work (a busy cursor).
     std::function<void(int page)> OnShowPage;
-    std::function<void(int position, int maximum)> OnProgress;
+    TProgressUpdate OnProgress;
     std::function<void(bool busy)> OnBusy;
 
     int Page() const { return FPage; }

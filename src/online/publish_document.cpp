@@ -204,7 +204,7 @@ void TPublishWriter::TournamentItems(TXMLNode* g, int status) {
     Flt(g, "Event2Fee", T.Settings.Fee2.ToDouble());
     Flt(g, "Event3Fee", T.Settings.Fee3.ToDouble());
     Int(g, "EntryFeeTypeID", T.Settings.FeeType);
-    Str(g, "ExternalCode", Setting(T.Settings.Organization == 17 ? "ROQSiebelID" : "TournamentForeignID"));
+    Str(g, "ExternalCode", Setting(T.Settings.Organization == orgROQ ? "ROQSiebelID" : "TournamentForeignID"));
     Str(g, "Description", HtmlLines(S.GetMemo(QStringLiteral("PublishDescription"))));
     R.AddSetting(g, 1001, S.GetBool(QStringLiteral("showonlineflags"), false));
     R.AddSetting(g, 1061, Setting("LocationTwitter"));
@@ -295,7 +295,7 @@ void TPublishWriter::EventPoints(TXMLNode* g, TEvent* event) {
 }
 
 void TPublishWriter::Events(TXMLNode* g) {
-    const bool organisation17 = T.Settings.Organization == 17;
+    const bool organisation17 = T.Settings.Organization == orgROQ;
     for (TEvent* event : T.Events()) {
         TXMLNode* e = R.AddEvent(g, event->ID(), event->Name());
         Str(e, "RemoteCode", event->ForeignID);
@@ -367,7 +367,7 @@ void TPublishWriter::Draws(TXMLNode* g) {
             Int(d, "DrawEndSize", draw->DrawEndSize());
             Int(d, "DrawRounds", draw->DrawRounds());
             Int(d, "StageID", stage ? stage->ID() : 0);
-            Int(d, "DrawGroupID", stage && stage->StageType() == 5 ? 99 : (stage ? stage->DisplayOrder() : 0));
+            Int(d, "DrawGroupID", stage && stage->StageType() == stConsolation ? 99 : (stage ? stage->DisplayOrder() : 0));
             Int(d, "ConsolationTypeID", draw->Consolation());
             Int(d, "LastFeedinRound", draw->LastFeedInRound());
             Int(d, "PlayOffSize", draw->PlayOffSize());
@@ -528,9 +528,9 @@ void TPublishWriter::Offences(TXMLNode* g) {
 }  // namespace
 
 bool IsOfficialTournament(TTournament& tournament) {
-    if (tournament.Settings.Organization != 104) return true;
+    if (tournament.Settings.Organization != orgVORDA) return true;
     for (TTournamentInformation* info : tournament.TournamentInformations())
-        if (info->TournamentInformationType() == 5 && info->Organization == 104) return true;
+        if (info->TournamentInformationType() == 5 && info->Organization == orgVORDA) return true;
     return false;
 }
 

@@ -221,9 +221,9 @@ TDrawFooterInfo::TDrawFooterInfo(TDraw* draw, bool) {
 
 QString ReplacementListTitle(TDraw& draw) {
     const TStage* stage = draw.Stage();
-    if (stage && stage->StageType() == 1 && draw.Event())
+    if (stage && stage->StageType() == stMainDraw && draw.Event())
         for (const TDraw* other : draw.Event()->Draws())
-            if (other->Stage() && other->Stage()->StageType() != 1)
+            if (other->Stage() && other->Stage()->StageType() != stMainDraw)
                 return QStringLiteral("Lucky Losers");
     return QStringLiteral("Alternates");
 }

@@ -61,8 +61,8 @@ int SectionSizeDivisor(ST subType) {
 
 bool CanPrintInSections(int drawType, int drawSize) {
     switch (drawType) {
-    case 1: case 3: case 6: case 11: case 14: return true;
-    case 5: return drawSize == 32 || drawSize == 64;
+    case dtElimination: case dtMonrad: case dtQualifyingDraw: case dtAMT: case dtRankingSystem16_5: return true;
+    case dtCompass: return drawSize == 32 || drawSize == 64;
     default: return false;
     }
 }
@@ -98,9 +98,9 @@ TDrawSectionList CutSections(const TSectionDrawInfo& d, int maxLines) {
     } else if (consolationView && d.Consolation == 2) {
         C = RoundLog2(L) + 2;
     }
-    if (d.DrawType == 6)
+    if (d.DrawType == dtQualifyingDraw)
         C -= RoundLog2(d.DrawEndSize);
-    if (d.DrawType == 11)
+    if (d.DrawType == dtAMT)
         C += 2;
     if (C < 1)
         return sections;
@@ -121,7 +121,7 @@ TDrawSectionList CutSections(const TSectionDrawInfo& d, int maxLines) {
             section.X2 = e;
             section.Q1 = q;
             section.Q2 = Q;
-            section.WrapLastColumn = e - s >= 5 && d.DrawType != 3;
+            section.WrapLastColumn = e - s >= 5 && d.DrawType != dtMonrad;
             if (consolationView) {
                 section.PlanningOffset = 100000;
                 if (d.Consolation == 2)
@@ -129,7 +129,7 @@ TDrawSectionList CutSections(const TSectionDrawInfo& d, int maxLines) {
                 else if (d.Consolation == 3)
                     section.BracketType = TBracketType::btFullFeedin;
             }
-            if (d.DrawType == 11)
+            if (d.DrawType == dtAMT)
                 section.BracketType = TBracketType::btAMT;
             if (IsCompassView(d.SubType))
                 section.PlanningOffset = SectionPlanningOffset(d.SubType);
@@ -219,7 +219,7 @@ void TSectionPainter::Paint() {
         bracketType = TBracketType::btFirstMatch;
     if (planningOffset != 0 && D.Consolation() == 3)
         bracketType = TBracketType::btFullFeedin;
-    if (D.DrawType() == 11)
+    if (D.DrawType() == dtAMT)
         bracketType = TBracketType::btAMT;
     const bool consolation = planningOffset != 0;
     const int L = D.DrawSize() / SectionSizeDivisor(SubType);

@@ -28,8 +28,8 @@ TMatchCardTexts MatchCardTexts(TTournament& tournament, TMatch* m) {
     t.Color1 = QStringLiteral(" Color:") + (first1 ? QLatin1Char(' ') + first1->ShirtColor : QString());
     t.Color2 = QStringLiteral(" Color:") + (first2 ? QLatin1Char(' ') + first2->ShirtColor : QString());
     const int sport = tournament.Settings.Sport;
-    t.SetColumns = sport == 4;
-    t.CardLines = sport == 5 || sport == 6 || sport == 8;
+    t.SetColumns = sport == spVolleyball;
+    t.CardLines = sport == spSoccer || sport == spHockey || sport == spHandball;
     return t;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/action_table.h"
 
+#include "model/core/enumerations.h"
+
 #include <QSet>
 
 namespace orvane {
@@ -228,7 +230,7 @@ bool ActionVisible(const TActionInfo& Action, const TActionState& State) {
         return false;
     // Score sheets exist only for volleyball.
     if (name == QLatin1String("MatchScoreSheet") || name == QLatin1String("ReportScoreSheets"))
-        return State.Sport == 4;
+        return State.Sport == spVolleyball;
     if (name == QLatin1String("ReportMatchesPerEvent") || name == QLatin1String("ReportMatchCardsPerDraw"))
         return false;
     return true;

@@ -3,6 +3,7 @@
 // around these steps; the service does the file work. Failures of the file work throw.
 #pragma once
 
+#include "base/progress_update.h"
 #include "shell/file_settings.h"
 
 #include <QFileInfo>
@@ -58,7 +59,7 @@ public:
     // The file open now, empty when none.
     virtual QString OpenFileName() const = 0;
     // Told the progress (0 to 100) of each step while Open reads the file; none by default.
-    virtual void SetLoadProgress(std::function<void(int percent)> Handler) { (void)Handler; }
+    virtual void SetLoadProgress(TProgressUpdate handler) { (void)handler; }
     // Told each draw as it is loaded from the file, so that the window can make its views; none by
     // default.
     virtual void SetDrawLoaded(std::function<void(TDraw* Draw)> Handler) { (void)Handler; }

@@ -81,8 +81,8 @@ void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament
     }
 }
 
-void TTournamentFileStore::SetLoadProgress(std::function<void(int percent)> Handler) {
-    FLoadProgress = std::move(Handler);
+void TTournamentFileStore::SetLoadProgress(TProgressUpdate handler) {
+    FLoadProgress = std::move(handler);
     if (FDm)
         FDm->OnLoadProgress = FLoadProgress;
 }

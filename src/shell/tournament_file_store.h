@@ -27,7 +27,7 @@ public:
     void Compact(const QString& FileName) override;
     void StoreTournamentName(const QString& Name) override;
     QString OpenFileName() const override { return FOpenFile; }
-    void SetLoadProgress(std::function<void(int percent)> Handler) override;
+    void SetLoadProgress(TProgressUpdate handler) override;
     void SetDrawLoaded(std::function<void(TDraw* Draw)> Handler) override;
     QStringList SettingMemo(const QString& Name) override;
     void SetSettingMemo(const QString& Name, const QStringList& Lines) override;
@@ -54,7 +54,7 @@ private:
     QString FOpenFile;
     int FFileVersion = 0;
     TLoadedSettings FSettings;
-    std::function<void(int percent)> FLoadProgress;
+    TProgressUpdate FLoadProgress;
     std::function<void(TDraw* Draw)> FDrawLoaded;
     TMessageSink* FSink = nullptr;
     std::unique_ptr<TFileSettings> FFileSettings;

@@ -70,7 +70,7 @@ public:
         // What the load's progress window shows while the file is read: its caption and the bar after
         // a step told its half.
         if (FLoadProgress) {
-            FLoadProgress(50);
+            FLoadProgress(50, 100);
             const TfrmProgress* window = ProgressWindow();
             LoadWindow = window ? window->windowTitle() + QStringLiteral(" ") +
                                       QString::number(window->ProgressBar()->value())
@@ -108,7 +108,7 @@ public:
     }
     void StoreTournamentName(const QString& Name) override { Calls << QStringLiteral("Name ") + Name; }
     QString OpenFileName() const override { return FOpen; }
-    void SetLoadProgress(std::function<void(int percent)> Handler) override { FLoadProgress = std::move(Handler); }
+    void SetLoadProgress(TProgressUpdate handler) override { FLoadProgress = std::move(handler); }
 
     QStringList Calls;
     QString LoadWindow;
@@ -116,7 +116,7 @@ public:
 
 private:
     QString FOpen;
-    std::function<void(int percent)> FLoadProgress;
+    TProgressUpdate FLoadProgress;
 };
 
 // What the main window tests share: a folder of their own, the configuration over a settings file

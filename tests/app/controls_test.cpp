@@ -1,4 +1,4 @@
-#include "controls/combo_box_objects.h"
+#include "controls/item_records.h"
 #include "controls/lv_search_edit.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QListWidget>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace orvane;
 
@@ -116,36 +118,64 @@ TEST(OrvaneListview, ACheckMarkChangeReportsTheNewState) {
 }
 
 // The object behind the selection; the default only when nothing is selected, whatever the items.
-TEST(ComboBoxObjects, TheSelectedItemsObjectOrTheDefaultWithoutASelection) {
+TEST(ItemRecords, TheSelectedItemsObjectOrTheDefaultWithoutASelection) {
     int alpha = 1, bravo = 2, fallback = 0;
     QComboBox box;
-    EXPECT_EQ(ComboBoxSelectedObject(box, &fallback), &fallback);  // an empty box
-    box.addItem(QStringLiteral("Bravo"), ComboBoxObjectData(&bravo));
-    box.addItem(QStringLiteral("Alpha"), ComboBoxObjectData(&alpha));
+    EXPECT_EQ(ComboSelectedRecord(box, &fallback), &fallback);  // an empty box
+    box.addItem(QStringLiteral("Bravo"), RecordData(&bravo));
+    box.addItem(QStringLiteral("Alpha"), RecordData(&alpha));
     box.addItem(QStringLiteral("All"));  // an item that stands for no object
     box.setCurrentIndex(-1);
-    EXPECT_EQ(ComboBoxSelectedObject(box, &fallback), &fallback);
+    EXPECT_EQ(ComboSelectedRecord(box, &fallback), &fallback);
     box.setCurrentIndex(1);
-    EXPECT_EQ(ComboBoxSelectedObject(box, &fallback), &alpha);
+    EXPECT_EQ(ComboSelectedRecord(box, &fallback), &alpha);
     box.setCurrentIndex(2);
-    EXPECT_EQ(ComboBoxSelectedObject(box, &fallback), nullptr);
-    EXPECT_EQ(ComboBoxSelectedObject<int>(box, nullptr), nullptr);
+    EXPECT_EQ(ComboSelectedRecord(box, &fallback), nullptr);
+    EXPECT_EQ(ComboSelectedRecord<int>(box, nullptr), nullptr);
 }
 
 // In the sorted extended box the object moves with its caption, and type-ahead selects it.
-TEST(ComboBoxObjects, TheExtendedBoxKeepsEachObjectWithItsSortedItem) {
+TEST(ItemRecords, TheExtendedBoxKeepsEachObjectWithItsSortedItem) {
     int alpha = 1, bravo = 2, charlie = 3, fallback = 0;
     TOrvaneComboBoxEx box;
-    box.AddItem(QStringLiteral("Charlie"), QIcon(), ComboBoxObjectData(&charlie));
-    box.AddItem(QStringLiteral("Alpha"), QIcon(), ComboBoxObjectData(&alpha));
-    box.AddItem(QStringLiteral("Bravo"), QIcon(), ComboBoxObjectData(&bravo));
+    box.AddItem(QStringLiteral("Charlie"), QIcon(), RecordData(&charlie));
+    box.AddItem(QStringLiteral("Alpha"), QIcon(), RecordData(&alpha));
+    box.AddItem(QStringLiteral("Bravo"), QIcon(), RecordData(&bravo));
     box.setCurrentIndex(-1);
-    EXPECT_EQ(ComboBoxExSelectedObject(box, &fallback), &fallback);
+    EXPECT_EQ(ComboSelectedRecord(box, &fallback), &fallback);
     box.setCurrentIndex(0);
     EXPECT_EQ(box.currentText(), QStringLiteral("Alpha"));
-    EXPECT_EQ(ComboBoxExSelectedObject(box, &fallback), &alpha);
+    EXPECT_EQ(ComboSelectedRecord(box, &fallback), &alpha);
     QTest::keyClick(&box, 'c');
-    EXPECT_EQ(ComboBoxExSelectedObject(box, &fallback), &charlie);
+    EXPECT_EQ(ComboSelectedRecord(box, &fallback), &charlie);
+}
+
+// Tree and list rows give back the record they were given, a row without one gives none, and a combo
+// box finds the item of a record, "<None>" for none, and no item for a record it does not carry.
+TEST(ItemRecords, RowsAndItemsGiveBackTheirRecords) {
+    int alpha = 1, bravo = 2;
+    QTreeWidget tree;
+    auto* row = new QTreeWidgetItem(&tree, {QStringLiteral("Alpha")});
+    SetItemRecord(row, &alpha);
+    auto* bare = new QTreeWidgetItem(&tree, {QStringLiteral("Bare")});
+    EXPECT_EQ(ItemRecord<int>(row), &alpha);
+    EXPECT_EQ(ItemRecord<int>(bare), nullptr);
+    EXPECT_EQ(ItemRecord<int>(static_cast<QTreeWidgetItem*>(nullptr)), nullptr);
+    QListWidget list;
+    auto* item = new QListWidgetItem(QStringLiteral("Bravo"), &list);
+    SetItemRecord(item, &bravo);
+    EXPECT_EQ(ItemRecord<const int>(item), &bravo);
+    EXPECT_EQ(ItemRecord<int>(static_cast<QListWidgetItem*>(nullptr)), nullptr);
+
+    QComboBox box;
+    box.addItem(QStringLiteral("<None>"), RecordData(nullptr));
+    box.addItem(QStringLiteral("Alpha"), RecordData(&alpha));
+    EXPECT_EQ(ComboIndexOf(box, &alpha), 1);
+    EXPECT_EQ(ComboIndexOf(box, nullptr), 0);
+    EXPECT_EQ(ComboIndexOf(box, &bravo), -1);
+    EXPECT_EQ(ComboRecord<int>(box, 1), &alpha);
+    EXPECT_EQ(ComboRecord<int>(box, 2), nullptr);
+    EXPECT_EQ(ComboRecord<int>(box, -1), nullptr);
 }
 
 class ComboTypeAhead : public ::testing::Test {

@@ -557,7 +557,10 @@ TEST_F(DataModule, ALoadReportsEachTableStepUpToAHundred) {
     for (int i = 0; i < 8; ++i)
         FT.Clubs().Add()->Save();
     std::vector<int> reported;
-    FDm.OnLoadProgress = [&reported](int percent) { reported.push_back(percent); };
+    FDm.OnLoadProgress = [&reported](int percent, int max) {
+        EXPECT_EQ(max, 100);
+        reported.push_back(percent);
+    };
     Reopen();
     // Clubs are read before players: 8 rows, then 3; then the tables the model writes by itself.
     const std::vector<int> clubs{12, 25, 38, 50, 62, 75, 88, 100};

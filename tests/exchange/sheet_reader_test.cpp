@@ -360,7 +360,10 @@ TEST_F(SheetReader, ALargeSheetReportsItsProgressWhileItIsRead) {
         rows.push_back({QStringLiteral("Player %1").arg(r), double(r)});
     WriteXlsx(Path("large.xlsx"), {{"S", rows}});
     std::vector<int> reported;
-    ASSERT_TRUE(FImport.OpenFile(Path("large.xlsx"), {}, &FMessage, {}, [&](int percent) { reported.push_back(percent); }));
+    ASSERT_TRUE(FImport.OpenFile(Path("large.xlsx"), {}, &FMessage, {}, [&](int percent, int max) {
+        EXPECT_EQ(max, 100);
+        reported.push_back(percent);
+    }));
     EXPECT_EQ(FImport.LastRow(), 4999);
     ASSERT_GE(reported.size(), 2u) << "the shared strings and the sheet each report";
     for (int p : reported) {

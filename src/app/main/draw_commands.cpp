@@ -264,7 +264,7 @@ void TDrawCommands::DrawHighlight() {
     TMatch* m = SelectedMatch();
     if (!v || !m)
         return;
-    if (m->Draw() && m->Draw()->DrawType() == 2 && !m->IsMatch())
+    if (m->Draw() && m->Draw()->DrawType() == dtRoundRobin && !m->IsMatch())
         if (TMatch* reverse = m->ReverseMatch())
             m = reverse;
     m->SetHighlight(m->Highlight() == 0 ? 1 : 0);

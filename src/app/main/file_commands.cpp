@@ -4,9 +4,9 @@
 #include "app/main/main_window.h"
 
 #include "controls/busy_cursor.h"
-#include "controls/combo_box_objects.h"
 #include "controls/icon_registry.h"
 #include "controls/image_list_picture.h"
+#include "controls/item_records.h"
 #include "controls/lv_search_edit.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
@@ -102,8 +102,8 @@ class TLoadProgressWindow {
 public:
     explicit TLoadProgressWindow(TTournamentFileService& Service) : FService(Service) {
         ShowProgress(QStringLiteral("Open Tournament"));
-        FService.SetLoadProgress([](int Percent) {
-            SetProgress(Percent);
+        FService.SetLoadProgress([](int value, int max) {
+            SetProgress(ProgressPercent(value, max));
             // The load holds the event loop: the bar is painted at once.
             if (TfrmProgress* window = ProgressWindow())
                 window->ProgressBar()->repaint();

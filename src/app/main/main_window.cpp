@@ -1,9 +1,9 @@
 #include "app/main/main_window.h"
 
 #include "controls/busy_cursor.h"
-#include "controls/combo_box_objects.h"
 #include "controls/icon_registry.h"
 #include "controls/image_list_picture.h"
+#include "controls/item_records.h"
 #include "controls/lv_search_edit.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
@@ -299,7 +299,7 @@ void TfrmMain::CreatePages() {
     FMatchLocation = FMatches->LocationFilter();
     // The match lists show the matches of the chosen location only.
     connect(FMatchLocation, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        FTournament->SetLocationFilter(ComboBoxExSelectedObject<TLocation>(*FMatchLocation, nullptr));
+        FTournament->SetLocationFilter(ComboSelectedRecord<TLocation>(*FMatchLocation));
         FMatches->UpdateAllLists();
     });
     FPages->addWidget(FMatches);
@@ -811,7 +811,7 @@ void TfrmMain::LoadLocations() {
         box.first->BeginUpdate();
         box.first->clear();
         for (const TLocationFilterEntry& entry : *box.second)
-            box.first->AddItem(entry.Caption, PictureIcon(entry.Picture), ComboBoxObjectData(entry.Location));
+            box.first->AddItem(entry.Caption, PictureIcon(entry.Picture), RecordData(entry.Location));
         box.first->EndUpdate();
     }
     ApplyMatchSearchSetting();

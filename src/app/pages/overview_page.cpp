@@ -8,7 +8,7 @@
 #include "lists/event_list_model.h"
 #include "model/core/tournament.h"
 #include "model_pictures/dashboard_pictures.h"
-#include "controls/combo_box_objects.h"
+#include "controls/item_records.h"
 #include "planning_ui/court_usage.h"
 #include "planning_ui/court_usage_graph.h"
 
@@ -240,7 +240,7 @@ void TOverviewPage::LocationFilterChange() {
     // Only while the tab shows a tournament: the filter is refilled as files open and close.
     if (!FOpen || !FCourtUsage->Tournament())
         return;
-    TLocation* location = ComboBoxExSelectedObject<TLocation>(*FLocation, nullptr);
+    TLocation* location = ComboSelectedRecord<TLocation>(*FLocation);
     FCourtUsage->SetLocation(location);
     FCourtUsageGraph->SetLocation(location);
 }

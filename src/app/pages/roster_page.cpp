@@ -124,7 +124,7 @@ void TRosterPage::ShowEntries() {
         tab = event->LastVisibleRoster;
     else
         for (size_t i = 0; i < FEntryStages.size() && tab < 0; ++i)
-            if (FEntryStages[i]->StageType() == 1)
+            if (FEntryStages[i]->StageType() == stMainDraw)
                 tab = static_cast<int>(i);
     FEntryTabs->setCurrentIndex(tab < 0 ? 0 : tab);
     FSelecting = false;

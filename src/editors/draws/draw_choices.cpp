@@ -1,5 +1,7 @@
 #include "editors/draws/draw_choices.h"
 
+#include "model/core/enumerations.h"
+
 #include <QRegularExpression>
 
 namespace orvane {
@@ -20,7 +22,7 @@ std::vector<TChoiceValue> QualifierSizes(int Organization) {
         const QString t = QString::fromLatin1(text);
         items.push_back({t, QualifierSize(t)});
     };
-    if (Organization == 17)
+    if (Organization == orgROQ)
         for (const char* t : shortList)
             add(t);
     else
@@ -49,7 +51,7 @@ QString SizeText(int Size, int EndSize) {
 }
 
 std::vector<TChoiceValue> ExtraDrawColumns(int Organization) {
-    return {{Organization == 17 ? QStringLiteral("County") : QStringLiteral("State"), 128},
+    return {{Organization == orgROQ ? QStringLiteral("County") : QStringLiteral("State"), 128},
             {QStringLiteral("Country"), 256},
             {QStringLiteral("Flag"), 512}};
 }

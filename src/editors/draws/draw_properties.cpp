@@ -54,7 +54,7 @@ TDrawPropertiesValues DrawPropertiesFrom(TDraw& Draw) {
 
 std::vector<TChoiceValue> DrawTypeChoices(int Organization, int OwnType, int ExtraProgressive) {
     std::vector<TChoiceValue> items{{QStringLiteral("Elimination"), 1}, {QStringLiteral("Round Robin"), 2}};
-    if (Organization != 17)
+    if (Organization != orgROQ)
         items.insert(items.end(), {{QStringLiteral("Monrad"), 3}, {QStringLiteral("Round Robin - Home and Away"), 4}});
     items.insert(items.end(), {{QStringLiteral("Compass"), 5},
                                {QStringLiteral("Qualifying Draw"), 6},
@@ -81,7 +81,7 @@ std::vector<TChoiceValue> DrawSizeChoices(int Type, int Organization) {
     }
     case 2: case 4: case 8: case 9: case 12: case 13: return SizeRange(2, 48);
     case 3: return SizeList({4, 8, 16, 32, 64, 128});
-    case 5: return Organization == 17 ? SizeList({4, 8, 16, 32}) : SizeList({4, 8, 16, 32, 64});
+    case 5: return Organization == orgROQ ? SizeList({4, 8, 16, 32}) : SizeList({4, 8, 16, 32, 64});
     case 6: return QualifierSizes(Organization);
     case 7: return SizeRange(4, 32, 4);
     case 10: return SizeList({16, 32});
@@ -126,9 +126,9 @@ TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int Org
                                                      {QStringLiteral("First Match"), 2},
                                                      {QStringLiteral("Full Feed-In"), 3},
                                                      {QStringLiteral("Custom"), 4}});
-        if (Organization != 17)
+        if (Organization != orgROQ)
             c.Consolations.push_back({QStringLiteral("Triple Plate"), 5});
-        if (Sport == 13)
+        if (Sport == spJudo)
             c.Consolations.insert(c.Consolations.end(), {{QStringLiteral("Repechage (Semi finalist)"), 6},
                                                          {QStringLiteral("Repechage (All rounds)"), 7}});
         if (v.Consolation == 5) {
@@ -139,7 +139,7 @@ TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int Org
             c.PlayOffEnabled = size >= 64;
         } else {
             for (int p : {4, 8, 16, 32, 64})
-                if (size >= p && (p == 4 || Organization != 17))
+                if (size >= p && (p == 4 || Organization != orgROQ))
                     c.PlayOffs.push_back({PlayoffPositionsText(p), p});
             c.PlayOffEnabled = size >= 4 && v.Consolation != 6 && v.Consolation != 7;
         }
@@ -151,7 +151,7 @@ TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int Org
                     c.PlayOffs.push_back(TopChoice(p));
             c.PlayOffEnabled = true;
         }
-        if (Organization == 31) {
+        if (Organization == orgHalvorne) {
             c.Consolations = {NoneChoice(), {QStringLiteral("Full Feed-In"), 3}, {QStringLiteral("Custom"), 4}};
             c.ConsolationEnabled = size >= 4;
         }
@@ -214,7 +214,7 @@ TDrawChange ClassifyDrawChange(TDraw& Draw, const TDrawPropertiesValues& Values)
     TDrawChange c;
     c.Type = v.Type != Draw.DrawType();
     c.Size = QualifierSize(v.Size) != Draw.DrawSize();
-    c.EndSize = EndSizeOf(v) != (Draw.DrawType() == 6 ? Draw.DrawEndSize() : 0);
+    c.EndSize = EndSizeOf(v) != (Draw.DrawType() == dtQualifyingDraw ? Draw.DrawEndSize() : 0);
     c.Rounds = v.Type == 17 && v.Rounds != Draw.DrawRounds();
     c.PlayOffOrConsolation = v.PlayOff != Draw.PlayOffSize() || v.Consolation != Draw.Consolation();
     c.Consolation = v.Consolation != Draw.Consolation();

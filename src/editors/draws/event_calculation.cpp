@@ -95,7 +95,7 @@ void TEventCalculation::CreateDraws(const std::vector<TEvent*>& Checked, TDrawFi
         if (cls < 0)
             continue;
         TEventSettings& s = *FSettings[static_cast<std::size_t>(cls)];
-        s.QualificationName = s.QualificationType == 1 ? QStringLiteral("Qualification") : QStringLiteral("Group");
+        s.QualificationName = s.QualificationType == dtElimination ? QStringLiteral("Qualification") : QStringLiteral("Group");
         s.MainDrawName = e->Name();
         if (Creating)
             Creating(QStringLiteral("Creating %1").arg(e->Name()));

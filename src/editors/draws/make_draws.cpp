@@ -19,44 +19,44 @@ namespace orvane {
 
 namespace {
 
-QString GroupTag(int K, int Count, bool Numbers) { return Numbers ? ZeroPaddedNumber(K, Count) : LetterName(K, Count); }
+QString GroupTag(int k, int count, bool numbers) { return numbers ? ZeroPaddedNumber(k, count) : LetterName(k, count); }
 
 }  // namespace
 
-QString QualificationBaseName(const QString& Name, int Count, bool Numbers) {
+QString QualificationBaseName(const QString& name, int count, bool numbers) {
     const int length = ColumnLength("draw", "name");
-    if (Count < 2)
-        return Name.left(length);
+    if (count < 2)
+        return name.left(length);
     // Every group's tag is as wide as the last one's.
-    const int room = length - 1 - static_cast<int>(GroupTag(Count, Count, Numbers).size());
-    QString base = Name.left(std::max(0, room));
-    while (base.size() < Name.size() && base.endsWith(QLatin1Char(' ')))
+    const int room = length - 1 - static_cast<int>(GroupTag(count, count, numbers).size());
+    QString base = name.left(std::max(0, room));
+    while (base.size() < name.size() && base.endsWith(QLatin1Char(' ')))
         base.chop(1);
     return base;
 }
 
-QString QualificationDrawName(const TEventSettings& Settings, int K) {
-    const int n = Settings.NumQualifications;
-    const QString base = QualificationBaseName(Settings.QualificationName, n, Settings.Numbers);
-    return n < 2 ? base : base + QLatin1Char(' ') + GroupTag(K, n, Settings.Numbers);
+QString QualificationDrawName(const TEventSettings& settings, int k) {
+    const int n = settings.NumQualifications;
+    const QString base = QualificationBaseName(settings.QualificationName, n, settings.Numbers);
+    return n < 2 ? base : base + QLatin1Char(' ') + GroupTag(k, n, settings.Numbers);
 }
 
-int MainDrawPositionOf(const TEventSettings& Settings, int J) {
-    if (Settings.NumMainDraws < 2)
-        return Settings.MainDrawPosition;
-    return Settings.MainDrawPosition + (J - 1) * Settings.MainDrawSize;
+int MainDrawPositionOf(const TEventSettings& settings, int j) {
+    if (settings.NumMainDraws < 2)
+        return settings.MainDrawPosition;
+    return settings.MainDrawPosition + (j - 1) * settings.MainDrawSize;
 }
 
-QString MainDrawNameOf(const TEventSettings& Settings, const TEvent& Event, int J, int Organization) {
-    const int m = Settings.NumMainDraws;
-    if (Organization == 126 && m <= 2)
-        return J == 1 ? QStringLiteral("Main Draw") : QStringLiteral("Second Draw");
+QString MainDrawNameOf(const TEventSettings& settings, const TEvent& event, int j, int organization) {
+    const int m = settings.NumMainDraws;
+    if (organization == 126 && m <= 2)
+        return j == 1 ? QStringLiteral("Main Draw") : QStringLiteral("Second Draw");
     if (m < 2)
-        return Settings.MainDrawName.isEmpty() ? Event.FullName() : Settings.MainDrawName;
-    const int position = MainDrawPositionOf(Settings, J);
-    const int total = Settings.NumQualifications * Settings.QualificationSize;
+        return settings.MainDrawName.isEmpty() ? event.FullName() : settings.MainDrawName;
+    const int position = MainDrawPositionOf(settings, j);
+    const int total = settings.NumQualifications * settings.QualificationSize;
     return QStringLiteral("Position") + QStringLiteral(" %1-%2").arg(ZeroPaddedNumber(position, total),
-                                                                     ZeroPaddedNumber(position + Settings.MainDrawSize - 1, total));
+                                                                     ZeroPaddedNumber(position + settings.MainDrawSize - 1, total));
 }
 
 namespace {
@@ -88,9 +88,9 @@ void PlaceLinks(const TEventSettings& s, const std::vector<TDraw*>& groups, cons
     const int n = static_cast<int>(groups.size());
     const int m = static_cast<int>(mains.size());
     const int size = s.MainDrawSize;
-    if (!s.SetupLinks || n == 0 || m == 0 || n > size || s.QualificationType != 2)
+    if (!s.SetupLinks || n == 0 || m == 0 || n > size || s.QualificationType != dtRoundRobin)
         return;
-    if (s.MainDrawType == 1 || s.MainDrawType == 5) {
+    if (s.MainDrawType == dtElimination || s.MainDrawType == dtCompass) {
         if (!HasPlacementOrder(size))
             return;
         if (s.NumLinks != 2) {
@@ -117,11 +117,11 @@ void PlaceLinks(const TEventSettings& s, const std::vector<TDraw*>& groups, cons
                 }
         }
     }
-    if (s.MainDrawType == 2)
+    if (s.MainDrawType == dtRoundRobin)
         for (int j = 1; j <= m; ++j)
             for (int k = 1; k <= n; ++k)
                 PutLink(GroupLink(groups[k - 1], j), mains[j - 1], k);
-    if (s.NumQualifications == 2 && s.MainDrawType == 6)
+    if (s.NumQualifications == 2 && s.MainDrawType == dtQualifyingDraw)
         for (int k = 1; k <= 2 && k <= n; ++k) {
             const TLinkList& links = groups[k - 1]->Links();
             for (int i = 1; i <= links.Count(); ++i)
@@ -131,11 +131,11 @@ void PlaceLinks(const TEventSettings& s, const std::vector<TDraw*>& groups, cons
 
 }  // namespace
 
-void MakeDraws(TEvent* Event, TEventSettings* Settings, TDrawFileService& File) {
-    if (!Event || !Settings || !Event->Tournament())
+void MakeDraws(TEvent* event, TEventSettings* settings, TDrawFileService& file) {
+    if (!event || !settings || !event->Tournament())
         return;
-    TTournament& t = *Event->Tournament();
-    TEventSettings& s = *Settings;
+    TTournament& t = *event->Tournament();
+    TEventSettings& s = *settings;
     const int organization = t.Settings.Organization;
     const int structure = s.SelectedDrawStructure;
     const bool groupStructure = structure == 2 || structure == 3 || structure == 20;
@@ -146,14 +146,14 @@ void MakeDraws(TEvent* Event, TEventSettings* Settings, TDrawFileService& File) 
     for (int k = 1; k <= s.NumQualifications; ++k) {
         TDraw* draw = t.Draws().Add();
         draw->SetName(QualificationDrawName(s, k));
-        draw->SetEvent(Event);
+        draw->SetEvent(event);
         draw->SetDrawType(s.QualificationType);
         draw->SetDrawSize(s.QualificationSize);
         draw->SetDrawEndSize(s.QualificationEndSize);
         if (!s.QualificationStage) {
-            const int type = groupStructure ? 10 : 2;
-            s.QualificationStage = s.MainDrawStage ? Event->InsertStageTypeBefore(type, s.MainDrawStage)
-                                                   : Event->InsertStageTypeAfter(type, nullptr);
+            const int type = groupStructure ? stGroupStage : stQualifying;
+            s.QualificationStage = s.MainDrawStage ? event->InsertStageTypeBefore(type, s.MainDrawStage)
+                                                   : event->InsertStageTypeAfter(type, nullptr);
         }
         draw->SetStage(s.QualificationStage);
         draw->SetPlayOffSize(0);
@@ -163,8 +163,8 @@ void MakeDraws(TEvent* Event, TEventSettings* Settings, TDrawFileService& File) 
         draw->SetFooter(s.Footer);
         draw->SetColumns(s.Columns);
         draw->Save();
-        File.CreateDraw(draw);
-        File.AddLinks(draw);
+        file.CreateDraw(draw);
+        file.AddLinks(draw);
         if (k == 1) {
             const auto handMade = [&t, draw](const QString& name) {
                 TLink* link = t.Links().Add();
@@ -180,24 +180,24 @@ void MakeDraws(TEvent* Event, TEventSettings* Settings, TDrawFileService& File) 
                 bestNr3 = handMade(QStringLiteral("Best Nr. 3"));
         }
         groups.push_back(draw);
-        LoadAndClassify(draw, File);
+        LoadAndClassify(draw, file);
     }
 
     const bool playoffStructure = groupStructure || structure == 9;
     for (int j = 1; j <= s.NumMainDraws; ++j) {
         TDraw* draw = t.Draws().Add();
-        draw->SetName(MainDrawNameOf(s, *Event, j, organization));
+        draw->SetName(MainDrawNameOf(s, *event, j, organization));
         draw->SetPosition(MainDrawPositionOf(s, j));
-        draw->SetEvent(Event);
+        draw->SetEvent(event);
         draw->SetDrawType(s.MainDrawType);
         draw->SetDrawSize(s.MainDrawSize);
         draw->SetDrawEndSize(s.MainDrawEndSize);
-        draw->SetDrawRounds(s.MainDrawType == 17 ? s.MainDrawRounds : 0);
+        draw->SetDrawRounds(s.MainDrawType == dtSwissLadder ? s.MainDrawRounds : 0);
         if (!s.MainDrawStage)
-            s.MainDrawStage = Event->InsertStageTypeAfter(playoffStructure ? 8 : 99, s.QualificationStage);
+            s.MainDrawStage = event->InsertStageTypeAfter(playoffStructure ? stPlayoff : stExtra, s.QualificationStage);
         TStage* stage = s.MainDrawStage;
         if (organization == 126 && s.NumMainDraws <= 2 && j == 2)
-            if (TStage* second = Event->GetEmptyStage(8))
+            if (TStage* second = event->GetEmptyStage(stPlayoff))
                 stage = second;
         draw->SetStage(stage);
         draw->SetPlayOffSize(s.PlayOffSize);
@@ -209,14 +209,14 @@ void MakeDraws(TEvent* Event, TEventSettings* Settings, TDrawFileService& File) 
         draw->SetColumns(s.Columns);
         draw->Save();
         mains.push_back(draw);
-        File.CreateDraw(draw);
+        file.CreateDraw(draw);
         if (s.Consolation != 0) {
-            File.AddConsolation(draw);
+            file.AddConsolation(draw);
             if (s.ConsolationPlayOffSize > 0)
-                File.AddConsolationPlayoff(draw);
+                file.AddConsolationPlayoff(draw);
         }
-        File.AddLinks(draw);
-        LoadAndClassify(draw, File);
+        file.AddLinks(draw);
+        LoadAndClassify(draw, file);
     }
 
     PlaceLinks(s, groups, mains, bestNr2, bestNr3);

@@ -11,22 +11,22 @@ class TDrawFileService;
 class TEvent;
 class TEventSettings;
 
-// The name of group or qualifying draw K (from 1) of the settings: the base name alone for a single
+// The name of group or qualifying draw k (from 1) of the settings: the base name alone for a single
 // draw, else the base name and its tag (letters A..Z, AA.., or zero-padded numbers). The base name is
 // cut where the name would not fit a draw's name.
-QString QualificationDrawName(const TEventSettings& Settings, int K);
+QString QualificationDrawName(const TEventSettings& settings, int k);
 // The base name as the draws get it, of that many draws: cut so that it and the widest tag fit a
 // draw's name.
-QString QualificationBaseName(const QString& Name, int Count, bool Numbers);
-// The name of main draw J (from 1) in the event; organisation 126 names two draws "Main Draw" and
+QString QualificationBaseName(const QString& name, int count, bool numbers);
+// The name of main draw j (from 1) in the event; organisation 126 names two draws "Main Draw" and
 // "Second Draw".
-QString MainDrawNameOf(const TEventSettings& Settings, const TEvent& Event, int J, int Organization);
-// The first final position of main draw J.
-int MainDrawPositionOf(const TEventSettings& Settings, int J);
+QString MainDrawNameOf(const TEventSettings& settings, const TEvent& event, int j, int organization);
+// The first final position of main draw j.
+int MainDrawPositionOf(const TEventSettings& settings, int j);
 
 // Makes the stages, draws, nodes, consolations and links the settings describe, and places the
 // group links; the stages made are written back into the settings. A failing step reaches the caller
 // as an exception; what was made before it stays.
-void MakeDraws(TEvent* Event, TEventSettings* Settings, TDrawFileService& File);
+void MakeDraws(TEvent* event, TEventSettings* settings, TDrawFileService& file);
 
 }  // namespace orvane

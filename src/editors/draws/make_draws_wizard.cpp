@@ -86,7 +86,7 @@ QString TMakeDrawsWizard::NonEmptyDrawsQuestion() const {
 }
 
 bool TMakeDrawsWizard::LeaveEventPage(TDrawFileService& File) {
-    FDoublesPartnersShown = FTournament.Settings.Sport == 0 && FEvent && !FEvent->IsDoubles();
+    FDoublesPartnersShown = FTournament.Settings.Sport == spTennis && FEvent && !FEvent->IsDoubles();
     Choices.DoublesPartners = FDoublesPartnersShown && File.SettingBool(QStringLiteral("SeparateDoublesPartners"), false);
     // The qualifier links: those of the event's draws in later stages.
     Qualifiers.clear();
@@ -105,7 +105,7 @@ bool TMakeDrawsWizard::LeaveEventPage(TDrawFileService& File) {
 int TMakeDrawsWizard::NumSelectedEntries() const {
     if (!FStage)
         return 0;
-    const bool judo = FTournament.Settings.Sport == 13;
+    const bool judo = FTournament.Settings.Sport == spJudo;
     int n = 0;
     for (TStageEntry* se : FStage->StageEntryList()) {
         TEntry* e = se->Entry();
@@ -184,7 +184,7 @@ void TMakeDrawsWizard::LoadSettings(TDrawFileService& File) {
     }
     const int top = File.SettingInt(QStringLiteral("DrawSeparateTop2"), 0);
     Choices.TopX = top == 2 || top == 4 || top == 8 ? top : 0;
-    Choices.OddCouples = FTournament.Settings.Sport == 2 && File.SettingBool(QStringLiteral("DrawSeparateOddCouples"), false);
+    Choices.OddCouples = FTournament.Settings.Sport == spBadminton && File.SettingBool(QStringLiteral("DrawSeparateOddCouples"), false);
     Choices.Optimization = File.SettingInt(QStringLiteral("DrawOptimization"), 1) == 2 ? 1 : 2;
     Choices.SeedGroups = true;
     if (Choices.Separation == 0 || Choices.Separation == 6) {

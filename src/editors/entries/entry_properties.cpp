@@ -27,7 +27,7 @@ TEntryPropertiesValues EntryPropertiesFrom(TEntry& Entry) {
 std::vector<TStageEntryStatusItem> StageEntryStatusItems(const TStageEntry& StageEntry) {
     std::vector<TStageEntryStatusItem> Items;
     if (const TTournament* t = StageEntry.Tournament()) {
-        const bool Qualifying = StageEntry.Stage() && StageEntry.Stage()->StageType() == 2;
+        const bool Qualifying = StageEntry.Stage() && StageEntry.Stage()->StageType() == stQualifying;
         const auto& Set = Qualifying ? t->QualStatus : t->MainStatus;
         for (int s = 0; s < 256; ++s)
             if (Set.test(s))

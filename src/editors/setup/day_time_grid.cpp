@@ -199,7 +199,7 @@ void StoreDays(TTournament& tournament, const TDayGrid& grid) {
     days.Sort();
 }
 
-void StoreTimeSlots(TTournament& tournament, const TDayTimeGrid& grid, const std::function<void(int)>& progress) {
+void StoreTimeSlots(TTournament& tournament, const TDayTimeGrid& grid, const TProgressUpdate& progress) {
     TTournamentDays& days = tournament.TournamentDays();
     days.Sort();
     const int slotCount = days.NrOfTimesPerDay();
@@ -210,7 +210,7 @@ void StoreTimeSlots(TTournament& tournament, const TDayTimeGrid& grid, const std
         TTournamentTimes& times = day->TournamentTimes();
         for (int j = 0; j < slotCount && j < times.Count(); ++j) {
             if (progress && total > 0)
-                progress(static_cast<int>(std::lround((i * slotCount + j) * 100.0 / total)));
+                progress(static_cast<int>(std::lround((i * slotCount + j) * 100.0 / total)), 100);
             const std::optional<TDateTime> time = ReadTimeCell(grid.Cell(row, j));
             times.GetItem(j)->SetTime(time ? *time : TDateTime());
         }

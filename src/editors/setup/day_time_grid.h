@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/date_time.h"
+#include "base/progress_update.h"
 
 #include <QString>
 #include <QStringList>
@@ -95,8 +96,8 @@ void DeleteTournamentDay(TTournament& tournament, TDateTime date);
 // grid does not hold (from the last), and sorts the days by date.
 void StoreDays(TTournament& tournament, const TDayGrid& grid);
 // Sets every slot's time from the grid row of its day's date (an unreadable or empty cell gives no
-// time) and sorts each day's slotCount. Progress is told 0 to 100.
-void StoreTimeSlots(TTournament& tournament, const TDayTimeGrid& grid, const std::function<void(int)>& progress = {});
+// time) and sorts each day's slotCount. Progress is told in percent.
+void StoreTimeSlots(TTournament& tournament, const TDayTimeGrid& grid, const TProgressUpdate& progress = {});
 // Sets the location's courts in every slot from the grid and sorts each day's slotCount.
 void StoreCapacities(TTournament& tournament, TLocation& location, const TCapacityGrid& grid);
 

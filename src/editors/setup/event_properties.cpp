@@ -43,12 +43,12 @@ std::optional<QString> StageEditRefusal(const TStage& stage) {
 
 std::optional<QString> StageDeletionRefusal(TEvent& event, TStage& stage) {
     const QString standard = QStringLiteral("This is a standard stage and it cannot be deleted.");
-    if (stage.StageType() == 9998 || stage.StageType() == 9999)
+    if (stage.StageType() == stReserve || stage.StageType() == stExclude)
         return standard;
-    if (stage.StageType() == 1) {
+    if (stage.StageType() == stMainDraw) {
         int mainDraws = 0;
         for (TStage* s : event.Stages())
-            mainDraws += s->StageType() == 1 ? 1 : 0;
+            mainDraws += s->StageType() == stMainDraw ? 1 : 0;
         if (mainDraws <= 1)
             return standard;
     }
@@ -118,7 +118,7 @@ void ApplyStageProperties(const TStagePropertiesValues& v, TStage& stage) {
 }
 
 bool StageShowsScoringFormat(const TTournament& tournament, const TStage& stage) {
-    return tournament.Settings.Sport == 4 && stage.CanHaveDraws();
+    return tournament.Settings.Sport == spVolleyball && stage.CanHaveDraws();
 }
 
 // --- Scoring format
@@ -160,7 +160,7 @@ std::optional<QString> ValidateScoringFormat(const TScoringFormatValues& v, TTou
     return std::nullopt;
 }
 
-bool SportHasLastSetType(int sport) { return sport == 0 || sport == 4; }
+bool SportHasLastSetType(int sport) { return sport == spTennis || sport == spVolleyball; }
 
 void ApplyScoringFormat(const TScoringFormatValues& v, TScoringFormat& format, int sport) {
     format.SetName(v.Name.trimmed());

@@ -144,12 +144,12 @@ TDateTime RoundPlayTime(const QString& date, const QString& time) {
 
 int DrawTypeLegs(int drawType) {
     switch (drawType) {
-    case 2: return 1;
-    case 4: return 2;
-    case 8: return 3;
-    case 9: return 4;
-    case 12: return 5;
-    case 13: return 6;
+    case dtRoundRobin: return 1;
+    case dtRoundRobinHomeAndAway: return 2;
+    case dtRoundRobin3Times: return 3;
+    case dtRoundRobin4Times: return 4;
+    case dtRoundRobin5Times: return 5;
+    case dtRoundRobin6Times: return 6;
     default: return 0;
     }
 }

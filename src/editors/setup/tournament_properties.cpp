@@ -162,7 +162,7 @@ void StoreCourtAvailability(int code, TSetupStore& store, TTournament& t) {
 }
 
 void ApplyTournamentProperties(const TTournamentPropertiesValues& v, const TDayTimeGrid& grid, TSetupStore& store,
-                               TTournament& t, bool reduced, const std::function<void(int)>& progress) {
+                               TTournament& t, bool reduced, const TProgressUpdate& progress) {
     for (const TTextSetting& s : kInfoSettings)
         store.SetString(SettingKey(s.Key), v.*s.Field);
     // Both variants keep the logo where loading the settings reads it: the memo's first line.
@@ -211,7 +211,7 @@ std::vector<TPointsTypeChoice> PointsTypeChoices(int sport, bool reduced) {
     }
     if (!reduced)
         c.push_back({QStringLiteral("Sum of Points"), 50});
-    if (sport == 5)
+    if (sport == spSoccer)
         c.push_back({QStringLiteral("4-3-2-1"), 501});
     return c;
 }

@@ -70,10 +70,10 @@ bool IsValidTwitter(const QString& text);
 
 // Writes checked values: the settings, the days' number of slots, the field availability, the days and
 // the time slots of the grid (through the store's one-transaction writer). Progress goes 0 to 100
-// while the slots are set.
+// (in percent) while the slots are set.
 void ApplyTournamentProperties(const TTournamentPropertiesValues& values, const TDayTimeGrid& grid,
                                TSetupStore& store, TTournament& tournament, bool reduced,
-                               const std::function<void(int)>& progress = {});
+                               const TProgressUpdate& progress = {});
 // The field availability alone (also before a location is added or edited): the model takes the code;
 // a chosen code is written and read back. -1 for none chosen.
 void StoreCourtAvailability(int code, TSetupStore& store, TTournament& tournament);

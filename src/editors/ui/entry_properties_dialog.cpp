@@ -1,5 +1,6 @@
 #include "editors/ui/entry_properties_dialog.h"
 
+#include "controls/item_records.h"
 #include "editors/ui/dialog_buttons.h"
 #include "model/core/tournament.h"
 
@@ -137,7 +138,7 @@ void TfrmEntryProperties::Fill() {
         auto* Item = new QTreeWidgetItem(lvStageEntries, {r.Stage, r.Seed, r.Status});
         Item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         Item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        Item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(r.StageEntry)));
+        SetItemRecord(Item, r.StageEntry);
     }
 }
 
@@ -146,7 +147,7 @@ void TfrmEntryProperties::OpenStageEntry(int Row) {
     if (!Item)
         return;
     TfrmStageEntryProperties Dialog(this, FMessages);
-    Dialog.SetStageEntry(reinterpret_cast<TStageEntry*>(Item->data(0, Qt::UserRole).value<quintptr>()));
+    Dialog.SetStageEntry(ItemRecord<TStageEntry>(Item));
     if (ExecStageEntry(Dialog) == QDialog::Accepted)
         Fill();
 }

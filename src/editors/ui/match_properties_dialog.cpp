@@ -1,5 +1,6 @@
 #include "editors/ui/match_properties_dialog.h"
 
+#include "controls/item_records.h"
 #include "editors/ui/dialog_buttons.h"
 
 #include "model/core/enumerations.h"
@@ -41,14 +42,6 @@ QTreeWidget* ReportList(const QStringList& Columns) {
     List->setSortingEnabled(true);
     List->sortByColumn(0, Qt::AscendingOrder);
     return List;
-}
-
-template <class T> T* ItemRecord(const QTreeWidgetItem* Item) {
-    return Item ? reinterpret_cast<T*>(Item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
-}
-
-template <class T> void SetItemRecord(QTreeWidgetItem* Item, T* Record) {
-    Item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(Record)));
 }
 
 }  // namespace
@@ -249,8 +242,8 @@ void TfrmMatchProperties::SetMatch(TMatch* Match) {
     cbCourt->clear();
     for (const TCourtItem& i : CourtItems(FTournament, *Match))
         cbCourt->addItem(i.Picture >= 0 ? FPictures.Of(i.Picture) : QIcon(), i.Caption,
-                         QVariant::fromValue(reinterpret_cast<quintptr>(i.Court)));
-    const int Court = cbCourt->findData(QVariant::fromValue(reinterpret_cast<quintptr>(FValues.Court)));
+                         RecordData(i.Court));
+    const int Court = ComboIndexOf(*cbCourt, FValues.Court);
     cbCourt->setCurrentIndex(Court >= 0 ? Court : 0);
 
     FillOfficials();
@@ -318,7 +311,7 @@ void TfrmMatchProperties::Apply() {
     if (!FMatch)
         return;
     TMatchPropertiesValues v = FValues;
-    v.Court = reinterpret_cast<TCourt*>(cbCourt->currentData().value<quintptr>());
+    v.Court = ComboSelectedRecord<TCourt>(*cbCourt);
     v.ScoreStatus = SelectedStatus();
     v.ForwardLoser = chkForwardLoser->isChecked();
     v.Winner = rgTeam1->isChecked() ? 1 : rgTeam2->isChecked() ? 2 : rgDraw->isChecked() ? 3 : 0;

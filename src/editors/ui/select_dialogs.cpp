@@ -1,5 +1,6 @@
 #include "editors/ui/select_dialogs.h"
 
+#include "controls/item_records.h"
 #include "editors/selection/selection_filters.h"
 #include "model/core/tournament.h"
 
@@ -56,15 +57,11 @@ QTreeWidget* TSelectDialogBase::MakeList(const QStringList& Columns, bool Sorted
 QTreeWidgetItem* TSelectDialogBase::AddRow(QTreeWidget* List, const QStringList& Texts, const void* Record,
                                            int Picture, const TEditorPictures& Pictures) {
     auto* Item = new QTreeWidgetItem(Texts);
-    Item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(Record)));
+    SetItemRecord(Item, Record);
     if (Picture >= 0)
         Item->setIcon(0, Pictures.Of(Picture));
     List->addTopLevelItem(Item);
     return Item;
-}
-
-void* TSelectDialogBase::RowData(const QTreeWidgetItem* Item) {
-    return reinterpret_cast<void*>(Item->data(0, Qt::UserRole).value<quintptr>());
 }
 
 QTreeWidgetItem* TSelectDialogBase::SelectedRow(QTreeWidget* List) {
@@ -177,12 +174,12 @@ bool TfrmSelectDraw::Choose() {
     DrawList.clear();
     for (int r = 0; r < lvDraws->topLevelItemCount(); ++r)
         if (lvDraws->topLevelItem(r)->checkState(0) == Qt::Checked)
-            DrawList.push_back(RowRecord<TDraw>(lvDraws->topLevelItem(r)));
+            DrawList.push_back(ItemRecord<TDraw>(lvDraws->topLevelItem(r)));
     QTreeWidgetItem* Selected = SelectedRow(lvDraws);
     if (!Selected && DrawList.empty())
         return false;
     if (!MultiSelect)
-        Draw = RowRecord<TDraw>(Selected);
+        Draw = ItemRecord<TDraw>(Selected);
     return true;
 }
 
@@ -201,7 +198,7 @@ void TfrmFindPlayerInDraw::AddDraw(const QString& Caption, TMatch* Match_) {
 
 bool TfrmFindPlayerInDraw::Choose() {
     QTreeWidgetItem* Row = SelectedRow(lvDraws);
-    Match = RowRecord<TMatch>(Row);
+    Match = ItemRecord<TMatch>(Row);
     ChosenRow = Row ? lvDraws->indexOfTopLevelItem(Row) : -1;
     return Row != nullptr;
 }
@@ -214,7 +211,7 @@ TfrmFindPlayerInEntryLists::TfrmFindPlayerInEntryLists(QWidget* Parent, TMessage
     Connect(lvEntryLists);
     connect(lvEntryLists, &QTreeWidget::itemSelectionChanged, this, [this] {
         QTreeWidgetItem* Row = SelectedRow(lvEntryLists);
-        StageEntry = RowRecord<TStageEntry>(Row);
+        StageEntry = ItemRecord<TStageEntry>(Row);
         ChosenRow = Row ? lvEntryLists->indexOfTopLevelItem(Row) : -1;
         if (!Row) {
             StageEntry = nullptr;
@@ -285,11 +282,11 @@ bool TfrmSelectEntry::Choose() {
         return false;
     }
     if (List == lvLinks) {
-        Link = RowRecord<TLink>(Row);
+        Link = ItemRecord<TLink>(Row);
         Entry = nullptr;
         return true;
     }
-    TStageEntry* Chosen = RowRecord<TStageEntry>(Row);
+    TStageEntry* Chosen = ItemRecord<TStageEntry>(Row);
     Entry = Chosen->Entry();
     Link = nullptr;
     if (List == lvAllEntries && FMatch)

@@ -4,6 +4,7 @@
 // list, and leaves its choice in its public result fields after OK.
 #pragma once
 
+#include "controls/item_records.h"
 #include "controls/widget_message_sink.h"
 #include "editors/ui/editor_pictures.h"
 #include "model/core/record_kinds.h"
@@ -37,10 +38,7 @@ public:
     // Adds a row carrying a record.
     static QTreeWidgetItem* AddRow(QTreeWidget* List, const QStringList& Texts, const void* Record,
                                    int Picture, const TEditorPictures& Pictures);
-    template <class T> static T* RowRecord(const QTreeWidgetItem* Item) {
-        return Item ? static_cast<T*>(RowData(Item)) : nullptr;
-    }
-    template <class T> static T* SelectedRecord(QTreeWidget* List) { return RowRecord<T>(SelectedRow(List)); }
+    template <class T> static T* SelectedRecord(QTreeWidget* List) { return ItemRecord<T>(SelectedRow(List)); }
     static QTreeWidgetItem* SelectedRow(QTreeWidget* List);
 
 protected:
@@ -53,7 +51,6 @@ protected:
     QVBoxLayout* Body = nullptr;
 
 private:
-    static void* RowData(const QTreeWidgetItem* Item);
     void Search(const QString& Text);
     void OKClick();
 };

@@ -1,5 +1,6 @@
 #include "editors/ui/select_people_dialog.h"
 
+#include "controls/item_records.h"
 #include "editors/selection/selection_filters.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
@@ -45,7 +46,7 @@ template <class T> std::vector<T*> CheckedRecords(QTreeWidget* List) {
         return Records;
     for (int r = 0; r < List->topLevelItemCount(); ++r)
         if (List->topLevelItem(r)->checkState(0) == Qt::Checked)
-            Records.push_back(TSelectDialogBase::RowRecord<T>(List->topLevelItem(r)));
+            Records.push_back(ItemRecord<T>(List->topLevelItem(r)));
     return Records;
 }
 
@@ -199,7 +200,7 @@ void TfrmSelectTeams::SelectClick() {
         SelectTeams(FTournament, f, Checked);
     for (int r = 0; r < lvTeams->topLevelItemCount(); ++r) {
         QTreeWidgetItem* Item = lvTeams->topLevelItem(r);
-        if (Checked.count(RowRecord<TPlayer>(Item)))
+        if (Checked.count(ItemRecord<TPlayer>(Item)))
             Item->setCheckState(0, Qt::Checked);
     }
     FHoldCount = false;

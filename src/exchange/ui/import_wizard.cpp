@@ -1,8 +1,9 @@
 #include "exchange/ui/import_wizard.h"
 
 #include "archive/ui/progress_window.h"
-#include "controls/help_request.h"
 #include "base/message_sink.h"
+#include "controls/help_request.h"
+#include "controls/item_records.h"
 #include "exchange/ui/select_sheet_dialog.h"
 #include "model/core/tournament.h"
 #include "model/events/event.h"
@@ -167,7 +168,7 @@ TfrmImportWizard::TfrmImportWizard(TImportKind kind, TTournament& tournament, TM
             auto* item = new QListWidgetItem(e->Name(), lvEvent);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
-            item->setData(Qt::UserRole, QVariant::fromValue<void*>(e));
+            SetItemRecord(item, e);
         }
         eventsLayout->addWidget(lvEvent);
     }
@@ -322,7 +323,8 @@ void TfrmImportWizard::TakeFile(const QString& fileName) {
             HideProgress();
             return ChooseSheet ? ChooseSheet(names) : -1;
         };
-        FValidFile = FSheet.OpenFile(fileName, chooseSheet, &message, csv, [&shown, &painted](int percent) {
+        FValidFile = FSheet.OpenFile(fileName, chooseSheet, &message, csv, [&shown, &painted](int value, int max) {
+            const int percent = ProgressPercent(value, max);
             if (percent == shown && painted.elapsed() < 100)
                 return;
             shown = percent;
@@ -538,7 +540,7 @@ void TfrmImportWizard::RunImport() {
         std::vector<TEvent*> events;
         for (int i = 0; i < lvEvent->count(); ++i)
             if (lvEvent->item(i)->checkState() == Qt::Checked)
-                events.push_back(static_cast<TEvent*>(lvEvent->item(i)->data(Qt::UserRole).value<void*>()));
+                events.push_back(ItemRecord<TEvent>(lvEvent->item(i)));
         FResult = ImportTeams(FTournament, FTeams, CheckedRows(), Mapping(), events, Now(), progress);
         lblStatus->setText(TeamImportStatus(FResult.Added, FResult.Updated));
         break;

@@ -37,6 +37,13 @@ enum TSport : std::uint8_t {
 
 enum TTournamentType : int { ttRacquet = 0, ttRacquetLeague = 1, ttTeamSport = 2 };
 
+// The organisation codes that have a short name (the tournament's Organization; OrganizationShortName).
+// The rules know more codes, which have no name: they stay numbers where they are used.
+enum TOrganizationCode : int {
+    orgNone = -1, orgROQ = 17, orgDUV = 24, orgHalvorne = 31, orgCorvessa = 41, orgMIQ = 98, orgVORDA = 104,
+    orgDUVPara = 121,
+};
+
 // Player genders (GenderLetter).
 enum TPlayerGender : int { pgMale = 1, pgFemale = 2 };
 

@@ -1129,7 +1129,7 @@ void TMatchList::SortRoundNr() {
         const TMatch* m1 = a.Match;
         const TMatch* m2 = b.Match;
         int c = Cmp(m1->MatchDrawType(), m2->MatchDrawType());
-        if (c == 0 && m1->Draw() && m1->Draw()->DrawType() == 5)
+        if (c == 0 && m1->Draw() && m1->Draw()->DrawType() == dtCompass)
             c = Cmp(CompassSectionRank(m1->Planning()), CompassSectionRank(m2->Planning()));
         if (c == 0 && m1->Draw() && m1->Draw()->IsElimination())
             c = Cmp(m1->Planning() / 10000, m2->Planning() / 10000);
@@ -1151,7 +1151,7 @@ void TMatchList::SortInitMatchNr() {
         const TMatch* m2 = b.Match;
         const TDraw* draw = m1->Draw();
         int c = 0;
-        if (draw && draw->DrawType() == 5)
+        if (draw && draw->DrawType() == dtCompass)
             c = Cmp(CompassSectionRank(m1->Planning()), CompassSectionRank(m2->Planning()));
         if (c == 0 && draw && draw->IsElimination()) {
             if (draw->Consolation() == 6)

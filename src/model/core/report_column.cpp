@@ -236,8 +236,8 @@ void TReportColumns::InitMatchColumns() {
         {5, "Team 2", nullptr, 260, 260, L},
         {10, "Score", nullptr, 140, 140, L},
         {11, "Duration", "Dur.", 30, 30, L},
-        {13, sport == 1 ? "Referee" : "Umpire", nullptr, 120, 120, L},
-        {14, sport == 1 ? "Marker" : (sport == 3 ? "Assistant-Umpire" : "Service Judge"), nullptr, 120, 120, L},
+        {13, sport == spSquash ? "Referee" : "Umpire", nullptr, 120, 120, L},
+        {14, sport == spSquash ? "Marker" : (sport == spTableTennis ? "Assistant-Umpire" : "Service Judge"), nullptr, 120, 120, L},
         {20, "Start", nullptr, 50, 50, L},
         {21, "Finish", nullptr, 50, 50, L},
     };

@@ -186,7 +186,7 @@ void TTournament::MakeEventStatistics(int aType) {
         main->FCaption = event->FullName();
         bool hasMain = false, hasOther = false;
         for (const TDraw* draw : event->Draws()) {
-            const bool isMain = draw->Stage() && draw->Stage()->StageType() == 1;
+            const bool isMain = draw->Stage() && draw->Stage()->StageType() == stMainDraw;
             (isMain ? hasMain : hasOther) = true;
             TEventStatistic* row = isMain ? main : q;
             for (TMatch* m : draw->Matches()) {
@@ -212,7 +212,7 @@ void TTournament::MakeEventStatistics(int aType) {
 
 void TTournament::MakeEventWinnerList(TEventWinnerList& EventWinnerList, bool Semis, bool ConsWinner,
                                       bool ConsRunnerUp) {
-    FEvents.Sort(Settings.Sport != 13);
+    FEvents.Sort(Settings.Sport != spJudo);
     TEntryList entries;
     auto append = [&](TEvent* event, TDraw* draw, int position, bool skipNone) {
         draw->WinnerByPos(entries, position);

@@ -22,7 +22,7 @@ void TCodeViolation::CalculateOffence() {
     if (OffenceType != 1 || !FPlayer)
         return;
     const TTournament* t = Tournament();
-    if (t && t->Settings.Organization == 17) {
+    if (t && t->Settings.Organization == orgROQ) {
         if (EntryOffence >= 51 && EntryOffence <= 53)
             Code = EntryOffence + 100;
         return;

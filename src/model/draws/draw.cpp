@@ -176,20 +176,20 @@ void TDraw::ForwardByes() {
 
 bool TDraw::IsRoundRobin() const {
     switch (FDrawType) {
-    case 2:
-    case 4:
-    case 8:
-    case 9:
-    case 12:
-    case 13:
-    case 17:
+    case dtRoundRobin:
+    case dtRoundRobinHomeAndAway:
+    case dtRoundRobin3Times:
+    case dtRoundRobin4Times:
+    case dtRoundRobin5Times:
+    case dtRoundRobin6Times:
+    case dtSwissLadder:
         return true;
     default:
         return false;
     }
 }
 
-bool TDraw::ShowAsQualification() const { return FStage && (FStage->StageType() == 2 || FStage->StageType() == 4); }
+bool TDraw::ShowAsQualification() const { return FStage && (FStage->StageType() == stQualifying || FStage->StageType() == stPreQualifying); }
 
 bool TDraw::IsConsolationPlayoff(int planning) {
     return planning == 101002 || planning == 101003 || planning == 101004 || planning == 102003 ||
@@ -287,28 +287,28 @@ TMatch* TDraw::EntryMatchByLineNr(int lineNr) const {
     const float log2Size = std::log2(static_cast<float>(FDrawSize));
     int code = 0;
     switch (FDrawType) {
-    case 1:
-    case 3:
-    case 5:
-    case 6:
-    case 10:
-    case 14:
+    case dtElimination:
+    case dtMonrad:
+    case dtCompass:
+    case dtQualifyingDraw:
+    case dtContinuousFeedIn:
+    case dtRankingSystem16_5:
         code = CheckedAdd(CheckedMul(static_cast<int>(std::ceil(log2Size)) + 1, 1000), lineNr);
         break;
-    case 2:
-    case 4:
-    case 8:
-    case 9:
-    case 12:
-    case 13:
-    case 17:
+    case dtRoundRobin:
+    case dtRoundRobinHomeAndAway:
+    case dtRoundRobin3Times:
+    case dtRoundRobin4Times:
+    case dtRoundRobin5Times:
+    case dtRoundRobin6Times:
+    case dtSwissLadder:
         code = CheckedMul(lineNr, 1000);
         break;
-    case 7:
+    case dtMatchplay:
         code = CheckedAdd(5000, lineNr);
         break;
-    case 11:
-    case 18:
+    case dtAMT:
+    case dtDoubleElimination:
         code = CheckedAdd(CheckedMul(static_cast<int>(std::lround(log2Size)) + 3, 1000), lineNr);
         break;
     default:
@@ -320,7 +320,7 @@ TMatch* TDraw::EntryMatchByLineNr(int lineNr) const {
 }
 
 TMatch* TDraw::EntryConsolationMatchByLineNr(int lineNr) const {
-    if (lineNr > FDrawSize || (FDrawType != 1 && FDrawType != 6))
+    if (lineNr > FDrawSize || (FDrawType != dtElimination && FDrawType != dtQualifyingDraw))
         return nullptr;
     const int half = FDrawSize / 2;
     const int level = static_cast<int>(std::lround(std::log2(static_cast<float>(half)))) + 1;
@@ -389,14 +389,14 @@ QString TDraw::FullDrawName() const {
 
 QString TDraw::DrawSizeString() const {
     QString text = QString::number(FDrawSize);
-    if (FDrawType == 6)
+    if (FDrawType == dtQualifyingDraw)
         text += QStringLiteral(" > %1").arg(FDrawEndSize);
     return text;
 }
 
 QString TDraw::FormatPlaces(int p1, int p2) const {
     int offset = CheckedSub(Position(), 1);
-    if (FDrawType == 6)
+    if (FDrawType == dtQualifyingDraw)
         offset = CheckedSub(offset, FDrawEndSize);
     return QStringLiteral("Position %1-%2").arg(CheckedAdd(p1, offset)).arg(CheckedAdd(p2, offset));
 }

@@ -4,6 +4,8 @@
 // make a step fail.
 #pragma once
 
+#include "base/progress_update.h"
+
 #include <QString>
 
 #include <functional>
@@ -38,7 +40,7 @@ public:
     virtual void SetSettingBool(const QString& name, bool value) = 0;
 
     // Told the done and total steps of the long writers; none by default.
-    virtual void SetProgressHandler(std::function<void(int done, int total)> handler) { (void)handler; }
+    virtual void SetProgressHandler(TProgressUpdate handler) { (void)handler; }
 };
 
 }  // namespace orvane

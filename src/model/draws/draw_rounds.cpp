@@ -306,8 +306,8 @@ void TDraw::InitRoundNrs() {
         return;
     const int levels = RoundsDrawLevels(FDrawSize);
     switch (FDrawType) {
-    case 1:
-    case 6: {
+    case dtElimination:
+    case dtQualifyingDraw: {
         const int base = FConsolation != 0 ? ConsolationRoundBase() : 0;
         for (TMatch* m : FMatches) {
             if (!m->IsMatch())
@@ -321,14 +321,14 @@ void TDraw::InitRoundNrs() {
         }
         break;
     }
-    case 3:
+    case dtMonrad:
         for (TMatch* m : FMatches)
             if (m->IsMatch())
                 m->SetRoundNr(levels - m->Planning() / 1000 + 1);
         break;
-    case 5:
-    case 7:
-    case 10:
+    case dtCompass:
+    case dtMatchplay:
+    case dtContinuousFeedIn:
         for (TMatch* m : FMatches) {
             if (!m->IsMatch())
                 continue;
@@ -343,12 +343,12 @@ void TDraw::InitRoundNrs() {
             m->SetRoundNr(depth);
         }
         break;
-    case 11:
+    case dtAMT:
         for (TMatch* m : FMatches)
             if (m->IsMatch())
                 m->SetRoundNr(levels + 2 - m->Planning() / 1000 + 1);
         break;
-    case 14:
+    case dtRankingSystem16_5:
         for (TMatch* m : FMatches) {
             if (!m->IsMatch())
                 continue;
@@ -357,7 +357,7 @@ void TDraw::InitRoundNrs() {
             m->SetRoundNr(line <= RoundsPow2(k - 1) ? levels - k + 1 : levels - k + 2);
         }
         break;
-    case 15: {
+    case dtProgressiveKnockout: {
         int largest = 0;
         for (const TMatch* m : FMatches)
             largest = std::max(largest, m->Planning());
@@ -366,7 +366,7 @@ void TDraw::InitRoundNrs() {
                 m->SetRoundNr(largest / 1000 - m->Planning() / 1000);
         break;
     }
-    case 17:
+    case dtSwissLadder:
         for (TMatch* m : FMatches)
             m->SetRoundNr(m->Planning() % 1000);
         break;
@@ -399,11 +399,11 @@ void TDraw::InitRoundRobinRounds() {
             ordered.back().front().SwapHomeAway();
     }
     int passes = 1;
-    if (FDrawType == 8 || FDrawType == 9)
+    if (FDrawType == dtRoundRobin3Times || FDrawType == dtRoundRobin4Times)
         passes = 2;
-    else if (FDrawType == 12 || FDrawType == 13)
+    else if (FDrawType == dtRoundRobin5Times || FDrawType == dtRoundRobin6Times)
         passes = 3;
-    const bool oddLegs = FDrawType == 2 || FDrawType == 8 || FDrawType == 12;
+    const bool oddLegs = FDrawType == dtRoundRobin || FDrawType == dtRoundRobin3Times || FDrawType == dtRoundRobin5Times;
     const TTournament* t = Tournament();
     const bool balance = t && t->BalanceHomeAway();
     std::unordered_map<int, TMatch*> byCode;
@@ -446,7 +446,7 @@ void TDraw::InitRoundRobinRounds() {
 void TDraw::InitRoundNames() {
     const int levels = RoundsDrawLevels(FDrawSize);
     const int organization = RoundsOrganization(*this);
-    if (FDrawType == 15 || FDrawType == 16 || FDrawType == 17) {
+    if (FDrawType == dtProgressiveKnockout || FDrawType == dtType16 || FDrawType == dtSwissLadder) {
         for (TMatch* m : FMatches)
             if (m->RoundNr() != 0)
                 m->SetRoundName(QString::number(m->RoundNr()));
@@ -460,14 +460,14 @@ void TDraw::InitRoundNames() {
         const int line = p % 1000;
         const int k = p / 1000;
         switch (FDrawType) {
-        case 1:
+        case dtElimination:
             if (p <= 100000)
                 RoundsNameMainSection(m, levels);
             else
                 RoundsNameConsolation(*this, m, base);
             break;
-        case 3: RoundsNameMainSection(m, levels); break;
-        case 5: {
+        case dtMonrad: RoundsNameMainSection(m, levels); break;
+        case dtCompass: {
             const int r = levels + 1 - m->RoundNr();
             QString name;
             if (r == 1)
@@ -479,22 +479,22 @@ void TDraw::InitRoundNames() {
             m->SetRoundName(RoundsCompassPrefix(p) + name);
             break;
         }
-        case 6: {
+        case dtQualifyingDraw: {
             const int r = levels + 1 - k;
-            m->SetRoundName(organization == 17 ? RoundsPair("%d (%d)", r, FDrawSize) : RoundsNumber("R%d", r));
+            m->SetRoundName(organization == orgROQ ? RoundsPair("%d (%d)", r, FDrawSize) : RoundsNumber("R%d", r));
             break;
         }
-        case 7: {
+        case dtMatchplay: {
             const bool main = p <= 100000;
             const int level = main ? k : k % 100;
-            const QString name = organization == 17 ? RoundsPair("%d (%d)", 5 - level, FDrawSize)
+            const QString name = organization == orgROQ ? RoundsPair("%d (%d)", 5 - level, FDrawSize)
                                                     : RoundsNumber("R%d", 5 - level);
             m->SetRoundName(main ? name : QStringLiteral("C-") + name);
             break;
         }
-        case 10: m->SetRoundName(RoundsContinuousName(m, levels)); break;
-        case 11: m->SetRoundName(RoundsAMTName(k)); break;
-        case 14: m->SetRoundName(RoundsRankingSystemName(p)); break;
+        case dtContinuousFeedIn: m->SetRoundName(RoundsContinuousName(m, levels)); break;
+        case dtAMT: m->SetRoundName(RoundsAMTName(k)); break;
+        case dtRankingSystem16_5: m->SetRoundName(RoundsRankingSystemName(p)); break;
         default:
             if (RoundsIsRoundRobinType(FDrawType))
                 m->SetRoundName(QStringLiteral("RR") + QString::number(m->RoundNr()));
@@ -506,12 +506,12 @@ void TDraw::InitRoundNames() {
 bool TDraw::ApplyDefaultFixtureTemplate() {
     int legs = 0;
     switch (FDrawType) {
-    case 2: legs = 1; break;
-    case 4: legs = 2; break;
-    case 8: legs = 3; break;
-    case 9: legs = 4; break;
-    case 12: legs = 5; break;
-    case 13: legs = 6; break;
+    case dtRoundRobin: legs = 1; break;
+    case dtRoundRobinHomeAndAway: legs = 2; break;
+    case dtRoundRobin3Times: legs = 3; break;
+    case dtRoundRobin4Times: legs = 4; break;
+    case dtRoundRobin5Times: legs = 5; break;
+    case dtRoundRobin6Times: legs = 6; break;
     default: return false;
     }
     TTournament* t = Tournament();
@@ -533,9 +533,9 @@ void TDraw::InitMatchNrs() {
         return;
     if (RoundsIsRoundRobinType(FDrawType)) {
         int factor = 2;
-        if (FDrawType == 8 || FDrawType == 9)
+        if (FDrawType == dtRoundRobin3Times || FDrawType == dtRoundRobin4Times)
             factor = 4;
-        else if (FDrawType == 12 || FDrawType == 13)
+        else if (FDrawType == dtRoundRobin5Times || FDrawType == dtRoundRobin6Times)
             factor = 6;
         const int lastRound = factor * FDrawSize;
         std::vector<TMatch*> nodes;
@@ -546,7 +546,7 @@ void TDraw::InitMatchNrs() {
                          [](const TMatch* a, const TMatch* b) { return a->RoundNr() < b->RoundNr(); });
         RoundsNumberInOrder(nodes);
     } else {
-        if (FDrawType == 15)
+        if (FDrawType == dtProgressiveKnockout)
             FMatches.SortRoundNr();
         else
             FMatches.SortInitMatchNr();

@@ -63,7 +63,7 @@ void TDraw::AsXML(QStringList& xml) {
         e->DrawXML(xml);
     xml.append(QStringLiteral("  </ENTRIES>"));
     if (!RankingList().IsEmpty() && Tournament()) {
-        const TStatList& stats = DrawType() == 17 ? Tournament()->SwissStatList : Tournament()->StatList;
+        const TStatList& stats = DrawType() == dtSwissLadder ? Tournament()->SwissStatList : Tournament()->StatList;
         QStringList captions;
         for (const TStat* st : stats)
             captions << st->Caption();

@@ -135,15 +135,15 @@ void TDraw::CalculateFinalPositions() {
             p->Draw = this;
             p->Position1 = p->Position2 = line->EntryStats()->Ranking();
         }
-    } else if (FDrawType == 5 || FDrawType == 7 || FDrawType == 14 || FDrawType == 18) {
+    } else if (FDrawType == dtCompass || FDrawType == dtMatchplay || FDrawType == dtRankingSystem16_5 || FDrawType == dtDoubleElimination) {
         for (TMatch* m : FMatches) {
             if (!m->Entry())
                 continue;
             std::optional<TPlaceRange> place;
             switch (FDrawType) {
-            case 5: place = CompassPlace(FDrawSize, m->Planning()); break;
-            case 7: place = MatchplayPlace(m->Planning()); break;
-            case 14: place = RankingSystemPlace(m->Planning()); break;
+            case dtCompass: place = CompassPlace(FDrawSize, m->Planning()); break;
+            case dtMatchplay: place = MatchplayPlace(m->Planning()); break;
+            case dtRankingSystem16_5: place = RankingSystemPlace(m->Planning()); break;
             default: place = DoubleEliminationPlace(m->Planning()); break;
             }
             if (!place || FDrawFinalPositionList.FindEntry(m->Entry()))
@@ -200,8 +200,8 @@ void TDraw::WinnerByPos(TEntryList& entries, int position) const {
     }
     const bool repechage = FConsolation == 6 || FConsolation == 7;
     switch (FDrawType) {
-    case 1:
-    case 11:
+    case dtElimination:
+    case dtAMT:
         switch (position) {
         case 1: winner(1001); break;
         case 2: loser(1001, false); break;
@@ -232,15 +232,15 @@ void TDraw::WinnerByPos(TEntryList& entries, int position) const {
         default: break;
         }
         break;
-    case 3:
-    case 5:
-    case 7:
-    case 10:
-    case 14: {
+    case dtMonrad:
+    case dtCompass:
+    case dtMatchplay:
+    case dtContinuousFeedIn:
+    case dtRankingSystem16_5: {
         int third = 0;
-        if (FDrawType == 3)
+        if (FDrawType == dtMonrad)
             third = 1003;
-        else if (FDrawType == 5)
+        else if (FDrawType == dtCompass)
             third = FDrawSize <= 32 ? 1003 : 201001;
         switch (position) {
         case 1: winner(1001); break;
@@ -259,7 +259,7 @@ void TDraw::WinnerByPos(TEntryList& entries, int position) const {
         }
         break;
     }
-    case 6: {
+    case dtQualifyingDraw: {
         const int q = static_cast<int>(std::ceil(std::log2(static_cast<double>(std::max(FDrawEndSize, 1))))) + 1;
         const int finals = CheckedMul(q, 1000);
         switch (position) {

@@ -30,14 +30,14 @@ TMatch* TLink::SourceMatch() const {
     if (!FSourceDraw)
         return nullptr;
     switch (FSourceDraw->DrawType()) {
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-    case 10:
-    case 11:
+    case dtElimination:
+    case dtMonrad:
+    case dtCompass:
+    case dtMatchplay:
+    case dtContinuousFeedIn:
+    case dtAMT:
         return FSourceRanking == 1 ? FSourceDraw->MatchByPlanning(1001) : nullptr;
-    case 6: {
+    case dtQualifyingDraw: {
         const int endSize = FSourceDraw->DrawEndSize();
         if (endSize < 1)
             return nullptr;
@@ -108,12 +108,12 @@ TLinkStatus TLink::Status() const {
 void TLink::GenerateName() {
     // The draw's own name, as the links made with a new draw are named ("A #2", not "MS - A #2").
     const QString source = FSourceDraw ? FSourceDraw->Name() : QString();
-    if (!FSourceDraw || FSourceDraw->DrawType() != 6) {
+    if (!FSourceDraw || FSourceDraw->DrawType() != dtQualifyingDraw) {
         FName = QStringLiteral("%1 #%2").arg(source).arg(FSourceRanking);
         return;
     }
     const TTournament* t = const_cast<TLink*>(this)->Tournament();
-    const bool organisation31 = t && t->Settings.Organization == 31;
+    const bool organisation31 = t && t->Settings.Organization == orgHalvorne;
     if (FInternalSourceRanking >= 0)
         FName = organisation31 ? QStringLiteral("Qualifier") : QStringLiteral("%1 - Q%2").arg(source).arg(FSourceRanking);
     else if (organisation31)
@@ -127,12 +127,12 @@ int TLink::RankedEntry(TEntry*& entry) const {
     if (!FSourceDraw)
         return 0;
     switch (FSourceDraw->DrawType()) {
-    case 2:
-    case 4:
-    case 8:
-    case 9:
-    case 12:
-    case 13: {
+    case dtRoundRobin:
+    case dtRoundRobinHomeAndAway:
+    case dtRoundRobin3Times:
+    case dtRoundRobin4Times:
+    case dtRoundRobin5Times:
+    case dtRoundRobin6Times: {
         int count = 0;
         for (TMatch* line : FSourceDraw->RankingList()) {
             if (!line->EntryStats())
@@ -147,11 +147,11 @@ int TLink::RankedEntry(TEntry*& entry) const {
             entry = nullptr;
         return count;
     }
-    case 0:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
+    case dtNone:
+    case dtProgressiveKnockout:
+    case dtType16:
+    case dtSwissLadder:
+    case dtDoubleElimination:
         return 0;
     default: {
         const TMatch* source = SourceMatch();
@@ -225,14 +225,14 @@ void TLink::AutoForward(bool supressMessages) {
         // The entry gets a stage entry in the target stage when it has none yet.
         TStageEntry* stageEntry = targetStage ? entry->AddToStage(targetStage) : nullptr;
         if (stageEntry && sourceStage && targetStage) {
-            if (sourceStage->StageType() == 1 && targetStage->StageType() == 8 && stageEntry->Seed1() == 0) {
+            if (sourceStage->StageType() == stMainDraw && targetStage->StageType() == stPlayoff && stageEntry->Seed1() == 0) {
                 if (const TStageEntry* from = entry->StageEntries().FindStage(sourceStage)) {
                     stageEntry->SetSeed1(from->Seed1());
                     stageEntry->SetSeed2(from->Seed2());
                 }
                 stageEntry->Save();
             }
-            if (sourceStage->StageType() != 1 && targetStage->StageType() == 1 && stageEntry->Status() == 0) {
+            if (sourceStage->StageType() != stMainDraw && targetStage->StageType() == stMainDraw && stageEntry->Status() == 0) {
                 stageEntry->SetStatus(3);
                 stageEntry->Save();
             }

@@ -91,7 +91,7 @@ void TMatch::SelectEntry() {
                 stageEntries.Add(se);
     if (event)
         for (TStage* other : event->Stages()) {
-            if (other == stage || other->StageType() == 9999 || other->StageType() == 3)
+            if (other == stage || other->StageType() == stExclude || other->StageType() == stLuckyLosers)
                 continue;
             for (TStageEntry* se : other->StageEntryList()) {
                 TEntry* entry = se->Entry();

@@ -88,7 +88,7 @@ QString MatchScoreText(const TScoreTextInput& in, bool Reverse) {
         return ScoreStatusWord(status);
 
     QString text;
-    if (in.Sport == 3) {
+    if (in.Sport == spTableTennis) {
         int32_t ownSets = 0;
         int32_t otherSets = 0;
         for (int set = 1; set <= TScore::kSets; ++set) {

@@ -60,7 +60,9 @@ QString MatchTextsOOPExtra(const TPlayer* p, int extra) {
 
 bool MatchTextsWinnersView(int drawType) {
     switch (drawType) {
-    case 1: case 3: case 5: case 6: case 7: case 10: case 11: case 14: case 18: return true;
+    case dtElimination: case dtMonrad: case dtCompass: case dtQualifyingDraw: case dtMatchplay:
+    case dtContinuousFeedIn: case dtAMT: case dtRankingSystem16_5: case dtDoubleElimination:
+        return true;
     default: return false;
     }
 }
@@ -121,7 +123,7 @@ QString TMatch::AsXML() {
     MatchTextsAttribute(text, QStringLiteral("T"), FPlayTime.HasTime() ? TimeDisplayText(FPlayTime) : QString());
     text += QStringLiteral(" W=\"%1\"").arg(FWinner);
     const TTournament* t = Tournament();
-    if (t && t->Settings.Sport == 0)
+    if (t && t->Settings.Sport == spTennis)
         text += QStringLiteral(" CI=\"%1\"").arg(IsComplete() ? 1 : 0);
     MatchTextsAttribute(text, QStringLiteral("S"), FReverseHomeAway ? ReverseScore() : Score());
     switch (FScoreStatus) {
@@ -186,7 +188,7 @@ QString TMatch::ScoreLine(bool printScheduledMatches, TDateTime printScheduledDa
     const int drawType = FDraw ? FDraw->DrawType() : 0;
     const bool roundRobin = FDraw && FDraw->IsRoundRobin();
     QString s;
-    if (drawType == 17 && FSource1 && FSource2)
+    if (drawType == dtSwissLadder && FSource1 && FSource2)
         s += QStringLiteral("[%1-%2] ").arg(FSource1->Planning() / 1000).arg(FSource2->Planning() / 1000);
     if (t && t->Settings.ShowMatchNrsInDraws && FMatchNr != 0)
         s += MatchNrStr() + QStringLiteral(": ");
@@ -196,7 +198,7 @@ QString TMatch::ScoreLine(bool printScheduledMatches, TDateTime printScheduledDa
         if (t && t->Settings.ShowDurationInDraws && FDuration > 0)
             s += QStringLiteral(" (%1')").arg(FDuration);
     } else {
-        if (t && t->Settings.ShowRoundRobinRounds && roundRobin && drawType != 17 && FRoundNr != 0)
+        if (t && t->Settings.ShowRoundRobinRounds && roundRobin && drawType != dtSwissLadder && FRoundNr != 0)
             s += QStringLiteral("R%1 ").arg(FRoundNr);
         const TMatch* timeNode = nullptr;
         if (FPlayTime.Value > 0 && printScheduledMatches &&

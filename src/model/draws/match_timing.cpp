@@ -26,7 +26,7 @@ int MatchTimingBlock(TMatch* m) {
 // column meets the lines of its row and its column. A Swiss ladder's cells are numbered by round, so
 // any two of them may meet the same participant.
 bool MatchTimingGroupCellsMeet(const TMatch* a, const TMatch* b) {
-    if (a->Draw()->DrawType() == 17)
+    if (a->Draw()->DrawType() == dtSwissLadder)
         return true;
     const int a1 = a->Planning() / 1000, a2 = a->Planning() % 1000;
     const int b1 = b->Planning() / 1000, b2 = b->Planning() % 1000;

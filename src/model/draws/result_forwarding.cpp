@@ -204,7 +204,7 @@ void TMatch::ProcessWinner() {
         if (reverse)
             reverse->InitCalcSore();
     }
-    if (FDraw && FDraw->DrawType() == 18) {
+    if (FDraw && FDraw->DrawType() == dtDoubleElimination) {
         // The losers' bracket champion meets the winners' champion; a win of the latter ends the draw.
         if (FPlanning == 101001) {
             if (TMatch* decider = FDraw->MatchByPlanning(3002); decider && decider->FEntry != FEntry) {

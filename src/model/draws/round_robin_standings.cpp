@@ -79,7 +79,7 @@ public:
 
     void Run() {
         const int pointsType = FTournament ? FTournament->Settings.PointsType : 0;
-        if (FDraw.DrawType() == 17) {
+        if (FDraw.DrawType() == dtSwissLadder) {
             Gather(false, false, false);
             RankMatchesWon();
             RankBuchholz();
@@ -324,7 +324,7 @@ private:
                         s.FMatchPoints = CheckedAdd(s.FMatchPoints, settings->BonusPointsLost);
                 }
             }
-            if (FDraw.DrawType() == 17) {
+            if (FDraw.DrawType() == dtSwissLadder) {
                 TMatchList byes;
                 line->GetSwissByeMatches(byes);
                 s.FMatchesWon = CheckedAdd(s.FMatchesWon, byes.Count());
@@ -461,11 +461,11 @@ private:
                 ++counted;
         int legs = 1;
         switch (FDraw.DrawType()) {
-        case 4: legs = 2; break;
-        case 8: legs = 3; break;
-        case 9: legs = 4; break;
-        case 12: legs = 5; break;
-        case 13: legs = 6; break;
+        case dtRoundRobinHomeAndAway: legs = 2; break;
+        case dtRoundRobin3Times: legs = 3; break;
+        case dtRoundRobin4Times: legs = 4; break;
+        case dtRoundRobin5Times: legs = 5; break;
+        case dtRoundRobin6Times: legs = 6; break;
         default: break;
         }
         const int n = CheckedMul(counted - 1, legs);

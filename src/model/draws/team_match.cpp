@@ -250,7 +250,7 @@ void TMatch::CalcTeamScores(int& team1, int& team2) const {
         outcome = setsFor > setsAgainst ? 1 : 2;
     else if (gamesFor != gamesAgainst)
         outcome = gamesFor > gamesAgainst ? 1 : 2;
-    else if (s.Sport == 1 && (squashWinner == 1 || squashWinner == 2))
+    else if (s.Sport == spSquash && (squashWinner == 1 || squashWinner == 2))
         outcome = squashWinner;  // the first string decides a level squash tie
     int bonus1 = s.BonusPointsRubbersDraw;
     int bonus2 = s.BonusPointsRubbersDraw;

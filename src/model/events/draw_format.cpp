@@ -22,8 +22,8 @@ struct TDrawFormatDefaultItem {
 // --- TDrawFormat
 
 TDrawFormatItem* TDrawFormat::FindItem(int numEntries, int stageType) {
-    TDrawFormatItemList* list = stageType == 1 ? &FMainDrawFormatItems
-                                : stageType == 2 ? &FQualDrawFormatItems
+    TDrawFormatItemList* list = stageType == stMainDraw ? &FMainDrawFormatItems
+                                : stageType == stQualifying ? &FQualDrawFormatItems
                                                  : nullptr;
     if (!list)
         return nullptr;
@@ -117,7 +117,7 @@ void TDrawFormatItem::LinkToFormat() {
     if (!FDrawFormat)
         return;
     TDrawFormatItemList& list =
-        FStageType == 1 ? FDrawFormat->MainDrawFormatItems() : FDrawFormat->QualDrawFormatItems();
+        FStageType == stMainDraw ? FDrawFormat->MainDrawFormatItems() : FDrawFormat->QualDrawFormatItems();
     if (!list.Contains(this))
         list.Add(this);
 }
@@ -130,7 +130,7 @@ void TDrawFormatItem::SetDrawFormat(TDrawFormat* value) {
 
 void TDrawFormatItem::SetStageType(int value) {
     const int stageType = value == 0 ? 1 : value;
-    if ((stageType == 1) != (FStageType == 1)) {
+    if ((stageType == stMainDraw) != (FStageType == stMainDraw)) {
         UnlinkFromFormat();
         FStageType = stageType;
         LinkToFormat();

@@ -128,7 +128,7 @@ bool TEvent::ShowConsolationRoster() const {
     if (EventOrganization(this) != 31)
         return false;
     for (TDraw* d : FDraws)
-        if (!(d->Stage() && d->Stage()->StageType() == 2) && d->Consolation() == 4)
+        if (!(d->Stage() && d->Stage()->StageType() == stQualifying) && d->Consolation() == 4)
             return true;
     return false;
 }
@@ -137,7 +137,7 @@ bool TEvent::ShowQualConsolationRoster() const {
     if (EventOrganization(this) != 31)
         return false;
     for (TDraw* d : FDraws)
-        if (d->Stage() && d->Stage()->StageType() == 2 && d->Consolation() == 4)
+        if (d->Stage() && d->Stage()->StageType() == stQualifying && d->Consolation() == 4)
             return true;
     return false;
 }
@@ -297,15 +297,15 @@ TDobLimits CalcDobLimits(const TEvent& e) {
         if (A) r.Max = AddMonths(d, -12 * (A + 1));
         if (B) r.Min = SetYear(d, YearOf(d) - B);
     }
-    if (InOrganisations(org, {83, 90, 91, 93, 102, 126, 141}) || sport == 13) {
+    if (InOrganisations(org, {83, 90, 91, 93, 102, 126, 141}) || sport == spJudo) {
         if (A) r.Max = TDateTime(CutToDay(AddMonths(EndOfYear(last), -12 * (A + 1))).Value + 1.0);
         if (B) r.Min = SetYear(EndOfYear(last), YearOf(last) - B);
     }
-    if (sport == 1) {
+    if (sport == spSquash) {
         if (A) r.Max = TDateTime(CutToDay(AddMonths(last, -12 * (A + 1))).Value + 1.0);
         if (B) r.Min = SetYear(first, YearOf(first) - B);
     }
-    if (sport == 2) {
+    if (sport == spBadminton) {
         if (B) r.Min = SetYear(EndOfYear(first), YearOf(first) - B - 1);
     }
     r.Max = CutToDay(r.Max);
@@ -363,7 +363,7 @@ int TEvent::CheckPlayerLevel(const TPlayer* player) const {
         return 1;
     if (MinLevel && index > levels.IndexOf(MinLevel))
         return 1;
-    if (t->Settings.Organization == 104 && level->LevelType() == 3) {
+    if (t->Settings.Organization == orgVORDA && level->LevelType() == 3) {
         if (MaxLevel && level->ID() < MaxLevel->ID())
             return 1;
         if (MinLevel && level->ID() > MinLevel->ID())
@@ -544,14 +544,14 @@ TStage* TEvent::NewStage(int stageType, const QString& name, int displayOrder) {
 TStage* TEvent::AddStageType(int stageType) {
     QString base;
     switch (stageType) {
-    case 1: base = QStringLiteral("Main Draw"); break;
-    case 2: base = QStringLiteral("Qualifying"); break;
-    case 3: base = QStringLiteral("Lucky Losers"); break;
-    case 4: base = QStringLiteral("Pre-Qualifying"); break;
-    case 5: base = QStringLiteral("Consolation"); break;
-    case 8: base = QStringLiteral("Playoff"); break;
-    case 10: base = QStringLiteral("Group Stage"); break;
-    case 99: base = QStringLiteral("Extra"); break;
+    case stMainDraw: base = QStringLiteral("Main Draw"); break;
+    case stQualifying: base = QStringLiteral("Qualifying"); break;
+    case stLuckyLosers: base = QStringLiteral("Lucky Losers"); break;
+    case stPreQualifying: base = QStringLiteral("Pre-Qualifying"); break;
+    case stConsolation: base = QStringLiteral("Consolation"); break;
+    case stPlayoff: base = QStringLiteral("Playoff"); break;
+    case stGroupStage: base = QStringLiteral("Group Stage"); break;
+    case stExtra: base = QStringLiteral("Extra"); break;
     default: break;
     }
     auto taken = [this](const QString& name) {
@@ -600,7 +600,7 @@ TStage* TEvent::InsertStageTypeAfter(int stageType, TStage* otherStage) {
     TStage* stage = AddStageType(stageType);
     if (!stage)
         return nullptr;
-    if (stageType == 8 && otherStage) {
+    if (stageType == stPlayoff && otherStage) {
         stage->SetScoringFormat(otherStage->ScoringFormat());
         stage->SetScoringFormatCons(otherStage->ScoringFormatCons());
     }
@@ -630,29 +630,29 @@ void TEvent::CheckStages() {
     const int org = t->Settings.Organization;
     const int sport = t->Settings.Sport;
     int created = 0;
-    if (!FStages.ItemByStageType(1))
+    if (!FStages.ItemByStageType(stMainDraw))
         NewStage(1, QStringLiteral("Main Draw"), ++created);
     if (SeparateSeeding || org == 17 || org == 85) {
-        if (!FStages.ItemByStageType(2))
+        if (!FStages.ItemByStageType(stQualifying))
             NewStage(2, QStringLiteral("Qualifying"), ++created);
-        if ((sport == 0 || sport == 15) && !FStages.ItemByStageType(3))
+        if ((sport == spTennis || sport == spPadel) && !FStages.ItemByStageType(stLuckyLosers))
             NewStage(3, QStringLiteral("Lucky Losers"), ++created);
     }
-    if (!FStages.ItemByStageType(9998))
+    if (!FStages.ItemByStageType(stReserve))
         NewStage(9998, QStringLiteral("Reserve"), 9998);
-    if (!FStages.ItemByStageType(9999))
+    if (!FStages.ItemByStageType(stExclude))
         NewStage(9999, QStringLiteral("Exclude"), 9999);
     if (org == 17) {
-        if (!FStages.ItemByStageType(5))
-            InsertStageTypeBefore(5, FStages.ItemByStageType(2));
-        if (!FStages.ItemByStageType(99))
-            InsertStageTypeBefore(99, FStages.ItemByStageType(5));
+        if (!FStages.ItemByStageType(stConsolation))
+            InsertStageTypeBefore(stConsolation, FStages.ItemByStageType(stQualifying));
+        if (!FStages.ItemByStageType(stExtra))
+            InsertStageTypeBefore(stExtra, FStages.ItemByStageType(stConsolation));
     }
     if (org == 64) {
-        if (!FStages.ItemByStageType(2))
-            InsertStageTypeBefore(2, FStages.ItemByStageType(1));
-        if (!FStages.ItemByStageType(99))
-            InsertStageTypeAfter(99, FStages.ItemByStageType(1));
+        if (!FStages.ItemByStageType(stQualifying))
+            InsertStageTypeBefore(stQualifying, FStages.ItemByStageType(stMainDraw));
+        if (!FStages.ItemByStageType(stExtra))
+            InsertStageTypeAfter(stExtra, FStages.ItemByStageType(stMainDraw));
     }
 }
 

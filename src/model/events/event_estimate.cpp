@@ -20,7 +20,7 @@ int EstimateLog2(int size) { return size > 0 ? EstimateRound(std::log2(static_ca
 
 int EstimateMainDraw(const TEventSettings& s, int n) {
     switch (s.MainDrawType) {
-    case 1: {
+    case dtElimination: {
         int matches = n - 1;
         if (s.NumQualifications >= 1 && s.QualificationType >= 1)
             matches = s.NumLinks == 2 ? 2 * s.NumQualifications - 1 : s.NumQualifications - 1;
@@ -30,13 +30,13 @@ int EstimateMainDraw(const TEventSettings& s, int n) {
             matches = s.ConsolationPlayOffSize / 2 - 1;
         return matches;
     }
-    case 2: return CheckedMul(s.NumMainDraws, CheckedMul(n, n - 1) / 2);
-    case 3: return CheckedMul(EstimateLog2(s.MainDrawSize), n / 2);
-    case 4: return CheckedMul(n, n - 1);
-    case 5: return 32;
-    case 7: return 24;
-    case 8: return EstimateRound(1.5 * n * (n - 1));
-    case 9: return CheckedMul(2, CheckedMul(n, n - 1));
+    case dtRoundRobin: return CheckedMul(s.NumMainDraws, CheckedMul(n, n - 1) / 2);
+    case dtMonrad: return CheckedMul(EstimateLog2(s.MainDrawSize), n / 2);
+    case dtRoundRobinHomeAndAway: return CheckedMul(n, n - 1);
+    case dtCompass: return 32;
+    case dtMatchplay: return 24;
+    case dtRoundRobin3Times: return EstimateRound(1.5 * n * (n - 1));
+    case dtRoundRobin4Times: return CheckedMul(2, CheckedMul(n, n - 1));
     default: return 0;
     }
 }

@@ -168,7 +168,7 @@ void FinalPositionRuleQ(TDraw* d, const TMatchList& nodes, int maxPos, int topCo
         return;
     const int r = static_cast<int>(std::ceil(std::log2(static_cast<double>(e)))) + 1;
     const int stageType = FinalPositionStageType(d);
-    const bool ahead = stageType == 2 || stageType == 4;
+    const bool ahead = stageType == stQualifying || stageType == stPreQualifying;
     if (ahead && d->Position() == 1 && topCount >= 1)
         maxPos += topCount - e;
     for (TMatch* n : nodes) {
@@ -277,11 +277,11 @@ void TEvent::CalculateFinalPositions(TEntryList& entryList) {
         topCount = 0;
 
     const TTournament* t = Tournament();
-    const bool organisation17 = t && t->Settings.Organization == 17;
+    const bool organisation17 = t && t->Settings.Organization == orgROQ;
     TDrawList work;
     for (TDraw* d : FDraws) {
         const int stageType = FinalPositionStageType(d);
-        if (stageType == 5 || (organisation17 && stageType == 99))
+        if (stageType == stConsolation || (organisation17 && stageType == stExtra))
             continue;
         work.Add(d);
     }

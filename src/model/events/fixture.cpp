@@ -19,7 +19,7 @@ namespace {
 
 // Round robins whose pairings repeat in the planning codes: played 3, 4, 5 or 6 times.
 bool FixtureRepeatsPairings(int drawType) {
-    return drawType == 8 || drawType == 9 || drawType == 12 || drawType == 13;
+    return drawType == dtRoundRobin3Times || drawType == dtRoundRobin4Times || drawType == dtRoundRobin5Times || drawType == dtRoundRobin6Times;
 }
 
 // The planning code of the row's match: the pairing, and in a repeating round robin the number of

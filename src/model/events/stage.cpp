@@ -11,7 +11,7 @@ namespace orvane {
 
 void TStage::SetDisplayOrder(int value) {
     FDisplayOrder = value;
-    if (FStageType == 9998 || FStageType == 9999)
+    if (FStageType == stReserve || FStageType == stExclude)
         FDisplayOrder = FStageType;
 }
 

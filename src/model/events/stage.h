@@ -43,10 +43,10 @@ public:
     int LastSortColumn = 0;
     TEntry* SelectedEntry = nullptr;
 
-    bool CanHaveDraws() const { return FStageType != 3 && FStageType != 9998 && FStageType != 9999; }
-    bool IsExclusive() const { return FStageType == 9998 || FStageType == 9999; }
-    bool IsFinal() const { return FStageType == 1; }
-    bool IsNonExclusive() const { return FStageType == 3; }
+    bool CanHaveDraws() const { return FStageType != stLuckyLosers && FStageType != stReserve && FStageType != stExclude; }
+    bool IsExclusive() const { return FStageType == stReserve || FStageType == stExclude; }
+    bool IsFinal() const { return FStageType == stMainDraw; }
+    bool IsNonExclusive() const { return FStageType == stLuckyLosers; }
     bool CanDelete() const { return FDrawList.IsEmpty() && FStageEntryList.IsEmpty(); }
     // Adds up the statistics of the stage's draws and derives the stage status (no event is fired).
     void CalculateStats();

@@ -246,7 +246,7 @@ QString TEntry::StageSeed(const TStage* stage) const {
 
 bool TEntry::IsComplete() const {
     const TTournament* t = Tournament();
-    if (t && t->Settings.Sport == 13 && t->Settings.JudoCalculationType == 1 && !(FPlayer1 && FPlayer1->WeightChecked))
+    if (t && t->Settings.Sport == spJudo && t->Settings.JudoCalculationType == 1 && !(FPlayer1 && FPlayer1->WeightChecked))
         return false;
     if (FEvent && FEvent->IsDoubles() && !FPlayer2)
         return false;

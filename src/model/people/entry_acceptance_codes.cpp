@@ -28,7 +28,7 @@ int AcceptCodeRankClass(const TPlayer* p) {
 
 bool AcceptCodeOnMainList(const TEntry* e) {
     for (const TStageEntry* se : e->StageEntries())
-        if (se->Stage() && se->Stage()->StageType() == 1)
+        if (se->Stage() && se->Stage()->StageType() == stMainDraw)
             return true;
     return false;
 }
@@ -137,12 +137,12 @@ QString TEntry::QAVProDoublesSeedPrio() const {
 
 QString TEntry::AcceptMethod(int stageType) const {
     const TTournament* t = Tournament();
-    if (t && t->Settings.Organization == 17)
+    if (t && t->Settings.Organization == orgROQ)
         return AcceptCodeOrganization17(this);
     if (!FEvent || !FPlayer1)
         return QString();
     const int matchType = FEvent->MatchType();
-    if ((matchType == 1 || matchType == 2) && stageType == 2 && SignedIn == 0)
+    if ((matchType == 1 || matchType == 2) && stageType == stQualifying && SignedIn == 0)
         return QString();
     if ((matchType == 3 || matchType == 4 || matchType == 5) && SignedIn == 0)
         return QString();

@@ -255,7 +255,7 @@ int TEntry::GetIntegerValue(int columnId, const TPlayer* player, const TStage* s
     case 205: {
         int round = -1;
         for (const TMatch* m : FMatches)
-            if (const TDraw* d = m->Draw(); d && d->Stage() && d->Stage()->StageType() == 2)
+            if (const TDraw* d = m->Draw(); d && d->Stage() && d->Stage()->StageType() == stQualifying)
                 round = std::max(round, m->RoundNr());
         return round;
     }

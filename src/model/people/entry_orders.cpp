@@ -33,7 +33,7 @@ int EntryKeyLevelId(const TPlayer* p, int matchType) {
 int EntryKeyLostInRound(const TEntry* e) {
     int round = -1;
     for (TMatch* m : e->Matches())
-        if (const TDraw* d = m->Draw(); d && d->Stage() && d->Stage()->StageType() == 2)
+        if (const TDraw* d = m->Draw(); d && d->Stage() && d->Stage()->StageType() == stQualifying)
             round = std::max(round, m->RoundNr());
     return round;
 }
@@ -42,11 +42,11 @@ int EntryKeyStageTypeKey(const TEntry* e) {
     if (e->StageEntries().IsEmpty() || !e->StageEntries().First()->Stage())
         return 999;
     switch (e->StageEntries().First()->Stage()->StageType()) {
-    case 1: return 1;
-    case 2: return 2;
-    case 4: return 3;
-    case 9998: return 98;
-    case 9999: return 99;
+    case stMainDraw: return 1;
+    case stQualifying: return 2;
+    case stPreQualifying: return 3;
+    case stReserve: return 98;
+    case stExclude: return 99;
     default: return 999;
     }
 }

@@ -492,7 +492,7 @@ QString TPlayer::AsLabel() const {
         s += Address2 + crlf;
     if (!IsBlankText(Address3))
         s += Address3 + crlf;
-    if (t && t->Settings.Organization == 17) {
+    if (t && t->Settings.Organization == orgROQ) {
         s += FCity + crlf;
         if (!IsBlankText(FState))
             s += FState + crlf;

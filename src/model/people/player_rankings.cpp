@@ -105,7 +105,7 @@ TRankingCategory* TPlayer::EventRankingCategory(const TEvent* event) const {
     }
 
     TRankingCategory* c = PlayerRankingCategory(this, g2, t, minEvent, maxEvent, level, para);
-    if (!c && maxEvent < 20 && s.Sport == 2)
+    if (!c && maxEvent < 20 && s.Sport == spBadminton)
         c = PlayerRankingCategory(this, g2, t, minEvent, maxEvent - 1, level, para);
     if (c)
         return c;
@@ -275,7 +275,7 @@ double TPlayer::EventRating(const TEvent* event) const {
         return 0;
     const TTournamentSettings& s = PlayerRankingSettings(this);
     double value = 0;
-    if (s.Organization == 104 && event->Grading == 14) {
+    if (s.Organization == orgVORDA && event->Grading == 14) {
         value = FindPlayerRating(3, 2);
     } else if (const TRatingEntry* e = FRatingEntries.FindRatingType(1)) {
         value = e->Rating1;
@@ -289,7 +289,7 @@ TPlayerLevel* TPlayer::EventLevel(const TEvent* event) const {
     if (!event)
         return nullptr;
     const TTournamentSettings& s = PlayerRankingSettings(this);
-    if (s.Organization == 104) {
+    if (s.Organization == orgVORDA) {
         const int sub = event->SubGrading;
         if ((sub >= 110 && sub <= 112) || (sub >= 1103 && sub <= 1105))
             return FindPlayerLevel(2, 1);

@@ -58,7 +58,7 @@ int StageEntryKeyCompareEntryRandomTag(const TEntrySortKey& a, const TEntrySortK
 bool StageEntryListSeedsByLevel(const TStageEntryList& list) {
     for (const TStageEntry* se : list)
         if (const TTournament* t = se->Entry() ? se->Entry()->Tournament() : se->Tournament())
-            return t->Settings.Organization == 17;
+            return t->Settings.Organization == orgROQ;
     return false;
 }
 

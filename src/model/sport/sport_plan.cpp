@@ -50,7 +50,7 @@ void ChooseLists(TSportPlan& Plan, int TournamentType, QList<int32_t> Rules0, QL
 void TennisPlan(TSportPlan& Plan, int TournamentType, int32_t Organization) {
     SetValues(Plan, "Games", 3, 6);
     QList<int32_t> leagueStats = {3, 4, 5, 6, 2, 53};
-    if (Organization == 17 || Organization == 28)
+    if (Organization == orgROQ || Organization == 28)
         leagueStats << 54 << 21 << 55 << 22;
     else
         leagueStats << 54 << 55;
@@ -59,13 +59,13 @@ void TennisPlan(TSportPlan& Plan, int TournamentType, int32_t Organization) {
     if (TournamentType != ttRacquet)
         return;
     switch (Organization) {
-    case 17: case 26: case 84: case 104: case 126: case 131:
+    case orgROQ: case 26: case 84: case orgVORDA: case 126: case 131:
         Plan.StatIDs = {4, 3, 21, 22};
         Plan.StatCaptions << std::pair<int32_t, QString>(4, "Wins");
         break;
     default: break;
     }
-    if (Organization == 104)
+    if (Organization == orgVORDA)
         Plan.StatIDs = {3, 2, 51, 52, 21, 22};
 }
 

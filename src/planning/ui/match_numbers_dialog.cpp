@@ -1,6 +1,7 @@
 #include "planning/ui/match_numbers_dialog.h"
 
 #include "controls/icon_registry.h"
+#include "controls/item_records.h"
 #include "model/reference/date_display.h"
 #include "planning/match_numbers.h"
 #include "planning/ui/plan_dialog_controls.h"
@@ -51,7 +52,7 @@ TfrmMatchNumbers::TfrmMatchNumbers(TTournament& tournament, QWidget* parent, TMe
     TTournamentDay* first = FirstDayFromToday(tournament);
     for (TTournamentDay* day : tournament.TournamentDays()) {
         auto* item = new QListWidgetItem(PictureIcon(83), DayDateText(day->Date()), lvDay);
-        item->setData(Qt::UserRole, QVariant::fromValue<void*>(day));
+        SetItemRecord(item, day);
         if (day == first) {
             lvDay->setCurrentItem(item);
             lvDay->scrollToItem(item);
@@ -68,7 +69,7 @@ TfrmMatchNumbers::TfrmMatchNumbers(TTournament& tournament, QWidget* parent, TMe
 
 TTournamentDay* TfrmMatchNumbers::SelectedDay() const {
     QListWidgetItem* item = lvDay->currentItem();
-    return item && item->isSelected() ? static_cast<TTournamentDay*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
+    return item && item->isSelected() ? ItemRecord<TTournamentDay>(item) : nullptr;
 }
 
 void TfrmMatchNumbers::UpdateMatchCount() {
@@ -76,7 +77,7 @@ void TfrmMatchNumbers::UpdateMatchCount() {
     if (!day)
         return;
     TMatchList matches;
-    DayMatchesForNumbering(FTournament, day, SelectedObject<TLocation>(cbLocation), matches);
+    DayMatchesForNumbering(FTournament, day, ComboSelectedRecord<TLocation>(*cbLocation), matches);
     lblMatches->setText(QString::number(matches.Count()));
 }
 
@@ -87,7 +88,7 @@ void TfrmMatchNumbers::btnOKClick() {
     btnOK->setEnabled(false);
     try {
         TPlanBusyCursor busy;
-        ApplyMatchNumbers(FTournament, day, SelectedObject<TLocation>(cbLocation), udStartValue->value());
+        ApplyMatchNumbers(FTournament, day, ComboSelectedRecord<TLocation>(*cbLocation), udStartValue->value());
     } catch (const std::exception& e) {
         btnOK->setEnabled(true);
         FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error, this);

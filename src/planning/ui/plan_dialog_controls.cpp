@@ -1,6 +1,7 @@
 #include "planning/ui/plan_dialog_controls.h"
 
 #include "controls/icon_registry.h"
+#include "controls/item_records.h"
 #include "planning/plan_settings.h"
 
 #include <QApplication>
@@ -12,12 +13,12 @@ namespace orvane {
 
 void AddObjectItem(QComboBox* box, const QString& caption, const void* object, int picture) {
     box->addItem(picture >= 0 ? PictureIcon(picture) : QIcon(), caption,
-                 QVariant::fromValue<void*>(const_cast<void*>(object)));
+                 RecordData(object));
 }
 
 void SelectObject(QComboBox* box, const void* object) {
     for (int i = 0; i < box->count(); ++i)
-        if (box->itemData(i).value<void*>() == object) {
+        if (ComboRecord<const void>(*box, i) == object) {
             box->setCurrentIndex(i);
             return;
         }

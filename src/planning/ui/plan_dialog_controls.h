@@ -15,11 +15,6 @@ class QWidget;
 
 namespace orvane {
 
-// The record an item carries; none for an item without one.
-template <class T> T* ItemObject(const QComboBox* box, int index) {
-    return index < 0 ? nullptr : static_cast<T*>(box->itemData(index).value<void*>());
-}
-template <class T> T* SelectedObject(const QComboBox* box) { return ItemObject<T>(box, box->currentIndex()); }
 void AddObjectItem(QComboBox* box, const QString& caption, const void* object, int picture = -1);
 // Selects the item carrying the object (the first when none does and firstWhenMissing).
 void SelectObject(QComboBox* box, const void* object);

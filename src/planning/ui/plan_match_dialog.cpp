@@ -1,6 +1,7 @@
 #include "planning/ui/plan_match_dialog.h"
 
 #include "controls/icon_registry.h"
+#include "controls/item_records.h"
 #include "model/reference/date_display.h"
 #include "planning/plan_match.h"
 #include "planning/ui/court_usage_graph.h"
@@ -180,7 +181,7 @@ void TfrmPlan::SetMatch(TMatch* aMatch) {
         cbCourtFilterChange();
     }
     if (draw && draw->Location()) {
-        const int i = cbLocationFilter->findData(QVariant::fromValue<void*>(draw->Location()));
+        const int i = ComboIndexOf(*cbLocationFilter, draw->Location());
         if (i > 0)
             cbLocationFilter->setItemIcon(i, PictureIcon(223));
     }
@@ -219,8 +220,8 @@ void TfrmPlan::PlanGrid1Change() {
     if (slot) {
         lvPlanInfo->clear();
         for (const TPlanInfoLine& line :
-             PlanInfoLines(engine, day, slot, SelectedObject<TLocation>(cbLocationFilter),
-                           SelectedObject<TCourt>(cbCourtFilter), udRestTime->value())) {
+             PlanInfoLines(engine, day, slot, ComboSelectedRecord<TLocation>(*cbLocationFilter),
+                           ComboSelectedRecord<TCourt>(*cbCourtFilter), udRestTime->value())) {
             auto* item = new QListWidgetItem(PictureIcon(line.Image), line.Text, lvPlanInfo);
             item->setForeground(line.Marked ? QColor(Qt::red) : QColor(Qt::black));
             item->setData(Qt::UserRole, line.Marked);
@@ -235,8 +236,8 @@ void TfrmPlan::ShowPlanCourts() {
     cbCourt->clear();
     AddObjectItem(cbCourt, QStringLiteral("<None>"), nullptr);
     const TDateTime at = SelectedSlotTime();
-    TCourt* courtFilter = SelectedObject<TCourt>(cbCourtFilter);
-    TLocation* location = SelectedObject<TLocation>(cbLocationFilter);
+    TCourt* courtFilter = ComboSelectedRecord<TCourt>(*cbCourtFilter);
+    TLocation* location = ComboSelectedRecord<TLocation>(*cbLocationFilter);
     if (courtFilter) {
         if (courtFilter->Available(at))
             AddObjectItem(cbCourt, courtFilter->Name(), courtFilter, 42);
@@ -256,7 +257,7 @@ void TfrmPlan::RefreshCourts() {
     ShowPlanCourts();
     const TDateTime at = SelectedSlotTime();
     for (int i = 1; i < cbCourt->count(); ++i) {
-        TCourt* c = ItemObject<TCourt>(cbCourt, i);
+        TCourt* c = ComboRecord<TCourt>(*cbCourt, i);
         const bool busy = c->Busy(at);
         cbCourt->setItemIcon(i, PictureIcon(busy ? 43 : 42));
         if (!busy && cbCourt->currentIndex() <= 0)
@@ -265,14 +266,14 @@ void TfrmPlan::RefreshCourts() {
 }
 
 void TfrmPlan::ShowFilterCourts() {
-    FillCourtFilter(cbCourtFilter, FTournament, SelectedObject<TLocation>(cbLocationFilter), QStringLiteral("<All>"));
+    FillCourtFilter(cbCourtFilter, FTournament, ComboSelectedRecord<TLocation>(*cbLocationFilter), QStringLiteral("<All>"));
 }
 
 void TfrmPlan::cbLocationFilterChange() {
     ShowFilterCourts();
     ShowPlanCourts();
-    TLocation* location = SelectedObject<TLocation>(cbLocationFilter);
-    TCourt* court = SelectedObject<TCourt>(cbCourtFilter);
+    TLocation* location = ComboSelectedRecord<TLocation>(*cbLocationFilter);
+    TCourt* court = ComboSelectedRecord<TCourt>(*cbCourtFilter);
     TPlanEngine& engine = PlanGrid1->PlanEngine;
     engine.SetLocation(location);
     engine.UpdatePlanCourts(location, court, nullptr);
@@ -285,8 +286,8 @@ void TfrmPlan::cbLocationFilterChange() {
 
 void TfrmPlan::cbCourtFilterChange() {
     ShowPlanCourts();
-    TLocation* location = SelectedObject<TLocation>(cbLocationFilter);
-    TCourt* court = SelectedObject<TCourt>(cbCourtFilter);
+    TLocation* location = ComboSelectedRecord<TLocation>(*cbLocationFilter);
+    TCourt* court = ComboSelectedRecord<TCourt>(*cbCourtFilter);
     TPlanEngine& engine = PlanGrid1->PlanEngine;
     engine.SetCourt(court);
     engine.UpdatePlanCourts(location, court, nullptr);
@@ -307,8 +308,8 @@ void TfrmPlan::Button1Click() {
     options.Store(FSettings);
     TMatchPlanChoice choice;
     choice.Time = PlanGrid1->PlanEngine.SelectedTime();
-    choice.Court = SelectedObject<TCourt>(cbCourt);
-    choice.LocationFilter = SelectedObject<TLocation>(cbLocationFilter);
+    choice.Court = ComboSelectedRecord<TCourt>(*cbCourt);
+    choice.LocationFilter = ComboSelectedRecord<TLocation>(*cbLocationFilter);
     choice.Note = MemoMatch->toPlainText();
     choice.NoteChanged = MatchMemoChanged;
     try {

@@ -1,6 +1,7 @@
 #include "planning/ui/plan_round_dialog.h"
 
 #include "controls/icon_registry.h"
+#include "controls/item_records.h"
 #include "model/reference/date_display.h"
 #include "planning/ui/court_usage.h"
 #include "planning/ui/plan_dialog_controls.h"
@@ -106,7 +107,7 @@ TfrmPlanRound::TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, Q
         if (FLoading)
             return;
         ShowFilterCourts();
-        CourtUsage1->SetLocation(SelectedObject<TLocation>(cbLocationFilter));
+        CourtUsage1->SetLocation(ComboSelectedRecord<TLocation>(*cbLocationFilter));
         ShowStartCourts();
         Collect();
     });
@@ -153,7 +154,7 @@ void TfrmPlanRound::SetMatch(TMatch* aMatch) {
     setWindowTitle(QStringLiteral("Planning %1 - %2").arg(draw ? draw->DrawName() : QString(), aMatch ? aMatch->RoundName() : QString()));
     SelectObject(cbLocationFilter, draw ? draw->Location() : nullptr);
     ShowFilterCourts();
-    CourtUsage1->SetLocation(SelectedObject<TLocation>(cbLocationFilter));
+    CourtUsage1->SetLocation(ComboSelectedRecord<TLocation>(*cbLocationFilter));
     SelectObject(cbCourtFilter, draw ? draw->Court() : nullptr);
     ShowStartCourts();
     Planner.AllowedCourts.Clear();
@@ -161,7 +162,7 @@ void TfrmPlanRound::SetMatch(TMatch* aMatch) {
         Planner.AllowedCourts.Add(draw->Court());
     ShowAllowedCourts();
     if (draw && draw->Location()) {
-        const int i = cbLocationFilter->findData(QVariant::fromValue<void*>(draw->Location()));
+        const int i = ComboIndexOf(*cbLocationFilter, draw->Location());
         if (i > 0)
             cbLocationFilter->setItemIcon(i, PictureIcon(223));
     }
@@ -190,13 +191,13 @@ void TfrmPlanRound::ReadControls() {
     o.SkipByes = chkSkipByes->isChecked();
     o.ForwardByes = chkForwardByes->isChecked();
     o.AssignCourts = chkAssignCourts->isChecked();
-    Planner.LocationFilter = SelectedObject<TLocation>(cbLocationFilter);
-    Planner.CourtFilter = SelectedObject<TCourt>(cbCourtFilter);
+    Planner.LocationFilter = ComboSelectedRecord<TLocation>(*cbLocationFilter);
+    Planner.CourtFilter = ComboSelectedRecord<TCourt>(*cbCourtFilter);
     Planner.StartDay = CourtUsage1->GetTournamentDay();
     Planner.StartTime = CourtUsage1->GetTournamentTime();
     Planner.StartCourts.clear();
     for (int i = 1; i < cbCourt->count(); ++i)
-        Planner.StartCourts.push_back(ItemObject<TCourt>(cbCourt, i));
+        Planner.StartCourts.push_back(ComboRecord<TCourt>(*cbCourt, i));
     Planner.StartCourtIndex = cbCourt->currentIndex() - 1;
 }
 
@@ -229,7 +230,7 @@ void TfrmPlanRound::ShowMatches() {
     lvMatch->clear();
     for (TMatch* m : Planner.RoundMatches) {
         auto* item = new QTreeWidgetItem(lvMatch);
-        item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(m));
+        SetItemRecord(item, m);
         item->setIcon(0, PictureIcon(21));
         item->setText(1, m->Team1(false, false, true));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -260,16 +261,16 @@ void TfrmPlanRound::ShowAllowedCourts() {
 }
 
 void TfrmPlanRound::ShowFilterCourts() {
-    FillCourtFilter(cbCourtFilter, FTournament, SelectedObject<TLocation>(cbLocationFilter), QStringLiteral("<All Courts>"));
+    FillCourtFilter(cbCourtFilter, FTournament, ComboSelectedRecord<TLocation>(*cbLocationFilter), QStringLiteral("<All Courts>"));
 }
 
 void TfrmPlanRound::ShowStartCourts() {
     const QSignalBlocker block(cbCourt);
     cbCourt->clear();
     AddObjectItem(cbCourt, QStringLiteral("<None>"), nullptr);
-    if (TCourt* court = SelectedObject<TCourt>(cbCourtFilter))
+    if (TCourt* court = ComboSelectedRecord<TCourt>(*cbCourtFilter))
         AddObjectItem(cbCourt, court->FullName(), court, 42);
-    else if (TLocation* location = SelectedObject<TLocation>(cbLocationFilter))
+    else if (TLocation* location = ComboSelectedRecord<TLocation>(*cbLocationFilter))
         for (TCourt* c : location->Courts())
             AddObjectItem(cbCourt, c->FullName(), c, 42);
     else

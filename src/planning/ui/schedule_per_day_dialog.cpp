@@ -1,6 +1,7 @@
 #include "planning/ui/schedule_per_day_dialog.h"
 
 #include "controls/icon_registry.h"
+#include "controls/item_records.h"
 #include "model/reference/date_display.h"
 #include "planning/ui/generate_schedule_dialog.h"
 #include "planning/ui/match_numbers_dialog.h"
@@ -19,13 +20,8 @@ namespace orvane {
 
 namespace {
 
-constexpr int kDataRole = Qt::UserRole;
 constexpr int kGroupRole = Qt::UserRole + 1;  // the draw's or the location's id on a group item
 const QString kPlaceholder = QStringLiteral("NO SCHEDULE (drag here to add)");
-
-template <class T> T* ItemRecord(const QTreeWidgetItem* item) {
-    return item ? static_cast<T*>(item->data(0, kDataRole).value<void*>()) : nullptr;
-}
 
 }  // namespace
 
@@ -108,7 +104,7 @@ TfrmPlanMultiRound::TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& s
         setMaximumHeight(screen->availableGeometry().height());
 
     for (TTournamentDay* day : tournament.TournamentDays())
-        cbDay->addItem(PictureIcon(83), DayDateText(day->Date()), QVariant::fromValue<void*>(day));
+        cbDay->addItem(PictureIcon(83), DayDateText(day->Date()), RecordData(day));
     cbDay->setCurrentIndex(cbDay->count() > 0 ? 0 : -1);
     cbScheduleType->setCurrentIndex(std::max(0, std::min(cbScheduleType->count() - 1,
                                                          settings.GetInt(plan_setting::MultiRoundScheduleType, 0))));
@@ -154,7 +150,7 @@ TfrmPlanMultiRound::TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& s
 
 TfrmPlanMultiRound::~TfrmPlanMultiRound() = default;
 
-TTournamentDay* TfrmPlanMultiRound::SelectedDay() const { return SelectedObject<TTournamentDay>(cbDay); }
+TTournamentDay* TfrmPlanMultiRound::SelectedDay() const { return ComboSelectedRecord<TTournamentDay>(*cbDay); }
 
 void TfrmPlanMultiRound::SelectDay(TTournamentDay* day) { SelectObject(cbDay, day); }
 
@@ -182,7 +178,7 @@ void TfrmPlanMultiRound::LoadRounds() {
             auto* item = new QListWidgetItem(m->RoundName(), lvRoundName);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Checked);
-            item->setData(kDataRole, QVariant::fromValue<void*>(m));
+            SetItemRecord(item, m);
         }
     LoadRoundList();
 }
@@ -206,7 +202,7 @@ void TfrmPlanMultiRound::LoadRoundList() {
             group->setExpanded(true);
         }
         auto* item = new QTreeWidgetItem(group, {m->RoundName()});
-        item->setData(0, kDataRole, QVariant::fromValue<void*>(m));
+        SetItemRecord(item, m);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
     }
     UpdateRoundStates();
@@ -235,7 +231,7 @@ void TfrmPlanMultiRound::LoadDaySchedule() {
     for (TLocation* l : FTournament.Locations()) {
         auto* group = new QTreeWidgetItem(lvTournamentSchedule, {l->Name()});
         group->setData(0, kGroupRole, l->ID());
-        group->setData(0, kDataRole, QVariant::fromValue<void*>(l));
+        SetItemRecord(group, l);
         group->setFlags(Qt::ItemIsEnabled | Qt::ItemIsDropEnabled);
         group->setFirstColumnSpanned(true);
         group->setExpanded(true);
@@ -251,7 +247,7 @@ void TfrmPlanMultiRound::LoadDaySchedule() {
         item->setText(1, m ? m->RoundName() : QString());
         item->setText(2, QStringLiteral("%1 of %2").arg(row->NumScheduled()).arg(row->NumMatches()));
         item->setText(3, ScheduleSelectionText(row->MatchFilter()));
-        item->setData(0, kDataRole, QVariant::fromValue<void*>(row));
+        SetItemRecord(item, row);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
     }
     for (QTreeWidgetItem* group : groups)

@@ -1,5 +1,7 @@
 #include "planning/ui/select_courts_dialog.h"
 
+#include "controls/item_records.h"
+
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,7 +34,7 @@ void TfrmSelectCourts::FormShow() {
         auto* item = new QListWidgetItem(court->FullName(), lvCourt);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(CourtList.Contains(court) ? Qt::Checked : Qt::Unchecked);
-        item->setData(Qt::UserRole, QVariant::fromValue<void*>(court));
+        SetItemRecord(item, court);
     }
 }
 
@@ -41,7 +43,7 @@ void TfrmSelectCourts::Button1Click() {
     for (int i = 0; i < lvCourt->count(); ++i) {
         QListWidgetItem* item = lvCourt->item(i);
         if (item->checkState() == Qt::Checked)
-            CourtList.Add(static_cast<TCourt*>(item->data(Qt::UserRole).value<void*>()));
+            CourtList.Add(ItemRecord<TCourt>(item));
     }
     accept();
 }

@@ -100,7 +100,7 @@ bool IsSpreadsheetExtension(const QString& fileName) {
 }
 
 std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString& fileName, const TCsvOptions& csv,
-                                              const TReadProgress& progress, const TWorkbookLimits& limits) {
+                                              const TProgressUpdate& progress, const TWorkbookLimits& limits) {
     const QString ext = QFileInfo(fileName).suffix().toLower();
     if (ext == QLatin1String("xlsx"))
         return std::make_unique<TXlsxReader>(fileName, progress, limits);

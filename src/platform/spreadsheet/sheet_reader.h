@@ -3,6 +3,8 @@
 // file's extension.
 #pragma once
 
+#include "base/progress_update.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -68,7 +70,6 @@ void HoldWorkbookText(qint64& held, const QString& text, const TWorkbookLimits& 
 
 // Reading a large part reports how far it got, 0 to 100, every few thousand elements, so that the
 // caller can keep its window painted.
-using TReadProgress = std::function<void(int percent)>;
 
 class TWorkbookReader {
 public:
@@ -90,7 +91,7 @@ struct TCsvOptions {
 // A reader for ".xlsx", ".xls" or ".csv" (extension compared without case). Throws ESpreadsheetError
 // for another extension, a file that cannot be opened or one past the bounds above.
 std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString& fileName, const TCsvOptions& csv = {},
-                                              const TReadProgress& progress = {}, const TWorkbookLimits& limits = {});
+                                              const TProgressUpdate& progress = {}, const TWorkbookLimits& limits = {});
 bool IsSpreadsheetExtension(const QString& fileName);
 
 }  // namespace orvane

@@ -19,7 +19,7 @@ class TPartReader {
 public:
     // Missing parts are allowed where the caller says so; a missing required part throws.
     TPartReader(TZipReader& zip, const QString& path, bool required, const TWorkbookLimits& limits,
-                const TReadProgress* progress = nullptr)
+                const TProgressUpdate* progress = nullptr)
         : FSize(zip.MemberSize(path)), FProgress(progress) {
         if (FSize > limits.PartBytes)
             ThrowPartTooLarge(limits);
@@ -40,13 +40,13 @@ public:
     void Tick() {
         if (!FProgress || !*FProgress || ++FTicks % 4096 != 0 || FSize <= 0)
             return;
-        (*FProgress)(static_cast<int>(std::min<qint64>(100, FDevice->pos() * 100 / FSize)));
+        (*FProgress)(static_cast<int>(std::min<qint64>(100, FDevice->pos() * 100 / FSize)), 100);
     }
     QXmlStreamReader Xml;
 
 private:
     qint64 FSize;
-    const TReadProgress* FProgress;
+    const TProgressUpdate* FProgress;
     std::unique_ptr<QIODevice> FDevice;
     unsigned FTicks = 0;
 };
@@ -134,7 +134,7 @@ bool XlsxIsDateFormat(int id, const QString& code) {
     return false;
 }
 
-TXlsxReader::TXlsxReader(const QString& fileName, TReadProgress progress, const TWorkbookLimits& limits)
+TXlsxReader::TXlsxReader(const QString& fileName, TProgressUpdate progress, const TWorkbookLimits& limits)
     : FZip(std::make_unique<TZipReader>()), FProgress(std::move(progress)), FLimits(limits) {
     if (!FZip->Open(fileName))
         throw ESpreadsheetError(kXlsxUnreadable);

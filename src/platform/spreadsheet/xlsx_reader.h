@@ -19,7 +19,7 @@ public:
     // Reads the workbook's sheet list, shared strings and styles; throws ESpreadsheetError when the
     // file is no readable workbook or one past the bounds of sheet_reader.h (the sheets read count
     // together). The shared strings and each sheet report their progress.
-    explicit TXlsxReader(const QString& fileName, TReadProgress progress = {}, const TWorkbookLimits& limits = {});
+    explicit TXlsxReader(const QString& fileName, TProgressUpdate progress = {}, const TWorkbookLimits& limits = {});
     ~TXlsxReader() override;
     int SheetCount() const override { return static_cast<int>(FSheets.size()); }
     QString SheetName(int index) const override;
@@ -34,7 +34,7 @@ private:
     void ReadSharedStrings();
     void ReadStyles();
     std::unique_ptr<TZipReader> FZip;
-    TReadProgress FProgress;
+    TProgressUpdate FProgress;
     std::vector<TSheetPart> FSheets;
     QStringList FSharedStrings;
     std::vector<bool> FDateStyles;  // by cell format index

@@ -1,6 +1,7 @@
 #include "reports/score_sheets/score_sheet_component.h"
 
 #include "archive/program_folder.h"
+#include "model/core/enumerations.h"
 #include "reports/report_tools.h"
 
 namespace orvane::reports {
@@ -13,11 +14,11 @@ TQRTelFormulier::TQRTelFormulier() {
 void TQRTelFormulier::Print(std::vector<TReportItem>& items, QPointF origin) const {
     TSheetCanvas c(items, origin);
     switch (Sport) {
-    case 0: PrintTennis(c); break;
-    case 1: PrintSquash(c); break;
-    case 2: PrintBadminton(c); break;
-    case 3: PrintTableTennis(c); break;
-    case 4: PrintVolleyball(c); break;
+    case spTennis: PrintTennis(c); break;
+    case spSquash: PrintSquash(c); break;
+    case spBadminton: PrintBadminton(c); break;
+    case spTableTennis: PrintTableTennis(c); break;
+    case spVolleyball: PrintVolleyball(c); break;
     default: break;
     }
 }

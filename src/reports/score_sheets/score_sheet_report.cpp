@@ -92,12 +92,12 @@ TQRTelFormulier ScoreSheetFields(TTournament& t, TMatch* m) {
     TDraw* draw = m->Draw();
     TEvent* event = draw ? draw->Event() : nullptr;
     f.IsDoubles = event && event->IsDoubles();
-    f.EventName = f.Sport == 1 ? (event ? event->FullName() : QString()) : (draw ? draw->DrawName() : QString());
+    f.EventName = f.Sport == spSquash ? (event ? event->FullName() : QString()) : (draw ? draw->DrawName() : QString());
     f.RoundName = m->RoundName();
     f.DrawName = draw ? draw->Name() : QString();
     if (TScoringFormat* format = m->GetMatchScoringFormat())
         f.BestOfSets = format->NumSets();
-    f.NoString = f.Sport == 0 ? m->RoundName() : m->RoundName() + QStringLiteral(" - ") + m->MatchNrStr();
+    f.NoString = f.Sport == spTennis ? m->RoundName() : m->RoundName() + QStringLiteral(" - ") + m->MatchNrStr();
     f.MatchNr = static_cast<uint32_t>(m->MatchNr());
     FillSchedule(f, m);
     f.PlayDate = m->PlayTime().Value;
@@ -159,7 +159,7 @@ void TqrScoreSheet::SetSubMatchList(const TSubMatchList& subMatches) {
 }
 
 QPageLayout::Orientation TqrScoreSheet::OrientationFor(int sport) {
-    return sport == 1 || sport == 3 || sport == 4 ? QPageLayout::Portrait : QPageLayout::Landscape;
+    return sport == spSquash || sport == spTableTennis || sport == spVolleyball ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
 TPageSetup TqrScoreSheet::PageSetup() const {
@@ -178,7 +178,7 @@ TReportDocument TqrScoreSheet::Report() {
         f.Width = std::round(band.width());
         f.Height = ScoreSheetBandHeight();
         // A tennis match prints page A, then page B.
-        const std::vector<int> pages = f.Sport == 0 ? std::vector<int>{1, 0} : std::vector<int>{0};
+        const std::vector<int> pages = f.Sport == spTennis ? std::vector<int>{1, 0} : std::vector<int>{0};
         for (int page : pages) {
             f.TennisPage = page;
             TReportPage p;

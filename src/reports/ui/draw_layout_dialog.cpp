@@ -17,6 +17,13 @@
 
 namespace orvane::reports {
 
+namespace {
+
+// The column id a row of the columns list carries (its record role stays free).
+constexpr int kColumnIdRole = Qt::UserRole + 1;
+
+}  // namespace
+
 TfrmDrawLayout::TfrmDrawLayout(TTournament& tournament, QWidget* parent) : QDialog(parent), FTournament(tournament) {
     setObjectName(QStringLiteral("TfrmDrawLayout"));
     setWindowTitle(QStringLiteral("Draw Layout"));
@@ -51,7 +58,7 @@ TfrmDrawLayout::TfrmDrawLayout(TTournament& tournament, QWidget* parent) : QDial
         const TDrawColumn* c = columns.Items(i);
         for (int id : kLayoutColumnIds)
             if (c->ID == id)
-                lvColumns->AddRow(c->Title, reinterpret_cast<void*>(static_cast<quintptr>(id)), false);
+                lvColumns->AddRow(c->Title, nullptr, false)->setData(kColumnIdRole, id);
     }
     right->addRow(QStringLiteral("Columns:"), lvColumns);
     body->addLayout(right, 1);
@@ -61,7 +68,7 @@ TfrmDrawLayout::TfrmDrawLayout(TTournament& tournament, QWidget* parent) : QDial
     if (last) {
         cbFooter->setCurrentIndex(cbFooter->findData(last->Footer()));
         for (int i = 0; i < lvColumns->count(); ++i) {
-            const int id = static_cast<int>(reinterpret_cast<quintptr>(lvColumns->Record(i)));
+            const int id = ColumnId(i);
             lvColumns->item(i)->setCheckState(last->Columns() & id ? Qt::Checked : Qt::Unchecked);
         }
     }
@@ -80,11 +87,13 @@ TfrmDrawLayout::TfrmDrawLayout(TTournament& tournament, QWidget* parent) : QDial
 
 int TfrmDrawLayout::FooterKind() const { return cbFooter->currentIndex() < 0 ? -1 : cbFooter->currentData().toInt(); }
 
+int TfrmDrawLayout::ColumnId(int row) const { return lvColumns->item(row)->data(kColumnIdRole).toInt(); }
+
 int TfrmDrawLayout::CheckedColumnBits() const {
     int bits = 0;
     for (int i = 0; i < lvColumns->count(); ++i)
         if (lvColumns->IsChecked(i))
-            bits |= static_cast<int>(reinterpret_cast<quintptr>(lvColumns->Record(i)));
+            bits |= ColumnId(i);
     return bits;
 }
 

@@ -23,6 +23,8 @@ public:
     // The footer kind chosen (-1 when none is selected) and the bits of the checked columns.
     int FooterKind() const;
     int CheckedColumnBits() const;
+    // The column id (a bit of the draw's columns) that the row of lvColumns stands for.
+    int ColumnId(int row) const;
     // "OK": applies the layout to every checked draw, then closes.
     void ApplyAndClose();
 

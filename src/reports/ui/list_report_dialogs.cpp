@@ -1,5 +1,7 @@
 #include "reports/ui/list_report_dialogs.h"
 
+#include "controls/item_records.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -96,7 +98,7 @@ TfrmMatchesPerEvent::TfrmMatchesPerEvent(TTournament& tournament, QWidget* paren
     lvEvent = new QListWidget(this);
     for (TEvent* e : tournament.Events()) {
         auto* item = new QListWidgetItem(e->FullName(), lvEvent);
-        item->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(e)));
+        SetItemRecord(item, e);
     }
     if (lvEvent->count() > 0)
         lvEvent->setCurrentRow(0);
@@ -113,7 +115,7 @@ bool TfrmMatchesPerEvent::PreviewSelected() {
     if (!item)
         return false;
     Seams.ShowReport(
-        MatchesPerEventReport(FTournament, reinterpret_cast<TEvent*>(item->data(Qt::UserRole).value<quintptr>())), this);
+        MatchesPerEventReport(FTournament, ItemRecord<TEvent>(item)), this);
     return true;
 }
 

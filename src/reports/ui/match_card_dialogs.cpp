@@ -1,5 +1,6 @@
 #include "reports/ui/match_card_dialogs.h"
 
+#include "controls/item_records.h"
 #include "reports/ui/select_matches_dialog.h"
 
 #include <QDialogButtonBox>
@@ -74,7 +75,7 @@ TfrmMatchCardsPerDraw::TfrmMatchCardsPerDraw(TTournament& tournament, QWidget* p
     for (TEvent* event : tournament.Events())
         for (TDraw* draw : event->Draws()) {
             auto* item = new QListWidgetItem(draw->DrawName(), lvDraw);
-            item->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(draw)));
+            SetItemRecord(item, draw);
         }
     if (lvDraw->count() > 0)
         lvDraw->setCurrentRow(0);
@@ -88,7 +89,7 @@ void TfrmMatchCardsPerDraw::accept() {
     if (!item)
         return;
     TMatchList matches;
-    GatherOpenDrawMatches(reinterpret_cast<TDraw*>(item->data(Qt::UserRole).value<quintptr>()), matches);
+    GatherOpenDrawMatches(ItemRecord<TDraw>(item), matches);
     Seams.ShowReport(MatchCardsReport(FTournament, matches,
                                       rbTwo->isChecked() ? TMatchCardLayout::TwoPerPage : TMatchCardLayout::FourPerPage),
                      this);

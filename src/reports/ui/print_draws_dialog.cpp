@@ -1,5 +1,6 @@
 #include "reports/ui/print_draws_dialog.h"
 
+#include "controls/item_records.h"
 #include "reports/ui/draw_page_setup.h"
 #include "reports/ui/report_preview.h"
 
@@ -38,7 +39,7 @@ struct TPrintingCursor {
 };
 
 TOrvaneDraw* ViewOf(const QTreeWidgetItem* item) {
-    return item ? reinterpret_cast<TOrvaneDraw*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+    return ItemRecord<TOrvaneDraw>(item);
 }
 
 // Gathers the jobs of one print into one document, each page keeping the orientation of its job, so
@@ -290,7 +291,7 @@ void TfrmPrintDraws::FillList() {
         for (TDraw* draw : event->Draws())
             for (TOrvaneDraw* view : FViewsOf ? FViewsOf(*draw) : std::vector<TOrvaneDraw*>{}) {
                 auto* item = new QTreeWidgetItem(lvDraws);
-                item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(view)));
+                SetItemRecord(item, view);
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
                 item->setCheckState(0, draw->PrintModified() ? Qt::Checked : Qt::Unchecked);
                 RefreshRow(item);

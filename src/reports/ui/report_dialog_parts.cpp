@@ -1,5 +1,6 @@
 #include "reports/ui/report_dialog_parts.h"
 
+#include "controls/item_records.h"
 #include "reports/ui/report_preview.h"
 
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ QListWidgetItem* TCheckList::AddRow(const QString& caption, void* record, bool c
     auto* item = new QListWidgetItem(caption, this);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    item->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
+    SetItemRecord(item, record);
     return item;
 }
 
@@ -32,7 +33,7 @@ void TCheckList::SetAllChecked(bool checked) {
 bool TCheckList::IsChecked(int row) const { return item(row) && item(row)->checkState() == Qt::Checked; }
 
 void* TCheckList::Record(int row) const {
-    return item(row) ? reinterpret_cast<void*>(item(row)->data(Qt::UserRole).value<quintptr>()) : nullptr;
+    return ItemRecord<void>(item(row));
 }
 
 QWidget* AllNoneButtons(TCheckList* list, QWidget* parent, std::function<void()> done) {

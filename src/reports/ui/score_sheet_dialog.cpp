@@ -1,5 +1,6 @@
 #include "reports/ui/score_sheet_dialog.h"
 
+#include "controls/item_records.h"
 #include "model/reference/date_display.h"
 #include "reports/match_day_report.h"
 #include "reports/ui/report_preview.h"
@@ -83,7 +84,7 @@ TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetS
     const double today = TDateTime::FromQDate(QDate::currentDate()).Value;
     for (TTournamentDay* day : tournament.TournamentDays()) {
         auto* item = new QTreeWidgetItem(lvDay, {DayDateText(day->Date())});
-        item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(day)));
+        SetItemRecord(item, day);
         if (day->Date().DatePart() == today)
             lvDay->setCurrentItem(item);
     }
@@ -106,9 +107,9 @@ TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetS
     form->addRow(QStringLiteral("Time:"), times);
 
     cbLocation = new QComboBox(this);
-    cbLocation->addItem(QStringLiteral("<All>"), QVariant::fromValue(quintptr(0)));
+    cbLocation->addItem(QStringLiteral("<All>"), RecordData(nullptr));
     for (TLocation* l : tournament.Locations())
-        cbLocation->addItem(l->Name(), QVariant::fromValue(reinterpret_cast<quintptr>(l)));
+        cbLocation->addItem(l->Name(), RecordData(l));
     form->addRow(QStringLiteral("Location:"), cbLocation);
     cbSortering = new QComboBox(this);
     cbSortering->addItems({QStringLiteral("Time"), QStringLiteral("Field")});
@@ -124,9 +125,9 @@ TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetS
     cbShow->addItem(QStringLiteral("Club"), 4);
     form->addRow(QStringLiteral("Show:"), cbShow);
     cbEvent = new QComboBox(this);
-    cbEvent->addItem(QStringLiteral("<All>"), QVariant::fromValue(quintptr(0)));
+    cbEvent->addItem(QStringLiteral("<All>"), RecordData(nullptr));
     for (TEvent* e : tournament.Events())
-        cbEvent->addItem(e->Name(), QVariant::fromValue(reinterpret_cast<quintptr>(e)));
+        cbEvent->addItem(e->Name(), RecordData(e));
     form->addRow(QStringLiteral("Event:"), cbEvent);
     layout->addLayout(form);
 
@@ -164,7 +165,7 @@ void TfrmPrintScoreSheets::SaveSettings() {
 
 bool TfrmPrintScoreSheets::Filter(TScoreSheetFilter& f, QLineEdit** invalid) const {
     QTreeWidgetItem* day = lvDay->selectedItems().value(0);
-    f.Day = day ? reinterpret_cast<TTournamentDay*>(day->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+    f.Day = ItemRecord<TTournamentDay>(day);
     for (auto [edit, value] : {std::pair{Time1, &f.Time1}, std::pair{Time2, &f.Time2}})
         if (!ParseSelectionTime(edit->text(), *value)) {
             if (invalid)
@@ -173,8 +174,8 @@ bool TfrmPrintScoreSheets::Filter(TScoreSheetFilter& f, QLineEdit** invalid) con
         }
     f.SkipUnknown = chkSkipUnknown->isChecked();
     f.SkipPrinted = chkSkipPrinted->isChecked();
-    f.Event = reinterpret_cast<const TEvent*>(cbEvent->currentData().value<quintptr>());
-    f.Location = reinterpret_cast<const TLocation*>(cbLocation->currentData().value<quintptr>());
+    f.Event = ComboSelectedRecord<const TEvent>(*cbEvent);
+    f.Location = ComboSelectedRecord<const TLocation>(*cbLocation);
     f.ByCourt = cbSortering->currentIndex() == 1;
     return true;
 }

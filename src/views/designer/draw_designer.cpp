@@ -1,5 +1,6 @@
 #include "views/designer/draw_designer.h"
 
+#include "model/core/enumerations.h"
 #include "views/designer/designer_math.h"
 
 #include "base/checked_int.h"
@@ -138,7 +139,7 @@ void TDrawDesigner::DrawBracket(int PlanningOffset, bool AutoIncreasePlanning, i
     int roundBase = std::max(ColumnCount(), last);
     if (QualificationRounds > 1)
         roundBase += Ceil2(QualificationRounds);  // codes count rounds as if the bracket ran on to a final
-    if (FDrawType == 18 && BracketType == TBracketType::btFullFeedin)
+    if (FDrawType == dtDoubleElimination && BracketType == TBracketType::btFullFeedin)
         roundBase = Ceil2(2.0f * static_cast<float>(Size)) + Ceil2(Size);
     const bool wrap = WrapLastColumn && PlanningOffset != 0 && !IsConsolation && firstUnshifted > 1;
     if (wrap) {

@@ -1,5 +1,6 @@
 // The rows of a printed section: brackets packed tight from the first printed column, and the vertical
 // position of a line on the page.
+#include "model/core/enumerations.h"
 #include "views/designer/draw_designer.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ void TDrawDesigner::CalculatePrintRows() {
     for (int c = first; c <= last; ++c)
         for (TDrawLine& line : FColumns[static_cast<size_t>(c - 1)]->FDrawLines)
             line.PrintRow = line.Row;
-    if (FDrawType == 14 || FDrawType == 18)
+    if (FDrawType == dtRankingSystem16_5 || FDrawType == dtDoubleElimination)
         return;  // these print on their screen rows
 
     // Every bracket starts in the first printed column with its lines 2 rows apart, 2 rows below the

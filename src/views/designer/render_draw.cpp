@@ -229,7 +229,7 @@ void TRenderer::Compass(ST sub) {
 
 void TRenderer::Qualifying(ST sub) {
     const TStage* stage = draw.Stage();
-    const bool c = stage && (stage->StageType() == 5 || stage->StageType() == 6);
+    const bool c = stage && (stage->StageType() == stConsolation || stage->StageType() == stQConsolation);
     switch (sub) {
     case ST::odMain:
         Main(0, S, E, BT::btStandard, c);
@@ -315,15 +315,15 @@ void TDrawDesigner::RenderDrawUnguarded(TDraw& Draw, TOrvaneDrawSubType sub) {
     BracketID = 0;
     TRenderer r(*this, Draw);
     switch (FDrawType) {
-    case 1: r.Elimination(sub); break;
-    case 3: r.Monrad(sub); break;
-    case 5: r.Compass(sub); break;
-    case 6: r.Qualifying(sub); break;
-    case 7: DrawMatchPlay(Draw.DrawSize()); break;
-    case 10: r.Continuous(sub); break;
-    case 14: r.RankingSystem(sub); break;
-    case 15: r.ProgressiveKnockout(); break;
-    case 18: r.DoubleElimination(sub); break;
+    case dtElimination: r.Elimination(sub); break;
+    case dtMonrad: r.Monrad(sub); break;
+    case dtCompass: r.Compass(sub); break;
+    case dtQualifyingDraw: r.Qualifying(sub); break;
+    case dtMatchplay: DrawMatchPlay(Draw.DrawSize()); break;
+    case dtContinuousFeedIn: r.Continuous(sub); break;
+    case dtRankingSystem16_5: r.RankingSystem(sub); break;
+    case dtProgressiveKnockout: r.ProgressiveKnockout(); break;
+    case dtDoubleElimination: r.DoubleElimination(sub); break;
     default: break;
     }
 }

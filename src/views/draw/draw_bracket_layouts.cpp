@@ -255,9 +255,9 @@ void TOrvaneDraw::DrawElimination(int Size) {
     if (!FDraw || Size < 1)
         return;
     const int base = PlanningBase(false);
-    const bool consolation = base != 0 && FDraw->DrawType() != 5;
+    const bool consolation = base != 0 && FDraw->DrawType() != dtCompass;
     TBracketType type = TBracketType::btStandard;
-    if (FDraw->DrawType() == 11)
+    if (FDraw->DrawType() == dtAMT)
         type = TBracketType::btAMT;
     else if (consolation && FDraw->Consolation() == 2)
         type = TBracketType::btFirstMatch;

@@ -107,7 +107,7 @@ QString TOrvaneDraw::ByeScoreLine(TMatch* node) const {
 
 QString TOrvaneDraw::PositionSummary(TMatch* node) const {
     const TTournament* t = Tournament();
-    const bool monrad = FDraw && FDraw->DrawType() == 3;
+    const bool monrad = FDraw && FDraw->DrawType() == dtMonrad;
     QString text;
     if (TEntry* entry = node->Entry()) {
         if (entry->Player1())
@@ -297,7 +297,7 @@ void TOrvaneDraw::UpdateExtraColumnInformation(TMatch* Match, int CellType, QStr
             Text = player->Club()->DisplayName();
         break;
     case 17:
-        if (t && t->Settings.Organization == 17)
+        if (t && t->Settings.Organization == orgROQ)
             Text = player->County() ? player->County()->Code() : QString();
         else
             Text = player->State();

@@ -197,7 +197,7 @@ void TOrvaneDraw::DrawEnter() {
     TMatch* node = SelectedMatch();
     if (!node || !FDraw)
         return;
-    const bool position = FDraw->DrawType() == 17 ? node->Planning() % 1000 == 0 : !node->Source1();
+    const bool position = FDraw->DrawType() == dtSwissLadder ? node->Planning() % 1000 == 0 : !node->Source1();
     if (!position) {
         MatchProperties();
         return;

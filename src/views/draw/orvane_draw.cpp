@@ -100,9 +100,9 @@ QString ViewName(const TDraw& d, ST sub, const QString& base) {
     const QString sep = QStringLiteral(" - ");
     QString name = base;
     if (sub == ST::odPlate5_8) {
-        if (d.DrawType() == 6)
+        if (d.DrawType() == dtQualifyingDraw)
             name = base + sep + (d.DrawEndSize() < 8 ? d.FormatPlaces(5, 16) : d.FormatPlaces(9, 16));
-        else if (d.DrawType() != 1)
+        else if (d.DrawType() != dtElimination)
             name = d.DrawName() + sep + d.FormatPlaces(5, 16);
         else if (d.PlayOffSize() == 8)
             name = base + sep + d.FormatPlaces(5, 8);
@@ -115,7 +115,7 @@ QString ViewName(const TDraw& d, ST sub, const QString& base) {
     } else if (const QString suffix = SubTypeSuffix(sub); !suffix.isEmpty()) {
         name = base + sep + suffix;
     }
-    if (d.DrawType() == 5 && d.DrawSize() == 32) {
+    if (d.DrawType() == dtCompass && d.DrawSize() == 32) {
         const QString& own = d.Name();
         switch (sub) {
         case ST::odMain: name = own + sep + QStringLiteral("Main Draw"); break;
@@ -197,7 +197,7 @@ bool TOrvaneDraw::IsMatchVisible(const TMatch* Match) const {
 }
 
 void TOrvaneDraw::ShowOpponent(const TMatch* Match) {
-    if (!FDraw || !Match || (FDraw->DrawType() != 1 && FDraw->DrawType() != 6) || Match->Planning() % 2 == 0)
+    if (!FDraw || !Match || (FDraw->DrawType() != dtElimination && FDraw->DrawType() != dtQualifyingDraw) || Match->Planning() % 2 == 0)
         return;
     const int code = Match->Planning();
     auto tagAt = [this](int r) {

@@ -286,7 +286,7 @@ TEST_F(DrawPrintDialogs, TheLayoutDialogChangesOnlyTheColumnsItOffers) {
     dialog.lvDraws->SetAllChecked(true);
     dialog.lvColumns->SetAllChecked(false);
     for (int i = 0; i < dialog.lvColumns->count(); ++i)
-        if (reinterpret_cast<quintptr>(dialog.lvColumns->Record(i)) == 256)
+        if (dialog.ColumnId(i) == 256)
             dialog.lvColumns->item(i)->setCheckState(Qt::Checked);
     dialog.cbFooter->setCurrentIndex(1);
     QTest::mouseClick(dialog.btnOK, Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "editors/ui/draws/calculation_dialog.h"
 
+#include "controls/item_records.h"
 #include "editors/ui/dialog_buttons.h"
 #include "model/core/enumerations.h"
 #include "model/core/tournament.h"
@@ -95,15 +96,15 @@ void TfrmEventCalculationProperties::UpdateControls() {
 void TfrmEventCalculationProperties::MainTypeChanged() {
     UpdateControls();
     switch (cbMainDrawType->currentData().toInt()) {
-    case 2: case 4:
+    case dtRoundRobin: case dtRoundRobinHomeAndAway:
         SetChoices(cbMainDrawSize, NumberItems(2, 20, false));
         cbMainDrawSize->setCurrentIndex(cbMainDrawSize->findText("4"));
         break;
-    case 3:
+    case dtMonrad:
         SetChoices(cbMainDrawSize, NumberItems(8, 64, true));
         cbMainDrawSize->setCurrentIndex(-1);
         break;
-    case 5:
+    case dtCompass:
         SetChoices(cbMainDrawSize, {{QStringLiteral("16"), 16}});
         cbMainDrawSize->setCurrentIndex(0);
         break;
@@ -221,7 +222,7 @@ TfrmCalculation::TfrmCalculation(TTournament& Tournament, TDrawFileService& File
     connect(lvEvent, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
         if (FFilling || item->checkState(0) != Qt::Checked)
             return;
-        TEvent* e = static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>());
+        TEvent* e = ItemRecord<TEvent>(item);
         const QString refusal = TEventCalculation::CheckRefusal(e);
         if (!e || !refusal.isEmpty()) {
             FFilling = true;
@@ -273,7 +274,7 @@ void TfrmCalculation::FillEvents() {
         auto* item = new QTreeWidgetItem(lvEvent, {e->Name(), QString::number(c.Incomplete), QString::number(c.Teams),
                                                    QString::number(c.Qualification), QString::number(c.MainDraw),
                                                    QString::number(c.Consolation), QString::number(c.Total)});
-        item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(e)));
+        SetItemRecord(item, e);
         item->setCheckState(0, TEventCalculation::CanCheck(e) ? Qt::Checked : Qt::Unchecked);
     }
     FFilling = false;
@@ -306,7 +307,7 @@ void TfrmCalculation::EditClass() {
         StoreClass(c, FCalculation.ClassCommaText(c));
     for (int i = 1; i < lvEvent->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row2 = lvEvent->topLevelItem(i);
-        TEvent* e = static_cast<TEvent*>(row2->data(0, Qt::UserRole).value<void*>());
+        TEvent* e = ItemRecord<TEvent>(row2);
         const TEventMatchCounts counts = FCalculation.Counts(e);
         const int values[] = {counts.Incomplete, counts.Teams, counts.Qualification, counts.MainDraw, counts.Consolation, counts.Total};
         for (int k = 0; k < 6; ++k)
@@ -319,7 +320,7 @@ void TfrmCalculation::CheckAll() {
     FFilling = true;
     for (int i = 1; i < lvEvent->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = lvEvent->topLevelItem(i);
-        if (TEventCalculation::CanCheck(static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>())))
+        if (TEventCalculation::CanCheck(ItemRecord<TEvent>(item)))
             item->setCheckState(0, Qt::Checked);
     }
     FFilling = false;
@@ -339,7 +340,7 @@ void TfrmCalculation::Create() {
     for (int i = 1; i < lvEvent->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = lvEvent->topLevelItem(i);
         if (item->checkState(0) == Qt::Checked)
-            checked.push_back(static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>()));
+            checked.push_back(ItemRecord<TEvent>(item));
     }
     ShowPage(2);
     QApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "editors/ui/draws/draw_maintenance_dialogs.h"
 
+#include "controls/item_records.h"
 #include "editors/draws/link_commands.h"
 #include "editors/draws/link_texts.h"
 #include "editors/draws/standings_adjustment.h"
@@ -38,18 +39,10 @@ QTreeWidget* MaintenanceList(const QStringList& columns) {
     return list;
 }
 
-template <class T> T* RowData(QTreeWidgetItem* item) {
-    return item ? static_cast<T*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
-}
-
-template <class T> void SetRowData(QTreeWidgetItem* item, T* data) {
-    item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(data)));
-}
-
 // Makes the row that carries the data current and scrolls to it; nothing when no row carries it.
 void SelectRowOf(QTreeWidget* list, const void* data) {
     for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->data(0, Qt::UserRole).value<void*>() == data) {
+        if (ItemRecord<const void>(list->topLevelItem(i)) == data) {
             list->setCurrentItem(list->topLevelItem(i));
             list->scrollToItem(list->topLevelItem(i));
         }
@@ -122,7 +115,7 @@ TfrmLinks::TfrmLinks(TTournament& Tournament, QWidget* Parent, TMessageSink& Mes
     layout->addLayout(lists);
     for (TDraw* d : DrawsWithLinks(Tournament)) {
         auto* item = new QTreeWidgetItem(lvDraw, {d->DrawName(), YesNo(d->Ready())});
-        SetRowData(item, d);
+        SetItemRecord(item, d);
     }
     connect(lvDraw, &QTreeWidget::currentItemChanged, this, [this] { ShowLinks(); });
     connect(lvLink, &QTreeWidget::itemDoubleClicked, this, [this] { EditLink(SelectedLink()); });
@@ -151,8 +144,8 @@ TfrmLinks::TfrmLinks(TTournament& Tournament, QWidget* Parent, TMessageSink& Mes
 
 void TfrmLinks::ShowDraw(TDraw* Draw) { SelectRowOf(lvDraw, Draw); }
 
-TDraw* TfrmLinks::SelectedDraw() const { return RowData<TDraw>(lvDraw->currentItem()); }
-TLink* TfrmLinks::SelectedLink() const { return RowData<TLink>(lvLink->currentItem()); }
+TDraw* TfrmLinks::SelectedDraw() const { return ItemRecord<TDraw>(lvDraw->currentItem()); }
+TLink* TfrmLinks::SelectedLink() const { return ItemRecord<TLink>(lvLink->currentItem()); }
 
 void TfrmLinks::ShowLinks() {
     lvLink->clear();
@@ -161,7 +154,7 @@ void TfrmLinks::ShowLinks() {
         return;
     for (TLink* l : d->Links()) {
         auto* item = new QTreeWidgetItem(lvLink, {l->Name(), LinkStatusText(*l), LinkTeamText(*l), l->Target()});
-        SetRowData(item, l);
+        SetItemRecord(item, l);
         if (LinkShownWrong(*l))
             for (int c = 0; c < 4; ++c)
                 item->setForeground(c, Qt::red);
@@ -249,7 +242,7 @@ TfrmStandings::TfrmStandings(TTournament& Tournament, QWidget* Parent, TMessageS
     layout->addLayout(lists);
     for (TDraw* d : StandingsDraws(Tournament)) {
         auto* item = new QTreeWidgetItem(lvDraw, {d->DrawName(), YesNo(d->Ready())});
-        SetRowData(item, d);
+        SetItemRecord(item, d);
     }
     connect(lvDraw, &QTreeWidget::currentItemChanged, this, [this] { ShowStandings(); });
     connect(btnUp, &QToolButton::clicked, this, [this] { MoveUp(); });
@@ -264,7 +257,7 @@ TfrmStandings::TfrmStandings(TTournament& Tournament, QWidget* Parent, TMessageS
 
 void TfrmStandings::ShowDraw(TDraw* Draw) { SelectRowOf(lvDraw, Draw); }
 
-TDraw* TfrmStandings::SelectedDraw() const { return RowData<TDraw>(lvDraw->currentItem()); }
+TDraw* TfrmStandings::SelectedDraw() const { return ItemRecord<TDraw>(lvDraw->currentItem()); }
 
 void TfrmStandings::ShowStandings(TMatch* Select) {
     lvStandings->clear();
@@ -275,7 +268,7 @@ void TfrmStandings::ShowStandings(TMatch* Select) {
         QStringList texts{r.Team, r.ManualRanking, r.Ranking};
         texts << r.Statistics;
         auto* item = new QTreeWidgetItem(lvStandings, texts);
-        SetRowData(item, r.Position);
+        SetItemRecord(item, r.Position);
         if (r.Position == Select)
             lvStandings->setCurrentItem(item);
     }
@@ -294,7 +287,7 @@ void TfrmStandings::Move(int Delta) {
     QTreeWidgetItem* item = lvStandings->currentItem();
     if (!d || !item)
         return;
-    TMatch* position = RowData<TMatch>(item);
+    TMatch* position = ItemRecord<TMatch>(item);
     QString information;
     if (MoveStanding(*d, lvStandings->indexOfTopLevelItem(item), Delta, information))
         ShowStandings(position);
@@ -436,7 +429,7 @@ TfrmDrawLocation::TfrmDrawLocation(TTournament& Tournament, QWidget* Parent, TMe
     }
     for (TLocation* l : Tournament.Locations()) {
         auto* item = new QTreeWidgetItem(lvLocations, {l->Name()});
-        SetRowData(item, l);
+        SetItemRecord(item, l);
     }
     connect(lvLocations, &QTreeWidget::currentItemChanged, this, [this] { ShowCourts(); });
     if (lvLocations->topLevelItemCount() > 0)
@@ -458,7 +451,7 @@ void TfrmDrawLocation::ShowRow(int Row) {
 
 void TfrmDrawLocation::ShowCourts() {
     lvCourts->clear();
-    TLocation* location = RowData<TLocation>(lvLocations->currentItem());
+    TLocation* location = ItemRecord<TLocation>(lvLocations->currentItem());
     if (!location)
         return;
     auto* all = new QTreeWidgetItem(lvCourts, {QStringLiteral("<All Courts>").replace(QStringLiteral("Court"), FCourtTerm)});
@@ -466,16 +459,16 @@ void TfrmDrawLocation::ShowCourts() {
     for (TCourt* c : FTournament.Courts())
         if (c->Location() == location) {
             auto* item = new QTreeWidgetItem(lvCourts, {c->Name()});
-            SetRowData(item, c);
+            SetItemRecord(item, c);
         }
 }
 
 void TfrmDrawLocation::Assign() {
     const int row = lvDraws->currentItem() ? lvDraws->indexOfTopLevelItem(lvDraws->currentItem()) : -1;
     QTreeWidgetItem* courtItem = lvCourts->currentItem();
-    const QString refusal = FLocations.Assign(row, RowData<TLocation>(lvLocations->currentItem()),
+    const QString refusal = FLocations.Assign(row, ItemRecord<TLocation>(lvLocations->currentItem()),
                                               courtItem ? lvCourts->indexOfTopLevelItem(courtItem) : -1,
-                                              RowData<TCourt>(courtItem), FCourtTerm);
+                                              ItemRecord<TCourt>(courtItem), FCourtTerm);
     if (!refusal.isEmpty()) {
         FMessages.ShowMessage(refusal, TMessageKind::Information, this);
         return;

@@ -1,5 +1,6 @@
 #include "editors/ui/draws/draw_properties_dialog.h"
 
+#include "controls/item_records.h"
 #include "editors/ui/column_limits.h"
 #include "editors/ui/dialog_buttons.h"
 #include "editors/ui/draws/wizard_frame.h"
@@ -109,8 +110,8 @@ void TfrmDrawProperties::SetDraw(TDraw* Draw) {
     if (Draw->Event())
         for (TStage* s : Draw->Event()->Stages())
             if (s->CanHaveDraws())
-                cbStage->addItem(s->Name(), QVariant::fromValue(static_cast<void*>(s)));
-    cbStage->setCurrentIndex(cbStage->findData(QVariant::fromValue(static_cast<void*>(v.Stage))));
+                cbStage->addItem(s->Name(), RecordData(s));
+    cbStage->setCurrentIndex(ComboIndexOf(*cbStage, v.Stage));
     FillChoiceBox(cbType, DrawTypeChoices(DrawOrganization(Draw), v.Type, FProgressive), v.Type);
     const std::vector<TChoiceValue> sizes = DrawSizeChoices(v.Type, DrawOrganization(Draw));
     cbSize->clear();
@@ -136,7 +137,7 @@ void TfrmDrawProperties::SetDraw(TDraw* Draw) {
 TDrawPropertiesValues TfrmDrawProperties::Read() const {
     TDrawPropertiesValues v;
     v.Name = edtName->text();
-    v.Stage = cbStage->currentIndex() < 0 ? nullptr : static_cast<TStage*>(cbStage->currentData().value<void*>());
+    v.Stage = cbStage->currentIndex() < 0 ? nullptr : ComboSelectedRecord<TStage>(*cbStage);
     v.Type = cbType->currentIndex() < 0 ? 1 : cbType->currentData().toInt();
     v.Size = cbSize->currentText();
     v.Rounds = v.Type == 17 ? ChoiceBoxValue(cbRounds) : 0;

@@ -2,6 +2,7 @@
 
 #include "archive/ui/system_bitmap.h"
 #include "controls/help_request.h"
+#include "controls/item_records.h"
 #include "editors/ui/column_limits.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
@@ -271,11 +272,11 @@ void TfrmDrawWizard::SetEvent(TEvent* Event) {
 void TfrmDrawWizard::FillStages(QComboBox* Box, const TStageChoice& Chosen) {
     Box->clear();
     for (TStage* s : FRules.StageChoices())
-        Box->addItem(TDrawWizard::StageChoiceText(s), QVariant::fromValue(static_cast<void*>(s)));
+        Box->addItem(TDrawWizard::StageChoiceText(s), RecordData(s));
     int index = -1;
     if (Chosen)
         for (int i = 0; i < Box->count(); ++i)
-            if (Box->itemData(i).value<void*>() == static_cast<void*>(*Chosen))
+            if (ComboRecord<TStage>(*Box, i) == *Chosen)
                 index = i;
     Box->setCurrentIndex(index);
 }
@@ -283,7 +284,7 @@ void TfrmDrawWizard::FillStages(QComboBox* Box, const TStageChoice& Chosen) {
 TStageChoice TfrmDrawWizard::StageOf(QComboBox* Box) {
     if (Box->currentIndex() < 0)
         return std::nullopt;
-    return static_cast<TStage*>(Box->currentData().value<void*>());
+    return ComboSelectedRecord<TStage>(*Box);
 }
 
 void TfrmDrawWizard::FillStructure() {

@@ -1,6 +1,7 @@
 #include "editors/ui/draws/make_draws_wizard_dialog.h"
 
 #include "controls/help_request.h"
+#include "controls/item_records.h"
 
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
@@ -35,10 +36,6 @@ QTreeWidget* NewList(const QStringList& columns) {
     return list;
 }
 
-template <class T> T* ItemData(QTreeWidgetItem* item) {
-    return item ? static_cast<T*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
-}
-
 }  // namespace
 
 TfrmAutoLoot::TfrmAutoLoot(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
@@ -60,7 +57,7 @@ TfrmAutoLoot::TfrmAutoLoot(TTournament& Tournament, TDrawFileService& File, QWid
     });
     for (TEvent* e : FRules.Events()) {
         auto* item = new QTreeWidgetItem(lvEvent, {e->FullName()});
-        item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(e)));
+        SetItemRecord(item, e);
     }
     FRules.LoadSettings(FFile);
     FillSeparationPage();
@@ -85,13 +82,13 @@ void TfrmAutoLoot::BuildPages() {
     connect(lvEvent, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (FFilling)
             return;
-        FRules.SelectEvent(ItemData<TEvent>(item));
+        FRules.SelectEvent(ItemRecord<TEvent>(item));
         FillStages();
     });
     connect(lvStage, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (FFilling)
             return;
-        FRules.SelectStage(ItemData<TStage>(item));
+        FRules.SelectStage(ItemRecord<TStage>(item));
         FillStages();
     });
     // 1 qualifiers
@@ -169,7 +166,7 @@ void TfrmAutoLoot::SetDraw(TDraw* Draw) {
     FRules.SetDraw(Draw);
     FFilling = true;
     for (int i = 0; i < lvEvent->topLevelItemCount(); ++i)
-        if (Draw && ItemData<TEvent>(lvEvent->topLevelItem(i)) == Draw->Event()) {
+        if (Draw && ItemRecord<TEvent>(lvEvent->topLevelItem(i)) == Draw->Event()) {
             lvEvent->setCurrentItem(lvEvent->topLevelItem(i));
             lvEvent->scrollToItem(lvEvent->topLevelItem(i));
         }
@@ -183,7 +180,7 @@ void TfrmAutoLoot::FillStages() {
     for (TStage* s : FRules.Stages()) {
         auto* item = new QTreeWidgetItem(lvStage, {s->Name(), QString::number(s->StageEntryList().Count()),
                                                    QString::number(s->DrawList().Count())});
-        item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(s)));
+        SetItemRecord(item, s);
         if (s == FRules.Stage())
             lvStage->setCurrentItem(item);
     }
@@ -213,7 +210,7 @@ void TfrmAutoLoot::FillSeparationPage() {
     chkOddCouples->setText(page.OddCouplesCaption);
     chkOddCouples->setEnabled(page.OddCouplesEnabled);
     chkOddCouples->setChecked(page.OddCouplesEnabled && c.OddCouples);
-    chkOddCouples->setVisible(FTournament.Settings.Sport == 2);
+    chkOddCouples->setVisible(FTournament.Settings.Sport == spBadminton);
     rbOptimal->setEnabled(page.OptimalEnabled);
     rbFirstRound->setEnabled(page.FirstRoundOnlyEnabled);
     (c.Optimization == 1 && page.FirstRoundOnlyEnabled ? rbFirstRound : rbOptimal)->setChecked(true);

@@ -1,5 +1,6 @@
 #include "editors/ui/people/player_matches_window.h"
 
+#include "controls/item_records.h"
 #include "editors/people/player_matches.h"
 #include "model/people/official.h"
 #include "model/people/player.h"
@@ -52,7 +53,7 @@ void TfrmPlayerMatches::Fill() {
         auto* item = new QTreeWidgetItem(
             lvMatch, {QString(), row.Draw, row.Team1, row.Team2, row.Day, row.Field, row.Location, row.Score});
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(row.Match));
+        SetItemRecord(item, row.Match);
     }
     for (int c = 1; c < lvMatch->columnCount(); ++c)
         lvMatch->resizeColumnToContents(c);
@@ -62,7 +63,7 @@ void TfrmPlayerMatches::Fill() {
 
 TMatch* TfrmPlayerMatches::SelectedMatch() const {
     QTreeWidgetItem* item = lvMatch->currentItem();
-    return item ? static_cast<TMatch*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+    return ItemRecord<TMatch>(item);
 }
 
 void TfrmPlayerMatches::Show(const std::function<void(TMatch*)>& action) {

@@ -1,6 +1,7 @@
 #include "editors/ui/people/player_properties_dialog.h"
 
 #include "base/message_sink.h"
+#include "controls/item_records.h"
 #include "editors/people/record_navigator.h"
 #include "editors/ui/column_limits.h"
 #include "editors/ui/people/record_combos.h"
@@ -146,7 +147,7 @@ void TfrmPlayerProperties::FillTeams() {
     for (int i = 0; i < FPlayer->TeamPlayers().Count(); ++i) {
         TTeamPlayer* m = FPlayer->TeamPlayers().Get(i);
         auto* item = new QTreeWidgetItem(lvTeam, {m->Team() ? m->Team()->FormatName() : QString()});
-        item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(m));
+        SetItemRecord(item, m);
     }
 }
 
@@ -173,7 +174,7 @@ void TfrmPlayerProperties::RemoveTeam() {
     QTreeWidgetItem* item = lvTeam->currentItem();
     if (!item)
         return;
-    auto* m = static_cast<TTeamPlayer*>(item->data(0, Qt::UserRole).value<void*>());
+    auto* m = ItemRecord<TTeamPlayer>(item);
     if (const auto refusal = MembershipRemovalRefusal(*m)) {
         FMessages.ShowMessage(*refusal, TMessageKind::Error);
         return;
@@ -188,7 +189,7 @@ void TfrmPlayerProperties::TeamProperties() {
     QTreeWidgetItem* item = lvTeam->currentItem();
     if (!item || !EditMembership)
         return;
-    EditMembership(static_cast<TTeamPlayer*>(item->data(0, Qt::UserRole).value<void*>()));
+    EditMembership(ItemRecord<TTeamPlayer>(item));
     FillTeams();
 }
 

@@ -1,5 +1,6 @@
 #include "editors/ui/people/record_combos.h"
 
+#include "controls/item_records.h"
 #include "model/core/tournament.h"
 #include "model/people/club.h"
 #include "model/reference/countries.h"
@@ -20,16 +21,14 @@ void Fill(QComboBox* combo, std::vector<std::pair<QString, void*>> items) {
     std::stable_sort(items.begin(), items.end(),
                      [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
     combo->clear();
-    combo->addItem(QStringLiteral("<None>"), QVariant::fromValue<void*>(nullptr));
+    combo->addItem(QStringLiteral("<None>"), RecordData(nullptr));
     for (const auto& [text, record] : items)
-        combo->addItem(text, QVariant::fromValue(record));
+        combo->addItem(text, RecordData(record));
     combo->setCurrentIndex(0);
 }
 
 void* Selected(const QComboBox* combo) {
-    if (combo->currentIndex() < 0)
-        return nullptr;
-    return combo->currentData().value<void*>();
+    return ComboSelectedRecord<void>(*combo);
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ void FillClubCombo(QComboBox* combo, TTournament& tournament) {
 
 void SelectRecord(QComboBox* combo, const void* record) {
     for (int i = 1; i < combo->count(); ++i)
-        if (combo->itemData(i).value<void*>() == record && record) {
+        if (ComboRecord<const void>(*combo, i) == record && record) {
             combo->setCurrentIndex(i);
             return;
         }

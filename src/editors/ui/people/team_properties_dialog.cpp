@@ -1,6 +1,7 @@
 #include "editors/ui/people/team_properties_dialog.h"
 
 #include "base/message_sink.h"
+#include "controls/item_records.h"
 #include "editors/people/record_navigator.h"
 #include "editors/people/typed_values.h"
 #include "editors/ui/column_limits.h"
@@ -131,7 +132,7 @@ TfrmTeamProperties::TfrmTeamProperties(TTournament& tournament, TMessageSink& me
         auto* item = new QListWidgetItem(event->Name(), lbEvent);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-        item->setData(Qt::UserRole, QVariant::fromValue<void*>(event));
+        SetItemRecord(item, event);
     }
 
     EditPayment = [this](TPayment* p) {
@@ -161,7 +162,7 @@ void TfrmTeamProperties::SetTeam(TPlayer* team) {
     QListWidgetItem* current = nullptr;
     for (int i = 0; i < lbEvent->count(); ++i) {
         QListWidgetItem* item = lbEvent->item(i);
-        auto* event = static_cast<TEvent*>(item->data(Qt::UserRole).value<void*>());
+        auto* event = ItemRecord<TEvent>(item);
         const bool entered = TeamEntryInEvent(*team, *event) != nullptr;
         item->setCheckState(entered ? Qt::Checked : Qt::Unchecked);
         if (entered && !current && team->Entries().Count() > 0 && team->Entries().Get(0)->Event() == event)
@@ -229,7 +230,7 @@ void TfrmTeamProperties::Navigate(int step) {
 void TfrmTeamProperties::EventChanged(QListWidgetItem* item) {
     if (FFilling || !FTeam)
         return;
-    auto* event = static_cast<TEvent*>(item->data(Qt::UserRole).value<void*>());
+    auto* event = ItemRecord<TEvent>(item);
     const bool checked = SetTeamInEvent(FTournament, *FTeam, *event, item->checkState() == Qt::Checked, FMessages);
     FFilling = true;
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
@@ -248,7 +249,7 @@ void TfrmTeamProperties::UpdateTotals() {
 
 void TfrmTeamProperties::FillPayments(TPayment* select) {
     if (!select && lvPayments->currentItem())
-        select = static_cast<TPayment*>(lvPayments->currentItem()->data(0, Qt::UserRole).value<void*>());
+        select = ItemRecord<TPayment>(lvPayments->currentItem());
     lvPayments->clear();
     if (FTeam) {
         for (int i = 0; i < FTeam->Payments().Count(); ++i) {
@@ -256,7 +257,7 @@ void TfrmTeamProperties::FillPayments(TPayment* select) {
             auto* item = new QTreeWidgetItem(lvPayments, {QString(), ShortDateText(TDateTime(p->PaymentDate().DatePart())),
                                                           PaymentMethodText(p->PaymentType), CurrencyText(p->Amount())});
             item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-            item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(p));
+            SetItemRecord(item, p);
             if (p == select) {
                 lvPayments->setCurrentItem(item);
                 lvPayments->scrollToItem(item);
@@ -282,7 +283,7 @@ void TfrmTeamProperties::OpenPayment() {
     QTreeWidgetItem* item = lvPayments->currentItem();
     if (!item || !EditPayment)
         return;
-    auto* payment = static_cast<TPayment*>(item->data(0, Qt::UserRole).value<void*>());
+    auto* payment = ItemRecord<TPayment>(item);
     if (EditPayment(payment))
         FillPayments(payment);
 }
@@ -291,7 +292,7 @@ void TfrmTeamProperties::DeletePayment() {
     QTreeWidgetItem* item = lvPayments->currentItem();
     if (!item || !FMessages.Confirm(QStringLiteral("Are you sure you want to delete this payment?")))
         return;
-    auto* payment = static_cast<TPayment*>(item->data(0, Qt::UserRole).value<void*>());
+    auto* payment = ItemRecord<TPayment>(item);
     delete item;
     payment->Delete();
     FillPayments(nullptr);

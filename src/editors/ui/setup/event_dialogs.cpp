@@ -1,6 +1,7 @@
 #include "editors/ui/setup/event_dialogs.h"
 
 #include "base/message_sink.h"
+#include "controls/item_records.h"
 #include "editors/ui/column_limits.h"
 #include "editors/ui/setup/setup_widgets.h"
 #include "model/core/enumerations.h"
@@ -45,9 +46,9 @@ TfrmStageProperties::TfrmStageProperties(TTournament& tournament, TMessageSink& 
     for (int type : StageTypeChoices())
         cbType->addItem(StageTypeText(type), type);
     cbScoringFormatMain = new QComboBox(general);
-    cbScoringFormatMain->addItem(QStringLiteral("<Use tournament default>"), QVariant::fromValue<void*>(nullptr));
+    cbScoringFormatMain->addItem(QStringLiteral("<Use tournament default>"), RecordData(nullptr));
     for (TScoringFormat* format : tournament.ScoringFormats())
-        cbScoringFormatMain->addItem(format->Name(), QVariant::fromValue<void*>(format));
+        cbScoringFormatMain->addItem(format->Name(), RecordData(format));
     lblScoringFormat = new QLabel(QStringLiteral("Scoring Format:"), general);
     form->addRow(QStringLiteral("Name:"), edtName);
     form->addRow(QStringLiteral("Type:"), cbType);
@@ -62,14 +63,14 @@ void TfrmStageProperties::SetStage(TStage* stage) {
     const bool shown = StageShowsScoringFormat(FTournament, *stage);
     lblScoringFormat->setVisible(shown);
     cbScoringFormatMain->setVisible(shown);
-    cbScoringFormatMain->setCurrentIndex(std::max(0, cbScoringFormatMain->findData(QVariant::fromValue<void*>(v.ScoringFormat))));
+    cbScoringFormatMain->setCurrentIndex(std::max(0, ComboIndexOf(*cbScoringFormatMain, v.ScoringFormat)));
 }
 
 bool TfrmStageProperties::Store() {
     if (!FStage)
         return false;
     const TStagePropertiesValues v{edtName->text(), SelectedCode(cbType).value_or(0),
-                                   static_cast<TScoringFormat*>(cbScoringFormatMain->currentData().value<void*>())};
+                                   ComboSelectedRecord<TScoringFormat>(*cbScoringFormatMain)};
     if (const auto error = ValidateStageProperties(v)) {
         ShowFieldError(error->Text, error->Field == TStageField::Name ? static_cast<QWidget*>(edtName) : cbType);
         return false;
@@ -130,7 +131,7 @@ void TfrmEventProperties::SetEvent(TEvent* event) {
 }
 
 TStage* TfrmEventProperties::SelectedStage() const {
-    return RowRecord<TStage>(lvStages->currentItem());
+    return ItemRecord<TStage>(lvStages->currentItem());
 }
 
 void TfrmEventProperties::ShowStages(TStage* select, bool byDisplayOrder) {
@@ -141,7 +142,7 @@ void TfrmEventProperties::ShowStages(TStage* select, bool byDisplayOrder) {
                          [](TStage* a, TStage* b) { return a->DisplayOrder() < b->DisplayOrder(); });
     for (TStage* stage : stages) {
         auto* item = new QTreeWidgetItem(lvStages, {stage->Name(), StageTypeText(stage->StageType())});
-        item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(stage));
+        SetItemRecord(item, stage);
         if (stage == select) {
             lvStages->setCurrentItem(item);
             lvStages->scrollToItem(item);

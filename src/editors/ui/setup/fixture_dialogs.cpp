@@ -1,6 +1,7 @@
 #include "editors/ui/setup/fixture_dialogs.h"
 
 #include "base/message_sink.h"
+#include "controls/item_records.h"
 #include "editors/people/typed_values.h"
 #include "editors/ui/column_limits.h"
 #include "editors/ui/setup/setup_widgets.h"
@@ -28,13 +29,13 @@ namespace {
 
 QTreeWidgetItem* RecordRow(QTreeWidget* list, const QStringList& texts, void* record) {
     auto* item = new QTreeWidgetItem(list, texts);
-    item->setData(0, Qt::UserRole, QVariant::fromValue(record));
+    SetItemRecord(item, record);
     return item;
 }
 
 void SelectRow(QTreeWidget* list, void* record) {
     for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->data(0, Qt::UserRole).value<void*>() == record || (!record && i == 0)) {
+        if (ItemRecord<const void>(list->topLevelItem(i)) == record || (!record && i == 0)) {
             list->setCurrentItem(list->topLevelItem(i));
             list->scrollToItem(list->topLevelItem(i));
             return;
@@ -180,9 +181,9 @@ TfrmFixtureProperties::TfrmFixtureProperties(TTournament& tournament, TMessageSi
     edtName = new QLineEdit(general);
     LimitToColumns("fixture", {{edtName, "name"}});
     cbTemplate = new QComboBox(general);
-    cbTemplate->addItem(QStringLiteral("<None>"), QVariant::fromValue<void*>(nullptr));
+    cbTemplate->addItem(QStringLiteral("<None>"), RecordData(nullptr));
     for (TFixtureTemplate* t : tournament.FixtureTemplates())
-        cbTemplate->addItem(t->Name(), QVariant::fromValue<void*>(t));
+        cbTemplate->addItem(t->Name(), RecordData(t));
     lvFixtureItems = NewList({QStringLiteral("Round"), QStringLiteral("Date"), QStringLiteral("Time")}, general);
     form->addRow(QStringLiteral("Name:"), edtName);
     form->addRow(QStringLiteral("Template:"), cbTemplate);
@@ -200,7 +201,7 @@ TfrmFixtureProperties::TfrmFixtureProperties(TTournament& tournament, TMessageSi
     connect(del, &QPushButton::clicked, this, &TfrmFixtureProperties::DeleteSelectedRound);
     connect(lvFixtureItems, &QTreeWidget::itemDoubleClicked, this, [this] { EditSelectedRound(); });
     connect(cbTemplate, &QComboBox::activated, this, [this] {
-        SetFixtureTemplate(FTournament, *FFixture, static_cast<TFixtureTemplate*>(cbTemplate->currentData().value<void*>()));
+        SetFixtureTemplate(FTournament, *FFixture, ComboSelectedRecord<TFixtureTemplate>(*cbTemplate));
         ShowRounds();
     });
     resize(420, 420);
@@ -214,7 +215,7 @@ TfrmFixtureProperties::TfrmFixtureProperties(TTournament& tournament, TMessageSi
 void TfrmFixtureProperties::SetFixture(TFixture* fixture) {
     FFixture = fixture;
     edtName->setText(fixture->Name());
-    cbTemplate->setCurrentIndex(std::max(0, cbTemplate->findData(QVariant::fromValue<void*>(fixture->FixtureTemplate()))));
+    cbTemplate->setCurrentIndex(std::max(0, ComboIndexOf(*cbTemplate, fixture->FixtureTemplate())));
     ShowRounds();
 }
 
@@ -234,7 +235,7 @@ bool TfrmFixtureProperties::Store() {
     if (!FFixture)
         return false;
     FFixture->SetName(edtName->text());
-    FFixture->SetFixtureTemplate(static_cast<TFixtureTemplate*>(cbTemplate->currentData().value<void*>()));
+    FFixture->SetFixtureTemplate(ComboSelectedRecord<TFixtureTemplate>(*cbTemplate));
     FFixture->Save();
     return true;
 }
@@ -242,7 +243,7 @@ bool TfrmFixtureProperties::Store() {
 void TfrmFixtureProperties::AddRound() { ShowRounds(editors::AddRound(FTournament, *FFixture)); }
 
 void TfrmFixtureProperties::DeleteSelectedRound() {
-    TFixtureItem* item = RowRecord<TFixtureItem>(lvFixtureItems->currentItem());
+    TFixtureItem* item = ItemRecord<TFixtureItem>(lvFixtureItems->currentItem());
     if (!item || !FMessages.Confirm(QStringLiteral("Are you sure you want to delete this round?")))
         return;
     item->Delete();
@@ -250,7 +251,7 @@ void TfrmFixtureProperties::DeleteSelectedRound() {
 }
 
 void TfrmFixtureProperties::EditSelectedRound() {
-    TFixtureItem* item = RowRecord<TFixtureItem>(lvFixtureItems->currentItem());
+    TFixtureItem* item = ItemRecord<TFixtureItem>(lvFixtureItems->currentItem());
     if (!item)
         return;
     if (FFixture->ID() == 0)
@@ -304,12 +305,12 @@ TfrmFixtures::TfrmFixtures(TTournament& tournament, TMessageSink& messages, QWid
     bar->addAction(QStringLiteral("Close"), this, &QDialog::accept);
 
     connect(lvFixtureTemplates, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        auto* t = RowRecord<TFixtureTemplate>(item);
+        auto* t = ItemRecord<TFixtureTemplate>(item);
         if (t && EditTemplate(*t))
             ShowFixtureTemplates(t);
     });
     connect(lvFixtures, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        auto* f = RowRecord<TFixture>(item);
+        auto* f = ItemRecord<TFixture>(item);
         if (f && EditFixture(*f))
             ShowFixtures(f);
     });
@@ -318,7 +319,7 @@ TfrmFixtures::TfrmFixtures(TTournament& tournament, TMessageSink& messages, QWid
     connect(lvFixtures, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         menu.addAction(QStringLiteral("Properties..."), this, [this] {
-            auto* f = RowRecord<TFixture>(lvFixtures->currentItem());
+            auto* f = ItemRecord<TFixture>(lvFixtures->currentItem());
             if (f && EditFixture(*f))
                 ShowFixtures(f);
         });
@@ -393,7 +394,7 @@ void TfrmFixtures::AddTemplate() {
 }
 
 void TfrmFixtures::DeleteSelectedTemplate() {
-    auto* t = RowRecord<TFixtureTemplate>(lvFixtureTemplates->currentItem());
+    auto* t = ItemRecord<TFixtureTemplate>(lvFixtureTemplates->currentItem());
     if (!t)
         return;
     for (TFixture* f : FTournament.Fixtures())
@@ -419,7 +420,7 @@ void TfrmFixtures::AddFixture() {
 }
 
 void TfrmFixtures::DeleteSelectedFixture() {
-    auto* f = RowRecord<TFixture>(lvFixtures->currentItem());
+    auto* f = ItemRecord<TFixture>(lvFixtures->currentItem());
     if (!f || !FMessages.Confirm(QStringLiteral("Are you sure you want to delete this fixture?")))
         return;
     f->Delete();
@@ -428,8 +429,8 @@ void TfrmFixtures::DeleteSelectedFixture() {
 }
 
 void TfrmFixtures::LinkSelected() {
-    auto* f = RowRecord<TFixture>(lvDrawFixtures->currentItem());
-    auto* d = RowRecord<TDraw>(lvDraw->currentItem());
+    auto* f = ItemRecord<TFixture>(lvDrawFixtures->currentItem());
+    auto* d = ItemRecord<TDraw>(lvDraw->currentItem());
     if (!f || !d)
         return;
     if (const auto refusal = LinkFixture(*f, *d)) {
@@ -440,7 +441,7 @@ void TfrmFixtures::LinkSelected() {
 }
 
 void TfrmFixtures::ClearSelected() {
-    auto* d = RowRecord<TDraw>(lvDraw->currentItem());
+    auto* d = ItemRecord<TDraw>(lvDraw->currentItem());
     if (!d)
         return;
     lvDraw->currentItem()->setText(1, QString());
@@ -449,7 +450,7 @@ void TfrmFixtures::ClearSelected() {
 }
 
 void TfrmFixtures::ExecuteSelected() {
-    auto* d = RowRecord<TDraw>(lvDraw->currentItem());
+    auto* d = ItemRecord<TDraw>(lvDraw->currentItem());
     if (!d || !d->Fixture())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,6 +1,7 @@
 #include "editors/ui/setup/tournament_properties_dialog.h"
 
 #include "base/message_sink.h"
+#include "controls/item_records.h"
 #include "editors/setup/event_properties.h"
 #include "editors/setup/setup_store.h"
 #include "editors/setup/venue_properties.h"
@@ -112,7 +113,7 @@ TfrmTournamentProperties::TfrmTournamentProperties(TTournament& tournament, TSet
     BuildLocations();
     BuildRoundRobins();
     BuildDraws();
-    if (!reduced && tournament.Settings.Sport == 4)
+    if (!reduced && tournament.Settings.Sport == spVolleyball)
         BuildScore();
     for (const TMenuEntry& e : kMenu)
         if (e.Page < Pages->count()) {
@@ -382,7 +383,7 @@ void TfrmTournamentProperties::BuildLocations() {
     row->addStretch();
     layout->addLayout(row);
     connect(lvLocations, &QTreeWidget::itemDoubleClicked, this, [this] { EditSelectedLocation(); });
-    connect(cbCourtAvailability, &QComboBox::currentIndexChanged, this, [this] { ShowLocations(RowRecord<TLocation>(lvLocations->currentItem())); });
+    connect(cbCourtAvailability, &QComboBox::currentIndexChanged, this, [this] { ShowLocations(ItemRecord<TLocation>(lvLocations->currentItem())); });
 }
 
 void TfrmTournamentProperties::BuildRoundRobins() {
@@ -631,7 +632,7 @@ void TfrmTournamentProperties::ShowEvents(TEvent* select) {
     for (TEvent* event : events) {
         auto* item = new QTreeWidgetItem(lvEvents, {event->Name(), EventPropertiesFrom(*event).Fee});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(event));
+        SetItemRecord(item, event);
         if (event == select)
             lvEvents->setCurrentItem(item);
     }
@@ -648,7 +649,7 @@ void TfrmTournamentProperties::AddEvent() {
 }
 
 void TfrmTournamentProperties::EditSelectedEvent() {
-    TEvent* event = RowRecord<TEvent>(lvEvents->currentItem());
+    TEvent* event = ItemRecord<TEvent>(lvEvents->currentItem());
     if (!event)
         return;
     if (EditEvent(*event) && !FReduced)
@@ -657,7 +658,7 @@ void TfrmTournamentProperties::EditSelectedEvent() {
 }
 
 void TfrmTournamentProperties::MoveSelectedEvent(int step) {
-    TEvent* event = RowRecord<TEvent>(lvEvents->currentItem());
+    TEvent* event = ItemRecord<TEvent>(lvEvents->currentItem());
     const int row = lvEvents->indexOfTopLevelItem(lvEvents->currentItem());
     if (!event || row + step < 0 || row + step >= lvEvents->topLevelItemCount())
         return;
@@ -669,7 +670,7 @@ void TfrmTournamentProperties::MoveSelectedEvent(int step) {
 }
 
 void TfrmTournamentProperties::DeleteSelectedEvent() {
-    TEvent* event = RowRecord<TEvent>(lvEvents->currentItem());
+    TEvent* event = ItemRecord<TEvent>(lvEvents->currentItem());
     if (!event)
         return;
     if (const auto refusal = EventDeletionRefusal(*event)) {
@@ -791,7 +792,7 @@ void TfrmTournamentProperties::ShowFieldTypes(TCourtType* select) {
     lvFieldTypes->clear();
     for (TCourtType* type : FTournament.CourtTypes()) {
         auto* item = new QListWidgetItem(type->Name(), lvFieldTypes);
-        item->setData(Qt::UserRole, QVariant::fromValue<void*>(type));
+        SetItemRecord(item, type);
         if (type == select)
             lvFieldTypes->setCurrentItem(item);
     }
@@ -807,14 +808,14 @@ void TfrmTournamentProperties::AddFieldType() {
 }
 
 void TfrmTournamentProperties::EditSelectedFieldType() {
-    if (TCourtType* type = RowRecord<TCourtType>(lvFieldTypes->currentItem())) {
+    if (TCourtType* type = ItemRecord<TCourtType>(lvFieldTypes->currentItem())) {
         EditCourtType(*type);
         ShowFieldTypes(type);
     }
 }
 
 void TfrmTournamentProperties::DeleteSelectedFieldType() {
-    TCourtType* type = RowRecord<TCourtType>(lvFieldTypes->currentItem());
+    TCourtType* type = ItemRecord<TCourtType>(lvFieldTypes->currentItem());
     if (!type)
         return;
     if (const auto refusal = CourtTypeDeletionRefusal(*type)) {
@@ -835,7 +836,7 @@ void TfrmTournamentProperties::ShowLocations(TLocation* select) {
         QStringList texts{location->Name(), QString::number(location->Courts().Count())};
         texts << (CourtAvailabilityCode() == 0 ? QString::number(LocationTotalCapacity(*location)) : QString());
         auto* item = new QTreeWidgetItem(lvLocations, texts);
-        item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(location));
+        SetItemRecord(item, location);
         if (location == select)
             lvLocations->setCurrentItem(item);
     }
@@ -858,7 +859,7 @@ void TfrmTournamentProperties::AddLocation() {
 }
 
 void TfrmTournamentProperties::EditSelectedLocation() {
-    TLocation* location = RowRecord<TLocation>(lvLocations->currentItem());
+    TLocation* location = ItemRecord<TLocation>(lvLocations->currentItem());
     if (!location)
         return;
     StoreDaysAndAvailability();
@@ -869,7 +870,7 @@ void TfrmTournamentProperties::EditSelectedLocation() {
 }
 
 void TfrmTournamentProperties::DeleteSelectedLocation() {
-    TLocation* location = RowRecord<TLocation>(lvLocations->currentItem());
+    TLocation* location = ItemRecord<TLocation>(lvLocations->currentItem());
     if (!location)
         return;
     if (const auto refusal = LocationDeletionRefusal(FTournament, *location)) {
@@ -910,7 +911,7 @@ void TfrmTournamentProperties::ShowScoringFormats(TScoringFormat* select) {
     lvScoringFormats->clear();
     for (TScoringFormat* format : FTournament.ScoringFormats()) {
         auto* item = new QListWidgetItem(ScoringFormatListText(*format), lvScoringFormats);
-        item->setData(Qt::UserRole, QVariant::fromValue<void*>(format));
+        SetItemRecord(item, format);
         if (format == select)
             lvScoringFormats->setCurrentItem(item);
     }
@@ -926,14 +927,14 @@ void TfrmTournamentProperties::AddScoringFormat() {
 }
 
 void TfrmTournamentProperties::EditSelectedScoringFormat() {
-    if (TScoringFormat* format = RowRecord<TScoringFormat>(lvScoringFormats->currentItem())) {
+    if (TScoringFormat* format = ItemRecord<TScoringFormat>(lvScoringFormats->currentItem())) {
         EditScoringFormat(*format);
         ShowScoringFormats(format);
     }
 }
 
 void TfrmTournamentProperties::DeleteSelectedScoringFormat() {
-    TScoringFormat* format = RowRecord<TScoringFormat>(lvScoringFormats->currentItem());
+    TScoringFormat* format = ItemRecord<TScoringFormat>(lvScoringFormats->currentItem());
     if (!format)
         return;
     if (const auto refusal = ScoringFormatDeletionRefusal(FTournament, *format)) {
@@ -947,7 +948,7 @@ void TfrmTournamentProperties::DeleteSelectedScoringFormat() {
 }
 
 void TfrmTournamentProperties::SetDefaultScoringFormat() {
-    if (TScoringFormat* format = RowRecord<TScoringFormat>(lvScoringFormats->currentItem())) {
+    if (TScoringFormat* format = ItemRecord<TScoringFormat>(lvScoringFormats->currentItem())) {
         format->MakeDefault();
         ShowScoringFormats(format);
     }

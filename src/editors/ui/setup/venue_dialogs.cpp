@@ -1,6 +1,7 @@
 #include "editors/ui/setup/venue_dialogs.h"
 
 #include "base/message_sink.h"
+#include "controls/item_records.h"
 #include "editors/setup/setup_store.h"
 #include "editors/ui/column_limits.h"
 #include "editors/ui/people/record_combos.h"
@@ -49,9 +50,9 @@ TfrmCourtProperties::TfrmCourtProperties(TTournament& tournament, TMessageSink& 
     edtName = new QLineEdit(general);
     edtName->setMaxLength(kCourtNameLength);
     cbType = new QComboBox(general);
-    cbType->addItem(QStringLiteral("<None>"), QVariant::fromValue<void*>(nullptr));
+    cbType->addItem(QStringLiteral("<None>"), RecordData(nullptr));
     for (TCourtType* type : tournament.CourtTypes())
-        cbType->addItem(type->Name(), QVariant::fromValue<void*>(type));
+        cbType->addItem(type->Name(), RecordData(type));
     lblLocation = new QLabel(general);
     form->addRow(QStringLiteral("Name:"), edtName);
     form->addRow(QStringLiteral("Type:"), cbType);
@@ -91,7 +92,7 @@ void TfrmCourtProperties::SetCourt(TCourt* court) {
     FCourt = court;
     edtName->setText(court->Name());
     lblLocation->setText(court->Location() ? court->Location()->Name() : QString());
-    cbType->setCurrentIndex(std::max(0, cbType->findData(QVariant::fromValue<void*>(court->CourtType()))));
+    cbType->setCurrentIndex(std::max(0, ComboIndexOf(*cbType, court->CourtType())));
     CourtAvailabilityChanged = false;
     Grid->SetAvailabilityList(&court->Availability());
 }
@@ -99,7 +100,7 @@ void TfrmCourtProperties::SetCourt(TCourt* court) {
 bool TfrmCourtProperties::Store() {
     if (!FCourt)
         return false;
-    const TCourtPropertiesValues v{edtName->text(), static_cast<TCourtType*>(cbType->currentData().value<void*>())};
+    const TCourtPropertiesValues v{edtName->text(), ComboSelectedRecord<TCourtType>(*cbType)};
     if (const auto error = ValidateCourtProperties(v)) {
         ShowFieldError(*error, edtName);
         return false;
@@ -229,14 +230,14 @@ void TfrmLocationProperties::SetLocation(TLocation* location) {
 }
 
 TCourt* TfrmLocationProperties::SelectedCourt() const {
-    return RowRecord<TCourt>(lvCourt->currentItem());
+    return ItemRecord<TCourt>(lvCourt->currentItem());
 }
 
 void TfrmLocationProperties::ShowCourts(TCourt* select) {
     lvCourt->clear();
     for (TCourt* court : CourtsOfLocation(*FLocation)) {
         auto* item = new QTreeWidgetItem(lvCourt, {court->Name()});
-        item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(court));
+        SetItemRecord(item, court);
         if (court == select) {
             lvCourt->setCurrentItem(item);
             lvCourt->scrollToItem(item);
@@ -429,7 +430,7 @@ TfrmSelectCourt::TfrmSelectCourt(TTournament& tournament, QWidget* parent) : QDi
     lvCourts->setRootIsDecorated(false);
     for (TCourt* court : tournament.Courts()) {
         auto* item = new QTreeWidgetItem(lvCourts, {CourtPickerText(*court)});
-        item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(court));
+        SetItemRecord(item, court);
     }
     layout->addWidget(lvCourts);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -443,7 +444,7 @@ void TfrmSelectCourt::Choose() {
     QTreeWidgetItem* item = lvCourts->currentItem();
     if (!item)
         return;
-    FCourt = static_cast<TCourt*>(item->data(0, Qt::UserRole).value<void*>());
+    FCourt = ItemRecord<TCourt>(item);
     accept();
 }
 
