@@ -20,7 +20,7 @@ qint64 OutputBound(const TWorkbookLimits& limits) {
 } // namespace
 
 QByteArray RunXlsReader(const QString& fileName, const TWorkbookLimits& limits,
-                        const TReadProgress& progress) {
+                        const TProgressUpdate& progress) {
     const QString program = XlsReaderProgram();
     if (program.isEmpty())
         throw ESpreadsheetError(
@@ -48,8 +48,7 @@ QByteArray RunXlsReader(const QString& fileName, const TWorkbookLimits& limits,
         }
         if (process.state() == QProcess::NotRunning)
             break;
-        if (progress)
-            progress(0);
+        ReportProgress(progress, 0, 100);
     }
     output += process.readAllStandardOutput();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || output.size() > bound)
@@ -73,7 +72,7 @@ QString XlsReaderProgram() {
     return {};
 }
 
-TXlsReader::TXlsReader(const QString& fileName, const TWorkbookLimits& limits, const TReadProgress& progress)
+TXlsReader::TXlsReader(const QString& fileName, const TWorkbookLimits& limits, const TProgressUpdate& progress)
     : FLimits(limits) {
     // FreeXL reads the whole file and its texts at once.
     if (QFileInfo(fileName).size() > FLimits.PartBytes)
@@ -83,8 +82,7 @@ TXlsReader::TXlsReader(const QString& fileName, const TWorkbookLimits& limits, c
         ThrowXlsUnreadable();
     file.close();
     FCells = std::make_unique<TXlsCells>(RunXlsReader(fileName, FLimits, progress));
-    if (progress)
-        progress(100);
+    ReportProgress(progress, 100, 100);
 }
 
 TXlsReader::~TXlsReader() = default;

@@ -20,7 +20,7 @@ public:
     // program runs, progress is called every tenth of a second (at 0) so that the caller's window stays
     // painted.
     explicit TXlsReader(const QString& fileName, const TWorkbookLimits& limits = {},
-                        const TReadProgress& progress = {});
+                        const TProgressUpdate& progress = {});
     ~TXlsReader() override;
     TXlsReader(const TXlsReader&) = delete;
     TXlsReader& operator=(const TXlsReader&) = delete;
@@ -42,6 +42,6 @@ QString XlsReaderProgram();
 // ESpreadsheetError when the program cannot start, fails or crashes, runs past the limits' time or
 // writes more than a workbook within the limits can.
 QByteArray RunXlsReader(const QString& fileName, const TWorkbookLimits& limits,
-                        const TReadProgress& progress = {});
+                        const TProgressUpdate& progress = {});
 
 } // namespace orvane

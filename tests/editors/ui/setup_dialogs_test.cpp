@@ -115,23 +115,23 @@ TEST_F(SetupDialogs, APicturesFileNameIsStoredWholeOrRefusedWithAMessage) {
     const QString logo = QStringLiteral("/home/club/pictures/") + QString(90, QLatin1Char('l')) + QStringLiteral(".png");
     const QString banner = QStringLiteral("/home/club/pictures/sponsors/") + QString(200, QLatin1Char('b')) + QStringLiteral(".png");
     {
-        TfrmTournamentProperties dialog(FT, Store, FMessages);
+        TfrmTournamentProperties dialog(FT, Store, FSaid.Sink);
         dialog.edtName->setText(QStringLiteral("Summer Open"));
         dialog.edtLogo->setText(logo);
         dialog.edtBanner->setText(banner);
         EXPECT_EQ(dialog.edtLogo->maxLength(), kPicturePathLength);
-        ASSERT_TRUE(dialog.Store()) << FMessages.Messages.join(' ').toStdString();
+        ASSERT_TRUE(dialog.Store()) << FSaid.Script.Messages.join(' ').toStdString();
     }
     Reopen();
     EXPECT_EQ(FT.Settings.Logo, logo);
     EXPECT_EQ(FT.Settings.DrawBanner, banner);
-    TfrmTournamentProperties dialog(FT, Store, FMessages);
+    TfrmTournamentProperties dialog(FT, Store, FSaid.Sink);
     EXPECT_EQ(dialog.edtLogo->text(), logo);
     EXPECT_EQ(dialog.edtBanner->text(), banner);
     dialog.edtBanner->setText(QStringLiteral("/home/club/two\nlines.png"));
     EXPECT_FALSE(dialog.Store());
-    EXPECT_EQ(FMessages.Messages.last(), QStringLiteral("The name of the picture file holds a line break and cannot be "
-                                                        "stored. Rename the file or choose another."));
+    EXPECT_EQ(FSaid.Script.Messages.last(), QStringLiteral("The name of the picture file holds a line break and cannot be "
+                                                             "stored. Rename the file or choose another."));
     Reopen();
     EXPECT_EQ(FT.Settings.DrawBanner, banner) << "nothing written";
     EXPECT_EQ(PicturePathRefusal(QString(kPicturePathLength + 1, QLatin1Char('p'))),
