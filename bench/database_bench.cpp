@@ -169,7 +169,7 @@ const QString& File(int matches) {
 // The timed work of BM_Load and BM_OpenInProgram, each a function of its own for counting (as
 // ScanAllTables below):
 //   valgrind --tool=callgrind --toggle-collect='*LoadOnce*' --toggle-collect='*OpenOnce*'
-//     bench_database --benchmark_filter='BM_(OpenInProgram|Load)/1000$' --benchmark_min_time=1x
+//     bench_database --benchmark_filter='BM_(OpenInProgram|Load)/1000$' --benchmark_min_time=0
 // (one command line), then callgrind_annotate --inclusive=yes names the two.
 __attribute__((noinline)) void LoadOnce(Tdm& dm, const QString& file) {
     dm.Open(file);

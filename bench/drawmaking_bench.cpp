@@ -9,7 +9,7 @@
 // BM_LotteryGrowth/N runs the same kind of stage at N lines (N * 200 / 256 entries, N / 4 seeds) with
 // the whole budget, for counting the instructions of one attempt as the draw grows:
 //   valgrind --tool=callgrind --toggle-collect='orvane::TDrawMaker::DoLottery()'
-//     bench_drawmaking --benchmark_filter='BM_LotteryGrowth/64$' --benchmark_min_time=1x
+//     bench_drawmaking --benchmark_filter='BM_LotteryGrowth/64$' --benchmark_min_time=0
 // (one command line)
 // then the total divided by the attempts the run prints.
 #include "bench_random.h"
@@ -218,8 +218,8 @@ void BM_W1_DrawLottery(benchmark::State& state) {
 }
 BENCHMARK(BM_W1_DrawLottery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The lottery alone, whole budget, at 64, 128 and 256 lines: the work of one attempt must grow as
-// n log n at most (at most x2.2 a doubling of the lines).
+// The lottery alone, whole budget, at 64, 128, 256 and 512 lines: the work of one attempt must grow
+// as n log n at most (at most x2.2 a doubling of the lines).
 void BM_LotteryGrowth(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     int attempts = 0;
@@ -241,7 +241,7 @@ void BM_LotteryGrowth(benchmark::State& state) {
                                                           benchmark::Counter::kIsIterationInvariantRate |
                                                               benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LotteryGrowth)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LotteryGrowth)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

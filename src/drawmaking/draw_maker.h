@@ -194,6 +194,12 @@ private:
     // The lowest random fill index of a free non-bye record at draw indexes lo .. hi (INT_MAX: none).
     int FirstFreeIn(int lo, int hi) const;
     bool PlaceByRanges(TEntryPlaceHolder* p, int& errors);
+    // Without a second key or a top-X ranking: the lowest random fill index of a free non-bye line
+    // among those CollectOptimalSlots collects for the participant (INT_MAX: none), found by a search
+    // that leaves out the parts of the draw unable to hold a lower one. `bound` is FirstFreeIn(lo, hi).
+    int FirstOptimalFor(const TEntryPlaceHolder* p) const;
+    int FirstOptimalIn(int lo, int hi, const std::vector<int>& placed, int first, int last, int bound,
+                       int best) const;
     // The errors and the error text of a participant that found no line.
     void NotPlaced(const TEntryPlaceHolder* p, int& errors, QString& errorText);
     void CollectFirstRoundRanges(const TEntryPlaceHolder* p, int lo, int hi);

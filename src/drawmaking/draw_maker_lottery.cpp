@@ -129,6 +129,7 @@ void TDrawMaker::DoLottery() {
         r->Line = m ? m->Planning() % 1000 : 0;
         if (!m)
             continue;
+        r->LogName = TMatchPlaceHolder::NodeLogName(*m);
         FRecordOfNode.emplace(m, r);
         auto it = std::find_if(FRecordsByDrawLine.begin(), FRecordsByDrawLine.end(),
                                [m](const auto& e) { return e.first == m->Draw(); });

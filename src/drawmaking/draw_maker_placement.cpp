@@ -70,7 +70,9 @@ void TDrawMaker::Place(TEntryPlaceHolder* p, TMatchPlaceHolder* r) {
         FPlacedRecordsByGroup[std::size_t(p->Group)].push_back(r);
     }
     FPlacedByExactGroup[std::size_t(p->ExactGroup)].push_back(r->DrawIndex);
-    InsertSorted(FPlacedByGroup2[std::size_t(p->Group2)], r->DrawIndex);
+    // Only a participant with a second key counts those of its key (CountSameGroup2).
+    if (!p->FSeparation2.isEmpty())
+        InsertSorted(FPlacedByGroup2[std::size_t(p->Group2)], r->DrawIndex);
     TakeFromFreeTree(r);
 }
 
@@ -102,6 +104,10 @@ int TDrawMaker::FirstFreeIn(int lo, int hi) const {
     int best = NoLine;
     if (FFreeLeaves == 0 || hi < lo)
         return best;
+    // A part that is a node of the tree, as every halving of a draw of 2^k lines is.
+    const int size = hi - lo + 1;
+    if ((size & (size - 1)) == 0 && (lo & (size - 1)) == 0)
+        return FFreeTree[std::size_t((FFreeLeaves + lo) / size)];
     for (int a = lo + FFreeLeaves, b = hi + FFreeLeaves + 1; a < b; a /= 2, b /= 2) {
         if (a & 1)
             best = std::min(best, FFreeTree[std::size_t(a++)]);
@@ -343,24 +349,67 @@ void TDrawMaker::NotPlaced(const TEntryPlaceHolder* p, int& errors, QString& err
 // random fill order is the one with the lowest index there.
 bool TDrawMaker::PlaceByRanges(TEntryPlaceHolder* p, int& errors) {
     const int last = LotteryDrawOrder.Count() - 1;
-    FRangeStore.clear();
-    FRanges = &FRangeStore;
-    TMatchPlaceHolderList none;
-    if (SeparationOptimization == 1)
-        CollectFirstRoundRanges(p, 0, last);
-    else
-        CollectOptimalSlots(p, 0, -1, 0, last, none, errors);
-    ApplyTopXToRanges(p, FSectionCount);
-    FRanges = nullptr;
     int first = NoLine;
-    for (const auto& [lo, hi] : FRangeStore)
-        first = std::min(first, FirstFreeIn(lo, hi));
+    if (SeparationOptimization != 1 && SeparationType2 == 0 && !p->HasTopXRanking()) {
+        first = FirstOptimalFor(p);
+    } else {
+        FRangeStore.clear();
+        FRanges = &FRangeStore;
+        TMatchPlaceHolderList none;
+        if (SeparationOptimization == 1)
+            CollectFirstRoundRanges(p, 0, last);
+        else
+            CollectOptimalSlots(p, 0, -1, 0, last, none, errors);
+        ApplyTopXToRanges(p, FSectionCount);
+        FRanges = nullptr;
+        for (const auto& [lo, hi] : FRangeStore)
+            first = std::min(first, FirstFreeIn(lo, hi));
+    }
     if (first == NoLine)
         return false;
     TMatchPlaceHolder* r = RandomFillOrder[first];
     CountFirstRoundClash(p, r, errors);
     Place(p, r);
     return true;
+}
+
+int TDrawMaker::FirstOptimalFor(const TEntryPlaceHolder* p) const {
+    static const std::vector<int> none;
+    const std::vector<int>& placed = p->Group == FEmptyGroup || p->Group >= int(FPlacedByGroup.size())
+                                         ? none
+                                         : FPlacedByGroup[std::size_t(p->Group)];
+    const int last = LotteryDrawOrder.Count() - 1;
+    return FirstOptimalIn(0, last, placed, 0, int(placed.size()), FirstFreeIn(0, last), NoLine);
+}
+
+// The halving of CollectOptimalIn, each part answering the lowest random fill index of its free lines:
+// a part holding no participant of the group answers that of all its free lines, which the tree of
+// free lines gives at once; that same figure bounds what any part can answer, so a part whose bound
+// is no lower than the best answer found is not looked into. The halves of a part where the group is
+// as strong in both are looked into by the lower bound first. The answer is the lowest index of the
+// lines CollectOptimalIn collects, without walking every part where the group stands.
+int TDrawMaker::FirstOptimalIn(int lo, int hi, const std::vector<int>& placed, int first, int last, int bound,
+                               int best) const {
+    if (hi < lo || bound >= best)
+        return best;
+    if (first == last)
+        return bound;
+    const int mid = lo + (hi - lo) / 2;
+    const int split = int(std::upper_bound(placed.begin() + first, placed.begin() + last, mid) - placed.begin());
+    const int i = split - first;
+    const int j = last - split;
+    if (i < j)
+        return FirstOptimalIn(lo, mid, placed, first, split, FirstFreeIn(lo, mid), best);
+    if (j < i)
+        return FirstOptimalIn(mid + 1, hi, placed, split, last, FirstFreeIn(mid + 1, hi), best);
+    const int left = FirstFreeIn(lo, mid);
+    const int right = FirstFreeIn(mid + 1, hi);
+    if (left <= right) {
+        best = FirstOptimalIn(lo, mid, placed, first, split, left, best);
+        return FirstOptimalIn(mid + 1, hi, placed, split, last, right, best);
+    }
+    best = FirstOptimalIn(mid + 1, hi, placed, split, last, right, best);
+    return FirstOptimalIn(lo, mid, placed, first, split, left, best);
 }
 
 // The pairs of CollectFirstRoundSlots as ranges: every pair of lo .. hi (a last odd line has none)

@@ -195,12 +195,15 @@ TMatchPlaceHolder* TMatchPlaceHolderList::FindLineNr(int lineNr) const {
     return nullptr;
 }
 
+QString TMatchPlaceHolder::NodeLogName(const TMatch& Node) {
+    return Node.Draw()->DrawName() + QLatin1Char('-') + QString::number(Node.Planning()) + QStringLiteral("  ");
+}
+
 QString TMatchPlaceHolderList::AsString() const {
     QString text;
     for (TMatchPlaceHolder* r : Items)
         if (r->FMatch)
-            text += r->FMatch->Draw()->DrawName() + QLatin1Char('-') + QString::number(r->FMatch->Planning()) +
-                    QStringLiteral("  ");
+            text += r->LogName.isEmpty() ? TMatchPlaceHolder::NodeLogName(*r->FMatch) : r->LogName;
     return text;
 }
 

@@ -65,6 +65,10 @@ public:
     int Line = 0;           // planning code mod 1000
     int Planning = 0;       // the node's planning code (0 without a node)
     int Mark = 0;           // candidate stamp of the placement search
+    // How the lists' text names the record's node ("draw-planning  "), made once a search by the
+    // draw maker: the logged attempts name every candidate of every participant.
+    QString LogName;
+    static QString NodeLogName(const TMatch& Node);
 };
 
 // Owning collections: the records stay where they are while the lists refer to them.

@@ -389,6 +389,29 @@ TEST_F(Pages, TheStartPageDrawsItsPicturesAndFetchesNothingFromOutside) {
     EXPECT_EQ(Factory.Calls, QStringList{QStringLiteral("TournamentProperties 2")});
 }
 
+// Every build of the start page asks for its pictures again: a picture is drawn anew only when what
+// it shows changed.
+TEST_F(Pages, TheStartPageRedrawsAPictureOnlyWhenItsFiguresChange) {
+    TStartPageBrowser* page = Window->OverviewPage()->StartPage();
+    auto picture = [page](const char* Source) {
+        return page->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(Source))).value<QImage>();
+    };
+    const QImage teams = picture("stat:teams");
+    const QImage matches = picture("stat:matches");
+    const QImage ring = picture("donut:matchescompleted");
+    EXPECT_EQ(picture("stat:teams").cacheKey(), teams.cacheKey());
+    EXPECT_EQ(picture("donut:matchescompleted").cacheKey(), ring.cacheKey());
+
+    Window->Tournament().Teams().Add()->SetName(QStringLiteral("Newcomers"));
+    const TStartPageCounts counts = StartPageCountsOf(Window->Tournament());
+    ASSERT_EQ(counts.Teams, TPagesFileFacts::Teams + 1);
+    const QImage moreTeams = picture("stat:teams");
+    EXPECT_NE(moreTeams, teams);
+    EXPECT_EQ(moreTeams, DashboardPicture(DashboardFigure(QStringLiteral("stat:teams"), counts)));
+    EXPECT_EQ(picture("stat:matches").cacheKey(), matches.cacheKey());
+    EXPECT_EQ(picture("donut:matchescompleted").cacheKey(), ring.cacheKey());
+}
+
 TEST_F(Pages, TheSetUpCommandsOpenTheirDialogs) {
     Factory.Calls.clear();
     for (const char* name : {"FileProperties", "DrawFixtures"}) {

@@ -139,6 +139,43 @@ TEST_F(ProgressWindowTest, WorkPastTheDelayShowsTheWindowAtItsNextReport) {
     ExpectAllGivenBack(main, *edit);
 }
 
+// A widget that counts its paints.
+class TPaintCounter : public QWidget {
+public:
+    int Paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++Paints; }
+};
+
+// The disabled windows keep their look under the window: none of them is painted again (in its
+// disabled look) while the work runs, and each is painted as it is once the window closes.
+TEST_F(ProgressWindowTest, TheWindowsUnderItArePaintedOnlyOnceItCloses) {
+    QMainWindow main;
+    auto* content = new TPaintCounter;
+    main.setCentralWidget(content);
+    main.resize(400, 300);
+    main.show();
+    for (int i = 0; i < 100 && content->Paints == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const int before = content->Paints;
+    ASSERT_GT(before, 0);
+
+    ShowProgress(QStringLiteral("Opening"));
+    ASSERT_NE(ProgressWindow(), nullptr);
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_FALSE(content->isEnabled());
+    content->update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->Paints, before);
+
+    HideProgress();
+    EXPECT_TRUE(main.isEnabled());
+    for (int i = 0; i < 100 && content->Paints == before; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_GT(content->Paints, before);
+}
+
 TEST_F(ProgressWindowTest, HideWithoutShowOnlyResetsTheCursor) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SetProgress(10);

@@ -61,27 +61,22 @@ TStartPageCounts StartPageCountsOf(TTournament& t) {
     return c;
 }
 
-QImage DashboardPicture(const QString& Source, const TStartPageCounts& c) {
+TDashboardFigure DashboardFigure(const QString& Source, const TStartPageCounts& c) {
+    TDashboardFigure f;
     const int donut = Source.indexOf(QLatin1String("donut:"));
     if (donut >= 0) {
-        QImage image(DashboardPictureWidth, DashboardRingHeight, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        f.Shape = TDashboardFigure::Ring;
         const QString name = Source.mid(donut + 6).toLower();
-        TProgressCircleStyle style{DashboardColour, QString(), DashboardRingWidth, DashboardRingRadius};
-        if (name == QLatin1String("matchescompleted")) {
-            style.Caption = QStringLiteral("Completed");
-            DrawProgressCircle(image, c.Completed, c.Matches, style);
-        } else if (name == QLatin1String("matchesscheduled")) {
-            style.Caption = QStringLiteral("Scheduled");
-            DrawProgressCircle(image, c.Scheduled, c.Matches, style);
-        }
-        return image;
+        if (name == QLatin1String("matchescompleted"))
+            f = {TDashboardFigure::Ring, QStringLiteral("Completed"), c.Completed, c.Matches};
+        else if (name == QLatin1String("matchesscheduled"))
+            f = {TDashboardFigure::Ring, QStringLiteral("Scheduled"), c.Scheduled, c.Matches};
+        return f;
     }
     const int stat = Source.indexOf(QLatin1String("stat:"));
     if (stat < 0)
-        return QImage();
-    QImage image(DashboardPictureWidth, DashboardTileHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
+        return f;
+    f.Shape = TDashboardFigure::Tile;
     const QString name = Source.mid(stat + 5).toLower();
     const std::pair<const char*, std::pair<const char*, int>> tiles[] = {
         {"teams", {"Teams", c.Teams}},   {"matches", {"Matches", c.Matches}}, {"events", {"Events", c.Events}},
@@ -89,10 +84,27 @@ QImage DashboardPicture(const QString& Source, const TStartPageCounts& c) {
     };
     for (const auto& tile : tiles)
         if (name == QLatin1String(tile.first)) {
-            QPainter painter(&image);
-            DrawCountTile(painter, image.rect(), QString::fromLatin1(tile.second.first), DashboardColour,
-                          QString::number(tile.second.second));
+            f.Caption = QString::fromLatin1(tile.second.first);
+            f.Value = tile.second.second;
         }
+    return f;
+}
+
+QImage DashboardPicture(const TDashboardFigure& f) {
+    if (f.Shape == TDashboardFigure::None)
+        return QImage();
+    QImage image(DashboardPictureWidth, f.Shape == TDashboardFigure::Ring ? DashboardRingHeight : DashboardTileHeight,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (f.Caption.isEmpty())
+        return image;
+    if (f.Shape == TDashboardFigure::Ring) {
+        DrawProgressCircle(image, f.Value, f.Total,
+                           TProgressCircleStyle{DashboardColour, f.Caption, DashboardRingWidth, DashboardRingRadius});
+    } else {
+        QPainter painter(&image);
+        DrawCountTile(painter, image.rect(), f.Caption, DashboardColour, QString::number(f.Value));
+    }
     return image;
 }
 
@@ -121,8 +133,13 @@ QVariant TStartPageBrowser::loadResource(int Type, const QUrl& Name) {
     const QString source = Name.toString();
     // Only names of our own: a picture of the web would never be fetched.
     if (source.contains(QLatin1String("stat:")) || source.contains(QLatin1String("donut:"))) {
-        const QImage image = DashboardPicture(source, Counts ? Counts() : TStartPageCounts());
-        return image.isNull() ? QVariant() : QVariant(image);
+        const TDashboardFigure figure = DashboardFigure(source, Counts ? Counts() : TStartPageCounts());
+        auto drawn = FDashboard.find(source);
+        if (drawn == FDashboard.end())
+            drawn = FDashboard.insert(source, {figure, DashboardPicture(figure)});
+        else if (!(drawn->first == figure))
+            *drawn = {figure, DashboardPicture(figure)};
+        return drawn->second.isNull() ? QVariant() : QVariant(drawn->second);
     }
     if (!Name.isRelative() || Name.scheme().size() > 1)
         return QVariant();

@@ -31,9 +31,18 @@ struct TStartPageCounts {
     bool operator==(const TStartPageCounts&) const = default;
 };
 TStartPageCounts StartPageCountsOf(TTournament& Tournament);
-// The picture of a "stat:" or "donut:" source; a null image for any other source, an empty picture
-// of the right size for an unknown name.
-QImage DashboardPicture(const QString& Source, const TStartPageCounts& Counts);
+// What the picture of a "stat:" or "donut:" source shows: its shape (none for any other source), its
+// caption (empty for an unknown name) and its figures.
+struct TDashboardFigure {
+    enum TShape { None, Ring, Tile };
+    TShape Shape = None;
+    QString Caption;
+    int Value = 0, Total = 0;
+    bool operator==(const TDashboardFigure&) const = default;
+};
+TDashboardFigure DashboardFigure(const QString& Source, const TStartPageCounts& Counts);
+// Its picture: a null image for no shape, an empty picture of the shape's size for no caption.
+QImage DashboardPicture(const TDashboardFigure& Figure);
 
 // The start page's viewer: it draws the dashboard pictures, takes other pictures from the system
 // archive and loads nothing from anywhere else.
@@ -52,6 +61,9 @@ private:
     // The pictures of the system archive, found or not, while the archive stays the same.
     QString FArchiveStamp;
     QHash<QString, QImage> FPictures;
+    // The dashboard pictures drawn, each with what it shows: every build of the page asks for them
+    // again, and a picture is drawn anew only when its figures changed.
+    QHash<QString, std::pair<TDashboardFigure, QImage>> FDashboard;
 };
 
 class TOverviewPage : public QTabWidget, public TPrintablePage {

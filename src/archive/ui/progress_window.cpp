@@ -81,6 +81,10 @@ void ShowPendingWindow() {
     EndPending();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != window && w->isVisible() && w->isEnabled()) {
+            if (w->updatesEnabled()) {
+                w->setUpdatesEnabled(false);
+                window->PausedPainting.emplace_back(w);
+            }
             w->setEnabled(false);
             window->WindowList.emplace_back(w);
         }
@@ -179,6 +183,10 @@ void HideProgress() {
         for (const auto& w : window->WindowList)
             if (w)
                 w->setEnabled(true);
+        // Each paints what it shows now, once the caller's work lets the events through.
+        for (const auto& w : window->PausedPainting)
+            if (w)
+                w->setUpdatesEnabled(true);
         window->close();
         Instance() = nullptr;
         delete window;

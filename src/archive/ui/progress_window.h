@@ -18,6 +18,10 @@ public:
     QLabel* Image1() const { return FImage1; }
     QProgressBar* ProgressBar() const { return FProgressBar; }
     std::vector<QPointer<QWidget>> WindowList;
+    // Those of them that paint nothing until the window closes: disabled, they take no input, but
+    // look as they did (repainting a whole main window in its disabled look, under the window and
+    // before the work, would cost the work a large part of its time).
+    std::vector<QPointer<QWidget>> PausedPainting;
 
 protected:
     void showEvent(QShowEvent* event) override;
