@@ -55,6 +55,14 @@ std::shared_ptr<const QPicture> Box(int w, int h) {
     return p;
 }
 
+// The program's sink under a script, for the windows whose messages a test does not read.
+TMessageSink& QuietSink() {
+    static TMessageScript said;
+    static TWidgetMessageSink sink(QStringLiteral("Marlenvik"));
+    sink.SetScript(&said);
+    return sink;
+}
+
 class TRecordingSink : public TDrawPrintSink {
 public:
     TPage PageMetrics(TPrinterOrientation o) override { return PdfPageMetrics(o); }
@@ -82,7 +90,7 @@ TEST(DrawPageSetup, ZoomButtonsAndTypedZoom) {
     org.FMetaFile = Box(600, 800);
     org.FHeaderMetaFile = Box(690, 100);
     org.SetZoom(10);
-    TFormDrawPrinterPreview setup(org, FakePage);
+    TFormDrawPrinterPreview setup(org, FakePage, nullptr, QuietSink());
     QTest::mouseClick(setup.btnZoomOut, Qt::LeftButton);
     EXPECT_EQ(setup.WorkingCopy().Zoom(), 10);
     EXPECT_EQ(setup.cbZoom->currentText(), QStringLiteral("10"));
@@ -100,7 +108,7 @@ TEST(DrawPageSetup, ZoomButtonsAndTypedZoom) {
 TEST(DrawPageSetup, FitToPageDisablesTheZoomAndShowsOnePage) {
     TPrintDraw org;
     org.FMetaFile = Box(2000, 3000);
-    TFormDrawPrinterPreview setup(org, FakePage);
+    TFormDrawPrinterPreview setup(org, FakePage, nullptr, QuietSink());
     EXPECT_EQ(setup.PageColumns(), 2);
     EXPECT_EQ(setup.PageRows(), 3);  // six page cells
     setup.cbFitToPage->setChecked(true);
@@ -113,7 +121,7 @@ TEST(DrawPageSetup, FitToPageDisablesTheZoomAndShowsOnePage) {
 TEST(DrawPageSetup, ASixPageDrawShowsSixCellsWithDottedBorders) {
     TPrintDraw org;
     org.FMetaFile = Box(2000, 3000);
-    TFormDrawPrinterPreview setup(org, FakePage);
+    TFormDrawPrinterPreview setup(org, FakePage, nullptr, QuietSink());
     setup.resize(800, 900);
     setup.show();
     QCoreApplication::processEvents();
@@ -134,7 +142,7 @@ TEST(DrawPageSetup, CancelLeavesTheItemAndOkCopiesTheSettings) {
     TPrintDraw org;
     org.FMetaFile = Box(600, 800);
     {
-        TFormDrawPrinterPreview setup(org, FakePage);
+        TFormDrawPrinterPreview setup(org, FakePage, nullptr, QuietSink());
         setup.cbCenter->setChecked(true);
         setup.cbOrientation->setCurrentIndex(1);
         QTest::mouseClick(setup.btnCancel, Qt::LeftButton);
@@ -142,7 +150,7 @@ TEST(DrawPageSetup, CancelLeavesTheItemAndOkCopiesTheSettings) {
     EXPECT_FALSE(org.FCenter);
     EXPECT_EQ(org.FPaperOrientation, poPortrait);
     EXPECT_TRUE(org.FMetaFile);  // the window released only its own references
-    TFormDrawPrinterPreview setup(org, FakePage);
+    TFormDrawPrinterPreview setup(org, FakePage, nullptr, QuietSink());
     setup.cbCenter->setChecked(true);
     setup.cbFitToPage->setChecked(true);
     setup.cbOrientation->setCurrentIndex(1);
@@ -262,7 +270,7 @@ TEST_F(DrawPrintDialogs, RowsSettingsAndPrinting) {
 TEST_F(DrawPrintDialogs, CancelPrintsNothingButKeepsTheOptions) {
     Draw({1, 16}, true);
     Config.PrintSectionsSingles = 48;  // not offered: "64"
-    TfrmPrintDraws dialog(FTournament, File, Config, Lookup(), Sink);
+    TfrmPrintDraws dialog(FTournament, File, Config, Lookup(), Sink, nullptr, QuietSink());
     EXPECT_EQ(dialog.cbMaxLines->currentText(), QStringLiteral("64"));
     EXPECT_TRUE(dialog.rbSections->isChecked());
     dialog.cbColor->setChecked(true);
@@ -304,7 +312,7 @@ TEST_F(DrawPrintDialogs, AScaledDrawShowsInThePreview) {
     TDraw& d = Draw({1, 32}, true);
     TDrawPrinter printer(PdfPageMetrics);
     ASSERT_NE(printer.Add(*ViewsOf[&d][0]), nullptr);
-    TReportPreview preview(printer.Document());
+    TReportPreview preview(printer.Document(), nullptr, QuietSink());
     preview.resize(700, 900);
     preview.show();
     QCoreApplication::processEvents();
