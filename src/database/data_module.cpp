@@ -331,7 +331,34 @@ TSqliteStatement& Tdm::Cached(const QString& sql) {
 
 
 template <class T> void Tdm::SaveRecord(const TTable<T>& table, T& record, unsigned groups) {
-    WriteRecord<T>(table, record, [groups](const TColumn<T>& c) { return (c.Group & groups) != 0; }, false);
+    auto write = [&] {
+        WriteRecord<T>(table, record, [groups](const TColumn<T>& c) { return (c.Group & groups) != 0; }, false);
+    };
+    // A save outside any transaction is one of its own; inside one, its owner decides.
+    if (FDb.InTransaction())
+        write();
+    else
+        WriteKeepingModel(write);
+}
+
+void Tdm::WriteKeepingModel(const std::function<void()>& write) {
+    FPutBack.clear();
+    FJournal = true;
+    try {
+        write();
+    } catch (...) {
+        FJournal = false;
+        for (auto it = FPutBack.rbegin(); it != FPutBack.rend(); ++it) {
+            try {
+                (*it)();
+            } catch (...) {  // a value the model refuses stays as the write left it
+            }
+        }
+        FPutBack.clear();
+        throw;
+    }
+    FJournal = false;
+    FPutBack.clear();
 }
 
 namespace {
@@ -444,16 +471,29 @@ bool Tdm::WriteRecord(const TTable<T>& table, T& record, const std::function<boo
         if (select.Step()) {
             builder.Params.clear();
             std::vector<const TPicked*> changed;
+            // What the file holds of the changed columns, for WriteKeepingModel to put back.
+            std::vector<std::pair<const TColumn<T>*, TColumnValue>> held;
             for (size_t i = 0; i < values.size(); ++i) {
                 const TPicked& v = values[i];
                 if (!StoredEquals(select, static_cast<int>(i), v.Column->Info.Type, v.Value, v.Column->NullAs)) {
                     builder.Params.push_back(v.Field);
                     changed.push_back(&v);
+                    if (FJournal && v.Column->Set) {
+                        try {
+                            held.emplace_back(v.Column, ReadColumnValue(select, static_cast<int>(i), v.Column->Info.Type, table.Name()));
+                        } catch (const EDatabaseError&) {  // a stored value the model cannot hold is not put back
+                        }
+                    }
                 }
             }
             select.Reset();
             if (changed.empty())
                 return true;
+            if (!held.empty())
+                FPutBack.push_back([this, r = &record, held = std::move(held)] {
+                    for (const auto& [column, value] : held)
+                        column->Set(*r, value, FTournament);
+                });
             TSqliteStatement& update = Cached(builder.UpdateCommand());
             for (size_t i = 0; i < changed.size(); ++i)
                 bindValue(update, static_cast<int>(i) + 1, *changed[i]);
@@ -1243,11 +1283,18 @@ void Tdm::CommitTransaction() {
     std::optional<TSqliteTransaction> transaction;
     if (!FDb.InTransaction())
         transaction.emplace(FDb);
-    try {
+    auto writeAll = [&] {
         for (const auto& write : writes)
             write(undo);
         if (transaction)
             transaction->Commit();
+    };
+    try {
+        // A batch inside a transaction of the caller's is put back, if at all, by that caller.
+        if (transaction)
+            WriteKeepingModel(writeAll);
+        else
+            writeAll();
     } catch (...) {
         if (transaction)
             transaction->Rollback();

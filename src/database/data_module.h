@@ -225,6 +225,12 @@ private:
     void AddMissingRecordTables();
     // The records a batch gave new ids, made new again when the batch fails.
     using TBatchUndo = std::vector<TRecord*>;
+    // Runs a write of the model's own (one record's save, or a save batch) that is its own transaction
+    // on disk. The columns its writes change are journaled with the values the file held; when it
+    // fails, the records get those values back, newest first, so that the model keeps what the file
+    // kept (a dialog whose OK the disk refused leaves the lists as they were) and the failure is
+    // raised. No model code runs between a write and its put-back, so every journaled record is alive.
+    void WriteKeepingModel(const std::function<void()>& write);
     void SaveMatchList(TBatchList<TMatch>& list, TMatchListType type);
     template <class T> void SaveList(const TTable<T>& table, TBatchList<T>& list, TBatchUndo& undo);
     void DeleteIDList(const TTableInfo& table, TIdList& ids);
@@ -241,6 +247,9 @@ private:
     // ... and references read once every table is there.
     std::vector<std::function<void()>> FLate;
     QStringList FLoadNotes;
+    // The put-backs of WriteKeepingModel, journaled only while one runs.
+    std::vector<std::function<void()>> FPutBack;
+    bool FJournal = false;
     std::map<QString, int> FOverlong;
     std::map<QString, int> FDangling;
 };

@@ -3,7 +3,7 @@
 //
 //     TEntryList rows;
 //     GatherEntries({menSingles, womenSingles}, rows);
-//     PreviewReportModal(EntriesReport(*Tournament, rows), this);
+//     PreviewReportModal(EntriesReport(*Tournament, rows), this, Messages);
 //
 // Every report has the standard page header and footer; its document title is the program title.
 #pragma once

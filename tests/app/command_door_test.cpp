@@ -13,13 +13,23 @@
 #include "app/pages/officials_page.h"
 #include "app/pages/people_pages.h"
 #include "app_fakes.h"
+#include "controls/orvane_listview.h"
 #include "editors/ui/match_properties_dialog.h"
 #include "editors/ui/people/official_properties_dialog.h"
 #include "editors/ui/people/player_matches_window.h"
 #include "editors/ui/people/team_properties_dialog.h"
 #include "editors/ui/score_edit_box.h"
+#include "editors/ui/entry_properties_dialog.h"
+#include "editors/ui/setup/event_dialogs.h"
+#include "editors/ui/setup/tournament_properties_dialog.h"
+#include "editors/ui/setup/venue_dialogs.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+#include "model/people/entry.h"
+#include "model/core/tournament_information.h"
 #include "editors/ui/select_dialogs.h"
 #include "model/core/tournament.h"
+#include "model/people/official.h"
 #include "model/venues/court.h"
 #include "model/venues/location.h"
 #include "pages_fixture.h"
@@ -231,15 +241,25 @@ TEST_F(CommandDoor, WhatACommandThrowsIsShownNamingTheCommandAndTheProgramGoesOn
     EXPECT_TRUE(Window->Tournament().Active());
 }
 
-// One property dialog: how it is opened through the factory, what is typed into it, and how the
-// stored value is read back from the model after the file is opened again.
+// One property dialog: how it is opened through the factory (and, for a dialog that another one opens,
+// how it is reached from there), what is typed into it, how the value is read from the model and the
+// texts of the page that lists it (none for a record no page lists by that value).
 struct TPropertyCase {
     const char* Name;
     std::function<void(TfrmMain&)> OpenDialog;
+    // Called once for each dialog on the way that is not the one under test; none when OpenDialog
+    // shows the one under test.
+    std::function<void(QDialog&)> Reach;
+    std::function<bool(QDialog&)> IsTarget;
     std::function<void(QDialog&)> Type;
     std::function<QString(TfrmMain&)> Stored;
+    std::function<QStringList(TfrmMain&)> Listed;
     QString Typed;
 };
+
+template <class D> std::function<bool(QDialog&)> DialogIs() {
+    return [](QDialog& Dialog) { return dynamic_cast<D*>(&Dialog) != nullptr; };
+}
 
 TPlayer* TeamNamed(TTournament& T, const QString& Name) {
     for (TPlayer* team : T.Teams())
@@ -252,47 +272,143 @@ TMatch* ScheduledSemiFinal(TTournament& T) {
     return T.Events().ItemByName(QStringLiteral("Boys U12"))->Draws().Get(0)->MatchByPlanning(2002);
 }
 
+TStageEntry* FalconsStageEntry(TTournament& T) {
+    TStage* stage = T.Events().ItemByName(QStringLiteral("Girls U14"))->Stages().Get(0);
+    for (int i = 0; i < stage->StageEntries().Count(); ++i)
+        if (TStageEntry* se = stage->StageEntries().Get(i); se->Entry()->Player1()->Name() == QLatin1String("Falcons"))
+            return se;
+    return nullptr;
+}
+
+// Every text a list shows, its rows' children included.
+QStringList ItemTexts(const QAbstractItemModel& Model, const QModelIndex& Parent = {}) {
+    QStringList texts;
+    for (int r = 0; r < Model.rowCount(Parent); ++r)
+        for (int c = 0; c < Model.columnCount(Parent); ++c) {
+            const QModelIndex index = Model.index(r, c, Parent);
+            texts << index.data().toString();
+            if (c == 0)
+                texts << ItemTexts(Model, index);
+        }
+    return texts;
+}
+
+// The row of a tree showing Text, made current and double-clicked.
+void DoubleClickRow(QTreeWidget* Tree, const QString& Text) {
+    const QList<QTreeWidgetItem*> items = Tree->findItems(Text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(items.isEmpty()) << Text.toStdString();
+    Tree->setCurrentItem(items[0]);
+    emit Tree->itemDoubleClicked(items[0], 0);
+}
+
+// The first line edit of a dialog whose text is Text.
+QLineEdit* EditShowing(QDialog& Dialog, const QString& Text) {
+    for (QLineEdit* edit : Dialog.findChildren<QLineEdit*>())
+        if (edit->text() == Text)
+            return edit;
+    return nullptr;
+}
+
+std::function<void(QDialog&)> Retype(const QString& From, const QString& To) {
+    return [From, To](QDialog& D) {
+        QLineEdit* edit = EditShowing(D, From);
+        ASSERT_NE(edit, nullptr) << From.toStdString();
+        edit->setText(To);
+    };
+}
+
+QString LocationName(TfrmMain& W) { return W.Tournament().Locations().Items(0)->Name(); }
+
+QString ThirdCourtName(TfrmMain& W) {
+    for (TCourt* court : W.Tournament().Courts())
+        if (court->Name() == QLatin1String("Pitch 3"))
+            return court->Name();
+    return QStringLiteral("Field 3");
+}
+
 std::vector<TPropertyCase> PropertyCases() {
+    auto teams = [](TfrmMain& W) { return ItemTexts(*W.TeamsPage()->List()->model()); };
+    auto officials = [](TfrmMain& W) { return ItemTexts(*W.OfficialsPage()->List()->model()); };
     return {
-        {"team", [](TfrmMain& W) { W.DialogFactory().TeamProperties(*W.Tournament().Teams().Items(0), nullptr); },
-         [](QDialog& D) {
-             auto& d = dynamic_cast<editors::TfrmTeamProperties&>(D);
-             d.edtName->setText(QStringLiteral("Renamed Rovers"));
-         },
-         [](TfrmMain& W) {
-             return TeamNamed(W.Tournament(), QStringLiteral("Renamed Rovers"))
-                        ? QStringLiteral("Renamed Rovers")
-                        : QString();
-         },
-         QStringLiteral("Renamed Rovers")},
+        {"team", [](TfrmMain& W) { W.DialogFactory().TeamProperties(*TeamNamed(W.Tournament(), QStringLiteral("Cobras")), nullptr); },
+         {}, DialogIs<editors::TfrmTeamProperties>(), Retype(QStringLiteral("Cobras"), QStringLiteral("Renamed Rovers")),
+         [](TfrmMain& W) { return TeamNamed(W.Tournament(), QStringLiteral("Renamed Rovers")) ? QStringLiteral("Renamed Rovers") : QStringLiteral("Cobras"); },
+         teams, QStringLiteral("Renamed Rovers")},
+        // Through the command, which refreshes the page's list after the dialog.
         {"official",
-         [](TfrmMain& W) { W.DialogFactory().OfficialProperties(*W.Tournament().Officials().Items(0)); },
-         [](QDialog& D) {
-             auto& d = dynamic_cast<editors::TfrmOfficialProperties&>(D);
-             d.edtName->setText(QStringLiteral("Umpireson"));
+         [](TfrmMain& W) {
+             W.SetActivePage(4);
+             TOrvaneListview* list = W.OfficialsPage()->List();
+             list->setCurrentIndex(list->model()->index(0, 0));
+             W.Action(QStringLiteral("OfficialProperties"))->trigger();
          },
-         [](TfrmMain& W) { return W.Tournament().Officials().Items(0)->Name(); },
-         QStringLiteral("Umpireson")},
-        {"match", [](TfrmMain& W) { W.DialogFactory().MatchProperties(*ScheduledSemiFinal(W.Tournament())); },
-         [](QDialog& D) {
-             auto& d = dynamic_cast<TfrmMatchProperties&>(D);
-             d.MatchMemo->setPlainText(QStringLiteral("Played in the rain"));
+         {},
+         DialogIs<editors::TfrmOfficialProperties>(),
+         [](QDialog& D) { dynamic_cast<editors::TfrmOfficialProperties&>(D).edtName->setText(QStringLiteral("Umpireson")); },
+         [](TfrmMain& W) {
+             for (TOfficial* official : W.Tournament().Officials())
+                 if (official->Name() == QLatin1String("Umpireson"))
+                     return official->Name();
+             return QStringLiteral("none so named");
          },
-         [](TfrmMain& W) { return ScheduledSemiFinal(W.Tournament())->Note(); },
-         QStringLiteral("Played in the rain")},
+         officials, QStringLiteral("Umpireson")},
+        {"match", [](TfrmMain& W) { W.DialogFactory().MatchProperties(*ScheduledSemiFinal(W.Tournament())); }, {},
+         DialogIs<TfrmMatchProperties>(),
+         [](QDialog& D) { dynamic_cast<TfrmMatchProperties&>(D).MatchMemo->setPlainText(QStringLiteral("Played in the rain")); },
+         [](TfrmMain& W) { return ScheduledSemiFinal(W.Tournament())->Note(); }, {}, QStringLiteral("Played in the rain")},
+        {"stage entry", [](TfrmMain& W) { W.DialogFactory().StageEntryProperties(*FalconsStageEntry(W.Tournament())); },
+         [](QDialog& D) { dynamic_cast<TfrmEntryProperties&>(D).OpenStageEntry(0); },
+         DialogIs<TfrmStageEntryProperties>(),
+         [](QDialog& D) { dynamic_cast<TfrmStageEntryProperties&>(D).FSeed1->setText(QStringLiteral("2")); },
+         [](TfrmMain& W) { return QString::number(FalconsStageEntry(W.Tournament())->Seed1()); }, {}, QStringLiteral("2")},
+        {"tournament", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(0); }, {},
+         DialogIs<editors::TfrmTournamentProperties>(), Retype(QStringLiteral("Summer Cup"), QStringLiteral("Winter Cup")),
+         [](TfrmMain& W) { return W.Tournament().TournamentInformation->TournamentName(); }, {}, QStringLiteral("Winter Cup")},
+        {"event", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(2); },
+         [](QDialog& D) { DoubleClickRow(dynamic_cast<editors::TfrmTournamentProperties&>(D).lvEvents, QStringLiteral("Girls U14")); },
+         DialogIs<editors::TfrmEventProperties>(), Retype(QStringLiteral("Girls U14"), QStringLiteral("Girls U15")),
+         [](TfrmMain& W) { return W.Tournament().Events().ItemByName(QStringLiteral("Girls U15")) ? QStringLiteral("Girls U15") : QStringLiteral("Girls U14"); }, {}, QStringLiteral("Girls U15")},
+        {"location", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(6); },
+         [](QDialog& D) { DoubleClickRow(dynamic_cast<editors::TfrmTournamentProperties&>(D).lvLocations, QStringLiteral("Sports Park")); },
+         DialogIs<editors::TfrmLocationProperties>(), Retype(QStringLiteral("Sports Park"), QStringLiteral("City Park")),
+         LocationName, {}, QStringLiteral("City Park")},
+        {"court", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(6); },
+         [](QDialog& D) {
+             if (auto* properties = dynamic_cast<editors::TfrmTournamentProperties*>(&D))
+                 DoubleClickRow(properties->lvLocations, properties->lvLocations->topLevelItem(0)->text(0));
+             else if (auto* location = dynamic_cast<editors::TfrmLocationProperties*>(&D))
+                 DoubleClickRow(location->lvCourt, QStringLiteral("Field 3"));
+         },
+         DialogIs<editors::TfrmCourtProperties>(), Retype(QStringLiteral("Field 3"), QStringLiteral("Pitch 3")),
+         ThirdCourtName, {}, QStringLiteral("Pitch 3")},
     };
 }
 
 // Opens the case's dialog, types into it and presses OK while the disk is full: the message, the
 // dialog still open with what was typed. Then, as ThenStore says, Cancel or OK with the disk writable
-// again.
+// again; the dialogs on the way are closed with Cancel.
 void RunWithFullDisk(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, const TPropertyCase& Case,
                      bool ThenStore) {
     Dialogs.Messages.clear();
     bool checked = false;
-    QTimer::singleShot(0, [&] {
+    std::vector<QDialog*> reached;
+    QTimer driver;
+    driver.setInterval(10);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog)
+            return;
+        if (checked || !Case.IsTarget(*dialog)) {
+            if (checked)
+                dialog->reject();
+            else if (Case.Reach && std::find(reached.begin(), reached.end(), dialog) == reached.end()) {
+                reached.push_back(dialog);
+                // On a timer of its own: the dialog it opens runs while this one waits.
+                QTimer::singleShot(0, dialog, [&Case, dialog] { Case.Reach(*dialog); });
+            }
+            return;
+        }
+        checked = true;
         Case.Type(*dialog);
         QPushButton* ok = nullptr;
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
@@ -303,11 +419,10 @@ void RunWithFullDisk(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, 
             TFullDisk full;
             QTest::mouseClick(ok, Qt::LeftButton);
         }
-        checked = true;
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(Dialogs.Messages.size(), 1) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
         if (!Dialogs.Messages.isEmpty()) {
-            EXPECT_TRUE(Dialogs.Messages[0].contains(QLatin1String("the changes could not be stored")))
+            EXPECT_TRUE(Dialogs.Messages[0].contains(QLatin1String("could not be stored")))
                 << Dialogs.Messages[0].toStdString();
             EXPECT_EQ(Dialogs.Kinds[0], TMessageKind::Error);
         }
@@ -321,22 +436,34 @@ void RunWithFullDisk(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, 
         if (dialog->isVisible())
             dialog->reject();
     });
+    driver.start();
     Case.OpenDialog(Window);
+    driver.stop();
     EXPECT_TRUE(checked);
 }
 
+// A store the file refuses leaves the model as the file has it: after Cancel the model and the page's
+// list show the values from before, as they do when the file is opened again. OK with the disk
+// writable again stores what was typed.
 TEST_F(CommandDoor, OKOfAPropertyDialogWhileTheFileCannotBeWrittenTellsKeepsTheDialogAndTheFileThenStores) {
     for (const TPropertyCase& c : PropertyCases()) {
         SCOPED_TRACE(c.Name);
-        // Cancel after the failure: the file has nothing of it.
         Open();
+        const QString before = c.Stored(*Window);
+        ASSERT_NE(before, c.Typed);
         RunWithFullDisk(Dialogs, *Window, c, false);
+        EXPECT_EQ(c.Stored(*Window), before);
+        if (c.Listed)
+            EXPECT_FALSE(c.Listed(*Window).join(QLatin1Char('|')).contains(c.Typed));
         Window->CloseTournament();
         Open();
-        EXPECT_NE(c.Stored(*Window), c.Typed);
+        EXPECT_EQ(c.Stored(*Window), before);
         // OK once the disk is writable again stores what was typed.
         RunWithFullDisk(Dialogs, *Window, c, true);
         EXPECT_EQ(Dialogs.Messages.size(), 1);
+        EXPECT_EQ(c.Stored(*Window), c.Typed);
+        if (c.Listed)
+            EXPECT_TRUE(c.Listed(*Window).join(QLatin1Char('|')).contains(c.Typed));
         Window->CloseTournament();
         Open();
         EXPECT_EQ(c.Stored(*Window), c.Typed);

@@ -1,5 +1,7 @@
 #include "app/main/main_window.h"
 #include "app/main/draw_commands.h"
+#include "app/main/dialog_factory.h"
+#include "reports/ui/report_preview.h"
 #include "app_fakes.h"
 #include "archive/archive.h"
 #include "archive/program_folder.h"
@@ -776,6 +778,34 @@ TEST_F(MainWindow, FilePrintPrintsWhatThePageInViewShows) {
         Trigger("FilePrint");
         QApplication::processEvents();
         EXPECT_EQ(seen, QString::fromLatin1(c.Window)) << c.Page;
+    }
+}
+
+// File > Print on the start page asks the program's dialog factory for its printer chooser: the
+// chooser itself where a printer is installed, else the message that none is, through the window's sink.
+TEST_F(MainWindow, FilePrintOnTheStartPageOpensThePrinterChooserOfTheFactory) {
+    Dialogs.ChosenFile = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup"));
+    Trigger("FileOpen");
+    ASSERT_TRUE(Window->Tournament().Active());
+    ASSERT_TRUE(Window->DialogFactory().Provides(TDialogKind::PrintDocument));
+    Window->SetActivePage(1);
+    Dialogs.Messages.clear();
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            seen = modal->objectName();
+            modal->close();
+        }
+    });
+    Trigger("FilePrint");
+    QApplication::processEvents();
+    if (reports::PrintersInstalled()) {
+        EXPECT_EQ(seen, QStringLiteral("PrintDocument"));
+        EXPECT_EQ(Dialogs.Messages, QStringList());
+    } else {
+        EXPECT_EQ(seen, QString());
+        EXPECT_EQ(Dialogs.Messages, QStringList({reports::NoPrinterMessage()}));
+        EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Information);
     }
 }
 

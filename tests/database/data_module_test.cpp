@@ -869,5 +869,48 @@ TEST_F(DataModule, AFailedBatchCommitWritesNothingAndKeepsTheBatch) {
     EXPECT_TRUE(FT.Transaction().EntryListSave.IsEmpty());
 }
 
+// A write the file refuses puts the model's records back as the file holds them: every changed column
+// of every record the failed batch had written (the batch is rolled back as a whole), and the changed
+// columns of a single save; what was not changed, and what the file never held, stays as it is.
+TEST_F(DataModule, AFailedWritePutsTheRecordsBackAsTheFileHoldsThem) {
+    TEvent* event = FT.Events().Add();
+    event->SetName(QStringLiteral("Boys U12"));
+    event->Save();
+    TPlayer* team = FT.Teams().Add();
+    team->SetPlayerType(2);
+    team->SetName(QStringLiteral("Ajax"));
+    team->SetCity(QStringLiteral("Leiden"));
+    team->Save();
+    FDm.Database().Execute("CREATE TRIGGER refuse BEFORE UPDATE ON event BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+
+    // One batch: the team is written first, then the event is refused.
+    FT.Transaction().BeginTransaction();
+    team->SetName(QStringLiteral("Ajax Juniors"));
+    team->Memo = QStringLiteral("New memo");
+    team->Save();
+    event->SetName(QStringLiteral("Boys U13"));
+    event->Save();
+    EXPECT_THROW(FT.Transaction().Commit(), ESqliteError);
+    EXPECT_EQ(team->Name(), QStringLiteral("Ajax"));
+    EXPECT_EQ(team->Memo, QString());
+    EXPECT_EQ(team->City(), QStringLiteral("Leiden"));
+    EXPECT_EQ(FT.Teams().ItemByID(team->ID()), team);
+    EXPECT_EQ(event->Name(), QStringLiteral("Boys U12"));
+
+    // A single save outside a batch.
+    event->SetName(QStringLiteral("Boys U14"));
+    EXPECT_THROW(event->Save(), ESqliteError);
+    EXPECT_EQ(event->Name(), QStringLiteral("Boys U12"));
+
+    // Once the file takes it, what is written again stays.
+    FDm.Database().Execute("DROP TRIGGER refuse");
+    event->SetName(QStringLiteral("Boys U15"));
+    event->Save();
+    EXPECT_EQ(event->Name(), QStringLiteral("Boys U15"));
+    Reopen();
+    EXPECT_EQ(FT.Events()[0]->Name(), QStringLiteral("Boys U15"));
+    EXPECT_EQ(FT.Teams()[0]->Name(), QStringLiteral("Ajax"));
+}
+
 }  // namespace
 }  // namespace orvane

@@ -70,6 +70,7 @@ enum class TDialogKind {
     SelectRoundRobins,
     PrintDraws,
     DrawLayout,
+    PrintDocument,
     // Files and the program
     BackupWizard,
     RestoreWizard,

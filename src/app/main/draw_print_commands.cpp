@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 #include <QTextBrowser>
 
 namespace orvane {
@@ -25,19 +26,6 @@ namespace orvane {
 namespace {
 
 using namespace orvane::reports;
-
-// The start page's HTML, on the printer.
-void PrintStartPage(QWidget* window, QTextBrowser& page, TMessageSink& messages) {
-    if (!PrintersInstalled()) {
-        messages.ShowMessage(NoPrinterMessage(), TMessageKind::Information, window);
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFromTo(1, 100);
-    QPrintDialog ask(&printer, window);
-    if (ask.exec() == QDialog::Accepted)
-        page.document()->print(&printer);
-}
 
 }  // namespace
 
@@ -55,8 +43,9 @@ void ConnectDrawPrintCommands(const TDrawPrintCommandParts& parts) {
         };
         switch (parts.ActivePage ? parts.ActivePage() : 0) {
         case 1:
-            if (QTextBrowser* page = parts.StartPageInView ? parts.StartPageInView() : nullptr)
-                PrintStartPage(parts.Window, *page, parts.Messages ? *parts.Messages : NullMessageSink());
+            if (QTextBrowser* page = parts.StartPageInView ? parts.StartPageInView() : nullptr;
+                page && parts.Factory->Provides(TDialogKind::PrintDocument))
+                parts.Factory->PrintDocument(*page->document(), 100);
             break;
         case 2: run("ReportTeams"); break;
         case 4: run("ReportOfficials"); break;
@@ -69,6 +58,22 @@ void ConnectDrawPrintCommands(const TDrawPrintCommandParts& parts) {
 }
 
 // --- The program's draw printing dialogs
+
+// The start page's HTML, on the printer.
+bool TProgramDialogs::PrintDocument(const QTextDocument& Document, int LastPage) {
+    if (!PrintersInstalled()) {
+        FMessages.ShowMessage(NoPrinterMessage(), TMessageKind::Information, FParent);
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFromTo(1, LastPage);
+    QPrintDialog ask(&printer, FParent);
+    ask.setObjectName(QStringLiteral("PrintDocument"));
+    if (ask.exec() != QDialog::Accepted)
+        return false;
+    Document.print(&printer);
+    return true;
+}
 
 // The print options are the configuration's, stored back after the dialog; each view's page settings
 // go to the file as it is printed.

@@ -16,7 +16,6 @@ namespace orvane {
 
 class TCommandRunner;
 class TDialogFactory;
-class TMessageSink;
 
 class TDraw;
 class TOrvaneDraw;
@@ -33,9 +32,7 @@ struct TDrawPrintCommandParts {
     std::function<int()> ActivePage;
     std::function<bool()> RosterShowsEntries;
     std::function<QTextBrowser*()> StartPageInView;
-    // Where the commands tell the user (no printer installed).
-    TMessageSink* Messages = nullptr;
-    // Opens the print and layout dialogs.
+    // Opens the print and layout dialogs and the printer chooser of the start page.
     TDialogFactory* Factory = nullptr;
 };
 

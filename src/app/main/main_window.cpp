@@ -106,7 +106,6 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     FTournament = std::make_unique<TTournament>();
     orvane::Tournament = FTournament.get();
     FTournament->SetMessageSink(&FDialogs);
-    FTournament->FOnChangeSport = [this](TTournament*) { DoChangeSport(); };
     if (!Factory) {
         FOwnFactory = std::make_unique<TProgramDialogs>(*FTournament, FDialogs, FConfig, this, FService);
         Factory = FOwnFactory.get();
@@ -345,7 +344,6 @@ void TfrmMain::ConnectCommands() {
         },
         [this] { return FActivePage; }, [this] { return FRoster->Tabs()->currentIndex() == 0; },
         [this]() -> QTextBrowser* { return FOverview->currentIndex() == 0 ? FOverview->StartPage() : nullptr; }};
-    printParts.Messages = &FDialogs;
     printParts.Factory = FFactory;
     ConnectDrawPrintCommands(printParts);
     ConnectOnlineCommands({this, *FTournament, FService, FConfig, FDialogs, *FRunner, *FFactory,

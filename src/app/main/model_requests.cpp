@@ -19,6 +19,7 @@ namespace orvane {
 
 void TfrmMain::ConnectModelEvents() {
     TTournament& t = *FTournament;
+    t.FOnChangeSport = [this](TTournament*) { DoChangeSport(); };
     t.FOnEntryProperties = [this](TEntry* Entry) {
         FRunner->RunCaught(QStringLiteral("Entry Properties"),
                            [this, Entry] { FCommands->DoEntryProperties(Entry); });
@@ -66,6 +67,7 @@ void TfrmMain::ConnectModelEvents() {
 
 void TfrmMain::DisconnectModelEvents() {
     TTournament& t = *FTournament;
+    t.FOnChangeSport = nullptr;
     t.FOnEntryProperties = nullptr;
     t.FOnStageEntryProperties = nullptr;
     t.FOnMatchProperties = nullptr;

@@ -61,6 +61,7 @@ bool TProgramDialogs::Provides(TDialogKind Dialog) const {
     case TDialogKind::SelectRoundRobins:
     case TDialogKind::PrintDraws:
     case TDialogKind::DrawLayout:
+    case TDialogKind::PrintDocument:
     case TDialogKind::RestoreWizard:
     case TDialogKind::Options:
     case TDialogKind::About:

@@ -78,6 +78,7 @@ public:
     bool PrintPeople(bool Teams, const std::vector<TPlayer*>& People) override;
     bool SelectRoundRobins(std::vector<TDraw*>& Draws) override;
     bool PrintDraws(const std::function<std::vector<TOrvaneDraw*>(TDraw&)>& ViewsOf) override;
+    bool PrintDocument(const QTextDocument& Document, int LastPage) override;
     bool DrawLayout() override;
     // TFileDialogs (file_commands.cpp)
     bool BackupWizard(const QString& TournamentName, const QString& TournamentFile) override;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+class QTextDocument;
+
 namespace orvane {
 
 class TDraw;
@@ -49,6 +51,9 @@ public:
     virtual bool PrintDraws(const std::function<std::vector<TOrvaneDraw*>(TDraw&)>& ViewsOf) { return false; }
     // The layout of the printed draws: true on OK (the draw in view is then painted again).
     virtual bool DrawLayout() { return false; }
+    // The printer chooser for a document of its own (the start page), pages 1 to LastPage chosen at
+    // first; OK prints it. True when it was sent to the printer.
+    virtual bool PrintDocument(const QTextDocument& Document, int LastPage) { return false; }
 };
 
 }  // namespace orvane

@@ -19,8 +19,8 @@ namespace orvane {
 
 class TfrmStageEntryProperties : public QDialog {
 public:
-    explicit TfrmStageEntryProperties(QWidget* Parent = nullptr,
-                                      TMessageSink& Messages = DefaultMessageSink());
+    explicit TfrmStageEntryProperties(QWidget* Parent,
+                                      TMessageSink& Messages);
 
     void SetStageEntry(TStageEntry* StageEntry);
     TStageEntry* StageEntry() const { return FStageEntry; }
@@ -41,7 +41,7 @@ private:
 
 class TfrmEntryProperties : public QDialog {
 public:
-    explicit TfrmEntryProperties(QWidget* Parent = nullptr, TMessageSink& Messages = DefaultMessageSink(),
+    explicit TfrmEntryProperties(QWidget* Parent, TMessageSink& Messages,
                                  TEditorPictures Pictures = {});
 
     void SetEntry(TEntry* Entry);

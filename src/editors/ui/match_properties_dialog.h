@@ -28,8 +28,8 @@ namespace orvane {
 class TfrmMatchProperties : public QDialog {
 public:
     // AutoCompleteScore is the tournament's "AutoCompleteScore" setting; it counts for volleyball.
-    TfrmMatchProperties(TTournament& Tournament, bool AutoCompleteScore, QWidget* Parent = nullptr,
-                        TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {});
+    TfrmMatchProperties(TTournament& Tournament, bool AutoCompleteScore, QWidget* Parent,
+                        TMessageSink& Messages, TEditorPictures Pictures = {});
     ~TfrmMatchProperties() override;
 
     void SetMatch(TMatch* Match);

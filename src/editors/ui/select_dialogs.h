@@ -58,8 +58,8 @@ private:
 // "Select Team": every team, with the event of its first entry.
 class TfrmSelectTeam : public TSelectDialogBase {
 public:
-    explicit TfrmSelectTeam(TTournament& Tournament, QWidget* Parent = nullptr,
-                            TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {});
+    explicit TfrmSelectTeam(TTournament& Tournament, QWidget* Parent,
+                            TMessageSink& Messages, TEditorPictures Pictures = {});
     QTreeWidget* lvTeams = nullptr;
     TPlayer* Player = nullptr;
 
@@ -74,16 +74,16 @@ protected:
 // "Select Team" as the team finders open it: every team by name.
 class TfrmSelectPlayer : public TfrmSelectTeam {
 public:
-    explicit TfrmSelectPlayer(TTournament& Tournament, QWidget* Parent = nullptr,
-                              TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {})
+    explicit TfrmSelectPlayer(TTournament& Tournament, QWidget* Parent,
+                              TMessageSink& Messages, TEditorPictures Pictures = {})
         : TfrmSelectTeam(Tournament, false, Parent, Messages, std::move(Pictures)) {}
 };
 
 // "Select Official": every official by last name.
 class TfrmSelectOfficial : public TSelectDialogBase {
 public:
-    explicit TfrmSelectOfficial(TTournament& Tournament, QWidget* Parent = nullptr,
-                                TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {});
+    explicit TfrmSelectOfficial(TTournament& Tournament, QWidget* Parent,
+                                TMessageSink& Messages, TEditorPictures Pictures = {});
     QTreeWidget* lvOfficials = nullptr;
     TOfficial* Official = nullptr;
 
@@ -96,8 +96,8 @@ protected:
 // buttons "All" and "None". The rows are added when the dialog is shown.
 class TfrmSelectDraw : public TSelectDialogBase {
 public:
-    explicit TfrmSelectDraw(TTournament& Tournament, QWidget* Parent = nullptr,
-                            TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {});
+    explicit TfrmSelectDraw(TTournament& Tournament, QWidget* Parent,
+                            TMessageSink& Messages, TEditorPictures Pictures = {});
     bool MultiSelect = false;
     bool RoundRobinOnly = false;
     QTreeWidget* lvDraws = nullptr;
@@ -120,7 +120,7 @@ private:
 // team's match in it.
 class TfrmFindPlayerInDraw : public TSelectDialogBase {
 public:
-    explicit TfrmFindPlayerInDraw(QWidget* Parent = nullptr, TMessageSink& Messages = DefaultMessageSink(),
+    explicit TfrmFindPlayerInDraw(QWidget* Parent, TMessageSink& Messages,
                                   TEditorPictures Pictures = {});
     // A row: the caption and the match; the first row added is selected.
     void AddDraw(const QString& Caption, TMatch* Match);
@@ -136,8 +136,8 @@ protected:
 // "Select Entrylist" of "Find In Roster": the caller adds a row for each stage entry of the team.
 class TfrmFindPlayerInEntryLists : public TSelectDialogBase {
 public:
-    explicit TfrmFindPlayerInEntryLists(QWidget* Parent = nullptr,
-                                        TMessageSink& Messages = DefaultMessageSink(),
+    explicit TfrmFindPlayerInEntryLists(QWidget* Parent,
+                                        TMessageSink& Messages,
                                         TEditorPictures Pictures = {});
     // A row with the event's and the stage's names; the first row added is selected and focused.
     void AddStageEntry(const QString& Event, const QString& Stage, TStageEntry* StageEntry);
@@ -155,7 +155,7 @@ protected:
 // all entries (taken into the draw's stage when chosen) or from the links.
 class TfrmSelectEntry : public TSelectDialogBase {
 public:
-    explicit TfrmSelectEntry(QWidget* Parent = nullptr, TMessageSink& Messages = DefaultMessageSink(),
+    explicit TfrmSelectEntry(QWidget* Parent, TMessageSink& Messages,
                              TEditorPictures Pictures = {});
     void SetMatch(TMatch* Match) { FMatch = Match; }
     void SetStageEntries(const TStageEntryList& StageEntries);

@@ -14,8 +14,8 @@ namespace orvane {
 
 class TfrmSelectTeams : public TSelectDialogBase {
 public:
-    explicit TfrmSelectTeams(TTournament& Tournament, QWidget* Parent = nullptr,
-                             TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {});
+    explicit TfrmSelectTeams(TTournament& Tournament, QWidget* Parent,
+                             TMessageSink& Messages, TEditorPictures Pictures = {});
 
     std::vector<TPlayer*> PlayerList;
 
@@ -50,8 +50,8 @@ private:
 
 class TfrmSelectPlayers : public TfrmSelectTeams {
 public:
-    explicit TfrmSelectPlayers(TTournament& Tournament, QWidget* Parent = nullptr,
-                               TMessageSink& Messages = DefaultMessageSink(), TEditorPictures Pictures = {})
+    explicit TfrmSelectPlayers(TTournament& Tournament, QWidget* Parent,
+                               TMessageSink& Messages, TEditorPictures Pictures = {})
         : TfrmSelectTeams(Tournament, true, Parent, Messages, std::move(Pictures)) {}
 };
 

@@ -19,7 +19,7 @@ class TfrmGenerateTournamentSchedule : public QDialog {
     Q_OBJECT
 public:
     TfrmGenerateTournamentSchedule(TTournament& tournament, TPlanSettings& settings,
-                                   QWidget* parent = nullptr, TMessageSink& messages = DefaultMessageSink());
+                                   QWidget* parent, TMessageSink& messages);
 
     void SetTournamentDay(TTournamentDay* day) { FTournamentDay = day; }
     // 0, schedule on times, is the only type.

@@ -19,8 +19,8 @@ namespace orvane {
 class TfrmMatchNumbers : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmMatchNumbers(TTournament& tournament, QWidget* parent = nullptr,
-                              TMessageSink& messages = DefaultMessageSink());
+    explicit TfrmMatchNumbers(TTournament& tournament, QWidget* parent,
+                              TMessageSink& messages);
 
     QListWidget* lvDay = nullptr;
     QSpinBox* udStartValue = nullptr;
@@ -40,8 +40,8 @@ private:
 class TfrmTournamentScheduleProperties : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmTournamentScheduleProperties(QWidget* parent = nullptr,
-                                              TMessageSink& messages = DefaultMessageSink());
+    explicit TfrmTournamentScheduleProperties(QWidget* parent,
+                                              TMessageSink& messages);
 
     void SetTournamentSchedule(TTournamentSchedule* row);
     // Applies the chosen filter; without one tells to choose and gives false.

@@ -27,8 +27,8 @@ class TPlanGrid;
 class TfrmPlan : public QDialog {
     Q_OBJECT
 public:
-    TfrmPlan(TTournament& tournament, TPlanSettings& settings, QWidget* parent = nullptr,
-             TMessageSink& messages = DefaultMessageSink());
+    TfrmPlan(TTournament& tournament, TPlanSettings& settings, QWidget* parent,
+             TMessageSink& messages);
 
     void SetMatch(TMatch* aMatch);
 

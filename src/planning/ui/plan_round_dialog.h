@@ -25,8 +25,8 @@ class TCourtUsage;
 class TfrmPlanRound : public QDialog {
     Q_OBJECT
 public:
-    TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent = nullptr,
-                  TMessageSink& messages = DefaultMessageSink());
+    TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent,
+                  TMessageSink& messages);
 
     // The calling order of the main window: LoadSettings, PlanType, SetMatch, SetMatchList, then
     // CourtUsage1's first free slot; the start cell's change runs the first plan.

@@ -39,8 +39,8 @@ protected:
 class TfrmPlanMultiRound : public QDialog {
     Q_OBJECT
 public:
-    TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent = nullptr,
-                       TMessageSink& messages = DefaultMessageSink());
+    TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent,
+                       TMessageSink& messages);
     ~TfrmPlanMultiRound() override;
 
     QComboBox* cbDay = nullptr;

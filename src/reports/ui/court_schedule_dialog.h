@@ -16,8 +16,8 @@ namespace orvane::reports {
 class TfrmCourtSchedule : public QDialog {
     Q_OBJECT
 public:
-    TfrmCourtSchedule(TTournament& tournament, TReportSettings& settings, QWidget* parent = nullptr,
-                      TMessageSink& messages = DefaultMessageSink());
+    TfrmCourtSchedule(TTournament& tournament, TReportSettings& settings, QWidget* parent,
+                      TMessageSink& messages);
     TReportDialogSeams Seams;
     TCheckList* lvDay = nullptr;
     QSpinBox* udCourtsPerPage = nullptr;

@@ -26,8 +26,8 @@ class TFormDrawPrinterPreview : public QDialog {
     Q_OBJECT
 public:
     // Messages: where a PDF that could not be written is told.
-    TFormDrawPrinterPreview(TPrintDraw& orgDraw, TqrDrawPrinter::TPageSource pages, QWidget* parent = nullptr,
-                            TMessageSink& messages = DefaultMessageSink());
+    TFormDrawPrinterPreview(TPrintDraw& orgDraw, TqrDrawPrinter::TPageSource pages, QWidget* parent,
+                            TMessageSink& messages);
     ~TFormDrawPrinterPreview() override;
 
     const TPrintDraw& WorkingCopy() const { return Draw; }

@@ -36,8 +36,8 @@ protected:
 class TfrmPrintEntries : public TCheckListDialog {
     Q_OBJECT
 public:
-    TfrmPrintEntries(TTournament& tournament, QWidget* parent = nullptr,
-                     TMessageSink& messages = DefaultMessageSink());
+    TfrmPrintEntries(TTournament& tournament, QWidget* parent,
+                     TMessageSink& messages);
     void Ok();
 
 private:
@@ -48,8 +48,8 @@ private:
 class TfrmPrintRoster : public TCheckListDialog {
     Q_OBJECT
 public:
-    TfrmPrintRoster(TTournament& tournament, QWidget* parent = nullptr,
-                    TMessageSink& messages = DefaultMessageSink());
+    TfrmPrintRoster(TTournament& tournament, QWidget* parent,
+                    TMessageSink& messages);
     void Ok();
 
 private:
@@ -60,8 +60,8 @@ private:
 class TfrmPrintFinalPositions : public TCheckListDialog {
     Q_OBJECT
 public:
-    TfrmPrintFinalPositions(TTournament& tournament, QWidget* parent = nullptr,
-                            TMessageSink& messages = DefaultMessageSink());
+    TfrmPrintFinalPositions(TTournament& tournament, QWidget* parent,
+                            TMessageSink& messages);
     TReportDocument Report() const;
     // Prints without preview; the opener gives the printing (a printer dialog) here.
     std::function<void(const TReportDocument&)> FPrint;
@@ -74,8 +74,8 @@ private:
 class TfrmMatchesPerEvent : public QDialog {
     Q_OBJECT
 public:
-    TfrmMatchesPerEvent(TTournament& tournament, QWidget* parent = nullptr,
-                        TMessageSink& messages = DefaultMessageSink());
+    TfrmMatchesPerEvent(TTournament& tournament, QWidget* parent,
+                        TMessageSink& messages);
     TReportDialogSeams Seams;
     QListWidget* lvEvent = nullptr;
     // Previews the selected event's matches; false without a selection.
@@ -93,8 +93,8 @@ private:
 class TfrmPlayerMatchesAll : public TCheckListDialog {
     Q_OBJECT
 public:
-    TfrmPlayerMatchesAll(TTournament& tournament, QWidget* parent = nullptr,
-                         TMessageSink& messages = DefaultMessageSink());
+    TfrmPlayerMatchesAll(TTournament& tournament, QWidget* parent,
+                         TMessageSink& messages);
     QLineEdit* edtFind = nullptr;
     QCheckBox* chkPagePerTeam = nullptr;
     void Find(const QString& text);

@@ -16,8 +16,8 @@ namespace orvane::reports {
 class TfrmMatchCards : public QDialog {
     Q_OBJECT
 public:
-    TfrmMatchCards(TTournament& tournament, QWidget* parent = nullptr,
-                   TMessageSink& messages = DefaultMessageSink());
+    TfrmMatchCards(TTournament& tournament, QWidget* parent,
+                   TMessageSink& messages);
     TReportDialogSeams Seams;
     QRadioButton* rbTwo = nullptr;
     QRadioButton* rbFour = nullptr;
@@ -38,8 +38,8 @@ private:
 class TfrmMatchCardsPerDraw : public QDialog {
     Q_OBJECT
 public:
-    TfrmMatchCardsPerDraw(TTournament& tournament, QWidget* parent = nullptr,
-                          TMessageSink& messages = DefaultMessageSink());
+    TfrmMatchCardsPerDraw(TTournament& tournament, QWidget* parent,
+                          TMessageSink& messages);
     TReportDialogSeams Seams;
     QListWidget* lvDraw = nullptr;
     QRadioButton* rbTwo = nullptr;

@@ -30,7 +30,7 @@ namespace orvane::reports {
 // preview window without its plain exports.
 class TPrinterDrawPrintSink : public TDrawPrintSink {
 public:
-    explicit TPrinterDrawPrintSink(QWidget* parent, TMessageSink& messages = DefaultMessageSink());
+    explicit TPrinterDrawPrintSink(QWidget* parent, TMessageSink& messages);
     ~TPrinterDrawPrintSink() override;
     TPage PageMetrics(TPrinterOrientation orientation) override;
     // One job: true when it was printed or written, false when it was cancelled or failed (told).
@@ -58,7 +58,7 @@ public:
     // viewsOf gives the views of a draw in order; savePrintSettings stores a view's page settings.
     TfrmPrintDraws(TTournament& tournament, TReportSettings& fileSettings, TDrawPrintConfig& config,
                    std::function<std::vector<TOrvaneDraw*>(TDraw&)> viewsOf, TDrawPrintSink& sink,
-                   QWidget* parent = nullptr, TMessageSink& messages = DefaultMessageSink());
+                   QWidget* parent, TMessageSink& messages);
     ~TfrmPrintDraws() override;
 
     TPrintDrawsOptions Options() const;

@@ -18,8 +18,8 @@ class TfrmPrintPeople : public QDialog {
     Q_OBJECT
 public:
     // teams: "Print Teams" with the team fields; else "Print Players".
-    TfrmPrintPeople(TTournament& tournament, bool teams, QWidget* parent = nullptr,
-                    TMessageSink& messages = DefaultMessageSink());
+    TfrmPrintPeople(TTournament& tournament, bool teams, QWidget* parent,
+                    TMessageSink& messages);
 
     TPlayerList PlayerList;  // the records to print, filled by the opener
     TReportDialogSeams Seams;

@@ -16,7 +16,7 @@ class QPushButton;
 namespace orvane::reports {
 
 struct TReportDialogSeams {
-    explicit TReportDialogSeams(TMessageSink& messages = DefaultMessageSink());
+    explicit TReportDialogSeams(TMessageSink& messages);
     // Shows a finished report; by default in the preview window, modally, which tells through Messages.
     std::function<void(const TReportDocument&, QWidget* parent)> ShowReport;
     // Where the dialog's messages go.

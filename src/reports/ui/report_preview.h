@@ -54,8 +54,8 @@ class TReportPreview : public QDialog {
     Q_OBJECT
 public:
     // Messages: where the preview tells that there is no printer or that a file could not be written.
-    explicit TReportPreview(TReportDocument doc, QWidget* parent = nullptr,
-                            TMessageSink& messages = DefaultMessageSink());
+    explicit TReportPreview(TReportDocument doc, QWidget* parent,
+                            TMessageSink& messages);
     ~TReportPreview() override;
 
     int CurrentPage() const;
@@ -127,6 +127,6 @@ private:
 
 // Shows the document in a new preview window, modally.
 void PreviewReportModal(const TReportDocument& doc, QWidget* parent,
-                        TMessageSink& messages = DefaultMessageSink());
+                        TMessageSink& messages);
 
 }  // namespace orvane::reports

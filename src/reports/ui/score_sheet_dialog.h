@@ -29,7 +29,7 @@ QSizeF ReportPrinterPaperMM();
 
 // A preview of the report's sheets that marks the printed matches after a print job that succeeded.
 std::unique_ptr<TReportPreview> MakeScoreSheetPreview(TqrScoreSheet& report, QWidget* parent,
-                                                      TMessageSink& messages = DefaultMessageSink());
+                                                      TMessageSink& messages);
 
 // The score sheets of the matches in the preview, modally; the preview's plain exports are off while
 // it is shown. afterPrinted runs when sheets were marked as printed.
@@ -39,8 +39,8 @@ void PreviewScoreSheets(TTournament& tournament, const TMatchList& matches, QWid
 class TfrmPrintScoreSheets : public QDialog {
     Q_OBJECT
 public:
-    TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetSettings& settings, QWidget* parent = nullptr,
-                         TMessageSink& messages = DefaultMessageSink());
+    TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetSettings& settings, QWidget* parent,
+                         TMessageSink& messages);
 
     TReportDialogSeams Seams;
     // Shows the report of the chosen matches; by default the score-sheet preview, modally.

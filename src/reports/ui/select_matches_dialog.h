@@ -20,8 +20,8 @@ namespace orvane::reports {
 class TfrmSelectMatches : public QDialog {
     Q_OBJECT
 public:
-    TfrmSelectMatches(TTournament& tournament, QWidget* parent = nullptr,
-                      TMessageSink& messages = DefaultMessageSink());
+    TfrmSelectMatches(TTournament& tournament, QWidget* parent,
+                      TMessageSink& messages);
 
     TMatchList MatchList;
     int SortOrder = moTime;
@@ -56,6 +56,6 @@ private:
 };
 
 // Shows "Select Matches" and, on OK, the match-day report of the selection.
-void ReportMatchesPerDay(TTournament& tournament, QWidget* parent, const TReportDialogSeams& seams = TReportDialogSeams());
+void ReportMatchesPerDay(TTournament& tournament, QWidget* parent, const TReportDialogSeams& seams);
 
 }  // namespace orvane::reports

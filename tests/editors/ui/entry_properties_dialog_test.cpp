@@ -43,13 +43,14 @@ protected:
         T.FOnSaveEntryStage = [this](TStageEntry*) { ++Saves; };
     }
     TTournament T;
+    TScriptedMessages Said;
     TEntry* Entry = nullptr;
     std::vector<TStageEntry*> StageEntries;
     int Saves = 0;
 };
 
 TEST_F(EntryDialogs, TheEntryDialogListsItsStagesAndOpensTheStageEntry) {
-    TfrmEntryProperties d;
+    TfrmEntryProperties d(nullptr, Said.Sink);
     d.SetStageEntry(StageEntries[0]);
     EXPECT_EQ(d.windowTitle(), "Entry Properties");
     EXPECT_EQ(d.edtName->text(), "Adams");
@@ -72,7 +73,7 @@ TEST_F(EntryDialogs, TheEntryDialogListsItsStagesAndOpensTheStageEntry) {
 }
 
 TEST_F(EntryDialogs, TheStageEntryDialogKeepsAnUnlistedStatusAndReadsSeedsAsTyped) {
-    TfrmStageEntryProperties d;
+    TfrmStageEntryProperties d(nullptr, Said.Sink);
     d.SetStageEntry(StageEntries[0]);
     EXPECT_EQ(d.windowTitle(), "Stage Entry Properties");
     EXPECT_EQ(d.lblStage->text(), "Main Draw");

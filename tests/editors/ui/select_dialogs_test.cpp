@@ -204,13 +204,14 @@ void ClickOKOfNextDialog() {
 }
 
 TEST(EditorDialogs, TheFindersGiveTheChosenRowOfTheCallersItems) {
+    TScriptedMessages said;
     int chosen = 1;
     ClickOKOfNextDialog();
-    EXPECT_TRUE(ExecFindPlayerInEntryLists({{"Open", "Main Draw"}, {"Open", "Qualifying"}}, chosen, nullptr));
+    EXPECT_TRUE(ExecFindPlayerInEntryLists({{"Open", "Main Draw"}, {"Open", "Qualifying"}}, chosen, nullptr, said.Sink));
     EXPECT_EQ(chosen, 1);
     chosen = 0;
     ClickOKOfNextDialog();
-    EXPECT_TRUE(ExecFindPlayerInDraw({{"Main", ""}, {"Plate", ""}}, chosen, nullptr));
+    EXPECT_TRUE(ExecFindPlayerInDraw({{"Main", ""}, {"Plate", ""}}, chosen, nullptr, said.Sink));
     EXPECT_EQ(chosen, 0);
 }
 

@@ -56,6 +56,14 @@ std::shared_ptr<const QPicture> Box(int w, int h) {
     return p;
 }
 
+// The program's sink under a script, for the windows whose messages a test does not read.
+TMessageSink& QuietSink() {
+    static TMessageScript said;
+    static TWidgetMessageSink sink(QStringLiteral("Marlenvik"));
+    sink.SetScript(&said);
+    return sink;
+}
+
 class TRecordingSink : public TDrawPrintSink {
 public:
     TPage PageMetrics(TPrinterOrientation o) override { return PdfPageMetrics(o); }
@@ -83,7 +91,7 @@ TEST(DrawPageSetup, ZoomButtonsAndTypedZoom) {
     org.FMetaFile = Box(600, 800);
     org.FHeaderMetaFile = Box(690, 100);
     org.SetZoom(10);
-    TFormDrawPrinterPreview setup(org, FakePage);
+    TFormDrawPrinterPreview setup(org, FakePage, nullptr, QuietSink());
     QTest::mouseClick(setup.btnZoomOut, Qt::LeftButton);
     EXPECT_EQ(setup.WorkingCopy().Zoom(), 10);
     EXPECT_EQ(setup.cbZoom->currentText(), QStringLiteral("10"));
@@ -101,7 +109,7 @@ TEST(DrawPageSetup, ZoomButtonsAndTypedZoom) {
 TEST(DrawPageSetup, FitToPageDisablesTheZoomAndShowsOnePage) {
     TPrintDraw org;
     org.FMetaFile = Box(2000, 3000);
-    TFormDrawPrinterPreview setup(org, FakePage);
+    TFormDrawPrinterPreview setup(org, FakePage, nullptr, QuietSink());
     EXPECT_EQ(setup.PageColumns(), 2);
     EXPECT_EQ(setup.PageRows(), 3);  // six page cells
     setup.cbFitToPage->setChecked(true);
@@ -114,7 +122,7 @@ TEST(DrawPageSetup, FitToPageDisablesTheZoomAndShowsOnePage) {
 TEST(DrawPageSetup, ASixPageDrawShowsSixCellsWithDottedBorders) {
     TPrintDraw org;
     org.FMetaFile = Box(2000, 3000);
-    TFormDrawPrinterPreview setup(org, FakePage);
+    TFormDrawPrinterPreview setup(org, FakePage, nullptr, QuietSink());
     setup.resize(800, 900);
     setup.show();
     QCoreApplication::processEvents();
@@ -135,7 +143,7 @@ TEST(DrawPageSetup, CancelLeavesTheItemAndOkCopiesTheSettings) {
     TPrintDraw org;
     org.FMetaFile = Box(600, 800);
     {
-        TFormDrawPrinterPreview setup(org, FakePage);
+        TFormDrawPrinterPreview setup(org, FakePage, nullptr, QuietSink());
         setup.cbCenter->setChecked(true);
         setup.cbOrientation->setCurrentIndex(1);
         QTest::mouseClick(setup.btnCancel, Qt::LeftButton);
@@ -143,7 +151,7 @@ TEST(DrawPageSetup, CancelLeavesTheItemAndOkCopiesTheSettings) {
     EXPECT_FALSE(org.FCenter);
     EXPECT_EQ(org.FPaperOrientation, poPortrait);
     EXPECT_TRUE(org.FMetaFile);  // the window released only its own references
-    TFormDrawPrinterPreview setup(org, FakePage);
+    TFormDrawPrinterPreview setup(org, FakePage, nullptr, QuietSink());
     setup.cbCenter->setChecked(true);
     setup.cbFitToPage->setChecked(true);
     setup.cbOrientation->setCurrentIndex(1);
@@ -259,7 +267,7 @@ TEST_F(DrawPrintDialogs, RowsSettingsAndPrinting) {
 TEST_F(DrawPrintDialogs, CancelPrintsNothingButKeepsTheOptions) {
     Draw({1, 16}, true);
     Config.PrintSectionsSingles = 48;  // not offered: "64"
-    TfrmPrintDraws dialog(FTournament, File, Config, Lookup(), Sink);
+    TfrmPrintDraws dialog(FTournament, File, Config, Lookup(), Sink, nullptr, QuietSink());
     EXPECT_EQ(dialog.cbMaxLines->currentText(), QStringLiteral("64"));
     EXPECT_TRUE(dialog.rbSections->isChecked());
     dialog.cbColor->setChecked(true);
@@ -301,7 +309,7 @@ TEST_F(DrawPrintDialogs, AScaledDrawShowsInThePreview) {
     TDraw& d = Draw({1, 32}, true);
     TDrawPrinter printer(PdfPageMetrics);
     ASSERT_NE(printer.Add(*ViewsOf[&d][0]), nullptr);
-    TReportPreview preview(printer.Document());
+    TReportPreview preview(printer.Document(), nullptr, QuietSink());
     preview.resize(700, 900);
     preview.show();
     QCoreApplication::processEvents();

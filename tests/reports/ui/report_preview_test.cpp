@@ -28,7 +28,8 @@ TReportDocument Pages(int count, QPageLayout::Orientation orientation = QPageLay
 }
 
 TEST(ReportPreview, PagesMoveByButtonsKeysAndTheGotoQuestion) {
-    TReportPreview preview(Pages(12));
+    TScriptedSink messages;
+    TReportPreview preview(Pages(12), nullptr, messages.Sink);
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
     EXPECT_EQ(preview.PageCount(), 12);
@@ -70,7 +71,8 @@ TEST(ReportPreview, PagesMoveByButtonsKeysAndTheGotoQuestion) {
 }
 
 TEST(ReportPreview, ZoomStepsByTenPercentAndClearsTheZoomModes) {
-    TReportPreview preview(Pages(2));
+    TScriptedSink messages;
+    TReportPreview preview(Pages(2), nullptr, messages.Sink);
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
     preview.Action("100%")->trigger();
@@ -87,14 +89,16 @@ TEST(ReportPreview, ZoomStepsByTenPercentAndClearsTheZoomModes) {
 TEST(ReportPreview, ExportButtonsFollowTheProgramWideFlag) {
     HidePreviewExports();
     {
-        TReportPreview preview(Pages(1));
+        TScriptedSink messages;
+        TReportPreview preview(Pages(1), nullptr, messages.Sink);
         EXPECT_FALSE(preview.Action("Export Text")->isVisible());
         EXPECT_FALSE(preview.Action("Export Comma Separated")->isVisible());
         EXPECT_TRUE(preview.Action("Export PDF")->isVisible());
         EXPECT_TRUE(preview.Action("Print")->isVisible());
     }
     ShowPreviewExports();
-    TReportPreview preview(Pages(1));
+    TScriptedSink messages;
+    TReportPreview preview(Pages(1), nullptr, messages.Sink);
     EXPECT_TRUE(preview.Action("Export HTML")->isVisible());
     EXPECT_TRUE(preview.Action("Export Text")->isVisible());
 }

@@ -43,7 +43,7 @@ public:
     // CommaTexts: the configuration's class values, written back through StoreClass when a class changes.
     TfrmCalculation(TTournament& Tournament, TDrawFileService& File,
                     const std::array<QString, kCalculationClasses>& CommaTexts, int Capacity,
-                    QWidget* Parent = nullptr, TMessageSink& Messages = DefaultMessageSink());
+                    QWidget* Parent, TMessageSink& Messages);
 
     void ShowPage(int Page);
     // "Properties": edits the selected class.

@@ -39,8 +39,8 @@ private:
 
 class TfrmLinks : public QDialog {
 public:
-    TfrmLinks(TTournament& Tournament, QWidget* Parent = nullptr,
-              TMessageSink& Messages = DefaultMessageSink());
+    TfrmLinks(TTournament& Tournament, QWidget* Parent,
+              TMessageSink& Messages);
     void ShowDraw(TDraw* Draw);
     TDraw* SelectedDraw() const;
     TLink* SelectedLink() const;
@@ -66,8 +66,8 @@ private:
 
 class TfrmStandings : public QDialog {
 public:
-    TfrmStandings(TTournament& Tournament, QWidget* Parent = nullptr,
-                  TMessageSink& Messages = DefaultMessageSink());
+    TfrmStandings(TTournament& Tournament, QWidget* Parent,
+                  TMessageSink& Messages);
     void ShowDraw(TDraw* Draw);
     TDraw* SelectedDraw() const;
     void MoveUp() { Move(-1); }
@@ -87,8 +87,8 @@ private:
 
 class TfrmDrawClear : public QDialog {
 public:
-    TfrmDrawClear(TTournament& Tournament, TDrawFileService& File, QWidget* Parent = nullptr,
-                  TMessageSink& Messages = DefaultMessageSink());
+    TfrmDrawClear(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
+                  TMessageSink& Messages);
     // OK: clears the checked draws' ticked parts in one batch.
     void OKClick();
     QTreeWidget* lvDraws = nullptr;
@@ -104,8 +104,8 @@ private:
 
 class TfrmDrawLocation : public QDialog {
 public:
-    TfrmDrawLocation(TTournament& Tournament, QWidget* Parent = nullptr,
-                     TMessageSink& Messages = DefaultMessageSink());
+    TfrmDrawLocation(TTournament& Tournament, QWidget* Parent,
+                     TMessageSink& Messages);
     void Assign();
     void ClearClick();
     void OKClick();

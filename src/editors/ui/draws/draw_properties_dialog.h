@@ -23,8 +23,8 @@ class TDrawFileService;
 
 class TfrmDrawProperties : public QDialog {
 public:
-    TfrmDrawProperties(TDrawFileService& File, QWidget* Parent = nullptr,
-                       TMessageSink& Messages = DefaultMessageSink());
+    TfrmDrawProperties(TDrawFileService& File, QWidget* Parent,
+                       TMessageSink& Messages);
 
     void SetDraw(TDraw* Draw);
     TDraw* Draw() const { return FDraw; }

@@ -28,8 +28,8 @@ class TTournament;
 
 class TfrmDrawWizard : public QDialog {
 public:
-    TfrmDrawWizard(TTournament& Tournament, TDrawFileService& File, QWidget* Parent = nullptr,
-                   TMessageSink& Messages = DefaultMessageSink());
+    TfrmDrawWizard(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
+                   TMessageSink& Messages);
 
     void SetEvent(TEvent* Event);
     int Page() const { return FPage; }

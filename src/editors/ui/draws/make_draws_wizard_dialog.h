@@ -26,8 +26,8 @@ class TTournament;
 
 class TfrmAutoLoot : public QDialog {
 public:
-    TfrmAutoLoot(TTournament& Tournament, TDrawFileService& File, QWidget* Parent = nullptr,
-                 TMessageSink& Messages = DefaultMessageSink());
+    TfrmAutoLoot(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
+                 TMessageSink& Messages);
 
     void SetDraw(TDraw* Draw);
     int Page() const { return FPage; }

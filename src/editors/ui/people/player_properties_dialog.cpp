@@ -153,7 +153,7 @@ void TfrmPlayerProperties::FillTeams() {
 
 TPlayer* TfrmPlayerProperties::DefaultChooseTeam() {
     // The program's own "Select Team": the teams with the event of their first entry, a search box.
-    TfrmSelectTeam dialog(FTournament, this);
+    TfrmSelectTeam dialog(FTournament, this, FMessages);
     return dialog.exec() == QDialog::Accepted ? dialog.Player : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "editors/ui/setup/tournament_properties_dialog.h"
 
 #include "base/message_sink.h"
+#include "controls/busy_cursor.h"
 #include "controls/item_records.h"
 #include "editors/setup/event_properties.h"
 #include "editors/setup/setup_store.h"
@@ -606,15 +607,11 @@ bool TfrmTournamentProperties::Store() {
         return false;
     }
     ReadTimeGrid();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    {
+        // What the file refuses is told by the frame, which keeps the dialog open.
+        TBusyCursor busy;
         ApplyTournamentProperties(v, FGrid, FStore, FTournament, FReduced);
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
-        return false;
     }
-    QApplication::restoreOverrideCursor();
     FGrid.Load(FTournament);
     ShowDays();
     ShowTimeGrid();

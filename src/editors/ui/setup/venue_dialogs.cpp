@@ -304,12 +304,8 @@ bool TfrmLocationProperties::Store() {
         return false;
     }
     ReadCapacities();
-    try {
-        ApplyLocationProperties(v, FCapacities, *FLocation, FTournament, FStore);
-    } catch (const std::exception& e) {
-        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
-        return false;
-    }
+    // What the file refuses is told by the frame, which keeps the dialog open.
+    ApplyLocationProperties(v, FCapacities, *FLocation, FTournament, FStore);
     return true;
 }
 
