@@ -43,7 +43,7 @@ protected:
         T.FOnSaveEntryStage = [this](TStageEntry*) { ++Saves; };
     }
     TTournament T;
-    TScriptedMessages Said;
+    test_support::TScriptedMessages Said;
     TEntry* Entry = nullptr;
     std::vector<TStageEntry*> StageEntries;
     int Saves = 0;

@@ -204,7 +204,7 @@ void ClickOKOfNextDialog() {
 }
 
 TEST(EditorDialogs, TheFindersGiveTheChosenRowOfTheCallersItems) {
-    TScriptedMessages said;
+    test_support::TScriptedMessages said;
     int chosen = 1;
     ClickOKOfNextDialog();
     EXPECT_TRUE(ExecFindPlayerInEntryLists({{"Open", "Main Draw"}, {"Open", "Qualifying"}}, chosen, nullptr, said.Sink));

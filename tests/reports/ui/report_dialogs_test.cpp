@@ -63,7 +63,7 @@ protected:
 void Check(QListWidget* list, int row, bool on) { list->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
 
 TEST_F(ReportDialogs, SelectMatchesRebuildsOnEveryChange) {
-    TfrmSelectMatches dialog(F.T, nullptr, S.Sink);
+    TfrmSelectMatches dialog(F.T, nullptr, S.Said.Sink);
     dialog.Seams = S.Seams();
     EXPECT_EQ(dialog.windowTitle(), "Select Matches");
     EXPECT_EQ(dialog.lblCount->text(), "0");  // no day checked at start
@@ -102,7 +102,7 @@ TEST_F(ReportDialogs, SelectMatchesRebuildsOnEveryChange) {
 }
 
 TEST_F(ReportDialogs, SelectMatchesWithNothingSelectedStaysOpenAndCancelEmptiesTheList) {
-    TfrmSelectMatches dialog(F.T, nullptr, S.Sink);
+    TfrmSelectMatches dialog(F.T, nullptr, S.Said.Sink);
     dialog.Seams = S.Seams();
     dialog.open();
     dialog.accept();
@@ -116,7 +116,7 @@ TEST_F(ReportDialogs, SelectMatchesWithNothingSelectedStaysOpenAndCancelEmptiesT
 }
 
 TEST_F(ReportDialogs, MatchCardsFollowTheSelectionAndTheLayoutChoice) {
-    TfrmMatchCards cards(F.T, nullptr, S.Sink);
+    TfrmMatchCards cards(F.T, nullptr, S.Said.Sink);
     cards.Seams = S.Seams();
     cards.FSelectMatches = [](TMatchList&) { return false; };
     EXPECT_EQ(cards.exec(), QDialog::Rejected);  // cancelled selection: no card dialog
@@ -135,7 +135,7 @@ TEST_F(ReportDialogs, MatchCardsFollowTheSelectionAndTheLayoutChoice) {
     ASSERT_EQ(S.Reports.size(), 1u);
     EXPECT_EQ(S.Reports[0].PageCount(), 2);
 
-    TfrmMatchCardsPerDraw perDraw(F.T, nullptr, S.Sink);
+    TfrmMatchCardsPerDraw perDraw(F.T, nullptr, S.Said.Sink);
     perDraw.Seams = S.Seams();
     ASSERT_EQ(perDraw.lvDraw->count(), 2);
     EXPECT_EQ(perDraw.lvDraw->currentRow(), 0);
@@ -159,7 +159,7 @@ public:
 TEST_F(ReportDialogs, FieldScheduleKeepsTheLastChoicesAndWarnsAboutMatchesWithoutACell) {
     MapSettings settings;
     {
-        TfrmCourtSchedule dialog(F.T, settings, nullptr, S.Sink);
+        TfrmCourtSchedule dialog(F.T, settings, nullptr, S.Said.Sink);
         dialog.Seams = S.Seams();
         EXPECT_EQ(dialog.windowTitle(), "Field Schedule");
         EXPECT_EQ(dialog.udCourtsPerPage->value(), 5);
@@ -173,7 +173,7 @@ TEST_F(ReportDialogs, FieldScheduleKeepsTheLastChoicesAndWarnsAboutMatchesWithou
         dialog.accept();  // no day checked: nothing printed, the choices kept
         EXPECT_TRUE(S.Reports.empty());
     }
-    TfrmCourtSchedule again(F.T, settings, nullptr, S.Sink);
+    TfrmCourtSchedule again(F.T, settings, nullptr, S.Said.Sink);
     again.Seams = S.Seams();
     EXPECT_EQ(again.udCourtsPerPage->value(), 4);
     EXPECT_EQ(again.udRoundsPerPage->value(), 8);
@@ -203,7 +203,7 @@ TEST_F(ReportDialogs, TeamFieldsAreReadAndKeptByCloseAndEscapeOnly) {
         };
         d.LoadFields();
     };
-    TfrmPrintPeople teams(F.T, true, nullptr, S.Sink);
+    TfrmPrintPeople teams(F.T, true, nullptr, S.Said.Sink);
     open(teams);
     EXPECT_EQ(teams.windowTitle(), "Print Teams");
     ASSERT_EQ(teams.lvFields->count(), 16);
@@ -223,7 +223,7 @@ TEST_F(ReportDialogs, TeamFieldsAreReadAndKeptByCloseAndEscapeOnly) {
     EXPECT_EQ(stores, 2);
 
     stored.clear();
-    TfrmPrintPeople fresh(F.T, true, nullptr, S.Sink);
+    TfrmPrintPeople fresh(F.T, true, nullptr, S.Said.Sink);
     open(fresh);
     EXPECT_EQ(fresh.CheckedFields(), std::vector<bool>(16, true));
     for (TPlayer* p : F.T.Teams())
@@ -235,7 +235,7 @@ TEST_F(ReportDialogs, TeamFieldsAreReadAndKeptByCloseAndEscapeOnly) {
 }
 
 TEST_F(ReportDialogs, PlayersPrintInTheChosenOrder) {
-    TfrmPrintPeople players(F.T, false, nullptr, S.Sink);
+    TfrmPrintPeople players(F.T, false, nullptr, S.Said.Sink);
     players.Seams = S.Seams();
     EXPECT_EQ(players.windowTitle(), "Print Players");
     ASSERT_NE(players.cbOrder, nullptr);
@@ -260,7 +260,7 @@ TEST_F(ReportDialogs, PlayersPrintInTheChosenOrder) {
 }
 
 TEST_F(ReportDialogs, ListReportChoosers) {
-    TfrmPrintEntries entries(F.T, nullptr, S.Sink);
+    TfrmPrintEntries entries(F.T, nullptr, S.Said.Sink);
     entries.Seams = S.Seams();
     EXPECT_EQ(entries.windowTitle(), "Select Events");
     entries.open();
@@ -272,7 +272,7 @@ TEST_F(ReportDialogs, ListReportChoosers) {
     EXPECT_TRUE(entries.isVisible());
     Picture(entries, "select-events");
 
-    TfrmPrintRoster roster(F.T, nullptr, S.Sink);
+    TfrmPrintRoster roster(F.T, nullptr, S.Said.Sink);
     roster.Seams = S.Seams();
     roster.open();
     Check(roster.List, 0, true);  // the elimination draw has no roster positions
@@ -283,7 +283,7 @@ TEST_F(ReportDialogs, ListReportChoosers) {
     EXPECT_EQ(S.Reports.size(), 2u);
     EXPECT_FALSE(roster.isVisible());
 
-    TfrmPrintFinalPositions finals(F.T, nullptr, S.Sink);
+    TfrmPrintFinalPositions finals(F.T, nullptr, S.Said.Sink);
     finals.Seams = S.Seams();
     EXPECT_TRUE(finals.List->IsChecked(0) && finals.List->IsChecked(1));
     int printed = 0;
@@ -294,7 +294,7 @@ TEST_F(ReportDialogs, ListReportChoosers) {
     EXPECT_EQ(printed, 1);
     EXPECT_EQ(S.Reports.size(), 3u);
 
-    TfrmMatchesPerEvent perEvent(F.T, nullptr, S.Sink);
+    TfrmMatchesPerEvent perEvent(F.T, nullptr, S.Said.Sink);
     perEvent.Seams = S.Seams();
     EXPECT_EQ(perEvent.lvEvent->currentRow(), 0);
     perEvent.accept();
@@ -303,7 +303,7 @@ TEST_F(ReportDialogs, ListReportChoosers) {
 }
 
 TEST_F(ReportDialogs, TeamMatchesFindsTeamsByTheirNamesBeginning) {
-    TfrmPlayerMatchesAll dialog(F.T, nullptr, S.Sink);
+    TfrmPlayerMatchesAll dialog(F.T, nullptr, S.Said.Sink);
     dialog.Seams = S.Seams();
     ASSERT_EQ(dialog.List->count(), 12);
     QTest::keyClicks(dialog.edtFind, "ki");

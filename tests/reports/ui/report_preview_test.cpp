@@ -28,7 +28,7 @@ TReportDocument Pages(int count, QPageLayout::Orientation orientation = QPageLay
 }
 
 TEST(ReportPreview, PagesMoveByButtonsKeysAndTheGotoQuestion) {
-    TScriptedSink messages;
+    test_support::TScriptedMessages messages;
     TReportPreview preview(Pages(12), nullptr, messages.Sink);
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
@@ -71,7 +71,7 @@ TEST(ReportPreview, PagesMoveByButtonsKeysAndTheGotoQuestion) {
 }
 
 TEST(ReportPreview, ZoomStepsByTenPercentAndClearsTheZoomModes) {
-    TScriptedSink messages;
+    test_support::TScriptedMessages messages;
     TReportPreview preview(Pages(2), nullptr, messages.Sink);
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
@@ -89,7 +89,7 @@ TEST(ReportPreview, ZoomStepsByTenPercentAndClearsTheZoomModes) {
 TEST(ReportPreview, ExportButtonsFollowTheProgramWideFlag) {
     HidePreviewExports();
     {
-        TScriptedSink messages;
+        test_support::TScriptedMessages messages;
         TReportPreview preview(Pages(1), nullptr, messages.Sink);
         EXPECT_FALSE(preview.Action("Export Text")->isVisible());
         EXPECT_FALSE(preview.Action("Export Comma Separated")->isVisible());
@@ -97,7 +97,7 @@ TEST(ReportPreview, ExportButtonsFollowTheProgramWideFlag) {
         EXPECT_TRUE(preview.Action("Print")->isVisible());
     }
     ShowPreviewExports();
-    TScriptedSink messages;
+    test_support::TScriptedMessages messages;
     TReportPreview preview(Pages(1), nullptr, messages.Sink);
     EXPECT_TRUE(preview.Action("Export HTML")->isVisible());
     EXPECT_TRUE(preview.Action("Export Text")->isVisible());

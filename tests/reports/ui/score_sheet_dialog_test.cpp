@@ -101,7 +101,7 @@ TEST_F(ScoreSheetDialog, OnlyAPrintJobThatSucceededMarksTheMatchesItSent) {
     list.Add(second);
     TqrScoreSheet report(F.T);
     report.SetMatchList(list);
-    std::unique_ptr<TReportPreview> preview = MakeScoreSheetPreview(report, nullptr, Messages);
+    std::unique_ptr<TReportPreview> preview = MakeScoreSheetPreview(report, nullptr, Said.Sink);
     ASSERT_EQ(preview->PageCount(), 2);
     preview->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
