@@ -57,10 +57,7 @@ void WriteReachFile(const QString& FileName) {
     test_support::WritePagesTournamentFile(FileName);
     TTournament t;
     Tdm dm(t);
-    dm.Open(FileName);
-    dm.ConnectDB();
-    dm.ConnectTransactions();
-    dm.OpenTournament();
+    test_support::OpenTournamentFileToAdd(dm, FileName);
     TEvent* girls = t.Events().ItemByName(QStringLiteral("Girls U14"));
     TDraw* draw = t.Draws().Add();
     draw->SetName(QStringLiteral("Girls Draw"));

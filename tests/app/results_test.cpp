@@ -51,10 +51,7 @@ namespace {
 int AddRoundRobins(const QString& FileName) {
     TTournament t;
     Tdm dm(t);
-    dm.Open(FileName);
-    dm.ConnectDB();
-    dm.ConnectTransactions();
-    dm.OpenTournament();
+    test_support::OpenTournamentFileToAdd(dm, FileName);
     test_support::TTournamentBuilder build(t, dm);
     TEvent* boys = t.Events().ItemByName(QStringLiteral("Boys U12"));
     TEvent* girls = t.Events().ItemByName(QStringLiteral("Girls U14"));
