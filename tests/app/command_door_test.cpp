@@ -39,6 +39,7 @@
 #include "shell/action_table.h"
 #include "shell/draw_action_rules.h"
 #include "shell/tournament_file_store.h"
+#include "test_support/full_disk.h"
 
 #include <gtest/gtest.h>
 
@@ -56,36 +57,13 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 using namespace orvane;
 
 namespace {
 
-// While alive, no file of this process grows past a few kilobytes: every write of the tournament
-// file fails as on a full disk.
-class TFullDisk {
-public:
-    TFullDisk() {
-        getrlimit(RLIMIT_FSIZE, &FOld);
-        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = FOld;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~TFullDisk() {
-        setrlimit(RLIMIT_FSIZE, &FOld);
-        std::signal(SIGXFSZ, FOldHandler);
-    }
-    TFullDisk(const TFullDisk&) = delete;
-    TFullDisk& operator=(const TFullDisk&) = delete;
-
-private:
-    rlimit FOld{};
-    void (*FOldHandler)(int) = nullptr;
-};
+using test_support::TFullDisk;
 
 class CommandDoor : public ::testing::Test, protected test_support::TWindowTestParts {
 protected:

@@ -25,6 +25,14 @@ inline TDateTime PagesFixtureTime(int Day, int Hour) {
     return TDateTime(TDateTime::FromDate(2026, 7, Day).Value + Hour / 24.0);
 }
 
+// Opens a written file in the data module to add to it, the model's saves going to the file.
+inline void OpenTournamentFileToAdd(Tdm& Dm, const QString& FileName) {
+    Dm.Open(FileName);
+    Dm.ConnectDB();
+    Dm.ConnectTransactions();
+    Dm.OpenTournament();
+}
+
 inline void WritePagesTournamentFile(const QString& FileName) {
     TTournament t;
     Tdm dm(t);

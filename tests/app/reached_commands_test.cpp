@@ -2,10 +2,12 @@
 // player dialogs reach on a real tournament file, with the program's own dialog factory and message
 // sink (scripted): the match in the order of play, a doubles entry's new partner, a node's information
 // in a window; every checked draw in one PDF when no printer is installed (read back with Poppler);
-// the neighbouring record of the page's list after the record in view was stored. Pictures of the
-// windows and the PDF go under the build folder.
+// the neighbouring record of the page's list after the record in view was stored; the Teams page's
+// status bar and the Overview's counts after an import, and the "Tournament" tab built again when it is
+// selected again. Pictures of the windows and the PDF go under the build folder.
 #include "app/main/main_window.h"
 #include "app/pages/draws_page.h"
+#include "app/pages/overview_page.h"
 #include "app/pages/matches_page.h"
 #include "app/pages/page_list.h"
 #include "app/pages/people_pages.h"
@@ -15,6 +17,7 @@
 #include "editors/ui/people/player_properties_dialog.h"
 #include "editors/ui/people/team_properties_dialog.h"
 #include "editors/ui/select_dialogs.h"
+#include "exchange/ui/import_wizard.h"
 #include "lists/match_list_model.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
@@ -33,10 +36,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -51,10 +57,7 @@ void WriteReachFile(const QString& FileName) {
     test_support::WritePagesTournamentFile(FileName);
     TTournament t;
     Tdm dm(t);
-    dm.Open(FileName);
-    dm.ConnectDB();
-    dm.ConnectTransactions();
-    dm.OpenTournament();
+    test_support::OpenTournamentFileToAdd(dm, FileName);
     TEvent* girls = t.Events().ItemByName(QStringLiteral("Girls U14"));
     TDraw* draw = t.Draws().Add();
     draw->SetName(QStringLiteral("Girls Draw"));
@@ -149,6 +152,19 @@ protected:
         Trigger();
         poll.stop();
         return seen;
+    }
+    // What the status bar says, as shown.
+    QString StatusBarText() const { return Window->findChild<QLabel*>(QStringLiteral("StatusText"))->text(); }
+    // Whether the start page's picture of the team count, as its document holds it for painting, is
+    // the one of that count.
+    bool StartPageShowsTeams(int Teams) {
+        QApplication::processEvents();
+        (void)Window->grab();  // laid out and painted, so the page's pictures are loaded
+        TStartPageCounts counts = StartPageCountsOf(Window->Tournament());
+        counts.Teams = Teams;
+        const QString source = QStringLiteral("stat:teams");
+        const QImage shown = Window->StartPage()->document()->resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>();
+        return !shown.isNull() && shown == DashboardPicture(DashboardFigure(source, counts));
     }
     static void Save(QWidget& Widget, const QString& Name) {
         QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
@@ -375,6 +391,63 @@ TEST_F(ReachedCommands, NextInThePlayerDialogShowsTheNextPlayerOfTheList) {
     const auto name = [page](int Row) { return page->Model().Record(Row)->Name(); };
     EXPECT_EQ(shown, (QStringList{name(2), name(2), name(1)}));
     EXPECT_EQ(page->SelectedRecord(), page->Model().Record(1));
+}
+
+// Team > Import Teams... through the program's own wizard: the two teams of a .csv file are in the
+// Teams page's status bar and in the Overview's start page as soon as the wizard closes.
+TEST_F(ReachedCommands, ImportedTeamsAreCountedAtOnceInTheStatusBarAndTheOverview) {
+    const int before = Window->Tournament().Teams().Count();
+    Window->SetActivePage(1);
+    ASSERT_TRUE(StartPageShowsTeams(before));
+    Window->SetActivePage(2);
+    ASSERT_EQ(StatusBarText(), QStringLiteral("%1 Teams").arg(before));
+
+    const QString csv = File(QStringLiteral("new teams.csv"));
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Team\nKestrels\nLarks\n");
+    }
+    Dialogs.Answer = true;  // "Are you sure you want to continue?"
+    QString status;
+    EXPECT_TRUE(WhileModal<TfrmImportWizard>(
+        [this] { Window->Action(QStringLiteral("TeamImportEntries"))->trigger(); },
+        [&](TfrmImportWizard& wizard) {
+            wizard.ChooseFile = [&csv] { return csv; };
+            QTest::mouseClick(wizard.btnBrowse, Qt::LeftButton);
+            // File, Fields, the rows read, Events, then Finish imports.
+            for (int i = 0; i < 4 && wizard.btnNext->isEnabled(); ++i)
+                QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+            status = wizard.lblStatus->text();
+            EXPECT_EQ(wizard.btnNext->text(), QStringLiteral("Close"));
+            QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+        }));
+    EXPECT_EQ(status, QStringLiteral("Status: 2 teams added, 0 teams updated."));
+    ASSERT_EQ(Window->Tournament().Teams().Count(), before + 2);
+    EXPECT_EQ(Window->TeamsPage()->Model().rowCount(), before + 2);
+    EXPECT_EQ(StatusBarText(), QStringLiteral("%1 Teams").arg(before + 2));
+    Save(*Window, QStringLiteral("teams-after-import"));
+    Window->SetActivePage(1);
+    EXPECT_TRUE(StartPageShowsTeams(before + 2));
+    Save(*Window, QStringLiteral("overview-after-import"));
+}
+
+// A change that no command told (a team the model added) is on the "Tournament" tab once it is chosen
+// again after another tab.
+TEST_F(ReachedCommands, TheTournamentTabIsBuiltAgainWhenItIsChosenAgain) {
+    Window->SetActivePage(1);
+    const int before = Window->Tournament().Teams().Count();
+    ASSERT_TRUE(StartPageShowsTeams(before));
+    TPlayer* team = Window->Tournament().Teams().Add();
+    team->SetPlayerType(2);
+    team->SetName(QStringLiteral("Kestrels"));
+    team->Save();
+    EXPECT_TRUE(StartPageShowsTeams(before)) << "nothing told the page yet";
+    Window->OverviewTabs()->setCurrentIndex(2);
+    QApplication::processEvents();
+    Window->OverviewTabs()->setCurrentIndex(0);
+    EXPECT_TRUE(StartPageShowsTeams(before + 1));
+    Save(*Window, QStringLiteral("overview-tournament-tab-chosen-again"));
 }
 
 }  // namespace

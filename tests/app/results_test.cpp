@@ -1,16 +1,24 @@
 // Results typed into the program's own dialogs on a real tournament file: the match dialog opened
 // from the draw view, the score typed into its score control, the winner carried along the draw into
 // the view and the match lists, and all of it read back after the file is opened again; the entry of
-// an empty position chosen in "Select Entry". Modal dialogs are answered from a timer while they run.
+// an empty position chosen in "Select Entry"; the result that finishes a round robin without a unique
+// ranking opening "Adjust Standings" on that draw. Modal dialogs are answered from a timer while they
+// run.
 #include "app/main/main_window.h"
 #include "app/pages/draws_page.h"
 #include "app/pages/matches_page.h"
 #include "app_fakes.h"
+#include "database/data_module.h"
 #include "editors/ui/entry_properties_dialog.h"
 #include "editors/ui/match_properties_dialog.h"
 #include "editors/ui/select_dialogs.h"
 #include "lists/match_list_model.h"
 #include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/draws/match.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+#include "test_support/tournament_builder.h"
 #include "pages_fixture.h"
 #include "shell/tournament_file_store.h"
 #include "views/draw/orvane_draw.h"
@@ -35,6 +43,56 @@
 using namespace orvane;
 
 namespace {
+
+// Two round robins of three lines in the file: "Qualifying Group" in the qualifying stage of
+// "Boys U12" (Eagles alone), which "Adjust Standings" lists first, and "Girls Group" (Falcons, Gazelles
+// and Hornets) with two of its three matches played so that each team beats the next in turn by 2-1.
+// The match left, between the first and the third line, is returned as its planning number.
+int AddRoundRobins(const QString& FileName) {
+    TTournament t;
+    Tdm dm(t);
+    test_support::OpenTournamentFileToAdd(dm, FileName);
+    test_support::TTournamentBuilder build(t, dm);
+    TEvent* boys = t.Events().ItemByName(QStringLiteral("Boys U12"));
+    TEvent* girls = t.Events().ItemByName(QStringLiteral("Girls U14"));
+    const auto entryOf = [&t](const QString& Team) -> TEntry* {
+        for (TEntry* e : t.Entries())
+            if (e->Player1() && e->Player1()->Name() == Team)
+                return e;
+        return nullptr;
+    };
+    TDraw* qualifying = build.Draw(boys->Stages().Get(1), QStringLiteral("Qualifying Group"), dtRoundRobin, 3);
+    build.Place(qualifying, 1000, entryOf(QStringLiteral("Eagles")));
+    TStage* girlsMain = girls->Stages().Get(0);
+    TPlayer* hornets = nullptr;
+    for (TPlayer* p : t.Teams())
+        if (p->Name() == QLatin1String("Hornets"))
+            hornets = p;
+    build.Entry(hornets, girlsMain);
+    TDraw* group = build.Draw(girlsMain, QStringLiteral("Girls Group"), dtRoundRobin, 3);
+    const QString order[] = {QStringLiteral("Falcons"), QStringLiteral("Gazelles"), QStringLiteral("Hornets")};
+    for (int line = 0; line < 3; ++line)
+        build.Place(group, (line + 1) * 1000, entryOf(order[line]));
+    int left = 0;
+    for (TMatch* m : group->Matches()) {
+        if (!m->IsMatch() || !m->Source1() || !m->Source2())
+            continue;
+        const int home = m->Source1()->Planning() / 1000 - 1, away = m->Source2()->Planning() / 1000 - 1;
+        if ((home == 0 && away == 2) || (home == 2 && away == 0)) {
+            left = m->Planning();
+            continue;
+        }
+        // The line before beats the one after it.
+        const bool homeWins = (away - home + 3) % 3 == 1;
+        m->SetScores(1, 1, homeWins ? 2 : 1);
+        m->SetScores(1, 2, homeWins ? 1 : 2);
+        m->SetWinner(homeWins ? 1 : 2);
+        m->ProcessWinner();
+        m->Save();
+    }
+    dm.Close();
+    return left;
+}
 
 class Results : public ::testing::Test, protected test_support::TWindowTestParts {
 protected:
@@ -233,6 +291,80 @@ TEST_F(Results, TheDrawViewsEntryCommandsOpenTheEntryDialogOnTheLinesEntry) {
         if (command == &TOrvaneDraw::StageEntryProperties)
             EXPECT_EQ(shownStageEntry, shown ? shown->StageEntries().FindStage(MainDraw()->Stage()) : nullptr);
     }
+}
+
+// The last result of a round robin whose teams each won one match 2-1 leaves the ranking tied; Yes to
+// "manually adjust" opens "Adjust Standings" on that draw, not on the first of the list.
+TEST_F(Results, AResultThatFinishesARoundRobinWithATiedRankingOpensTheStandingsOnThatDraw) {
+    Window->CloseTournament();
+    const int left = AddRoundRobins(FileName);
+    Window->OpenFile(FileName);
+    ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+    TDraw* group = Window->Tournament().Events().ItemByName(QStringLiteral("Girls U14"))->Draws().Get(0);
+    ASSERT_EQ(group->Name(), QStringLiteral("Girls Group"));
+    TMatch* last = group->MatchByPlanning(left);
+    ASSERT_NE(last, nullptr);
+    ASSERT_FALSE(group->Ready());
+    // Hornets (line 3) beat Falcons (line 1) to close the circle.
+    const bool hornetsHome = last->Source1()->Planning() == 3000;
+    Dialogs.Answer = true;
+
+    QStringList standingsDraws;
+    QString selected;
+    bool typed = false;
+    QTimer poll;
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (++tries > 600) {
+            poll.stop();
+            if (modal)
+                modal->close();
+            return;
+        }
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* d = dynamic_cast<TfrmMatchProperties*>(modal); d && !typed) {
+            typed = true;
+            TScoreEditBox* box = d->ScoreEditBox1;
+            const int w = box->width() - 4, h = box->height() - 4;
+            const int x = 2 + w - box->Entry().NumSets() * box->SetSize() + box->SetSize() / 2;
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, 2 + h / 4));
+            QTest::keyClicks(box->EditBox(), hornetsHome ? "2-1" : "1-2");
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        } else if (modal->objectName() == QLatin1String("frmStandings")) {
+            poll.stop();
+            auto* draws = modal->findChildren<QTreeWidget*>().value(0);
+            for (int i = 0; draws && i < draws->topLevelItemCount(); ++i)
+                standingsDraws << draws->topLevelItem(i)->text(0);
+            if (draws && draws->currentItem())
+                selected = draws->currentItem()->text(0);
+            Save(*modal, QStringLiteral("results-standings-after-finished-round-robin"));
+            modal->close();
+        }
+    });
+    poll.start(10);
+    // Enter on the match in the draw view opens its dialog.
+    Window->SetActivePage(6);
+    Window->SelectEvent(group->Event());
+    auto* view = qobject_cast<TOrvaneDraw*>(Window->DrawsPage()->CurrentDrawView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Draw(), group);
+    ASSERT_TRUE(view->SelectMatch(last));
+    Sheet()->setFocus();
+    QTest::keyClick(Sheet(), Qt::Key_Return);
+    poll.stop();
+
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(last->Winner(), hornetsHome ? 1 : 2);
+    EXPECT_TRUE(group->Ready());
+    EXPECT_FALSE(group->IsRankingUnique());
+    EXPECT_EQ(Dialogs.Questions,
+              QStringList{QStringLiteral(
+                  "This draw is finished. The final ranking is not unique.\r\nWould you like to manually adjust?")});
+    ASSERT_EQ(standingsDraws.size(), 2) << standingsDraws.join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(standingsDraws.front(), group->DrawName());
+    EXPECT_EQ(selected, group->DrawName());
 }
 
 }  // namespace
