@@ -7,7 +7,7 @@
 #include "model/events/event.h"
 #include "model/people/entry.h"
 
-namespace orvane {
+namespace orvane::editors {
 
 std::vector<TDraw*> DrawsWithLinks(TTournament& Tournament) {
     std::vector<TDraw*> draws;
@@ -63,4 +63,4 @@ QString DeleteLinkQuestion(const TLink& Link) {
                                     : QStringLiteral("This link is used in 1 or more matches. Are you sure you want to delete this link?");
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -8,10 +8,12 @@
 #include <vector>
 
 namespace orvane {
-
 class TDraw;
 class TLink;
 class TTournament;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 // Every draw with at least one outgoing link, events and draws in list order.
 std::vector<TDraw*> DrawsWithLinks(TTournament& Tournament);
@@ -28,4 +30,4 @@ QString AddLinkQuestion(const TDraw& Draw);
 QString DeleteLinkRefusal(const TLink& Link);
 QString DeleteLinkQuestion(const TLink& Link);
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -4,7 +4,7 @@
 #include "model/draws/match.h"
 #include "model/people/entry.h"
 
-namespace orvane {
+namespace orvane::editors {
 
 QString LinkStatusText(const TLink& Link) {
     switch (Link.Status()) {
@@ -36,4 +36,4 @@ QString LinkTeamText(const TLink& Link) {
 
 bool LinkShownWrong(const TLink& Link) { return Link.Status() == TLinkStatus::lsForwarded && !Link.IsCorrect(); }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -5,8 +5,10 @@
 #include <QString>
 
 namespace orvane {
-
 class TLink;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 // "Not Linked", "Linked", "Forwarded", or "Occupied: %s" when the target holds another entry.
 QString LinkStatusText(const TLink& Link);
@@ -16,4 +18,4 @@ QString LinkTeamText(const TLink& Link);
 // Forwarded to an entry that no longer holds the ranking: the row is drawn in red.
 bool LinkShownWrong(const TLink& Link);
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace orvane::editors {
 
 void LimitToColumn(const char* Table, const char* Column, QLineEdit* edit, int ownLimit) {
     const int length = ColumnLength(Table, Column);
@@ -19,4 +19,4 @@ void LimitToColumns(const char* Table, std::initializer_list<std::pair<QLineEdit
         LimitToColumn(Table, column, edit);
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace orvane {
+namespace orvane::editors {
 
 QHBoxLayout* DialogButtonRow(QPushButton*& OK, QPushButton*& Apply, QPushButton*& Cancel) {
     auto* Row = new QHBoxLayout;
@@ -17,4 +17,4 @@ QHBoxLayout* DialogButtonRow(QPushButton*& OK, QPushButton*& Apply, QPushButton*
     return Row;
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -4,8 +4,8 @@
 class QHBoxLayout;
 class QPushButton;
 
-namespace orvane {
+namespace orvane::editors {
 
 QHBoxLayout* DialogButtonRow(QPushButton*& OK, QPushButton*& Apply, QPushButton*& Cancel);
 
-}  // namespace orvane
+}  // namespace orvane::editors
