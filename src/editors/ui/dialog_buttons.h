@@ -6,6 +6,6 @@ class QPushButton;
 
 namespace orvane::editors {
 
-QHBoxLayout* DialogButtonRow(QPushButton*& OK, QPushButton*& Apply, QPushButton*& Cancel);
+QHBoxLayout* DialogButtonRow(QPushButton*& ok, QPushButton*& apply, QPushButton*& cancel);
 
 }  // namespace orvane::editors
