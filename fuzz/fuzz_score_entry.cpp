@@ -22,6 +22,7 @@ int SetTypeOf(uint8_t b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace orvane;
+    using namespace orvane::editors;
     if (size < 8)
         return 0;
     TScoreEntry e;

@@ -82,9 +82,4 @@ bool TWidgetMessageSink::ConfirmWithCheck(const QString& Text, const QString& Ch
     return yes;
 }
 
-TWidgetMessageSink& DefaultMessageSink() {
-    static TWidgetMessageSink sink(QCoreApplication::applicationName());
-    return sink;
-}
-
 } // namespace orvane

@@ -56,8 +56,4 @@ private:
     TMessageScript* FScript = nullptr;
 };
 
-// The sink of a window that was given none: message boxes over the window in front, titled with the
-// application's name. One for the process.
-TWidgetMessageSink& DefaultMessageSink();
-
 } // namespace orvane

@@ -88,10 +88,6 @@ template <class TList, class T> int ListRowOf(const TList& List, const T* Item) 
     return -1;
 }
 
-// The record a row shows, as RecordRole carries it.
-template <class T> T* RecordOf(const QModelIndex& Index) {
-    return reinterpret_cast<T*>(Index.data(RecordRole).value<quintptr>());
-}
 inline QVariant RecordValue(const void* Record) { return QVariant::fromValue(reinterpret_cast<quintptr>(Record)); }
 
 }  // namespace orvane

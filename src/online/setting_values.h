@@ -68,7 +68,6 @@ public:
     void SetFloat(const QString& name, double value) override { FFloats[name.toLower()] = value; }
     void SetMemo(const QString& name, const QStringList& lines) override { FMemos[name.toLower()] = lines; }
 
-    bool HasString(const QString& name) const { return FTexts.contains(name.toLower()); }
     bool HasFloat(const QString& name) const { return FFloats.contains(name.toLower()); }
 
 private:

@@ -73,8 +73,6 @@ int TSqliteStatement::ParameterIndex(const char* name) const {
     return index;
 }
 
-int TSqliteStatement::ParameterCount() const { return sqlite3_bind_parameter_count(FStatement); }
-
 void TSqliteStatement::BindNull(int index) { Check(sqlite3_bind_null(FStatement, index)); }
 void TSqliteStatement::BindInt(int index, int64_t value) { Check(sqlite3_bind_int64(FStatement, index, value)); }
 void TSqliteStatement::BindFloat(int index, double value) { Check(sqlite3_bind_double(FStatement, index, value)); }

@@ -54,7 +54,6 @@ public:
 
     // Parameters by their full name as written in the text ("@id"); an unknown name throws.
     int ParameterIndex(const char* name) const;
-    int ParameterCount() const;
     void BindNull(int index);
     void BindInt(int index, int64_t value);
     void BindFloat(int index, double value);

@@ -165,14 +165,14 @@ std::vector<TLimitCase> LimitCases() {
              W.DialogFactory().EntryProperties(*W.Tournament().Entries()[0]);
          },
          [](QDialog& D) {
-             auto& d = dynamic_cast<TfrmEntryProperties&>(D);
+             auto& d = dynamic_cast<editors::TfrmEntryProperties&>(D);
              return std::vector<TLimitedEdit>{{"name", d.edtName, 0}};
          }},
         // Opened from the entry's dialog for a stage's row (its double-click); its seeds are numbers.
         {"stage-entry-properties",
          [](TfrmMain& W, const TDialogCheck& Check) {
              WhenShown([Check](QDialog& Entry) {
-                 auto& entry = dynamic_cast<TfrmEntryProperties&>(Entry);
+                 auto& entry = dynamic_cast<editors::TfrmEntryProperties&>(Entry);
                  ASSERT_GT(entry.lvStageEntries->topLevelItemCount(), 0);
                  WhenShown(Check);
                  entry.OpenStageEntry(0);
@@ -180,7 +180,7 @@ std::vector<TLimitCase> LimitCases() {
              W.DialogFactory().StageEntryProperties(*W.Tournament().StageEntries()[0]);
          },
          [](QDialog& D) {
-             auto& d = dynamic_cast<TfrmStageEntryProperties&>(D);
+             auto& d = dynamic_cast<editors::TfrmStageEntryProperties&>(D);
              return std::vector<TLimitedEdit>{{"name", d.edtName, 0}};
          }},
         {"draw-properties",
@@ -192,7 +192,7 @@ std::vector<TLimitCase> LimitCases() {
              W.DrawCommands().DrawProperties();
          },
          [](QDialog& D) {
-             auto& d = dynamic_cast<TfrmDrawProperties&>(D);
+             auto& d = dynamic_cast<editors::TfrmDrawProperties&>(D);
              return std::vector<TLimitedEdit>{{"name", d.edtName, SizeOf(DrawTable(), "name")}};
          }},
         // The names of the draws the wizard makes.
@@ -204,7 +204,7 @@ std::vector<TLimitCase> LimitCases() {
              W.DrawCommands().DrawNew();
          },
          [](QDialog& D) {
-             auto& d = dynamic_cast<TfrmDrawWizard&>(D);
+             auto& d = dynamic_cast<editors::TfrmDrawWizard&>(D);
              const int name = SizeOf(DrawTable(), "name");
              return std::vector<TLimitedEdit>{{"group name", d.edtGroupName, name},
                                               {"qualifying name", d.edtQualificationName, name},
@@ -213,12 +213,12 @@ std::vector<TLimitCase> LimitCases() {
         // The program opens it from the links dialog for a link chosen there.
         {"link-properties",
          [](TfrmMain& W, const TDialogCheck& Check) {
-             TfrmLinkProperties dialog(&W);
+             editors::TfrmLinkProperties dialog(&W);
              WhenShown(Check);
              dialog.exec();
          },
          [](QDialog& D) {
-             auto& d = dynamic_cast<TfrmLinkProperties&>(D);
+             auto& d = dynamic_cast<editors::TfrmLinkProperties&>(D);
              return std::vector<TLimitedEdit>{{"name", d.edtName, SizeOf(LinkTable(), "name")}};
          }},
     };

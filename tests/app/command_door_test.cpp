@@ -331,13 +331,13 @@ std::vector<TPropertyCase> PropertyCases() {
          },
          officials, QStringLiteral("Umpireson")},
         {"match", [](TfrmMain& W) { W.DialogFactory().MatchProperties(*ScheduledSemiFinal(W.Tournament())); }, {},
-         DialogIs<TfrmMatchProperties>(),
-         [](QDialog& D) { dynamic_cast<TfrmMatchProperties&>(D).MatchMemo->setPlainText(QStringLiteral("Played in the rain")); },
+         DialogIs<editors::TfrmMatchProperties>(),
+         [](QDialog& D) { dynamic_cast<editors::TfrmMatchProperties&>(D).MatchMemo->setPlainText(QStringLiteral("Played in the rain")); },
          [](TfrmMain& W) { return ScheduledSemiFinal(W.Tournament())->Note(); }, {}, QStringLiteral("Played in the rain")},
         {"stage entry", [](TfrmMain& W) { W.DialogFactory().StageEntryProperties(*FalconsStageEntry(W.Tournament())); },
-         [](QDialog& D) { dynamic_cast<TfrmEntryProperties&>(D).OpenStageEntry(0); },
-         DialogIs<TfrmStageEntryProperties>(),
-         [](QDialog& D) { dynamic_cast<TfrmStageEntryProperties&>(D).FSeed1->setText(QStringLiteral("2")); },
+         [](QDialog& D) { dynamic_cast<editors::TfrmEntryProperties&>(D).OpenStageEntry(0); },
+         DialogIs<editors::TfrmStageEntryProperties>(),
+         [](QDialog& D) { dynamic_cast<editors::TfrmStageEntryProperties&>(D).FSeed1->setText(QStringLiteral("2")); },
          [](TfrmMain& W) { return QString::number(FalconsStageEntry(W.Tournament())->Seed1()); }, {}, QStringLiteral("2")},
         {"tournament", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(0); }, {},
          DialogIs<editors::TfrmTournamentProperties>(), Retype(QStringLiteral("Summer Cup"), QStringLiteral("Winter Cup")),
@@ -499,10 +499,10 @@ TEST_F(CommandDoor, AStoredResultSendsATVFrameToTheReceiver) {
     TMatch* semi = ScheduledSemiFinal(Window->Tournament());
     bool stored = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<TfrmMatchProperties*>(QApplication::activeModalWidget());
+        auto* dialog = dynamic_cast<editors::TfrmMatchProperties*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         // The score typed into the score control, as the user types it.
-        TScoreEditBox* box = dialog->ScoreEditBox1;
+        editors::TScoreEditBox* box = dialog->ScoreEditBox1;
         const int w = box->width() - 4, h = box->height() - 4;
         const int x = 2 + w - box->Entry().NumSets() * box->SetSize() + box->SetSize() / 2;
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, 2 + h / 4));
@@ -636,7 +636,7 @@ TEST_F(CommandDoor, F10AsksForTheTeamAndShowsItsMatches) {
     QString chooser, window;
     int rows = -1;
     QTimer::singleShot(0, [&] {
-        auto* select = dynamic_cast<TfrmSelectTeam*>(QApplication::activeModalWidget());
+        auto* select = dynamic_cast<editors::TfrmSelectTeam*>(QApplication::activeModalWidget());
         ASSERT_NE(select, nullptr);
         chooser = select->windowTitle();
         // The rows name each team with its events.

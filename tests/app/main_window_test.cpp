@@ -888,7 +888,7 @@ TEST_F(MainWindow, TeamsReportPrintsTheTeamsChosenInTheSelectionDialog) {
     int printed = -1;
     OnModals([&](QWidget* modal) {
         seen << modal->objectName();
-        if (auto* select = dynamic_cast<TfrmSelectTeams*>(modal)) {
+        if (auto* select = dynamic_cast<editors::TfrmSelectTeams*>(modal)) {
             select->lvTeams->topLevelItem(0)->setCheckState(0, Qt::Checked);
             select->lvTeams->topLevelItem(2)->setCheckState(0, Qt::Checked);
             select->btnOK->click();

@@ -215,8 +215,8 @@ TEST_F(ReachedCommands, F12ReplacesThePartnerOfADoublesEntry) {
     ASSERT_TRUE(view->CommandEnabled(TDrawCommand::dcReplacePartner));
 
     const auto choose = [this](const QString& Name) {
-        return WhileModal<TfrmSelectTeam>([this] { PressOnSheet(Qt::Key_F12); },
-                                          [&](TfrmSelectTeam& dialog) {
+        return WhileModal<editors::TfrmSelectTeam>([this] { PressOnSheet(Qt::Key_F12); },
+                                          [&](editors::TfrmSelectTeam& dialog) {
                                               EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Replace Partner"));
                                               // A row is the team's name and the event of its first entry.
                                               const auto items = dialog.lvTeams->findItems(Name, Qt::MatchStartsWith);

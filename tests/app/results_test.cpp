@@ -196,9 +196,9 @@ TEST_F(Results, AScoreTypedInTheMatchDialogAdvancesTheWinnerInTheViewAndTheLists
     EXPECT_FALSE(Shown(*view, semi).contains(QStringLiteral("Cobras")));
 
     bool winnerFollowed = false;
-    WhenShown<TfrmMatchProperties>([&](TfrmMatchProperties& d) {
+    WhenShown<editors::TfrmMatchProperties>([&](editors::TfrmMatchProperties& d) {
         EXPECT_EQ(d.Match(), semi);
-        TScoreEditBox* box = d.ScoreEditBox1;
+        editors::TScoreEditBox* box = d.ScoreEditBox1;
         const int w = box->width() - 4, h = box->height() - 4;
         const int x = 2 + w - box->Entry().NumSets() * box->SetSize() + box->SetSize() / 2;
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, 2 + h / 4));
@@ -246,7 +246,7 @@ TEST_F(Results, AnEmptyPositionTakesAnEntryOfAnotherStageChosenInSelectEntry) {
     ASSERT_EQ(line->Entry(), nullptr);
 
     QStringList offered, fromAll;
-    WhenShown<TfrmSelectEntry>([&](TfrmSelectEntry& d) {
+    WhenShown<editors::TfrmSelectEntry>([&](editors::TfrmSelectEntry& d) {
         for (int i = 0; i < d.lvEntries->topLevelItemCount(); ++i)
             offered << d.lvEntries->topLevelItem(i)->text(0);
         for (int i = 0; i < d.lvAllEntries->topLevelItemCount(); ++i)
@@ -281,7 +281,7 @@ TEST_F(Results, TheDrawViewsEntryCommandsOpenTheEntryDialogOnTheLinesEntry) {
     for (const auto& [name, command] : commands) {
         TEntry* shown = nullptr;
         TStageEntry* shownStageEntry = nullptr;
-        WhenShown<TfrmEntryProperties>([&](TfrmEntryProperties& d) {
+        WhenShown<editors::TfrmEntryProperties>([&](editors::TfrmEntryProperties& d) {
             shown = d.Entry();
             shownStageEntry = d.StageEntry();
             QTest::mouseClick(d.btnCancel, Qt::LeftButton);

@@ -7,6 +7,8 @@
 namespace orvane {
 namespace {
 
+using namespace orvane::editors;
+
 class EntryProperties : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -8,6 +8,8 @@
 namespace orvane {
 namespace {
 
+using namespace orvane::editors;
+
 using MatchProperties = MatchFile;
 
 void TypeSets(TMatchPropertiesValues& v, const std::vector<std::pair<int, int>>& sets) {

@@ -12,6 +12,8 @@
 namespace orvane {
 namespace {
 
+using namespace orvane::editors;
+
 // --- The completion table: one row a sport, set type and typed value ------------------------------
 
 struct TCompletionCase {

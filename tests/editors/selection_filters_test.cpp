@@ -6,6 +6,8 @@
 namespace orvane {
 namespace {
 
+using namespace orvane::editors;
+
 using SelectionFilters = SelectionFixture;
 
 TEST_F(SelectionFilters, ContactBoxesCheckTeamsWithOrWithoutAndNeverUncheck) {

@@ -319,7 +319,7 @@ bool TProgramDialogs::DrawWizard(TEvent& Event) {
     TDrawFileService* file = DrawFile();
     if (!file)
         return false;
-    TfrmDrawWizard wizard(FTournament, *file, FParent, FMessages);
+    editors::TfrmDrawWizard wizard(FTournament, *file, FParent, FMessages);
     wizard.SetEvent(&Event);
     return wizard.exec() == QDialog::Accepted;
 }
@@ -328,7 +328,7 @@ TDrawPropertiesResult TProgramDialogs::DrawProperties(TDraw& Draw) {
     TDrawFileService* file = DrawFile();
     if (!file)
         return TDrawPropertiesResult::Cancelled;
-    TfrmDrawProperties dialog(*file, FParent, FMessages);
+    editors::TfrmDrawProperties dialog(*file, FParent, FMessages);
     dialog.SetDraw(&Draw);
     const int result = dialog.exec();
     if (dialog.ReloadNeeded())
@@ -340,13 +340,13 @@ bool TProgramDialogs::MakeDraws(TDraw* Draw) {
     TDrawFileService* file = DrawFile();
     if (!file)
         return false;
-    TfrmAutoLoot wizard(FTournament, *file, FParent, FMessages);
+    editors::TfrmAutoLoot wizard(FTournament, *file, FParent, FMessages);
     wizard.SetDraw(Draw);
     return wizard.exec() == QDialog::Accepted;
 }
 
 bool TProgramDialogs::Standings(TDraw* Select) {
-    TfrmStandings dialog(FTournament, FParent, FMessages);
+    editors::TfrmStandings dialog(FTournament, FParent, FMessages);
     if (Select)
         dialog.ShowDraw(Select);
     return dialog.exec() == QDialog::Accepted;
@@ -354,7 +354,7 @@ bool TProgramDialogs::Standings(TDraw* Select) {
 
 // Showing a link's source or target closes the dialog; the match is shown after it.
 TMatch* TProgramDialogs::Links(TDraw* Select) {
-    TfrmLinks dialog(FTournament, FParent, FMessages);
+    editors::TfrmLinks dialog(FTournament, FParent, FMessages);
     TMatch* show = nullptr;
     dialog.ShowMatchInDraw = [&show](TMatch* Match) { show = Match; };
     if (Select)
@@ -367,12 +367,12 @@ bool TProgramDialogs::ClearDraws() {
     TDrawFileService* file = DrawFile();
     if (!file)
         return false;
-    TfrmDrawClear dialog(FTournament, *file, FParent, FMessages);
+    editors::TfrmDrawClear dialog(FTournament, *file, FParent, FMessages);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool TProgramDialogs::DrawLocation() {
-    TfrmDrawLocation dialog(FTournament, FParent, FMessages);
+    editors::TfrmDrawLocation dialog(FTournament, FParent, FMessages);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -381,10 +381,10 @@ bool TProgramDialogs::Calculation(int Capacity) {
     TDrawFileService* file = DrawFile();
     if (!file)
         return false;
-    std::array<QString, kCalculationClasses> texts;
+    std::array<QString, editors::kCalculationClasses> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = FConfig.EventSettings[i];
-    TfrmCalculation dialog(FTournament, *file, texts, Capacity, FParent, FMessages);
+    editors::TfrmCalculation dialog(FTournament, *file, texts, Capacity, FParent, FMessages);
     dialog.StoreClass = [this](int Class, const QString& Text) {
         FConfig.EventSettings[static_cast<std::size_t>(Class)] = Text;
         FConfig.Save();

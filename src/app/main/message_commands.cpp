@@ -282,7 +282,7 @@ bool TProgramDialogs::MessageWizard() {
 }
 
 bool TProgramDialogs::SelectTeams(std::vector<TPlayer*>& Teams) {
-    TfrmSelectTeams dialog(FTournament, FParent, FMessages);
+    editors::TfrmSelectTeams dialog(FTournament, FParent, FMessages);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     Teams = dialog.PlayerList;

@@ -17,8 +17,8 @@ namespace orvane {
 
 namespace {
 
-std::vector<TFinderRow> FinderRows(const std::vector<TChoiceItem>& Items) {
-    std::vector<TFinderRow> rows;
+std::vector<editors::TFinderRow> FinderRows(const std::vector<TChoiceItem>& Items) {
+    std::vector<editors::TFinderRow> rows;
     rows.reserve(Items.size());
     for (const TChoiceItem& item : Items)
         rows.push_back({item.Caption, item.Detail});
@@ -120,10 +120,10 @@ bool TProgramDialogs::OfficialProperties(TOfficial& Official) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::EntryProperties(TEntry& Entry) { return ExecEntryProperties(Entry, FParent, FMessages); }
+bool TProgramDialogs::EntryProperties(TEntry& Entry) { return editors::ExecEntryProperties(Entry, FParent, FMessages); }
 
 bool TProgramDialogs::StageEntryProperties(TStageEntry& StageEntry) {
-    return ExecStageEntryProperties(StageEntry, FParent, FMessages);
+    return editors::ExecStageEntryProperties(StageEntry, FParent, FMessages);
 }
 
 // The score is completed as it is typed: the tournament keeps no setting that turns it off.
@@ -131,7 +131,7 @@ bool TProgramDialogs::MatchProperties(TMatch& Match) {
     // The tournament's own choice whether a typed score is completed (volleyball: 20 gives 25-20).
     TFileSettings* settings = FService ? FService->Settings() : nullptr;
     const bool autoComplete = !settings || settings->GetBool(QStringLiteral("AutoCompleteScore"), true);
-    return ExecMatchProperties(FTournament, Match, autoComplete, FParent, FMessages);
+    return editors::ExecMatchProperties(FTournament, Match, autoComplete, FParent, FMessages);
 }
 
 // The window's own buttons show a match after it closed; its Print previews the matches report.
@@ -161,22 +161,24 @@ TMatchesWindowChoice TProgramDialogs::TeamMatches(TPlayer* Team, TOfficial* Offi
 }
 
 bool TProgramDialogs::SelectTeam(const QString& Caption, TPlayer*& Team) {
-    return ExecSelectTeam(FTournament, Caption, Team, FParent, FMessages);
+    return editors::ExecSelectTeam(FTournament, Caption, Team, FParent, FMessages);
 }
 
-bool TProgramDialogs::SelectOfficial(TOfficial*& Official) { return ExecSelectOfficial(FTournament, Official, FParent, FMessages); }
+bool TProgramDialogs::SelectOfficial(TOfficial*& Official) {
+    return editors::ExecSelectOfficial(FTournament, Official, FParent, FMessages);
+}
 
 bool TProgramDialogs::ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) {
-    return ExecFindPlayerInDraw(FinderRows(Items), Chosen, FParent, FMessages);
+    return editors::ExecFindPlayerInDraw(FinderRows(Items), Chosen, FParent, FMessages);
 }
 
 bool TProgramDialogs::ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) {
-    return ExecFindPlayerInEntryLists(FinderRows(Items), Chosen, FParent, FMessages);
+    return editors::ExecFindPlayerInEntryLists(FinderRows(Items), Chosen, FParent, FMessages);
 }
 
 bool TProgramDialogs::SelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
                                   const TLinkList* Links, TEntry*& Entry, TLink*& Link) {
-    return ExecSelectEntry(Match, StageEntries, AllEntries, Links, Entry, Link, FParent, FMessages);
+    return editors::ExecSelectEntry(Match, StageEntries, AllEntries, Links, Entry, Link, FParent, FMessages);
 }
 
 }  // namespace orvane

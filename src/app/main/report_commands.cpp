@@ -187,8 +187,9 @@ bool TProgramDialogs::PrintFinalPositions() {
 }
 
 bool TProgramDialogs::SelectPeople(bool Teams, std::vector<TPlayer*>& Chosen) {
-    std::unique_ptr<TfrmSelectTeams> select(Teams ? new TfrmSelectTeams(FTournament, FParent, FMessages)
-                                                  : new TfrmSelectPlayers(FTournament, FParent, FMessages));
+    std::unique_ptr<editors::TfrmSelectTeams> select(
+        Teams ? new editors::TfrmSelectTeams(FTournament, FParent, FMessages)
+              : new editors::TfrmSelectPlayers(FTournament, FParent, FMessages));
     select->setObjectName(Teams ? QStringLiteral("TfrmSelectTeams") : QStringLiteral("TfrmSelectPlayers"));
     if (select->exec() != QDialog::Accepted)
         return false;
@@ -215,7 +216,7 @@ bool TProgramDialogs::PrintPeople(bool Teams, const std::vector<TPlayer*>& Peopl
 }
 
 bool TProgramDialogs::SelectRoundRobins(std::vector<TDraw*>& Draws) {
-    TfrmSelectDraw select(FTournament, FParent, FMessages);
+    editors::TfrmSelectDraw select(FTournament, FParent, FMessages);
     select.setObjectName(QStringLiteral("TfrmSelectDraw"));
     select.MultiSelect = true;
     select.RoundRobinOnly = true;

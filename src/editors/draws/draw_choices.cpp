@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-namespace orvane {
+namespace orvane::editors {
 
 std::vector<TChoiceValue> QualifierSizes(int Organization) {
     static const char* const shortList[] = {"4 > 2",    "8 > 4",    "8 > 2",    "16 > 8",   "16 > 4",  "16 > 2",  "32 > 16",
@@ -72,4 +72,4 @@ int IndexOfValue(const std::vector<TChoiceValue>& Items, int Value) {
     return -1;
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace orvane {
+namespace orvane::editors {
 
 // A list item: its text and the value it carries.
 struct TChoiceValue {
@@ -36,4 +36,4 @@ std::vector<TChoiceValue> LastFeedInRounds();
 // The index of the first item carrying the value, -1 when none.
 int IndexOfValue(const std::vector<TChoiceValue>& Items, int Value);
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -6,7 +6,7 @@
 #include "model/draws/draw_file_service.h"
 #include "model/events/event.h"
 
-namespace orvane {
+namespace orvane::editors {
 
 std::vector<TDraw*> AllDraws(TTournament& Tournament) {
     std::vector<TDraw*> draws;
@@ -97,4 +97,4 @@ int TDrawLocations::Save() {
     return saved;
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

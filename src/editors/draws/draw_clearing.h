@@ -7,12 +7,14 @@
 #include <vector>
 
 namespace orvane {
-
 class TCourt;
 class TDraw;
 class TDrawFileService;
 class TLocation;
 class TTournament;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 // Every draw of every event, in event and draw order.
 std::vector<TDraw*> AllDraws(TTournament& Tournament);
@@ -48,4 +50,4 @@ private:
     std::vector<TCourt*> FCourts;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

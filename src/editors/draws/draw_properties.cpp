@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -344,4 +344,4 @@ void ApplyDrawProperties(TDraw& Draw, const TDrawPropertiesValues& Values, TDraw
     });
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -11,10 +11,12 @@
 #include <vector>
 
 namespace orvane {
-
 class TDraw;
 class TDrawFileService;
 class TStage;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 struct TDrawPropertiesValues {
     QString Name;
@@ -70,4 +72,4 @@ TDrawChange ClassifyDrawChange(TDraw& Draw, const TDrawPropertiesValues& Values)
 // the file and the caller reads the file again.
 void ApplyDrawProperties(TDraw& Draw, const TDrawPropertiesValues& Values, TDrawFileService& File);
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -607,4 +607,4 @@ void TDrawWizard::SaveChoices(TDrawFileService& File) const {
     File.SetSettingInt(QStringLiteral("DefaultDrawColumns"), Values.Columns);
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -13,11 +13,13 @@
 #include <vector>
 
 namespace orvane {
-
 class TDrawFileService;
 class TEvent;
 class TStage;
 class TTournament;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 struct TDrawStructure {
     int Code = 0;
@@ -151,4 +153,4 @@ private:
     std::vector<TDrawStructure> FStructures;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

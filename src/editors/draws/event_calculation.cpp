@@ -6,7 +6,7 @@
 #include "model/draws/draw_file_service.h"
 #include "model/events/event.h"
 
-namespace orvane {
+namespace orvane::editors {
 
 QString CalculationClassCaption(int Class) {
     static const char* const captions[kCalculationClasses] = {"2-4", "5-6", "7-8", "9-16", "17-32", "33-64", "65-128"};
@@ -105,4 +105,4 @@ void TEventCalculation::CreateDraws(const std::vector<TEvent*>& Checked, TDrawFi
     }
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

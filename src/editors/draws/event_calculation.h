@@ -13,10 +13,12 @@
 #include <vector>
 
 namespace orvane {
-
 class TDrawFileService;
 class TEvent;
 class TTournament;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 constexpr int kCalculationClasses = 7;
 // "2-4", "5-6", "7-8", "9-16", "17-32", "33-64", "65-128".
@@ -58,4 +60,4 @@ private:
     std::array<std::unique_ptr<TEventSettings>, kCalculationClasses> FSettings;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

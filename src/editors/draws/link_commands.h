@@ -8,24 +8,26 @@
 #include <vector>
 
 namespace orvane {
-
 class TDraw;
 class TLink;
 class TTournament;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 // Every draw with at least one outgoing link, events and draws in list order.
-std::vector<TDraw*> DrawsWithLinks(TTournament& Tournament);
+std::vector<TDraw*> DrawsWithLinks(TTournament& tournament);
 
 // Forwards the ranked entry into the link's first target; the refusal when nothing was forwarded.
-QString ForwardLink(TLink& Link);
+QString ForwardLink(TLink& link);
 
 // The link made by "Add Link": source the draw, ranking 0, named "New Link".
-TLink* AddHandMadeLink(TTournament& Tournament, TDraw& Draw);
+TLink* AddHandMadeLink(TTournament& tournament, TDraw& draw);
 // "Are you sure you want to add a link to %s?"
-QString AddLinkQuestion(const TDraw& Draw);
+QString AddLinkQuestion(const TDraw& draw);
 
 // Delete: the refusal for an automatic link (empty when it may be deleted) and the question to ask.
-QString DeleteLinkRefusal(const TLink& Link);
-QString DeleteLinkQuestion(const TLink& Link);
+QString DeleteLinkRefusal(const TLink& link);
+QString DeleteLinkQuestion(const TLink& link);
 
-}  // namespace orvane
+}  // namespace orvane::editors

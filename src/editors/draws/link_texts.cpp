@@ -4,17 +4,17 @@
 #include "model/draws/match.h"
 #include "model/people/entry.h"
 
-namespace orvane {
+namespace orvane::editors {
 
-QString LinkStatusText(const TLink& Link) {
-    switch (Link.Status()) {
+QString LinkStatusText(const TLink& link) {
+    switch (link.Status()) {
     case TLinkStatus::lsNotLinked: return QStringLiteral("Not Linked");
     case TLinkStatus::lsLinked: return QStringLiteral("Linked");
     case TLinkStatus::lsForwarded:
-        if (Link.IsCorrect())
+        if (link.IsCorrect())
             return QStringLiteral("Forwarded");
         {
-            const TMatch* target = Link.Matches().IsEmpty() ? nullptr : Link.Matches().First();
+            const TMatch* target = link.Matches().IsEmpty() ? nullptr : link.Matches().First();
             const TEntry* entry = target ? target->Entry() : nullptr;
             return QStringLiteral("Occupied: %1").arg(entry ? entry->Caption(false) : QString());
         }
@@ -22,18 +22,18 @@ QString LinkStatusText(const TLink& Link) {
     return {};
 }
 
-QString LinkTeamText(const TLink& Link) {
-    if (Link.Status() == TLinkStatus::lsNotLinked)
+QString LinkTeamText(const TLink& link) {
+    if (link.Status() == TLinkStatus::lsNotLinked)
         return {};
     TEntry* entry = nullptr;
-    const int count = Link.RankedEntry(entry);
+    const int count = link.RankedEntry(entry);
     if (count > 1)
-        return QStringLiteral("%1 entries have ranking #%2.").arg(count).arg(Link.SourceRanking());
+        return QStringLiteral("%1 entries have ranking #%2.").arg(count).arg(link.SourceRanking());
     if (count == 1 && entry)
         return entry->Caption(false);
     return {};
 }
 
-bool LinkShownWrong(const TLink& Link) { return Link.Status() == TLinkStatus::lsForwarded && !Link.IsCorrect(); }
+bool LinkShownWrong(const TLink& link) { return link.Status() == TLinkStatus::lsForwarded && !link.IsCorrect(); }
 
-}  // namespace orvane
+}  // namespace orvane::editors

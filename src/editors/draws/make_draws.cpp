@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -222,4 +222,4 @@ void MakeDraws(TEvent* event, TEventSettings* settings, TDrawFileService& file) 
     PlaceLinks(s, groups, mains, bestNr2, bestNr3);
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

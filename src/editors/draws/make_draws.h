@@ -6,10 +6,12 @@
 #include <QString>
 
 namespace orvane {
-
 class TDrawFileService;
 class TEvent;
 class TEventSettings;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 // The name of group or qualifying draw k (from 1) of the settings: the base name alone for a single
 // draw, else the base name and its tag (letters A..Z, AA.., or zero-padded numbers). The base name is
@@ -29,4 +31,4 @@ int MainDrawPositionOf(const TEventSettings& settings, int j);
 // as an exception; what was made before it stays.
 void MakeDraws(TEvent* event, TEventSettings* settings, TDrawFileService& file);
 
-}  // namespace orvane
+}  // namespace orvane::editors

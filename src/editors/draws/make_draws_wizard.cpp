@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace orvane::editors {
 
 const std::vector<TSeparationButton>& SeparationButtons() {
     static const std::vector<TSeparationButton> buttons = {
@@ -296,4 +296,4 @@ bool WriteTextFile(const QString& FileName, const QStringList& Lines) {
     }, nullptr);
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -12,13 +12,15 @@
 #include <vector>
 
 namespace orvane {
-
 class TDraw;
 class TDrawFileService;
 class TEvent;
 class TLink;
 class TStage;
 class TTournament;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 // The separation buttons: their code (the engine's separation type) and caption, in page order.
 struct TSeparationButton {
@@ -134,4 +136,4 @@ private:
 // Writes the lines to a file through a temporary file and a rename; false when it cannot be written.
 bool WriteTextFile(const QString& FileName, const QStringList& Lines);
 
-}  // namespace orvane
+}  // namespace orvane::editors

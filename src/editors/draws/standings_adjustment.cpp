@@ -9,7 +9,7 @@
 #include "model/people/entry.h"
 #include "model/sport/stat.h"
 
-namespace orvane {
+namespace orvane::editors {
 
 std::vector<TDraw*> StandingsDraws(TTournament& Tournament) {
     std::vector<TDraw*> draws;
@@ -92,4 +92,4 @@ void SwitchToCalculatedRanking(TDraw& Draw) {
     Draw.CalculateRanking();
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

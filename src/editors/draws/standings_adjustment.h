@@ -9,10 +9,12 @@
 #include <vector>
 
 namespace orvane {
-
 class TDraw;
 class TMatch;
 class TTournament;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 // Every round-robin draw, events and draws in list order.
 std::vector<TDraw*> StandingsDraws(TTournament& Tournament);
@@ -33,4 +35,4 @@ void SwitchToManualRanking(TDraw& Draw);
 // Calculated ranking: every manual ranking is cleared.
 void SwitchToCalculatedRanking(TDraw& Draw);
 
-}  // namespace orvane
+}  // namespace orvane::editors

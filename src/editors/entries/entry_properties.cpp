@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace orvane::editors {
 
 TEntryPropertiesValues EntryPropertiesFrom(TEntry& Entry) {
     TEntryPropertiesValues v;
@@ -72,4 +72,4 @@ void ApplyStageEntryProperties(TStageEntry& StageEntry, const TStageEntryPropert
     StageEntry.Save();
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

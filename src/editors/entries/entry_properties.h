@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace orvane {
+namespace orvane::editors {
 
 // What the entry dialog shows: the first player's last name (a team's name), the event's name, the
 // entry date, and one row per stage entry in a stage that can have draws, in the stages' display order.
@@ -46,4 +46,4 @@ int SeedFromText(const QString& Text);
 // Stores the seeds and the status and saves the stage entry; its seed tie-break stays.
 void ApplyStageEntryProperties(TStageEntry& StageEntry, const TStageEntryPropertiesValues& Values);
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace orvane::editors {
 
 std::vector<TScoreStatusItem> ScoreStatusItems(int Sport, int CurrentStatus) {
     std::vector<TScoreStatusItem> Items{{QString(), 0}, {"w.o.", 1}, {"Ret.", 2}, {"Dis.", 3}};
@@ -215,4 +215,4 @@ void ApplyMatchProperties(TMatch& Match, const TMatchPropertiesValues& v, TMatch
         Store();
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace orvane {
+namespace orvane::editors {
 
 // An item of the status list: its text and the score status code it carries.
 struct TScoreStatusItem {
@@ -108,4 +108,4 @@ std::vector<TMatch*> OfficialMatches(TOfficial& Official);
 void ApplyMatchProperties(TMatch& Match, const TMatchPropertiesValues& Values, TMatchOfficialsEdit& Officials,
                           TDateTime Now);
 
-}  // namespace orvane
+}  // namespace orvane::editors

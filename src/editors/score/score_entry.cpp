@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -332,4 +332,4 @@ int TScoreEntry::CheckWinner() {
     return Result;
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -12,7 +12,7 @@
 #include <array>
 #include <optional>
 
-namespace orvane {
+namespace orvane::editors {
 
 // A cell of the control: X the set (1 to NumSets), Y the row (1 side 1, 2 side 2, 3 tie-break).
 struct TScoreCell {
@@ -102,4 +102,4 @@ private:
     int FAutoCompleteIndex = -1;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -151,4 +151,4 @@ void TakeIntoDrawStage(TStageEntry& Chosen, const TMatch& Position) {
     Added->Save();
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-namespace orvane {
+namespace orvane::editors {
 
 // What the filter pages of "Select Teams" and "Select Players" have checked. The gender and age
 // fields count for players only; the days and their warned boxes for teams only.
@@ -47,4 +47,4 @@ std::vector<TDraw*> SelectableDraws(TTournament& Tournament, bool RoundRobinOnly
 // stage moves into the draw's stage; an entry without a stage entry there gets one. Saved either way.
 void TakeIntoDrawStage(TStageEntry& Chosen, const TMatch& Position);
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace orvane::editors {
 
-void LimitToColumn(const char* Table, const char* Column, QLineEdit* edit, int ownLimit) {
-    const int length = ColumnLength(Table, Column);
+void LimitToColumn(const char* table, const char* column, QLineEdit* edit, int ownLimit) {
+    const int length = ColumnLength(table, column);
     // A dialog names only the columns listed; one that is not would let its text be cut unseen.
-    Q_ASSERT_X(length > 0, "LimitToColumn", Column);
+    Q_ASSERT_X(length > 0, "LimitToColumn", column);
     if (edit && length > 0)
         edit->setMaxLength(ownLimit > 0 ? std::min(ownLimit, length) : length);
 }
 
-void LimitToColumns(const char* Table, std::initializer_list<std::pair<QLineEdit*, const char*>> edits) {
+void LimitToColumns(const char* table, std::initializer_list<std::pair<QLineEdit*, const char*>> edits) {
     for (const auto& [edit, column] : edits)
-        LimitToColumn(Table, column, edit);
+        LimitToColumn(table, column, edit);
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -7,11 +7,11 @@
 #include <initializer_list>
 #include <utility>
 
-namespace orvane {
+namespace orvane::editors {
 
 // Sets each edit's maximum length to the length of the named column of the table (column_lengths.h),
 // or to the smaller limit a dialog sets itself.
-void LimitToColumns(const char* Table, std::initializer_list<std::pair<QLineEdit*, const char*>> edits);
-void LimitToColumn(const char* Table, const char* Column, QLineEdit* edit, int ownLimit = 0);
+void LimitToColumns(const char* table, std::initializer_list<std::pair<QLineEdit*, const char*>> edits);
+void LimitToColumn(const char* table, const char* column, QLineEdit* edit, int ownLimit = 0);
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -3,18 +3,18 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace orvane {
+namespace orvane::editors {
 
-QHBoxLayout* DialogButtonRow(QPushButton*& OK, QPushButton*& Apply, QPushButton*& Cancel) {
+QHBoxLayout* DialogButtonRow(QPushButton*& ok, QPushButton*& apply, QPushButton*& cancel) {
     auto* Row = new QHBoxLayout;
     Row->addStretch();
-    OK = new QPushButton("OK");
-    OK->setDefault(true);
-    Apply = new QPushButton("Apply");
-    Cancel = new QPushButton("Cancel");
-    for (QPushButton* b : {OK, Apply, Cancel})
+    ok = new QPushButton("OK");
+    ok->setDefault(true);
+    apply = new QPushButton("Apply");
+    cancel = new QPushButton("Cancel");
+    for (QPushButton* b : {ok, apply, cancel})
         Row->addWidget(b);
     return Row;
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

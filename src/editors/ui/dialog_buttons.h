@@ -4,8 +4,8 @@
 class QHBoxLayout;
 class QPushButton;
 
-namespace orvane {
+namespace orvane::editors {
 
-QHBoxLayout* DialogButtonRow(QPushButton*& OK, QPushButton*& Apply, QPushButton*& Cancel);
+QHBoxLayout* DialogButtonRow(QPushButton*& ok, QPushButton*& apply, QPushButton*& cancel);
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -7,7 +7,7 @@
 
 #include <QTreeWidget>
 
-namespace orvane {
+namespace orvane::editors {
 
 bool ExecMatchProperties(TTournament& Tournament, TMatch& Match, bool AutoCompleteScore, QWidget* Parent,
                          TMessageSink& Messages) {
@@ -92,4 +92,4 @@ bool ExecFindPlayerInEntryLists(const std::vector<TFinderRow>& Rows, int& Chosen
     return true;
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

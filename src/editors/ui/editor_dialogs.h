@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace orvane {
+namespace orvane::editors {
 
 // The match dialog, unless the match is decided by a bye (which is then carried on through the draw
 // instead). AutoCompleteScore is the tournament's "AutoCompleteScore" setting (default true).
@@ -46,4 +46,4 @@ bool ExecFindPlayerInDraw(const std::vector<TFinderRow>& Rows, int& Chosen, QWid
 bool ExecFindPlayerInEntryLists(const std::vector<TFinderRow>& Rows, int& Chosen, QWidget* Parent,
                                 TMessageSink& Messages);
 
-}  // namespace orvane
+}  // namespace orvane::editors

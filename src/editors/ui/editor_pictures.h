@@ -6,11 +6,11 @@
 
 #include <functional>
 
-namespace orvane {
+namespace orvane::editors {
 
 struct TEditorPictures {
     std::function<QIcon(int Picture)> Picture;
     QIcon Of(int Number) const { return Picture ? Picture(Number) : QIcon(); }
 };
 
-} // namespace orvane
+}  // namespace orvane::editors

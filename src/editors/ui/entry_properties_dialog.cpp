@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace orvane {
+namespace orvane::editors {
 
 TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* Parent, TMessageSink& Messages)
     : QDialog(Parent), FMessages(Messages) {
@@ -152,4 +152,4 @@ void TfrmEntryProperties::OpenStageEntry(int Row) {
         Fill();
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

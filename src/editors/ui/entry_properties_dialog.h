@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
-namespace orvane {
+namespace orvane::editors {
 
 class TfrmStageEntryProperties : public QDialog {
 public:
@@ -67,4 +67,4 @@ private:
     TStageEntry* FStageEntry = nullptr;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

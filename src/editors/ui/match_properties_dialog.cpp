@@ -27,7 +27,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -381,4 +381,4 @@ void TfrmMatchProperties::RemoveOfficialClick() {
     FillOfficials();
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -23,7 +23,7 @@ class QLineEdit;
 class QTabWidget;
 class QTreeWidget;
 
-namespace orvane {
+namespace orvane::editors {
 
 class TfrmMatchProperties : public QDialog {
 public:
@@ -85,4 +85,4 @@ private:
     std::unique_ptr<TMatchOfficialsEdit> FOfficials;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -343,4 +343,4 @@ void TScoreEditBox::PaintNames(QPainter& P, int NameWidth, int M, int H) {
     P.setFont(font());
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

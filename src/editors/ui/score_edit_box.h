@@ -17,7 +17,7 @@
 class QLineEdit;
 class QPainter;
 
-namespace orvane {
+namespace orvane::editors {
 
 // Not a Q_OBJECT: the control reports through OnChange, as the dialogs around it expect.
 class TScoreEditBox : public QWidget {
@@ -99,4 +99,4 @@ private:
     int FSetSize = 18;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

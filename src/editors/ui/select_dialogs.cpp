@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace orvane {
+namespace orvane::editors {
 
 // --- The frame --------------------------------------------------------------------------------------
 
@@ -294,4 +294,4 @@ bool TfrmSelectEntry::Choose() {
     return true;
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

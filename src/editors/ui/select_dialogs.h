@@ -21,7 +21,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 
-namespace orvane {
+namespace orvane::editors {
 
 // The frame they share: an optional search box, one list (or a page of lists), OK and Cancel. OK and
 // a double-click on a row call Choose, which closes the dialog when it returns true.
@@ -175,4 +175,4 @@ private:
     TMatch* FMatch = nullptr;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -16,7 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -223,4 +223,4 @@ void TfrmSelectTeams::reject() {
     TSelectDialogBase::reject();
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

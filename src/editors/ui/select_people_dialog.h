@@ -10,7 +10,7 @@
 class QCheckBox;
 class QLabel;
 
-namespace orvane {
+namespace orvane::editors {
 
 class TfrmSelectTeams : public TSelectDialogBase {
 public:
@@ -55,4 +55,4 @@ public:
         : TfrmSelectTeams(Tournament, true, Parent, Messages, std::move(Pictures)) {}
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -19,6 +19,8 @@
 namespace orvane {
 namespace {
 
+using namespace orvane::editors;
+
 using MaintenanceFile = DrawsFile;
 
 TEST_F(MaintenanceFile, TheSeparationSettingsMapAsStored) {

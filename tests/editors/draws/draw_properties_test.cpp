@@ -10,6 +10,8 @@
 namespace orvane {
 namespace {
 
+using namespace orvane::editors;
+
 class DrawPropertiesFile : public DrawsFile {
 protected:
     void SetUp() override {

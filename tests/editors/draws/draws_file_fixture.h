@@ -62,7 +62,7 @@ protected:
         s.MainDrawSize = size;
         s.MainDrawName = name;
         s.MainDrawStage = MainStage;
-        MakeDraws(Event, &s, FDm);
+        editors::MakeDraws(Event, &s, FDm);
         return DrawNamed(name);
     }
     // The first-round positions that hold an entry.

@@ -13,6 +13,8 @@
 namespace orvane {
 namespace {
 
+using namespace orvane::editors;
+
 TEST(DrawNames, GroupTagsByLettersAndNumbers) {
     TTournament t;
     TEventSettings s(&t);

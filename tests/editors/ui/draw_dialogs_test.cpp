@@ -31,6 +31,8 @@
 namespace orvane {
 namespace {
 
+using namespace orvane::editors;
+
 class DrawDialogs : public DrawsFile {
 protected:
     void SetUp() override {

@@ -15,6 +15,8 @@
 namespace orvane {
 namespace {
 
+using namespace orvane::editors;
+
 class EntryDialogs : public ::testing::Test {
 protected:
     void SetUp() override {

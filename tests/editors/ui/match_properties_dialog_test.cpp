@@ -22,6 +22,8 @@
 namespace orvane {
 namespace {
 
+using namespace orvane::editors;
+
 class MatchDialog : public MatchFile {
 protected:
     std::unique_ptr<TfrmMatchProperties> Open(TMatch* m) {

@@ -10,6 +10,8 @@
 namespace orvane {
 namespace {
 
+using namespace orvane::editors;
+
 class ScoreEditBox : public ::testing::Test {
 protected:
     void SetUp() override {

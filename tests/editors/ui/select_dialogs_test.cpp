@@ -18,6 +18,8 @@
 namespace orvane {
 namespace {
 
+using namespace orvane::editors;
+
 class SelectDialogs : public SelectionFixture {
 protected:
     void Show(QDialog& d, const char* picture) {
@@ -192,6 +194,8 @@ TEST_F(SelectDialogs, SelectEntryFromAllEntriesTakesAReserveIntoTheDrawsStage) {
 
 namespace orvane {
 namespace {
+
+using namespace orvane::editors;
 
 // Clicks OK of the modal dialog that is about to open.
 void ClickOKOfNextDialog() {

@@ -19,7 +19,7 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -358,4 +358,4 @@ void TfrmCalculation::Create() {
     accept();
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

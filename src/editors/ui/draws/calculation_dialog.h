@@ -18,9 +18,11 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace orvane {
-
 class TDrawFileService;
 class TTournament;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 class TfrmEventCalculationProperties : public QDialog {
 public:
@@ -71,4 +73,4 @@ private:
     bool FFilling = false;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

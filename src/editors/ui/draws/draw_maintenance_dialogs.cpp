@@ -27,7 +27,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -491,4 +491,4 @@ void TfrmDrawLocation::OKClick() {
     accept();
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -18,12 +18,14 @@ class QToolButton;
 class QTreeWidget;
 
 namespace orvane {
-
 class TDraw;
 class TDrawFileService;
 class TLink;
 class TMatch;
 class TTournament;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 class TfrmLinkProperties : public QDialog {
 public:
@@ -123,4 +125,4 @@ private:
     int FSaved = 0;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -23,7 +23,7 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -230,4 +230,4 @@ void TfrmDrawProperties::keyPressEvent(QKeyEvent* Event) {
     QDialog::keyPressEvent(Event);
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -17,9 +17,11 @@ class QPushButton;
 class QSpinBox;
 
 namespace orvane {
-
 class TDraw;
 class TDrawFileService;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 class TfrmDrawProperties : public QDialog {
 public:
@@ -60,4 +62,4 @@ private:
     bool FReloadNeeded = false;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

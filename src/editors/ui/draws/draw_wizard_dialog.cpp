@@ -27,7 +27,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -479,4 +479,4 @@ void TfrmDrawWizard::Finish() {
     accept();
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -21,10 +21,12 @@ class QSpinBox;
 class QTreeWidget;
 
 namespace orvane {
-
 class TDrawFileService;
 class TEvent;
 class TTournament;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 class TfrmDrawWizard : public QDialog {
 public:
@@ -85,4 +87,4 @@ private:
     bool FFilling = false;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

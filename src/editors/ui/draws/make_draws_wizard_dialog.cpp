@@ -25,7 +25,7 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace orvane::editors {
 
 namespace {
 
@@ -357,4 +357,4 @@ void TfrmAutoLoot::SaveLog() {
                               TMessageKind::Error, this);
 }
 
-}  // namespace orvane
+}  // namespace orvane::editors

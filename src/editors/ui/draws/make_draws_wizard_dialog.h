@@ -19,10 +19,12 @@ class QRadioButton;
 class QTreeWidget;
 
 namespace orvane {
-
 class TDraw;
 class TDrawFileService;
 class TTournament;
+}  // namespace orvane
+
+namespace orvane::editors {
 
 class TfrmAutoLoot : public QDialog {
 public:
@@ -75,4 +77,4 @@ private:
     bool FFilling = false;
 };
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -13,7 +13,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace orvane {
+namespace orvane::editors {
 
 void TWizardFrame::Build(QDialog& Dialog, const QString& PictureName) {
     auto* layout = new QVBoxLayout(&Dialog);
@@ -76,4 +76,4 @@ void FillChoiceBox(QComboBox* Box, const std::vector<TChoiceValue>& Items, int V
 
 int ChoiceBoxValue(const QComboBox* Box) { return Box->currentIndex() < 0 ? 0 : Box->currentData().toInt(); }
 
-}  // namespace orvane
+}  // namespace orvane::editors

@@ -15,7 +15,7 @@ class QPushButton;
 class QStackedWidget;
 class QWidget;
 
-namespace orvane {
+namespace orvane::editors {
 
 struct TWizardFrame {
     QLabel *Title = nullptr, *Subtitle = nullptr, *Picture = nullptr;
@@ -32,4 +32,4 @@ struct TWizardFrame {
 void FillChoiceBox(QComboBox* Box, const std::vector<TChoiceValue>& Items, int Value);
 int ChoiceBoxValue(const QComboBox* Box);
 
-}  // namespace orvane
+}  // namespace orvane::editors
