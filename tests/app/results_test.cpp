@@ -324,9 +324,9 @@ TEST_F(Results, AResultThatFinishesARoundRobinWithATiedRankingOpensTheStandingsO
         }
         if (!modal || !modal->isVisible())
             return;
-        if (auto* d = dynamic_cast<TfrmMatchProperties*>(modal); d && !typed) {
+        if (auto* d = dynamic_cast<editors::TfrmMatchProperties*>(modal); d && !typed) {
             typed = true;
-            TScoreEditBox* box = d->ScoreEditBox1;
+            editors::TScoreEditBox* box = d->ScoreEditBox1;
             const int w = box->width() - 4, h = box->height() - 4;
             const int x = 2 + w - box->Entry().NumSets() * box->SetSize() + box->SetSize() / 2;
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, 2 + h / 4));
