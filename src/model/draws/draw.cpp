@@ -285,6 +285,8 @@ TMatch* TDraw::EntryMatchByLineNr(int lineNr) const {
     if (lineNr > FDrawSize)
         return nullptr;
     const float log2Size = std::log2(static_cast<float>(FDrawSize));
+    if (IsRoundRobin())
+        return lineNr == 0 ? nullptr : MatchByPlanning(CheckedMul(lineNr, 1000));
     int code = 0;
     switch (FDrawType) {
     case dtElimination:
@@ -294,15 +296,6 @@ TMatch* TDraw::EntryMatchByLineNr(int lineNr) const {
     case dtContinuousFeedIn:
     case dtRankingSystem16_5:
         code = CheckedAdd(CheckedMul(static_cast<int>(std::ceil(log2Size)) + 1, 1000), lineNr);
-        break;
-    case dtRoundRobin:
-    case dtRoundRobinHomeAndAway:
-    case dtRoundRobin3Times:
-    case dtRoundRobin4Times:
-    case dtRoundRobin5Times:
-    case dtRoundRobin6Times:
-    case dtSwissLadder:
-        code = CheckedMul(lineNr, 1000);
         break;
     case dtMatchplay:
         code = CheckedAdd(5000, lineNr);
