@@ -17,14 +17,29 @@ namespace {
     throw EDurableWriteError(QStringLiteral("Cannot %1 %2").arg(QLatin1String(what), path).toStdString());
 }
 
+// The process's file-creation mask. Read from the kernel's status of the process, so that the mask is
+// not set to 0 for a moment (umask has no read-only form), when another thread may create a file.
+mode_t ProcessUmask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return static_cast<mode_t>(mask & 0777);
+            }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 // The permissions a file put in place over target gets.
 mode_t PermissionsFor(const QString& target) {
     struct stat replaced {};
     if (::stat(QFile::encodeName(target).constData(), &replaced) == 0)
         return replaced.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~ProcessUmask();
 }
 
 }  // namespace
