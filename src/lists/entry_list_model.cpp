@@ -98,7 +98,6 @@ QVariant TEntryListModel::data(const QModelIndex& Index, int Role) const {
         return QVariant();
     const int tag = TagOfColumn(Index.column());
     switch (Role) {
-    case RecordRole: return RecordValue(e);
     case Qt::TextAlignmentRole: return ColumnAlignment(Index.column());
     case PictureRole: return tag == 2 ? QVariant(62) : QVariant();
     case FlagRole:

@@ -42,7 +42,6 @@ QVariant TEventListModel::data(const QModelIndex& Index, int Role) const {
     if (!e)
         return QVariant();
     switch (Role) {
-    case RecordRole: return RecordValue(e);
     case Qt::DisplayRole: return e->Name();
     case PictureRole: return EventStatusPicture(e->Status());
     default: return QVariant();

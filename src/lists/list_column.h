@@ -18,7 +18,6 @@ enum TListRole : int {
     MarkRole,                         // bool: the cell is a search mark (lime with black text)
     HighlightRole,                    // int: the row's highlight value, 0 for none
     FixedWidthRole,                   // header data: bool, the column's width is fixed
-    RecordRole,                       // the record of the row (as a pointer in a quintptr)
 };
 
 struct TListColumn {
@@ -87,7 +86,5 @@ template <class TList, class T> int ListRowOf(const TList& List, const T* Item) 
             return i;
     return -1;
 }
-
-inline QVariant RecordValue(const void* Record) { return QVariant::fromValue(reinterpret_cast<quintptr>(Record)); }
 
 }  // namespace orvane

@@ -128,7 +128,6 @@ QVariant TMatchListModel::data(const QModelIndex& Index, int Role) const {
         return QVariant();
     const int tag = TagOfColumn(Index.column());
     switch (Role) {
-    case RecordRole: return RecordValue(m);
     case Qt::DisplayRole: return CellText(m, tag);
     case Qt::TextAlignmentRole: return ColumnAlignment(Index.column());
     case HighlightRole: return m->Highlight();

@@ -84,7 +84,6 @@ QVariant TMessageListModel::data(const QModelIndex& Index, int Role) const {
     if (!m) return QVariant();
     const int column = TagOfColumn(Index.column());
     switch (Role) {
-    case RecordRole: return RecordValue(m);
     case PictureRole: {
         const int picture = column == 0 ? MessagePicture(m) : -1;
         return picture >= 0 ? QVariant(picture) : QVariant();

@@ -88,7 +88,6 @@ QVariant TOfficialListModel::data(const QModelIndex& Index, int Role) const {
     if (!o)
         return QVariant();
     switch (Role) {
-    case RecordRole: return RecordValue(o);
     case PictureRole: return Index.column() == 0 ? QVariant(51) : QVariant();
     case Qt::DisplayRole: return OfficialCell(o, Index.column());
     case Qt::TextAlignmentRole: return ColumnAlignment(Index.column());

@@ -102,7 +102,6 @@ QVariant TPeopleListModel::data(const QModelIndex& Index, int Role) const {
         return QVariant();
     const int tag = TagOfColumn(Index.column());
     switch (Role) {
-    case RecordRole: return RecordValue(p);
     case Qt::TextAlignmentRole: return ColumnAlignment(Index.column());
     case PictureRole:
         if (tag == 104)

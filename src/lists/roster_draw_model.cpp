@@ -59,7 +59,6 @@ QVariant TRosterDrawModel::data(const QModelIndex& Index, int Role) const {
     if (!d)
         return QVariant();
     switch (Role) {
-    case RecordRole: return RecordValue(d);
     case PictureRole: return Index.column() == 0 ? QVariant(57) : QVariant();
     case Qt::DisplayRole: return RosterDrawCells(*d).value(Index.column());
     default: return QVariant();
