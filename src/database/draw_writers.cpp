@@ -99,7 +99,8 @@ void Tdm::AddConsolation(TDraw* draw) {
 void Tdm::ResizeDraw(TDraw* draw) {
     const int type = draw->DrawType();
     // Other types have no skeleton to resize to: an empty one would delete every main-draw node.
-    if (type != 1 && type != 2 && type != 4 && type != 6)
+    if (type != dtElimination && type != dtRoundRobin && type != dtRoundRobinHomeAndAway &&
+        type != dtQualifyingDraw)
         throw EDatabaseError(QStringLiteral("Draws of type %1 cannot be resized").arg(type).toStdString());
     draw->SetNeedInit(true);
     TDrawGenerator g;

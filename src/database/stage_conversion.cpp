@@ -1,5 +1,7 @@
 #include "database/stage_conversion.h"
 
+#include "model/core/enumerations.h"
+
 #include <algorithm>
 
 namespace orvane {
@@ -170,7 +172,7 @@ bool TTempEvent::ApplyRules(const std::vector<TTempStage*>& v) {
         return nullptr;
     };
 
-    if (OrganizationID == 17 && n == 3 && (v[0]->NumMain() > 0 || v[2]->NumMain() > 0)) {
+    if (OrganizationID == orgROQ && n == 3 && (v[0]->NumMain() > 0 || v[2]->NumMain() > 0)) {
         ConvertType = QStringLiteral("ROQ-PQM");
         if (v[0]->NumMain() > 0) {
             Decide(v[0], "M", 1);

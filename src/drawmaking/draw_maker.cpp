@@ -270,7 +270,9 @@ namespace {
 
 bool IsEliminationKind(int type) {
     switch (type) {
-    case 1: case 3: case 5: case 7: case 10: case 11: case 14: case 18: return true;
+    case dtElimination: case dtMonrad: case dtCompass: case dtMatchplay: case dtContinuousFeedIn: case dtAMT:
+    case dtRankingSystem16_5: case dtDoubleElimination:
+        return true;
     default: return false;
     }
 }
@@ -316,13 +318,13 @@ void TDrawMaker::SetFillOrder() {
 
     if (n == 1) {
         const int type = d->DrawType();
-        if (type == 0 || type == 15 || type == 16 || type > 18)
+        if (type == dtNone || type == dtProgressiveKnockout || type == dtType16 || type > 18)
             return;
         FillOrder.Clear();
         if (d->IsRoundRobin()) {
             for (int line = 1; line <= maxSize; ++line)
                 FillOrder.Add(d->EntryMatchByLineNr(line));
-        } else if (type == 6) {
+        } else if (type == dtQualifyingDraw) {
             if (UseQualifyingSections()) {
                 sectionOrder();
             } else if (HasPlacementOrder(maxSize) && maxSize <= 128) {
@@ -333,7 +335,7 @@ void TDrawMaker::SetFillOrder() {
             } else {
                 sectionOrder();
             }
-        } else if (type == 7) {
+        } else if (type == dtMatchplay) {
             for (int p = 1; p <= 4; ++p) {
                 const int pos = placeLine(4, p);
                 for (int s = 1; s <= maxSize / 4; ++s)
@@ -413,14 +415,15 @@ void TDrawMaker::SetSeedGroups(int numSeeds) {
         for (int k = n; k <= 2 * n - 1; ++k)
             if (k % 2 == 1 && k < numSeeds)
                 join(k, k - 1);
-    } else if (type == 6) {
+    } else if (type == dtQualifyingDraw) {
         const int e = d->DrawEndSize();
         if (numSeeds > e) {
-            if (org == 1 || org == 104) {
+            if (org == 1 || org == orgVORDA) {
                 for (int k = e; k <= numSeeds - 1; ++k)
                     if (k % 2 == 1)
                         join(k, k - 1);
-            } else if (org == 17 || org == 31 || org == 69 || org == 99 || sport == spTennis || sport == spPadel) {
+            } else if (org == orgROQ || org == orgHalvorne || org == 69 || org == 99 || sport == spTennis ||
+                       sport == spPadel) {
                 joinRange(e, numSeeds - 1, e);
             } else if (e > 1 && UseSeedGroups) {
                 for (int k = e; k <= numSeeds - 1; ++k)
@@ -445,12 +448,14 @@ void TDrawMaker::SetSeedGroups(int numSeeds) {
                 joinRange(17, 23, 16);
                 joinRange(25, 31, 24);
             }
-        } else if (n > 1 && (type == 2 || type == 4 || type == 8 || type == 9 || type == 12 || type == 13)) {
+        } else if (n > 1 &&
+                   (type == dtRoundRobin || type == dtRoundRobinHomeAndAway || type == dtRoundRobin3Times ||
+                    type == dtRoundRobin4Times || type == dtRoundRobin5Times || type == dtRoundRobin6Times)) {
             const TEvent* event = Stage->Event();
             if (n == 9 && event && event->Draws().Count() == 27) {
                 joinRange(4, 5, 3);
                 joinRange(7, 8, 6);
-            } else if (org == 31) {
+            } else if (org == orgHalvorne) {
                 if (numSeeds > 3)
                     join(3, 2);
                 if (numSeeds > 7) {
@@ -469,7 +474,7 @@ void TDrawMaker::SetSeedGroups(int numSeeds) {
                 for (int k = 0; k < numSeeds; ++k) {
                     if (k >= n) {
                         join(k, n * (k / n));
-                    } else if (org != 17 && org != 131) {
+                    } else if (org != orgROQ && org != 131) {
                         if (k >= 2 && k <= 3) join(k, 2);
                         else if (k >= 4 && k <= 7) join(k, 4);
                         else if (k >= 8 && k <= 11) join(k, 8);

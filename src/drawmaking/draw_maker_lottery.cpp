@@ -306,7 +306,7 @@ int TDrawMaker::RunAttempt(int t, bool log) {
     if (sport != spBadminton)
         GiveByesToTopSeeds(byes, numSeeds);
     const int org = Organization();
-    if (org == 31 || org == 57 || org == 69 || org == 72)
+    if (org == orgHalvorne || org == 57 || org == 69 || org == 72)
         SpreadByes(byes, numSeeds);
     IndexRandomFillOrder();
     SortByDrawPlaces(LotteryFillOrder);

@@ -194,7 +194,7 @@ void TDrawMaker::PlaceSeedInDraw(int numSeeds, int& errors, QString& errorText) 
             if ((g == 3 || g == 4) && numSeeds <= 3) { lo = 2; hi = 3; }
             else if (g >= 5 && g <= 8 && numSeeds < 8) { lo = 4; hi = 7; }
             else if (g >= 9 && g <= 16 && numSeeds < 16) { lo = 8; hi = 15; }
-            if (lo >= 0 && (org == 72 || (org == 104 && rr)))
+            if (lo >= 0 && (org == 72 || (org == orgVORDA && rr)))
                 hi = std::min(hi, numSeeds - 1);
             if (lo >= 0 && first->DrawType() != dtQualifyingDraw && lo < hi) {
                 for (int swap = 0; swap < 20; ++swap) {

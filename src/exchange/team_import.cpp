@@ -29,7 +29,7 @@ void Enter(TTournament& tournament, TPlayer& team, TEvent* event) {
     entry->SetEvent(event);
     entry->SetPlayer1(&team);
     entry->Save();
-    entry->AddToStageType(1);
+    entry->AddToStageType(stMainDraw);
 }
 
 }  // namespace

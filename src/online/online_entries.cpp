@@ -332,7 +332,7 @@ void ImportOnlineEntries(TTournament& t, const std::vector<TEntryImportStep>& pl
                     entry->SetEvent(step.Event);
                     entry->SetPlayer1(team);
                     entry->Save();
-                    entry->AddToStageType(1);
+                    entry->AddToStageType(stMainDraw);
                 }
                 log << QStringLiteral("%1 added").arg(team->FormatName());
             }

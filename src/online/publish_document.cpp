@@ -89,7 +89,7 @@ void TPublishWriter::Build(int status) {
     Str(contact, "Name", Setting("director"));
     Str(contact, "Phone", Setting("DirectorPhone"));
     Str(contact, "Email", Setting("DirectorEmail"));
-    if (organisation != 41 && S.GetBool(QStringLiteral("OnlineReferee"), false)) {
+    if (organisation != orgCorvessa && S.GetBool(QStringLiteral("OnlineReferee"), false)) {
         TXMLNode* referee = R.AddReferee(g);
         Str(referee, "Name", Setting("Referee"));
         Str(referee, "Phone", Setting("RefereePhone"));
@@ -373,7 +373,7 @@ void TPublishWriter::Draws(TXMLNode* g) {
             Int(d, "PlayOffSize", draw->PlayOffSize());
             Int(d, "Position", draw->Position());
             const int type = stage ? stage->StageType() : 0;
-            Bool(d, "Qualification", stage != last || type == 2 || type == 4);
+            Bool(d, "Qualification", stage != last || type == stQualifying || type == stPreQualifying);
             Int(d, "ConsolationPlayOffSize", draw->ConsolationPlayOffSize());
             Int(d, "DisplayOrder", draw->DisplayOrder());
             Int(d, "GradingID", draw->Grading());

@@ -231,8 +231,9 @@ void TSectionPainter::Paint() {
     Designer.WrapLastColumn = S.WrapLastColumn;
     try {
         const int type = D.DrawType();
-        if (type == 1 || type == 3 || type == 6 || type == 10 || type == 14 || type == 15 || type == 18 ||
-            (type == 5 && (D.DrawSize() == 32 || D.DrawSize() == 64)))
+        if (type == dtElimination || type == dtMonrad || type == dtQualifyingDraw ||
+            type == dtContinuousFeedIn || type == dtRankingSystem16_5 || type == dtProgressiveKnockout ||
+            type == dtDoubleElimination || (type == dtCompass && (D.DrawSize() == 32 || D.DrawSize() == 64)))
             Designer.RenderDraw(D, SubType, 1);
         else
             Designer.DrawBracket(planningOffset, false, L, D.DrawEndSize(), bracketType, true, D.Position(),

@@ -8,6 +8,7 @@
 //     PaintSection(sections[0], box, page.Items);          // box: the page's detail area, report units
 #pragma once
 
+#include "model/core/enumerations.h"
 #include "reports/report_document.h"
 #include "views/designer/draw_designer.h"
 
@@ -33,7 +34,7 @@ using TDrawSectionList = std::vector<TDrawSection>;
 
 // What the cutting reads of a draw and its view.
 struct TSectionDrawInfo {
-    int DrawType = 1;
+    int DrawType = dtElimination;
     int DrawSize = 0;
     int DrawEndSize = 0;
     int Consolation = 0;      // consolation kind of the draw

@@ -3,6 +3,8 @@
 // table and the enable rule below decides their state; tests walk the same table.
 #pragma once
 
+#include "model/core/enumerations.h"
+
 #include <QString>
 
 #include <vector>
@@ -26,7 +28,7 @@ const TActionInfo* FindActionInfo(const QString& Name);
 struct TActionState {
     bool TournamentOpen = false;
     bool HasFileService = false;  // tournament files can be opened and created
-    int Sport = 6;
+    int Sport = spHockey;
 };
 
 // Whether the action has a command in this program yet; the others stay disabled until the

@@ -91,7 +91,7 @@ namespace orvane {
 
 namespace {
 
-bool IsTeamSport(int Sport) { return Sport >= 4 && Sport <= 9; }
+bool IsTeamSport(int Sport) { return Sport >= spVolleyball && Sport <= spKorfball; }
 
 }  // namespace
 
@@ -165,7 +165,7 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     // The sport chosen last, else hockey; the model's change event builds the navigation and loads
     // the sport's configuration.
     const int lastSport = FConfig.GetLastUsedSport();
-    InitSport(IsTeamSport(lastSport) ? lastSport : 6);
+    InitSport(IsTeamSport(lastSport) ? lastSport : spHockey);
 
     FActions.value(QStringLiteral("HelpAbout"))->setText(QStringLiteral("&About ") + ApplicationTitle());
     FFlags.Load();

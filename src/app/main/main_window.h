@@ -9,6 +9,7 @@
 #include "app/main/change_notice.h"
 #include "app/pages/page_print.h"
 #include "controls/flag_images.h"
+#include "model/core/enumerations.h"
 #include "views/table/orvane_table.h"
 #include "shell/action_table.h"
 
@@ -74,7 +75,7 @@ public:
 
     // --- Sport, actions and pages
     // Makes the sport the tournament's (a team sport); the model's change event rebuilds the window.
-    void InitSport(int Sport = 6);
+    void InitSport(int Sport = spHockey);
     void DoChangeSport();
     void UpdateActions();
     void SetActivePage(int Page);

@@ -29,9 +29,11 @@ std::vector<TChoiceValue> SizeList(std::initializer_list<int> values) {
     return items;
 }
 
-bool IsRoundRobinType(int type) { return type == 2 || type == 4; }
+bool IsRoundRobinType(int type) { return type == dtRoundRobin || type == dtRoundRobinHomeAndAway; }
 
-int EndSizeOf(const TDrawPropertiesValues& v) { return v.Type == 6 ? QualifierEndSize(v.Size) : 0; }
+int EndSizeOf(const TDrawPropertiesValues& v) {
+    return v.Type == dtQualifyingDraw ? QualifierEndSize(v.Size) : 0;
+}
 
 }  // namespace
 
@@ -53,18 +55,20 @@ TDrawPropertiesValues DrawPropertiesFrom(TDraw& Draw) {
 }
 
 std::vector<TChoiceValue> DrawTypeChoices(int Organization, int OwnType, int ExtraProgressive) {
-    std::vector<TChoiceValue> items{{QStringLiteral("Elimination"), 1}, {QStringLiteral("Round Robin"), 2}};
+    std::vector<TChoiceValue> items{{QStringLiteral("Elimination"), dtElimination},
+                                    {QStringLiteral("Round Robin"), dtRoundRobin}};
     if (Organization != orgROQ)
-        items.insert(items.end(), {{QStringLiteral("Monrad"), 3}, {QStringLiteral("Round Robin - Home and Away"), 4}});
-    items.insert(items.end(), {{QStringLiteral("Compass"), 5},
-                               {QStringLiteral("Qualifying Draw"), 6},
-                               {QStringLiteral("Matchplay"), 7},
-                               {QStringLiteral("Round Robin - 3 Times"), 8},
-                               {QStringLiteral("Round Robin - 4 Times"), 9},
-                               {QStringLiteral("Round Robin - 5 Times"), 12},
-                               {QStringLiteral("Round Robin - 6 Times"), 13}});
+        items.insert(items.end(), {{QStringLiteral("Monrad"), dtMonrad},
+                                   {QStringLiteral("Round Robin - Home and Away"), dtRoundRobinHomeAndAway}});
+    items.insert(items.end(), {{QStringLiteral("Compass"), dtCompass},
+                               {QStringLiteral("Qualifying Draw"), dtQualifyingDraw},
+                               {QStringLiteral("Matchplay"), dtMatchplay},
+                               {QStringLiteral("Round Robin - 3 Times"), dtRoundRobin3Times},
+                               {QStringLiteral("Round Robin - 4 Times"), dtRoundRobin4Times},
+                               {QStringLiteral("Round Robin - 5 Times"), dtRoundRobin5Times},
+                               {QStringLiteral("Round Robin - 6 Times"), dtRoundRobin6Times}});
     for (int i = 0; i < ExtraProgressive; ++i)
-        items.push_back({DrawTypeText(15), 15});
+        items.push_back({DrawTypeText(dtProgressiveKnockout), dtProgressiveKnockout});
     // A draw of a type the list does not hold keeps it: an untouched type never counts as changed.
     if (OwnType > 0 && IndexOfValue(items, OwnType) < 0)
         items.push_back({DrawTypeText(OwnType), OwnType});
@@ -73,41 +77,45 @@ std::vector<TChoiceValue> DrawTypeChoices(int Organization, int OwnType, int Ext
 
 std::vector<TChoiceValue> DrawSizeChoices(int Type, int Organization) {
     switch (Type) {
-    case 1: {
+    case dtElimination: {
         std::vector<TChoiceValue> items;
         for (int v = 2; v <= 512; v *= 2)
             items.push_back({QString::number(v), v});
         return items;
     }
-    case 2: case 4: case 8: case 9: case 12: case 13: return SizeRange(2, 48);
-    case 3: return SizeList({4, 8, 16, 32, 64, 128});
-    case 5: return Organization == orgROQ ? SizeList({4, 8, 16, 32}) : SizeList({4, 8, 16, 32, 64});
-    case 6: return QualifierSizes(Organization);
-    case 7: return SizeRange(4, 32, 4);
-    case 10: return SizeList({16, 32});
-    case 11: return SizeList({32, 64});
-    case 14: return SizeList({16});
-    case 15: return SizeList({8, 16, 32});
-    case 17: return SizeRange(6, 100);
-    case 18: return SizeList({4, 8, 16, 32, 64});
+    case dtRoundRobin: case dtRoundRobinHomeAndAway: case dtRoundRobin3Times: case dtRoundRobin4Times:
+    case dtRoundRobin5Times: case dtRoundRobin6Times:
+        return SizeRange(2, 48);
+    case dtMonrad: return SizeList({4, 8, 16, 32, 64, 128});
+    case dtCompass: return Organization == orgROQ ? SizeList({4, 8, 16, 32}) : SizeList({4, 8, 16, 32, 64});
+    case dtQualifyingDraw: return QualifierSizes(Organization);
+    case dtMatchplay: return SizeRange(4, 32, 4);
+    case dtContinuousFeedIn: return SizeList({16, 32});
+    case dtAMT: return SizeList({32, 64});
+    case dtRankingSystem16_5: return SizeList({16});
+    case dtProgressiveKnockout: return SizeList({8, 16, 32});
+    case dtSwissLadder: return SizeRange(6, 100);
+    case dtDoubleElimination: return SizeList({4, 8, 16, 32, 64});
     default: return {};
     }
 }
 
 QString DefaultDrawSize(int Type, int Organization) {
     switch (Type) {
-    case 1: return QStringLiteral("32");
-    case 2: case 4: case 8: case 9: case 12: case 13: return QStringLiteral("5");
-    case 3: return QStringLiteral("16");
-    case 5: return QStringLiteral("4");
-    case 6: return QualifierSizes(Organization).front().Text;
-    case 7: return QStringLiteral("20");
-    case 10: return QStringLiteral("16");
-    case 11: return QStringLiteral("32");
-    case 14: return QStringLiteral("16");
-    case 15: return QStringLiteral("8");
-    case 17: return QStringLiteral("16");
-    case 18: return QStringLiteral("4");
+    case dtElimination: return QStringLiteral("32");
+    case dtRoundRobin: case dtRoundRobinHomeAndAway: case dtRoundRobin3Times: case dtRoundRobin4Times:
+    case dtRoundRobin5Times: case dtRoundRobin6Times:
+        return QStringLiteral("5");
+    case dtMonrad: return QStringLiteral("16");
+    case dtCompass: return QStringLiteral("4");
+    case dtQualifyingDraw: return QualifierSizes(Organization).front().Text;
+    case dtMatchplay: return QStringLiteral("20");
+    case dtContinuousFeedIn: return QStringLiteral("16");
+    case dtAMT: return QStringLiteral("32");
+    case dtRankingSystem16_5: return QStringLiteral("16");
+    case dtProgressiveKnockout: return QStringLiteral("8");
+    case dtSwissLadder: return QStringLiteral("16");
+    case dtDoubleElimination: return QStringLiteral("4");
     default: return {};
     }
 }
@@ -116,12 +124,12 @@ TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int Org
     TDrawPropertiesControls c;
     const int size = QualifierSize(v.Size);
     const int endSize = EndSizeOf(v);
-    c.RoundsVisible = v.Type == 17;
+    c.RoundsVisible = v.Type == dtSwissLadder;
     if (!c.RoundsVisible)
         v.Rounds = 0;
     c.PlayOffs = {NoneChoice()};
     c.Consolations = {NoneChoice()};
-    if (v.Type == 1) {
+    if (v.Type == dtElimination) {
         c.Consolations.insert(c.Consolations.end(), {{QStringLiteral("First Round"), 1},
                                                      {QStringLiteral("First Match"), 2},
                                                      {QStringLiteral("Full Feed-In"), 3},
@@ -144,7 +152,7 @@ TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int Org
             c.PlayOffEnabled = size >= 4 && v.Consolation != 6 && v.Consolation != 7;
         }
         c.ConsolationEnabled = size >= 8;
-    } else if (v.Type == 6) {
+    } else if (v.Type == dtQualifyingDraw) {
         if (size == 4 || size == 8 || size == 16 || size == 32 || size == 64) {
             for (int p : {4, 8, 16, 32})
                 if (size >= p && endSize < p)
@@ -161,7 +169,7 @@ TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int Org
     if (!c.PlayOffEnabled || IndexOfValue(c.PlayOffs, v.PlayOff) < 0)
         v.PlayOff = 0;
     c.ConsolationPlayOffs = {NoneChoice(), TopChoice(4)};
-    c.ConsolationPlayOffEnabled = v.Type == 1 && v.Consolation >= 1 && v.Consolation != 5;
+    c.ConsolationPlayOffEnabled = v.Type == dtElimination && v.Consolation >= 1 && v.Consolation != 5;
     if (!c.ConsolationPlayOffEnabled)
         v.ConsolationPlayOff = 0;
     c.LastFeedIns = {{QString(), 0}};
@@ -191,10 +199,10 @@ QString ValidateDrawProperties(const TDrawPropertiesValues& Values) {
 TDrawPropertiesValues EffectiveDrawProperties(const TDrawPropertiesValues& Values) {
     TDrawPropertiesValues v = Values;
     v.Name = v.Name.trimmed();
-    if (v.Type != 17)
+    if (v.Type != dtSwissLadder)
         v.Rounds = 0;
     const int size = QualifierSize(v.Size);
-    if (v.Type == 1 || v.Type == 6) {
+    if (v.Type == dtElimination || v.Type == dtQualifyingDraw) {
         if (v.Consolation == 0) {
             v.ConsolationPlayOff = 0;
             v.LastFeedIn = 0;
@@ -215,7 +223,7 @@ TDrawChange ClassifyDrawChange(TDraw& Draw, const TDrawPropertiesValues& Values)
     c.Type = v.Type != Draw.DrawType();
     c.Size = QualifierSize(v.Size) != Draw.DrawSize();
     c.EndSize = EndSizeOf(v) != (Draw.DrawType() == dtQualifyingDraw ? Draw.DrawEndSize() : 0);
-    c.Rounds = v.Type == 17 && v.Rounds != Draw.DrawRounds();
+    c.Rounds = v.Type == dtSwissLadder && v.Rounds != Draw.DrawRounds();
     c.PlayOffOrConsolation = v.PlayOff != Draw.PlayOffSize() || v.Consolation != Draw.Consolation();
     c.Consolation = v.Consolation != Draw.Consolation();
     c.LastFeedIn = v.LastFeedIn != Draw.LastFeedInRound();
@@ -289,7 +297,8 @@ void ApplyDrawProperties(TDraw& Draw, const TDrawPropertiesValues& Values, TDraw
         } else {
             if (change.Size || change.PlayOffOrConsolation || change.Rounds || change.EndSize) {
                 const int type = v.Type;
-                if (type == 1 || type == 2 || type == 4 || type == 6 || type == 17) {
+                if (type == dtElimination || type == dtRoundRobin || type == dtRoundRobinHomeAndAway ||
+                    type == dtQualifyingDraw || type == dtSwissLadder) {
                     setStructure();
                     Draw.Save();
                     File.ResizeDraw(&Draw);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editors/draws/draw_choices.h"
+#include "model/core/enumerations.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ namespace orvane::editors {
 struct TDrawPropertiesValues {
     QString Name;
     TStage* Stage = nullptr;
-    int Type = 1;
+    int Type = dtElimination;
     QString Size;            // the size item's text ("32", "16 > 4")
     int Rounds = 0;
     int PlayOff = 0;

@@ -28,28 +28,28 @@ struct TStructureRow {
 };
 
 const TStructureRow kStructures[] = {
-    {0, "Elimination", "An elimination draw is a knock-out system. You can have a consolation draw with it.", 0, 0, 0, 0, nullptr, 1, 32, 0},
-    {1, "Round Robin", "In a round robin each team plays against every other team.", 0, 0, 0, 0, nullptr, 2, 4, 0},
-    {2, "Group stage with elimination play-off",
-     "In the group stage several round robin's are played. The winners will proceed to the elimination playoff stage.", 2, 3, 0, 8, "Group", 1, 8, 0},
-    {3, "Group stage with round robin play-off",
-     "In the group stage several round robin's are played. The winners will proceed to the round robin playoff stage.", 2, 3, 0, 3, "Group", 2, 3, 0},
-    {4, "Elimination qualifying stage with elimination main draw",
+    {dsElimination, "Elimination", "An elimination draw is a knock-out system. You can have a consolation draw with it.", dtNone, 0, 0, 0, nullptr, dtElimination, 32, 0},
+    {dsRoundRobin, "Round Robin", "In a round robin each team plays against every other team.", dtNone, 0, 0, 0, nullptr, dtRoundRobin, 4, 0},
+    {dsGroupsWithElimination, "Group stage with elimination play-off",
+     "In the group stage several round robin's are played. The winners will proceed to the elimination playoff stage.", dtRoundRobin, 3, 0, 8, "Group", dtElimination, 8, 0},
+    {dsGroupsWithRoundRobin, "Group stage with round robin play-off",
+     "In the group stage several round robin's are played. The winners will proceed to the round robin playoff stage.", dtRoundRobin, 3, 0, 3, "Group", dtRoundRobin, 3, 0},
+    {dsQualifyingWithElimination, "Elimination qualifying stage with elimination main draw",
      "In the qualifying stage an eliminations is played. The qualifiers will proceed to the main draw. Others might directly enter the main draw.",
-     6, 32, 4, 1, "Qualification", 1, 32, 0},
-    {5, "Round Robin - Home and Away", "In a full round robin each team plays against every other team twice. Home and away", 0, 0, 0, 0, nullptr, 4, 4, 0},
-    {6, "Monrad", "A monrad is an elimination with built-in consolation. Losers of the first round move to the bottom half.", 0, 0, 0, 0, nullptr, 3, 8, 0},
-    {7, "Compass", "A compass draw guarantees each team at least 3 matches.", 0, 0, 0, 0, nullptr, 5, 16, 0},
-    {8, "Qualifying", "A qualifying draw is a knock-out system which stops after a few rounds.", 0, 0, 0, 0, nullptr, 6, 16, 0},
-    {9, "Round Robin with Play-offs", "2 groups of 4 are played with playoff for places 1-8.", 2, 4, 0, 2, "Group", 6, 8, 4},
-    {13, "Round Robin - 3 Times", "In a round robin - 3 every team plays against every other team 3 times.", 0, 0, 0, 0, nullptr, 8, 4, 0},
-    {14, "Round Robin - 4 Times", "In a round robin - 4 every team plays against every other team 4 times.", 0, 0, 0, 0, nullptr, 9, 4, 0},
-    {16, "Round Robin - 5 Times", "In a round robin - 5 every team plays against every other team 5 times.", 0, 0, 0, 0, nullptr, 12, 4, 0},
-    {17, "Round Robin - 6 Times", "In a round robin - 6 every team plays against every other team 6 times.", 0, 0, 0, 0, nullptr, 13, 4, 0},
-    {15, "Halvorne Money Tournament", "64 elimination draw with feed-ins of 8 and 4.", 0, 0, 0, 0, nullptr, 11, 32, 0},
-    {20, "Group stage with compass play-off",
-     "In the group stage several round robin's are played. The winners will proceed to the compass playoff stage.", 2, 3, 0, 8, "Group", 5, 8, 0},
-    {21, "Double Elimination", "Players need to lose twice before they are out of the tournament.", 0, 0, 0, 0, nullptr, 18, 16, 0},
+     dtQualifyingDraw, 32, 4, 1, "Qualification", dtElimination, 32, 0},
+    {dsRoundRobinHomeAndAway, "Round Robin - Home and Away", "In a full round robin each team plays against every other team twice. Home and away", dtNone, 0, 0, 0, nullptr, dtRoundRobinHomeAndAway, 4, 0},
+    {dsMonrad, "Monrad", "A monrad is an elimination with built-in consolation. Losers of the first round move to the bottom half.", dtNone, 0, 0, 0, nullptr, dtMonrad, 8, 0},
+    {dsCompass, "Compass", "A compass draw guarantees each team at least 3 matches.", dtNone, 0, 0, 0, nullptr, dtCompass, 16, 0},
+    {dsQualifying, "Qualifying", "A qualifying draw is a knock-out system which stops after a few rounds.", dtNone, 0, 0, 0, nullptr, dtQualifyingDraw, 16, 0},
+    {dsRoundRobinWithPlayoffs, "Round Robin with Play-offs", "2 groups of 4 are played with playoff for places 1-8.", dtRoundRobin, 4, 0, 2, "Group", dtQualifyingDraw, 8, 4},
+    {dsRoundRobin3Times, "Round Robin - 3 Times", "In a round robin - 3 every team plays against every other team 3 times.", dtNone, 0, 0, 0, nullptr, dtRoundRobin3Times, 4, 0},
+    {dsRoundRobin4Times, "Round Robin - 4 Times", "In a round robin - 4 every team plays against every other team 4 times.", dtNone, 0, 0, 0, nullptr, dtRoundRobin4Times, 4, 0},
+    {dsRoundRobin5Times, "Round Robin - 5 Times", "In a round robin - 5 every team plays against every other team 5 times.", dtNone, 0, 0, 0, nullptr, dtRoundRobin5Times, 4, 0},
+    {dsRoundRobin6Times, "Round Robin - 6 Times", "In a round robin - 6 every team plays against every other team 6 times.", dtNone, 0, 0, 0, nullptr, dtRoundRobin6Times, 4, 0},
+    {dsHalvorneMoneyTournament, "Halvorne Money Tournament", "64 elimination draw with feed-ins of 8 and 4.", dtNone, 0, 0, 0, nullptr, dtAMT, 32, 0},
+    {dsGroupsWithCompass, "Group stage with compass play-off",
+     "In the group stage several round robin's are played. The winners will proceed to the compass playoff stage.", dtRoundRobin, 3, 0, 8, "Group", dtCompass, 8, 0},
+    {dsDoubleElimination, "Double Elimination", "Players need to lose twice before they are out of the tournament.", dtNone, 0, 0, 0, nullptr, dtDoubleElimination, 16, 0},
 };
 
 const TStructureRow* StructureRow(int code) {
@@ -59,7 +59,10 @@ const TStructureRow* StructureRow(int code) {
     return nullptr;
 }
 
-bool IsGroupCode(int code) { return code == 2 || code == 3 || code == 9 || code == 20; }
+bool IsGroupCode(int code) {
+    return code == dsGroupsWithElimination || code == dsGroupsWithRoundRobin ||
+           code == dsRoundRobinWithPlayoffs || code == dsGroupsWithCompass;
+}
 
 std::vector<TChoiceValue> Numbers(std::initializer_list<int> values) {
     std::vector<TChoiceValue> items;
@@ -85,19 +88,21 @@ std::vector<TChoiceValue> Powers(int from, int to) {
 }  // namespace
 
 std::vector<TDrawStructure> DrawStructures(int Organization, int Sport) {
-    std::vector<int> order = {0, 1, 2};
-    if (Organization == 17)
-        order.insert(order.end(), {4, 20});
+    std::vector<int> order = {dsElimination, dsRoundRobin, dsGroupsWithElimination};
+    if (Organization == orgROQ)
+        order.insert(order.end(), {dsQualifyingWithElimination, dsGroupsWithCompass});
     else
-        order.insert(order.end(), {3, 4, 5, 6});
-    order.insert(order.end(), {7, 8});
-    if (Organization != 17)
-        order.push_back(9);
-    order.insert(order.end(), {13, 14, 16, 17});
-    if (Organization == 31)
-        order.push_back(15);
-    if (Sport == 2 || Sport == 11 || Sport == 16)
-        order.push_back(21);
+        order.insert(order.end(), {dsGroupsWithRoundRobin, dsQualifyingWithElimination,
+                                   dsRoundRobinHomeAndAway, dsMonrad});
+    order.insert(order.end(), {dsCompass, dsQualifying});
+    if (Organization != orgROQ)
+        order.push_back(dsRoundRobinWithPlayoffs);
+    order.insert(order.end(),
+                 {dsRoundRobin3Times, dsRoundRobin4Times, dsRoundRobin5Times, dsRoundRobin6Times});
+    if (Organization == orgHalvorne)
+        order.push_back(dsHalvorneMoneyTournament);
+    if (Sport == spBadminton || Sport == spDarts || Sport == spPickleball)
+        order.push_back(dsDoubleElimination);
     std::vector<TDrawStructure> list;
     for (int code : order) {
         const TStructureRow* r = StructureRow(code);
@@ -139,7 +144,7 @@ void TDrawWizard::ChooseStructure(int Code) {
     Values.MainStage.reset();
     Values.QualifyingStage.reset();
     s.SelectedDrawStructure = Code;
-    s.PreQualificationType = 0;
+    s.PreQualificationType = dtNone;
     s.NumPreQualifications = 0;
     s.QualificationEndSize = 0;
     s.MainDrawEndSize = 0;
@@ -159,8 +164,9 @@ void TDrawWizard::ChooseStructure(int Code) {
     Values.MainSizeIndex = -1;
     const std::vector<TChoiceValue> sizes = MainDrawSizes();
     for (std::size_t i = 0; i < sizes.size(); ++i)
-        if (sizes[i].Value == s.MainDrawSize && (s.MainDrawType != 6 || s.MainDrawEndSize <= 0 ||
-                                                  QualifierEndSize(sizes[i].Text) == s.MainDrawEndSize)) {
+        if (sizes[i].Value == s.MainDrawSize &&
+            (s.MainDrawType != dtQualifyingDraw || s.MainDrawEndSize <= 0 ||
+             QualifierEndSize(sizes[i].Text) == s.MainDrawEndSize)) {
             Values.MainSizeIndex = static_cast<int>(i);
             break;
         }
@@ -170,24 +176,28 @@ void TDrawWizard::ChooseStructure(int Code) {
 std::vector<TChoiceValue> TDrawWizard::MainDrawSizes() const {
     const int org = Organization();
     switch (FSettings.SelectedDrawStructure) {
-    case 0: case 2: case 4: case 20: return Powers(2, 512);
-    case 1: case 5: case 13: case 14: case 16: case 17: return Range(2, 32);
-    case 3: return org == 17 ? Numbers({3, 4}) : Range(2, 32);
-    case 6: return Powers(8, 128);
-    case 7: return org == 17 ? Numbers({8, 16, 32}) : Numbers({8, 16, 32, 64});
-    case 8: return QualifierSizes(org);
-    case 9: return {{QStringLiteral("6 > 3"), 6}, {QStringLiteral("8 > 4"), 8}, {QStringLiteral("10 > 5"), 10}, {QStringLiteral("12 > 6"), 12}};
-    case 15: return Numbers({32, 64});
-    case 21: return Powers(4, 64);
+    case dsElimination: case dsGroupsWithElimination: case dsQualifyingWithElimination:
+    case dsGroupsWithCompass:
+        return Powers(2, 512);
+    case dsRoundRobin: case dsRoundRobinHomeAndAway: case dsRoundRobin3Times: case dsRoundRobin4Times:
+    case dsRoundRobin5Times: case dsRoundRobin6Times:
+        return Range(2, 32);
+    case dsGroupsWithRoundRobin: return org == orgROQ ? Numbers({3, 4}) : Range(2, 32);
+    case dsMonrad: return Powers(8, 128);
+    case dsCompass: return org == orgROQ ? Numbers({8, 16, 32}) : Numbers({8, 16, 32, 64});
+    case dsQualifying: return QualifierSizes(org);
+    case dsRoundRobinWithPlayoffs: return {{QStringLiteral("6 > 3"), 6}, {QStringLiteral("8 > 4"), 8}, {QStringLiteral("10 > 5"), 10}, {QStringLiteral("12 > 6"), 12}};
+    case dsHalvorneMoneyTournament: return Numbers({32, 64});
+    case dsDoubleElimination: return Powers(4, 64);
     default: return {};
     }
 }
 
 std::vector<int> TDrawWizard::GroupSizes() const {
     const int code = FSettings.SelectedDrawStructure;
-    if (code == 9)
+    if (code == dsRoundRobinWithPlayoffs)
         return {4};
-    if (Organization() == 17 && code == 3)
+    if (Organization() == orgROQ && code == dsGroupsWithRoundRobin)
         return {3, 4};
     std::vector<int> sizes;
     for (int v = 3; v <= 32; ++v)
@@ -197,19 +207,19 @@ std::vector<int> TDrawWizard::GroupSizes() const {
 
 std::pair<int, int> TDrawWizard::GroupCountRange() const {
     const int code = FSettings.SelectedDrawStructure;
-    if (code == 9)
+    if (code == dsRoundRobinWithPlayoffs)
         return {2, 2};
-    if (Organization() == 17 && code == 3)
+    if (Organization() == orgROQ && code == dsGroupsWithRoundRobin)
         return {3, 4};
     return {0, 128};
 }
 
 std::vector<TChoiceValue> TDrawWizard::PlayoffChoices() const {
     std::vector<TChoiceValue> items{NoneChoice()};
-    if (FSettings.MainDrawType != 1 || FSettings.MainDrawSize < 4)
+    if (FSettings.MainDrawType != dtElimination || FSettings.MainDrawSize < 4)
         return items;
     items.push_back({PlayoffPositionsText(4), 4});
-    if (Organization() != 17)
+    if (Organization() != orgROQ)
         for (int size : {8, 16, 32, 64})
             if (FSettings.MainDrawSize >= size)
                 items.push_back({PlayoffPositionsText(size), size});
@@ -218,11 +228,14 @@ std::vector<TChoiceValue> TDrawWizard::PlayoffChoices() const {
 
 bool TDrawWizard::PlayoffEnabled() const {
     const int code = FSettings.SelectedDrawStructure;
-    return (code == 0 || code == 2 || code == 4) && FSettings.MainDrawType == 1 && FSettings.MainDrawSize >= 4;
+    return (code == dsElimination || code == dsGroupsWithElimination ||
+            code == dsQualifyingWithElimination) &&
+           FSettings.MainDrawType == dtElimination && FSettings.MainDrawSize >= 4;
 }
 
 bool TDrawWizard::AddDrawsForNrsVisible() const {
-    return FSettings.SelectedDrawStructure == 3 && FSettings.MainDrawSize == FSettings.NumQualifications;
+    return FSettings.SelectedDrawStructure == dsGroupsWithRoundRobin &&
+           FSettings.MainDrawSize == FSettings.NumQualifications;
 }
 
 void TDrawWizard::SetGroupCount(int Count) { FSettings.NumQualifications = Count; }
@@ -241,9 +254,9 @@ void TDrawWizard::SetMainSizeIndex(int Index) {
         return;
     const TChoiceValue& item = sizes[static_cast<std::size_t>(Values.MainSizeIndex)];
     FSettings.MainDrawSize = item.Value;
-    if (FSettings.MainDrawType == 6)
+    if (FSettings.MainDrawType == dtQualifyingDraw)
         FSettings.MainDrawEndSize = QualifierEndSize(item.Text);
-    if (FSettings.SelectedDrawStructure == 9) {
+    if (FSettings.SelectedDrawStructure == dsRoundRobinWithPlayoffs) {
         FSettings.QualificationSize = item.Value / 2;
         FSettings.NumQualifications = 2;
     }
@@ -252,7 +265,7 @@ void TDrawWizard::SetMainSizeIndex(int Index) {
     if (!AddDrawsForNrsVisible())
         Values.AddDrawsForNrs = false;
     if (!ConsolationPageShown())
-        Values.Consolation = 0;
+        Values.Consolation = fkNone;
 }
 
 QString TDrawWizard::GroupCapacityText() const {
@@ -272,7 +285,8 @@ QString TDrawWizard::GroupNameSample() const {
 TLinkPageState TDrawWizard::LinkPage() {
     TLinkPageState state;
     const int code = FSettings.SelectedDrawStructure;
-    state.ExtraPlayoffVisible = (code == 2 || code == 20) && FSettings.QualificationSize >= 3;
+    state.ExtraPlayoffVisible =
+        (code == dsGroupsWithElimination || code == dsGroupsWithCompass) && FSettings.QualificationSize >= 3;
     if (!state.ExtraPlayoffVisible)
         Values.ExtraPlayoff = false;
     if (Values.LinksPerGroup != 2) {
@@ -294,24 +308,27 @@ TLinkPageState TDrawWizard::LinkPage() {
 
 bool TDrawWizard::ConsolationPageShown() const {
     const int code = FSettings.SelectedDrawStructure;
-    return (code == 0 && FSettings.MainDrawSize > 4) || (Organization() == 31 && code == 8);
+    return (code == dsElimination && FSettings.MainDrawSize > 4) ||
+           (Organization() == orgHalvorne && code == dsQualifying);
 }
 
 TConsolationPageState TDrawWizard::ConsolationPage() {
     TConsolationPageState state;
-    const bool org31Qualifying = Organization() == 31 && FSettings.SelectedDrawStructure == 8;
-    for (int kind = 0; kind <= 5; ++kind) {
-        bool enabled = !org31Qualifying || kind == 0 || kind == 3 || kind == 4;
-        if (kind == 5 && Organization() == 17)
+    const bool org31Qualifying =
+        Organization() == orgHalvorne && FSettings.SelectedDrawStructure == dsQualifying;
+    for (int kind = fkNone; kind <= fkTriplePlate; ++kind) {
+        bool enabled = !org31Qualifying || kind == fkNone || kind == fkFullFeedIn || kind == fkCustom;
+        if (kind == fkTriplePlate && Organization() == orgROQ)
             enabled = false;
         state.KindEnabled.push_back(enabled);
     }
-    if (Values.Consolation < 0 || Values.Consolation > 5 || !state.KindEnabled[static_cast<std::size_t>(Values.Consolation)])
-        Values.Consolation = 0;
-    state.PlayoffEnabled = Values.Consolation != 0 && Values.Consolation != 5;
+    if (Values.Consolation < fkNone || Values.Consolation > fkTriplePlate ||
+        !state.KindEnabled[static_cast<std::size_t>(Values.Consolation)])
+        Values.Consolation = fkNone;
+    state.PlayoffEnabled = Values.Consolation != fkNone && Values.Consolation != fkTriplePlate;
     if (!state.PlayoffEnabled)
         Values.ConsolationPlayoff = 0;
-    state.LastFeedInEnabled = Values.Consolation == 3;
+    state.LastFeedInEnabled = Values.Consolation == fkFullFeedIn;
     return state;
 }
 
@@ -325,7 +342,7 @@ QString TDrawWizard::PageTitle(int Page) const {
     case wpMainDraw:
         if (IsGroupCode(code))
             return QStringLiteral("Play-off Stage");
-        if (code == 4)
+        if (code == dsQualifyingWithElimination)
             return QStringLiteral("Main Stage");
         for (const TDrawStructure& s : FStructures)
             if (s.Code == code)
@@ -349,7 +366,7 @@ QString TDrawWizard::PageSubtitle(int Page) const {
     case wpMainDraw:
         if (IsGroupCode(code))
             return QStringLiteral("Provide settings for the play-off stage");
-        if (code == 4)
+        if (code == dsQualifyingWithElimination)
             return QStringLiteral("Provide settings for the main stage");
         return QStringLiteral("Provide settings for your draw");
     case wpConsolation: return QStringLiteral("Select the type of consolation you wish to play with your main draw");
@@ -380,41 +397,47 @@ void TDrawWizard::ProposeMainDraw() {
     int proposed = FSettings.MainDrawSize;
     const int groups = FSettings.NumQualifications;
     switch (code) {
-    case 0: {
-        const int entries = StageEntries(1);
+    case dsElimination: {
+        const int entries = StageEntries(stMainDraw);
         proposed = std::clamp(entries < 0 ? 8 : NextPowerOfTwo(entries), 2, 512);
         break;
     }
-    case 2: case 20: proposed = NextPowerOfTwo(Values.LinksPerGroup == 2 ? 2 * groups : groups); break;
-    case 3: proposed = groups; break;
-    case 8: {
-        int entries = StageEntries(2);
+    case dsGroupsWithElimination: case dsGroupsWithCompass:
+        proposed = NextPowerOfTwo(Values.LinksPerGroup == 2 ? 2 * groups : groups);
+        break;
+    case dsGroupsWithRoundRobin: proposed = groups; break;
+    case dsQualifying: {
+        int entries = StageEntries(stQualifying);
         if (entries < 0)
-            entries = StageEntries(1);
+            entries = StageEntries(stMainDraw);
         proposed = std::max(2, entries < 0 ? 8 : NextPowerOfTwo(entries));
         break;
     }
-    case 15: proposed = 64; break;
+    case dsHalvorneMoneyTournament: proposed = 64; break;
     default: break;
     }
-    const bool proposes = code == 0 || code == 2 || code == 20 || code == 3 || code == 4 || code == 8 || code == 15;
+    const bool proposes = code == dsElimination || code == dsGroupsWithElimination ||
+                          code == dsGroupsWithCompass || code == dsGroupsWithRoundRobin ||
+                          code == dsQualifyingWithElimination || code == dsQualifying ||
+                          code == dsHalvorneMoneyTournament;
     if (const int index = IndexOfValue(sizes, proposed); proposes && index >= 0)
         SetMainSizeIndex(index);
     if (Values.MainStage || !FEvent)
         return;
     // The stage of the first draw of the structure's main type, else a free stage of the usual type.
-    const bool org17 = Organization() == 17;
+    const bool org17 = Organization() == orgROQ;
     TStage* stage = nullptr;
     if (org17)
-        stage = StageOfType(1);
-    else if (code != 4 && code != 9 && code != 20)
+        stage = StageOfType(stMainDraw);
+    else if (code != dsQualifyingWithElimination && code != dsRoundRobinWithPlayoffs &&
+             code != dsGroupsWithCompass)
         for (TDraw* d : FEvent->Draws())
             if (d->DrawType() == FSettings.MainDrawType && d->Stage()) {
                 stage = d->Stage();
                 break;
             }
     if (!stage) {
-        TStage* free = StageOfType(IsGroupCode(code) ? (org17 ? 1 : 8) : 1);
+        TStage* free = StageOfType(IsGroupCode(code) ? (org17 ? stMainDraw : stPlayoff) : stMainDraw);
         if (free && free->DrawList().IsEmpty())
             stage = free;
     }
@@ -425,11 +448,11 @@ void TDrawWizard::EnterPage(int Page) {
     switch (Page) {
     case wpGroups:
         if (!Values.GroupStage)
-            Values.GroupStage = StageOfType(Organization() == 17 ? 2 : 1);
+            Values.GroupStage = StageOfType(Organization() == orgROQ ? stQualifying : stMainDraw);
         break;
     case wpQualifying:
         if (!Values.QualifyingStage)
-            Values.QualifyingStage = StageOfType(2);
+            Values.QualifyingStage = StageOfType(stQualifying);
         break;
     case wpLinks: LinkPage(); break;
     case wpMainDraw: ProposeMainDraw(); break;
@@ -455,7 +478,7 @@ QString TDrawWizard::CheckPage(int Page) const {
             return QStringLiteral("Please select a stage for the main draw");
         if (IsGroupCode(code) && sameExisting(Values.GroupStage, Values.MainStage))
             return QStringLiteral("Your group stage and play-off stage cannot be the same.");
-        if (code == 4 && sameExisting(Values.QualifyingStage, Values.MainStage))
+        if (code == dsQualifyingWithElimination && sameExisting(Values.QualifyingStage, Values.MainStage))
             return QStringLiteral("Your qualifying stage and main draw stage cannot be the same.");
         return {};
     case wpConsolation: {
@@ -477,15 +500,20 @@ int TDrawWizard::NextPage(int Page) {
     switch (Page) {
     case wpStructure:
         Values.Position = 1;
-        Values.MainName = code == 8 ? QStringLiteral("Qualification") : (FEvent ? FEvent->FullName() : QString());
-        if (code == 2 || code == 3 || code == 9 || code == 20)
+        Values.MainName = code == dsQualifying ? QStringLiteral("Qualification")
+                                               : (FEvent ? FEvent->FullName() : QString());
+        if (IsGroupCode(code))
             return wpGroups;
-        if (code == 4) {
+        if (code == dsQualifyingWithElimination) {
             Values.QualifyingName = QStringLiteral("Qualification");
             return wpQualifying;
         }
         return wpMainDraw;
-    case wpGroups: return code == 2 || code == 3 || code == 20 ? wpLinks : wpMainDraw;
+    case wpGroups:
+        return code == dsGroupsWithElimination || code == dsGroupsWithRoundRobin ||
+                       code == dsGroupsWithCompass
+                   ? wpLinks
+                   : wpMainDraw;
     case wpQualifying: return wpMainDraw;
     case wpLinks: return wpMainDraw;
     case wpMainDraw: return ConsolationPageShown() ? wpConsolation : wpLayout;
@@ -502,11 +530,11 @@ int TDrawWizard::BackPage(int Page) {
     case wpQualifying: return wpStructure;
     case wpLinks: return wpGroups;
     case wpMainDraw:
-        if (code == 2 || code == 20)
+        if (code == dsGroupsWithElimination || code == dsGroupsWithCompass)
             return wpLinks;
-        if (code == 3 || code == 9)
+        if (code == dsGroupsWithRoundRobin || code == dsRoundRobinWithPlayoffs)
             return wpGroups;
-        if (code == 4)
+        if (code == dsQualifyingWithElimination)
             return wpQualifying;
         return wpStructure;
     case wpConsolation: return wpMainDraw;
@@ -520,14 +548,17 @@ std::vector<TPlannedDraw> TDrawWizard::PrepareDrawList() {
     TEventSettings& s = FSettings;
     const int code = s.SelectedDrawStructure;
     const auto stageOf = [](const TStageChoice& c) { return c ? *c : nullptr; };
-    s.QualificationStage = IsGroupCode(code) ? stageOf(Values.GroupStage) : code == 4 ? stageOf(Values.QualifyingStage) : nullptr;
+    s.QualificationStage = IsGroupCode(code)                      ? stageOf(Values.GroupStage)
+                           : code == dsQualifyingWithElimination ? stageOf(Values.QualifyingStage)
+                                                                 : nullptr;
     s.MainDrawStage = stageOf(Values.MainStage);
     s.MainDrawName = Values.MainName.trimmed();
     s.Footer = Values.Footer.value_or(0);
     s.Columns = Values.Columns;
-    s.QualificationName = code == 4 ? Values.QualifyingName.trimmed() : Values.GroupName;
+    s.QualificationName =
+        code == dsQualifyingWithElimination ? Values.QualifyingName.trimmed() : Values.GroupName;
     s.Numbers = Values.Numbers;
-    if (!IsGroupCode(code) && code != 4)
+    if (!IsGroupCode(code) && code != dsQualifyingWithElimination)
         s.NumQualifications = 0;
 
     const auto stageText = [](TStage* stage) { return stage ? stage->Name() : QStringLiteral("<New Stage>"); };
@@ -538,13 +569,13 @@ std::vector<TPlannedDraw> TDrawWizard::PrepareDrawList() {
                         SizeText(s.QualificationSize, s.QualificationEndSize), stageText(s.QualificationStage), {}, {}, {}});
 
     s.PlayOffSize = PlayoffEnabled() ? Values.PlayoffSize : 0;
-    s.Consolation = 0;
+    s.Consolation = fkNone;
     s.ConsolationPlayOffSize = 0;
     s.LastFeedInRound = 0;
     if (ConsolationPageShown()) {
         s.Consolation = Values.Consolation;
         s.ConsolationPlayOffSize = Values.ConsolationPlayoff;
-        if (s.Consolation == 3) {
+        if (s.Consolation == fkFullFeedIn) {
             s.LastFeedInRound = std::min(Values.LastFeedIn, s.MainDrawSize);
             if (s.LastFeedInRound <= 4)
                 s.ConsolationPlayOffSize = 0;
@@ -556,7 +587,7 @@ std::vector<TPlannedDraw> TDrawWizard::PrepareDrawList() {
     s.LinkBestNr2 = Values.BestNr2;
     s.LinkBestNr3 = Values.BestNr3;
     s.NumMainDraws = 1;
-    if ((code == 2 || code == 20) && Values.ExtraPlayoff) {
+    if ((code == dsGroupsWithElimination || code == dsGroupsWithCompass) && Values.ExtraPlayoff) {
         s.NumMainDraws = 2;
         if (s.NumLinks == 1) {
             if (s.QualificationSize > 2)
@@ -565,12 +596,13 @@ std::vector<TPlannedDraw> TDrawWizard::PrepareDrawList() {
                 s.NumMainDraws = 4;
         }
     }
-    if (code == 3 && Values.AddDrawsForNrs)
+    if (code == dsGroupsWithRoundRobin && Values.AddDrawsForNrs)
         s.NumMainDraws = s.QualificationSize;
     s.MainDrawPosition = Values.Position;
     for (int j = 1; j <= s.NumMainDraws; ++j)
         rows.push_back({MainDrawNameOf(s, *FEvent, j, Organization()), DrawTypeText(s.MainDrawType),
-                        s.MainDrawType == 6 ? SizeText(s.MainDrawSize, s.MainDrawEndSize) : QString::number(s.MainDrawSize),
+                        s.MainDrawType == dtQualifyingDraw ? SizeText(s.MainDrawSize, s.MainDrawEndSize)
+                                                           : QString::number(s.MainDrawSize),
                         stageText(s.MainDrawStage), top(s.PlayOffSize), FeedInKindText(s.Consolation),
                         top(s.ConsolationPlayOffSize)});
     return rows;
@@ -589,7 +621,8 @@ void TDrawWizard::Finish(TDrawFileService& File) {
 }
 
 void TDrawWizard::LoadChoices(TDrawFileService& File) {
-    Values.Consolation = std::clamp(File.SettingInt(QStringLiteral("DrawConsolation"), 1) - 1, 0, 5);
+    Values.Consolation =
+        std::clamp<int>(File.SettingInt(QStringLiteral("DrawConsolation"), 1) - 1, fkNone, fkTriplePlate);
     Values.LinksPerGroup = File.SettingInt(QStringLiteral("Link12"), 1) == 2 ? 2 : 1;
     Values.ExtraPlayoff = File.SettingBool(QStringLiteral("ExtraPlayoff"), false);
     Values.SetupLinks = File.SettingBool(QStringLiteral("SetupLinks"), true);
@@ -598,7 +631,7 @@ void TDrawWizard::LoadChoices(TDrawFileService& File) {
 }
 
 void TDrawWizard::SaveChoices(TDrawFileService& File) const {
-    if (FSettings.SelectedDrawStructure == 0)
+    if (FSettings.SelectedDrawStructure == dsElimination)
         File.SetSettingInt(QStringLiteral("DrawConsolation"), Values.Consolation + 1);
     File.SetSettingInt(QStringLiteral("Link12"), Values.LinksPerGroup == 2 ? 2 : 1);
     File.SetSettingBool(QStringLiteral("ExtraPlayoff"), Values.ExtraPlayoff);

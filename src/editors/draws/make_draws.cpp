@@ -138,7 +138,8 @@ void MakeDraws(TEvent* event, TEventSettings* settings, TDrawFileService& file) 
     TEventSettings& s = *settings;
     const int organization = t.Settings.Organization;
     const int structure = s.SelectedDrawStructure;
-    const bool groupStructure = structure == 2 || structure == 3 || structure == 20;
+    const bool groupStructure = structure == dsGroupsWithElimination || structure == dsGroupsWithRoundRobin ||
+                                structure == dsGroupsWithCompass;
     std::vector<TDraw*> groups, mains;
     TLink* bestNr2 = nullptr;
     TLink* bestNr3 = nullptr;
@@ -183,7 +184,7 @@ void MakeDraws(TEvent* event, TEventSettings* settings, TDrawFileService& file) 
         LoadAndClassify(draw, file);
     }
 
-    const bool playoffStructure = groupStructure || structure == 9;
+    const bool playoffStructure = groupStructure || structure == dsRoundRobinWithPlayoffs;
     for (int j = 1; j <= s.NumMainDraws; ++j) {
         TDraw* draw = t.Draws().Add();
         draw->SetName(MainDrawNameOf(s, *event, j, organization));

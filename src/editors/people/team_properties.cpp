@@ -90,7 +90,7 @@ bool SetTeamInEvent(TTournament& tournament, TPlayer& team, TEvent& event, bool 
             entry->SetEvent(&event);
             entry->SetPlayer1(&team);
             entry->Save();
-            entry->AddToStageType(1);
+            entry->AddToStageType(stMainDraw);
         }
         return true;
     }

@@ -200,7 +200,7 @@ void ApplyTournamentProperties(const TTournamentPropertiesValues& v, const TDayT
         store.SetBool(QStringLiteral("AutoCompleteScore"), v.AutoCompleteScore);
 }
 
-bool SportUsesSets(int sport) { return sport < 5 || sport > 9; }
+bool SportUsesSets(int sport) { return sport < spSoccer || sport > spKorfball; }
 
 std::vector<TPointsTypeChoice> PointsTypeChoices(int sport, bool reduced) {
     std::vector<TPointsTypeChoice> c{{QStringLiteral("Points Per Match"), 0}};

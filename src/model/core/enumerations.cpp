@@ -309,7 +309,7 @@ std::optional<std::int64_t> RoqRatingKey(double value) {
 
 QString RatingText(double Value, int Organization) {
     if (Value == 0) return {};
-    if (Organization != 17) return FixedFloatText(Value, 5, Organization == 89 ? 2 : 4);
+    if (Organization != orgROQ) return FixedFloatText(Value, 5, Organization == 89 ? 2 : 4);
     if (Value < 11) return FixedFloatText(Value, 4, 1);
     const std::optional<std::int64_t> key = RoqRatingKey(Value);
     for (const TCodeText& row : RoqRatingCodes)

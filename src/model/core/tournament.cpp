@@ -149,7 +149,7 @@ void TTournament::SetBalanceHomeAway(bool value) {
         return;
     for (TDraw* draw : FDraws) {
         const int type = draw->DrawType();
-        if (type != 2 && type != 8 && type != 12)
+        if (type != dtRoundRobin && type != dtRoundRobin3Times && type != dtRoundRobin5Times)
             continue;
         // Round numbers of the legs are recomputed by the round-numbering rules. Each draw is its own
         // batch, committed also when a save fails.

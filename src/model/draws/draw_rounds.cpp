@@ -161,7 +161,7 @@ void RoundsNameConsolation(TDraw& draw, TMatch* m, int base) {
     const QString last = RoundsLastRoundsName(k);
     if (!last.isEmpty())
         m->SetRoundName(prefix + last);
-    else if (RoundsOrganization(draw) == 17)
+    else if (RoundsOrganization(draw) == orgROQ)
         m->SetRoundName(prefix + RoundsPair("%d (%d)", base - k + 1, draw.DrawSize() / 2));
     else
         m->SetRoundName(prefix + RoundsNumber("R%d", RoundsPow2(k)));
@@ -248,7 +248,8 @@ QString RoundsAMTName(int level) {
 }
 
 bool RoundsIsRoundRobinType(int type) {
-    return type == 2 || type == 4 || type == 8 || type == 9 || type == 12 || type == 13;
+    return type == dtRoundRobin || type == dtRoundRobinHomeAndAway || type == dtRoundRobin3Times ||
+           type == dtRoundRobin4Times || type == dtRoundRobin5Times || type == dtRoundRobin6Times;
 }
 
 // One pairing of the circle method: the lines of its two sides, Team1 at home.

@@ -272,11 +272,11 @@ bool TMatch::IsMatch() const {
     const int size = FDraw ? FDraw->DrawSize() : 0;
     const int column = FPlanning % 1000;
     const bool mirrored = FSource1->FPlanning > FSource2->FPlanning;
-    if ((type == 2 || type == 17) && mirrored)
+    if ((type == dtRoundRobin || type == dtSwissLadder) && mirrored)
         return false;
-    if (type == 8 && mirrored && column > size)
+    if (type == dtRoundRobin3Times && mirrored && column > size)
         return false;
-    if (type == 12 && mirrored && column > CheckedMul(2, size))
+    if (type == dtRoundRobin5Times && mirrored && column > CheckedMul(2, size))
         return false;
     return !IsLoser();
 }
@@ -339,19 +339,19 @@ TMatch* TMatch::ReverseMatch() const {
     const int row = FPlanning / 1000;
     const int column = FPlanning % 1000;
     switch (type) {
-    case 2:
+    case dtRoundRobin:
         return FDraw->MatchByPlanning(CheckedAdd(CheckedMul(column, 1000), row));
-    case 8:
+    case dtRoundRobin3Times:
         if (column > size)
             return FDraw->MatchByPlanning(CheckedAdd(CheckedMul(column - size, 1000), CheckedAdd(row, size)));
         return nullptr;
-    case 12: {
+    case dtRoundRobin5Times: {
         const int twice = CheckedMul(2, size);
         if (column > twice)
             return FDraw->MatchByPlanning(CheckedAdd(CheckedMul(column - twice, 1000), CheckedAdd(row, twice)));
         return nullptr;
     }
-    case 17: {
+    case dtSwissLadder: {
         if (!FSource1 || !FSource2)
             return nullptr;
         const TMatch* other = nullptr;
@@ -363,11 +363,11 @@ TMatch* TMatch::ReverseMatch() const {
             return nullptr;
         return FDraw->MatchByPlanning(CheckedAdd(FPlanning % 1000, other->FPlanning));
     }
-    case 0:
-    case 4:
-    case 9:
-    case 13:
-    case 16:
+    case dtNone:
+    case dtRoundRobinHomeAndAway:
+    case dtRoundRobin4Times:
+    case dtRoundRobin6Times:
+    case dtType16:
         return nullptr;
     default:
         if (type < 0 || type > 18 || !FSource1)
@@ -386,11 +386,12 @@ int TMatch::MatchDrawType() const {
     const int type = DrawTypeOf(FDraw);
     const int level = FPlanning / 1000;
     const int line = FPlanning % 1000;
-    if (type == 14 && BeyondMainPart(level, line))
+    if (type == dtRankingSystem16_5 && BeyondMainPart(level, line))
         return 2;
-    if (type == 6 && FDraw && FDraw->PlayOffSize() == 0)
+    if (type == dtQualifyingDraw && FDraw && FDraw->PlayOffSize() == 0)
         return 0;
-    if ((type == 1 || type == 3 || type == 6) && BeyondMainPart(level, line))
+    if ((type == dtElimination || type == dtMonrad || type == dtQualifyingDraw) &&
+        BeyondMainPart(level, line))
         return 1;
     return 0;
 }

@@ -181,7 +181,7 @@ int TMatch::QAVJuniorMatchStatus() const {
 
 QString TMatch::QAVRoundName() const {
     const int type = FDraw ? FDraw->DrawType() : 0;
-    if (type != 1 && type != 6)
+    if (type != dtElimination && type != dtQualifyingDraw)
         return {};
     int matches = FDraw->DrawSize();
     for (int i = 0; i < FRoundNr; ++i)

@@ -164,12 +164,12 @@ QString TMatch::SourceName(bool showWinner) const {
             else if (expected > 4)
                 text.clear();
         }
-        if (type == 15 && FWinner != 0)
+        if (type == dtProgressiveKnockout && FWinner != 0)
             text = QStringLiteral("Bye");
         return text;
     }
     if (FSource1 && showWinner) {
-        if (type == 15 && FWinner != 0)
+        if (type == dtProgressiveKnockout && FWinner != 0)
             return QStringLiteral("Bye");
         return QStringLiteral("Winner") + QStringLiteral(" %1").arg(place);
     }
@@ -177,7 +177,7 @@ QString TMatch::SourceName(bool showWinner) const {
         return ByeName();
     if (FWinner != 0)
         return QStringLiteral("Bye");
-    if (type == 18 && FPlanning == 3002)
+    if (type == dtDoubleElimination && FPlanning == 3002)
         return QStringLiteral("Cons. Winner");
     return QString();
 }
@@ -190,9 +190,9 @@ QString TMatch::ByeName() const {
     const bool showNumbers = t && t->Settings.ShowByeNrs;
     const int type = FDraw->DrawType();
     const int index = FPlanning % 1000;
-    if (FDraw->IsRoundRobin() || type == 6 || type == 7)
+    if (FDraw->IsRoundRobin() || type == dtQualifyingDraw || type == dtMatchplay)
         return text;
-    if (type == 11) {
+    if (type == dtAMT) {
         const int r = PlacementOrderRank(FDraw->DrawSize(), index);
         if (showNumbers && r != 0 && FPlanning / 1000 > 7)
             text += QStringLiteral(" ") + QString::number(r);

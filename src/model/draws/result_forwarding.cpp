@@ -378,7 +378,7 @@ bool TMatch::CanReachLink(const TLink* link) const {
     if (!link)
         return false;
     const int type = FDraw ? FDraw->DrawType() : 0;
-    if (type != 1 && type != 6)
+    if (type != dtElimination && type != dtQualifyingDraw)
         return true;
     if (link->SourceMatch() == this)
         return true;

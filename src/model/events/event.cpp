@@ -119,13 +119,13 @@ int EventOrganization(const TEvent* e) {
 
 bool TEvent::IsNrt() const {
     const int org = EventOrganization(this);
-    if (org == 104)
+    if (org == orgVORDA)
         return Grading == 3;
     return org == 1 && !MaxLevel && FMinAge == 0 && FMaxAge == 0 && NumChildEvents() == 0 && !FParentEvent;
 }
 
 bool TEvent::ShowConsolationRoster() const {
-    if (EventOrganization(this) != 31)
+    if (EventOrganization(this) != orgHalvorne)
         return false;
     for (TDraw* d : FDraws)
         if (!(d->Stage() && d->Stage()->StageType() == stQualifying) && d->Consolation() == 4)
@@ -134,7 +134,7 @@ bool TEvent::ShowConsolationRoster() const {
 }
 
 bool TEvent::ShowQualConsolationRoster() const {
-    if (EventOrganization(this) != 31)
+    if (EventOrganization(this) != orgHalvorne)
         return false;
     for (TDraw* d : FDraws)
         if (d->Stage() && d->Stage()->StageType() == stQualifying && d->Consolation() == 4)
@@ -281,7 +281,7 @@ TDobLimits CalcDobLimits(const TEvent& e) {
             d = AddMonths(d, 12);
         return d;
     };
-    if (org == 31) {
+    if (org == orgHalvorne) {
         if (A) r.Max = AddMonths(TDateTime(EndOfMonth(last).Value + 1.0), -12 * (A + 1));
         if (B) r.Min = AddMonths(EndOfMonth(last), -12 * B);
     }
@@ -292,7 +292,7 @@ TDobLimits CalcDobLimits(const TEvent& e) {
             r.Min = SetYear(d, YearOf(d) - B);
         }
     }
-    if (org == 104) {
+    if (org == orgVORDA) {
         const TDateTime d = orgOneBase(true);
         if (A) r.Max = AddMonths(d, -12 * (A + 1));
         if (B) r.Min = SetYear(d, YearOf(d) - B);
@@ -632,7 +632,7 @@ void TEvent::CheckStages() {
     int created = 0;
     if (!FStages.ItemByStageType(stMainDraw))
         NewStage(1, QStringLiteral("Main Draw"), ++created);
-    if (SeparateSeeding || org == 17 || org == 85) {
+    if (SeparateSeeding || org == orgROQ || org == 85) {
         if (!FStages.ItemByStageType(stQualifying))
             NewStage(2, QStringLiteral("Qualifying"), ++created);
         if ((sport == spTennis || sport == spPadel) && !FStages.ItemByStageType(stLuckyLosers))
@@ -642,7 +642,7 @@ void TEvent::CheckStages() {
         NewStage(9998, QStringLiteral("Reserve"), 9998);
     if (!FStages.ItemByStageType(stExclude))
         NewStage(9999, QStringLiteral("Exclude"), 9999);
-    if (org == 17) {
+    if (org == orgROQ) {
         if (!FStages.ItemByStageType(stConsolation))
             InsertStageTypeBefore(stConsolation, FStages.ItemByStageType(stQualifying));
         if (!FStages.ItemByStageType(stExtra))

@@ -114,16 +114,16 @@ int EstimateQualifying(const TEventSettings& s, int teams, int n) {
     const int cap = CheckedMul(draws, s.QualificationSize);
     int total = 0;
     switch (s.QualificationType) {
-    case 1:
+    case dtElimination:
         // A draw with no entrant or one plays no match.
         for (int e : EstimateDeal(std::min(teams - s.MainDrawSize + draws, cap), draws))
             total = CheckedAdd(total, std::max(0, e - 1));
         return total;
-    case 2:
+    case dtRoundRobin:
         for (int e : EstimateDeal(std::min(teams, cap), draws))
             total = CheckedAdd(total, CheckedMul(e, e - 1) / 2);
         return total;
-    case 6: return n - s.QualificationEndSize;
+    case dtQualifyingDraw: return n - s.QualificationEndSize;
     default: return 0;
     }
 }

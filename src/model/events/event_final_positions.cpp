@@ -290,7 +290,8 @@ void TEvent::CalculateFinalPositions(TEntryList& entryList) {
     for (TDraw* d : work) {
         const int type = d->DrawType();
         const bool inLast = last && d->Stage() == last;
-        if (!inLast && type != 1 && type != 2 && type != 3 && type != 5 && type != 6)
+        if (!inLast && type != dtElimination && type != dtRoundRobin && type != dtMonrad &&
+            type != dtCompass && type != dtQualifyingDraw)
             continue;
         TMatchList nodes;
         for (TMatch* m : d->Matches())
@@ -298,10 +299,12 @@ void TEvent::CalculateFinalPositions(TEntryList& entryList) {
         nodes.SortPlanningAsc();
         const int maxPos = d->MaxPosition();
         switch (type) {
-        case 1:
-        case 3: FinalPositionRuleE(d, nodes, maxPos, entryList); break;
-        case 6: FinalPositionRuleQ(d, nodes, maxPos, topCount, entryList); break;
-        case 2: case 4: case 5: case 7: case 8: case 9: case 12: case 13: case 14: case 17: case 18:
+        case dtElimination:
+        case dtMonrad: FinalPositionRuleE(d, nodes, maxPos, entryList); break;
+        case dtQualifyingDraw: FinalPositionRuleQ(d, nodes, maxPos, topCount, entryList); break;
+        case dtRoundRobin: case dtRoundRobinHomeAndAway: case dtCompass: case dtMatchplay:
+        case dtRoundRobin3Times: case dtRoundRobin4Times: case dtRoundRobin5Times: case dtRoundRobin6Times:
+        case dtRankingSystem16_5: case dtSwissLadder: case dtDoubleElimination:
             FinalPositionRuleT(*this, d, inLast, topCount, entryList);
             break;
         default: break;

@@ -44,6 +44,16 @@ private:
     std::vector<std::unique_ptr<TDrawSetting>> FItems;
 };
 
+// The draw wizard's draw structures (SelectedDrawStructure). The codes are the wizard's own and also name
+// its pictures ("wizard\drawN.bmp"); 10, 11, 12, 18 and 19 are not used.
+enum TDrawStructureCode : int {
+    dsElimination = 0, dsRoundRobin = 1, dsGroupsWithElimination = 2, dsGroupsWithRoundRobin = 3,
+    dsQualifyingWithElimination = 4, dsRoundRobinHomeAndAway = 5, dsMonrad = 6, dsCompass = 7,
+    dsQualifying = 8, dsRoundRobinWithPlayoffs = 9, dsRoundRobin3Times = 13, dsRoundRobin4Times = 14,
+    dsHalvorneMoneyTournament = 15, dsRoundRobin5Times = 16, dsRoundRobin6Times = 17,
+    dsGroupsWithCompass = 20, dsDoubleElimination = 21,
+};
+
 class TEventSettings {
 public:
     explicit TEventSettings(TTournament* tournament) : FDraws(tournament) {}
@@ -56,10 +66,10 @@ public:
     TDrawSettings& Draws() { return FDraws; }
 
     int Consolation = 0;
-    int QualificationType = 0;
+    int QualificationType = dtNone;
     int QualificationSize = 8;
     int NumQualifications = 0;
-    int MainDrawType = 1;
+    int MainDrawType = dtElimination;
     int MainDrawSize = 32;
     int Columns = 0;
     int Header = 0;
@@ -70,7 +80,7 @@ public:
     int MainDrawEndSize = 0;
     bool LinkBestNr3 = false;
     bool LinkBestNr2 = false;
-    int PreQualificationType = 0;
+    int PreQualificationType = dtNone;
     int PreQualificationSize = 4;
     int NumPreQualifications = 0;
     int LastFeedInRound = 0;

@@ -145,7 +145,7 @@ TStage* TStageList::ItemByStageType(int stageType) const {
 TStage* TStageList::LastStage(bool ignoreNoDraws) const {
     for (TStage* s : *this) {
         const int type = s->StageType();
-        if (!s->CanHaveDraws() || type == 5 || type == 6 || type == 9)
+        if (!s->CanHaveDraws() || type == stConsolation || type == stQConsolation || type == 9)
             continue;
         if (ignoreNoDraws && s->DrawList().IsEmpty())
             continue;
@@ -177,7 +177,7 @@ void TStageList::CheckDisplayOrder() {
     int counter = 1;
     for (TStage* s : *this) {
         const int type = s->StageType();
-        const int value = type == 9999 ? 9999 : (type == 9998 ? 9998 : counter);
+        const int value = type == stExclude ? 9999 : (type == stReserve ? 9998 : counter);
         if (s->DisplayOrder() != value) {
             s->SetDisplayOrder(value);
             s->Save();

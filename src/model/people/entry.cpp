@@ -359,7 +359,7 @@ void TEntry::DrawXML(QStringList& xml) const {
         line += QLatin1Char(' ') + QLatin1String(name) + QLatin1String("=\"") + XmlEscaped(value) + QLatin1Char('"');
     };
     attr("ID", QString::number(ID()));
-    if (TStageEntry* main = FStageEntries.FindStageType(1)) {
+    if (TStageEntry* main = FStageEntries.FindStageType(stMainDraw)) {
         attr("SEED", main->Seed());
         if (main->Status() != 0)
             attr("STATUS", StageEntryStatusText(main->Status()));
@@ -421,7 +421,7 @@ void TEntry::MoveTo(TEvent* event) {
     SetEvent(event);
     while (!FStageEntries.IsEmpty())
         FStageEntries.First()->Delete();
-    SetToStageType(1);
+    SetToStageType(stMainDraw);
     Save();
 }
 
@@ -437,7 +437,7 @@ void TEntry::CopyTo(TEvent* event) {
     copy->SetPlayer2(FPlayer2);
     copy->SetPartnerWanted(FPartnerWanted);
     copy->Save();
-    copy->SetToStageType(1);
+    copy->SetToStageType(stMainDraw);
 }
 
 // --- Online entries

@@ -4,6 +4,7 @@
 #include "base/date_time.h"
 #include "base/money.h"
 #include "base/score.h"
+#include "model/core/enumerations.h"
 #include "model/core/record_kinds.h"
 
 #include <QString>
@@ -164,11 +165,11 @@ public:
     // Puts the entry in the event's stage of that type only; an existing stage entry of that type stays
     // with the others.
     TStageEntry* SetToStageType(int stageType);
-    bool IsOnMainList() const { return HasStageType(1); }
-    bool IsOnQualList() const { return HasStageType(2); }
-    bool IsOnPreQualList() const { return HasStageType(4); }
-    bool IsOnReserveList() const { return HasStageType(9998); }
-    bool IsOnExcludeList() const { return HasStageType(9999); }
+    bool IsOnMainList() const { return HasStageType(stMainDraw); }
+    bool IsOnQualList() const { return HasStageType(stQualifying); }
+    bool IsOnPreQualList() const { return HasStageType(stPreQualifying); }
+    bool IsOnReserveList() const { return HasStageType(stReserve); }
+    bool IsOnExcludeList() const { return HasStageType(stExclude); }
     bool HasStageSeed(const TStage* stage) const;
     QString StageSeed(const TStage* stage) const;
     bool IsComplete() const;

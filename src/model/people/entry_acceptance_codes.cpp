@@ -255,12 +255,12 @@ void TEntry::JuniorDoublesNumMainDraw(int& mainDraw, int& other) const {
         for (const TEntry* s : p->Entries()) {
             if (!s->Event() || s->Event()->EventType() != 1 || s->Event()->MaxAge() != FEvent->MaxAge())
                 continue;
-            if (const TStageEntry* main = s->StageEntries().FindStageType(1)) {
+            if (const TStageEntry* main = s->StageEntries().FindStageType(stMainDraw)) {
                 if (main->Status() > 1)
                     ++mainDraw;
                 else if (main->Status() == 1)
                     ++other;
-            } else if (s->StageEntries().FindStageType(2)) {
+            } else if (s->StageEntries().FindStageType(stQualifying)) {
                 ++other;
             }
         }

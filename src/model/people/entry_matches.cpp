@@ -81,7 +81,7 @@ bool TEntry::LinkLeadsOn(TLink* link) {
         return false;
     for (TMatch* position : FMatches) {
         const int type = position->Draw() ? position->Draw()->DrawType() : 0;
-        if (type != 1 && type != 6)
+        if (type != dtElimination && type != dtQualifyingDraw)
             return true;
         if (link->SourceMatch()) {
             TMatchList scratch;
@@ -202,12 +202,13 @@ void TEntry::FindInDraw(TMatchList& matches) const {
         if (type <= 0 || type >= 15)
             continue;
         const int part = position->MatchDrawType();
-        if (type == 2 || type == 4 || type == 8 || type == 9 || type == 12 || type == 13) {
+        if (type == dtRoundRobin || type == dtRoundRobinHomeAndAway || type == dtRoundRobin3Times ||
+            type == dtRoundRobin4Times || type == dtRoundRobin5Times || type == dtRoundRobin6Times) {
             if (!EntryListHoldsDrawPart(matches, draw, &part))
                 matches.Add(position);
             continue;
         }
-        const bool compassLike = type == 5 || type == 7;
+        const bool compassLike = type == dtCompass || type == dtMatchplay;
         if (EntryListHoldsDrawPart(matches, draw, compassLike ? nullptr : &part))
             continue;
         TMatch* best = position;

@@ -194,8 +194,8 @@ void TPlayer::CalculateSinglesStatus() {
         }
     int status = 0;
     if (single) {
-        const TStageEntry* main = single->StageEntries().FindStageType(1);
-        const TStageEntry* qual = single->StageEntries().FindStageType(2);
+        const TStageEntry* main = single->StageEntries().FindStageType(stMainDraw);
+        const TStageEntry* qual = single->StageEntries().FindStageType(stQualifying);
         if (main && main->Status() != 1)
             status = 1;
         else if (qual || main)

@@ -2,6 +2,7 @@
 
 #include "base/ascii_text.h"
 #include "base/checked_int.h"
+#include "model/core/enumerations.h"
 
 #include <string>
 
@@ -278,14 +279,12 @@ const TCountryRow CountryRows[] = {
     {256, "NOC KENYA", "NOK", "NOK", "NOK"},
 };
 
-constexpr int kTennis = 0, kSquash = 1, kBadminton = 2, kTableTennis = 3;
-
 bool RowPresent(int id, int sport, int organization) {
     if (id == 244) return organization == 83 || organization == 102 || organization == 126;
-    if (id >= 247 && id <= 250) return sport == kBadminton;
-    if (id == 251) return sport == kTennis;
-    if (id == 252) return sport == kSquash;
-    if (id >= 253 && id <= 256) return sport == kBadminton;
+    if (id >= 247 && id <= 250) return sport == spBadminton;
+    if (id == 251) return sport == spTennis;
+    if (id == 252) return sport == spSquash;
+    if (id >= 253 && id <= 256) return sport == spBadminton;
     return true;
 }
 
@@ -326,14 +325,14 @@ void FillCountries(TCountries& Countries, int Sport, int Organization) {
         QString name = QString::fromUtf8(row.Name);
         QString code = QString::fromLatin1(row.Code);
         switch (row.ID) {
-        case 51: name = Sport == kTennis ? QStringLiteral("Czechia") : QStringLiteral("Czech Republic"); break;
-        case 201: code = Sport == kTableTennis ? QStringLiteral("FAR") : QStringLiteral("FAE"); break;
-        case 202: code = Sport == kBadminton ? QStringLiteral("GRL") : QStringLiteral("GLD"); break;
-        case 209: code = Sport == kTableTennis ? QStringLiteral("AIA") : QStringLiteral("ANU"); break;
-        case 210: code = Sport == kBadminton ? QStringLiteral("NCL") : QStringLiteral("CAL"); break;
+        case 51: name = Sport == spTennis ? QStringLiteral("Czechia") : QStringLiteral("Czech Republic"); break;
+        case 201: code = Sport == spTableTennis ? QStringLiteral("FAR") : QStringLiteral("FAE"); break;
+        case 202: code = Sport == spBadminton ? QStringLiteral("GRL") : QStringLiteral("GLD"); break;
+        case 209: code = Sport == spTableTennis ? QStringLiteral("AIA") : QStringLiteral("ANU"); break;
+        case 210: code = Sport == spBadminton ? QStringLiteral("NCL") : QStringLiteral("CAL"); break;
         case 235:
-            name = Sport == kBadminton ? QStringLiteral("Tahiti") : QStringLiteral("French Polynesia");
-            code = Sport == kBadminton ? QStringLiteral("TAH") : QStringLiteral("PYF");
+            name = Sport == spBadminton ? QStringLiteral("Tahiti") : QStringLiteral("French Polynesia");
+            code = Sport == spBadminton ? QStringLiteral("TAH") : QStringLiteral("PYF");
             break;
         default: break;
         }

@@ -6,6 +6,7 @@
 // millimetre from the sheet's top-left corner, which are the report's own units.
 #pragma once
 
+#include "model/core/enumerations.h"
 #include "reports/report_document.h"
 #include "reports/score_sheets/score_sheet_canvas.h"
 
@@ -53,7 +54,7 @@ public:
     void Print(std::vector<TReportItem>& items, QPointF origin) const;
 
     // Whether the sport has a sheet: 0 tennis, 1 squash, 2 badminton, 3 table tennis, 4 volleyball.
-    static bool HasSheet(int sport) { return sport >= 0 && sport <= 4; }
+    static bool HasSheet(int sport) { return sport >= spTennis && sport <= spVolleyball; }
 
     // The routines of the sheets, one a sport.
     void PrintTennis(TSheetCanvas& c) const;

@@ -31,11 +31,12 @@ QString RoundTitle(int n) { return QStringLiteral("Round %1").arg(n); }
 QString TOrvaneDraw::ColumnTitle(int aCol, int NumCols, const TDraw* Draw, TOrvaneDrawSubType DrawSubType) {
     QString title;
     const int type = Draw ? Draw->DrawType() : 0;
-    if (type == 1 || type == 3 || type == 5) {
+    if (type == dtElimination || type == dtMonrad || type == dtCompass) {
         title = KnockoutTitle(aCol, NumCols);
-    } else if (type == 6) {
+    } else if (type == dtQualifyingDraw) {
         if (aCol == NumCols)
-            title = StageOfType(Draw, 2, 4) ? QStringLiteral("Qualifiers") : QStringLiteral("Winners");
+            title = StageOfType(Draw, stQualifying, stPreQualifying) ? QStringLiteral("Qualifiers")
+                                                                     : QStringLiteral("Winners");
         else if (aCol == NumCols - 1)
             title = QStringLiteral("Finals");
         else
@@ -489,9 +490,9 @@ void TOrvaneDraw::DrawBracket(int X0, int Y0, int Planning, int Size, int Qualif
                     AddCaption(GetCell(col + 1, r), TitleRight);
                 if (QualificationRounds > 0) {
                     QString label;
-                    if (StageOfType(FDraw, 2, 4))
+                    if (StageOfType(FDraw, stQualifying, stPreQualifying))
                         label = QStringLiteral("Q%1").arg(j);
-                    else if (!StageOfType(FDraw, 5, 5))
+                    else if (!StageOfType(FDraw, stConsolation, stConsolation))
                         label = QStringLiteral("%1.").arg(2 * j - 1 + (FDraw ? FDraw->Position() : 1) - 1);
                     if (!label.isEmpty())
                         AddCaption(GetCell(col + 1, r), label);

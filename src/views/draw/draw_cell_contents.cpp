@@ -27,7 +27,10 @@ const QColor RelatedColor{240, 240, 240};    // cells related to the selection
 const QColor SameEntryColor{241, 247, 254};  // other cells of the selected entry
 const QColor SourceTextColor{64, 192, 64};   // the source of an empty template line
 
-bool IsRoundRobinType(int t) { return t == 2 || t == 4 || t == 8 || t == 9 || t == 12 || t == 13; }
+bool IsRoundRobinType(int t) {
+    return t == dtRoundRobin || t == dtRoundRobinHomeAndAway || t == dtRoundRobin3Times ||
+           t == dtRoundRobin4Times || t == dtRoundRobin5Times || t == dtRoundRobin6Times;
+}
 
 int Darkened(int component) { return static_cast<int>(std::nearbyint(component * 65 / 100.0)); }
 
@@ -79,7 +82,7 @@ void TOrvaneDraw::ColourForSelection(TOrvaneTableCell* cell, TMatch* node) {
             if (line == tagLine || line == tagCol)
                 cell->Color = RelatedColor;
         }
-    } else if (type == 17) {
+    } else if (type == dtSwissLadder) {
         if (S && (cell->Tag == DivisionCode(S->Source1()) || cell->Tag == DivisionCode(S->Source2())))
             cell->Color = RelatedColor;
     } else if (S && S->Entry() && node->Entry() == S->Entry()) {
@@ -87,7 +90,7 @@ void TOrvaneDraw::ColourForSelection(TOrvaneTableCell* cell, TMatch* node) {
     }
     if (!S)
         return;
-    if (type == 15) {
+    if (type == dtProgressiveKnockout) {
         for (const TMatch* related : {S->WinnerTo(), S->LoserTo(), S->Source1(), S->Source2()})
             if (related && cell->Tag == related->Planning())
                 cell->Color = RelatedColor;

@@ -1,5 +1,6 @@
 #include "views/draw/draw_columns.h"
 
+#include "model/core/enumerations.h"
 #include "model/draws/draw.h"
 
 #include <stdexcept>
@@ -7,9 +8,6 @@
 namespace orvane {
 
 namespace {
-
-constexpr int OrganizationCounty = 17;
-constexpr int DrawTypeProgressiveKnockout = 15;
 
 bool OfColumn(const TOrvaneTableCell* cell, const TDrawColumn& column) {
     const TOrvaneTableCellItem* first = cell ? cell->FirstItem() : nullptr;
@@ -44,7 +42,7 @@ const TDrawColumn* TDrawColumns::FindID(int ID) const {
 }
 
 void TDrawColumns::Init(int Organization) {
-    const bool county = Organization == OrganizationCounty;
+    const bool county = Organization == orgROQ;
     struct TEntry {
         int ID, Type0;
         const char *Title, *Caption;
@@ -90,7 +88,7 @@ void TDrawColumns::SetVisibleColumns(int value) {
         const TDraw* draw = FDrawOf ? FDrawOf() : nullptr;
         if (!draw)
             throw std::logic_error("The draw view's columns are set before its draw is assigned");
-        if (draw->DrawType() == DrawTypeProgressiveKnockout)
+        if (draw->DrawType() == dtProgressiveKnockout)
             probeRow = 2;
     }
     for (TDrawColumn& column : FItems) {

@@ -24,10 +24,10 @@ using ST = TOrvaneDrawSubType;
 
 namespace {
 
-constexpr int SportJudo = 13;
-
 bool BracketFamily(int type) {
-    return type == 1 || type == 3 || type == 6 || type == 10 || type == 11 || type == 14 || type == 18;
+    return type == dtElimination || type == dtMonrad || type == dtQualifyingDraw ||
+           type == dtContinuousFeedIn || type == dtAMT || type == dtRankingSystem16_5 ||
+           type == dtDoubleElimination;
 }
 
 // The node's information, one line each ended by CR LF: its codes and numbers, its places in the
@@ -322,7 +322,7 @@ void TOrvaneDraw::ClearMatch() {
         if (FDraw && FDraw->Event())
             FDraw->Event()->UpdateStatus();
         const TTournament* t = Tournament();
-        if ((!t || t->Settings.Sport != SportJudo) && node->Planning() != 0)
+        if ((!t || t->Settings.Sport != spJudo) && node->Planning() != 0)
             for (TMatch* source : {node->Source1(), node->Source2()})
                 if (source && source->Entry())
                     source->Entry()->CheckConflicts(true);
@@ -426,11 +426,11 @@ void TOrvaneDraw::CursorLeft() {
     const int type = FDraw->DrawType();
     TMatch* node = SelectedMatch();
     auto section = [](const TMatch* m) { return m->Planning() / 100000; };
-    if (BracketFamily(type) || type == 5 || type == 7) {
+    if (BracketFamily(type) || type == dtCompass || type == dtMatchplay) {
         if (!node)
             return;
         TMatch* target = nullptr;
-        if ((type == 5 || type == 7) && section(node) % 2 == 1)
+        if ((type == dtCompass || type == dtMatchplay) && section(node) % 2 == 1)
             target = node->WinnerTo();
         else {
             target = node->Source1();
@@ -459,7 +459,7 @@ void TOrvaneDraw::CursorRight() {
             GoToNode(node->WinnerTo());
         return;
     }
-    if (type == 5 || type == 7) {
+    if (type == dtCompass || type == dtMatchplay) {
         if (node)
             GoToNode(node->Planning() / 100000 % 2 == 1 ? node->Source1() : node->WinnerTo());
         return;
@@ -514,13 +514,13 @@ int TOrvaneDraw::NumCols() const {
         }
     }
     const int type = FDraw->DrawType();
-    if (type == 6 && FDrawSubType != ST::odConsolation)
+    if (type == dtQualifyingDraw && FDrawSubType != ST::odConsolation)
         N -= rlog(FDraw->DrawEndSize());
-    if (type == 11)
+    if (type == dtAMT)
         N += 2;
-    if (type == 18)
+    if (type == dtDoubleElimination)
         N = FDrawSubType == ST::odConsolation ? 2 * rlog(S) - 1 : N + 2;
-    if (type == 15) {
+    if (type == dtProgressiveKnockout) {
         if (S == 8)
             N = 9;
         else if (S == 16)

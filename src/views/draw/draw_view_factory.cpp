@@ -1,5 +1,6 @@
 #include "views/draw/draw_view_factory.h"
 
+#include "model/core/enumerations.h"
 #include "model/draws/draw.h"
 
 namespace orvane {
@@ -26,33 +27,33 @@ std::vector<TViewPlan> PlanViews(TDraw& d) {
     // The main view.
     std::function<void(TOrvaneDraw&)> main;
     switch (type) {
-    case 1:
-    case 3:
-    case 14: main = generic(1); break;
-    case 2:
-    case 4: main = [size](TOrvaneDraw& v) { v.DrawRoundRobin(size, 1); }; break;
-    case 8:
-    case 9: main = [size](TOrvaneDraw& v) { v.DrawRoundRobin(size, 2); }; break;
-    case 12:
-    case 13: main = [size](TOrvaneDraw& v) { v.DrawRoundRobin(size, 3); }; break;
-    case 5: main = [size](TOrvaneDraw& v) { v.DrawCompass(size, 1); }; break;
-    case 6: main = generic(end); break;
-    case 7: main = [size](TOrvaneDraw& v) { v.DrawMatchplay(size); }; break;
-    case 10: main = [size](TOrvaneDraw& v) { v.DrawContinuous(size, 1); }; break;
-    case 11: main = [size](TOrvaneDraw& v) { v.DrawElimination(size); }; break;
+    case dtElimination:
+    case dtMonrad:
+    case dtRankingSystem16_5: main = generic(1); break;
+    case dtRoundRobin:
+    case dtRoundRobinHomeAndAway: main = [size](TOrvaneDraw& v) { v.DrawRoundRobin(size, 1); }; break;
+    case dtRoundRobin3Times:
+    case dtRoundRobin4Times: main = [size](TOrvaneDraw& v) { v.DrawRoundRobin(size, 2); }; break;
+    case dtRoundRobin5Times:
+    case dtRoundRobin6Times: main = [size](TOrvaneDraw& v) { v.DrawRoundRobin(size, 3); }; break;
+    case dtCompass: main = [size](TOrvaneDraw& v) { v.DrawCompass(size, 1); }; break;
+    case dtQualifyingDraw: main = generic(end); break;
+    case dtMatchplay: main = [size](TOrvaneDraw& v) { v.DrawMatchplay(size); }; break;
+    case dtContinuousFeedIn: main = [size](TOrvaneDraw& v) { v.DrawContinuous(size, 1); }; break;
+    case dtAMT: main = [size](TOrvaneDraw& v) { v.DrawElimination(size); }; break;
     // The progressive knockout, the Swiss ladder and the double elimination get their layouts too:
     // without one their draws could not be seen at all.
-    case 15: main = [size](TOrvaneDraw& v) { v.DrawProgressive(size); }; break;
-    case 17: main = [size, rounds = d.DrawRounds()](TOrvaneDraw& v) { v.DrawSwissLadder(size, rounds); }; break;
-    case 18: main = generic(1); break;
+    case dtProgressiveKnockout: main = [size](TOrvaneDraw& v) { v.DrawProgressive(size); }; break;
+    case dtSwissLadder: main = [size, rounds = d.DrawRounds()](TOrvaneDraw& v) { v.DrawSwissLadder(size, rounds); }; break;
+    case dtDoubleElimination: main = generic(1); break;
     default: break;
     }
     plans.push_back({ST::odMain, 1, main});
 
     // Further views of the main sheet.
-    if (type == 14)
+    if (type == dtRankingSystem16_5)
         plans.push_back({ST::odPlate, 1, generic(2)});
-    if (type == 5 && (size == 32 || size == 64)) {
+    if (type == dtCompass && (size == 32 || size == 64)) {
         const std::pair<ST, int> directions[] = {{ST::odCompassW, 2},  {ST::odCompassN, 3},  {ST::odCompassNE, 4},
                                                  {ST::odCompassNW, 5}, {ST::odCompassS, 6},  {ST::odCompassSW, 7},
                                                  {ST::odCompassSE, 8}};
@@ -61,15 +62,15 @@ std::vector<TViewPlan> PlanViews(TDraw& d) {
             plans.push_back({direction.first, 1, [size, tab](TOrvaneDraw& v) { v.DrawCompass(size, tab); }});
         }
     }
-    if (type == 10 && size > 15)
+    if (type == dtContinuousFeedIn && size > 15)
         plans.push_back({ST::odConsolation, 1, [size](TOrvaneDraw& v) { v.DrawContinuous(size, 2); }});
-    if (type == 6) {
+    if (type == dtQualifyingDraw) {
         if ((playOff > 7 && end < 8) || (playOff > 15 && end < 16))
             plans.push_back({ST::odPlate5_8, 1, generic(end)});
         if (playOff > 31 && end < 32)
             plans.push_back({ST::odPlate17_32, 1, generic(end)});
     }
-    if (type == 3) {
+    if (type == dtMonrad) {
         if (size > 15)
             plans.push_back({ST::odPlate5_8, 1, generic(2)});
         if (size > 31)
@@ -81,14 +82,14 @@ std::vector<TViewPlan> PlanViews(TDraw& d) {
         }
     }
 
-    if (type == 18)
+    if (type == dtDoubleElimination)
         plans.push_back({ST::odConsolation, 3, generic(2)});
 
     // Consolation views on sheet 3.
     const int kind = d.Consolation();
     if (kind > 0) {
         std::function<void(TOrvaneDraw&)> layout;
-        if (type == 1) {
+        if (type == dtElimination) {
             if (kind >= 1 && kind <= 3)
                 layout = generic(2);
             else if (kind == 5)

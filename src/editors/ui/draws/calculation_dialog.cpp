@@ -43,8 +43,11 @@ TfrmEventCalculationProperties::TfrmEventCalculationProperties(QWidget* Parent) 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     cbMainDrawType = new QComboBox;
-    SetChoices(cbMainDrawType, {{QStringLiteral("Elimination"), 1}, {QStringLiteral("Round Robin"), 2}, {QStringLiteral("Monrad"), 3},
-                                {QStringLiteral("Round Robin - Home and Away"), 4}, {QStringLiteral("Compass"), 5}});
+    SetChoices(cbMainDrawType, {{QStringLiteral("Elimination"), dtElimination},
+                                {QStringLiteral("Round Robin"), dtRoundRobin},
+                                {QStringLiteral("Monrad"), dtMonrad},
+                                {QStringLiteral("Round Robin - Home and Away"), dtRoundRobinHomeAndAway},
+                                {QStringLiteral("Compass"), dtCompass}});
     cbMainDrawSize = new QComboBox;
     cbConsolation = new QComboBox;
     SetChoices(cbConsolation, {{QStringLiteral("<None>"), 0}, {QStringLiteral("First Round"), 1}, {QStringLiteral("First Match"), 2},
@@ -54,7 +57,9 @@ TfrmEventCalculationProperties::TfrmEventCalculationProperties(QWidget* Parent) 
     for (QComboBox* b : {cbPlayoff, cbConsolationPlayoff})
         SetChoices(b, {{QStringLiteral("<None>"), 0}, {QStringLiteral("Top 4"), 4}});
     cbQualificationType = new QComboBox;
-    SetChoices(cbQualificationType, {{QStringLiteral("<None>"), 0}, {QStringLiteral("Elimination"), 1}, {QStringLiteral("Round Robin"), 2}});
+    SetChoices(cbQualificationType, {{QStringLiteral("<None>"), dtNone},
+                                     {QStringLiteral("Elimination"), dtElimination},
+                                     {QStringLiteral("Round Robin"), dtRoundRobin}});
     edtNumQualifications = new QSpinBox;
     edtNumQualifications->setRange(0, 16);
     cbQualificationSize = new QComboBox;
@@ -83,7 +88,8 @@ TfrmEventCalculationProperties::TfrmEventCalculationProperties(QWidget* Parent) 
 }
 
 void TfrmEventCalculationProperties::UpdateControls() {
-    const bool elimination = cbMainDrawType->currentData().toInt() == 1 || cbMainDrawType->currentIndex() < 0;
+    const bool elimination =
+        cbMainDrawType->currentData().toInt() == dtElimination || cbMainDrawType->currentIndex() < 0;
     cbConsolation->setEnabled(elimination);
     cbPlayoff->setEnabled(elimination);
     const int consolation = cbConsolation->currentIndex();
@@ -120,13 +126,13 @@ void TfrmEventCalculationProperties::QualificationTypeChanged() {
     cbQualificationSize->setEnabled(true);
     edtNumQualifications->setEnabled(true);
     switch (cbQualificationType->currentData().toInt()) {
-    case 1:
+    case dtElimination:
         SetChoices(cbQualificationSize, NumberItems(2, 128, true));
         cbQualificationSize->setCurrentIndex(cbQualificationSize->findText("8"));
         edtNumQualifications->setMinimum(1);
         edtNumQualifications->setValue(4);
         break;
-    case 2:
+    case dtRoundRobin:
         SetChoices(cbQualificationSize, NumberItems(2, 20, false));
         cbQualificationSize->setCurrentIndex(cbQualificationSize->findText("4"));
         edtNumQualifications->setMinimum(1);

@@ -138,9 +138,9 @@ TDrawPropertiesValues TfrmDrawProperties::Read() const {
     TDrawPropertiesValues v;
     v.Name = edtName->text();
     v.Stage = cbStage->currentIndex() < 0 ? nullptr : ComboSelectedRecord<TStage>(*cbStage);
-    v.Type = cbType->currentIndex() < 0 ? 1 : cbType->currentData().toInt();
+    v.Type = cbType->currentIndex() < 0 ? dtElimination : cbType->currentData().toInt();
     v.Size = cbSize->currentText();
-    v.Rounds = v.Type == 17 ? ChoiceBoxValue(cbRounds) : 0;
+    v.Rounds = v.Type == dtSwissLadder ? ChoiceBoxValue(cbRounds) : 0;
     v.PlayOff = cbPlayoff->isEnabled() ? ChoiceBoxValue(cbPlayoff) : 0;
     v.Consolation = cbConsolation->isEnabled() ? ChoiceBoxValue(cbConsolation) : 0;
     v.ConsolationPlayOff = cbConsolationPlayoff->isEnabled() ? ChoiceBoxValue(cbConsolationPlayoff) : 0;
@@ -154,7 +154,7 @@ TDrawPropertiesValues TfrmDrawProperties::Read() const {
 }
 
 void TfrmDrawProperties::TypeChanged() {
-    const int type = cbType->currentIndex() < 0 ? 1 : cbType->currentData().toInt();
+    const int type = cbType->currentIndex() < 0 ? dtElimination : cbType->currentData().toInt();
     const int org = DrawOrganization(FDraw);
     cbSize->clear();
     for (const TChoiceValue& s : DrawSizeChoices(type, org))

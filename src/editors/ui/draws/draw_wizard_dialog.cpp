@@ -47,10 +47,11 @@ QImage StructurePicture(int Code) {
         return QImage();
     }
     QString first, second;
-    if (Code == 2 || Code == 3 || Code == 9) {
+    if (Code == dsGroupsWithElimination || Code == dsGroupsWithRoundRobin ||
+        Code == dsRoundRobinWithPlayoffs) {
         first = QStringLiteral("Group Stage");
         second = QStringLiteral("Playoff");
-    } else if (Code == 4) {
+    } else if (Code == dsQualifyingWithElimination) {
         first = QStringLiteral("Qualifying Stage");
         second = QStringLiteral("Main Draw");
     }
@@ -210,7 +211,7 @@ void TfrmDrawWizard::BuildPages() {
         kindGroup->addButton(rb, k);
         rbConsolation.push_back(rb);
         form->addRow(rb, text);
-        if (k == 5 && FTournament.Settings.Organization == 17) {
+        if (k == fkTriplePlate && FTournament.Settings.Organization == orgROQ) {
             rb->hide();
             text->hide();
         }
