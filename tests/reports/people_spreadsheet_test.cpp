@@ -1,9 +1,9 @@
 #include "reports/people_spreadsheet.h"
 
 #include "platform/spreadsheet/sheet_reader.h"
+#include "test_support/file_bytes.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -23,11 +23,7 @@ QString Member(const QString& file, const QString& member) {
 TEST(PeopleSpreadsheet, HeadingHeadersAndRowsInTheirCells) {
     QTemporaryDir dir;
     const QString file = dir.filePath("Teams Spring.xlsx");
-    {
-        QFile old(file);  // an older file is replaced
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
+    ASSERT_TRUE(test_support::WriteFileBytes(file, "old"));  // an older file is replaced
     TSpreadsheetHeading heading{"Spring Open", "Teams", "Orvane - www.example.org"};
     const std::vector<QStringList> table = {{"Team", "Country"}, {"Adams, Alan", "Netherlands"}, {"Brown, Bob", ""}};
     QString error;

@@ -2,10 +2,10 @@
 
 #include "pdf_reader.h"
 #include "reports/report_layout.h"
+#include "test_support/file_bytes.h"
 #include "test_support/scripted_messages.h"
 
 #include <QAction>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -139,9 +139,7 @@ TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
         return file;
     };
     preview.Action("Export Comma Separated")->trigger();
-    QFile csv(file);
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(csv.readAll().startsWith("Text on page 1"));
+    EXPECT_TRUE(test_support::FileBytes(file).startsWith("Text on page 1"));
 }
 
 TEST(ReportPreview, PrintingWithoutAPrinterSaysSoAndEnablesPrintAgain) {
