@@ -17,6 +17,7 @@
 #include "app/dialogs/system_info_dialog.h"
 #include "model/reference/date_display.h"
 #include "test_support/file_bytes.h"
+#include "test_support/next_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -701,22 +702,11 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
         QString seen;
         int pages = -1;
         // Waits for the modal window to be up (a preview lets events run while it shows), then closes it.
-        QTimer poll;
-        int tries = 0;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) {
-                if (++tries > 200)
-                    poll.stop();
-                return;
-            }
-            poll.stop();
-            seen = modal->objectName();
-            if (auto* preview = qobject_cast<reports::TReportPreview*>(modal))
+        test_support::TNextModal<> modal([&](QWidget& window) {
+            seen = window.objectName();
+            if (auto* preview = qobject_cast<reports::TReportPreview*>(&window))
                 pages = preview->PageCount();
-            modal->close();
-        });
-        poll.start(10);
+        }, 200);
         Trigger(c.Action);
         EXPECT_EQ(seen, QString::fromLatin1(c.Window)) << c.Action;
         if (seen == QLatin1String("TQROrvanePreview")) {
@@ -737,20 +727,7 @@ TEST_F(MainWindow, FilePrintPrintsWhatThePageInViewShows) {
     for (const auto& c : pages) {
         Window->SetActivePage(c.Page);
         QString seen;
-        QTimer poll;
-        int tries = 0;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) {
-                if (++tries > 50)
-                    poll.stop();
-                return;
-            }
-            poll.stop();
-            seen = modal->objectName();
-            modal->close();
-        });
-        poll.start(10);
+        test_support::TNextModal<> modal([&](QWidget& window) { seen = window.objectName(); }, 50);
         Trigger("FilePrint");
         QApplication::processEvents();
         EXPECT_EQ(seen, QString::fromLatin1(c.Window)) << c.Page;
