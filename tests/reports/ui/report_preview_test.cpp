@@ -1,8 +1,12 @@
 #include "reports/ui/report_preview.h"
 
 #include "pdf_reader.h"
+#include "report_fixture.h"
 #include "reports/report_layout.h"
+#include "reports/ui/print_draws_dialog.h"
+#include "reports/ui/score_sheet_dialog.h"
 #include "test_support/file_bytes.h"
+#include "test_support/next_modal.h"
 #include "test_support/scripted_messages.h"
 
 #include <QAction>
@@ -101,6 +105,39 @@ TEST(ReportPreview, ExportButtonsFollowTheProgramWideFlag) {
     TReportPreview preview(Pages(1), nullptr, messages.Sink);
     EXPECT_TRUE(preview.Action("Export HTML")->isVisible());
     EXPECT_TRUE(preview.Action("Export Text")->isVisible());
+}
+
+// Draw sheets and score sheets are pictures: the previews of the program's draw and score-sheet
+// printing offer printing and PDF only, and the next preview offers the plain exports again.
+TEST(ReportPreview, DrawAndScoreSheetPreviewsOfferPrintingAndPdfOnly) {
+    TReportTournament f;
+    TMatchList matches;
+    matches.Add(f.MenDraw->MatchByPlanning(3003));
+    test_support::TScriptedMessages messages;
+    TPrinterDrawPrintSink drawPrinting(nullptr, messages.Sink);
+    const struct {
+        const char* Name;
+        std::function<void()> Show;
+    } previews[] = {
+        {"draw sheets", [&] { drawPrinting.PreviewDocument(Pages(2)); }},
+        {"score sheets", [&] { PreviewScoreSheets(f.T, matches, nullptr, messages.Sink); }},
+    };
+    for (const auto& p : previews) {
+        QStringList offered;
+        test_support::TNextModal<TReportPreview> preview([&offered](TReportPreview& shown) {
+            for (const char* caption : {"Print", "Export PDF", "Export Excel", "Export Word", "Export HTML",
+                                        "Export Text", "Export Comma Separated"})
+                if (shown.Action(caption)->isVisible())
+                    offered << caption;
+        });
+        p.Show();
+        ASSERT_TRUE(preview.Seen()) << p.Name;
+        EXPECT_EQ(offered, QStringList({"Print", "Export PDF"})) << p.Name;
+        TReportPreview next(Pages(1), nullptr, messages.Sink);
+        EXPECT_TRUE(next.Action("Export Text")->isVisible()) << p.Name;
+        EXPECT_TRUE(next.Action("Export Comma Separated")->isVisible()) << p.Name;
+    }
+    EXPECT_TRUE(messages.Script.Messages.isEmpty());
 }
 
 TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
