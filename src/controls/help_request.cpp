@@ -11,19 +11,14 @@ std::function<void(int)>& Viewer() {
     return viewer;
 }
 
-int LastRequest = 0;
-
 }  // namespace
 
 void SetHelpViewer(std::function<void(int Context)> AViewer) { Viewer() = std::move(AViewer); }
 
 void RequestHelp(int Context) {
-    LastRequest = Context;
     if (Viewer())
         Viewer()(Context);
 }
-
-int LastHelpRequest() { return LastRequest; }
 
 int DialogHelpContext(const QString& ObjectName) {
     // The dialogs' own contexts; a wizard's pages give theirs through their Help button.

@@ -1,6 +1,6 @@
 // Help requests of the windows below the application (the "Help" buttons of the wizards and
 // dialogs), and the help contexts of the program's dialogs by their object names, for F1. The
-// program plugs its help window in at start; without one (tests) a request is only remembered.
+// program plugs its help window in at start; without one a request shows nothing.
 #pragma once
 
 #include <QString>
@@ -12,8 +12,6 @@ namespace orvane {
 void SetHelpViewer(std::function<void(int Context)> Viewer);
 // Shows the context's help page through the viewer.
 void RequestHelp(int Context);
-// The context asked for last; 0 before any request.
-int LastHelpRequest();
 // The help context of a dialog or wizard of the program by its object name; 0 for none.
 int DialogHelpContext(const QString& ObjectName);
 

@@ -9,6 +9,7 @@
 #include "platform/user_settings_store.h"
 #include "shell/configuration.h"
 #include "shell/tournament_file_service.h"
+#include "test_support/file_bytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,11 +51,7 @@ public:
 class TFakeFileService : public TTournamentFileService {
 public:
     static QByteArray FileText(const QString& Name) { return "FAKE-TOURNAMENT\n" + Name.toUtf8() + "\n"; }
-    static void WriteFile(const QString& FileName, const QString& Name) {
-        QFile f(FileName);
-        f.open(QIODevice::WriteOnly);
-        f.write(FileText(Name));
-    }
+    static void WriteFile(const QString& FileName, const QString& Name) { test_support::WriteFileBytes(FileName, FileText(Name)); }
 
     // Files that do not begin with "FAKE-TOURNAMENT" are refused; the rest of the first line and
     // the name line are only read when the file is loaded.

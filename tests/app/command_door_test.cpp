@@ -40,6 +40,7 @@
 #include "shell/draw_action_rules.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/full_disk.h"
+#include "test_support/next_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -590,22 +591,12 @@ TEST_F(CommandDoor, TheMatchesOfATeamOrOfAnOfficialOpenPrintTheirReportAndShowTh
                 QStringLiteral(BKW_SCREENSHOT_DIR "matches-window-%1.png").arg(QString::fromLatin1(c.Name))));
             // "Print" previews the report (laying it out lets events run before the preview shows);
             // its PDF is what is read back.
-            bool previewed = false;
-            QTimer poll;
-            QObject::connect(&poll, &QTimer::timeout, [&] {
-                auto* preview = dynamic_cast<reports::TReportPreview*>(QApplication::activeModalWidget());
-                if (!preview || !preview->isVisible())
-                    return;
-                poll.stop();
-                previewed = true;
-                preview->FChooseSaveFile = [&pdf](const QString&, const QString&, const QString&) { return pdf; };
-                preview->Action(QStringLiteral("Export PDF"))->trigger();
-                preview->close();
+            test_support::TNextModal<reports::TReportPreview> preview([&pdf](reports::TReportPreview& shown) {
+                shown.FChooseSaveFile = [&pdf](const QString&, const QString&, const QString&) { return pdf; };
+                shown.Action(QStringLiteral("Export PDF"))->trigger();
             });
-            poll.start(10);
             window->actPrint->trigger();
-            poll.stop();
-            EXPECT_TRUE(previewed);
+            EXPECT_TRUE(preview.Seen());
             shown = window->SelectedMatch();
             (window->*c.Leave)->trigger();
             EXPECT_FALSE(window->isVisible());

@@ -8,6 +8,7 @@
 #include "platform/user_settings_store.h"
 #include "shell/configuration.h"
 #include "shell/version_info.h"
+#include "test_support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -162,9 +163,9 @@ TEST_F(OptionsDialog, WithoutAPasswordStoreTheUserIsToldOnceAndThePasswordKeptFo
     QTest::mouseClick(again.btnOK, Qt::LeftButton);
     EXPECT_EQ(Dialogs.Messages.size(), 1);
     Store.Flush();
-    QFile file(Store.FileName());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("pa55-word"));
+    const QByteArray stored = test_support::FileBytes(Store.FileName());
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_FALSE(stored.contains("pa55-word"));
 }
 
 TEST_F(OptionsDialog, CancelAppliesNothingAndTheFolderButtonTakesTheChosenFolder) {

@@ -13,6 +13,7 @@
 #include "shell/configuration.h"
 #include "shell/main_window_rules.h"
 #include "shell/tournament_file_store.h"
+#include "test_support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -148,20 +149,15 @@ TEST_F(FileCommands, ReadOnlyAndForeignFilesAreRefusedUnchanged) {
     const QString text = File(QStringLiteral("notes.bkw"));
     const QString empty = File(QStringLiteral("empty.bkw"));
     const QString other = File(QStringLiteral("other.bkw"));
-    for (const auto& [file, bytes] : {std::pair{text, QByteArray("not a tournament\n")}, std::pair{empty, QByteArray()}}) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    for (const auto& [file, bytes] : {std::pair{text, QByteArray("not a tournament\n")}, std::pair{empty, QByteArray()}})
+        ASSERT_TRUE(test_support::WriteFileBytes(file, bytes));
     {
         TSqliteDatabase db;
         db.Open(other, true);
         db.Execute("CREATE TABLE contacts (name TEXT)");
     }
-    QFile otherFile(other);
-    ASSERT_TRUE(otherFile.open(QIODevice::ReadOnly));
-    const QByteArray otherBytes = otherFile.readAll();
-    otherFile.close();
+    const QByteArray otherBytes = test_support::FileBytes(other);
+    ASSERT_FALSE(otherBytes.isEmpty());
     for (const QString& file : {text, empty, other}) {
         Dialogs.Messages.clear();
         Dialogs.Kinds.clear();
@@ -173,13 +169,10 @@ TEST_F(FileCommands, ReadOnlyAndForeignFilesAreRefusedUnchanged) {
         EXPECT_TRUE(Window->Tournament().Active());
         EXPECT_EQ(Files.OpenFileName(), cup);
     }
-    const auto bytesOf = [](const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
-    };
-    EXPECT_EQ(bytesOf(text), QByteArray("not a tournament\n"));
-    EXPECT_EQ(bytesOf(empty), QByteArray());
-    EXPECT_EQ(bytesOf(other), otherBytes);
+    EXPECT_EQ(test_support::FileBytes(text), QByteArray("not a tournament\n"));
+    EXPECT_TRUE(QFileInfo::exists(empty));
+    EXPECT_EQ(test_support::FileBytes(empty), QByteArray());
+    EXPECT_EQ(test_support::FileBytes(other), otherBytes);
     EXPECT_EQ(Config.TournamentFileNames[0], cup);
 
     // Nothing open: the refusal leaves nothing open, and the tournament opens afterwards.
@@ -193,11 +186,7 @@ TEST_F(FileCommands, ReadOnlyAndForeignFilesAreRefusedUnchanged) {
 
 TEST_F(FileCommands, CompactRewritesAClosedFileThatStillOpens) {
     const QString cup = NewTournament(QStringLiteral("cup.bkw"));
-    {
-        QFile stale(cup + QStringLiteral(".tmp"));
-        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-        stale.write("left over");
-    }
+    ASSERT_TRUE(test_support::WriteFileBytes(cup + QStringLiteral(".tmp"), "left over"));
     Window->Compact(cup);
     EXPECT_FALSE(QFileInfo::exists(cup + QStringLiteral(".tmp")));
     EXPECT_EQ(StoredVersion(cup), kCurrentFileVersion);

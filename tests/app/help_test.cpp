@@ -1,6 +1,8 @@
 #include "app/dialogs/options_dialog.h"
 #include "app/help/html_help.h"
 #include "controls/help_request.h"
+#include "exchange/ui/import_wizard.h"
+#include "model/core/tournament.h"
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
 #include "shell/configuration.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QPushButton>
 #include <QWindow>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -62,6 +65,27 @@ TEST_F(HelpTest, TheDialogsBelowTheProgramOpenTheirOwnPages) {
         EXPECT_NE(context, kHelpContentsContext) << name;
         EXPECT_NE(HelpPageMember(context), HelpPageMember(kHelpContentsContext)) << name << " has no page of its own";
     }
+}
+
+// The Help button of each import wizard shows the import page, whatever the wizard imports.
+TEST_F(HelpTest, TheImportWizardsHelpButtonsShowTheImportPage) {
+    TTournament tournament;
+    test_support::TScriptedDialogs dialogs;
+    TfrmImportEntries teams(tournament, dialogs.Sink());
+    TfrmImportPlayers players(tournament, dialogs.Sink());
+    TfrmImportOfficials officials(tournament, dialogs.Sink());
+    for (TfrmImportWizard* wizard : {static_cast<TfrmImportWizard*>(&teams), static_cast<TfrmImportWizard*>(&players),
+                                     static_cast<TfrmImportWizard*>(&officials)}) {
+        const std::string name = wizard->objectName().toStdString();
+        HTMLHelp().ShowContext(9000);
+        wizard->show();
+        QTest::mouseClick(wizard->btnHelp, Qt::LeftButton);
+        EXPECT_EQ(HTMLHelp().LastContext(), 12200) << name;
+        ASSERT_NE(HTMLHelp().Window(), nullptr) << name;
+        EXPECT_EQ(HTMLHelp().Window()->CurrentMember(), HelpPageMember(12200)) << name;
+        wizard->hide();
+    }
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
 }
 
 TEST_F(HelpTest, OnlyPagesOfTheArchiveAreFollowed) {

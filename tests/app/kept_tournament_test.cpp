@@ -7,10 +7,11 @@
 #include "app_fakes.h"
 #include "archive/archive.h"
 #include "database/data_module.h"
-#include "held_file.h"
 #include "platform/sqlite_database.h"
 #include "shell/backup_service.h"
 #include "shell/tournament_file_store.h"
+#include "test_support/file_bytes.h"
+#include "test_support/held_file.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,6 @@ protected:
         ASSERT_EQ(Window->Tournament().Teams().Count(), 1);
         EXPECT_EQ(Window->Tournament().Teams()[0]->Name(), QStringLiteral("Kept"));
         EXPECT_TRUE(Window->Action(QStringLiteral("FileClose"))->isEnabled());
-    }
-    static QByteArray Bytes(const QString& FileName) {
-        QFile f(FileName);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // A tournament file whose table of teams has its first page overwritten.
     QString DamagedFile() {
@@ -108,10 +105,7 @@ TEST_F(KeptTournament, ARestoreOfABackupThatHoldsNoTournamentKeepsTheOpenTournam
     // One member, whole, that is no tournament file: a text file packed under a tournament's name.
     const QString folder = File(QStringLiteral("member"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    QFile notes(folder + QStringLiteral("/notes.bkw"));
-    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
-    notes.write("plain text");
-    notes.close();
+    ASSERT_TRUE(test_support::WriteFileBytes(folder + QStringLiteral("/notes.bkw"), "plain text"));
     const QString backup = File(QStringLiteral("notes.BKWBackup"));
     TArchive archive;
     archive.New(backup);
@@ -146,13 +140,13 @@ TEST_F(KeptTournament, NewOverAFileAnotherProgramHoldsIsRefused) {
     Tdm::CreateFile(held);
     test_support::THeldInChild holder(held);
     ASSERT_TRUE(holder.Holding());
-    const QByteArray bytes = Bytes(held);
+    const QByteArray bytes = test_support::FileBytes(held);
     Dialogs.ChosenFile = held;
     Dialogs.Answer = true;
     Window->Action(QStringLiteral("FileNew"))->trigger();
     EXPECT_EQ(Dialogs.Questions.size(), 1);  // the overwrite question
     EXPECT_EQ(Dialogs.Messages, QStringList({FileInUseMessage(held)}));
-    EXPECT_EQ(Bytes(held), bytes);
+    EXPECT_EQ(test_support::FileBytes(held), bytes);
     EXPECT_FALSE(QFileInfo::exists(held + QStringLiteral(".new")));
     ExpectTheCupStillOpen();
 }

@@ -16,6 +16,8 @@
 #include "app/dialogs/options_dialog.h"
 #include "app/dialogs/system_info_dialog.h"
 #include "model/reference/date_display.h"
+#include "test_support/file_bytes.h"
+#include "test_support/next_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -70,19 +72,13 @@ protected:
         const QString folder = File(QStringLiteral("system"));
         QDir().mkpath(folder);
         QFile::remove(folder + QStringLiteral("/BKWSYS.DAT"));
-        QFile member(folder + QStringLiteral("/empty.bkw"));
-        member.open(QIODevice::WriteOnly);
-        member.write(Template ? *Template : QByteArray("x"));
-        member.close();
+        ASSERT_TRUE(test_support::WriteFileBytes(folder + QStringLiteral("/empty.bkw"), Template ? *Template : QByteArray("x")));
         TArchive archive;
         archive.New(folder + QStringLiteral("/BKWSYS.DAT"));
         if (Template)
             archive.AddFile(folder, QStringLiteral("empty.bkw"));
         else {
-            QFile other(folder + QStringLiteral("/other.txt"));
-            other.open(QIODevice::WriteOnly);
-            other.write("y");
-            other.close();
+            ASSERT_TRUE(test_support::WriteFileBytes(folder + QStringLiteral("/other.txt"), "y"));
             archive.AddFile(folder, QStringLiteral("other.txt"));
         }
         archive.ProcessChanges();
@@ -162,11 +158,7 @@ TEST_F(MainWindow, AFileLoadsUnderTheProgressWindow) {
 
     // A file that passes the check but fails while it loads.
     const QString damaged = File(QStringLiteral("damaged.bkw"));
-    {
-        QFile f(damaged);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("FAKE-TOURNAMENT, cut short");
-    }
+    ASSERT_TRUE(test_support::WriteFileBytes(damaged, "FAKE-TOURNAMENT, cut short"));
     Service.LoadWindow.clear();
     Window->OpenFile(damaged);
     EXPECT_FALSE(Window->Tournament().Active());
@@ -285,11 +277,7 @@ TEST_F(MainWindow, AReadOnlyOrMissingFileIsRefusedAndTheOpenTournamentStays) {
 // comes first or after a good one, and a good file after a refused one still opens.
 TEST_F(MainWindow, AForeignFileIsRefusedBeforeTheOpenTournamentIsClosed) {
     const QString foreign = File(QStringLiteral("notes.bkw"));
-    {
-        QFile f(foreign);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("not a tournament\n");
-    }
+    ASSERT_TRUE(test_support::WriteFileBytes(foreign, "not a tournament\n"));
     Window->OpenFile(foreign);
     EXPECT_EQ(Dialogs.Messages, QStringList({QStringLiteral("This is not a tournament file.")}));
     EXPECT_FALSE(Window->Tournament().Active());
@@ -311,10 +299,7 @@ TEST_F(MainWindow, AForeignFileIsRefusedBeforeTheOpenTournamentIsClosed) {
 
 TEST_F(MainWindow, AFileThatFailsToLoadIsReportedAndLeavesNothingOpen) {
     const QString foreign = File(QStringLiteral("foreign.bkw"));
-    QFile f(foreign);
-    f.open(QIODevice::WriteOnly);
-    f.write("something else\n");
-    f.close();
+    ASSERT_TRUE(test_support::WriteFileBytes(foreign, "something else\n"));
     Window->OpenFile(foreign);
     ASSERT_EQ(Dialogs.Messages.size(), 1);
     EXPECT_EQ(Dialogs.Messages[0], QStringLiteral("This is not a tournament file."));
@@ -380,9 +365,7 @@ TEST_F(MainWindow, CompactWorksOnTheClosedFileThroughTheService) {
     }
     Window->Compact(file);
     EXPECT_EQ(Service.Calls, QStringList({QStringLiteral("Compact cup.bkw")}));
-    QFile f(file);
-    f.open(QIODevice::ReadOnly);
-    EXPECT_EQ(f.readAll(), TFakeFileService::FileText(QStringLiteral("Cup")));
+    EXPECT_EQ(test_support::FileBytes(file), TFakeFileService::FileText(QStringLiteral("Cup")));
 }
 
 TEST_F(MainWindow, OpenLastOpensARecentFileAndTellsOfOneThatIsGone) {
@@ -462,26 +445,20 @@ TEST_F(MainWindow, TheSportSwitchRebuildsTheNavigationAndLoadsThatSportsConfigur
     EXPECT_TRUE(Window->Tournament().Active());
 }
 
-// The settings file as it lies on disk, whatever this process still holds in memory.
-QByteArray SettingsOnDisk(const QString& FileName) {
-    QFile f(FileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Settings reach the file as they change, so that a crash later in the session loses none of them.
 TEST_F(MainWindow, SettingsAreWrittenWhenTheyChangeNotOnlyAtExit) {
     const QString ini = Store.FileName();
     const QString file = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
     Window->OpenFile(file);
-    EXPECT_TRUE(SettingsOnDisk(ini).contains("TournamentFileName1=" + file.toUtf8())) << SettingsOnDisk(ini).constData();
+    EXPECT_TRUE(test_support::FileBytes(ini).contains("TournamentFileName1=" + file.toUtf8())) << test_support::FileBytes(ini).constData();
 
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     Window->showNormal();
     QApplication::processEvents();
-    EXPECT_TRUE(SettingsOnDisk(ini).contains("Maximized=0"));
+    EXPECT_TRUE(test_support::FileBytes(ini).contains("Maximized=0"));
     Window->Action(QStringLiteral("MatchFind"))->trigger();
-    EXPECT_TRUE(SettingsOnDisk(ini).contains("ShowMatchSearch=0"));
+    EXPECT_TRUE(test_support::FileBytes(ini).contains("ShowMatchSearch=0"));
 
     QTimer::singleShot(0, [] {
         if (auto* options = qobject_cast<TfrmOptions*>(QApplication::activeModalWidget())) {
@@ -490,7 +467,7 @@ TEST_F(MainWindow, SettingsAreWrittenWhenTheyChangeNotOnlyAtExit) {
         }
     });
     Trigger("ExtraOptions");
-    EXPECT_TRUE(SettingsOnDisk(ini).contains("DatumDisplay=2"));
+    EXPECT_TRUE(test_support::FileBytes(ini).contains("DatumDisplay=2"));
     SetDateDisplaySetting(0);
 }
 
@@ -589,7 +566,7 @@ TEST_F(MainWindow, TheStartPageLinksOpenTheRecentFiles) {
 // A first run: nothing is stored yet when the sport is chosen. After a crash (no clean exit) the
 // next start comes back with that sport and its recent files.
 TEST_F(MainWindow, TheFirstSportChosenOnAFreshProfileComesBackWithItsRecentFiles) {
-    ASSERT_TRUE(SettingsOnDisk(Store.FileName()).isEmpty());
+    ASSERT_TRUE(test_support::FileBytes(Store.FileName()).isEmpty());
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<TfrmSelectSport*>(QApplication::activeModalWidget());
         if (!dialog)
@@ -604,7 +581,7 @@ TEST_F(MainWindow, TheFirstSportChosenOnAFreshProfileComesBackWithItsRecentFiles
     const QString file = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
     Window->OpenFile(file);
 
-    const QByteArray disk = SettingsOnDisk(Store.FileName());
+    const QByteArray disk = test_support::FileBytes(Store.FileName());
     EXPECT_TRUE(disk.contains("SportID=7")) << disk.constData();
     QTemporaryDir next;
     const QString copy = next.filePath(QStringLiteral("BKW.ini"));
@@ -725,22 +702,11 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
         QString seen;
         int pages = -1;
         // Waits for the modal window to be up (a preview lets events run while it shows), then closes it.
-        QTimer poll;
-        int tries = 0;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) {
-                if (++tries > 200)
-                    poll.stop();
-                return;
-            }
-            poll.stop();
-            seen = modal->objectName();
-            if (auto* preview = qobject_cast<reports::TReportPreview*>(modal))
+        test_support::TNextModal<> modal([&](QWidget& window) {
+            seen = window.objectName();
+            if (auto* preview = qobject_cast<reports::TReportPreview*>(&window))
                 pages = preview->PageCount();
-            modal->close();
-        });
-        poll.start(10);
+        }, 200);
         Trigger(c.Action);
         EXPECT_EQ(seen, QString::fromLatin1(c.Window)) << c.Action;
         if (seen == QLatin1String("TQROrvanePreview")) {
@@ -761,20 +727,7 @@ TEST_F(MainWindow, FilePrintPrintsWhatThePageInViewShows) {
     for (const auto& c : pages) {
         Window->SetActivePage(c.Page);
         QString seen;
-        QTimer poll;
-        int tries = 0;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) {
-                if (++tries > 50)
-                    poll.stop();
-                return;
-            }
-            poll.stop();
-            seen = modal->objectName();
-            modal->close();
-        });
-        poll.start(10);
+        test_support::TNextModal<> modal([&](QWidget& window) { seen = window.objectName(); }, 50);
         Trigger("FilePrint");
         QApplication::processEvents();
         EXPECT_EQ(seen, QString::fromLatin1(c.Window)) << c.Page;

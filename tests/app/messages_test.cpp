@@ -1,6 +1,7 @@
 // The Messages page and the message commands: the list with its pictures, texts and sorting, the
 // preview, the option checks in their order, deleting, sending and composing; and the windows of
 // messages and of the TV feed, each with a picture under the build folder.
+#include "app/help/html_help.h"
 #include "app/main/message_commands.h"
 #include "app/pages/messages_page.h"
 #include "app/pages/page_list.h"
@@ -13,6 +14,7 @@
 #include "online/messages_ui/message_wizard_dialog.h"
 #include "online/messages_ui/tournament_tv_dialog.h"
 #include "online/tv_feed.h"
+#include "shell/help_contexts.h"
 
 #include <gtest/gtest.h>
 
@@ -380,6 +382,26 @@ TEST_F(MessagesPage, TheWizardWindowWalksItsPages) {
     SavePicture(dialog, "message-wizard-done");
     QTest::mouseClick(dialog.NextButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(MessagesPage, TheWizardsHelpButtonShowsItsPage) {
+    TNoMailer mailer;
+    TNoTransport transport;
+    TMessageWizardSettings settings;
+    TMessageWizard wizard(T, Dialogs, mailer, transport, settings);
+    TfrmMessageWizard dialog(wizard, QString(), [](const QString&) {});
+    dialog.show();
+    QPushButton* help = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == "Help")
+            help = button;
+    ASSERT_NE(help, nullptr);
+    HTMLHelp().ShowContext(9000);
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(HTMLHelp().LastContext(), 14300);
+    ASSERT_NE(HTMLHelp().Window(), nullptr);
+    EXPECT_EQ(HTMLHelp().Window()->CurrentMember(), HelpPageMember(14300));
+    HTMLHelp().Shutdown();
 }
 
 TEST_F(MessagesPage, TheTournamentTVDialogEditsAndStoresItsValues) {

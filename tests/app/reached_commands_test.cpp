@@ -29,6 +29,7 @@
 #include "pdf_reader.h"
 #include "reports/ui/print_draws_dialog.h"
 #include "shell/tournament_file_store.h"
+#include "test_support/file_bytes.h"
 #include "views/draw/orvane_draw.h"
 
 #include <gtest/gtest.h>
@@ -403,11 +404,7 @@ TEST_F(ReachedCommands, ImportedTeamsAreCountedAtOnceInTheStatusBarAndTheOvervie
     ASSERT_EQ(StatusBarText(), QStringLiteral("%1 Teams").arg(before));
 
     const QString csv = File(QStringLiteral("new teams.csv"));
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Team\nKestrels\nLarks\n");
-    }
+    ASSERT_TRUE(test_support::WriteFileBytes(csv, "Team\nKestrels\nLarks\n"));
     Dialogs.Answer = true;  // "Are you sure you want to continue?"
     QString status;
     EXPECT_TRUE(WhileModal<TfrmImportWizard>(

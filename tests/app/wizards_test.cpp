@@ -9,6 +9,7 @@
 #include "platform/sqlite_database.h"
 #include "shell/backup_service.h"
 #include "shell/tournament_file_store.h"
+#include "test_support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -127,10 +128,7 @@ TEST_F(Wizards, TheRestoreWizardTestsTheBackupProposesItsNameAndOpensTheRestored
     Save(wizard, "wizard-restore-3-target");
 
     // An existing target is only replaced when the user says so.
-    QFile old(target);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("older");
-    old.close();
+    ASSERT_TRUE(test_support::WriteFileBytes(target, "older"));
     Dialogs.Answer = false;
     wizard.next();
     EXPECT_EQ(Dialogs.Questions, QStringList({QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(target)}));
@@ -169,13 +167,11 @@ TEST_F(Wizards, TheRestoreWizardTakesFileNamesTypedByHand) {
 }
 
 TEST_F(Wizards, ABackupThatFailsItsTestOrHoldsTwoFilesIsNotRestored) {
-    QFile text(File(QStringLiteral("backups/notes.BKWBackup")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("not an archive");
-    text.close();
+    const QString text = File(QStringLiteral("backups/notes.BKWBackup"));
+    ASSERT_TRUE(test_support::WriteFileBytes(text, "not an archive"));
     TfrmRestoreWizard wizard(Config, Dialogs, Host());
     wizard.show();
-    Dialogs.ChosenFile = text.fileName();
+    Dialogs.ChosenFile = text;
     wizard.btnBrowseBackup->click();
     wizard.next();
     QTRY_COMPARE(wizard.currentId(), int(TfrmRestoreWizard::PageBackup));

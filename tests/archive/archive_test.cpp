@@ -69,7 +69,7 @@ TEST_F(ArchiveTest, NewAloneWritesThe33ByteEmptyArchive) {
         a.New(Path("empty.dat"));
         EXPECT_EQ(a.State(), TArchiveState::asFileLoaded);
     }
-    EXPECT_EQ(ReadFile(Path("empty.dat")).toHex(), kEmptyArchive.toHex());
+    EXPECT_EQ(FileBytes(Path("empty.dat")).toHex(), kEmptyArchive.toHex());
     TArchive b;
     b.Open(Path("empty.dat"));
     EXPECT_EQ(b.FAT().Count(), 0);
@@ -77,7 +77,7 @@ TEST_F(ArchiveTest, NewAloneWritesThe33ByteEmptyArchive) {
 }
 
 TEST_F(ArchiveTest, OneMemberLayout) {
-    WriteFile(Path("abcd.txt"), QByteArray("hello"));
+    WriteFileBytes(Path("abcd.txt"), QByteArray("hello"));
     TArchive a;
     a.New(Path("one.dat"));
     a.SetCompressMode(cmStore);
@@ -85,7 +85,7 @@ TEST_F(ArchiveTest, OneMemberLayout) {
     a.ProcessChanges();
     EXPECT_FALSE(QFileInfo::exists(Path("one.$T$")));
     EXPECT_EQ(a.State(), TArchiveState::asFileLoaded);
-    const QByteArray file = ReadFile(Path("one.dat"));
+    const QByteArray file = FileBytes(Path("one.dat"));
     ASSERT_EQ(file.size(), 75);
     EXPECT_EQ(file.mid(12, 4), Int(75));
     EXPECT_EQ(file.mid(20, 1).toHex(), QByteArray("01"));  // NrArchiveFiles after a rebuild
@@ -172,9 +172,9 @@ TEST_F(ArchiveTest, EveryModeRoundTripsThroughFiles) {
     const QByteArray text = TextLike(150000);
     const QByteArray noise = RandomBytes(5000);
     QDir(dir.path()).mkpath("in/sub");
-    WriteFile(Path("in/sub/text.txt"), text);
-    WriteFile(Path("in/noise.bin"), noise);
-    WriteFile(Path("in/empty.bin"), QByteArray());
+    WriteFileBytes(Path("in/sub/text.txt"), text);
+    WriteFileBytes(Path("in/noise.bin"), noise);
+    WriteFileBytes(Path("in/empty.bin"), QByteArray());
     for (int mode = cmStore; mode <= cmGZip; ++mode) {
         const QString name = Path(QStringLiteral("m%1.dat").arg(mode));
         {
@@ -195,24 +195,24 @@ TEST_F(ArchiveTest, EveryModeRoundTripsThroughFiles) {
         EXPECT_EQ(a.FilenameToIndex(QStringLiteral("text.txt")), -1);
         const QString out = Path(QStringLiteral("out%1").arg(mode));
         a.ExtractAll(out);
-        EXPECT_EQ(ReadFile(out + "/sub/text.txt"), text) << mode;
-        EXPECT_EQ(ReadFile(out + "/noise.bin"), noise);
+        EXPECT_EQ(FileBytes(out + "/sub/text.txt"), text) << mode;
+        EXPECT_EQ(FileBytes(out + "/noise.bin"), noise);
         EXPECT_TRUE(QFileInfo::exists(out + "/empty.bin"));
         a.SetRecurseSubdirectories(false);
         a.ExtractFile(out + "/flat", 0);
-        EXPECT_EQ(ReadFile(out + "/flat/text.txt"), text);
+        EXPECT_EQ(FileBytes(out + "/flat/text.txt"), text);
     }
 }
 
 TEST_F(ArchiveTest, AddFileReplacesAndRebuildCopiesUnchangedMembers) {
-    WriteFile(Path("a.txt"), QByteArray("first"));
-    WriteFile(Path("b.txt"), TextLike(3000));
+    WriteFileBytes(Path("a.txt"), QByteArray("first"));
+    WriteFileBytes(Path("b.txt"), TextLike(3000));
     TArchive a;
     a.New(Path("r.dat"));
     a.AddFile(dir.path(), QStringLiteral("a.txt"));
     a.AddFile(dir.path(), QStringLiteral("b.txt"));
     a.ProcessChanges();
-    WriteFile(Path("a.txt"), QByteArray("second version"));
+    WriteFileBytes(Path("a.txt"), QByteArray("second version"));
     a.AddFile(dir.path(), QStringLiteral("a.txt"));
     a.ProcessChanges();
     ASSERT_EQ(a.FAT().Count(), 2);
@@ -225,7 +225,7 @@ TEST_F(ArchiveTest, AddFileReplacesAndRebuildCopiesUnchangedMembers) {
 }
 
 TEST_F(ArchiveTest, AddFileStreamAndSaveReplacesItsOwnMemberOnly) {
-    WriteFile(Path("pending.txt"), QByteArray("from the file"));
+    WriteFileBytes(Path("pending.txt"), QByteArray("from the file"));
     TArchive a;
     a.New(Path("s.dat"));
     TMemoryStream first(QByteArray("one"));
@@ -243,24 +243,24 @@ TEST_F(ArchiveTest, AddFileStreamAndSaveReplacesItsOwnMemberOnly) {
 }
 
 TEST_F(ArchiveTest, FailedOrCancelledRebuildKeepsTheOldFile) {
-    WriteFile(Path("a.txt"), QByteArray("kept"));
+    WriteFileBytes(Path("a.txt"), QByteArray("kept"));
     TArchive a;
     a.New(Path("k.dat"));
     a.AddFile(dir.path(), QStringLiteral("a.txt"));
     a.ProcessChanges();
-    const QByteArray before = ReadFile(Path("k.dat"));
+    const QByteArray before = FileBytes(Path("k.dat"));
 
-    WriteFile(Path("gone.txt"), QByteArray("x"));
+    WriteFileBytes(Path("gone.txt"), QByteArray("x"));
     a.AddFile(dir.path(), QStringLiteral("gone.txt"));
     QFile::remove(Path("gone.txt"));
     EXPECT_THROW(a.ProcessChanges(), EStreamError);
-    EXPECT_EQ(ReadFile(Path("k.dat")), before);
+    EXPECT_EQ(FileBytes(Path("k.dat")), before);
     EXPECT_FALSE(QFileInfo::exists(Path("k.$T$")));
     TMemoryStream out;
     a.ExtractFileToStream(out, 0);  // the object still reads the old file
     EXPECT_EQ(out.Data(), QByteArray("kept"));
 
-    WriteFile(Path("gone.txt"), QByteArray("x"));
+    WriteFileBytes(Path("gone.txt"), QByteArray("x"));
     int calls = 0;
     a.SetOnProgress([&](int nr, int, const QString&) {
         ++calls;
@@ -269,13 +269,13 @@ TEST_F(ArchiveTest, FailedOrCancelledRebuildKeepsTheOldFile) {
     });
     EXPECT_THROW(a.ProcessChanges(), EAbort);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(ReadFile(Path("k.dat")), before);
+    EXPECT_EQ(FileBytes(Path("k.dat")), before);
 }
 
 TEST_F(ArchiveTest, UnknownModeRaisesAtExtractionAndIsCopiedWhenNotPending) {
     const QByteArray entry = Wide("m.bin") + Wide("") + Int(3) + Int(48) + Int(3) + Hex("07");
-    WriteFile(Path("seven.dat"), OneMemberImage(entry, QByteArray("abc")));
-    WriteFile(Path("x.txt"), QByteArray("x"));
+    WriteFileBytes(Path("seven.dat"), OneMemberImage(entry, QByteArray("abc")));
+    WriteFileBytes(Path("x.txt"), QByteArray("x"));
     TArchive a;
     a.Open(Path("seven.dat"));
     TMemoryStream out;
@@ -319,14 +319,14 @@ TEST_F(ArchiveTest, DamagedTablesGiveArchiveErrors) {
         {"negative entry count", negativeCount},
     };
     for (const auto& c : cases) {
-        WriteFile(Path("bad.dat"), c.image);
+        WriteFileBytes(Path("bad.dat"), c.image);
         TArchive a;
         EXPECT_THROW(a.Open(Path("bad.dat")), EArchiveLibraryError) << c.what;
         EXPECT_EQ(a.State(), TArchiveState::asNoFileLoaded);
     }
     QByteArray wrongSize = OneMemberImage(good, QByteArray("abc"));
     wrongSize.append("extra");
-    WriteFile(Path("bad.dat"), wrongSize);
+    WriteFileBytes(Path("bad.dat"), wrongSize);
     TArchive a;
     EXPECT_THROW(a.Open(Path("bad.dat")), EArchiveError);
 }
@@ -347,7 +347,7 @@ TEST_F(ArchiveTest, PartHeaderIsCheckedAgainstTheFilesBeforeTheTableIsRead) {
         {"split", Hex("6400000064000000") + Int(0x01000000) + Int(100), "part.1"},
     };
     for (const auto& c : cases) {
-        WriteFile(Path("part.dat"), (c.partHeader + table).leftJustified(100, '\0'));
+        WriteFileBytes(Path("part.dat"), (c.partHeader + table).leftJustified(100, '\0'));
         TArchive a;
         try {
             a.Open(Path("part.dat"));
@@ -364,11 +364,11 @@ TEST_F(ArchiveTest, MemberSizeMustMatchTheDecodedBytes) {
     TMemoryStream data(TextLike(4000));
     a.AddFileStreamAndSave(dir.path(), QStringLiteral("t.txt"), data);
     a.Close();
-    QByteArray image = ReadFile(Path("z.dat"));
+    QByteArray image = FileBytes(Path("z.dat"));
     const qsizetype sizeAt = 33 + 4 + 10 + 4;  // after Name "t.txt" and the empty Path
     ASSERT_EQ(image.mid(sizeAt, 4), Int(4000));
     image.replace(sizeAt, 4, Int(3999));
-    WriteFile(Path("z.dat"), image);
+    WriteFileBytes(Path("z.dat"), image);
     a.Open(Path("z.dat"));
     TMemoryStream out;
     try {
@@ -384,7 +384,7 @@ TEST_F(ArchiveTest, MemberDecodingToMoreThanItsSizeStopsThere) {
         const QByteArray stored = MemberClaimingTenBytes(mode);
         const QByteArray entry = Wide("m.bin") + Wide("") + Int(10) + Int(48) + Int(int32_t(stored.size())) +
                                  QByteArray(1, char(mode));
-        WriteFile(Path("big.dat"), OneMemberImage(entry, stored));
+        WriteFileBytes(Path("big.dat"), OneMemberImage(entry, stored));
         TArchive a;
         a.Open(Path("big.dat"));
         TCountingStream counted;
@@ -398,11 +398,9 @@ TEST_F(ArchiveTest, MemberDecodingToMoreThanItsSizeStopsThere) {
         EXPECT_THROW(a.ExtractFile(Path("out"), 0), ECompressorError) << mode;
         EXPECT_FALSE(QFileInfo::exists(Path("out/m.bin"))) << mode;
         // A file the member would replace stays as it was, with nothing left beside it.
-        WriteFile(Path("out/m.bin"), "kept");
+        WriteFileBytes(Path("out/m.bin"), "kept");
         EXPECT_THROW(a.ExtractFile(Path("out"), 0), ECompressorError) << mode;
-        QFile kept(Path("out/m.bin"));
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << mode;
-        EXPECT_EQ(kept.readAll(), "kept") << mode;
+        EXPECT_EQ(FileBytes(Path("out/m.bin")), "kept") << mode;
         EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden).size(), 1) << mode;
         QFile::remove(Path("out/m.bin"));
     }

@@ -30,7 +30,7 @@ protected:
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         busy.save(&buffer, "BMP");
-        WriteFile(dir.filePath("busy.bmp"), png);
+        WriteFileBytes(dir.filePath("busy.bmp"), png);
         TArchive a;
         a.New(SystemArchiveName());
         a.AddFile(dir.path(), QStringLiteral("busy.bmp"));

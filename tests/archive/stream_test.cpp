@@ -23,7 +23,7 @@ TEST(BufferedFileStream, MixedReadsAndWritesAndSeekFromEnd) {
         ASSERT_EQ(s.Write("XY", 2), 2);  // a write after a read goes to the logical position
         EXPECT_EQ(s.Position(), 39997);
     }
-    const QByteArray back = ReadFile(name);
+    const QByteArray back = FileBytes(name);
     ASSERT_EQ(back.size(), 40000);
     EXPECT_EQ(back.mid(39995, 2), QByteArray("XY"));
 }
@@ -46,12 +46,12 @@ TEST(FragmentedStream, OneFileHeaderIsRewrittenWithTheFinalSize) {
     const QString name = dir.filePath("a.dat");
     {
         TFragmentedStream s(name, fmCreate, -1);
-        EXPECT_EQ(ReadFile(name), Hex("64000000ffffffff0000000000000000"));
+        EXPECT_EQ(FileBytes(name), Hex("64000000ffffffff0000000000000000"));
         const QByteArray bytes(17, 'x');
         ASSERT_EQ(s.Write(bytes.constData(), 17), 17);
         EXPECT_EQ(s.Size(), 17);
     }
-    const QByteArray file = ReadFile(name);
+    const QByteArray file = FileBytes(name);
     ASSERT_EQ(file.size(), 33);
     EXPECT_EQ(file.left(16), Hex("64000000ffffffff0000000021000000"));
 }
@@ -68,7 +68,7 @@ TEST(FragmentedStream, PartsOfAHundredBytes) {
     EXPECT_EQ(QFileInfo(name).size(), 100);
     EXPECT_EQ(QFileInfo(dir.filePath("backup.1")).size(), 100);
     EXPECT_EQ(QFileInfo(dir.filePath("backup.2")).size(), 16);
-    EXPECT_EQ(ReadFile(name).left(16), Hex("640000006400000002000000" "10000000"));
+    EXPECT_EQ(FileBytes(name).left(16), Hex("640000006400000002000000" "10000000"));
 
     TFragmentedStream r(name, fmOpenRead, 0);
     EXPECT_EQ(r.Size(), 200);
@@ -140,7 +140,7 @@ TEST(FragmentedStream, RewritingAcrossPartsKeepsTheLaterParts) {
 TEST(FragmentedStream, RefusesUnsupportedModesAndOtherVersions) {
     QTemporaryDir dir;
     const QString name = dir.filePath("x.dat");
-    WriteFile(name, Hex("65000000ffffffff0000000010000000"));
+    WriteFileBytes(name, Hex("65000000ffffffff0000000010000000"));
     EXPECT_THROW(TFragmentedStream(name, 1, -1), EStreamError);
     try {
         TFragmentedStream s(name, fmOpenRead, -1);
@@ -148,7 +148,7 @@ TEST(FragmentedStream, RefusesUnsupportedModesAndOtherVersions) {
     } catch (const EStreamError& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Version error."));
     }
-    WriteFile(name, Hex("64000000ffff"));
+    WriteFileBytes(name, Hex("64000000ffff"));
     try {
         TFragmentedStream s(name, fmOpenRead, -1);
         FAIL();
@@ -157,7 +157,7 @@ TEST(FragmentedStream, RefusesUnsupportedModesAndOtherVersions) {
     }
     // a damaged last part number: the part count would overflow or go negative
     for (const char* header : {"64000000ffffffffffffff7f10000000", "64000000ffffffffffffffff10000000"}) {
-        WriteFile(name, Hex(header));
+        WriteFileBytes(name, Hex(header));
         try {
             TFragmentedStream s(name, fmOpenRead, -1);
             ADD_FAILURE() << header;

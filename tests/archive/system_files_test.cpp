@@ -21,9 +21,9 @@ protected:
     void SetUp() override {
         SetProgramFolder(dir.path());
         QDir(dir.path()).mkpath("src/mail");
-        WriteFile(dir.filePath("src/mail/bk_mail.htm"), QByteArray("\xEF\xBB\xBF<p>caf\xC3\xA9</p>\r\nline 2\nline 3\r\n"));
-        WriteFile(dir.filePath("src/list.txt"), QByteArray("caf\xE9\rzwei"));
-        WriteFile(dir.filePath("src/busy.bmp"), QByteArray("BMpicture"));
+        WriteFileBytes(dir.filePath("src/mail/bk_mail.htm"), QByteArray("\xEF\xBB\xBF<p>caf\xC3\xA9</p>\r\nline 2\nline 3\r\n"));
+        WriteFileBytes(dir.filePath("src/list.txt"), QByteArray("caf\xE9\rzwei"));
+        WriteFileBytes(dir.filePath("src/busy.bmp"), QByteArray("BMpicture"));
         TArchive a;
         a.New(SystemArchiveName());
         a.AddFile(dir.filePath("src"), QStringLiteral("mail/bk_mail.htm"));
@@ -61,21 +61,21 @@ TEST_F(SystemArchiveTest, MissingSystemArchiveRaises) {
 }
 
 TEST_F(SystemArchiveTest, CheckArchiveFindsASizeThatDiffers) {
-    QByteArray image = ReadFile(SystemArchiveName());
+    QByteArray image = FileBytes(SystemArchiveName());
     // The first member's Size follows its Name "bk_mail.htm" and its Path "mail".
     const qsizetype at = 33 + 4 + 22 + 4 + 8;
     ASSERT_EQ(Int32At(image, at), 32);
     image[at] = 33;
-    WriteFile(dir.filePath("bad.dat"), image);
+    WriteFileBytes(dir.filePath("bad.dat"), image);
     EXPECT_FALSE(CheckArchive(dir.filePath("bad.dat")));
 }
 
 TEST(SystemFiles, CopyFileStreamCopiesAndEmptiesTheDestination) {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("a"), TextLike(3 * 1024 * 1024 + 5));
-    WriteFile(dir.filePath("b"), RandomBytes(5 * 1024 * 1024));
+    WriteFileBytes(dir.filePath("a"), TextLike(3 * 1024 * 1024 + 5));
+    WriteFileBytes(dir.filePath("b"), RandomBytes(5 * 1024 * 1024));
     CopyFileStream(dir.filePath("a"), dir.filePath("b"));
-    EXPECT_EQ(ReadFile(dir.filePath("b")), TextLike(3 * 1024 * 1024 + 5));
+    EXPECT_EQ(FileBytes(dir.filePath("b")), TextLike(3 * 1024 * 1024 + 5));
     EXPECT_THROW(CopyFileStream(dir.filePath("none"), dir.filePath("c")), EFOpenError);
 }
 

@@ -1,11 +1,11 @@
-// Small fixtures of the archive tests: byte strings, text-like data and temporary folders.
+// Small fixtures of the archive tests: byte strings, text-like data, temporary folders and the bytes of files.
 #pragma once
 
 #include "archive/compressors.h"
 #include "archive/memory_stream.h"
+#include "test_support/file_bytes.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
@@ -78,16 +78,7 @@ inline QByteArray MemberClaimingTenBytes(int mode) {
     return stored;
 }
 
-inline void WriteFile(const QString& name, const QByteArray& data) {
-    QFile f(name);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(data);
-}
-
-inline QByteArray ReadFile(const QString& name) {
-    QFile f(name);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
+using test_support::FileBytes;
+using test_support::WriteFileBytes;
 
 }  // namespace orvane::test

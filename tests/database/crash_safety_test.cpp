@@ -4,7 +4,8 @@
 // state, or that state plus the one change whose commit returned before its acknowledgement went out.
 #include "database/data_module.h"
 #include "database/file_upgrade.h"
-#include "held_file.h"
+#include "test_support/file_bytes.h"
+#include "test_support/held_file.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,6 @@ pid_t ForkWithPipe(int& readFd, const std::function<void(int writeFd)>& work) {
     close(fds[1]);
     readFd = fds[0];
     return child;
-}
-
-QByteArray FileBytes(const QString& fileName) {
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -592,7 +588,7 @@ TEST(TwoProcesses, AFileOpenInAnotherProcessIsRefusedAndNeverReplaced) {
     Tdm::CreateFile(file);
     test_support::THeldInChild holder(file);
     ASSERT_TRUE(holder.Holding());
-    const QByteArray held = FileBytes(file);
+    const QByteArray held = test_support::FileBytes(file);
     {
         TTournament t;
         Tdm dm(t);
@@ -621,7 +617,7 @@ TEST(TwoProcesses, AFileOpenInAnotherProcessIsRefusedAndNeverReplaced) {
         EXPECT_EQ(QString::fromUtf8(e.what()), FileInUseMessage(file));
     }
     EXPECT_THROW(CheckNotInUse(file), EFileInUseError);
-    EXPECT_EQ(FileBytes(file), held);
+    EXPECT_EQ(test_support::FileBytes(file), held);
     // Nor is a new file left beside it.
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty());
     holder.Release();

@@ -1,6 +1,7 @@
 #include "data_module_fixture.h"
 #include "database/file_upgrade.h"
 #include "model/draws/draw_generator.h"
+#include "test_support/file_bytes.h"
 #include "test_support/refused_writes.h"
 
 #include <gtest/gtest.h>
@@ -490,7 +491,7 @@ TEST(DataModuleFiles, FilesThatAreNotTournamentFilesAreRefusedUnchanged) {
     // even have its journal mode changed. A table of the current kinds is missing in each, so that the
     // refusal comes after a table was added in the same transaction.
     const std::vector<Case> cases = {
-        {"text", [](const QString& f) { QFile q(f); q.open(QIODevice::WriteOnly); q.write(QByteArray(5000, 'x')); }},
+        {"text", [](const QString& f) { test_support::WriteFileBytes(f, QByteArray(5000, 'x')); }},
         {"truncated", [](const QString& f) { Tdm::CreateFile(f); QFile q(f); q.resize(1024); }},
         // The header's page count is zero (as files written by old SQLite versions have it): committing
         // even an empty transaction would have SQLite rewrite the header.
@@ -524,17 +525,13 @@ TEST(DataModuleFiles, FilesThatAreNotTournamentFilesAreRefusedUnchanged) {
         SCOPED_TRACE(c.name);
         const QString file = dir.filePath(QString::fromLatin1(c.name) + ".bkw");
         c.make(file);
-        QFile before(file);
-        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
-        const QByteArray bytes = before.readAll();
-        before.close();
+        const QByteArray bytes = test_support::FileBytes(file);
+        ASSERT_FALSE(bytes.isEmpty());
         TTournament t;
         Tdm dm(t);
         EXPECT_THROW(dm.Open(file), EDatabaseError);
         EXPECT_FALSE(dm.IsOpen());
-        QFile after(file);
-        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-        EXPECT_EQ(after.readAll(), bytes);
+        EXPECT_EQ(test_support::FileBytes(file), bytes);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "database/stage_conversion.h"
 #include "model/people/player.h"
 #include "platform/sqlite_database.h"
+#include "test_support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -302,24 +303,17 @@ TEST_F(FileFixture, FailedUpgradeRestoresTheFile) {
         db.Open(FFile, false);
         db.Execute("INSERT INTO team (name, payed) VALUES ('A', 125000)");
     }
-    QFile f(FFile);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray before = f.readAll();
-    f.close();
+    const QByteArray before = test_support::FileBytes(FFile);
+    ASSERT_FALSE(before.isEmpty());
     RecordingSteps steps;
     steps.FailStages = true;
     EXPECT_THROW(UpgradeFile(FFile, steps), EDatabaseError);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), before);
+    EXPECT_EQ(test_support::FileBytes(FFile), before);
     EXPECT_TRUE(Leftovers().isEmpty());
 }
 
 TEST_F(FileFixture, ForeignFilesAreRefusedUnchanged) {
-    {
-        QFile text(FFile);
-        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-        text.write("not a database");
-    }
+    ASSERT_TRUE(test_support::WriteFileBytes(FFile, "not a database"));
     RecordingSteps steps;
     EXPECT_THROW(UpgradeFile(FFile, steps), EDatabaseError);
     QFile::remove(FFile);
@@ -335,21 +329,15 @@ TEST_F(FileFixture, ForeignFilesAreRefusedUnchanged) {
 
 TEST_F(FileFixture, CompactReplacesTheFileAndRemovesAStaleTmp) {
     MakeCurrent(kCurrentFileVersion);
-    {
-        QFile stale(FFile + ".tmp");
-        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-        stale.write("left over");
-    }
+    ASSERT_TRUE(test_support::WriteFileBytes(FFile + ".tmp", "left over"));
     CompactFile(FFile);
     EXPECT_FALSE(QFile::exists(FFile + ".tmp"));
     EXPECT_EQ(Scalar("SELECT Value FROM Settings WHERE name = 'Version'"), kCurrentFileVersion);
     // A file that cannot be compacted stays as it was.
     QFile::remove(FFile);
-    { QFile junk(FFile); ASSERT_TRUE(junk.open(QIODevice::WriteOnly)); junk.write("junk junk junk junk"); }
+    ASSERT_TRUE(test_support::WriteFileBytes(FFile, "junk junk junk junk"));
     EXPECT_THROW(CompactFile(FFile), EDatabaseError);
-    QFile junk(FFile);
-    ASSERT_TRUE(junk.open(QIODevice::ReadOnly));
-    EXPECT_EQ(junk.readAll(), "junk junk junk junk");
+    EXPECT_EQ(test_support::FileBytes(FFile), "junk junk junk junk");
     EXPECT_FALSE(QFile::exists(FFile + ".tmp"));
 }
 

@@ -5,6 +5,7 @@
 #include "exchange/sheet_import.h"
 #include "model/people/official.h"
 #include "model/reference/countries.h"
+#include "test_support/file_bytes.h"
 
 namespace orvane::test_support {
 namespace {
@@ -91,10 +92,7 @@ TEST_F(Exports, TeamsAndOfficialsReadBackIntoTheirImportsColumns) {
 
 TEST_F(Exports, AFailedWriteKeepsTheOldFile) {
     const QString file = FDir.filePath("teams.xlsx");
-    QFile old(file);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old contents");
-    old.close();
+    ASSERT_TRUE(WriteFileBytes(file, "old contents"));
     QString error;
     EXPECT_FALSE(WriteSpreadsheet(TeamsExportTable(FT), FDir.filePath("missing/teams.xlsx"), &error));
     EXPECT_FALSE(error.isEmpty());

@@ -4,6 +4,7 @@
 #include "platform/spreadsheet/csv_reader.h"
 #include "platform/spreadsheet/xls_reader.h"
 #include "platform/spreadsheet/xlsx_reader.h"
+#include "test_support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -120,9 +121,8 @@ TEST_F(SheetReader, AMergedHeaderCellNamesItsFirstColumnOnly) {
 
 TEST_F(SheetReader, ADamagedOrForeignFileGivesAClearMessage) {
     WriteXlsx(Path("good.xlsx"), {{"S", {{QString("Team")}, {QString("Eagles")}}}});
-    QFile good(Path("good.xlsx"));
-    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-    const QByteArray bytes = good.readAll();
+    const QByteArray bytes = FileBytes(Path("good.xlsx"));
+    ASSERT_FALSE(bytes.isEmpty());
     struct Case {
         const char* Name;
         QByteArray Bytes;
@@ -132,10 +132,7 @@ TEST_F(SheetReader, ADamagedOrForeignFileGivesAClearMessage) {
                                   {"zero.xlsx", QByteArray()},
                                   {"garbage.xls", QByteArray(600, 'x')}};
     for (const Case& c : cases) {
-        QFile f(Path(c.Name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(c.Bytes);
-        f.close();
+        ASSERT_TRUE(WriteFileBytes(Path(c.Name), c.Bytes));
         EXPECT_FALSE(Open(Path(c.Name))) << c.Name;
         EXPECT_EQ(FMessage, "This file cannot be read.") << c.Name;
     }
@@ -272,12 +269,12 @@ TEST_F(SheetReader, CsvFilesFollowTheChosenDelimiterAndEncoding) {
 }
 
 TEST_F(SheetReader, NulCharactersInACsvFileAreLeftOutAndSaidSo) {
-    WriteBytes(Path("nul.csv"), QByteArray("Name,Phone\nAn\0n,030\0 1\n", 23));
+    WriteFileBytes(Path("nul.csv"), QByteArray("Name,Phone\nAn\0n,030\0 1\n", 23));
     ASSERT_TRUE(FImport.OpenFile(Path("nul.csv"), {}, &FMessage));
     EXPECT_EQ(FImport.CellAsString(0, 1), "Ann");
     EXPECT_EQ(FImport.CellAsString(1, 1), "030 1");
     EXPECT_EQ(FImport.ReadNotes(), QStringList{"The file holds 2 NUL characters; they are left out of the imported texts."});
-    WriteBytes(Path("clean.csv"), "Name\nAnn\n");
+    WriteFileBytes(Path("clean.csv"), "Name\nAnn\n");
     ASSERT_TRUE(FImport.OpenFile(Path("clean.csv"), {}, &FMessage));
     EXPECT_TRUE(FImport.ReadNotes().isEmpty());
 }
@@ -294,7 +291,7 @@ TEST_F(SheetReader, BytesThatAreNoTextInTheChosenEncodingAreRefusedBeforeAnythin
     ASSERT_TRUE(FImport.OpenFile(Path("latin.csv"), {}, &FMessage, latin));
     EXPECT_EQ(FImport.CellAsString(0, 1), QStringLiteral("M\u00fcller"));
     // a UTF-8 character cut off at the end of the file
-    WriteBytes(Path("cut.csv"), QByteArray("Name\nZo\xc3", 8));
+    WriteFileBytes(Path("cut.csv"), QByteArray("Name\nZo\xc3", 8));
     EXPECT_FALSE(FImport.OpenFile(Path("cut.csv"), {}, &FMessage));
     EXPECT_TRUE(FMessage.startsWith("This file is not UTF-8 text")) << FMessage.toStdString();
 }
@@ -348,7 +345,7 @@ TEST_F(SheetReader, AWorkbookPastWhatAnImportMayHoldIsRefusedWithAClearMessage) 
         }
     }
     // A .csv file: its size and its cells, the empty ones included.
-    WriteBytes(Path("commas.csv"), QByteArray(300, ','));
+    WriteFileBytes(Path("commas.csv"), QByteArray(300, ','));
     EXPECT_THROW(OpenWorkbook(Path("commas.csv"), {}, {}, {200, 1 << 20, 1000}), ESpreadsheetError);
     EXPECT_THROW(OpenWorkbook(Path("commas.csv"), {}, {}, {1000, 1 << 20, 300}), ESpreadsheetError);
     EXPECT_NO_THROW(OpenWorkbook(Path("commas.csv"), {}, {}, {1000, 1 << 20, 301}));

@@ -1,5 +1,7 @@
 // Small workbooks made in the tests: .xlsx files written with libxlsxwriter cell by cell (texts,
-// numbers, dates with a date format, merged cells) and .csv files in a given encoding.
+// numbers, dates with a date format, merged cells) and .csv files in a given encoding. The fuzz
+// targets' seed maker builds these without GoogleTest, so they write their files themselves rather
+// than through test_support/file_bytes.h.
 #pragma once
 
 #include <xlsxwriter.h>

@@ -4,8 +4,8 @@
 
 #include "base/message_sink.h"
 #include "mime_reader.h"
+#include "test_support/file_bytes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -45,10 +45,7 @@ TOrvaneMail Mail() {
 TEST(OrvaneMail, LayoutFollowsPicturesAndAttachments) {
     QTemporaryDir dir;
     const QString attachment = dir.filePath("draw.pdf");
-    QFile f(attachment);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("%PDF-1.4 x");
-    f.close();
+    ASSERT_TRUE(test_support::WriteFileBytes(attachment, "%PDF-1.4 x"));
     struct TCase {
         bool Picture, Attachment;
         QString Top;

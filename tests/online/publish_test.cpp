@@ -8,8 +8,8 @@
 #include "base/message_sink.h"
 #include "publish_fixture.h"
 #include "service_double.h"
+#include "test_support/file_bytes.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -160,18 +160,15 @@ TEST_F(Publishing, AnswerCodesUploadAndClientMessages) {
     EXPECT_EQ(TZaradaDod::GetItemAsString(file, "Filename"), "AB.BKWBACKUP");
     EXPECT_EQ(TZaradaDod::GetItemAsInteger(file, "FileType"), 1);
     const QString packed = Dir.filePath("received.bkwarchive");
-    QFile out(packed);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(TZaradaDod::GetItemAsBinary(file, "Data"));
-    out.close();
+    ASSERT_TRUE(test_support::WriteFileBytes(packed, TZaradaDod::GetItemAsBinary(file, "Data")));
     TArchive archive;
     archive.Open(packed);
     ASSERT_EQ(archive.NrArchiveFiles(), 1);
     TMemoryStream unpacked;
     archive.ExtractFileToStream(unpacked, 0);
-    QFile original(File.FileName);
-    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-    EXPECT_EQ(unpacked.Data(), original.readAll());
+    const QByteArray original = test_support::FileBytes(File.FileName);
+    ASSERT_FALSE(original.isEmpty());
+    EXPECT_EQ(unpacked.Data(), original);
     // Nothing is left in the temporary folder.
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
 }

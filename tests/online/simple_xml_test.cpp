@@ -1,6 +1,8 @@
 // The XML document: escaping, the tolerant reader, both writers byte for byte, and the path queries.
 #include "online/simple_xml.h"
 
+#include "test_support/file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -227,19 +229,14 @@ TEST(SimpleXml, FilesAndStreams) {
     TSimpleXML x;
     x.LoadFromString("<A>\n<B>1</B></A>");
     x.SaveToFile(path, false);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF") + kProlog.toUtf8() + "<A><B>1</B></A>\r\n");
-    f.close();
+    EXPECT_EQ(test_support::FileBytes(path), QByteArray("\xEF\xBB\xBF") + kProlog.toUtf8() + "<A><B>1</B></A>\r\n");
     x.SaveToFile(path, QStringConverter::Utf16LE, true);
     TSimpleXML back;
     back.LoadFromFile(path);
     EXPECT_EQ(back.GetAsString(), x.GetAsString());
 
     // Without a byte-order mark the file is Windows-1252; its line breaks become CR LF.
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("<A>caf\xE9\n\x80</A>");
-    f.close();
+    ASSERT_TRUE(test_support::WriteFileBytes(path, "<A>caf\xE9\n\x80</A>"));
     TSimpleXML ansi;
     ansi.LoadFromFile(path);
     EXPECT_EQ(ansi.FindNode("A")->Text(), QString::fromUtf8("caf\xC3\xA9\r\n\xE2\x82\xAC"));
@@ -249,18 +246,13 @@ TEST(SimpleXml, FilesAndStreams) {
     TSimpleXML latin;
     latin.LoadFromFile(path, QStringConverter::Latin1);
     EXPECT_EQ(latin.FindNode("A")->Text(), QString::fromUtf8("caf\xC3\xA9\r\n\xC2\x80"));
-    const QByteArray old = [&] {
-        QFile g(path);
-        g.open(QIODevice::ReadOnly);
-        return g.readAll();
-    }();
+    const QByteArray old = test_support::FileBytes(path);
+    ASSERT_FALSE(old.isEmpty());
     EXPECT_THROW(x.SaveToFile(dir.filePath("no/such/folder/doc.xml"), false), std::runtime_error);
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (!QFileInfo(dir.path()).isWritable()) {  // root may write anyway
         EXPECT_THROW(x.SaveToFile(path, false), std::runtime_error);
-        QFile g(path);
-        g.open(QIODevice::ReadOnly);
-        EXPECT_EQ(g.readAll(), old);
+        EXPECT_EQ(test_support::FileBytes(path), old);
     }
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 

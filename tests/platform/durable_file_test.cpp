@@ -1,5 +1,7 @@
 #include "platform/durable_file.h"
 
+#include "test_support/file_bytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,17 +18,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(FDir.isValid());
         FTarget = FDir.filePath("tournament.txt");
-        QFile old(FTarget);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("the old contents");
-        old.close();
-        ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        ASSERT_TRUE(test_support::WriteFileBytes(FTarget, "the old contents"));
+        ASSERT_TRUE(QFile::setPermissions(FTarget, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     }
 
-    QByteArray Contents(const QString& name) const {
-        QFile f(name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // Every file in the folder, the hidden ones among them: a write leaves nothing but its target.
     QStringList Files() const { return QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); }
 
@@ -38,7 +33,7 @@ TEST_F(DurableFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingBeside) 
     QString error;
     ASSERT_TRUE(WriteFileDurably(FTarget, [](QIODevice& f) { return f.write("the new contents") == 16; }, &error))
         << error.toStdString();
-    EXPECT_EQ(Contents(FTarget), "the new contents");
+    EXPECT_EQ(test_support::FileBytes(FTarget), "the new contents");
     EXPECT_EQ(QFile(FTarget).permissions(),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
                   QFileDevice::ReadGroup);
@@ -64,7 +59,7 @@ TEST_F(DurableFile, AFailedWriteLeavesTheOldFileAsItWas) {
         f.write("half of the new");
         throw std::runtime_error("the writer gave up");
     }, &error), std::runtime_error);
-    EXPECT_EQ(Contents(FTarget), "the old contents");
+    EXPECT_EQ(test_support::FileBytes(FTarget), "the old contents");
     EXPECT_EQ(Files(), QStringList{"tournament.txt"});
 
     // A folder where the file stands cannot be renamed over.
@@ -85,29 +80,23 @@ TEST_F(DurableFile, AFileWrittenByNameIsPutInPlaceThroughTheCallersReplace) {
     {
         TFileBeside beside(FTarget, "copy");
         EXPECT_TRUE(beside.Name().startsWith(FDir.filePath(".tournament.txt.copy.")));
-        QFile f(beside.Name());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("written by name");
-        f.close();
+        ASSERT_TRUE(test_support::WriteFileBytes(beside.Name(), "written by name"));
         EXPECT_THROW(beside.PutInPlace([](const QString&, const QString& to) {
             throw EDurableWriteError(("held elsewhere: " + to).toStdString());
         }), EDurableWriteError);
-        EXPECT_EQ(Contents(FTarget), "the old contents");
+        EXPECT_EQ(test_support::FileBytes(FTarget), "the old contents");
     }
     EXPECT_EQ(Files(), QStringList{"tournament.txt"});
 
     TFileBeside beside(FTarget, "copy");
-    QFile f(beside.Name());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("written by name");
-    f.close();
+    ASSERT_TRUE(test_support::WriteFileBytes(beside.Name(), "written by name"));
     QString replaced;
     beside.PutInPlace([&](const QString& from, const QString& to) {
         replaced = to;
         ReplaceFileDurably(from, to);
     });
     EXPECT_EQ(replaced, FTarget);
-    EXPECT_EQ(Contents(FTarget), "written by name");
+    EXPECT_EQ(test_support::FileBytes(FTarget), "written by name");
     EXPECT_EQ(Files(), QStringList{"tournament.txt"});
 }
 

@@ -1,5 +1,7 @@
 #include "platform/shell_services.h"
 
+#include "test_support/file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -92,11 +94,8 @@ TEST_F(ShellServices, OutsideValuesOpenOnlyWebAddressesAndFilesTheProgramWrote) 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString written = dir.filePath("draw.pdf"), foreign = dir.filePath("other.pdf");
-    for (const QString& path : {written, foreign}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
+    for (const QString& path : {written, foreign})
+        ASSERT_TRUE(test_support::WriteFileBytes(path, "x"));
     RememberWrittenFile(written);
 
     EXPECT_TRUE(IsSafeToOpen("http://example.org/"));
@@ -133,18 +132,12 @@ TEST(ShellServicesPlain, StartProcessRunsAProgramWhosePathHasBlanks) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("with blank"));
     const QString script = dir.filePath("with blank/write args.sh");
     const QString output = dir.filePath("with blank/out.txt");
-    {
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nprintf '%s|' \"$@\" > out.tmp\npwd >> out.tmp\nmv out.tmp out.txt\n");
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    ASSERT_TRUE(test_support::WriteFileBytes(script, "#!/bin/sh\nprintf '%s|' \"$@\" > out.tmp\npwd >> out.tmp\nmv out.tmp out.txt\n"));
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_NE(StartProcess(script, {"a b", "$HOME"}), 0);
     QElapsedTimer timer;
     timer.start();
     while (!QFile::exists(output) && timer.elapsed() < 10000) QThread::msleep(20);
-    QFile result(output);
-    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(result.readAll()).trimmed(), "a b|$HOME|" + QFileInfo(dir.filePath("with blank")).canonicalFilePath());
+    EXPECT_EQ(QString::fromUtf8(test_support::FileBytes(output)).trimmed(), "a b|$HOME|" + QFileInfo(dir.filePath("with blank")).canonicalFilePath());
     EXPECT_EQ(StartProcess(dir.filePath("missing program"), {}), 0);
 }

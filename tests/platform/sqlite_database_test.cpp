@@ -1,5 +1,7 @@
 #include "platform/sqlite_database.h"
 
+#include "test_support/file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -107,10 +109,7 @@ TEST_F(SqliteDatabase, AnInnerTransactionIsPartOfTheOuterOne) {
 TEST(SqliteDatabaseFile, NotADatabaseFailsOnFirstUse) {
     QTemporaryDir dir;
     const QString name = dir.filePath("text.bkw");
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'x'));
-    f.close();
+    ASSERT_TRUE(test_support::WriteFileBytes(name, QByteArray(4096, 'x')));
     TSqliteDatabase db;
     db.Open(name, false);
     try {

@@ -4,8 +4,8 @@
 #include "model/reference/date_display.h"
 #include "pdf_reader.h"
 #include "report_fixture.h"
+#include "report_test_settings.h"
 
-#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -163,18 +163,8 @@ TEST_F(CourtSchedule, AMatchBetweenSlotTimesIsListedAndWarnedAbout) {
     EXPECT_TRUE(warning.contains(between->Team1(false, false, true)));
 }
 
-class MapSettings : public TReportSettings {
-public:
-    QMap<QString, int> Ints;
-    QMap<QString, bool> Bools;
-    int GetInt(const QString& n, int d) override { return Ints.value(n, d); }
-    bool GetBool(const QString& n, bool d) override { return Bools.value(n, d); }
-    void SetInt(const QString& n, int v) override { Ints[n] = v; }
-    void SetBool(const QString& n, bool v) override { Bools[n] = v; }
-};
-
 TEST(CourtScheduleOptions, DefaultsAndTheLastChoicesAreKept) {
-    MapSettings settings;
+    TMapReportSettings settings;
     TCourtScheduleOptions o = LoadCourtScheduleOptions(settings);
     EXPECT_EQ(o.RoundsPerPage, 6);
     EXPECT_EQ(o.CourtsPerPage, 5);

@@ -3,36 +3,13 @@
 #include "reports/draw_print_rules.h"
 
 #include "draw_view_fixture.h"
-
-#include <QMap>
+#include "recording_print_sink.h"
+#include "report_test_settings.h"
 
 namespace orvane::reports {
 namespace draw_print_rules_test {
 
 using test::TViewDrawSpec;
-
-class TRecordingSink : public TDrawPrintSink {
-public:
-    TPage PageMetrics(TPrinterOrientation orientation) override { return PdfPageMetrics(orientation); }
-    bool PrintDocument(const TReportDocument& doc) override {
-        Printed.push_back(doc);
-        return Succeeds;
-    }
-    void PreviewDocument(const TReportDocument& doc) override { Previewed.push_back(doc); }
-    void ShowMessage(const QString& text) override { Messages << text; }
-    std::vector<TReportDocument> Printed, Previewed;
-    QStringList Messages;
-    bool Succeeds = true;
-};
-
-class TMapSettings : public TReportSettings {
-public:
-    int GetInt(const QString& name, int value) override { return Ints.value(name, value); }
-    bool GetBool(const QString&, bool value) override { return value; }
-    void SetInt(const QString& name, int value) override { Ints[name] = value; }
-    void SetBool(const QString&, bool) override {}
-    QMap<QString, int> Ints;
-};
 
 class DrawPrintRules : public test::DrawViewFixture {
 protected:
@@ -59,7 +36,7 @@ TEST_F(DrawPrintRules, InSectionsARoundRobinIsPrintedScaledFirstThenTheEliminati
     EXPECT_EQ(scaled.Scaled, (std::vector<TOrvaneDraw*>{elimination, roundRobin}));
     EXPECT_TRUE(scaled.Sections.empty());
 
-    TRecordingSink sink;
+    TRecordingPrintSink sink;
     TPrintDrawsOptions options;
     ASSERT_TRUE(PrintDraws(FTournament, {elimination, roundRobin}, options, {}, sink));
     ASSERT_EQ(sink.Printed.size(), 2u);
@@ -81,7 +58,7 @@ TEST_F(DrawPrintRules, GroupedScaledDrawsOfOneEventAndStageShareAJob) {
     EXPECT_EQ(jobs[1], std::vector<TOrvaneDraw*>{b});
     EXPECT_EQ(GroupScaledViews({a, b, c}, false).size(), 3u);
 
-    TRecordingSink sink;
+    TRecordingPrintSink sink;
     TPrintDrawsOptions options;
     options.PrintScaled = true;
     options.GroupDraws = true;
@@ -96,7 +73,7 @@ TEST_F(DrawPrintRules, GroupedScaledDrawsOfOneEventAndStageShareAJob) {
 TEST_F(DrawPrintRules, APrintedMarkIsClearedOnlyWhenTheJobSucceeded) {
     TOrvaneDraw* scaled = View({2, 4});
     TOrvaneDraw* sections = View({1, 8});
-    TRecordingSink sink;
+    TRecordingPrintSink sink;
     sink.Succeeds = false;
     TPrintDrawsOptions options;
     EXPECT_FALSE(PrintDraws(FTournament, {scaled, sections}, options, {}, sink));
@@ -125,7 +102,7 @@ TEST_F(DrawPrintRules, ScheduledMatchesUntilADayAreShownWhilePrintingOnlyAndTheV
     EXPECT_EQ(view->PrintScheduledDate, NoScheduleLimit());
 
     options.ScheduledMatchesItem = 2;
-    TRecordingSink sink;
+    TRecordingPrintSink sink;
     ASSERT_TRUE(PrintDraws(FTournament, {view}, options, days, sink));
     EXPECT_TRUE(view->PrintScheduledMatches);
     EXPECT_EQ(view->PrintScheduledDate, NoScheduleLimit());
@@ -135,7 +112,7 @@ TEST_F(DrawPrintRules, AViewWithNothingToPrintIsNamedAndLeftOut) {
     TOrvaneDraw* shown = View({2, 4});
     TOrvaneDraw* hidden = View({2, 4});
     hidden->SetVisible(false);
-    TRecordingSink sink;
+    TRecordingPrintSink sink;
     TPrintDrawsOptions options;
     options.PrintScaled = true;
     ASSERT_TRUE(PrintDraws(FTournament, {shown, hidden}, options, {}, sink));
@@ -150,7 +127,7 @@ TEST(DrawPrintOptions, LoadAndSave) {
         {16, 16, 0, false, 0, 0}, {32, 32, 1, true, 3, 3}, {48, 64, 2, false, 4, 0}, {64, 64, 1, true, -1, 0},
     };
     for (const Case& c : cases) {
-        TMapSettings file;
+        TMapReportSettings file;
         file.Ints[QStringLiteral("PrintSchedulesMatches")] = c.StoredDay;
         TDrawPrintConfig config;
         config.PrintSectionsSingles = c.StoredLines;
@@ -167,7 +144,7 @@ TEST(DrawPrintOptions, LoadAndSave) {
     o.GroupDraws = true;
     o.PrintScaled = true;
     o.MaxLines = 32;
-    TMapSettings file;
+    TMapReportSettings file;
     TDrawPrintConfig config;
     SavePrintDrawsOptions(o, file, config);
     EXPECT_EQ(file.Ints.value(QStringLiteral("PrintSchedulesMatches")), 2);

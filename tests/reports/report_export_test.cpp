@@ -5,8 +5,8 @@
 #include "reports/preview_rules.h"
 #include "reports/report_export.h"
 #include "reports/report_layout.h"
+#include "test_support/file_bytes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -64,9 +64,7 @@ TEST(ReportExport, WritesTheFileOrReportsWhy) {
     QTemporaryDir dir;
     QString error;
     ASSERT_TRUE(WriteReportExport(TwoRowDocument(), TExportFormat::Csv, dir.filePath("a.csv"), &error));
-    QFile f(dir.filePath("a.csv"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("Name,Country"));
+    EXPECT_TRUE(test_support::FileBytes(dir.filePath("a.csv")).startsWith("Name,Country"));
     EXPECT_FALSE(WriteReportExport(TwoRowDocument(), TExportFormat::Csv, dir.filePath("no/such/a.csv"), &error));
     EXPECT_FALSE(error.isEmpty());
 }

@@ -4,9 +4,9 @@
 #include "reports/report_tools.h"
 #include "reports/score_sheets/score_sheet_component.h"
 #include "reports/score_sheets/score_sheet_geometry.h"
+#include "test_support/file_bytes.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -344,10 +344,7 @@ TEST(TableTennisSheet, PlayerRowsMatchNumberAndPictures) {
     f.HeaderLogo = dir.filePath("scoresheetheader.jpg");
     ASSERT_TRUE(banner.save(f.HeaderLogo, "JPG"));
     f.FooterLogo = dir.filePath("scoresheetfooter.jpg");
-    QFile broken(f.FooterLogo);
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("not a picture");
-    broken.close();
+    ASSERT_TRUE(test_support::WriteFileBytes(f.FooterLogo, "not a picture"));
     TReportPage withBanner = Sheet(f);
     EXPECT_TRUE(withBanner.FindText("Orvane Spring Open").empty());
     int pictures = 0;

@@ -5,8 +5,9 @@
 #include "database/data_module.h"
 #include "database/settings_store.h"
 #include "platform/sqlite_database.h"
-#include "held_file.h"
+#include "test_support/file_bytes.h"
 #include "test_support/full_disk.h"
+#include "test_support/held_file.h"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +44,8 @@ protected:
     QString File(const QString& Name) const { return Dir.filePath(Name); }
     // Writes the bytes as the whole file; the file's name back.
     QString Write(const QString& Name, const QByteArray& Bytes) const {
-        QFile f(File(Name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Bytes);
-        return f.fileName();
-    }
-    static QByteArray Bytes(const QString& FileName) {
-        QFile f(FileName);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        test_support::WriteFileBytes(File(Name), Bytes);
+        return File(Name);
     }
     // Every row of every table, as text, in rowid order.
     static QStringList Rows(const QString& FileName) {
@@ -95,7 +90,7 @@ protected:
         archive.New(name);
         for (const QString& member : Members) {
             TMemoryStream stream;
-            const QByteArray bytes = Bytes(Tournament);
+            const QByteArray bytes = test_support::FileBytes(Tournament);
             stream.Write(bytes.constData(), bytes.size());
             archive.AddFileStreamAndSave(Dir.path(), member, stream);
         }
@@ -208,7 +203,7 @@ TEST_F(BackupService, ARestoreOfSomethingElseLeavesTheTargetAsItWas) {
         archive.Close();
     }
     EXPECT_THROW(RestoreBackup(name, target), EBackupError);
-    EXPECT_EQ(Bytes(target), QByteArray("keep me"));
+    EXPECT_EQ(test_support::FileBytes(target), QByteArray("keep me"));
     EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.bkw"), QStringLiteral("target.bkw"),
                                           QStringLiteral("text.BKWBackup")}));
 }
@@ -216,7 +211,7 @@ TEST_F(BackupService, ARestoreOfSomethingElseLeavesTheTargetAsItWas) {
 // A full disk (here a limit on the size of the files this process writes): the Part's message, no
 // backup under the chosen name, nothing left beside it, the tournament file as it was.
 TEST_F(BackupService, AFullDiskIsReportedAndLeavesNoBackup) {
-    const QByteArray before = Bytes(Tournament);
+    const QByteArray before = test_support::FileBytes(Tournament);
     const QString backup = File(QStringLiteral("full.BKWBackup"));
     std::string message;
     {
@@ -231,14 +226,14 @@ TEST_F(BackupService, AFullDiskIsReportedAndLeavesNoBackup) {
     EXPECT_EQ(message, kBackupFailedMessage);
     EXPECT_FALSE(QFile::exists(backup));
     EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.bkw")}));
-    EXPECT_EQ(Bytes(Tournament), before);
+    EXPECT_EQ(test_support::FileBytes(Tournament), before);
 }
 
 TEST_F(BackupService, SaveAsAWeekLaterMovesEveryDateByAWeekAndKeepsTheTimes) {
-    const QByteArray before = Bytes(Tournament);
+    const QByteArray before = test_support::FileBytes(Tournament);
     const QString copy = File(QStringLiteral("next.bkw"));
     SaveAsNewTournament(Tournament, copy, QStringLiteral("202603070905001234"), 7);
-    EXPECT_EQ(Bytes(Tournament), before);
+    EXPECT_EQ(test_support::FileBytes(Tournament), before);
     EXPECT_EQ(Column(copy, "SELECT tournamentday FROM tournamentday ORDER BY rowid"),
               QStringList({QStringLiteral("45007.000"), QStringLiteral("45008.000")}));
     EXPECT_EQ(Column(copy, "SELECT tournamentday FROM tournamenttime ORDER BY rowid"), QStringList({QStringLiteral("45007.000")}));
@@ -267,7 +262,7 @@ TEST_F(BackupService, ASaveAsThatFailsLeavesAnExistingTargetAsItWas) {
     const QString target = Write(QStringLiteral("target.bkw"), "keep me");
     const QString foreign = Write(QStringLiteral("foreign.bkw"), "not a tournament");
     EXPECT_THROW(SaveAsNewTournament(foreign, target, QStringLiteral("1"), 0), EBackupError);
-    EXPECT_EQ(Bytes(target), QByteArray("keep me"));
+    EXPECT_EQ(test_support::FileBytes(target), QByteArray("keep me"));
     EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.bkw"), QStringLiteral("foreign.bkw"),
                                           QStringLiteral("target.bkw")}));
 }
@@ -282,7 +277,7 @@ TEST_F(BackupService, ATargetAnotherProgramHoldsIsRefusedAndLeftAsItIs) {
     MakeBackup(Tournament, backup);
     test_support::THeldInChild holder(held);
     ASSERT_TRUE(holder.Holding());
-    const QByteArray bytes = Bytes(held);
+    const QByteArray bytes = test_support::FileBytes(held);
     auto refused = [&](const char* what, const std::function<void()>& work) {
         SCOPED_TRACE(what);
         try {
@@ -291,7 +286,7 @@ TEST_F(BackupService, ATargetAnotherProgramHoldsIsRefusedAndLeftAsItIs) {
         } catch (const EBackupError& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), FileInUseMessage(held));
         }
-        EXPECT_EQ(Bytes(held), bytes);
+        EXPECT_EQ(test_support::FileBytes(held), bytes);
     };
     bool closed = false;
     refused("restore", [&] { RestoreBackup(backup, held, [&closed] { closed = true; }); });

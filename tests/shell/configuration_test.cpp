@@ -3,6 +3,7 @@
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
 #include "temp_home.h"
+#include "test_support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,7 @@ protected:
     }
     QByteArray FileText() {
         Store->Flush();
-        QFile f(IniName);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return test_support::FileBytes(IniName);
     }
 };
 

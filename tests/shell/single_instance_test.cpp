@@ -1,8 +1,9 @@
 #include "shell/single_instance.h"
 
+#include "test_support/file_bytes.h"
+
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace orvane;
@@ -39,12 +40,8 @@ TEST(SingleInstance, TheLockIsFreeAgainWhenTheFirstCopyEnds) {
 TEST(SingleInstance, AStaleLockOfAProcessThatIsGoneDoesNotBlock) {
     QTemporaryDir dir;
     TSingleInstanceGuard guard(QStringLiteral("Orvane"), dir.path());
-    {
-        // What a crashed copy leaves: a lock naming a process that no longer runs.
-        QFile stale(guard.LockFileName());
-        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-        stale.write("999999999\norvane\n\n");
-    }
+    // What a crashed copy leaves: a lock naming a process that no longer runs.
+    ASSERT_TRUE(test_support::WriteFileBytes(guard.LockFileName(), "999999999\norvane\n\n"));
     EXPECT_TRUE(guard.TryAcquire());
 }
 

@@ -1,6 +1,7 @@
 #include "views/table/orvane_table.h"
 
 #include "table_fixture.h"
+#include "test_support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -557,9 +558,7 @@ TEST(TablePainting, DemoBracketPictures) {
         painter.translate(40, 40);
         table.PaintForPrint(painter);
     }
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+    EXPECT_TRUE(test_support::FileBytes(pdf).startsWith("%PDF"));
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ bool gExportsShown = true;
 
 void HidePreviewExports() { gExportsShown = false; }
 void ShowPreviewExports() { gExportsShown = true; }
-bool PreviewExportsShown() { return gExportsShown; }
 
 bool PrintersInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
@@ -181,7 +180,6 @@ int TReportPreview::CurrentPage() const { return FView->currentPage(); }
 int TReportPreview::PageCount() const { return FDoc.PageCount(); }
 QString TReportPreview::PageInfo() const { return FPageLabel->text(); }
 double TReportPreview::ZoomFactor() const { return FView->zoomFactor(); }
-QString TReportPreview::ProgressText() const { return FProgressLabel->text(); }
 
 void TReportPreview::ReportProgress(int percent) {
     const QString text = FProgress.Report(percent);

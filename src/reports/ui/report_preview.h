@@ -30,7 +30,6 @@ namespace orvane::reports {
 // printing switch them off while their graphical reports are shown.
 void HidePreviewExports();
 void ShowPreviewExports();
-bool PreviewExportsShown();
 
 // Whether the system has a printer; "No printers are installed on this computer" otherwise.
 bool PrintersInstalled();
@@ -82,7 +81,6 @@ public:
     void GotoPage(int page);
     // Progress of page generation as the status bar's first field shows it.
     void ReportProgress(int percent);
-    QString ProgressText() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -162,13 +162,8 @@ TEST_F(StandingsFile, ClearDrawsClearsTheTickedPartsOnly) {
 }
 
 TEST_F(StandingsFile, DrawLocationsSaveOnlyTheDrawsThatChanged) {
-    TLocation* park = FT.Locations().Add();
-    park->SetName("Park");
-    park->Save();
-    TCourt* court = FT.Courts().Add();
-    court->SetName("Court 1");
-    court->SetLocation(park);
-    court->Save();
+    TLocation* park = Build.Location("Park");
+    TCourt* court = Build.Court("Court 1", park);
     MakeDraw(1, 4, "Other");
     TDrawLocations locations(FT);
     ASSERT_EQ(locations.Draws().size(), 2u);

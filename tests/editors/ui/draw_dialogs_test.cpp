@@ -238,13 +238,8 @@ TEST_F(DrawDialogs, ClearDrawsClearsTheCheckedDrawsByOption) {
 TEST_F(DrawDialogs, DrawLocationSavesOnlyTheChangedDraws) {
     MakeDraw(1, 4, "One");
     MakeDraw(1, 4, "Two");
-    TLocation* park = FT.Locations().Add();
-    park->SetName("Park");
-    park->Save();
-    TCourt* court = FT.Courts().Add();
-    court->SetName("Court 1");
-    court->SetLocation(park);
-    court->Save();
+    TLocation* park = Build.Location("Park");
+    Build.Court("Court 1", park);
     TfrmDrawLocation d(FT, nullptr, Said.Sink);
     d.show();
     EXPECT_EQ(d.lvDraws->headerItem()->text(2), QStringLiteral("Field")) << "the program's word for a court";

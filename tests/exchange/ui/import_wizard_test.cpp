@@ -7,6 +7,7 @@
 #include "exchange/ui/select_sheet_dialog.h"
 #include "model/people/entry.h"
 #include "model/people/official.h"
+#include "test_support/file_bytes.h"
 #include "test_support/scripted_messages.h"
 
 #include <QApplication>
@@ -199,10 +200,7 @@ TEST_F(ImportWizards, OfficialsComeFromACsvFileWithTheChosenSeparator) {
 
 TEST_F(ImportWizards, ADamagedWorkbookIsRefusedWithItsMessage) {
     const QString file = FDir.filePath("broken.xlsx");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("PK broken");
-    f.close();
+    ASSERT_TRUE(WriteFileBytes(file, "PK broken"));
     TfrmImportOfficials wizard(FT, FSaid.Sink);
     wizard.TakeFile(file);
     EXPECT_FALSE(wizard.ValidFile());
@@ -237,7 +235,7 @@ TEST_F(ImportWizards, ALatin1CsvReadAsUtf8IsRefusedUntilItsEncodingIsChosen) {
 
 TEST_F(ImportWizards, NulCharactersAreLeftOutWithAWarningAndCutTextsAreListedAfterTheImport) {
     const QString file = FDir.filePath("officials.csv");
-    WriteBytes(file, QByteArray("Name,Phone\nAppel,0\x00" "30\n", 22) + QString(60, QLatin1Char('z')).toUtf8() + ",1\n");
+    WriteFileBytes(file, QByteArray("Name,Phone\nAppel,0\x00" "30\n", 22) + QString(60, QLatin1Char('z')).toUtf8() + ",1\n");
     TfrmImportOfficials wizard(FT, FSaid.Sink);
     wizard.show();
     wizard.TakeFile(file);

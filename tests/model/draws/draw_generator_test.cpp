@@ -2,10 +2,10 @@
 #include "model/draws/draw_generator.h"
 #include "model/draws/skeleton_tables.h"
 #include "skeleton_check.h"
+#include "test_support/file_bytes.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -261,10 +261,7 @@ TEST(DrawGenerator, TemplateLinesAfterTheHeader) {
 TEST(DrawGenerator, TemplateFileReplacesTheRecords) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("draw.txt"));
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Code;Planning;Source1;Source2;WinnerTo;LoserTo\n;1001;2001;2002;0;0\n");
-    f.close();
+    ASSERT_TRUE(test_support::WriteFileBytes(name, "Code;Planning;Source1;Source2;WinnerTo;LoserTo\n;1001;2001;2002;0;0\n"));
     TDrawGenerator g;
     g.MakeElimination(4);
     g.ReadFromTemplate(name);

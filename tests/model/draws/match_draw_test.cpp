@@ -3,6 +3,7 @@
 #include "model/core/tournament.h"
 #include "model/draws/draw_generator.h"
 #include "model/draws/skeleton_loader.h"
+#include "test_support/draw_nodes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@ namespace {
 
 class DrawFixture : public ::testing::Test {
 protected:
-    TMatch* Node(TDraw* d, int planning) {
-        TMatch* m = T.Matches().Add();
-        m->SetPlanning(planning);
-        m->SetDraw(d);
-        return m;
-    }
+    TMatch* Node(TDraw* d, int planning) { return test_support::AddDrawNode(T, d, planning); }
     TDraw* NewDraw(int type, int size) {
         TDraw* d = T.Draws().Add();
         d->SetID(++LastDrawId);
@@ -44,15 +40,7 @@ protected:
             }
         return d;
     }
-    // Connects a match node to its two sources; the sources' winners go to it.
-    TMatch* Meet(TDraw* d, int planning, TMatch* s1, TMatch* s2) {
-        TMatch* m = Node(d, planning);
-        m->SetSource1(s1);
-        m->SetSource2(s2);
-        s1->SetWinnerTo(m);
-        s2->SetWinnerTo(m);
-        return m;
-    }
+    TMatch* Meet(TDraw* d, int planning, TMatch* s1, TMatch* s2) { return test_support::AddMeetingNode(T, d, planning, s1, s2); }
     // An elimination draw of 8 with play-offs for four places: the losers of the quarter-final pairs
     // meet in 2003 and 2004, whose match is 1003.
     TDraw* EliminationWithPlayOffs() {

@@ -1,6 +1,7 @@
 // The scheduled first matches of an entry on hand-built draws: in an elimination draw the scheduled,
 // undecided nodes after each position whose next node is still open; in a group its scheduled,
 // undecided group matches.
+#include "test_support/draw_nodes.h"
 #include "venues/venue_fixture.h"
 
 using namespace orvane;
@@ -25,22 +26,8 @@ struct FirstMatchesOfFour {
         Semi2 = Meet(2002, lines[2], lines[3]);
         Final = Meet(1001, Semi1, Semi2);
     }
-    TMatch* Node(int planning, TEntry* entry = nullptr) {
-        TMatch* m = T.Matches().Add();
-        m->SetDraw(Draw);
-        m->SetPlanning(planning);
-        if (entry)
-            m->SetEntry(entry);
-        return m;
-    }
-    TMatch* Meet(int planning, TMatch* s1, TMatch* s2) {
-        TMatch* m = Node(planning);
-        m->SetSource1(s1);
-        m->SetSource2(s2);
-        s1->SetWinnerTo(m);
-        s2->SetWinnerTo(m);
-        return m;
-    }
+    TMatch* Node(int planning, TEntry* entry = nullptr) { return test_support::AddDrawNode(T, Draw, planning, entry); }
+    TMatch* Meet(int planning, TMatch* s1, TMatch* s2) { return test_support::AddMeetingNode(T, Draw, planning, s1, s2); }
 };
 
 TEST(EntryFirstMatches, EliminationTakesTheScheduledOpenNodesAfterAnOpenPosition) {

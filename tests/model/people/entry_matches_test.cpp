@@ -1,6 +1,7 @@
 // What an entry asks about its matches, on hand-built draws: the matches to play along the paths of an
 // elimination draw and in a round-robin group, across a link, the active and on-court tests, the stage
 // look-ups and the not-available percentage.
+#include "test_support/draw_nodes.h"
 #include "venues/venue_fixture.h"
 
 using namespace orvane;
@@ -9,22 +10,8 @@ namespace {
 
 class EntryMatches : public VenueFixture {
 protected:
-    TMatch* Node(TDraw* d, int planning, TEntry* entry = nullptr) {
-        TMatch* m = T.Matches().Add();
-        m->SetDraw(d);
-        m->SetPlanning(planning);
-        if (entry)
-            m->SetEntry(entry);
-        return m;
-    }
-    TMatch* Meet(TDraw* d, int planning, TMatch* s1, TMatch* s2) {
-        TMatch* m = Node(d, planning);
-        m->SetSource1(s1);
-        m->SetSource2(s2);
-        s1->SetWinnerTo(m);
-        s2->SetWinnerTo(m);
-        return m;
-    }
+    TMatch* Node(TDraw* d, int planning, TEntry* entry = nullptr) { return test_support::AddDrawNode(T, d, planning, entry); }
+    TMatch* Meet(TDraw* d, int planning, TMatch* s1, TMatch* s2) { return test_support::AddMeetingNode(T, d, planning, s1, s2); }
     // An elimination draw of four: semi-finals 2001 and 2002, final 1001; Me stands on line 1.
     void SetUp() override {
         VenueFixture::SetUp();

@@ -1,6 +1,7 @@
 // Players and teams: look-ups, name texts, ages, the club link, saving, the delete cascade, the
 // photograph and the small queries; team rosters with their orders.
 #include "model/core/tournament.h"
+#include "test_support/file_bytes.h"
 
 #include <QDate>
 #include <QDir>
@@ -376,11 +377,6 @@ protected:
         T.Settings.PictureDir = Folder;
         P = Person(T, "P");
     }
-    void Write(const QString& path, const QByteArray& data) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(data);
-    }
     QByteArray Jpeg(int size) {
         QByteArray data(size, 'x');
         data[0] = char(0xFF);
@@ -394,15 +390,15 @@ protected:
 };
 
 TEST_F(PlayerPicture, LoadsASmallJpegNamedByTheMemberNumber) {
-    Write(Folder + "/123.jpg", Jpeg(100));
+    test_support::WriteFileBytes(Folder + "/123.jpg", Jpeg(100));
     P->SetMemberID("123");
     P->LoadPicture();
     EXPECT_EQ(P->Picture.size(), 100);
 }
 
 TEST_F(PlayerPicture, LargeOrUndecodableFilesLeaveThePictureAsItWas) {
-    Write(Folder + "/big.jpg", Jpeg(71680));
-    Write(Folder + "/text.jpg", QByteArray("not a picture"));
+    test_support::WriteFileBytes(Folder + "/big.jpg", Jpeg(71680));
+    test_support::WriteFileBytes(Folder + "/text.jpg", QByteArray("not a picture"));
     P->Picture = "old";
     for (const char* member : {"big", "text", "missing"}) {
         P->SetMemberID(member);
@@ -412,9 +408,9 @@ TEST_F(PlayerPicture, LargeOrUndecodableFilesLeaveThePictureAsItWas) {
 }
 
 TEST_F(PlayerPicture, MemberNumbersThatLeaveTheFolderLoadNothing) {
-    Write(Root.path() + "/secret.jpg", Jpeg(10));
+    test_support::WriteFileBytes(Root.path() + "/secret.jpg", Jpeg(10));
     QDir(Folder).mkdir("sub");
-    Write(Folder + "/sub/x.jpg", Jpeg(10));
+    test_support::WriteFileBytes(Folder + "/sub/x.jpg", Jpeg(10));
     ASSERT_TRUE(QFile::link(Root.path() + "/secret.jpg", Folder + "/link.jpg"));
     for (const char* member : {"../secret", "sub/x", "sub\\x", "c:x", "a\x01", "..", "link"}) {
         P->SetMemberID(member);

@@ -7,11 +7,11 @@
 #include "base/message_sink.h"
 #include "publish_fixture.h"
 #include "service_double.h"
+#include "test_support/file_bytes.h"
 #include "test_support/scripted_messages.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,10 +97,7 @@ TEST_F(OnlineWindows, PublishDialogPublishesAndKeepsItsSettings) {
 
         // Only text files are loaded.
         const QString text = Dir.filePath("rules.txt");
-        QFile rules(text);
-        ASSERT_TRUE(rules.open(QIODevice::WriteOnly));
-        rules.write("New rule\nSecond rule\n");
-        rules.close();
+        ASSERT_TRUE(test_support::WriteFileBytes(text, "New rule\nSecond rule\n"));
         dialog.ChooseTextFile = [] { return QStringLiteral("/tmp/rules.doc"); };
         QTest::mouseClick(dialog.btnLoadText, Qt::LeftButton);
         EXPECT_EQ(Said.Script.Messages.last(), "Please note you can only load text files (*.txt).\r\nPlease use copy and paste "

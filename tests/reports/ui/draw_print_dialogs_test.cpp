@@ -8,10 +8,11 @@
 #include "test_support/scripted_messages.h"
 
 #include "draw_view_fixture.h"
+#include "recording_print_sink.h"
+#include "report_test_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QMap>
 #include <QPainter>
 #include <QPicture>
 #include <QPushButton>
@@ -63,28 +64,6 @@ TMessageSink& QuietSink() {
     sink.SetScript(&said);
     return sink;
 }
-
-class TRecordingSink : public TDrawPrintSink {
-public:
-    TPage PageMetrics(TPrinterOrientation o) override { return PdfPageMetrics(o); }
-    bool PrintDocument(const TReportDocument& doc) override {
-        Printed.push_back(doc);
-        return true;
-    }
-    void PreviewDocument(const TReportDocument& doc) override { Previewed.push_back(doc); }
-    void ShowMessage(const QString& text) override { Messages << text; }
-    std::vector<TReportDocument> Printed, Previewed;
-    QStringList Messages;
-};
-
-class TMapSettings : public TReportSettings {
-public:
-    int GetInt(const QString& name, int value) override { return Ints.value(name, value); }
-    bool GetBool(const QString&, bool value) override { return value; }
-    void SetInt(const QString& name, int value) override { Ints[name] = value; }
-    void SetBool(const QString&, bool) override {}
-    QMap<QString, int> Ints;
-};
 
 TEST(DrawPageSetup, ZoomButtonsAndTypedZoom) {
     TPrintDraw org;
@@ -200,8 +179,8 @@ protected:
         };
     }
     std::map<TDraw*, std::vector<std::unique_ptr<TOrvaneDraw>>> ViewsOf;
-    TRecordingSink Sink;
-    TMapSettings File;
+    TRecordingPrintSink Sink;
+    TMapReportSettings File;
     TDrawPrintConfig Config;
 };
 

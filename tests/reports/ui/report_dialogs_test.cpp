@@ -1,19 +1,19 @@
 #include "pdf_reader.h"
 #include "report_fixture.h"
+#include "report_test_settings.h"
 #include "reports/ui/court_schedule_dialog.h"
 #include "reports/ui/list_report_dialogs.h"
 #include "reports/ui/match_card_dialogs.h"
 #include "reports/ui/print_people_dialog.h"
 #include "reports/ui/select_matches_dialog.h"
 #include "test_support/scripted_messages.h"
+#include "test_support/unzipped_member.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMap>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QRadioButton>
@@ -43,15 +43,6 @@ void Picture(QWidget& w, const QString& name) {
     w.show();
     (void)QTest::qWaitForWindowExposed(&w);
     w.grab().save(PictureDir() + name + ".png");
-}
-
-// A member of a written workbook as text, read with unzip; null when unzip is not there.
-QString XlsxMember(const QString& file, const QString& member) {
-    QProcess unzip;
-    unzip.start("unzip", {"-p", file, member});
-    if (!unzip.waitForFinished(10000) || unzip.exitStatus() != QProcess::NormalExit)
-        return QString();
-    return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
 class ReportDialogs : public ::testing::Test {
@@ -146,18 +137,8 @@ TEST_F(ReportDialogs, MatchCardsFollowTheSelectionAndTheLayoutChoice) {
     EXPECT_EQ(S.Reports[1].PageCount(), 3);  // five open matches, two a page
 }
 
-class MapSettings : public TReportSettings {
-public:
-    QMap<QString, int> Ints;
-    QMap<QString, bool> Bools;
-    int GetInt(const QString& n, int d) override { return Ints.value(n, d); }
-    bool GetBool(const QString& n, bool d) override { return Bools.value(n, d); }
-    void SetInt(const QString& n, int v) override { Ints[n] = v; }
-    void SetBool(const QString& n, bool v) override { Bools[n] = v; }
-};
-
 TEST_F(ReportDialogs, FieldScheduleKeepsTheLastChoicesAndWarnsAboutMatchesWithoutACell) {
-    MapSettings settings;
+    TMapReportSettings settings;
     {
         TfrmCourtSchedule dialog(F.T, settings, nullptr, S.Said.Sink);
         dialog.Seams = S.Seams();
@@ -252,7 +233,7 @@ TEST_F(ReportDialogs, PlayersPrintInTheChosenOrder) {
     };
     players.ExportSpreadsheet();
     EXPECT_EQ(proposed, "Players Orvane Spring Open.xlsx");
-    const QString strings = XlsxMember(dir.filePath("players.xlsx"), "xl/sharedStrings.xml");
+    const QString strings = test_support::UnzippedMember(dir.filePath("players.xlsx"), "xl/sharedStrings.xml");
     if (strings.isNull())
         GTEST_SKIP() << "no unzip to read the workbook back";
     EXPECT_TRUE(strings.contains("Belgium"));

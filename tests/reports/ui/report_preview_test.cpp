@@ -1,11 +1,15 @@
 #include "reports/ui/report_preview.h"
 
 #include "pdf_reader.h"
+#include "report_fixture.h"
 #include "reports/report_layout.h"
+#include "reports/ui/print_draws_dialog.h"
+#include "reports/ui/score_sheet_dialog.h"
+#include "test_support/file_bytes.h"
+#include "test_support/next_modal.h"
 #include "test_support/scripted_messages.h"
 
 #include <QAction>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,6 +107,39 @@ TEST(ReportPreview, ExportButtonsFollowTheProgramWideFlag) {
     EXPECT_TRUE(preview.Action("Export Text")->isVisible());
 }
 
+// Draw sheets and score sheets are pictures: the previews of the program's draw and score-sheet
+// printing offer printing and PDF only, and the next preview offers the plain exports again.
+TEST(ReportPreview, DrawAndScoreSheetPreviewsOfferPrintingAndPdfOnly) {
+    TReportTournament f;
+    TMatchList matches;
+    matches.Add(f.MenDraw->MatchByPlanning(3003));
+    test_support::TScriptedMessages messages;
+    TPrinterDrawPrintSink drawPrinting(nullptr, messages.Sink);
+    const struct {
+        const char* Name;
+        std::function<void()> Show;
+    } previews[] = {
+        {"draw sheets", [&] { drawPrinting.PreviewDocument(Pages(2)); }},
+        {"score sheets", [&] { PreviewScoreSheets(f.T, matches, nullptr, messages.Sink); }},
+    };
+    for (const auto& p : previews) {
+        QStringList offered;
+        test_support::TNextModal<TReportPreview> preview([&offered](TReportPreview& shown) {
+            for (const char* caption : {"Print", "Export PDF", "Export Excel", "Export Word", "Export HTML",
+                                        "Export Text", "Export Comma Separated"})
+                if (shown.Action(caption)->isVisible())
+                    offered << caption;
+        });
+        p.Show();
+        ASSERT_TRUE(preview.Seen()) << p.Name;
+        EXPECT_EQ(offered, QStringList({"Print", "Export PDF"})) << p.Name;
+        TReportPreview next(Pages(1), nullptr, messages.Sink);
+        EXPECT_TRUE(next.Action("Export Text")->isVisible()) << p.Name;
+        EXPECT_TRUE(next.Action("Export Comma Separated")->isVisible()) << p.Name;
+    }
+    EXPECT_TRUE(messages.Script.Messages.isEmpty());
+}
+
 TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
     QTemporaryDir dir;
     test_support::TScriptedMessages messages;
@@ -139,9 +176,7 @@ TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
         return file;
     };
     preview.Action("Export Comma Separated")->trigger();
-    QFile csv(file);
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(csv.readAll().startsWith("Text on page 1"));
+    EXPECT_TRUE(test_support::FileBytes(file).startsWith("Text on page 1"));
 }
 
 TEST(ReportPreview, PrintingWithoutAPrinterSaysSoAndEnablesPrintAgain) {

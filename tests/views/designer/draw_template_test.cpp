@@ -1,9 +1,9 @@
 // Layouts read from text templates: records, fields, widths, and the templates that are refused.
 #include "designer/layout_dump.h"
 
+#include "test_support/file_bytes.h"
 #include "views/designer/draw_designer.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,10 +75,7 @@ TEST(RenderFromFile, ReadsTheFileAndReportsOneThatCannotBeRead) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("knockout.txt");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Kind;Planning\r\nEntry;2001;;;;;3;7;;\r\nColwidth;;;;;;3;;;;120\r\n");
-    f.close();
+    ASSERT_TRUE(test_support::WriteFileBytes(path, "Kind;Planning\r\nEntry;2001;;;;;3;7;;\r\nColwidth;;;;;;3;;;;120\r\n"));
     TDrawDesigner d;
     d.RenderFromFile(path);
     ASSERT_EQ(d.ColumnCount(), 4);
