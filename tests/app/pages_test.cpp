@@ -1,7 +1,9 @@
-// The main window's pages on a real tournament file: the lists, their commands and what reaches
-// the file, and a picture of every page under the build folder.
+// The main window's pages on a real tournament file, with the program's own dialog factory and message
+// sink (scripted): the lists, their commands and the windows they open, driven as a user drives them,
+// what reaches the model, the pages and the file, and a picture of every page under the build folder.
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
+#include "app/main/action_dialogs.h"
 #include "app/main/main_window.h"
 #include "app/main/people_commands.h"
 #include "app/pages/draws_page.h"
@@ -12,12 +14,20 @@
 #include "app/pages/people_pages.h"
 #include "app/pages/roster_page.h"
 #include "app_fakes.h"
-#include "fake_dialog_factory.h"
+#include "editors/ui/people/team_properties_dialog.h"
+#include "editors/ui/select_dialogs.h"
+#include "editors/ui/setup/event_dialogs.h"
+#include "editors/ui/setup/fixture_dialogs.h"
+#include "editors/ui/setup/tournament_properties_dialog.h"
 #include "lists/entry_list_model.h"
 #include "lists/event_list_model.h"
 #include "lists/match_list_model.h"
 #include "lists/roster_draw_model.h"
+#include "modal_window.h"
 #include "model/core/tournament.h"
+#include "model/core/tournament_information.h"
+#include "model/events/fixture.h"
+#include "model/people/tournament_message.h"
 #include "reports/ui/report_preview.h"
 #include "pages_fixture.h"
 #include "planning_ui/court_usage.h"
@@ -35,27 +45,33 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTimer>
+#include <QTreeWidget>
 
 using namespace orvane;
+using test_support::ModalWindowsWhile;
 using test_support::TPagesFileFacts;
+using test_support::WhileModal;
 
 namespace {
 
+// The window with the program's own dialog factory, its message boxes scripted.
 class Pages : public ::testing::Test, protected test_support::TWindowTestParts {
 protected:
     void SetUp() override {
         Config.FTournamentFolder = Dir.path();
         FileName = File(QStringLiteral("summer.bkw"));
         test_support::WritePagesTournamentFile(FileName);
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files, &Factory);
+        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
         Window->resize(1100, 700);
         Window->OpenFile(FileName);
         ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
@@ -94,9 +110,11 @@ protected:
         EXPECT_TRUE(Widget->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + Name + QStringLiteral(".png")));
     }
 
+    // The stage entries of the event's first stage.
+    int MainStageEntries(const QString& eventName) { return Event(eventName)->Stages().Get(0)->StageEntries().Count(); }
+
     QString FileName;
     TTournamentFileStore Files;
-    test_support::TScriptedDialogFactory Factory;
     std::unique_ptr<TfrmMain> Window;
 };
 
@@ -156,73 +174,190 @@ TEST_F(Pages, OneTeamInADrawIsAskedAboutThenRefused) {
     EXPECT_EQ(Window->TeamsPage()->Model().rowCount(), TPagesFileFacts::Teams);
 }
 
+// Team > Add Team... saves the new team at once, so that its dialog has its ID. Cancel deletes it again
+// with the entry its dialog made on the way; OK keeps it with what was typed, and the team's list, the
+// roster and the file show it.
 TEST_F(Pages, AddingATeamAndCancellingLeavesNothingInTheModelOrTheFile) {
-    Factory.Answer = false;
-    int rowsDuringDialog = -1;
-    Factory.OnTeam = [&](TPlayer& Team) {
-        EXPECT_GT(Team.ID(), 0);  // saved, so that the dialog has its ID
-        rowsDuringDialog = Window->TeamsPage()->Model().rowCount();
+    const QString girls = QStringLiteral("Girls U14");
+    const int girlsEntries = MainStageEntries(girls);
+    const int entries = Window->Tournament().Entries().Count();
+    // Fills the new team's dialog, enters it in "Girls U14" and leaves with button.
+    const auto addTeam = [&](QPushButton* editors::TfrmTeamProperties::*button) {
+        int rowsDuringDialog = -1;
+        const bool shown = WhileModal<editors::TfrmTeamProperties>(
+            [this] { Window->Action(QStringLiteral("TeamAdd"))->trigger(); },
+            [&](editors::TfrmTeamProperties& dialog) {
+                EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Team Properties"));
+                EXPECT_TRUE(dialog.Team() && dialog.Team()->ID() > 0);  // saved, so that the dialog has its ID
+                EXPECT_EQ(dialog.edtName->text(), QString());
+                rowsDuringDialog = Window->TeamsPage()->Model().rowCount();
+                // The events to enter, none checked; a check enters the team at once.
+                QStringList events;
+                for (int i = 0; i < dialog.lbEvent->count(); ++i) {
+                    QListWidgetItem* item = dialog.lbEvent->item(i);
+                    events << item->text();
+                    EXPECT_EQ(item->checkState(), Qt::Unchecked) << item->text().toStdString();
+                    if (item->text() == girls)
+                        item->setCheckState(Qt::Checked);
+                }
+                EXPECT_EQ(events, (QStringList{QStringLiteral("Boys U12"), girls}));
+                EXPECT_EQ(MainStageEntries(girls), girlsEntries + 1);
+                QTest::keyClicks(dialog.edtName, "Zebras");
+                QTest::mouseClick(dialog.*button, Qt::LeftButton);
+                EXPECT_FALSE(dialog.isVisible());
+            });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(rowsDuringDialog, TPagesFileFacts::Teams + 1);
+        EXPECT_EQ(Window->ActivePage(), 2);
     };
-    Window->Action(QStringLiteral("TeamAdd"))->trigger();
-    EXPECT_EQ(Factory.Calls, QStringList{QStringLiteral("TeamProperties")});
-    EXPECT_EQ(rowsDuringDialog, TPagesFileFacts::Teams + 1);
-    EXPECT_EQ(Window->ActivePage(), 2);
+
+    addTeam(&editors::TfrmTeamProperties::btnCancel);
     EXPECT_EQ(Window->Tournament().Teams().Count(), TPagesFileFacts::Teams);
+    EXPECT_EQ(Team(QStringLiteral("Zebras")), nullptr);
     EXPECT_EQ(Window->TeamsPage()->Model().rowCount(), TPagesFileFacts::Teams);
+    EXPECT_EQ(Window->StatusText(), QStringLiteral("%1 Teams").arg(TPagesFileFacts::Teams));
+    EXPECT_EQ(Window->Tournament().Entries().Count(), entries);
+    EXPECT_EQ(MainStageEntries(girls), girlsEntries);
     Reopen();
     EXPECT_EQ(Window->Tournament().Teams().Count(), TPagesFileFacts::Teams);
+    EXPECT_EQ(Window->Tournament().Entries().Count(), entries);
+    EXPECT_EQ(MainStageEntries(girls), girlsEntries);
 
-    // Confirmed, the team stays and is there after reopening.
-    Factory.Answer = true;
-    Factory.OnTeam = [](TPlayer& Team) {
-        Team.SetName(QStringLiteral("Zebras"));
-        Team.Save();
-    };
-    Window->Action(QStringLiteral("TeamAdd"))->trigger();
+    // Confirmed, the team stays, selected in its list, and is entered; both are there after reopening.
+    addTeam(&editors::TfrmTeamProperties::btnOK);
     ASSERT_NE(Window->TeamsPage()->SelectedRecord(), nullptr);
     EXPECT_EQ(Window->TeamsPage()->SelectedRecord()->Name(), QStringLiteral("Zebras"));
+    EXPECT_EQ(Window->TeamsPage()->Model().rowCount(), TPagesFileFacts::Teams + 1);
+    EXPECT_EQ(Window->StatusText(), QStringLiteral("%1 Teams").arg(TPagesFileFacts::Teams + 1));
+    Window->SetActivePage(5);
+    Window->SelectEvent(Event(girls));
+    EXPECT_EQ(Window->RosterPage()->EntryTabs()->tabText(0), QStringLiteral("Main Draw - %1").arg(girlsEntries + 1));
     Reopen();
-    EXPECT_NE(Team(QStringLiteral("Zebras")), nullptr);
+    ASSERT_NE(Team(QStringLiteral("Zebras")), nullptr);
+    ASSERT_EQ(Team(QStringLiteral("Zebras"))->Entries().Count(), 1);
+    EXPECT_EQ(Team(QStringLiteral("Zebras"))->Entries().Get(0)->Event(), Event(girls));
+    EXPECT_EQ(MainStageEntries(girls), girlsEntries + 1);
+    EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(Pages, CommandsWithoutTheirDialogStayDisabled) {
-    // With the scripted dialogs they are enabled.
-    EXPECT_TRUE(Window->Action(QStringLiteral("TeamAdd"))->isEnabled());
-    EXPECT_TRUE(Window->Action(QStringLiteral("TeamFindInEntryList"))->isEnabled());
-    Window->CloseTournament();
-    Window.reset();
-    TTournamentFileStore files;
-    TDialogFactory none;  // a factory without dialogs
-    TfrmMain window(Config, Dialogs, &files, &none);
-    window.OpenFile(FileName);
-    ASSERT_TRUE(window.Tournament().Active());
-    // One command of each group of the factory: without its dialog none of them is offered.
-    for (const char* name : {"TeamAdd", "TeamProperties", "PlayerMatches", "TeamFindInEntryList", "OfficialAdd",
-                             "EntryLVProperties", "MatchPropertiesLV", "TeamShowMatches", "OfficialShowMatches",
-                             "DrawNew", "DrawStandings", "DrawLinks", "DrawCalculate", "DrawSchedulePerDay",
-                             "DrawMatchNumbers", "ReportDraws", "ReportTeams", "ReportOverview", "DrawLayout",
-                             "FileBackup", "FileRestore", "FileSaveAs", "ExtraOptions", "HelpAbout",
-                             "HelpSelectSport", "HelpSystemInfo", "TeamEmailAll", "MessagesSend",
-                             "ExtraTournamentTV", "InternetPublish", "InternetEntries", "TeamImportEntries"})
-        EXPECT_FALSE(window.Action(QString::fromLatin1(name))->isEnabled()) << name;
-    for (const char* name : {"TeamDelete", "OfficialDelete", "MatchShowInDraw"})
-        EXPECT_TRUE(window.Action(QString::fromLatin1(name))->isEnabled()) << name;
+// The program's own factory provides the dialog of every command of the pages (one of each group of
+// the factory): each is offered with a file open and opens its window, which is cancelled at once.
+// The commands that open no dialog are offered as well.
+TEST_F(Pages, EveryCommandOfThePagesOpensItsWindowFromTheProgramsDialogs) {
+    Window->show();
+    TMatch* semi = Window->Tournament().FilteredScheduledMatches.Get(0);
+    const auto selectTeam = [this] {
+        Window->SetActivePage(2);
+        Window->TeamsPage()->SelectRecord(Team(QStringLiteral("Cobras")));
+    };
+    const auto selectOfficial = [this] {
+        Window->SetActivePage(4);
+        Window->OfficialsPage()->SelectRecord(Window->Tournament().Officials().Items(0));
+    };
+    const auto selectEntry = [this] {
+        Window->SetActivePage(5);
+        Window->SelectEvent(Event(QStringLiteral("Boys U12")));
+        Window->RosterPage()->Tabs()->setCurrentIndex(0);
+        Window->RosterPage()->EntryTabs()->setCurrentIndex(0);
+        SelectOnlyRow(*Window->RosterPage()->CurrentEntryListview(), 0);
+    };
+    const auto selectEvent = [this] {
+        Window->SetActivePage(5);
+        Window->SelectEvent(Event(QStringLiteral("Boys U12")));
+    };
+    // The mail options are set, else the mail commands open the options first; the server is never
+    // reached, as every window is cancelled.
+    Config.FromEmail = QStringLiteral("cup@example.org");
+    Config.MailServer = QStringLiteral("127.0.0.1");
+    const auto unsentMessage = [this] {
+        TTournamentMessage* message = Window->Tournament().TournamentMessages().Add();
+        message->SetPlayer(Team(QStringLiteral("Cobras")));
+        message->SetSubject(QStringLiteral("Kick-off at ten"));
+    };
+    const struct {
+        const char* Action;
+        std::function<void()> Select;
+        const char* Caption;
+    } cases[] = {
+        {"TeamAdd", {}, "Team Properties"},
+        {"TeamProperties", selectTeam, "Team Properties"},
+        {"TeamShowMatches", selectTeam, "Matches of Cobras"},
+        {"PlayerMatches", {}, "Select Team"},
+        {"TeamFindInEntryList", {}, "Select Team"},
+        {"OfficialAdd", {}, "Official Properties"},
+        {"OfficialShowMatches", selectOfficial, "Matches of Umpire"},
+        {"EntryLVProperties", selectEntry, "Entry Properties"},
+        {"MatchPropertiesLV", [this, semi] { Window->ShowMatch(semi); }, "Match Properties"},
+        {"DrawNew", selectEvent, "Draw Wizard - Boys U12"},
+        {"DrawStandings", {}, "Adjust Standings"},
+        {"DrawLinks", {}, "Links"},
+        {"DrawCalculate", {}, "Calculation"},
+        {"DrawSchedulePerDay", {}, "Schedule Per Day"},
+        {"DrawMatchNumbers", {}, "Match Numbers"},
+        {"FileBackup", {}, "Backup Wizard"},
+        {"FileRestore", {}, "Restore Wizard"},
+        {"ExtraOptions", {}, "Options"},
+        {"HelpAbout", {}, "About Marlenvik"},
+        {"HelpSelectSport", {}, "Select Sport"},
+        {"HelpSystemInfo", {}, "System Info"},
+        {"TeamEmailAll", {}, "Select Teams"},
+        {"MessagesSend", unsentMessage, "Send Messages"},
+        {"ExtraTournamentTV", {}, "Tournament TV"},
+        {"InternetPublish", {}, "Publish"},
+        {"InternetEntries", {}, "Internet Entries"},
+        {"TeamImportEntries", {}, "Import"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Action);
+        const QString name = QString::fromLatin1(c.Action);
+        QAction* action = Window->Action(name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_FALSE(DialogsOfAction(name).empty());
+        EXPECT_TRUE(ActionDialogsProvided(Window->DialogFactory(), name));
+        if (c.Select)
+            c.Select();
+        ASSERT_TRUE(action->isEnabled());
+        const QStringList shown = ModalWindowsWhile([action] { action->trigger(); });
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.front().toStdString(), c.Caption) << shown.join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(Window->Tournament().Active());
+    }
+    EXPECT_EQ(Dialogs.Messages, QStringList()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+    for (const char* name : {"TeamDelete", "OfficialDelete", "MatchShowInDraw"}) {
+        EXPECT_TRUE(DialogsOfAction(QString::fromLatin1(name)).empty()) << name;
+        EXPECT_TRUE(Window->Action(QString::fromLatin1(name))->isEnabled()) << name;
+    }
 }
 
+// "Find in Entry List" asks for the team in "Select Team"; a team with one stage entry goes straight to
+// it on the roster, with no choice of entry lists in between; a team without entries is told so.
 TEST_F(Pages, FindInRosterWithOneStageEntryGoesStraightToTheEntry) {
-    Factory.ChosenTeam = Team(QStringLiteral("Falcons"));
-    Window->Action(QStringLiteral("TeamFindInEntryList"))->trigger();
-    EXPECT_EQ(Factory.Calls, QStringList{QStringLiteral("SelectTeam Select Team")});
+    const auto find = [this](const QString& name) {
+        return ModalWindowsWhile([this] { Window->Action(QStringLiteral("TeamFindInEntryList"))->trigger(); },
+                                 [&name](QWidget& window) {
+                                     auto* select = dynamic_cast<editors::TfrmSelectTeam*>(&window);
+                                     if (!select)
+                                         return false;
+                                     EXPECT_EQ(select->windowTitle(), QStringLiteral("Select Team"));
+                                     const auto items = select->lvTeams->findItems(name, Qt::MatchStartsWith, 0);
+                                     EXPECT_EQ(items.size(), 1) << name.toStdString();
+                                     if (items.size() != 1)
+                                         return false;
+                                     select->lvTeams->setCurrentItem(items.front());
+                                     QTest::mouseClick(select->btnOK, Qt::LeftButton);
+                                     return true;
+                                 });
+    };
+    EXPECT_EQ(find(QStringLiteral("Falcons")), QStringList{QStringLiteral("Select Team")});
     EXPECT_EQ(Window->ActivePage(), 5);
     TRosterPage* roster = Window->RosterPage();
     EXPECT_EQ(roster->SelectedEvent(), Event(QStringLiteral("Girls U14")));
     ASSERT_EQ(roster->SelectedEntries().size(), 1u);
     EXPECT_EQ(roster->SelectedEntries().front()->Player1(), Team(QStringLiteral("Falcons")));
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
 
     // A team without entries is told so.
-    Factory.Calls.clear();
-    Factory.ChosenTeam = Team(QStringLiteral("Hornets"));
-    Window->Action(QStringLiteral("TeamFindInEntryList"))->trigger();
+    EXPECT_EQ(find(QStringLiteral("Hornets")), QStringList{QStringLiteral("Select Team")});
     EXPECT_EQ(Dialogs.Messages, QStringList{QStringLiteral("This team is not entered in any event")});
 }
 
@@ -290,35 +425,20 @@ TEST_F(Pages, ShowMatchInDrawAndShowMatchFindTheMatch) {
 }
 
 TEST_F(Pages, ScoreSheetOfTheSelectedMatchOpensItsPreview) {
-    // The preview comes through the program's own dialog factory.
-    Window->CloseTournament();
-    Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-    Window->resize(1100, 700);
-    Window->OpenFile(FileName);
-    ASSERT_TRUE(Window->Tournament().Active());
     Window->Tournament().Settings.Sport = 4;
     TMatch* semi = Window->Tournament().FilteredScheduledMatches.Get(0);
     Window->ShowMatch(semi);
     ASSERT_EQ(Window->MatchesPage()->SelectedMatch(), semi);
     QString seen;
     int pages = -1;
-    QTimer poll;
-    int tries = 0;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
-            if (++tries > 200)
-                poll.stop();
-            return;
-        }
-        poll.stop();
-        seen = modal->objectName();
-        if (auto* preview = qobject_cast<reports::TReportPreview*>(modal))
-            pages = preview->PageCount();
-        modal->close();
-    });
-    poll.start(10);
-    Window->Action(QStringLiteral("MatchScoreSheet"))->trigger();
+    const QStringList shown = ModalWindowsWhile([this] { Window->Action(QStringLiteral("MatchScoreSheet"))->trigger(); },
+                                                [&](QWidget& window) {
+                                                    seen = window.objectName();
+                                                    if (auto* preview = qobject_cast<reports::TReportPreview*>(&window))
+                                                        pages = preview->PageCount();
+                                                    return false;
+                                                });
+    EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(seen, QStringLiteral("TQROrvanePreview"));
     EXPECT_EQ(pages, 1);
     EXPECT_FALSE(semi->ScoreSheetPrinted());  // previewed, not printed
@@ -385,8 +505,45 @@ TEST_F(Pages, TheStartPageDrawsItsPicturesAndFetchesNothingFromOutside) {
     // The links open the pages.
     Window->StartPageLink(QStringLiteral("Roster"));
     EXPECT_EQ(Window->ActivePage(), 5);
-    Window->StartPageLink(QStringLiteral("events"));
-    EXPECT_EQ(Factory.Calls, QStringList{QStringLiteral("TournamentProperties 2")});
+    // "events" opens the tournament properties on their Events page; an event renamed there is renamed
+    // at once, on the roster's and the Draws page's lists and in the file, whatever the dialog's end.
+    QStringList listed;
+    const bool shown = WhileModal<editors::TfrmTournamentProperties>(
+        [this] { Window->StartPageLink(QStringLiteral("events")); },
+        [&](editors::TfrmTournamentProperties& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tournament Properties"));
+            EXPECT_EQ(dialog.Pages->currentIndex(), editors::TfrmTournamentProperties::pgEvents);
+            EXPECT_EQ(dialog.lblCaption->text(), QStringLiteral("Events"));
+            QTreeWidgetItem* girls = nullptr;
+            for (int i = 0; i < dialog.lvEvents->topLevelItemCount(); ++i) {
+                listed << dialog.lvEvents->topLevelItem(i)->text(0);
+                if (listed.back() == QLatin1String("Girls U14"))
+                    girls = dialog.lvEvents->topLevelItem(i);
+            }
+            if (girls) {
+                dialog.lvEvents->setCurrentItem(girls);
+                EXPECT_TRUE(WhileModal<editors::TfrmEventProperties>(
+                    [&] { emit dialog.lvEvents->itemDoubleClicked(girls, 0); },
+                    [](editors::TfrmEventProperties& event) {
+                        EXPECT_EQ(event.edtName->text(), QStringLiteral("Girls U14"));
+                        event.edtName->setText(QStringLiteral("Girls U15"));
+                        QTest::mouseClick(event.btnOK, Qt::LeftButton);
+                    }));
+            }
+            QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+        });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Boys U12"), QStringLiteral("Girls U14")}));
+    TEvent* renamed = Event(QStringLiteral("Girls U15"));
+    ASSERT_NE(renamed, nullptr);
+    const auto listedName = [renamed](const TEventListModel& model) {
+        return model.index(model.RowOf(renamed), 0).data().toString();
+    };
+    EXPECT_EQ(listedName(Window->RosterPage()->EventModel()), QStringLiteral("Girls U15"));
+    EXPECT_EQ(listedName(Window->DrawsPage()->EventModel()), QStringLiteral("Girls U15"));
+    Reopen();
+    EXPECT_NE(Event(QStringLiteral("Girls U15")), nullptr);
+    EXPECT_EQ(Event(QStringLiteral("Girls U14")), nullptr);
 }
 
 // Every build of the start page asks for its pictures again: a picture is drawn anew only when what
@@ -412,17 +569,101 @@ TEST_F(Pages, TheStartPageRedrawsAPictureOnlyWhenItsFiguresChange) {
     EXPECT_EQ(picture("donut:matchescompleted").cacheKey(), ring.cacheKey());
 }
 
-TEST_F(Pages, TheSetUpCommandsOpenTheirDialogs) {
-    Factory.Calls.clear();
-    for (const char* name : {"FileProperties", "DrawFixtures"}) {
-        QAction* action = Window->Action(QString::fromLatin1(name));
-        ASSERT_TRUE(action && action->isEnabled()) << name;
-        action->trigger();
-    }
-    QKeyEvent reduced(QEvent::KeyPress, Qt::Key_Percent, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    QApplication::sendEvent(Window.get(), &reduced);
-    EXPECT_EQ(Factory.Calls, (QStringList{QStringLiteral("TournamentProperties 0"), QStringLiteral("Fixtures"),
-                                          QStringLiteral("TournamentPropertiesV2")}));
+// File > Properties opens the tournament properties on their first page: Cancel keeps the name, OK
+// stores the typed one in the model, the window's caption, the start page and the file.
+TEST_F(Pages, FilePropertiesStoresTheTypedNameWhereverTheNameShows) {
+    Window->SetActivePage(1);
+    const auto rename = [this](QPushButton* editors::TfrmTournamentProperties::*button) {
+        EXPECT_TRUE(WhileModal<editors::TfrmTournamentProperties>(
+            [this] { Window->Action(QStringLiteral("FileProperties"))->trigger(); },
+            [button](editors::TfrmTournamentProperties& dialog) {
+                EXPECT_EQ(dialog.objectName(), QStringLiteral("TfrmTournamentProperties"));
+                EXPECT_FALSE(dialog.Reduced());
+                EXPECT_EQ(dialog.Pages->currentIndex(), editors::TfrmTournamentProperties::pgInfo);
+                EXPECT_EQ(dialog.edtName->text(), QStringLiteral("Summer Cup"));
+                dialog.edtName->setText(QStringLiteral("Winter Cup"));
+                QTest::mouseClick(dialog.*button, Qt::LeftButton);
+                EXPECT_FALSE(dialog.isVisible());
+            }));
+    };
+    const auto named = [this](const QString& name) {
+        EXPECT_EQ(Window->Tournament().TournamentInformation->TournamentName(), name);
+        EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" - ") + name)) << Window->windowTitle().toStdString();
+        EXPECT_TRUE(Window->StartPage()->toHtml().contains(name));
+    };
+    rename(&editors::TfrmTournamentProperties::btnCancel);
+    named(QStringLiteral("Summer Cup"));
+    rename(&editors::TfrmTournamentProperties::btnOK);
+    named(QStringLiteral("Winter Cup"));
+    EXPECT_FALSE(Window->StartPage()->toHtml().contains(QStringLiteral("Summer Cup")));
+    Reopen();
+    named(QStringLiteral("Winter Cup"));
+    EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// Ctrl+Alt+Shift+% opens the reduced tournament properties, which store what was typed in the file and
+// reload nothing: the model has the new name when the file is read next.
+TEST_F(Pages, TheReducedTournamentPropertiesStoreInTheFileAndReloadNothing) {
+    bool shown = false;
+    EXPECT_TRUE(WhileModal<editors::TfrmTournamentProperties>(
+        [this] {
+            QKeyEvent reduced(QEvent::KeyPress, Qt::Key_Percent, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+            QApplication::sendEvent(Window.get(), &reduced);
+        },
+        [&shown](editors::TfrmTournamentProperties& dialog) {
+            shown = true;
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("TfrmTournamentPropertiesV2"));
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tournament Properties"));
+            EXPECT_TRUE(dialog.Reduced());
+            EXPECT_EQ(dialog.edtBanner, nullptr);
+            EXPECT_EQ(dialog.edtName->text(), QStringLiteral("Summer Cup"));
+            dialog.edtName->setText(QStringLiteral("Winter Cup"));
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+            EXPECT_FALSE(dialog.isVisible());
+        }));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Window->Tournament().TournamentInformation->TournamentName(), QStringLiteral("Summer Cup"));
+    Reopen();
+    EXPECT_EQ(Window->Tournament().TournamentInformation->TournamentName(), QStringLiteral("Winter Cup"));
+}
+
+// Draw > Fixtures... opens the fixture manager: a template added there through its editor is in the
+// manager's list, the model and the file.
+TEST_F(Pages, AFixtureTemplateAddedInTheFixturesReachesTheFile) {
+    ASSERT_EQ(Window->Tournament().FixtureTemplates().Count(), 0);
+    QStringList templates, tabs;
+    EXPECT_TRUE(WhileModal<editors::TfrmFixtures>(
+        [this] { Window->Action(QStringLiteral("DrawFixtures"))->trigger(); },
+        [&](editors::TfrmFixtures& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fixtures"));
+            for (int i = 0; i < dialog.Pages->count(); ++i)
+                tabs << dialog.Pages->tabText(i);
+            // No round robin to apply a fixture to: the draw of the file is an elimination.
+            EXPECT_EQ(dialog.lvDraw->topLevelItemCount(), 0);
+            EXPECT_TRUE(WhileModal<editors::TfrmFixtureTemplateProperties>(
+                [&dialog] { dialog.AddTemplate(); },
+                [](editors::TfrmFixtureTemplateProperties& editor) {
+                    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Fixture Template"));
+                    EXPECT_EQ(editor.edtName->text(), QStringLiteral("New"));
+                    editor.edtName->setText(QStringLiteral("Weekend League"));
+                    editor.udDrawSize->setValue(4);
+                    editor.udStages->setValue(1);
+                    QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+                    EXPECT_FALSE(editor.isVisible());
+                }));
+            for (int i = 0; i < dialog.lvFixtureTemplates->topLevelItemCount(); ++i)
+                templates << dialog.lvFixtureTemplates->topLevelItem(i)->text(0);
+            dialog.accept();
+        }));
+    EXPECT_EQ(tabs, (QStringList{QStringLiteral("Fixtures"), QStringLiteral("Draws")}));
+    EXPECT_EQ(templates, QStringList{QStringLiteral("Weekend League")});
+    ASSERT_EQ(Window->Tournament().FixtureTemplates().Count(), 1);
+    Reopen();
+    ASSERT_EQ(Window->Tournament().FixtureTemplates().Count(), 1);
+    TFixtureTemplate* stored = Window->Tournament().FixtureTemplates().Items(0);
+    EXPECT_EQ(stored->Name(), QStringLiteral("Weekend League"));
+    EXPECT_EQ(stored->DrawSize(), 4);
+    EXPECT_EQ(stored->Stages(), 1);
 }
 
 TEST_F(Pages, TheFieldUsageTabShowsTheCourtsOfTheChosenLocationByDayAndSlot) {

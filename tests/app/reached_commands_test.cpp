@@ -25,6 +25,7 @@
 #include "model/events/event.h"
 #include "model/events/stage.h"
 #include "model/people/entry.h"
+#include "modal_window.h"
 #include "pages_fixture.h"
 #include "pdf_reader.h"
 #include "reports/ui/print_draws_dialog.h"
@@ -45,10 +46,10 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 using namespace orvane;
+using test_support::WhileModal;
 
 namespace {
 
@@ -131,28 +132,6 @@ protected:
         QWidget* sheet = Window->DrawsPage()->DrawTabs()->currentWidget();
         ASSERT_NE(sheet, nullptr);
         QTest::keyClick(sheet, static_cast<Qt::Key>(Key), Modifiers);
-    }
-    // Runs Trigger while a poll waits for the modal window of type T, and hands the window to Act once;
-    // false when no such window came up.
-    template <class T> bool WhileModal(const std::function<void()>& Trigger, const std::function<void(T&)>& Act) {
-        bool seen = false;
-        QTimer poll;
-        int tries = 0;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* modal = dynamic_cast<T*>(QApplication::activeModalWidget());
-            if (!modal || !modal->isVisible()) {
-                if (++tries > 400)
-                    poll.stop();
-                return;
-            }
-            poll.stop();
-            seen = true;
-            Act(*modal);
-        });
-        poll.start(10);
-        Trigger();
-        poll.stop();
-        return seen;
     }
     // What the status bar says, as shown.
     QString StatusBarText() const { return Window->findChild<QLabel*>(QStringLiteral("StatusText"))->text(); }

@@ -3,7 +3,7 @@
 // messages, online),
 // so that no header grows with
 // every dialog; Provides tells which dialogs exist, and a command whose dialog does not exist stays
-// disabled. The program's dialogs are TProgramDialogs; tests put a scripted factory in its place.
+// disabled. The program's dialogs are TProgramDialogs, which the window tests drive as well.
 //
 // Adding a dialog: a value in TDialogKind, a virtual function in its group's header (answering false,
 // so that other factories need not know it), and in TProgramDialogs the override beside its group's

@@ -764,6 +764,9 @@ void TfrmMain::UpdateStatusText() { FStatusText->setText(StatusText()); }
 void TfrmMain::TournamentChanged(TChanges What) {
     if (!FTournament->Active())
         return;
+    // The caption names the tournament as its settings have it now (File > Properties renames it).
+    if (What & TChange::Settings)
+        setWindowTitle(MainWindowCaption(ApplicationTitle(), true, TournamentName()));
     if (What & (TChange::Courts | TChange::Settings)) {
         LoadLocations();
         FMatchCommands->LoadCourts();
