@@ -468,8 +468,8 @@ TEST_F(CommandDoor, OKOfAPropertyDialogWhileTheFileCannotBeWrittenTellsKeepsTheD
 
 // What the tournament and location properties change in the model: the tournament's name and city,
 // the field availability, the slots a day, the locations' names and every day with its slots' times
-// and fields.
-QStringList SetUpState(TfrmMain& W) {
+// and fields; one text, so that a failure shows it.
+std::string SetUpState(TfrmMain& W) {
     TTournament& t = W.Tournament();
     QStringList state{t.TournamentInformation->TournamentName(), t.Settings.City,
                       QStringLiteral("availability %1").arg(t.Settings.CourtAvailability),
@@ -483,7 +483,7 @@ QStringList SetUpState(TfrmMain& W) {
                          QLatin1Char('/') + QString::number(slot->GetLocationCapacity(nullptr));
         state << day->Date().ToQDate().toString(Qt::ISODate) + QStringLiteral(": ") + times.join(QLatin1Char(' '));
     }
-    return state;
+    return state.join(QLatin1Char('|')).toStdString();
 }
 
 // A writer the file refuses part-way through a store, after rows of it were written: for the
@@ -496,7 +496,7 @@ TEST_F(CommandDoor, OKOfASetUpDialogWhoseWriterIsRefusedPartWayKeepsModelAndFile
         TPropertyCase Dialog;
         const char* Title;
         const char* Refused;  // the trigger event of the refused statements
-        QStringList Typed;    // what the model and the file hold once stored
+        std::vector<std::string> Typed;  // what the model and the file hold once stored
     };
     const std::vector<TRefusedCase> cases = {
         {{"tournament", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(0); }, {},
@@ -533,7 +533,7 @@ TEST_F(CommandDoor, OKOfASetUpDialogWhoseWriterIsRefusedPartWayKeepsModelAndFile
     for (const TRefusedCase& c : cases) {
         SCOPED_TRACE(c.Dialog.Name);
         Open();
-        const QStringList before = SetUpState(*Window);
+        const std::string before = SetUpState(*Window);
         const TRefusal refuse = [this, &c](const std::function<void()>& press) {
             test_support::TRefusedWrites refused(Files.DataModule()->Database(), QString::fromLatin1(c.Refused));
             press();
@@ -549,10 +549,9 @@ TEST_F(CommandDoor, OKOfASetUpDialogWhoseWriterIsRefusedPartWayKeepsModelAndFile
         EXPECT_EQ(SetUpState(*Window), before) << "the file";
 
         RunRefused(Dialogs, *Window, c.Dialog, true, refuse);
-        const QStringList stored = SetUpState(*Window);
-        for (const QString& typed : c.Typed)
-            EXPECT_TRUE(stored.join(QLatin1Char('|')).contains(typed)) << typed.toStdString() << " in "
-                                                                      << stored.join(QLatin1Char('|')).toStdString();
+        const std::string stored = SetUpState(*Window);
+        for (const std::string& typed : c.Typed)
+            EXPECT_NE(stored.find(typed), std::string::npos) << typed << " in " << stored;
         Window->CloseTournament();
         Open();
         EXPECT_EQ(SetUpState(*Window), stored) << "the file";

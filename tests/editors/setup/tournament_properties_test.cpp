@@ -295,10 +295,9 @@ TEST_F(TournamentPropertiesFile, AWriterRefusedAfterTheSlotsKeepsNoneOfTheStoreA
                         QString::number(slot->GetLocationCapacity(Main));
             s << line;
         }
-        return s;
+        return s.join(QLatin1Char('|')).toStdString();
     };
-    ASSERT_EQ(state(), (QStringList{"availability 0", "3 slots", "2026-07-10 09:00/2 10:00/2 11:00/2",
-                                    "2026-07-11 09:00/2 10:00/2 11:00/2"}));
+    ASSERT_EQ(state(), "availability 0|3 slots|2026-07-10 09:00/2 10:00/2 11:00/2|2026-07-11 09:00/2 10:00/2 11:00/2");
     const QString name = Store.GetString(QStringLiteral("tournament"), QString());
 
     TDayTimeGrid changed = Grid(2);
@@ -311,15 +310,15 @@ TEST_F(TournamentPropertiesFile, AWriterRefusedAfterTheSlotsKeepsNoneOfTheStoreA
         TRefusedWrites updated(FDm.Database(), QStringLiteral("BEFORE UPDATE ON settings WHEN NEW.name = 'LocationCity'"));
         EXPECT_ANY_THROW(ApplyTournamentProperties(Filled(), changed, Store, FT, false));
     }
-    const QStringList kept{"availability 0", "3 slots", "2026-07-10 09:00/2 10:00/2 11:00/2"};
+    const std::string kept = "availability 0|3 slots|2026-07-10 09:00/2 10:00/2 11:00/2";
     EXPECT_EQ(state(), kept);
     Reopen();
     EXPECT_EQ(state(), kept);
-    EXPECT_EQ(Store.GetString(QStringLiteral("tournament"), QString()), name);
+    EXPECT_EQ(Store.GetString(QStringLiteral("tournament"), QString()).toStdString(), name.toStdString());
 
     ApplyTournamentProperties(Filled(), changed, Store, FT, false);
     Reopen();
-    EXPECT_EQ(state(), (QStringList{"availability 2", "2 slots", "2026-07-10 14:00/2 14:30/2", "2026-07-12 14:00/0 14:30/0"}));
+    EXPECT_EQ(state(), "availability 2|2 slots|2026-07-10 14:00/2 14:30/2|2026-07-12 14:00/0 14:30/0");
 }
 
 }  // namespace
