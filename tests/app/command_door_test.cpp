@@ -41,16 +41,21 @@
 #include "shell/tournament_file_store.h"
 #include "test_support/full_disk.h"
 #include "test_support/next_modal.h"
+#include "test_support/refused_writes.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -363,11 +368,15 @@ std::vector<TPropertyCase> PropertyCases() {
     };
 }
 
-// Opens the case's dialog, types into it and presses OK while the disk is full: the message, the
-// dialog still open with what was typed. Then, as ThenStore says, Cancel or OK with the disk writable
-// again; the dialogs on the way are closed with Cancel.
-void RunWithFullDisk(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, const TPropertyCase& Case,
-                     bool ThenStore) {
+// How the first OK of a case is refused: refuse runs the press of OK while the file cannot take it.
+using TRefusal = std::function<void(const std::function<void()>& press)>;
+
+// Opens the case's dialog, types into it and presses OK while refuse keeps the file from taking it:
+// the message, the dialog still open with what was typed, and what whileOpen checks then. Then, as
+// ThenStore says, Cancel or OK with the file writable again; the dialogs on the way are closed with
+// Cancel.
+void RunRefused(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, const TPropertyCase& Case, bool ThenStore,
+                const TRefusal& refuse, const std::function<void()>& whileOpen = {}) {
     Dialogs.Messages.clear();
     bool checked = false;
     std::vector<QDialog*> reached;
@@ -394,10 +403,7 @@ void RunWithFullDisk(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, 
             if (button->text() == QLatin1String("OK"))
                 ok = button;
         ASSERT_NE(ok, nullptr);
-        {
-            TFullDisk full;
-            QTest::mouseClick(ok, Qt::LeftButton);
-        }
+        refuse([ok] { QTest::mouseClick(ok, Qt::LeftButton); });
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(Dialogs.Messages.size(), 1) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
         if (!Dialogs.Messages.isEmpty()) {
@@ -405,6 +411,8 @@ void RunWithFullDisk(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, 
                 << Dialogs.Messages[0].toStdString();
             EXPECT_EQ(Dialogs.Kinds[0], TMessageKind::Error);
         }
+        if (whileOpen)
+            whileOpen();
         QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
         dialog->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "door-full-disk-%1.png").arg(QString::fromLatin1(Case.Name)));
         if (ThenStore) {
@@ -419,6 +427,15 @@ void RunWithFullDisk(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, 
     Case.OpenDialog(Window);
     driver.stop();
     EXPECT_TRUE(checked);
+}
+
+// The same with the disk full at the first OK.
+void RunWithFullDisk(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, const TPropertyCase& Case,
+                     bool ThenStore) {
+    RunRefused(Dialogs, Window, Case, ThenStore, [](const std::function<void()>& press) {
+        TFullDisk full;
+        press();
+    });
 }
 
 // A store the file refuses leaves the model as the file has it: after Cancel the model and the page's
@@ -446,6 +463,99 @@ TEST_F(CommandDoor, OKOfAPropertyDialogWhileTheFileCannotBeWrittenTellsKeepsTheD
         Window->CloseTournament();
         Open();
         EXPECT_EQ(c.Stored(*Window), c.Typed);
+        Window->CloseTournament();
+    }
+}
+
+// What the tournament and location properties change in the model: the tournament's name and city,
+// the field availability, the slots a day, the locations' names and every day with its slots' times
+// and fields; one text, so that a failure shows it.
+std::string SetUpState(TfrmMain& W) {
+    TTournament& t = W.Tournament();
+    QStringList state{t.TournamentInformation->TournamentName(), t.Settings.City,
+                      QStringLiteral("availability %1").arg(t.Settings.CourtAvailability),
+                      QStringLiteral("%1 slots").arg(t.TournamentDays().NrOfTimesPerDay())};
+    for (TLocation* location : t.Locations())
+        state << location->Name();
+    for (TTournamentDay* day : t.TournamentDays()) {
+        QStringList times;
+        for (TTournamentTime* slot : day->TournamentTimes())
+            times << (slot->Time().IsZero() ? QStringLiteral("--:--") : slot->Time().ToQTime().toString(QStringLiteral("HH:mm"))) +
+                         QLatin1Char('/') + QString::number(slot->GetLocationCapacity(nullptr));
+        state << day->Date().ToQDate().toString(Qt::ISODate) + QStringLiteral(": ") + times.join(QLatin1Char(' '));
+    }
+    return state.join(QLatin1Char('|')).toStdString();
+}
+
+// A writer the file refuses part-way through a store, after rows of it were written: for the
+// tournament properties a settings row of the Address page (after the Info page's rows, the new day
+// and the time slots), for a location the time slots (after the location's own row). The dialog says
+// so and stays open with what was typed, the model as the file holds it; after Cancel the model and
+// the file are as before; OK with the writer working again stores all that was typed.
+TEST_F(CommandDoor, OKOfASetUpDialogWhoseWriterIsRefusedPartWayKeepsModelAndFileAsBeforeThenStoresAll) {
+    struct TRefusedCase {
+        TPropertyCase Dialog;
+        const char* Title;
+        const char* Refused;  // the trigger event of the refused statements
+        std::vector<std::string> Typed;  // what the model and the file hold once stored
+    };
+    const std::vector<TRefusedCase> cases = {
+        {{"tournament", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(0); }, {},
+          DialogIs<editors::TfrmTournamentProperties>(),
+          [](QDialog& D) {
+              auto& p = dynamic_cast<editors::TfrmTournamentProperties&>(D);
+              p.edtName->setText(QStringLiteral("Winter Cup"));
+              p.edtCity->setText(QStringLiteral("Rotterdam"));
+              p.cbCourtAvailability->setCurrentIndex(2);
+              p.Calendar->setSelectedDate(QDate(2026, 7, 6));
+              p.AddDay();
+              // Fewer slots a day: the last one of each day goes, with its fields.
+              p.udTimesPerDay->setValue(9);
+              p.sgTimes->item(0, 0)->setText(QStringLiteral("08:30"));
+              p.sgTimes->item(0, 8)->setText(QStringLiteral("19:00"));
+          },
+          {}, {}, {}},
+         "Tournament Properties",
+         "BEFORE INSERT ON settings WHEN NEW.name = 'LocationCity'",
+         {"Winter Cup", "Rotterdam", "availability 2", "9 slots", "2026-07-04: 08:30/3 10:00/3", "16:00/3 19:00/3|",
+          "2026-07-05: 09:00/3", "16:00/3 17:00/3|", "2026-07-06: --:--/0"}},
+        {{"location", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(6); },
+          [](QDialog& D) { DoubleClickRow(dynamic_cast<editors::TfrmTournamentProperties&>(D).lvLocations, QStringLiteral("Sports Park")); },
+          DialogIs<editors::TfrmLocationProperties>(),
+          [](QDialog& D) {
+              Retype(QStringLiteral("Sports Park"), QStringLiteral("City Park"))(D);
+              dynamic_cast<editors::TfrmLocationProperties&>(D).sgCourts->item(1, 2)->setText(QStringLiteral("2"));
+          },
+          {}, {}, {}},
+         "Location Properties",
+         "BEFORE INSERT ON tournamentTime",
+         {"City Park", "2026-07-05: 09:00/3 10:00/3 11:00/2 12:00/3"}},
+    };
+    for (const TRefusedCase& c : cases) {
+        SCOPED_TRACE(c.Dialog.Name);
+        Open();
+        const std::string before = SetUpState(*Window);
+        const TRefusal refuse = [this, &c](const std::function<void()>& press) {
+            test_support::TRefusedWrites refused(Files.DataModule()->Database(), QString::fromLatin1(c.Refused));
+            press();
+        };
+        RunRefused(Dialogs, *Window, c.Dialog, false, refuse, [&] { EXPECT_EQ(SetUpState(*Window), before); });
+        ASSERT_FALSE(Dialogs.Messages.isEmpty());
+        EXPECT_TRUE(Dialogs.Messages[0].startsWith(QStringLiteral("%1: the changes could not be stored.\r\n\r\n").arg(QLatin1String(c.Title))))
+            << Dialogs.Messages[0].toStdString();
+        EXPECT_TRUE(Dialogs.Messages[0].contains(QLatin1String("refused"))) << Dialogs.Messages[0].toStdString();
+        EXPECT_EQ(SetUpState(*Window), before);
+        Window->CloseTournament();
+        Open();
+        EXPECT_EQ(SetUpState(*Window), before) << "the file";
+
+        RunRefused(Dialogs, *Window, c.Dialog, true, refuse);
+        const std::string stored = SetUpState(*Window);
+        for (const std::string& typed : c.Typed)
+            EXPECT_NE(stored.find(typed), std::string::npos) << typed << " in " << stored;
+        Window->CloseTournament();
+        Open();
+        EXPECT_EQ(SetUpState(*Window), stored) << "the file";
         Window->CloseTournament();
     }
 }

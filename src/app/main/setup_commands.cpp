@@ -6,6 +6,7 @@
 #include "editors/ui/setup/fixture_dialogs.h"
 #include "editors/ui/setup/tournament_properties_dialog.h"
 #include "model/core/tournament.h"
+#include "model/draws/draw_file_service.h"
 #include "shell/tournament_file_service.h"
 
 #include <QAction>
@@ -14,8 +15,8 @@ namespace orvane {
 
 namespace {
 
-// The set-up dialogs' store: the open file's settings rows and time-slot writer, through the file
-// service.
+// The set-up dialogs' store: the open file's settings rows, time-slot writer and transaction, through
+// the file service.
 class TServiceSetupStore : public editors::TSetupStore {
 public:
     explicit TServiceSetupStore(TTournamentFileService& Service) : FService(Service) {}
@@ -30,6 +31,13 @@ public:
     void SetBool(const QString& Name, bool Value) override { Required().SetBool(Name, Value); }
     void SetMemoText(const QString& Name, const QString& Text) override { Required().SetMemoText(Name, Text); }
     void SaveTournamentTimes() override { FService.SaveTournamentTimes(); }
+    // The data module's own transaction, which the draw dialogs write in too.
+    void RunInTransaction(const std::function<void()>& work) override {
+        TDrawFileService* file = FService.DrawFile();
+        if (!file)
+            throw ETournamentFileError("No tournament file is open.");
+        file->RunInTransaction(work);
+    }
 
 private:
     TFileSettings* Store() { return FService.Settings(); }

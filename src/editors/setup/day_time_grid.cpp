@@ -185,6 +185,13 @@ void DeleteTournamentDay(TTournament& tournament, TDateTime date) {
         day->Delete();
 }
 
+void DeleteDaysOffGrid(TTournament& tournament, const TDayGrid& grid) {
+    TTournamentDays& days = tournament.TournamentDays();
+    for (int i = days.Count() - 1; i >= 0; --i)
+        if (grid.RowOfDate(days.GetItem(i)->Date()) < 0)
+            days.GetItem(i)->Delete();
+}
+
 void StoreDays(TTournament& tournament, const TDayGrid& grid) {
     TTournamentDays& days = tournament.TournamentDays();
     for (const TDayRow& row : grid.Rows())
@@ -193,9 +200,7 @@ void StoreDays(TTournament& tournament, const TDayGrid& grid) {
             day->SetDate(row.Date);
             day->Save();
         }
-    for (int i = days.Count() - 1; i >= 0; --i)
-        if (grid.RowOfDate(days.GetItem(i)->Date()) < 0)
-            days.GetItem(i)->Delete();
+    DeleteDaysOffGrid(tournament, grid);
     days.Sort();
 }
 

@@ -95,6 +95,8 @@ void DeleteTournamentDay(TTournament& tournament, TDateTime date);
 // Adds and saves a day for every grid date the tournament lacks, deletes the days whose dates the
 // grid does not hold (from the last), and sorts the days by date.
 void StoreDays(TTournament& tournament, const TDayGrid& grid);
+// The deleting part of StoreDays alone.
+void DeleteDaysOffGrid(TTournament& tournament, const TDayGrid& grid);
 // Sets every slot's time from the grid row of its day's date (an unreadable or empty cell gives no
 // time) and sorts each day's slotCount. Progress is told in percent.
 void StoreTimeSlots(TTournament& tournament, const TDayTimeGrid& grid, const TProgressUpdate& progress = {});

@@ -1,5 +1,6 @@
 #include "editors/setup/tournament_properties.h"
 
+#include "editors/setup/days_copy.h"
 #include "editors/setup/setup_store.h"
 #include "model/core/tournament.h"
 #include "model/reference/email_address.h"
@@ -161,7 +162,9 @@ void StoreCourtAvailability(int code, TSetupStore& store, TTournament& t) {
     t.Settings.CourtAvailability = store.GetInt(QStringLiteral("CourtAvailability"), 0);
 }
 
-void ApplyTournamentProperties(const TTournamentPropertiesValues& v, const TDayTimeGrid& grid, TSetupStore& store,
+namespace {
+
+void WriteTournamentProperties(const TTournamentPropertiesValues& v, const TDayTimeGrid& grid, TSetupStore& store,
                                TTournament& t, bool reduced, const TProgressUpdate& progress) {
     for (const TTextSetting& s : kInfoSettings)
         store.SetString(SettingKey(s.Key), v.*s.Field);
@@ -198,6 +201,16 @@ void ApplyTournamentProperties(const TTournamentPropertiesValues& v, const TDayT
     store.SetString(QStringLiteral("TimeZone"), v.TimeZone);
     if (!reduced)
         store.SetBool(QStringLiteral("AutoCompleteScore"), v.AutoCompleteScore);
+}
+
+}  // namespace
+
+void ApplyTournamentProperties(const TTournamentPropertiesValues& v, const TDayTimeGrid& grid, TSetupStore& store,
+                               TTournament& t, bool reduced, const TProgressUpdate& progress) {
+    // A day taken off the grid goes first, at once, as the Days page's Delete takes it: its orders of
+    // play and schedules go with it, which the model could not get back if the rest were refused.
+    DeleteDaysOffGrid(t, grid);
+    StoreKeepingDays(store, t, [&] { WriteTournamentProperties(v, grid, store, t, reduced, progress); });
 }
 
 bool SportUsesSets(int sport) { return sport < spSoccer || sport > spKorfball; }

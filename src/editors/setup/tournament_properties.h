@@ -69,7 +69,9 @@ std::optional<QString> PicturePathRefusal(const QString& path);
 bool IsValidTwitter(const QString& text);
 
 // Writes checked values: the settings, the days' number of slots, the field availability, the days and
-// the time slots of the grid (through the store's one-transaction writer). Progress goes 0 to 100
+// the time slots of the grid, all in one transaction of the store. When the file refuses any of it, it
+// keeps none, the model's days, slots and field availability are put back as they were, and the error
+// is raised. Days the grid no longer holds are deleted before, each at once. Progress goes 0 to 100
 // (in percent) while the slots are set.
 void ApplyTournamentProperties(const TTournamentPropertiesValues& values, const TDayTimeGrid& grid,
                                TSetupStore& store, TTournament& tournament, bool reduced,

@@ -1,5 +1,6 @@
 #include "editors/setup/venue_properties.h"
 
+#include "editors/setup/days_copy.h"
 #include "editors/setup/setup_store.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/tournament.h"
@@ -22,8 +23,9 @@ std::optional<QString> ValidateLocationProperties(const TLocationPropertiesValue
     return std::nullopt;
 }
 
-void ApplyLocationProperties(const TLocationPropertiesValues& v, const TCapacityGrid& courts, TLocation& location,
-                             TTournament& tournament, TSetupStore& store) {
+namespace {
+
+void SetLocationFields(TLocation& location, const TLocationPropertiesValues& v) {
     location.SetName(v.Name);
     location.Address = v.Address;
     location.PostalCode = v.PostalCode;
@@ -31,9 +33,22 @@ void ApplyLocationProperties(const TLocationPropertiesValues& v, const TCapacity
     location.State = v.State;
     location.Country = v.Country;
     location.Phone = v.Phone;
-    location.Save();
-    StoreCapacities(tournament, location, courts);
-    store.SaveTournamentTimes();
+}
+
+}  // namespace
+
+void ApplyLocationProperties(const TLocationPropertiesValues& v, const TCapacityGrid& courts, TLocation& location,
+                             TTournament& tournament, TSetupStore& store) {
+    const TLocationPropertiesValues before = LocationPropertiesFrom(location);
+    StoreKeepingDays(
+        store, tournament,
+        [&] {
+            SetLocationFields(location, v);
+            location.Save();
+            StoreCapacities(tournament, location, courts);
+            store.SaveTournamentTimes();
+        },
+        [&] { SetLocationFields(location, before); });
 }
 
 QString FillDayQuestion(TDateTime date, int courts) {

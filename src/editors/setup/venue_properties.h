@@ -32,7 +32,8 @@ struct TLocationPropertiesValues {
 TLocationPropertiesValues LocationPropertiesFrom(const TLocation& location);
 std::optional<QString> ValidateLocationProperties(const TLocationPropertiesValues& values);
 // Writes and saves the location, then its court numbers in every slot, and rewrites the time slots
-// through the store.
+// through the store, all in one transaction of the store: when the file refuses any of it, it keeps
+// none, the location and the slots' courts are put back as they were, and the error is raised.
 void ApplyLocationProperties(const TLocationPropertiesValues& values, const TCapacityGrid& courts,
                              TLocation& location, TTournament& tournament, TSetupStore& store);
 // "Do you want to set the number of fields on %s to %d?" and "... to %d on all days?".

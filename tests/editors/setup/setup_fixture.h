@@ -27,6 +27,7 @@ public:
         ++TimesWritten;
         FDm.SaveTournamentTimes();
     }
+    void RunInTransaction(const std::function<void()>& work) override { FDm.RunInTransaction(work); }
     int TimesWritten = 0;
 
 private:

@@ -270,5 +270,56 @@ TEST_F(TournamentPropertiesFile, AFailingTimeSlotWriterIsReportedAndKeepsTheSlot
     EXPECT_EQ(t, (QStringList{"09:00", "10:00"}));
 }
 
+// A writer refused after the days and the time slots (a row of the Address page): the file keeps none
+// of the store, and the model's availability, days, slots and their fields are as the file has them,
+// the slot the smaller count took off back with its fields. A day taken off the grid went before, at
+// once, as the Days page's Delete takes it.
+TEST_F(TournamentPropertiesFile, AWriterRefusedAfterTheSlotsKeepsNoneOfTheStoreAndPutsTheDaysBack) {
+    for (int d : {10, 11})
+        AddDay(d);
+    FT.TournamentDays().SetNrOfTimesPerDay(3);
+    TDayTimeGrid grid = Grid(3);
+    grid.FillTimes(-1, 9 * 60, 60);
+    ApplyTournamentProperties(TournamentPropertiesFrom(Store, FT), grid, Store, FT, false);
+    for (TTournamentDay* day : FT.TournamentDays())
+        for (TTournamentTime* slot : day->TournamentTimes())
+            slot->SetLocationCapacity(Main, 2);
+    Store.SaveTournamentTimes();
+    const auto state = [this] {
+        QStringList s{QStringLiteral("availability %1").arg(FT.Settings.CourtAvailability),
+                      QStringLiteral("%1 slots").arg(FT.TournamentDays().NrOfTimesPerDay())};
+        for (TTournamentDay* day : FT.TournamentDays()) {
+            QString line = day->Date().ToQDate().toString(Qt::ISODate);
+            for (TTournamentTime* slot : day->TournamentTimes())
+                line += QLatin1Char(' ') + slot->Time().ToQTime().toString(QStringLiteral("HH:mm")) + QLatin1Char('/') +
+                        QString::number(slot->GetLocationCapacity(Main));
+            s << line;
+        }
+        return s.join(QLatin1Char('|')).toStdString();
+    };
+    ASSERT_EQ(state(), "availability 0|3 slots|2026-07-10 09:00/2 10:00/2 11:00/2|2026-07-11 09:00/2 10:00/2 11:00/2");
+    const QString name = Store.GetString(QStringLiteral("tournament"), QString());
+
+    TDayTimeGrid changed = Grid(2);
+    changed.RemoveDay(Day(11));
+    changed.AddDay(Day(12));
+    changed.FillTimes(-1, 14 * 60, 30);
+    {
+        // Whether the file has the row or not.
+        TRefusedWrites inserted(FDm.Database(), QStringLiteral("BEFORE INSERT ON settings WHEN NEW.name = 'LocationCity'"));
+        TRefusedWrites updated(FDm.Database(), QStringLiteral("BEFORE UPDATE ON settings WHEN NEW.name = 'LocationCity'"));
+        EXPECT_ANY_THROW(ApplyTournamentProperties(Filled(), changed, Store, FT, false));
+    }
+    const std::string kept = "availability 0|3 slots|2026-07-10 09:00/2 10:00/2 11:00/2";
+    EXPECT_EQ(state(), kept);
+    Reopen();
+    EXPECT_EQ(state(), kept);
+    EXPECT_EQ(Store.GetString(QStringLiteral("tournament"), QString()).toStdString(), name.toStdString());
+
+    ApplyTournamentProperties(Filled(), changed, Store, FT, false);
+    Reopen();
+    EXPECT_EQ(state(), "availability 2|2 slots|2026-07-10 14:00/2 14:30/2|2026-07-12 14:00/0 14:30/0");
+}
+
 }  // namespace
 }  // namespace orvane::test_support
