@@ -29,6 +29,7 @@
 #include "pages_fixture.h"
 #include "pdf_reader.h"
 #include "reports/ui/print_draws_dialog.h"
+#include "reports/ui/report_preview.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/file_bytes.h"
 #include "views/draw/orvane_draw.h"

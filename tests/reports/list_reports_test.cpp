@@ -1,4 +1,5 @@
 #include "reports/list_reports.h"
+#include "reports/report_tools.h"
 
 #include "model/core/tournament.h"
 #include "pdf_reader.h"
