@@ -36,25 +36,25 @@ bool AsciiEqualNoCase(const QString& a, const QString& b) {
 }
 
 // "sub\name.txt" gives the Path "sub" and the Name "name.txt"; only "\" separates folders.
-std::pair<QString, QString> SplitMemberName(const QString& AFilename) {
-    const qsizetype slash = AFilename.lastIndexOf(QLatin1Char('\\'));
+std::pair<QString, QString> SplitMemberName(const QString& aFilename) {
+    const qsizetype slash = aFilename.lastIndexOf(QLatin1Char('\\'));
     if (slash < 0)
-        return {QString(), AFilename};
-    return {RemoveTrailingBackslash(AFilename.left(slash + 1)), AFilename.mid(slash + 1)};
+        return {QString(), aFilename};
+    return {RemoveTrailingBackslash(aFilename.left(slash + 1)), aFilename.mid(slash + 1)};
 }
 
 // The caller's names may use the platform's "/"; the stored keys use "\".
 QString ToKeyForm(QString s) { return s.replace(QLatin1Char('/'), QLatin1Char('\\')); }
 
-QString JoinPlatformPath(const QString& AFolder, QString ARelative) {
-    ARelative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (AFolder.isEmpty())
-        return ARelative;
-    return AFolder.endsWith(QLatin1Char('/')) ? AFolder + ARelative : AFolder + QLatin1Char('/') + ARelative;
+QString JoinPlatformPath(const QString& aFolder, QString aRelative) {
+    aRelative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (aFolder.isEmpty())
+        return aRelative;
+    return aFolder.endsWith(QLatin1Char('/')) ? aFolder + aRelative : aFolder + QLatin1Char('/') + aRelative;
 }
 
-QString TemporaryName(const QString& AFilename) {
-    const QFileInfo info(AFilename);
+QString TemporaryName(const QString& aFilename) {
+    const QFileInfo info(aFilename);
     QString name = info.fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)
@@ -63,13 +63,13 @@ QString TemporaryName(const QString& AFilename) {
 }
 
 // A member path is safe when every step is a plain name.
-bool IsSafeMemberPath(const QString& APath, const QString& AName) {
-    if (AName.isEmpty() || AName.contains(QLatin1Char('/')) || AName.contains(QLatin1Char('\\')))
+bool IsSafeMemberPath(const QString& aPath, const QString& aName) {
+    if (aName.isEmpty() || aName.contains(QLatin1Char('/')) || aName.contains(QLatin1Char('\\')))
         return false;
-    const QString all = APath + QLatin1Char('\\') + AName;
+    const QString all = aPath + QLatin1Char('\\') + aName;
     if (all.contains(QChar(0)) || all.contains(QLatin1Char(':')))
         return false;
-    if (APath.startsWith(QLatin1Char('\\')) || APath.startsWith(QLatin1Char('/')))
+    if (aPath.startsWith(QLatin1Char('\\')) || aPath.startsWith(QLatin1Char('/')))
         return false;
     for (const QString& step : ToKeyForm(all).split(QLatin1Char('\\'), Qt::SkipEmptyParts))
         if (step == QStringLiteral(".."))
@@ -79,18 +79,18 @@ bool IsSafeMemberPath(const QString& APath, const QString& AName) {
 
 }  // namespace
 
-QString AddTrailingBackslash(const QString& S) {
-    return S.isEmpty() || S.endsWith(QLatin1Char('\\')) ? S : S + QLatin1Char('\\');
+QString AddTrailingBackslash(const QString& s) {
+    return s.isEmpty() || s.endsWith(QLatin1Char('\\')) ? s : s + QLatin1Char('\\');
 }
 
-QString RemoveLeadingBackslash(const QString& S) { return S.startsWith(QLatin1Char('\\')) ? S.mid(1) : S; }
+QString RemoveLeadingBackslash(const QString& s) { return s.startsWith(QLatin1Char('\\')) ? s.mid(1) : s; }
 
-QString RemoveTrailingBackslash(const QString& S) {
-    if (S.size() >= 256)
+QString RemoveTrailingBackslash(const QString& s) {
+    if (s.size() >= 256)
         throw ERangeError("Range check error");
-    if (S.size() >= 3 && S.endsWith(QLatin1Char('\\')) && S[S.size() - 2] != QLatin1Char(':'))
-        return S.left(S.size() - 1);
-    return S;
+    if (s.size() >= 3 && s.endsWith(QLatin1Char('\\')) && s[s.size() - 2] != QLatin1Char(':'))
+        return s.left(s.size() - 1);
+    return s;
 }
 
 TArchive::TArchive() : FHeader(std::make_unique<TArchiveHeader>()), FFAT(std::make_unique<TArchiveFAT>()) {}
@@ -104,42 +104,42 @@ TArchive::~TArchive() {
 
 int64_t TArchive::FileSize() { return FStream ? FStream->Size() : 0; }
 
-void TArchive::SetOnDiskChange(TDiskChangeEvent Handler) {
-    FOnDiskChange = std::move(Handler);
+void TArchive::SetOnDiskChange(TDiskChangeEvent handler) {
+    FOnDiskChange = std::move(handler);
     if (FStream)
         FStream->SetOnDiskChange(FOnDiskChange);
 }
 
-void TArchive::SetMaxArchiveFileSize(int32_t Value) {
-    if (Value == FMaxArchiveFileSize && Value == FHeader->MaxArchiveFileSize())
+void TArchive::SetMaxArchiveFileSize(int32_t value) {
+    if (value == FMaxArchiveFileSize && value == FHeader->MaxArchiveFileSize())
         return;
-    FMaxArchiveFileSize = Value;
-    FHeader->SetMaxArchiveFileSize(Value);
+    FMaxArchiveFileSize = value;
+    FHeader->SetMaxArchiveFileSize(value);
     FState = TArchiveState::asFileModified;
 }
 
-void TArchive::Open(const QString& AFilename) {
+void TArchive::Open(const QString& aFilename) {
     Close();
-    auto stream = std::make_unique<TFragmentedStream>(AFilename, fmShareDenyNone, -1);
+    auto stream = std::make_unique<TFragmentedStream>(aFilename, fmShareDenyNone, -1);
     stream->SetOnDiskChange(FOnDiskChange);
     FStream = std::move(stream);
-    FFilename = AFilename;
+    FFilename = aFilename;
     LoadFromOpenStream(true);
 }
 
-void TArchive::OpenFromStream(TStream& AStream) {
+void TArchive::OpenFromStream(TStream& aStream) {
     Close();
-    FStream = std::make_unique<TFragmentedMemoryStream>(AStream);
+    FStream = std::make_unique<TFragmentedMemoryStream>(aStream);
     FFilename.clear();
     LoadFromOpenStream(false);
 }
 
-void TArchive::LoadFromOpenStream(bool AFromFile) {
+void TArchive::LoadFromOpenStream(bool aFromFile) {
     FWarnings.clear();
     try {
         // The parts first: the stream's size comes from the part-file header, and the table's
         // counts and lengths are checked against that size.
-        CheckParts(AFromFile);
+        CheckParts(aFromFile);
         FStream->SetPosition(0);
         FHeader->LoadFromStream(*FStream);
         FMaxArchiveFileSize = FHeader->MaxArchiveFileSize();
@@ -155,12 +155,12 @@ void TArchive::LoadFromOpenStream(bool AFromFile) {
     FState = TArchiveState::asFileLoaded;
 }
 
-void TArchive::CheckParts(bool AFromFile) {
+void TArchive::CheckParts(bool aFromFile) {
     const TFragmentedStreamHeader& parts = FStream->Header();
     const int32_t max = parts.MaxFragmentSize();
     if (max < -1 || (max >= 0 && max <= TFragmentedStreamHeader::Size()))
         Damaged(QStringLiteral("invalid part size."));
-    if (AFromFile) {
+    if (aFromFile) {
         if (max == -1) {
             if (parts.LastFragmentNr() != 0 || parts.LastFragmentSize() != QFileInfo(FFilename).size())
                 Damaged(QStringLiteral("the file size does not match its header."));
@@ -219,12 +219,12 @@ void TArchive::CheckOpenedArchive() {
         FWarnings << QStringLiteral("Bytes after the last member.");
 }
 
-void TArchive::New(const QString& AFilename) {
+void TArchive::New(const QString& aFilename) {
     Close();
-    auto stream = std::make_unique<TFragmentedStream>(AFilename, fmCreate, FMaxArchiveFileSize);
+    auto stream = std::make_unique<TFragmentedStream>(aFilename, fmCreate, FMaxArchiveFileSize);
     stream->SetOnDiskChange(FOnDiskChange);
     FStream = std::move(stream);
-    FFilename = AFilename;
+    FFilename = aFilename;
     FHeader->New();
     FFAT->New();
     FHeader->SetMaxArchiveFileSize(FMaxArchiveFileSize);
@@ -251,38 +251,38 @@ void TArchive::Close() {
     FFAT->New();
 }
 
-int32_t TArchive::AddPendingEntry(const QString& AFilename, const QString& APhysical,
-                                  int32_t ASize) {
-    const auto [path, name] = SplitMemberName(ToKeyForm(AFilename));
+int32_t TArchive::AddPendingEntry(const QString& aFilename, const QString& aPhysical,
+                                  int32_t aSize) {
+    const auto [path, name] = SplitMemberName(ToKeyForm(aFilename));
     if (path.size() >= 256)
         throw ERangeError("Range check error");
     const int existing = FilenameToIndex(path.isEmpty() ? name : AddTrailingBackslash(path) + name);
     if (existing >= 0)
         FFAT->DeleteFile(existing);
-    FFAT->AddFile(name, path, APhysical, ASize, FCompressMode);
+    FFAT->AddFile(name, path, aPhysical, aSize, FCompressMode);
     FState = TArchiveState::asFileModified;
     return FFAT->Count() - 1;
 }
 
-void TArchive::AddFile(const QString& APath, const QString& AFilename) {
-    const QString physical = JoinPlatformPath(APath, RemoveLeadingBackslash(ToKeyForm(AFilename)));
+void TArchive::AddFile(const QString& aPath, const QString& aFilename) {
+    const QString physical = JoinPlatformPath(aPath, RemoveLeadingBackslash(ToKeyForm(aFilename)));
     const QFileInfo info(physical);
     if (!info.isFile())
         throw EArchiveError(QStringLiteral("File not found."));
-    AddPendingEntry(AFilename, physical, CheckedCast<int32_t>(info.size()));
+    AddPendingEntry(aFilename, physical, CheckedCast<int32_t>(info.size()));
 }
 
-void TArchive::AddFileStreamAndSave(const QString& APath, const QString& AFilename, TStream& AStream) {
-    const QString physical = JoinPlatformPath(APath, RemoveLeadingBackslash(ToKeyForm(AFilename)));
-    AStream.SetPosition(0);
-    const int32_t size = CheckedCast<int32_t>(AStream.Size());
-    const int32_t index = AddPendingEntry(AFilename, physical, size);
-    RebuildArchive(&AStream, FFAT->GetFATEntry(index));
+void TArchive::AddFileStreamAndSave(const QString& aPath, const QString& aFilename, TStream& aStream) {
+    const QString physical = JoinPlatformPath(aPath, RemoveLeadingBackslash(ToKeyForm(aFilename)));
+    aStream.SetPosition(0);
+    const int32_t size = CheckedCast<int32_t>(aStream.Size());
+    const int32_t index = AddPendingEntry(aFilename, physical, size);
+    RebuildArchive(&aStream, FFAT->GetFATEntry(index));
 }
 
-void TArchive::DeleteFile(int AIndex) {
+void TArchive::DeleteFile(int aIndex) {
     FCancelCurrentOperation = false;
-    FFAT->DeleteFile(AIndex);
+    FFAT->DeleteFile(aIndex);
     FState = TArchiveState::asFileModified;
 }
 
@@ -292,14 +292,14 @@ void TArchive::DeleteAll() {
     FState = TArchiveState::asFileModified;
 }
 
-std::unique_ptr<TCompressor> TArchive::CompressorFor(const TArchiveFATEntry& AEntry) const {
-    auto compressor = MakeCompressor(AEntry.FCompressMode);
+std::unique_ptr<TCompressor> TArchive::CompressorFor(const TArchiveFATEntry& aEntry) const {
+    auto compressor = MakeCompressor(aEntry.FCompressMode);
     if (FOnFileProgress)
         compressor->SetOnProgress(FOnFileProgress);
     return compressor;
 }
 
-void TArchive::RebuildArchive(TStream* ASource, const TArchiveFATEntry* ASourceEntry) {
+void TArchive::RebuildArchive(TStream* aSource, const TArchiveFATEntry* aSourceEntry) {
     FCancelCurrentOperation = false;
     if (FState == TArchiveState::asNoFileLoaded || !FStream)
         return;
@@ -340,12 +340,12 @@ void TArchive::RebuildArchive(TStream* ASource, const TArchiveFATEntry* ASourceE
             } else if (entry.FAction == TAction::aAdd) {
                 auto compressor = CompressorFor(entry);
                 std::unique_ptr<TBufferedFileStream> file;
-                TStream* source = ASource;
-                if (!ASource || &entry != ASourceEntry) {
+                TStream* source = aSource;
+                if (!aSource || &entry != aSourceEntry) {
                     file = std::make_unique<TBufferedFileStream>(entry.FPhysicalFilename, fmShareDenyNone);
                     source = file.get();
                 } else {
-                    ASource->SetPosition(0);
+                    aSource->SetPosition(0);
                 }
                 entry.FPosition = CheckedCast<int32_t>(target.Position());
                 const int64_t start = source->Position();
@@ -383,46 +383,46 @@ void TArchive::RebuildArchive(TStream* ASource, const TArchiveFATEntry* ASourceE
     FState = TArchiveState::asFileLoaded;
 }
 
-void TArchive::ExtractFileToStream(TStream& AStream, int AIndex) {
+void TArchive::ExtractFileToStream(TStream& aStream, int aIndex) {
     FCancelCurrentOperation = false;
-    const TArchiveFATEntry* entry = FFAT->GetFATEntry(AIndex);
+    const TArchiveFATEntry* entry = FFAT->GetFATEntry(aIndex);
     if (!entry || !FStream)
         throw EArchiveError(QStringLiteral("Invalid member index."));
     if (entry->FAction != TAction::aNothing)
         throw EArchiveError(QStringLiteral("Invalid action."));
     auto compressor = CompressorFor(*entry);
     FStream->SetPosition(entry->FPosition);
-    const int64_t written = compressor->DecompressStream(*FStream, AStream, entry->FSizeInArchive, entry->FSize);
+    const int64_t written = compressor->DecompressStream(*FStream, aStream, entry->FSizeInArchive, entry->FSize);
     if (written != entry->FSize)
         throw ECompressorError(QStringLiteral("Archive Corrupt, extracted file corrupt"));
     if (FCancelCurrentOperation)
         throw EAbort();
 }
 
-void TArchive::ExtractToFile(const QString& ADestFilename, int AIndex) {
+void TArchive::ExtractToFile(const QString& aDestFilename, int aIndex) {
     // The member goes beside the file it replaces: a failed extraction leaves no half-written member
     // and an existing file as it was.
     try {
-        TFileBeside beside(ADestFilename, "extract");
+        TFileBeside beside(aDestFilename, "extract");
         {
             TBufferedFileStream file(beside.Name(), fmCreate);
-            ExtractFileToStream(file, AIndex);
+            ExtractFileToStream(file, aIndex);
             if (!file.FlushBuffer())
                 throw EStreamError(QStringLiteral("Write Error."));
         }
         beside.PutInPlace();
     } catch (const EDurableWriteError& e) {
-        throw EFOpenError(QStringLiteral("Cannot create file \"%1\". %2").arg(ADestFilename, QString::fromUtf8(e.what())));
+        throw EFOpenError(QStringLiteral("Cannot create file \"%1\". %2").arg(aDestFilename, QString::fromUtf8(e.what())));
     }
 }
 
-void TArchive::ExtractFile(const QString& ADestDir, int AIndex) {
-    const TArchiveFATEntry* entry = FFAT->GetFATEntry(AIndex);
+void TArchive::ExtractFile(const QString& aDestDir, int aIndex) {
+    const TArchiveFATEntry* entry = FFAT->GetFATEntry(aIndex);
     if (!entry)
         throw EArchiveError(QStringLiteral("Invalid member index."));
     if (!IsSafeMemberPath(FRecurseSubdirectories ? entry->FPath : QString(), entry->FName))
         throw EArchiveError(QStringLiteral("Unsafe member path: %1").arg(entry->Key()));
-    const QString root = QDir::cleanPath(QDir(ADestDir).absolutePath());
+    const QString root = QDir::cleanPath(QDir(aDestDir).absolutePath());
     QString folder = root;
     if (FRecurseSubdirectories && !entry->FPath.isEmpty())
         folder = QDir::cleanPath(JoinPlatformPath(root, entry->FPath));
@@ -438,30 +438,30 @@ void TArchive::ExtractFile(const QString& ADestDir, int AIndex) {
         throw EArchiveError(QStringLiteral("Unsafe member path: %1").arg(entry->Key()));
     if (QFileInfo(target).isSymLink())
         throw EArchiveError(QStringLiteral("Unsafe member path: %1").arg(entry->Key()));
-    ExtractToFile(target, AIndex);
+    ExtractToFile(target, aIndex);
 }
 
-void TArchive::ExtractAll(const QString& ADestDir) {
+void TArchive::ExtractAll(const QString& aDestDir) {
     for (int i = 0; i < FFAT->Count(); ++i)
-        ExtractFile(ADestDir, i);
+        ExtractFile(aDestDir, i);
 }
 
-void TArchive::Extract(const QString& ADestDir, const QString& AFileSpec) {
+void TArchive::Extract(const QString& aDestDir, const QString& aFileSpec) {
     for (int i = 0; i < FFAT->Count(); ++i)
-        if (AsciiEqualNoCase(FFAT->GetFATEntry(i)->FName, AFileSpec))
-            ExtractFile(ADestDir, i);
+        if (AsciiEqualNoCase(FFAT->GetFATEntry(i)->FName, aFileSpec))
+            ExtractFile(aDestDir, i);
 }
 
-int TArchive::FilenameToIndex(const QString& AFilename) const {
+int TArchive::FilenameToIndex(const QString& aFilename) const {
     for (int i = 0; i < FFAT->Count(); ++i)
-        if (AsciiEqualNoCase(FFAT->GetFATEntry(i)->Key(), AFilename))
+        if (AsciiEqualNoCase(FFAT->GetFATEntry(i)->Key(), aFilename))
             return i;
     return -1;
 }
 
-bool CheckArchive(const QString& AFilename) {
+bool CheckArchive(const QString& aFilename) {
     TArchive archive;
-    archive.Open(AFilename);
+    archive.Open(aFilename);
     bool result = true;
     for (int i = 0; i < archive.FAT().Count(); ++i) {
         TMemoryStream stream;

@@ -27,7 +27,7 @@ QString PadLeft(const QString& s, int n) { return s.size() >= n ? s : QString(n 
 
 }  // namespace
 
-void WriteShortString(const QString& S, TStream& AStream) {
+void WriteShortString(const QString& S, TStream& aStream) {
     // A plain error of the library's family, not an archive error: it is a limit of the string
     // encoding, raised before anything is written.
     if (S.size() >= 256)
@@ -37,42 +37,42 @@ void WriteShortString(const QString& S, TStream& AStream) {
         throw EArchiveError(QStringLiteral("The name %1 cannot be written in the ANSI code page.").arg(S));
     // Encoded first: the length byte counts the bytes that follow.
     const auto n = static_cast<uint8_t>(bytes->size());
-    if (AStream.Write(&n, 1) != 1 || AStream.Write(bytes->constData(), n) != n)
+    if (aStream.Write(&n, 1) != 1 || aStream.Write(bytes->constData(), n) != n)
         throw EStreamError(QString());
 }
 
-void ReadShortString(TStream& AStream, QString& S) {
+void ReadShortString(TStream& aStream, QString& s) {
     uint8_t n = 0;
-    if (AStream.Read(&n, 1) != 1)
+    if (aStream.Read(&n, 1) != 1)
         throw EStreamError(QString());
     QByteArray bytes(n, '\0');
-    if (n > 0 && AStream.Read(bytes.data(), n) != n)
+    if (n > 0 && aStream.Read(bytes.data(), n) != n)
         throw EStreamError(QString());
-    S = AnsiToString(bytes);
+    s = AnsiToString(bytes);
 }
 
-void WriteWideString(const QString& S, TStream& AStream) {
-    const auto n = static_cast<int32_t>(S.size());
-    if (AStream.Write(&n, 4) != 4 || AStream.Write(S.utf16(), n * 2) != n * 2)
+void WriteWideString(const QString& s, TStream& aStream) {
+    const auto n = static_cast<int32_t>(s.size());
+    if (aStream.Write(&n, 4) != 4 || aStream.Write(s.utf16(), n * 2) != n * 2)
         throw EStreamError(QString());
 }
 
-void ReadWideString(TStream& AStream, QString& S) {
+void ReadWideString(TStream& aStream, QString& s) {
     int32_t n = 0;
-    if (AStream.Read(&n, 4) != 4)
+    if (aStream.Read(&n, 4) != 4)
         throw EStreamError(QString());
-    if (n < 0 || int64_t(n) * 2 > BytesLeft(AStream))
+    if (n < 0 || int64_t(n) * 2 > BytesLeft(aStream))
         throw EArchiveError(QStringLiteral("Read error."));
     QString result(n, QChar());
-    if (n > 0 && AStream.Read(result.data(), n * 2) != n * 2)
+    if (n > 0 && aStream.Read(result.data(), n * 2) != n * 2)
         throw EStreamError(QString());
-    S = result;
+    s = result;
 }
 
-void TArchiveCustomHeader::SaveToStream(TStream& AStream) const { WriteField(AStream, FVersion, "Write error."); }
+void TArchiveCustomHeader::SaveToStream(TStream& aStream) const { WriteField(aStream, FVersion, "Write error."); }
 
-void TArchiveCustomHeader::LoadFromStream(TStream& AStream) {
-    FVersion = ReadField<int32_t>(AStream, "Read error.");
+void TArchiveCustomHeader::LoadFromStream(TStream& aStream) {
+    FVersion = ReadField<int32_t>(aStream, "Read error.");
     if (FVersion > FCorrectVersion)
         throw EArchiveError(QStringLiteral("Version error."));
 }
@@ -83,16 +83,16 @@ void TArchiveHeader::New() {
     FMaxArchiveFileSize = -1;
 }
 
-void TArchiveHeader::SaveToStream(TStream& AStream) const {
-    TArchiveCustomHeader::SaveToStream(AStream);
-    WriteField(AStream, FNrArchiveFiles, "Write error.");
-    WriteField(AStream, FMaxArchiveFileSize, "Write error.");
+void TArchiveHeader::SaveToStream(TStream& aStream) const {
+    TArchiveCustomHeader::SaveToStream(aStream);
+    WriteField(aStream, FNrArchiveFiles, "Write error.");
+    WriteField(aStream, FMaxArchiveFileSize, "Write error.");
 }
 
-void TArchiveHeader::LoadFromStream(TStream& AStream) {
-    TArchiveCustomHeader::LoadFromStream(AStream);
-    FNrArchiveFiles = ReadField<uint8_t>(AStream, "Read error.");
-    FMaxArchiveFileSize = ReadField<int32_t>(AStream, "Read error.");
+void TArchiveHeader::LoadFromStream(TStream& aStream) {
+    TArchiveCustomHeader::LoadFromStream(aStream);
+    FNrArchiveFiles = ReadField<uint8_t>(aStream, "Read error.");
+    FMaxArchiveFileSize = ReadField<int32_t>(aStream, "Read error.");
 }
 
 void TArchiveFATHeader::New() {
@@ -100,43 +100,43 @@ void TArchiveFATHeader::New() {
     FVersion = 103;
 }
 
-void TArchiveFATHeader::SaveToStream(TStream& AStream) const {
-    TArchiveCustomHeader::SaveToStream(AStream);
-    WriteField(AStream, FNrFATEntries, "Write error.");
+void TArchiveFATHeader::SaveToStream(TStream& aStream) const {
+    TArchiveCustomHeader::SaveToStream(aStream);
+    WriteField(aStream, FNrFATEntries, "Write error.");
 }
 
-void TArchiveFATHeader::LoadFromStream(TStream& AStream) {
-    TArchiveCustomHeader::LoadFromStream(AStream);
-    FNrFATEntries = ReadField<int32_t>(AStream, "Read error.");
+void TArchiveFATHeader::LoadFromStream(TStream& aStream) {
+    TArchiveCustomHeader::LoadFromStream(aStream);
+    FNrFATEntries = ReadField<int32_t>(aStream, "Read error.");
 }
 
-void TArchiveFATEntry::SaveToStream(TStream& AStream, int32_t AVersion) const {
-    if (AVersion == 102) {
-        WriteShortString(FName, AStream);
-        WriteShortString(FPath, AStream);
+void TArchiveFATEntry::SaveToStream(TStream& aStream, int32_t aVersion) const {
+    if (aVersion == 102) {
+        WriteShortString(FName, aStream);
+        WriteShortString(FPath, aStream);
     } else {
-        WriteWideString(FName, AStream);
-        WriteWideString(FPath, AStream);
+        WriteWideString(FName, aStream);
+        WriteWideString(FPath, aStream);
     }
-    WriteField(AStream, FSize, "Write error : Size.");
-    WriteField(AStream, FPosition, "Write error : Position.");
-    WriteField(AStream, FSizeInArchive, "Write error : SizeInArchive.");
-    WriteField(AStream, FCompressMode, "Write error : CompressMode.");
+    WriteField(aStream, FSize, "Write error : Size.");
+    WriteField(aStream, FPosition, "Write error : Position.");
+    WriteField(aStream, FSizeInArchive, "Write error : SizeInArchive.");
+    WriteField(aStream, FCompressMode, "Write error : CompressMode.");
 }
 
-void TArchiveFATEntry::LoadFromStream(TStream& AStream, int32_t AVersion) {
+void TArchiveFATEntry::LoadFromStream(TStream& aStream, int32_t aVersion) {
     FAction = TAction::aNothing;
-    if (AVersion == 102) {
-        ReadShortString(AStream, FName);
-        ReadShortString(AStream, FPath);
+    if (aVersion == 102) {
+        ReadShortString(aStream, FName);
+        ReadShortString(aStream, FPath);
     } else {
-        ReadWideString(AStream, FName);
-        ReadWideString(AStream, FPath);
+        ReadWideString(aStream, FName);
+        ReadWideString(aStream, FPath);
     }
-    FSize = ReadField<int32_t>(AStream, "Read error : Size.");
-    FPosition = ReadField<int32_t>(AStream, "Read error : Position.");
-    FSizeInArchive = ReadField<int32_t>(AStream, "Read error : SizeInArchive.");
-    FCompressMode = ReadField<uint8_t>(AStream, "Read error : CompressMode.");
+    FSize = ReadField<int32_t>(aStream, "Read error : Size.");
+    FPosition = ReadField<int32_t>(aStream, "Read error : Position.");
+    FSizeInArchive = ReadField<int32_t>(aStream, "Read error : SizeInArchive.");
+    FCompressMode = ReadField<uint8_t>(aStream, "Read error : CompressMode.");
 }
 
 QString TArchiveFATEntry::Key() const {
@@ -172,45 +172,45 @@ QString TArchiveFATEntry::AsString() const {
            PadLeft(QString::number(FSizeInArchive), 9) + PadLeft(ratio, 6);
 }
 
-void TArchiveFAT::SaveToStream(TStream& AStream) {
+void TArchiveFAT::SaveToStream(TStream& aStream) {
     Header.SetNrFATEntries(Count());
-    Header.SaveToStream(AStream);
+    Header.SaveToStream(aStream);
     for (const auto& entry : FATEntries)
-        entry->SaveToStream(AStream, Header.Version());
+        entry->SaveToStream(aStream, Header.Version());
 }
 
-void TArchiveFAT::LoadFromStream(TStream& AStream) {
-    Header.LoadFromStream(AStream);
+void TArchiveFAT::LoadFromStream(TStream& aStream) {
+    Header.LoadFromStream(aStream);
     const int32_t n = Header.NrFATEntries();
     // The smallest entry: two empty strings and 13 bytes of fields.
     const int64_t minimum = Header.Version() == 102 ? 15 : 21;
-    if (n < 0 || int64_t(n) * minimum > BytesLeft(AStream))
+    if (n < 0 || int64_t(n) * minimum > BytesLeft(aStream))
         throw EArchiveError(QStringLiteral("Read error."));
     for (int32_t i = 0; i < n; ++i) {
         FATEntries.push_back(std::make_unique<TArchiveFATEntry>());
-        FATEntries.back()->LoadFromStream(AStream, Header.Version());
+        FATEntries.back()->LoadFromStream(aStream, Header.Version());
     }
 }
 
-TArchiveFATEntry* TArchiveFAT::GetFATEntry(int AIndex) const {
-    return AIndex >= 0 && AIndex < Count() ? FATEntries[static_cast<size_t>(AIndex)].get() : nullptr;
+TArchiveFATEntry* TArchiveFAT::GetFATEntry(int aIndex) const {
+    return aIndex >= 0 && aIndex < Count() ? FATEntries[static_cast<size_t>(aIndex)].get() : nullptr;
 }
 
-void TArchiveFAT::AddFile(const QString& AFilename, const QString& APath, const QString& APhysicalFilename,
-                          int32_t ASize, uint8_t ACompressMode) {
+void TArchiveFAT::AddFile(const QString& aFilename, const QString& aPath, const QString& aPhysicalFilename,
+                          int32_t aSize, uint8_t aCompressMode) {
     auto entry = std::make_unique<TArchiveFATEntry>();
     entry->FAction = TAction::aAdd;
-    entry->FName = AFilename;
-    entry->FPath = APath;
-    entry->FSize = ASize;
-    entry->FPhysicalFilename = APhysicalFilename;
-    entry->FCompressMode = ACompressMode;
+    entry->FName = aFilename;
+    entry->FPath = aPath;
+    entry->FSize = aSize;
+    entry->FPhysicalFilename = aPhysicalFilename;
+    entry->FCompressMode = aCompressMode;
     FATEntries.push_back(std::move(entry));
 }
 
-void TArchiveFAT::DeleteFile(int AIndex) {
-    if (AIndex >= 0 && AIndex < Count())
-        FATEntries.erase(FATEntries.begin() + AIndex);
+void TArchiveFAT::DeleteFile(int aIndex) {
+    if (aIndex >= 0 && aIndex < Count())
+        FATEntries.erase(FATEntries.begin() + aIndex);
 }
 
 void TArchiveFAT::New() {

@@ -7,8 +7,8 @@
 
 namespace orvane {
 
-TBufferedFileStream::TBufferedFileStream(const QString& FileName, uint16_t Mode)
-    : FDataBuffer(static_cast<size_t>(FBufferSize) + 10), FStream(std::make_unique<TFileStream>(FileName, Mode)) {}
+TBufferedFileStream::TBufferedFileStream(const QString& fileName, uint16_t mode)
+    : FDataBuffer(static_cast<size_t>(FBufferSize) + 10), FStream(std::make_unique<TFileStream>(fileName, mode)) {}
 
 TBufferedFileStream::~TBufferedFileStream() {
     if (FState == TStreamState::ssWrite)
@@ -46,17 +46,17 @@ bool TBufferedFileStream::FlushToDisk() {
     return FStream->FlushToDisk();
 }
 
-int32_t TBufferedFileStream::Read(void* Buffer, int32_t Count) {
+int32_t TBufferedFileStream::Read(void* buffer, int32_t count) {
     if (FState == TStreamState::ssWrite)
         FlushBuffer();
-    auto* out = static_cast<uint8_t*>(Buffer);
+    auto* out = static_cast<uint8_t*>(buffer);
     int32_t done = 0;
-    while (done < Count) {
+    while (done < count) {
         if (FState == TStreamState::ssUnknown || FBufferIndex >= FActualBufferSize) {
             if (!FillBuffer())
                 break;
         }
-        const int32_t n = std::min(Count - done, FActualBufferSize - FBufferIndex);
+        const int32_t n = std::min(count - done, FActualBufferSize - FBufferIndex);
         std::memcpy(out + done, FDataBuffer.data() + FBufferIndex, static_cast<size_t>(n));
         FBufferIndex += n;
         done += n;
@@ -64,7 +64,7 @@ int32_t TBufferedFileStream::Read(void* Buffer, int32_t Count) {
     return done;
 }
 
-int32_t TBufferedFileStream::Write(const void* Buffer, int32_t Count) {
+int32_t TBufferedFileStream::Write(const void* buffer, int32_t count) {
     if (FState == TStreamState::ssRead) {
         FStream->Seek(LogicalPosition(), soFromBeginning);
         FState = TStreamState::ssUnknown;
@@ -73,14 +73,14 @@ int32_t TBufferedFileStream::Write(const void* Buffer, int32_t Count) {
         FBufferIndex = 0;
         FActualBufferSize = 0;
     }
-    const auto* in = static_cast<const uint8_t*>(Buffer);
+    const auto* in = static_cast<const uint8_t*>(buffer);
     int32_t done = 0;
-    while (done < Count) {
+    while (done < count) {
         if (FBufferIndex >= FBufferSize) {
             if (!FlushBuffer())
                 break;
         }
-        const int32_t n = std::min(Count - done, FBufferSize - FBufferIndex);
+        const int32_t n = std::min(count - done, FBufferSize - FBufferIndex);
         std::memcpy(FDataBuffer.data() + FBufferIndex, in + done, static_cast<size_t>(n));
         FBufferIndex += n;
         done += n;
@@ -89,17 +89,17 @@ int32_t TBufferedFileStream::Write(const void* Buffer, int32_t Count) {
     return done;
 }
 
-int64_t TBufferedFileStream::Seek(int64_t Offset, int Origin) {
+int64_t TBufferedFileStream::Seek(int64_t offset, int Origin) {
     const int64_t current = LogicalPosition();
     int64_t pos;
     switch (Origin) {
-    case soFromBeginning: pos = Offset; break;
-    case soFromCurrent: pos = current + Offset; break;
+    case soFromBeginning: pos = offset; break;
+    case soFromCurrent: pos = current + offset; break;
     case soFromEnd: {
         int64_t size = FStream->Size();
         if (FState == TStreamState::ssWrite)
             size = std::max(size, current);
-        pos = size - Offset;
+        pos = size - offset;
         break;
     }
     default: throw EStreamError(QStringLiteral("Invalid seek origin."));

@@ -4,9 +4,9 @@
 
 namespace orvane {
 
-void TCompressorHeader::LoadFromStream(TStream& AStream) {
+void TCompressorHeader::LoadFromStream(TStream& aStream) {
     uint16_t words[2];
-    if (AStream.Read(words, 4) != 4)
+    if (aStream.Read(words, 4) != 4)
         throw ECompressorHeaderError(QStringLiteral("Cannot read header"));
     FVersion = words[0];
     FCompressorType = words[1];
@@ -14,17 +14,17 @@ void TCompressorHeader::LoadFromStream(TStream& AStream) {
         throw ECompressorHeaderError(QStringLiteral("Version error."));
     if (FCompressorType != FExpectedType)
         throw ECompressorHeaderError(QStringLiteral("Compressor type error."));
-    if (AStream.Read(&FValue, 4) != 4)
+    if (aStream.Read(&FValue, 4) != 4)
         throw ECompressorHeaderError(QStringLiteral("Cannot read header"));
 }
 
-void TCompressorHeader::SaveToStream(TStream& AStream) {
+void TCompressorHeader::SaveToStream(TStream& aStream) {
     FVersion = 100;
     FCompressorType = FExpectedType;
     const uint16_t words[2] = {FVersion, FCompressorType};
-    if (AStream.Write(words, 4) != 4)
+    if (aStream.Write(words, 4) != 4)
         throw ECompressorHeaderError(QStringLiteral("Cannot write header"));
-    if (AStream.Write(&FValue, 4) != 4)
+    if (aStream.Write(&FValue, 4) != 4)
         throw ECompressorHeaderError(QStringLiteral("Cannot write header"));
 }
 

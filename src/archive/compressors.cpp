@@ -18,14 +18,14 @@ namespace {
 constexpr int32_t kHeaderSize = 8;
 
 // Reads exactly Count bytes, growing the buffer as the bytes arrive (never by a claimed size).
-std::vector<uint8_t> ReadExactly(TStream& Source, int64_t Count) {
+std::vector<uint8_t> ReadExactly(TStream& source, int64_t count) {
     std::vector<uint8_t> data;
     constexpr int64_t kStep = 1024 * 1024;
-    while (static_cast<int64_t>(data.size()) < Count) {
-        const int64_t n = std::min<int64_t>(kStep, Count - static_cast<int64_t>(data.size()));
+    while (static_cast<int64_t>(data.size()) < count) {
+        const int64_t n = std::min<int64_t>(kStep, count - static_cast<int64_t>(data.size()));
         const size_t at = data.size();
         data.resize(at + static_cast<size_t>(n));
-        if (Source.Read(data.data() + at, static_cast<int32_t>(n)) != n)
+        if (source.Read(data.data() + at, static_cast<int32_t>(n)) != n)
             Corrupt();
     }
     return data;
@@ -61,23 +61,23 @@ private:
 
 // The header's decoded size of modes 2 and 3 against the member: a member whose two sizes differ
 // can only be damaged, so it is refused before anything is decoded.
-void CheckDecodedSize(int32_t AOriginalDataSize, int64_t ASourceSize, int64_t AExpectedSize) {
-    if (AOriginalDataSize < 0 || ASourceSize < kHeaderSize || (AExpectedSize >= 0 && AOriginalDataSize != AExpectedSize))
+void CheckDecodedSize(int32_t aOriginalDataSize, int64_t aSourceSize, int64_t aExpectedSize) {
+    if (aOriginalDataSize < 0 || aSourceSize < kHeaderSize || (aExpectedSize >= 0 && aOriginalDataSize != aExpectedSize))
         Corrupt();
 }
 
 // Writes the header at P0 again and returns to the end of what was written.
-void RewriteHeader(TStream& Dest, TCompressorHeader& header, int64_t p0) {
-    const int64_t p2 = Dest.Position();
-    Dest.SetPosition(p0);
-    header.SaveToStream(Dest);
-    Dest.SetPosition(p2);
+void RewriteHeader(TStream& dest, TCompressorHeader& header, int64_t p0) {
+    const int64_t p2 = dest.Position();
+    dest.SetPosition(p0);
+    header.SaveToStream(dest);
+    dest.SetPosition(p2);
 }
 
 }  // namespace
 
-std::unique_ptr<TCompressor> MakeCompressor(int AMode) {
-    switch (AMode) {
+std::unique_ptr<TCompressor> MakeCompressor(int aMode) {
+    switch (aMode) {
     case cmStore: return std::make_unique<TCompressorNull>();
     case cmFast: return std::make_unique<TCompressorFast>();
     case cmGood: return std::make_unique<TCompressorGood>();
@@ -86,41 +86,41 @@ std::unique_ptr<TCompressor> MakeCompressor(int AMode) {
     }
 }
 
-void TCompressorNull::CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
-    DoProgress(0, ASourceSize, TIOAction::IOWrite);
-    Dest.CopyFrom(Source, ASourceSize);
-    DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+void TCompressorNull::CompressStream(TStream& source, TStream& dest, int64_t aSourceSize) {
+    DoProgress(0, aSourceSize, TIOAction::IOWrite);
+    dest.CopyFrom(source, aSourceSize);
+    DoProgress(aSourceSize, aSourceSize, TIOAction::IOWrite);
 }
 
-int64_t TCompressorNull::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize, int64_t AExpectedSize) {
-    if (AExpectedSize >= 0 && ASourceSize != AExpectedSize)
+int64_t TCompressorNull::DecompressStream(TStream& source, TStream& dest, int64_t aSourceSize, int64_t aExpectedSize) {
+    if (aExpectedSize >= 0 && aSourceSize != aExpectedSize)
         Corrupt();
-    DoProgress(0, ASourceSize, TIOAction::IORead);
+    DoProgress(0, aSourceSize, TIOAction::IORead);
     try {
-        Dest.CopyFrom(Source, ASourceSize);
+        dest.CopyFrom(source, aSourceSize);
     } catch (const EStreamError&) {
         Corrupt();
     }
-    DoProgress(ASourceSize, ASourceSize, TIOAction::IORead);
-    return std::max<int64_t>(ASourceSize, 0);
+    DoProgress(aSourceSize, aSourceSize, TIOAction::IORead);
+    return std::max<int64_t>(aSourceSize, 0);
 }
 
 int32_t TCompressor::CompressBlock(const uint8_t*, uint8_t*, int32_t, int32_t) { throw EAbstractError(); }
 int32_t TCompressor::DecompressBlock(const uint8_t*, uint8_t*, int32_t, int32_t) { throw EAbstractError(); }
 
-int32_t TCompressorNull::CompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize,
-                                       int32_t DestCapacity) {
-    if (ASourceSize <= 0)
+int32_t TCompressorNull::CompressBlock(const uint8_t* source, uint8_t* dest, int32_t aSourceSize,
+                                       int32_t destCapacity) {
+    if (aSourceSize <= 0)
         return 0;
-    if (ASourceSize > DestCapacity)
+    if (aSourceSize > destCapacity)
         return -1;
-    std::copy_n(Source, ASourceSize, Dest);
-    return ASourceSize;
+    std::copy_n(source, aSourceSize, dest);
+    return aSourceSize;
 }
 
-int32_t TCompressorNull::DecompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize,
-                                         int32_t DestCapacity) {
-    return CompressBlock(Source, Dest, ASourceSize, DestCapacity);
+int32_t TCompressorNull::DecompressBlock(const uint8_t* source, uint8_t* dest, int32_t aSourceSize,
+                                         int32_t destCapacity) {
+    return CompressBlock(source, dest, aSourceSize, destCapacity);
 }
 
 namespace {
@@ -137,20 +137,20 @@ int32_t GetInt32(const uint8_t* at) {
 }
 }  // namespace
 
-int32_t TCompressorFast::CompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize,
-                                       int32_t DestCapacity) {
-    if (ASourceSize <= 0)
+int32_t TCompressorFast::CompressBlock(const uint8_t* source, uint8_t* dest, int32_t aSourceSize,
+                                       int32_t destCapacity) {
+    if (aSourceSize <= 0)
         return 0;
     try {
         std::vector<uint8_t> buffer(kLzrwAreaSize);
         int64_t written = 0;
-        for (int32_t done = 0; done < ASourceSize;) {
-            const int32_t piece = std::min<int32_t>(kLzrwChunkSize, ASourceSize - done);
-            const int32_t length = CompressChunk(Source + done, buffer.data(), piece);
-            if (length < 0 || written + 4 + length > DestCapacity)
+        for (int32_t done = 0; done < aSourceSize;) {
+            const int32_t piece = std::min<int32_t>(kLzrwChunkSize, aSourceSize - done);
+            const int32_t length = CompressChunk(source + done, buffer.data(), piece);
+            if (length < 0 || written + 4 + length > destCapacity)
                 return -1;
-            PutInt32(Dest + written, length);
-            std::copy_n(buffer.data(), length, Dest + written + 4);
+            PutInt32(dest + written, length);
+            std::copy_n(buffer.data(), length, dest + written + 4);
             written += 4 + length;
             done += piece;
         }
@@ -160,24 +160,24 @@ int32_t TCompressorFast::CompressBlock(const uint8_t* Source, uint8_t* Dest, int
     }
 }
 
-int32_t TCompressorFast::DecompressBlock(const uint8_t* Source, uint8_t* Dest, int32_t ASourceSize,
-                                         int32_t DestCapacity) {
-    if (ASourceSize <= 0)
+int32_t TCompressorFast::DecompressBlock(const uint8_t* source, uint8_t* dest, int32_t aSourceSize,
+                                         int32_t destCapacity) {
+    if (aSourceSize <= 0)
         return 0;
     try {
         std::vector<uint8_t> buffer(kLzrwAreaSize);
         int64_t consumed = 0, decoded = 0;
-        while (consumed < ASourceSize) {
-            if (ASourceSize - consumed < 4)
+        while (consumed < aSourceSize) {
+            if (aSourceSize - consumed < 4)
                 return -1;
-            const int32_t length = GetInt32(Source + consumed);
+            const int32_t length = GetInt32(source + consumed);
             consumed += 4;
-            if (length < 0 || length > ASourceSize - consumed)
+            if (length < 0 || length > aSourceSize - consumed)
                 return -1;
-            const int32_t n = DecompressChunk(Source + consumed, buffer.data(), length);
-            if (n < 0 || decoded + n > DestCapacity)
+            const int32_t n = DecompressChunk(source + consumed, buffer.data(), length);
+            if (n < 0 || decoded + n > destCapacity)
                 return -1;
-            std::copy_n(buffer.data(), n, Dest + decoded);
+            std::copy_n(buffer.data(), n, dest + decoded);
             decoded += n;
             consumed += length;
         }
@@ -187,68 +187,68 @@ int32_t TCompressorFast::DecompressBlock(const uint8_t* Source, uint8_t* Dest, i
     }
 }
 
-int32_t TCompressorFast::CompressChunk(const uint8_t* In, uint8_t* Out, int32_t Size) {
+int32_t TCompressorFast::CompressChunk(const uint8_t* in, uint8_t* out, int32_t Size) {
     if (Size > kLzrwChunkSize)
         throw ECompressorError(QStringLiteral("Chuck size too large."));
-    return LzrwCompressChunk(In, Out, Size);
+    return LzrwCompressChunk(in, out, Size);
 }
 
-int32_t TCompressorFast::DecompressChunk(const uint8_t* In, uint8_t* Out, int32_t Size) {
+int32_t TCompressorFast::DecompressChunk(const uint8_t* in, uint8_t* out, int32_t Size) {
     if (Size > kLzrwAreaSize)
         throw ECompressorError(QStringLiteral("Chunk size too large."));
-    return LzrwDecompressChunk(In, Out, Size);
+    return LzrwDecompressChunk(in, out, Size);
 }
 
-void TCompressorFast::CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
+void TCompressorFast::CompressStream(TStream& source, TStream& dest, int64_t aSourceSize) {
     std::vector<uint8_t> in(kLzrwAreaSize), out(kLzrwAreaSize);
-    const int64_t p0 = Dest.Position();
+    const int64_t p0 = dest.Position();
     FHeader.SetPackedDataSize(0);
-    FHeader.SaveToStream(Dest);
-    const int64_t p1 = Dest.Position();
+    FHeader.SaveToStream(dest);
+    const int64_t p1 = dest.Position();
     int64_t done = 0;
-    while (done < ASourceSize) {
-        DoProgress(done, ASourceSize, TIOAction::IORead);
-        const int32_t got = Source.Read(in.data(), kLzrwChunkSize);
+    while (done < aSourceSize) {
+        DoProgress(done, aSourceSize, TIOAction::IORead);
+        const int32_t got = source.Read(in.data(), kLzrwChunkSize);
         if (got <= 0)
             throw EStreamError(QStringLiteral("Unexpected EOF."));
         const int32_t length = CompressChunk(in.data(), out.data(), got);
-        DoProgress(done, ASourceSize, TIOAction::IOWrite);
-        if (Dest.Write(&length, 4) != 4 || Dest.Write(out.data(), length) != length)
+        DoProgress(done, aSourceSize, TIOAction::IOWrite);
+        if (dest.Write(&length, 4) != 4 || dest.Write(out.data(), length) != length)
             throw EStreamError(QStringLiteral("Write Error."));
         done += got;
     }
-    FHeader.SetPackedDataSize(CheckedCast<int32_t>(Dest.Position() - p1));
-    RewriteHeader(Dest, FHeader, p0);
-    DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+    FHeader.SetPackedDataSize(CheckedCast<int32_t>(dest.Position() - p1));
+    RewriteHeader(dest, FHeader, p0);
+    DoProgress(aSourceSize, aSourceSize, TIOAction::IOWrite);
 }
 
-int64_t TCompressorFast::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize, int64_t AExpectedSize) {
+int64_t TCompressorFast::DecompressStream(TStream& source, TStream& dest, int64_t aSourceSize, int64_t aExpectedSize) {
     std::vector<uint8_t> in(kLzrwAreaSize), out(kLzrwChunkSize);
-    FHeader.LoadFromStream(Source);
+    FHeader.LoadFromStream(source);
     const int64_t packed = FHeader.PackedDataSize();
     // The records must fill the member's stored bytes exactly.
-    if (packed < 0 || (ASourceSize >= 0 && packed != ASourceSize - kHeaderSize))
+    if (packed < 0 || (aSourceSize >= 0 && packed != aSourceSize - kHeaderSize))
         Corrupt();
     int64_t done = 0;
     int64_t written = 0;
     while (done < packed) {
         DoProgress(done, packed, TIOAction::IORead);
         int32_t length = 0;
-        if (packed - done < 4 || Source.Read(&length, 4) != 4)
+        if (packed - done < 4 || source.Read(&length, 4) != 4)
             throw EStreamError(QStringLiteral("Read Error."));
         if (length > kLzrwAreaSize)
             throw ECompressorError(QStringLiteral("Chunk size too large."));
         if (length < 2 || length > packed - done - 4)
             Corrupt();
-        if (Source.Read(in.data(), length) != length)
+        if (source.Read(in.data(), length) != length)
             throw EStreamError(QStringLiteral("Read Error."));
         done += int64_t(length) + 4;
         const int32_t n = DecompressChunk(in.data(), out.data(), length);
         // The header holds no decoded size: the member's size bounds the chunks.
-        if (n < 1 || (AExpectedSize >= 0 && n > AExpectedSize - written))
+        if (n < 1 || (aExpectedSize >= 0 && n > aExpectedSize - written))
             Corrupt();
         DoProgress(done, packed, TIOAction::IOWrite);
-        if (Dest.Write(out.data(), n) != n)
+        if (dest.Write(out.data(), n) != n)
             throw EStreamError(QStringLiteral("Write Error."));
         written += n;
     }
@@ -256,13 +256,13 @@ int64_t TCompressorFast::DecompressStream(TStream& Source, TStream& Dest, int64_
     return written;
 }
 
-void TCompressorGood::CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
-    const int64_t p0 = Dest.Position();
-    FHeader.SaveToStream(Dest);
-    FHeader.SetOriginalDataSize(static_cast<int32_t>(std::clamp<int64_t>(ASourceSize, 0, INT32_MAX)));
-    DoProgress(0, ASourceSize, TIOAction::IORead);
+void TCompressorGood::CompressStream(TStream& Source, TStream& dest, int64_t aSourceSize) {
+    const int64_t p0 = dest.Position();
+    FHeader.SaveToStream(dest);
+    FHeader.SetOriginalDataSize(static_cast<int32_t>(std::clamp<int64_t>(aSourceSize, 0, INT32_MAX)));
+    DoProgress(0, aSourceSize, TIOAction::IORead);
     const int64_t s0 = Source.Position();
-    TWriteBuffer buffer(Dest);
+    TWriteBuffer buffer(dest);
     int64_t progress = 0;
     TIOAction action = TIOAction::IORead;
     LzhEncode(
@@ -270,7 +270,7 @@ void TCompressorGood::CompressStream(TStream& Source, TStream& Dest, int64_t ASo
             const int32_t got = Source.Read(data, count);
             progress += got;
             if (got > 0 && progress % 1000 == 0) {
-                DoProgress(progress, ASourceSize, action);
+                DoProgress(progress, aSourceSize, action);
                 action = action == TIOAction::IORead ? TIOAction::IOWrite : TIOAction::IORead;
             }
             return got;
@@ -278,50 +278,50 @@ void TCompressorGood::CompressStream(TStream& Source, TStream& Dest, int64_t ASo
         [&](const uint8_t* data, int32_t count) { return buffer.Write(data, count); });
     buffer.Flush();
     FHeader.SetOriginalDataSize(CheckedCast<int32_t>(Source.Position() - s0));
-    RewriteHeader(Dest, FHeader, p0);
-    DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+    RewriteHeader(dest, FHeader, p0);
+    DoProgress(aSourceSize, aSourceSize, TIOAction::IOWrite);
 }
 
-int64_t TCompressorGood::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize, int64_t AExpectedSize) {
-    FHeader.LoadFromStream(Source);
-    CheckDecodedSize(FHeader.OriginalDataSize(), ASourceSize, AExpectedSize);
-    DoProgress(0, ASourceSize, TIOAction::IORead);
-    const std::vector<uint8_t> payload = ReadExactly(Source, ASourceSize - kHeaderSize);
+int64_t TCompressorGood::DecompressStream(TStream& source, TStream& dest, int64_t aSourceSize, int64_t aExpectedSize) {
+    FHeader.LoadFromStream(source);
+    CheckDecodedSize(FHeader.OriginalDataSize(), aSourceSize, aExpectedSize);
+    DoProgress(0, aSourceSize, TIOAction::IORead);
+    const std::vector<uint8_t> payload = ReadExactly(source, aSourceSize - kHeaderSize);
     const int64_t written =
         LzhDecode(FHeader.OriginalDataSize(), payload.data(), static_cast<int64_t>(payload.size()),
-                  [&](const uint8_t* data, int32_t count) { return Dest.Write(data, count); });
-    DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+                  [&](const uint8_t* data, int32_t count) { return dest.Write(data, count); });
+    DoProgress(aSourceSize, aSourceSize, TIOAction::IOWrite);
     if (written != FHeader.OriginalDataSize())
         Corrupt();
     return written;
 }
 
-void TCompressorGZip::CompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize) {
-    const int64_t p0 = Dest.Position();
-    FHeader.SaveToStream(Dest);
-    DoProgress(0, ASourceSize, TIOAction::IORead);
-    const int64_t s0 = Source.Position();
-    ZCompressStreamMax(Source, Dest, kZMaxLevel);
-    FHeader.SetOriginalDataSize(CheckedCast<int32_t>(Source.Position() - s0));
-    RewriteHeader(Dest, FHeader, p0);
-    DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+void TCompressorGZip::CompressStream(TStream& source, TStream& dest, int64_t aSourceSize) {
+    const int64_t p0 = dest.Position();
+    FHeader.SaveToStream(dest);
+    DoProgress(0, aSourceSize, TIOAction::IORead);
+    const int64_t s0 = source.Position();
+    ZCompressStreamMax(source, dest, kZMaxLevel);
+    FHeader.SetOriginalDataSize(CheckedCast<int32_t>(source.Position() - s0));
+    RewriteHeader(dest, FHeader, p0);
+    DoProgress(aSourceSize, aSourceSize, TIOAction::IOWrite);
 }
 
-int64_t TCompressorGZip::DecompressStream(TStream& Source, TStream& Dest, int64_t ASourceSize, int64_t AExpectedSize) {
-    FHeader.LoadFromStream(Source);
-    CheckDecodedSize(FHeader.OriginalDataSize(), ASourceSize, AExpectedSize);
-    DoProgress(0, ASourceSize, TIOAction::IORead);
-    const int64_t start = Source.Position();
+int64_t TCompressorGZip::DecompressStream(TStream& source, TStream& dest, int64_t aSourceSize, int64_t aExpectedSize) {
+    FHeader.LoadFromStream(source);
+    CheckDecodedSize(FHeader.OriginalDataSize(), aSourceSize, aExpectedSize);
+    DoProgress(0, aSourceSize, TIOAction::IORead);
+    const int64_t start = source.Position();
     int64_t written = 0;
     try {
-        written = ZDecompressStream(Source, Dest, ASourceSize - kHeaderSize, FHeader.OriginalDataSize());
+        written = ZDecompressStream(source, dest, aSourceSize - kHeaderSize, FHeader.OriginalDataSize());
     } catch (const EZCompressionError&) {
-        DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+        DoProgress(aSourceSize, aSourceSize, TIOAction::IOWrite);
         throw;
     }
-    DoProgress(ASourceSize, ASourceSize, TIOAction::IOWrite);
+    DoProgress(aSourceSize, aSourceSize, TIOAction::IOWrite);
     // The zlib stream must end exactly at the member's last stored byte.
-    if (written != FHeader.OriginalDataSize() || Source.Position() - start != ASourceSize - kHeaderSize)
+    if (written != FHeader.OriginalDataSize() || source.Position() - start != aSourceSize - kHeaderSize)
         Corrupt();
     return written;
 }

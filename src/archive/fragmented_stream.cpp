@@ -26,42 +26,42 @@ int32_t ReadInt(TStream& s) {
 
 }  // namespace
 
-void TFragmentedStreamHeader::SaveToStream(TStream& AStream) const {
-    WriteInt(AStream, FVersion);
-    WriteInt(AStream, FMaxFragmentSize);
-    WriteInt(AStream, FLastFragmentNr);
-    WriteInt(AStream, FLastFragmentSize);
+void TFragmentedStreamHeader::SaveToStream(TStream& aStream) const {
+    WriteInt(aStream, FVersion);
+    WriteInt(aStream, FMaxFragmentSize);
+    WriteInt(aStream, FLastFragmentNr);
+    WriteInt(aStream, FLastFragmentSize);
 }
 
-void TFragmentedStreamHeader::LoadFromStream(TStream& AStream) {
-    FVersion = ReadInt(AStream);
+void TFragmentedStreamHeader::LoadFromStream(TStream& aStream) {
+    FVersion = ReadInt(aStream);
     if (FVersion != kVersion)
         throw EStreamError(QStringLiteral("Version error."));
-    FMaxFragmentSize = ReadInt(AStream);
-    FLastFragmentNr = ReadInt(AStream);
-    FLastFragmentSize = ReadInt(AStream);
+    FMaxFragmentSize = ReadInt(aStream);
+    FLastFragmentNr = ReadInt(aStream);
+    FLastFragmentSize = ReadInt(aStream);
     // A damaged header must not make the part count (last number + 1) negative or overflow it.
     if (FLastFragmentNr < 0 || FLastFragmentNr == std::numeric_limits<int32_t>::max())
         throw EStreamError(QStringLiteral("Invalid part number."));
 }
 
-QString RemoveExtension(const QString& AFileName) {
-    const qsizetype dot = AFileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? AFileName : AFileName.left(dot);
+QString RemoveExtension(const QString& aFileName) {
+    const qsizetype dot = aFileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? aFileName : aFileName.left(dot);
 }
 
 TFragmentedStream::TFragmentedStream() { FHeader.New(); }
 
-TFragmentedStream::TFragmentedStream(const QString& AFileName, uint16_t AMode, int32_t AMaxFragmentSize)
-    : FFilename(AFileName), FFilenameFragment(RemoveExtension(AFileName) + QLatin1Char('.')), FMode(AMode) {
-    if (AMode != fmOpenRead && AMode != fmShareDenyNone && AMode != fmCreate)
+TFragmentedStream::TFragmentedStream(const QString& aFileName, uint16_t aMode, int32_t aMaxFragmentSize)
+    : FFilename(aFileName), FFilenameFragment(RemoveExtension(aFileName) + QLatin1Char('.')), FMode(aMode) {
+    if (aMode != fmOpenRead && aMode != fmShareDenyNone && aMode != fmCreate)
         throw EStreamError(QStringLiteral("Unsupported filemode."));
-    FStream = std::make_unique<TBufferedFileStream>(AFileName, AMode);
+    FStream = std::make_unique<TBufferedFileStream>(aFileName, aMode);
     FHeader.New();
-    if (AMode == fmCreate) {
-        if (AMaxFragmentSize < -1 || (AMaxFragmentSize >= 0 && AMaxFragmentSize <= TFragmentedStreamHeader::Size()))
+    if (aMode == fmCreate) {
+        if (aMaxFragmentSize < -1 || (aMaxFragmentSize >= 0 && aMaxFragmentSize <= TFragmentedStreamHeader::Size()))
             throw EStreamError(QStringLiteral("Invalid part size."));
-        FHeader.SetMaxFragmentSize(AMaxFragmentSize);
+        FHeader.SetMaxFragmentSize(aMaxFragmentSize);
         FHeader.SetLastFragmentNr(0);
         FHeader.SetLastFragmentSize(0);
         FHeader.SaveToStream(*FStream);
@@ -104,44 +104,44 @@ void TFragmentedStream::Finish() {
     FCurrentFragmentOffset = offset;
 }
 
-QString TFragmentedStream::FragmentFileName(int N) const {
-    return N == 0 ? FFilename : FFilenameFragment + QString::number(N);
+QString TFragmentedStream::FragmentFileName(int n) const {
+    return n == 0 ? FFilename : FFilenameFragment + QString::number(n);
 }
 
-QString TFragmentedStream::LocateFragment(int N) {
-    const QString known = FLocatedFragments.value(N);
+QString TFragmentedStream::LocateFragment(int n) {
+    const QString known = FLocatedFragments.value(n);
     if (!known.isEmpty() && QFileInfo::exists(known))
         return known;
-    QString name = FragmentFileName(N);
+    QString name = FragmentFileName(n);
     while (!QFileInfo::exists(name)) {
         if (!FOnDiskChange)
             return QString();
         const QFileInfo info(name);
         QString directory = info.path();
         TDiskAction action = TDiskAction::daRetry;
-        FOnDiskChange(directory, info.fileName(), action, N + 1);
+        FOnDiskChange(directory, info.fileName(), action, n + 1);
         if (action == TDiskAction::daCancel)
             return QString();
         if (!directory.endsWith(QLatin1Char('/')))
             directory += QLatin1Char('/');
         name = directory + info.fileName();
     }
-    FLocatedFragments.insert(N, name);
+    FLocatedFragments.insert(n, name);
     return name;
 }
 
-bool TFragmentedStream::OpenFragment(int N, int64_t Offset) {
+bool TFragmentedStream::OpenFragment(int n, int64_t offset) {
     try {
-        if (N != FCurrentFragmentNr || !FStream) {
+        if (n != FCurrentFragmentNr || !FStream) {
             CloseFragment();
-            const QString name = LocateFragment(N);
+            const QString name = LocateFragment(n);
             if (name.isEmpty())
                 return false;
             FStream = std::make_unique<TBufferedFileStream>(name, FMode == fmCreate ? fmOpenReadWrite : fmOpenRead);
-            FCurrentFragmentNr = N;
+            FCurrentFragmentNr = n;
         }
-        FStream->Seek(Offset, soFromBeginning);
-        FCurrentFragmentOffset = Offset;
+        FStream->Seek(offset, soFromBeginning);
+        FCurrentFragmentOffset = offset;
         return true;
     } catch (...) {
         CloseFragment();
@@ -164,24 +164,24 @@ bool TFragmentedStream::CreateFragment() {
     }
 }
 
-void TFragmentedStream::MoveToFragment(int64_t N) {
-    if (N > 65535)
+void TFragmentedStream::MoveToFragment(int64_t n) {
+    if (n > 65535)
         throw ERangeError("Range check error");
-    if (N != FCurrentFragmentNr)
+    if (n != FCurrentFragmentNr)
         CloseFragment();
-    FCurrentFragmentNr = static_cast<int>(N);
+    FCurrentFragmentNr = static_cast<int>(n);
 }
 
-int32_t TFragmentedStream::Read(void* Buffer, int32_t Count) {
-    auto* out = static_cast<uint8_t*>(Buffer);
+int32_t TFragmentedStream::Read(void* buffer, int32_t count) {
+    auto* out = static_cast<uint8_t*>(buffer);
     const int32_t max = FHeader.MaxFragmentSize();
     int32_t done = 0;
-    while (done < Count) {
+    while (done < count) {
         if (max > 0 && FCurrentFragmentOffset >= max) {
             MoveToFragment(static_cast<int64_t>(FCurrentFragmentNr) + 1);
             FCurrentFragmentOffset = 0;
         }
-        int32_t step = Count - done;
+        int32_t step = count - done;
         if (max > 0)
             step = static_cast<int32_t>(std::min<int64_t>(step, max - FCurrentFragmentOffset));
         if (!OpenFragment(FCurrentFragmentNr, FCurrentFragmentOffset))
@@ -195,11 +195,11 @@ int32_t TFragmentedStream::Read(void* Buffer, int32_t Count) {
     return done;
 }
 
-int32_t TFragmentedStream::Write(const void* Buffer, int32_t Count) {
-    const auto* in = static_cast<const uint8_t*>(Buffer);
+int32_t TFragmentedStream::Write(const void* buffer, int32_t count) {
+    const auto* in = static_cast<const uint8_t*>(buffer);
     const int32_t max = FHeader.MaxFragmentSize();
     int32_t done = 0;
-    while (done < Count) {
+    while (done < count) {
         if (max > 0 && FCurrentFragmentOffset >= max) {
             MoveToFragment(static_cast<int64_t>(FCurrentFragmentNr) + 1);
             FCurrentFragmentOffset = 0;
@@ -213,7 +213,7 @@ int32_t TFragmentedStream::Write(const void* Buffer, int32_t Count) {
         } else if (!OpenFragment(FCurrentFragmentNr, FCurrentFragmentOffset)) {
             break;
         }
-        int32_t step = Count - done;
+        int32_t step = count - done;
         if (max > 0)
             step = static_cast<int32_t>(std::min<int64_t>(step, max - FCurrentFragmentOffset));
         const int32_t put = FStream->Write(in + done, step);
@@ -227,7 +227,7 @@ int32_t TFragmentedStream::Write(const void* Buffer, int32_t Count) {
     return done;
 }
 
-int64_t TFragmentedStream::Seek(int64_t Offset, int Origin) {
+int64_t TFragmentedStream::Seek(int64_t offset, int Origin) {
     const int32_t max = FHeader.MaxFragmentSize();
     if (max == 0)
         throw EStreamError(QStringLiteral("Invalid part size."));
@@ -238,9 +238,9 @@ int64_t TFragmentedStream::Seek(int64_t Offset, int Origin) {
                                  : int64_t(FHeader.LastFragmentNr()) * max + FHeader.LastFragmentSize() - header;
     int64_t target;
     switch (Origin) {
-    case soFromBeginning: target = Offset; break;
-    case soFromCurrent: target = position + Offset; break;
-    case soFromEnd: target = size - Offset; break;
+    case soFromBeginning: target = offset; break;
+    case soFromCurrent: target = position + offset; break;
+    case soFromEnd: target = size - offset; break;
     default: throw EStreamError(QStringLiteral("Invalid seek origin."));
     }
     if (target < 0)
@@ -256,21 +256,21 @@ int64_t TFragmentedStream::Seek(int64_t Offset, int Origin) {
     return target;
 }
 
-TFragmentedMemoryStream::TFragmentedMemoryStream(TStream& AStream) : MStream(AStream) {
+TFragmentedMemoryStream::TFragmentedMemoryStream(TStream& aStream) : MStream(aStream) {
     FHeader.LoadFromStream(MStream);
     FCurrentFragmentOffset = MStream.Position();
 }
 
-int32_t TFragmentedMemoryStream::Read(void* Buffer, int32_t Count) { return MStream.Read(Buffer, Count); }
+int32_t TFragmentedMemoryStream::Read(void* buffer, int32_t count) { return MStream.Read(buffer, count); }
 
-int32_t TFragmentedMemoryStream::Write(const void* Buffer, int32_t Count) { return MStream.Write(Buffer, Count); }
+int32_t TFragmentedMemoryStream::Write(const void* buffer, int32_t count) { return MStream.Write(buffer, count); }
 
-int64_t TFragmentedMemoryStream::Seek(int64_t Offset, int Origin) {
+int64_t TFragmentedMemoryStream::Seek(int64_t offset, int Origin) {
     const int64_t header = TFragmentedStreamHeader::Size();
     switch (Origin) {
-    case soFromBeginning: return MStream.Seek(Offset + header, soFromBeginning) - header;
-    case soFromCurrent: return MStream.Seek(Offset, soFromCurrent) - header;
-    case soFromEnd: return MStream.Seek(Offset, soFromEnd) - header;
+    case soFromBeginning: return MStream.Seek(offset + header, soFromBeginning) - header;
+    case soFromCurrent: return MStream.Seek(offset, soFromCurrent) - header;
+    case soFromEnd: return MStream.Seek(offset, soFromEnd) - header;
     default: throw EStreamError(QStringLiteral("Invalid seek origin."));
     }
 }

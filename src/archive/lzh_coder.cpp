@@ -286,9 +286,9 @@ int ReadOne(const TLzhReadFunc& read) {
 
 }  // namespace
 
-int64_t LzhEncode(const TLzhReadFunc& Read, const TLzhWriteFunc& Write) {
+int64_t LzhEncode(const TLzhReadFunc& read, const TLzhWriteFunc& write) {
     auto enc = std::make_unique<TEncoder>();
-    TBitWriter out(Write);
+    TBitWriter out(write);
     enc->huff.Start();
     enc->InitTree();
     int s = 0;
@@ -297,7 +297,7 @@ int64_t LzhEncode(const TLzhReadFunc& Read, const TLzhWriteFunc& Write) {
         enc->text_buf[i] = ' ';
     int len = 0;
     int c;
-    for (; len < F && (c = ReadOne(Read)) >= 0; ++len)
+    for (; len < F && (c = ReadOne(read)) >= 0; ++len)
         enc->text_buf[r + len] = static_cast<uint8_t>(c);
     int64_t textsize = len;
     for (int i = 1; i <= F; ++i)
@@ -315,7 +315,7 @@ int64_t LzhEncode(const TLzhReadFunc& Read, const TLzhWriteFunc& Write) {
         }
         const int last_match_length = enc->match_length;
         int i;
-        for (i = 0; i < last_match_length && (c = ReadOne(Read)) >= 0; ++i) {
+        for (i = 0; i < last_match_length && (c = ReadOne(read)) >= 0; ++i) {
             enc->DeleteNode(s);
             enc->text_buf[s] = static_cast<uint8_t>(c);
             if (s < F - 1)
@@ -373,16 +373,16 @@ private:
 
 }  // namespace
 
-int64_t LzhDecode(int64_t Count, const uint8_t* Input, int64_t InputSize, const TLzhWriteFunc& Write) {
+int64_t LzhDecode(int64_t Count, const uint8_t* input, int64_t inputSize, const TLzhWriteFunc& Write) {
     if (Count <= 0) {
-        if (InputSize > 2)
+        if (inputSize > 2)
             throw ECompressorError(QStringLiteral("Archive Corrupt, extracted file corrupt"));
         return 0;
     }
     auto huff = std::make_unique<THuffman>();
     std::vector<uint8_t> text_buf(N + F - 1, 0);
     const auto& pc = PositionCode();
-    TBitReader in(Input, InputSize);
+    TBitReader in(input, inputSize);
     huff->Start();
     for (int i = 0; i < N - F; ++i)
         text_buf[i] = ' ';

@@ -16,7 +16,7 @@ constexpr int kMaxMatch = 18;
 
 }  // namespace
 
-int32_t LzrwCompressChunk(const uint8_t* Input, uint8_t* Output, int32_t Size) {
+int32_t LzrwCompressChunk(const uint8_t* Input, uint8_t* output, int32_t Size) {
     // The table holds input positions; a local table keeps concurrent compressions apart.
     std::array<int16_t, 4096> hash;
     hash.fill(-1);
@@ -76,35 +76,35 @@ int32_t LzrwCompressChunk(const uint8_t* Input, uint8_t* Output, int32_t Size) {
     out[z] = static_cast<uint8_t>(c >> 8);
     out[z + 1] = static_cast<uint8_t>(c);
     if (y > Size) {
-        Output[0] = 0x80;
+        output[0] = 0x80;
         if (Size > 0)
-            std::memcpy(Output + 1, Input, static_cast<size_t>(Size));
+            std::memcpy(output + 1, Input, static_cast<size_t>(Size));
         return Size + 1;
     }
-    std::memcpy(Output, out.data(), static_cast<size_t>(y));
+    std::memcpy(output, out.data(), static_cast<size_t>(y));
     return y;
 }
 
-int32_t LzrwDecompressChunk(const uint8_t* Input, uint8_t* Output, int32_t Size) {
+int32_t LzrwDecompressChunk(const uint8_t* input, uint8_t* output, int32_t Size) {
     if (Size < 2)
         return 0;
     if (Size > kLzrwAreaSize)
         throw ECompressorError(QStringLiteral("Chunk size too large."));
-    if (Input[0] == 0x80) {
+    if (input[0] == 0x80) {
         if (Size - 1 > kLzrwChunkSize)
             Damaged();
-        std::memcpy(Output, Input + 1, static_cast<size_t>(Size - 1));
+        std::memcpy(output, input + 1, static_cast<size_t>(Size - 1));
         return Size - 1;
     }
-    if (Input[0] != 0x40 || Size < 3)
+    if (input[0] != 0x40 || Size < 3)
         Damaged();
     int32_t y = 0, x = 3, b = 16;
-    uint16_t c = static_cast<uint16_t>(Input[1] << 8 | Input[2]);
+    uint16_t c = static_cast<uint16_t>(input[1] << 8 | input[2]);
     while (x < Size) {
         if (b == 0) {
             if (x + 2 > Size)
                 Damaged();
-            c = static_cast<uint16_t>(Input[x] << 8 | Input[x + 1]);
+            c = static_cast<uint16_t>(input[x] << 8 | input[x + 1]);
             b = 16;
             x += 2;
             if (x >= Size)
@@ -113,26 +113,26 @@ int32_t LzrwDecompressChunk(const uint8_t* Input, uint8_t* Output, int32_t Size)
         if ((c & 0x8000) == 0) {
             if (y >= kLzrwChunkSize)
                 Damaged();
-            Output[y++] = Input[x++];
+            output[y++] = input[x++];
         } else {
             if (x + 2 > Size)
                 Damaged();
-            const int32_t d = Input[x] * 16 + (Input[x + 1] >> 4);
+            const int32_t d = input[x] * 16 + (input[x + 1] >> 4);
             if (d == 0) {
                 if (x + 4 > Size)
                     Damaged();
-                const int32_t n = Input[x + 1] * 256 + Input[x + 2] + 16;
+                const int32_t n = input[x + 1] * 256 + input[x + 2] + 16;
                 if (n > kLzrwChunkSize - y)
                     Damaged();
-                std::memset(Output + y, Input[x + 3], static_cast<size_t>(n));
+                std::memset(output + y, input[x + 3], static_cast<size_t>(n));
                 y += n;
                 x += 4;
             } else {
-                const int32_t n = (Input[x + 1] & 15) + 3;
+                const int32_t n = (input[x + 1] & 15) + 3;
                 if (d > y || n > kLzrwChunkSize - y)
                     Damaged();
                 for (int32_t k = 0; k < n; ++k)
-                    Output[y + k] = Output[y - d + k];
+                    output[y + k] = output[y - d + k];
                 y += n;
                 x += 2;
             }

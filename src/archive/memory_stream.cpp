@@ -8,19 +8,19 @@
 
 namespace orvane {
 
-int32_t TMemoryStream::Read(void* Buffer, int32_t Count) {
-    if (Count <= 0 || FPosition >= FData.size())
+int32_t TMemoryStream::Read(void* buffer, int32_t count) {
+    if (count <= 0 || FPosition >= FData.size())
         return 0;
-    const int64_t n = std::min<int64_t>(Count, FData.size() - FPosition);
-    std::memcpy(Buffer, FData.constData() + FPosition, static_cast<size_t>(n));
+    const int64_t n = std::min<int64_t>(count, FData.size() - FPosition);
+    std::memcpy(buffer, FData.constData() + FPosition, static_cast<size_t>(n));
     FPosition += n;
     return static_cast<int32_t>(n);
 }
 
-int32_t TMemoryStream::Write(const void* Buffer, int32_t Count) {
-    if (Count <= 0)
+int32_t TMemoryStream::Write(const void* buffer, int32_t count) {
+    if (count <= 0)
         return 0;
-    const int64_t end = FPosition + Count;
+    const int64_t end = FPosition + count;
     if (end > std::numeric_limits<int32_t>::max())
         return 0;
     if (end > FData.size()) {
@@ -28,17 +28,17 @@ int32_t TMemoryStream::Write(const void* Buffer, int32_t Count) {
             FData.reserve(std::max<int64_t>(end, std::min<int64_t>(2 * FData.capacity(), std::numeric_limits<int32_t>::max())));
         FData.resize(end);
     }
-    std::memcpy(FData.data() + FPosition, Buffer, static_cast<size_t>(Count));
+    std::memcpy(FData.data() + FPosition, buffer, static_cast<size_t>(count));
     FPosition = end;
-    return Count;
+    return count;
 }
 
-int64_t TMemoryStream::Seek(int64_t Offset, int Origin) {
+int64_t TMemoryStream::Seek(int64_t offset, int Origin) {
     int64_t pos;
     switch (Origin) {
-    case soFromBeginning: pos = Offset; break;
-    case soFromCurrent: pos = FPosition + Offset; break;
-    case soFromEnd: pos = FData.size() - Offset; break;
+    case soFromBeginning: pos = offset; break;
+    case soFromCurrent: pos = FPosition + offset; break;
+    case soFromEnd: pos = FData.size() - offset; break;
     default: throw EStreamError(QStringLiteral("Invalid seek origin."));
     }
     if (pos < 0)
@@ -47,10 +47,10 @@ int64_t TMemoryStream::Seek(int64_t Offset, int Origin) {
     return FPosition;
 }
 
-void TMemoryStream::SetSize(int64_t NewSize) {
-    FData.resize(NewSize);
-    if (FPosition > NewSize)
-        FPosition = NewSize;
+void TMemoryStream::SetSize(int64_t newSize) {
+    FData.resize(newSize);
+    if (FPosition > newSize)
+        FPosition = newSize;
 }
 
 void TMemoryStream::Clear() {

@@ -4,13 +4,13 @@
 
 namespace orvane {
 
-QString NormalizePhoneNumber(const QString& APhone) {
-    qsizetype begin = 0, end = APhone.size();
-    while (begin < end && APhone[begin] <= QLatin1Char(' '))
+QString NormalizePhoneNumber(const QString& aPhone) {
+    qsizetype begin = 0, end = aPhone.size();
+    while (begin < end && aPhone[begin] <= QLatin1Char(' '))
         ++begin;
-    while (end > begin && APhone[end - 1] <= QLatin1Char(' '))
+    while (end > begin && aPhone[end - 1] <= QLatin1Char(' '))
         --end;
-    QString phone = APhone.mid(begin, end - begin);
+    QString phone = aPhone.mid(begin, end - begin);
     if (phone.isEmpty())
         return phone;
     if (phone.startsWith(QLatin1Char('+'))) {

@@ -25,15 +25,15 @@ QString ProgramFolder() {
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') : QString();
 }
 
-void SetProgramFolder(const QString& AFolder) {
-    Folder() = AFolder.isEmpty() || AFolder.endsWith(QLatin1Char('/')) ? AFolder : AFolder + QLatin1Char('/');
+void SetProgramFolder(const QString& aFolder) {
+    Folder() = aFolder.isEmpty() || aFolder.endsWith(QLatin1Char('/')) ? aFolder : aFolder + QLatin1Char('/');
 }
 
 QString SystemArchiveName() { return ProgramFolder() + QStringLiteral("BKWSYS.DAT"); }
 
 QString CountryCode() { return Country(); }
 
-void SetCountryCode(const QString& ACode) { Country() = ACode; }
+void SetCountryCode(const QString& aCode) { Country() = aCode; }
 
 QString GetApplicationTitle() { return QCoreApplication::applicationName(); }
 

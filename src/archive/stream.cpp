@@ -14,26 +14,26 @@ int64_t TStream::Size() {
     return size;
 }
 
-void TStream::ReadBuffer(void* Buffer, int32_t Count, const char* Message) {
-    if (Count > 0 && Read(Buffer, Count) != Count)
-        throw EStreamError(QString::fromLatin1(Message));
+void TStream::ReadBuffer(void* buffer, int32_t count, const char* message) {
+    if (count > 0 && Read(buffer, count) != count)
+        throw EStreamError(QString::fromLatin1(message));
 }
 
-void TStream::WriteBuffer(const void* Buffer, int32_t Count, const char* Message) {
-    if (Count > 0 && Write(Buffer, Count) != Count)
-        throw EStreamError(QString::fromLatin1(Message));
+void TStream::WriteBuffer(const void* buffer, int32_t count, const char* message) {
+    if (count > 0 && Write(buffer, count) != count)
+        throw EStreamError(QString::fromLatin1(message));
 }
 
-void TStream::CopyFrom(TStream& Source, int64_t Count) {
+void TStream::CopyFrom(TStream& source, int64_t count) {
     constexpr int64_t kBlock = 1024 * 1024;
-    if (Count <= 0)
+    if (count <= 0)
         return;
-    std::vector<char> buffer(static_cast<size_t>(std::min(Count, kBlock)));
-    while (Count > 0) {
-        const auto n = static_cast<int32_t>(std::min<int64_t>(Count, static_cast<int64_t>(buffer.size())));
-        Source.ReadBuffer(buffer.data(), n);
+    std::vector<char> buffer(static_cast<size_t>(std::min(count, kBlock)));
+    while (count > 0) {
+        const auto n = static_cast<int32_t>(std::min<int64_t>(count, static_cast<int64_t>(buffer.size())));
+        source.ReadBuffer(buffer.data(), n);
         WriteBuffer(buffer.data(), n);
-        Count -= n;
+        count -= n;
     }
 }
 

@@ -12,11 +12,11 @@ namespace orvane {
 namespace {
 
 // The member's bytes, or nothing when the system archive has no such member.
-QByteArray ReadSystemMember(const QString& AMemberName) {
+QByteArray ReadSystemMember(const QString& aMemberName) {
     TArchive archive;
     archive.Open(SystemArchiveName());
     TMemoryStream stream;
-    const int index = archive.FilenameToIndex(AMemberName);
+    const int index = archive.FilenameToIndex(aMemberName);
     if (index != -1)
         archive.ExtractFileToStream(stream, index);
     archive.Close();
@@ -25,18 +25,18 @@ QByteArray ReadSystemMember(const QString& AMemberName) {
 
 }  // namespace
 
-QStringList DecodeTextLines(const QByteArray& ABytes) {
+QStringList DecodeTextLines(const QByteArray& aBytes) {
     QString text;
-    if (ABytes.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(ABytes.mid(3));
-    } else if (ABytes.startsWith("\xFF\xFE")) {
+    if (aBytes.startsWith("\xEF\xBB\xBF")) {
+        text = QString::fromUtf8(aBytes.mid(3));
+    } else if (aBytes.startsWith("\xFF\xFE")) {
         QStringDecoder decoder(QStringDecoder::Utf16LE);
-        text = decoder(ABytes.mid(2));
-    } else if (ABytes.startsWith("\xFE\xFF")) {
+        text = decoder(aBytes.mid(2));
+    } else if (aBytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(QStringDecoder::Utf16BE);
-        text = decoder(ABytes.mid(2));
+        text = decoder(aBytes.mid(2));
     } else {
-        text = AnsiToString(ABytes);
+        text = AnsiToString(aBytes);
     }
     QStringList lines;
     qsizetype start = 0;
@@ -53,10 +53,10 @@ QStringList DecodeTextLines(const QByteArray& ABytes) {
     return lines;
 }
 
-void LoadSystemList(QStringList& AList, const QString& AMemberName) {
-    AList = DecodeTextLines(ReadSystemMember(AMemberName));
+void LoadSystemList(QStringList& aList, const QString& aMemberName) {
+    aList = DecodeTextLines(ReadSystemMember(aMemberName));
 }
 
-void LoadSystemBitmap(QByteArray& ABytes, const QString& AMemberName) { ABytes = ReadSystemMember(AMemberName); }
+void LoadSystemBitmap(QByteArray& aBytes, const QString& aMemberName) { aBytes = ReadSystemMember(aMemberName); }
 
 }  // namespace orvane

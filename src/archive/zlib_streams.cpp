@@ -25,8 +25,8 @@ constexpr int kInflateBlock = 1024 * 1024;
 // to 32 KB of its output into zlib's window, and a call ends at every block of input.
 constexpr int kInflateInput = 4 * 1024 * 1024;
 
-void WriteAll(TStream& Dest, const void* data, int32_t n) {
-    if (n > 0 && Dest.Write(data, n) != n)
+void WriteAll(TStream& dest, const void* data, int32_t n) {
+    if (n > 0 && dest.Write(data, n) != n)
         throw EStreamError(QStringLiteral("Write Error."));
 }
 
@@ -42,10 +42,10 @@ struct TInflateGuard {
 
 
 // Deflates Source from its position to its end into Dest and finishes the stream.
-void DeflateAll(z_stream& zs, TStream& Source, TStream& Dest) {
+void DeflateAll(z_stream& zs, TStream& source, TStream& dest) {
     std::vector<uint8_t> in(kBlock), out(kBlock);
     for (;;) {
-        const int32_t got = Source.Read(in.data(), kBlock);
+        const int32_t got = source.Read(in.data(), kBlock);
         if (got <= 0)
             break;
         zs.next_in = in.data();
@@ -56,7 +56,7 @@ void DeflateAll(z_stream& zs, TStream& Source, TStream& Dest) {
             const int rc = deflate(&zs, Z_NO_FLUSH);
             if (rc != Z_BUF_ERROR)  // Z_BUF_ERROR only means that no progress was possible
                 ZCheck(rc);
-            WriteAll(Dest, out.data(), kBlock - static_cast<int32_t>(zs.avail_out));
+            WriteAll(dest, out.data(), kBlock - static_cast<int32_t>(zs.avail_out));
         } while (zs.avail_in > 0 || zs.avail_out == 0);
     }
     int rc;
@@ -64,15 +64,15 @@ void DeflateAll(z_stream& zs, TStream& Source, TStream& Dest) {
         zs.next_out = out.data();
         zs.avail_out = kBlock;
         rc = ZCheck(deflate(&zs, Z_FINISH));
-        WriteAll(Dest, out.data(), kBlock - static_cast<int32_t>(zs.avail_out));
+        WriteAll(dest, out.data(), kBlock - static_cast<int32_t>(zs.avail_out));
     } while (rc != Z_STREAM_END || zs.avail_out == 0);
 }
 
 }  // namespace
 
-int ZCheck(int Result) {
+int ZCheck(int result) {
     const char* text = nullptr;
-    switch (Result) {
+    switch (result) {
     case Z_NEED_DICT: text = "need dictionary"; break;
     case Z_ERRNO: text = "file error"; break;
     case Z_STREAM_ERROR: text = "stream error"; break;
@@ -81,20 +81,20 @@ int ZCheck(int Result) {
     case Z_BUF_ERROR: text = "buffer error"; break;
     case Z_VERSION_ERROR: text = "incompatible version"; break;
     default:
-        if (Result < 0)
+        if (result < 0)
             text = "stream error";
         break;
     }
     if (text)
         throw EZCompressionError(QString::fromLatin1(text));
-    return Result;
+    return result;
 }
 
-void ZCompressStreamMax(TStream& Source, TStream& Dest, int Level) {
+void ZCompressStreamMax(TStream& source, TStream& dest, int level) {
     z_stream zs{};
-    ZCheck(deflateInit(&zs, Level));
+    ZCheck(deflateInit(&zs, level));
     TDeflateGuard guard{&zs};
-    DeflateAll(zs, Source, Dest);
+    DeflateAll(zs, source, dest);
 }
 
 namespace {
@@ -192,21 +192,21 @@ private:
 
 }  // namespace
 
-int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t AInputLimit, int64_t AOutputLimit) {
-    const int32_t block = AInputLimit >= 0 ? static_cast<int32_t>(std::clamp<int64_t>(AInputLimit, 1, kInflateInput)) : kBlock;
+int64_t ZDecompressStream(TStream& source, TStream& dest, int64_t aInputLimit, int64_t aOutputLimit) {
+    const int32_t block = aInputLimit >= 0 ? static_cast<int32_t>(std::clamp<int64_t>(aInputLimit, 1, kInflateInput)) : kBlock;
     const std::unique_ptr<uint8_t[]> in(new uint8_t[static_cast<size_t>(block)]);
-    TInflateOutput out(Dest, AOutputLimit, AInputLimit);
+    TInflateOutput out(dest, aOutputLimit, aInputLimit);
     z_stream zs{};
     ZCheck(inflateInit(&zs));
     TInflateGuard guard{&zs};
-    int64_t left = AInputLimit;
+    int64_t left = aInputLimit;
     bool eof = false;
     for (;;) {
         if (zs.avail_in == 0 && !eof) {
             int32_t want = block;
-            if (AInputLimit >= 0)
+            if (aInputLimit >= 0)
                 want = static_cast<int32_t>(std::min<int64_t>(want, left));
-            const int32_t got = want > 0 ? Source.Read(in.get(), want) : 0;
+            const int32_t got = want > 0 ? source.Read(in.get(), want) : 0;
             if (got <= 0) {
                 eof = true;
             } else {
@@ -236,7 +236,7 @@ int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t AInputLimit, i
             out.Commit(produced);
         if (rc == Z_STREAM_END) {
             if (zs.avail_in > 0)
-                Source.Seek(-static_cast<int64_t>(zs.avail_in), soFromCurrent);
+                source.Seek(-static_cast<int64_t>(zs.avail_in), soFromCurrent);
             break;
         }
         if (rc == Z_BUF_ERROR && (zs.avail_out == 0 || !eof))
@@ -247,24 +247,24 @@ int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t AInputLimit, i
     return out.Written();
 }
 
-void GZipStream(TStream& Source, TStream& Dest, const QString& FileName, TDateTime ADateTime,
-                const QString& Comment) {
+void GZipStream(TStream& source, TStream& dest, const QString& fileName, TDateTime aDateTime,
+                const QString& comment) {
     std::vector<uint8_t> in(kBlock);
-    const int64_t start = Source.Position();
+    const int64_t start = source.Position();
     uLong crc = crc32(0L, Z_NULL, 0);
     for (;;) {
-        const int32_t got = Source.Read(in.data(), kBlock);
+        const int32_t got = source.Read(in.data(), kBlock);
         if (got <= 0)
             break;
         crc = crc32(crc, in.data(), static_cast<uInt>(got));
     }
-    const int64_t isize = Source.Size() - start;
-    Source.SetPosition(start);
+    const int64_t isize = source.Size() - start;
+    source.SetPosition(start);
 
     uint32_t mtime = 0;
-    if (!ADateTime.IsZero()) {
+    if (!aDateTime.IsZero()) {
         // Seconds since 1970-01-01 (TDateTime 25569), to the nearest second with halves to even.
-        const double seconds = std::nearbyint((ADateTime.Value - 25569.0) * 86400.0);
+        const double seconds = std::nearbyint((aDateTime.Value - 25569.0) * 86400.0);
         if (!(seconds >= 0.0 && seconds <= 4294967295.0))
             throw ERangeError("Range check error");
         mtime = static_cast<uint32_t>(seconds);
@@ -276,24 +276,24 @@ void GZipStream(TStream& Source, TStream& Dest, const QString& FileName, TDateTi
         return *bytes;
     };
     uint8_t header[10] = {0x1F, 0x8B, 0x08, 0, 0, 0, 0, 0, 0, 0};
-    if (!FileName.isEmpty())
+    if (!fileName.isEmpty())
         header[3] |= 0x08;
-    if (!Comment.isEmpty())
+    if (!comment.isEmpty())
         header[3] |= 0x10;
     for (int i = 0; i < 4; ++i)
         header[4 + i] = static_cast<uint8_t>(mtime >> (8 * i));
     QByteArray texts;
-    if (!FileName.isEmpty())
-        texts += ansi(FileName) + '\0';
-    if (!Comment.isEmpty())
-        texts += ansi(Comment) + '\0';
-    WriteAll(Dest, header, 10);
-    WriteAll(Dest, texts.constData(), static_cast<int32_t>(texts.size()));
+    if (!fileName.isEmpty())
+        texts += ansi(fileName) + '\0';
+    if (!comment.isEmpty())
+        texts += ansi(comment) + '\0';
+    WriteAll(dest, header, 10);
+    WriteAll(dest, texts.constData(), static_cast<int32_t>(texts.size()));
 
     z_stream zs{};
     ZCheck(deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY));
     TDeflateGuard guard{&zs};
-    DeflateAll(zs, Source, Dest);
+    DeflateAll(zs, source, dest);
 
     uint8_t trailer[8];
     const auto crc32v = static_cast<uint32_t>(crc);
@@ -302,10 +302,10 @@ void GZipStream(TStream& Source, TStream& Dest, const QString& FileName, TDateTi
         trailer[i] = static_cast<uint8_t>(crc32v >> (8 * i));
         trailer[4 + i] = static_cast<uint8_t>(size32 >> (8 * i));
     }
-    WriteAll(Dest, trailer, 8);
+    WriteAll(dest, trailer, 8);
 }
 
-void GZipStreamSimple(TStream& Source, TStream& Dest) { GZipStream(Source, Dest, QString(), TDateTime(), QString()); }
+void GZipStreamSimple(TStream& source, TStream& dest) { GZipStream(source, dest, QString(), TDateTime(), QString()); }
 
 QString ZlibLibraryVersion() { return QString::fromLatin1(zlibVersion()); }
 

@@ -14,20 +14,20 @@ constexpr std::array<char16_t, 32> kHigh = {
 
 }  // namespace
 
-QString AnsiToString(const QByteArray& Bytes) {
+QString AnsiToString(const QByteArray& bytes) {
     QString result;
-    result.resize(Bytes.size());
-    for (qsizetype i = 0; i < Bytes.size(); ++i) {
-        const auto b = static_cast<uint8_t>(Bytes[i]);
+    result.resize(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<uint8_t>(bytes[i]);
         result[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
     }
     return result;
 }
 
-std::optional<QByteArray> StringToAnsi(const QString& S) {
+std::optional<QByteArray> StringToAnsi(const QString& s) {
     QByteArray result;
-    result.reserve(S.size());
-    for (const QChar ch : S) {
+    result.reserve(s.size());
+    for (const QChar ch : s) {
         const char16_t c = ch.unicode();
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             result.append(static_cast<char>(c));

@@ -17,22 +17,22 @@ int CompareTextAscii(const QString& A, const QString& B) {
     return A.size() < B.size() ? -1 : (A.size() > B.size() ? 1 : 0);
 }
 
-bool IsBlankText(const QString& Text) { return Text.trimmed().isEmpty(); }
+bool IsBlankText(const QString& text) { return text.trimmed().isEmpty(); }
 
-QString TrimText(const QString& Text) {
-    qsizetype first = 0, last = Text.size();
-    while (first < last && Text[first].unicode() <= 32)
+QString TrimText(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first].unicode() <= 32)
         ++first;
-    while (last > first && Text[last - 1].unicode() <= 32)
+    while (last > first && text[last - 1].unicode() <= 32)
         --last;
-    return Text.mid(first, last - first);
+    return text.mid(first, last - first);
 }
 
-QString AsciiUpper(QString Text) {
-    for (QChar& c : Text)
+QString AsciiUpper(QString text) {
+    for (QChar& c : text)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             c = QChar(c.unicode() - 32);
-    return Text;
+    return text;
 }
 
 }  // namespace orvane

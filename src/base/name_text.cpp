@@ -5,8 +5,8 @@
 
 namespace orvane {
 
-QString CapitalizeName(const QString& Text) {
-    QList<uint> codes = Text.toUcs4();
+QString CapitalizeName(const QString& text) {
+    QList<uint> codes = text.toUcs4();
     bool afterLetter = false;
     for (uint& code : codes) {
         const char32_t c = code;
@@ -17,8 +17,8 @@ QString CapitalizeName(const QString& Text) {
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), codes.size());
 }
 
-QString RemoveDiacritics(const QString& Text) {
-    const QList<uint> decomposed = Text.normalized(QString::NormalizationForm_D).toUcs4();
+QString RemoveDiacritics(const QString& text) {
+    const QList<uint> decomposed = text.normalized(QString::NormalizationForm_D).toUcs4();
     QList<uint> kept;
     kept.reserve(decomposed.size());
     for (uint code : decomposed)

@@ -13,9 +13,9 @@ TProgramRandom& TProgramRandom::Instance() {
     return instance;
 }
 
-void TProgramRandom::Seed(std::uint32_t Value) {
-    FSeed = Value;
-    FEngine.seed(Value);
+void TProgramRandom::Seed(std::uint32_t value) {
+    FSeed = value;
+    FEngine.seed(value);
 }
 
 std::uint32_t TProgramRandom::SeedFromClock() {
@@ -25,20 +25,20 @@ std::uint32_t TProgramRandom::SeedFromClock() {
     return seed;
 }
 
-std::uint32_t TProgramRandom::Below(std::uint32_t Range) {
+std::uint32_t TProgramRandom::Below(std::uint32_t range) {
     // Rejection sampling keeps every value equally likely and the sequence the same on every
     // platform for a given seed.
-    const std::uint32_t limit = std::uint32_t(0x100000000ull - (0x100000000ull % Range));
+    const std::uint32_t limit = std::uint32_t(0x100000000ull - (0x100000000ull % range));
     for (;;) {
         const std::uint32_t value = FEngine();
-        if (limit == 0 || value < limit) return value % Range;
+        if (limit == 0 || value < limit) return value % range;
     }
 }
 
-int RandomInRange(int Low, int High) {
-    const int range = CheckedAdd(CheckedSub(High, Low), 1);
-    if (range <= 0) return Low;
-    return Low + int(TProgramRandom::Instance().Below(std::uint32_t(range)));
+int RandomInRange(int low, int high) {
+    const int range = CheckedAdd(CheckedSub(high, low), 1);
+    if (range <= 0) return low;
+    return low + int(TProgramRandom::Instance().Below(std::uint32_t(range)));
 }
 
 }  // namespace orvane

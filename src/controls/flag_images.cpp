@@ -19,10 +19,10 @@ void TFlagImages::Load() {
         FPictures.push_back(QPixmap::fromImage(strip.copy(i * kWidth, 0, kWidth, kHeight)));
 }
 
-QPixmap TFlagImages::Picture(int Index) const {
-    if (Index < 0 || Index >= Count())
+QPixmap TFlagImages::Picture(int index) const {
+    if (index < 0 || index >= Count())
         return QPixmap();
-    return FPictures[static_cast<size_t>(Index)];
+    return FPictures[static_cast<size_t>(index)];
 }
 
 }  // namespace orvane

@@ -13,14 +13,14 @@ std::function<void(int)>& Viewer() {
 
 }  // namespace
 
-void SetHelpViewer(std::function<void(int Context)> AViewer) { Viewer() = std::move(AViewer); }
+void SetHelpViewer(std::function<void(int context)> aViewer) { Viewer() = std::move(aViewer); }
 
-void RequestHelp(int Context) {
+void RequestHelp(int context) {
     if (Viewer())
-        Viewer()(Context);
+        Viewer()(context);
 }
 
-int DialogHelpContext(const QString& ObjectName) {
+int DialogHelpContext(const QString& objectName) {
     // The dialogs' own contexts; a wizard's pages give theirs through their Help button.
     static const QHash<QString, int> contexts = {
         {QStringLiteral("frmDrawWizard"), 3310},          {QStringLiteral("frmAutoLoot"), 4100},
@@ -39,7 +39,7 @@ int DialogHelpContext(const QString& ObjectName) {
         {QStringLiteral("TfrmSelectCourt"), 9600},        {QStringLiteral("TfrmSelectDraw"), 9600},
         {QStringLiteral("TfrmSelectMatches"), 9600},
     };
-    return contexts.value(ObjectName);
+    return contexts.value(objectName);
 }
 
 }  // namespace orvane

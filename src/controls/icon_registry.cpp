@@ -106,27 +106,27 @@ const QHash<int, QString>& IconNames() {
 
 }  // namespace
 
-QString PictureIconName(int Picture) { return IconNames().value(Picture); }
+QString PictureIconName(int picture) { return IconNames().value(picture); }
 
-QIcon PictureIcon(int Picture) {
+QIcon PictureIcon(int picture) {
     // The lists' own pictures come from the system archive, so that a man, a woman and a team look
     // alike on every desktop; the others follow the desktop's theme.
     static QHash<int, QImage> archived;
-    if (Picture == 51 || Picture == 68 || Picture == 104 || Picture == 172 || Picture == 173) {
-        auto found = archived.find(Picture);
+    if (picture == 51 || picture == 68 || picture == 104 || picture == 172 || picture == 173) {
+        auto found = archived.find(picture);
         if (found == archived.end()) {
             QImage image;
             try {
-                LoadSystemBitmap(image, QStringLiteral("images\\list\\%1.png").arg(Picture));
+                LoadSystemBitmap(image, QStringLiteral("images\\list\\%1.png").arg(picture));
             } catch (...) {
                 image = QImage();
             }
-            found = archived.insert(Picture, image);
+            found = archived.insert(picture, image);
         }
         if (!found->isNull())
             return QIcon(QPixmap::fromImage(*found));
     }
-    const QString name = PictureIconName(Picture);
+    const QString name = PictureIconName(picture);
     return name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
 }
 

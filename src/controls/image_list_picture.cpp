@@ -6,19 +6,19 @@
 
 namespace orvane {
 
-TImageListPicture::TImageListPicture(QWidget* Parent) : QWidget(Parent) {
+TImageListPicture::TImageListPicture(QWidget* parent) : QWidget(parent) {
     setFixedSize(FSide, FSide);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void TImageListPicture::SetImageIndex(int Value) {
-    FImageIndex = Value;
+void TImageListPicture::SetImageIndex(int value) {
+    FImageIndex = value;
     update();
 }
 
-void TImageListPicture::SetSide(int Side) {
-    FSide = Side;
-    setFixedSize(Side, Side);
+void TImageListPicture::SetSide(int side) {
+    FSide = side;
+    setFixedSize(side, side);
     update();
 }
 

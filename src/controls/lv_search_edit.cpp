@@ -10,20 +10,20 @@ namespace orvane {
 
 namespace {
 
-QString SearchForm(const QString& Text) { return RemoveDiacritics(Text).toUpper(); }
+QString SearchForm(const QString& text) { return RemoveDiacritics(text).toUpper(); }
 
 }  // namespace
 
-TLVSearchEdit::TLVSearchEdit(QWidget* Parent) : QLineEdit(Parent) {
+TLVSearchEdit::TLVSearchEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &TLVSearchEdit::Search);
 }
 
-void TLVSearchEdit::Search(const QString& Text) {
+void TLVSearchEdit::Search(const QString& text) {
     if (!FListView || !FListView->model())
         return;
     QAbstractItemModel* model = FListView->model();
     QModelIndex found;
-    const QString wanted = SearchForm(Text);
+    const QString wanted = SearchForm(text);
     if (!wanted.isEmpty()) {
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
@@ -49,29 +49,29 @@ QModelIndex TLVSearchEdit::SelectedRow() const {
     return rows.isEmpty() ? QModelIndex() : rows.front();
 }
 
-void TLVSearchEdit::SelectRow(const QModelIndex& Row) {
+void TLVSearchEdit::SelectRow(const QModelIndex& row) {
     FListView->selectionModel()->setCurrentIndex(
-        Row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void TLVSearchEdit::keyPressEvent(QKeyEvent* Event) {
+void TLVSearchEdit::keyPressEvent(QKeyEvent* event) {
     QModelIndex row = SelectedRow();
     if (!row.isValid()) {
-        QLineEdit::keyPressEvent(Event);
+        QLineEdit::keyPressEvent(event);
         return;
     }
     const int count = FListView->model()->rowCount();
-    if (Event->key() == Qt::Key_Down || Event->key() == Qt::Key_Up) {
-        const int next = Event->key() == Qt::Key_Down ? std::min(row.row() + 1, count - 1) : std::max(row.row() - 1, 0);
+    if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) {
+        const int next = event->key() == Qt::Key_Down ? std::min(row.row() + 1, count - 1) : std::max(row.row() - 1, 0);
         row = row.siblingAtRow(next);
         SelectRow(row);
         FListView->scrollTo(row);
-        Event->accept();
+        event->accept();
         return;
     }
     SelectRow(row);
     FListView->scrollTo(row);
-    QLineEdit::keyPressEvent(Event);
+    QLineEdit::keyPressEvent(event);
 }
 
 }  // namespace orvane

@@ -5,13 +5,13 @@
 
 namespace orvane {
 
-TOrvaneComboBoxEx::TOrvaneComboBoxEx(QWidget* Parent) : QComboBox(Parent) {
+TOrvaneComboBoxEx::TOrvaneComboBoxEx(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     Clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
 }
 
-void TOrvaneComboBoxEx::SetSorted(bool Value) {
-    FSorted = Value;
+void TOrvaneComboBoxEx::SetSorted(bool value) {
+    FSorted = value;
     SortItems();
 }
 
@@ -20,8 +20,8 @@ void TOrvaneComboBoxEx::EndUpdate() {
         SortItems();
 }
 
-void TOrvaneComboBoxEx::AddItem(const QString& Caption, const QIcon& Icon, const QVariant& Data) {
-    addItem(Icon, Caption, Data);
+void TOrvaneComboBoxEx::AddItem(const QString& caption, const QIcon& icon, const QVariant& data) {
+    addItem(icon, caption, data);
     SortItems();
 }
 
@@ -30,11 +30,11 @@ void TOrvaneComboBoxEx::SortItems() {
         model()->sort(0);
 }
 
-void TOrvaneComboBoxEx::keyPressEvent(QKeyEvent* Event) {
-    const QString text = Event->text();
-    const bool backspace = Event->key() == Qt::Key_Backspace;
+void TOrvaneComboBoxEx::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    const bool backspace = event->key() == Qt::Key_Backspace;
     if (!backspace && (text.isEmpty() || !text.at(0).isPrint())) {
-        QComboBox::keyPressEvent(Event);
+        QComboBox::keyPressEvent(event);
         return;
     }
     const qint64 now = Clock();
@@ -46,7 +46,7 @@ void TOrvaneComboBoxEx::keyPressEvent(QKeyEvent* Event) {
         FSearchText.chop(1);
     else
         FSearchText += text;
-    Event->accept();
+    event->accept();
     for (int i = 0; i < count(); ++i) {
         if (!FSearchText.isEmpty() && itemText(i).startsWith(FSearchText, Qt::CaseInsensitive)) {
             if (i != currentIndex())

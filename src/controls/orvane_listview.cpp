@@ -11,11 +11,11 @@ namespace {
 // Paints the sort column's cells on light grey and the others on white before the usual cell.
 class TSortShadeDelegate : public QStyledItemDelegate {
 public:
-    explicit TSortShadeDelegate(TOrvaneListview* View) : QStyledItemDelegate(View), FView(View) {}
-    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
-        Painter->fillRect(Option.rect, Index.column() == FView->SortColumn() ? TOrvaneListview::SortColumnColor()
+    explicit TSortShadeDelegate(TOrvaneListview* view) : QStyledItemDelegate(view), FView(view) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        painter->fillRect(option.rect, index.column() == FView->SortColumn() ? TOrvaneListview::SortColumnColor()
                                                                              : QColor(Qt::white));
-        QStyledItemDelegate::paint(Painter, Option, Index);
+        QStyledItemDelegate::paint(painter, option, index);
     }
 
 private:
@@ -24,7 +24,7 @@ private:
 
 }  // namespace
 
-TOrvaneListview::TOrvaneListview(QWidget* Parent) : QTreeView(Parent) {
+TOrvaneListview::TOrvaneListview(QWidget* parent) : QTreeView(parent) {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -36,16 +36,16 @@ TOrvaneListview::TOrvaneListview(QWidget* Parent) : QTreeView(Parent) {
     ShowArrows();
 }
 
-void TOrvaneListview::setModel(QAbstractItemModel* Model) {
-    QTreeView::setModel(Model);
-    if (!Model)
+void TOrvaneListview::setModel(QAbstractItemModel* model) {
+    QTreeView::setModel(model);
+    if (!model)
         return;
-    connect(Model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& TopLeft, const QModelIndex& BottomRight, const QList<int>& Roles) {
-                if (!OnCheckItem || (!Roles.isEmpty() && !Roles.contains(Qt::CheckStateRole)))
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                if (!OnCheckItem || (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)))
                     return;
-                for (int row = TopLeft.row(); row <= BottomRight.row(); ++row) {
-                    const QModelIndex index = TopLeft.siblingAtRow(row);
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                    const QModelIndex index = topLeft.siblingAtRow(row);
                     const QVariant state = index.data(Qt::CheckStateRole);
                     if (state.isValid())
                         OnCheckItem(index, state.toInt() == Qt::Checked);
@@ -54,24 +54,24 @@ void TOrvaneListview::setModel(QAbstractItemModel* Model) {
     ShowArrows();
 }
 
-void TOrvaneListview::SetSort(int Column, bool Ascending) {
-    FSortColumn = Column;
-    FSortAscending = Ascending;
+void TOrvaneListview::SetSort(int column, bool ascending) {
+    FSortColumn = column;
+    FSortAscending = ascending;
     ShowArrows();
     viewport()->update();
 }
 
-void TOrvaneListview::ClickColumn(int Column) {
-    if (Column == FSortColumn)
+void TOrvaneListview::ClickColumn(int column) {
+    if (column == FSortColumn)
         FSortAscending = !FSortAscending;
     else {
-        FSortColumn = Column;
+        FSortColumn = column;
         FSortAscending = true;
     }
     Sort();
     ShowArrows();
     viewport()->update();
-    emit ColumnClicked(Column);
+    emit ColumnClicked(column);
 }
 
 void TOrvaneListview::Sort() {

@@ -6,16 +6,16 @@
 
 namespace orvane {
 
-QWidget* TWidgetMessageSink::ParentOf(QWidget* Given) const {
-    if (Given)
-        return Given;
+QWidget* TWidgetMessageSink::ParentOf(QWidget* given) const {
+    if (given)
+        return given;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     return FMainWindow;
 }
 
-bool TWidgetMessageSink::Scripted(const QString& Text) {
-    FScript->Questions << Text;
+bool TWidgetMessageSink::Scripted(const QString& text) {
+    FScript->Questions << text;
     if (FScript->Answers.empty())
         return FScript->Answer;
     const bool answer = FScript->Answers.front();
@@ -23,62 +23,62 @@ bool TWidgetMessageSink::Scripted(const QString& Text) {
     return answer;
 }
 
-void TWidgetMessageSink::ShowMessage(const QString& Text, TMessageKind Kind, QWidget* Parent) {
+void TWidgetMessageSink::ShowMessage(const QString& Text, TMessageKind kind, QWidget* parent) {
     if (FScript) {
         FScript->Messages << Text;
-        FScript->Kinds << Kind;
+        FScript->Kinds << kind;
         return;
     }
     // Messages are plain text, the web service's among them: markup in them is shown, not obeyed.
-    const QMessageBox::Icon icon = Kind == TMessageKind::Error     ? QMessageBox::Critical
-                                   : Kind == TMessageKind::Warning ? QMessageBox::Warning
+    const QMessageBox::Icon icon = kind == TMessageKind::Error     ? QMessageBox::Critical
+                                   : kind == TMessageKind::Warning ? QMessageBox::Warning
                                                                    : QMessageBox::Information;
-    QMessageBox box(icon, FTitle, Text, QMessageBox::Ok, ParentOf(Parent));
+    QMessageBox box(icon, FTitle, Text, QMessageBox::Ok, ParentOf(parent));
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // an address in a message can be copied
     box.exec();
 }
 
-bool TWidgetMessageSink::Confirm(const QString& Text, QWidget* Parent) {
+bool TWidgetMessageSink::Confirm(const QString& text, QWidget* parent) {
     if (FScript)
-        return Scripted(Text);
-    return QMessageBox::question(ParentOf(Parent), FTitle, Text, QMessageBox::Yes | QMessageBox::No) ==
+        return Scripted(text);
+    return QMessageBox::question(ParentOf(parent), FTitle, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
-bool TWidgetMessageSink::ConfirmWarning(const QString& Text, QWidget* Parent) {
+bool TWidgetMessageSink::ConfirmWarning(const QString& text, QWidget* parent) {
     if (FScript)
-        return Scripted(Text);
-    return QMessageBox::warning(ParentOf(Parent), FTitle, Text, QMessageBox::Yes | QMessageBox::No,
+        return Scripted(text);
+    return QMessageBox::warning(ParentOf(parent), FTitle, text, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool TWidgetMessageSink::ConfirmOkCancel(const QString& Text, QWidget* Parent) {
+bool TWidgetMessageSink::ConfirmOkCancel(const QString& text, QWidget* parent) {
     if (FScript)
-        return Scripted(Text);
-    return QMessageBox::question(ParentOf(Parent), FTitle, Text, QMessageBox::Ok | QMessageBox::Cancel) ==
+        return Scripted(text);
+    return QMessageBox::question(ParentOf(parent), FTitle, text, QMessageBox::Ok | QMessageBox::Cancel) ==
            QMessageBox::Ok;
 }
 
-bool TWidgetMessageSink::ConfirmWithCheck(const QString& Text, const QString& Check, bool& Checked,
-                                          QWidget* Parent) {
-    Checked = false;
+bool TWidgetMessageSink::ConfirmWithCheck(const QString& text, const QString& Check, bool& checked,
+                                          QWidget* parent) {
+    checked = false;
     if (FScript) {
         if (!Check.isEmpty()) {
             FScript->Checks << Check;
-            Checked = FScript->Checked;
+            checked = FScript->Checked;
         }
-        return Scripted(Text);
+        return Scripted(text);
     }
-    QMessageBox box(QMessageBox::Question, FTitle, Text, QMessageBox::Yes | QMessageBox::No,
-                    ParentOf(Parent));
+    QMessageBox box(QMessageBox::Question, FTitle, text, QMessageBox::Yes | QMessageBox::No,
+                    ParentOf(parent));
     QCheckBox* check = nullptr;
     if (!Check.isEmpty()) {
         check = new QCheckBox(Check, &box);
         box.setCheckBox(check);
     }
     const bool yes = box.exec() == QMessageBox::Yes;
-    Checked = check && check->isChecked();
+    checked = check && check->isChecked();
     return yes;
 }
 

@@ -195,8 +195,8 @@ TMatchPlaceHolder* TMatchPlaceHolderList::FindLineNr(int lineNr) const {
     return nullptr;
 }
 
-QString TMatchPlaceHolder::NodeLogName(const TMatch& Node) {
-    return Node.Draw()->DrawName() + QLatin1Char('-') + QString::number(Node.Planning()) + QStringLiteral("  ");
+QString TMatchPlaceHolder::NodeLogName(const TMatch& node) {
+    return node.Draw()->DrawName() + QLatin1Char('-') + QString::number(node.Planning()) + QStringLiteral("  ");
 }
 
 QString TMatchPlaceHolderList::AsString() const {

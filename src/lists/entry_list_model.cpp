@@ -10,13 +10,13 @@ namespace orvane {
 
 namespace {
 
-bool ShortCountryCaption(int Organization) {
-    return Organization == 1 || Organization == 2 || (Organization >= 5 && Organization <= 8);
+bool ShortCountryCaption(int organization) {
+    return organization == 1 || organization == 2 || (organization >= 5 && organization <= 8);
 }
 
 }  // namespace
 
-std::vector<TListColumn> EntryListColumns(int Organization) {
+std::vector<TListColumn> EntryListColumns(int organization) {
     TReportColumns catalogue(nullptr);
     catalogue.InitEntryColumns();
     std::vector<TListColumn> columns;
@@ -30,7 +30,7 @@ std::vector<TListColumn> EntryListColumns(int Organization) {
         // The row number holds three digits: 20 pixels showed the numbers up to 9 only.
         if (id == 1)
             column.Width = 34;
-        if (id == 19 && ShortCountryCaption(Organization)) {
+        if (id == 19 && ShortCountryCaption(organization)) {
             column.Caption = QStringLiteral("Nat");
             column.Width = 33;
         }
@@ -39,29 +39,29 @@ std::vector<TListColumn> EntryListColumns(int Organization) {
     return columns;
 }
 
-int CompareEntriesByColumn(const TEntry* A, const TEntry* B, const TStage* Stage, int Tag, bool Ascending) {
+int CompareEntriesByColumn(const TEntry* A, const TEntry* B, const TStage* stage, int tag, bool ascending) {
     int result = 0;
-    switch (Tag) {
+    switch (tag) {
     case 19: result = CompareEntriesByCountry(A, B); break;
     case 20: result = CompareEntriesByEntryDate(A, B); break;
     case 202:
     case 203: {
-        const TStageEntry* a = A->StageEntries().FindStage(Stage);
-        const TStageEntry* b = B->StageEntries().FindStage(Stage);
+        const TStageEntry* a = A->StageEntries().FindStage(stage);
+        const TStageEntry* b = B->StageEntries().FindStage(stage);
         if (a && b)
-            result = Tag == 202 ? CompareStageEntriesBySeed(a, b) : CompareStageEntriesByStatusValue(a, b);
+            result = tag == 202 ? CompareStageEntriesBySeed(a, b) : CompareStageEntriesByStatusValue(a, b);
         break;
     }
     default: break;
     }
     if (result == 0)
         result = CompareEntriesByName(A, B);
-    return Ascending ? result : -result;
+    return ascending ? result : -result;
 }
 
-TEntryListModel::TEntryListModel(TStage& Stage, int Organization, QObject* Parent)
-    : TRecordTableModel(Parent), FStage(Stage) {
-    SetColumns(EntryListColumns(Organization));
+TEntryListModel::TEntryListModel(TStage& stage, int organization, QObject* parent)
+    : TRecordTableModel(parent), FStage(stage) {
+    SetColumns(EntryListColumns(organization));
 }
 
 void TEntryListModel::Load() {
@@ -74,10 +74,10 @@ void TEntryListModel::Load() {
     endResetModel();
 }
 
-void TEntryListModel::SortByColumn(int Column, bool Ascending) {
+void TEntryListModel::SortByColumn(int column, bool ascending) {
     beginResetModel();
-    FSortColumn = Column;
-    FAscending = Ascending;
+    FSortColumn = column;
+    FAscending = ascending;
     SortRows();
     endResetModel();
 }
@@ -92,13 +92,13 @@ void TEntryListModel::SortRows() {
 
 
 
-QVariant TEntryListModel::data(const QModelIndex& Index, int Role) const {
-    TEntry* e = Index.isValid() ? Record(Index.row()) : nullptr;
+QVariant TEntryListModel::data(const QModelIndex& index, int role) const {
+    TEntry* e = index.isValid() ? Record(index.row()) : nullptr;
     if (!e)
         return QVariant();
-    const int tag = TagOfColumn(Index.column());
-    switch (Role) {
-    case Qt::TextAlignmentRole: return ColumnAlignment(Index.column());
+    const int tag = TagOfColumn(index.column());
+    switch (role) {
+    case Qt::TextAlignmentRole: return ColumnAlignment(index.column());
     case PictureRole: return tag == 2 ? QVariant(62) : QVariant();
     case FlagRole:
         if (tag == 19 && e->Player1() && e->Player1()->Country())
@@ -106,7 +106,7 @@ QVariant TEntryListModel::data(const QModelIndex& Index, int Role) const {
         return QVariant();
     case Qt::DisplayRole:
         if (tag == 1)
-            return QString::number(Index.row() + 1);
+            return QString::number(index.row() + 1);
         if (tag == 2)
             return QVariant();
         return e->GetStringValue(tag, e->Player1(), &FStage);

@@ -4,8 +4,8 @@
 
 namespace orvane {
 
-int StagePicture(int StageType) {
-    switch (StageType) {
+int StagePicture(int stageType) {
+    switch (stageType) {
     case stMainDraw: return 12;
     case stQualifying: return 13;
     case stReserve: return 14;
@@ -14,49 +14,49 @@ int StagePicture(int StageType) {
     }
 }
 
-std::vector<TStageTarget> StageTargets(const TStage& Current) {
+std::vector<TStageTarget> StageTargets(const TStage& current) {
     std::vector<TStageTarget> targets;
-    TEvent* event = Current.Event();
+    TEvent* event = current.Event();
     if (!event)
         return targets;
     for (TStage* s : event->Stages())
-        if (s != &Current)
-            targets.push_back({s, true, !s->IsExclusive() && !Current.IsExclusive()});
+        if (s != &current)
+            targets.push_back({s, true, !s->IsExclusive() && !current.IsExclusive()});
     return targets;
 }
 
-bool EntryInDrawOfStage(const TEntry& Entry, const TStage& Stage) {
-    for (TMatch* m : Entry.Matches())
-        if (m->Draw() && m->Draw()->Stage() == &Stage)
+bool EntryInDrawOfStage(const TEntry& entry, const TStage& stage) {
+    for (TMatch* m : entry.Matches())
+        if (m->Draw() && m->Draw()->Stage() == &stage)
             return true;
     return false;
 }
 
-QStringList MoveEntriesToStage(TTournament& Tournament, const std::vector<TEntry*>& Entries, TStage& Current,
-                               TStage* Target, bool Copy) {
+QStringList MoveEntriesToStage(TTournament& tournament, const std::vector<TEntry*>& entries, TStage& current,
+                               TStage* target, bool copy) {
     QStringList refusals;
-    if (!Target || (!Copy && Target == &Current))
+    if (!target || (!copy && target == &current))
         return refusals;
-    for (auto it = Entries.rbegin(); it != Entries.rend(); ++it) {
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         TEntry* entry = *it;
-        if (!Copy && EntryInDrawOfStage(*entry, Current)) {
+        if (!copy && EntryInDrawOfStage(*entry, current)) {
             refusals << QStringLiteral("%1 is still in a draw and cannot be moved from the %2 stage.")
-                            .arg(entry->Caption(false), Current.Name());
+                            .arg(entry->Caption(false), current.Name());
             continue;
         }
-        if (TStageEntry* existing = entry->StageEntries().FindStage(Target))
+        if (TStageEntry* existing = entry->StageEntries().FindStage(target))
             existing->Save();
         else {
-            TStageEntry* added = Tournament.StageEntries().Add();
+            TStageEntry* added = tournament.StageEntries().Add();
             added->SetEntry(entry);
-            added->SetStage(Target);
+            added->SetStage(target);
             added->Save();
         }
-        if (Copy)
+        if (copy)
             continue;
         TStageEntryList& own = entry->StageEntries();
         for (int i = own.Count() - 1; i >= 0; --i)
-            if (own.Get(i)->Stage() == &Current)
+            if (own.Get(i)->Stage() == &current)
                 own.Get(i)->Delete();
     }
     return refusals;

@@ -6,10 +6,10 @@
 
 namespace orvane {
 
-int EventStatusPicture(TEventStatus Status) { return 2001 + static_cast<int>(Status); }
+int EventStatusPicture(TEventStatus status) { return 2001 + static_cast<int>(status); }
 
-TEventListModel::TEventListModel(TTournament& Tournament, QObject* Parent)
-    : TRecordTableModel(Parent), FTournament(Tournament) {
+TEventListModel::TEventListModel(TTournament& tournament, QObject* parent)
+    : TRecordTableModel(parent), FTournament(tournament) {
     SetColumns({{QStringLiteral("Event"), 120, 1}});
 }
 
@@ -30,18 +30,18 @@ void TEventListModel::Clear() {
 
 
 
-void TEventListModel::EventChanged(const TEvent* Event) {
-    const int row = RowOf(Event);
+void TEventListModel::EventChanged(const TEvent* event) {
+    const int row = RowOf(event);
     if (row >= 0)
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 
-QVariant TEventListModel::data(const QModelIndex& Index, int Role) const {
-    const TEvent* e = Index.isValid() ? Record(Index.row()) : nullptr;
+QVariant TEventListModel::data(const QModelIndex& index, int role) const {
+    const TEvent* e = index.isValid() ? Record(index.row()) : nullptr;
     if (!e)
         return QVariant();
-    switch (Role) {
+    switch (role) {
     case Qt::DisplayRole: return e->Name();
     case PictureRole: return EventStatusPicture(e->Status());
     default: return QVariant();

@@ -4,34 +4,34 @@
 
 namespace orvane {
 
-void TColumnTableModel::SetColumns(std::vector<TListColumn> Columns) {
+void TColumnTableModel::SetColumns(std::vector<TListColumn> columns) {
     beginResetModel();
-    FColumns = std::move(Columns);
+    FColumns = std::move(columns);
     endResetModel();
 }
 
-int TColumnTableModel::ColumnOfTag(int Tag) const {
+int TColumnTableModel::ColumnOfTag(int tag) const {
     for (size_t i = 0; i < FColumns.size(); ++i)
-        if (FColumns[i].Tag == Tag)
+        if (FColumns[i].Tag == tag)
             return static_cast<int>(i);
     return -1;
 }
 
-int TColumnTableModel::TagOfColumn(int Column) const {
-    if (Column < 0 || Column >= static_cast<int>(FColumns.size()))
+int TColumnTableModel::TagOfColumn(int column) const {
+    if (column < 0 || column >= static_cast<int>(FColumns.size()))
         return -1;
-    return FColumns[static_cast<size_t>(Column)].Tag;
+    return FColumns[static_cast<size_t>(column)].Tag;
 }
 
-int TColumnTableModel::columnCount(const QModelIndex& Parent) const {
-    return Parent.isValid() ? 0 : static_cast<int>(FColumns.size());
+int TColumnTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(FColumns.size());
 }
 
-QVariant TColumnTableModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
-    if (Orientation != Qt::Horizontal || Section < 0 || Section >= static_cast<int>(FColumns.size()))
+QVariant TColumnTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(FColumns.size()))
         return QVariant();
-    const TListColumn& c = FColumns[static_cast<size_t>(Section)];
-    switch (Role) {
+    const TListColumn& c = FColumns[static_cast<size_t>(section)];
+    switch (role) {
     case Qt::DisplayRole: return c.Caption;
     case ColumnIdRole: return c.Tag;
     case FixedWidthRole: return c.Fixed;
@@ -46,10 +46,10 @@ void TColumnTableModel::Refresh() {
     endResetModel();
 }
 
-QVariant TColumnTableModel::ColumnAlignment(int Column) const {
-    if (Column < 0 || Column >= static_cast<int>(FColumns.size()))
+QVariant TColumnTableModel::ColumnAlignment(int column) const {
+    if (column < 0 || column >= static_cast<int>(FColumns.size()))
         return QVariant();
-    return QVariant(FColumns[static_cast<size_t>(Column)].Alignment | Qt::AlignVCenter);
+    return QVariant(FColumns[static_cast<size_t>(column)].Alignment | Qt::AlignVCenter);
 }
 
 }  // namespace orvane

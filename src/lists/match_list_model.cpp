@@ -18,12 +18,12 @@ int MatchTimeColumnWidth() {
     return std::max(120, 7 * longest + 16);
 }
 
-std::vector<TListColumn> MatchListColumns(int Sport, const QString& CourtWord) {
+std::vector<TListColumn> MatchListColumns(int sport, const QString& courtWord) {
     std::vector<TListColumn> columns = {
         {QString(), 20, 101, Qt::AlignLeft, true},
         {QString(), 20, 102, Qt::AlignLeft, true},
     };
-    if (Sport == spVolleyball)
+    if (sport == spVolleyball)
         columns.push_back({QString(), 20, 103, Qt::AlignLeft, true});
     const std::vector<TListColumn> rest = {
         {QStringLiteral("Draw"), 140, 2},
@@ -31,7 +31,7 @@ std::vector<TListColumn> MatchListColumns(int Sport, const QString& CourtWord) {
         {QStringLiteral("Team 1"), 160, 4, Qt::AlignRight},
         {QStringLiteral("Team 2"), 160, 5},
         {QStringLiteral("Time"), MatchTimeColumnWidth(), 6},
-        {CourtWord, 60, 7},
+        {courtWord, 60, 7},
         {QStringLiteral("Location"), 100, 8},
         {QStringLiteral("Score"), 100, 10},
         {QStringLiteral("Officials"), 120, 23},
@@ -40,8 +40,8 @@ std::vector<TListColumn> MatchListColumns(int Sport, const QString& CourtWord) {
     return columns;
 }
 
-TMatchSort MatchSortOfTag(int Tag) {
-    switch (Tag) {
+TMatchSort MatchSortOfTag(int tag) {
+    switch (tag) {
     case 3: return msMatchNrTime;
     case 4: return msTeam1;
     case 5: return msTeam2;
@@ -52,55 +52,55 @@ TMatchSort MatchSortOfTag(int Tag) {
     }
 }
 
-TBoldSides WinnerBolding(int Winner, bool ReverseHomeAway) {
-    const int first = ReverseHomeAway ? 2 : 1;
-    const int second = ReverseHomeAway ? 1 : 2;
-    return {Winner == first, Winner == second};
+TBoldSides WinnerBolding(int winner, bool reverseHomeAway) {
+    const int first = reverseHomeAway ? 2 : 1;
+    const int second = reverseHomeAway ? 1 : 2;
+    return {winner == first, winner == second};
 }
 
-bool SearchTextMatches(const QString& Text, const QString& SearchText) {
-    return !SearchText.isEmpty() && Text.toLower().contains(SearchText.toLower());
+bool SearchTextMatches(const QString& text, const QString& searchText) {
+    return !searchText.isEmpty() && text.toLower().contains(searchText.toLower());
 }
 
-TMatchListModel::TMatchListModel(TMatchList& List, QObject* Parent) : TColumnTableModel(Parent), FList(List) {
+TMatchListModel::TMatchListModel(TMatchList& list, QObject* parent) : TColumnTableModel(parent), FList(list) {
     ResetColumns(6, QStringLiteral("Field"));
 }
 
-void TMatchListModel::ResetColumns(int Sport, const QString& CourtWord) { SetColumns(MatchListColumns(Sport, CourtWord)); }
+void TMatchListModel::ResetColumns(int sport, const QString& courtWord) { SetColumns(MatchListColumns(sport, courtWord)); }
 
-TMatch* TMatchListModel::Record(int Row) const { return ListRecord(FList, Row); }
+TMatch* TMatchListModel::Record(int row) const { return ListRecord(FList, row); }
 
-int TMatchListModel::RowOf(const TMatch* Match) const { return ListRowOf(FList, Match); }
+int TMatchListModel::RowOf(const TMatch* match) const { return ListRowOf(FList, match); }
 
-void TMatchListModel::SortByColumn(int Column, bool Ascending) {
+void TMatchListModel::SortByColumn(int column, bool ascending) {
     beginResetModel();
-    FList.SetSortAscending(Ascending);
-    FList.SetMatchSort(MatchSortOfTag(TagOfColumn(Column)));
+    FList.SetSortAscending(ascending);
+    FList.SetMatchSort(MatchSortOfTag(TagOfColumn(column)));
     FList.Sort();
     endResetModel();
 }
 
-void TMatchListModel::SetSearchText(const QString& Text) {
-    if (Text == FSearchText)
+void TMatchListModel::SetSearchText(const QString& text) {
+    if (text == FSearchText)
         return;
-    FSearchText = Text;
+    FSearchText = text;
     const int c1 = ColumnOfTag(4), c2 = ColumnOfTag(5);
     if (rowCount() > 0 && c1 >= 0 && c2 >= 0)
         emit dataChanged(index(0, std::min(c1, c2)), index(rowCount() - 1, std::max(c1, c2)), {MarkRole});
 }
 
-QString TMatchListModel::Team1Text(int Row) const {
-    TMatch* m = Record(Row);
+QString TMatchListModel::Team1Text(int row) const {
+    TMatch* m = Record(row);
     return m ? m->Team1(false, false, true) : QString();
 }
 
-QString TMatchListModel::Team2Text(int Row) const {
-    TMatch* m = Record(Row);
+QString TMatchListModel::Team2Text(int row) const {
+    TMatch* m = Record(row);
     return m ? m->Team2(false, false, true) : QString();
 }
 
-QString TMatchListModel::CellText(TMatch* m, int Tag) const {
-    switch (Tag) {
+QString TMatchListModel::CellText(TMatch* m, int tag) const {
+    switch (tag) {
     case 2: return m->DrawName();
     case 3: return m->MatchNrStr();
     case 4: return m->Team1(false, false, true);
@@ -120,16 +120,16 @@ QString TMatchListModel::CellText(TMatch* m, int Tag) const {
     }
 }
 
-int TMatchListModel::rowCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : FList.Count(); }
+int TMatchListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FList.Count(); }
 
-QVariant TMatchListModel::data(const QModelIndex& Index, int Role) const {
-    TMatch* m = Index.isValid() ? Record(Index.row()) : nullptr;
+QVariant TMatchListModel::data(const QModelIndex& index, int role) const {
+    TMatch* m = index.isValid() ? Record(index.row()) : nullptr;
     if (!m)
         return QVariant();
-    const int tag = TagOfColumn(Index.column());
-    switch (Role) {
+    const int tag = TagOfColumn(index.column());
+    switch (role) {
     case Qt::DisplayRole: return CellText(m, tag);
-    case Qt::TextAlignmentRole: return ColumnAlignment(Index.column());
+    case Qt::TextAlignmentRole: return ColumnAlignment(index.column());
     case HighlightRole: return m->Highlight();
     case PictureRole:
         switch (tag) {

@@ -32,20 +32,20 @@ int MessagePicture(const TTournamentMessage* m) {
     }
 }
 
-int CompareMessagesByColumn(const TTournamentMessage* A, const TTournamentMessage* B, int Column, bool Ascending) {
+int CompareMessagesByColumn(const TTournamentMessage* a, const TTournamentMessage* b, int column, bool ascending) {
     int result = 0;
-    switch (Column) {
-    case 3: result = TTournamentMessageList::ComparePlayer(A, B); break;
-    case 4: result = TTournamentMessageList::CompareCreated(A, B); break;
-    case 5: result = TTournamentMessageList::CompareSent(A, B); break;
-    case 6: result = TTournamentMessageList::CompareSubject(A, B); break;
-    default: result = TTournamentMessageList::CompareStatus(A, B); break;
+    switch (column) {
+    case 3: result = TTournamentMessageList::ComparePlayer(a, b); break;
+    case 4: result = TTournamentMessageList::CompareCreated(a, b); break;
+    case 5: result = TTournamentMessageList::CompareSent(a, b); break;
+    case 6: result = TTournamentMessageList::CompareSubject(a, b); break;
+    default: result = TTournamentMessageList::CompareStatus(a, b); break;
     }
-    return Ascending ? result : -result;
+    return ascending ? result : -result;
 }
 
-TMessageListModel::TMessageListModel(TTournament& Tournament, QObject* Parent)
-    : TRecordTableModel(Parent), FTournament(Tournament) {
+TMessageListModel::TMessageListModel(TTournament& tournament, QObject* parent)
+    : TRecordTableModel(parent), FTournament(tournament) {
     SetColumns(MessageListColumns());
 }
 
@@ -57,10 +57,10 @@ void TMessageListModel::Load() {
     endResetModel();
 }
 
-void TMessageListModel::SortByColumn(int Column, bool Ascending) {
+void TMessageListModel::SortByColumn(int column, bool ascending) {
     beginResetModel();
-    FSortColumn = Column;
-    FAscending = Ascending;
+    FSortColumn = column;
+    FAscending = ascending;
     SortRows();
     endResetModel();
 }
@@ -71,24 +71,24 @@ void TMessageListModel::SortRows() {
     });
 }
 
-void TMessageListModel::RemoveRecord(const TTournamentMessage* Record) {
-    const int row = RowOf(Record);
+void TMessageListModel::RemoveRecord(const TTournamentMessage* record) {
+    const int row = RowOf(record);
     if (row < 0) return;
     beginRemoveRows(QModelIndex(), row, row);
     FRows.erase(FRows.begin() + row);
     endRemoveRows();
 }
 
-QVariant TMessageListModel::data(const QModelIndex& Index, int Role) const {
-    const TTournamentMessage* m = Index.isValid() ? Record(Index.row()) : nullptr;
+QVariant TMessageListModel::data(const QModelIndex& index, int role) const {
+    const TTournamentMessage* m = index.isValid() ? Record(index.row()) : nullptr;
     if (!m) return QVariant();
-    const int column = TagOfColumn(Index.column());
-    switch (Role) {
+    const int column = TagOfColumn(index.column());
+    switch (role) {
     case PictureRole: {
         const int picture = column == 0 ? MessagePicture(m) : -1;
         return picture >= 0 ? QVariant(picture) : QVariant();
     }
-    case Qt::TextAlignmentRole: return ColumnAlignment(Index.column());
+    case Qt::TextAlignmentRole: return ColumnAlignment(index.column());
     case Qt::DisplayRole:
         switch (column) {
         case 1: return m->MessageType == mtSMS ? QStringLiteral("SMS") : QStringLiteral("Email");

@@ -8,8 +8,8 @@ namespace orvane {
 
 namespace {
 
-QString OfficialCell(const TOfficial* o, int Column) {
-    switch (Column) {
+QString OfficialCell(const TOfficial* o, int column) {
+    switch (column) {
     case 1: return o->LFName();
     case 2: return o->PhoneHome;
     case 3: return o->PhoneOffice;
@@ -32,17 +32,17 @@ std::vector<TListColumn> OfficialListColumns() {
     };
 }
 
-int CompareOfficialsByColumn(const TOfficial* A, const TOfficial* B, int Column, bool Ascending) {
+int CompareOfficialsByColumn(const TOfficial* a, const TOfficial* b, int column, bool ascending) {
     int result = 0;
-    if (Column >= 2 && Column <= 5)
-        result = QString::compare(OfficialCell(A, Column), OfficialCell(B, Column), Qt::CaseInsensitive);
+    if (column >= 2 && column <= 5)
+        result = QString::compare(OfficialCell(a, column), OfficialCell(b, column), Qt::CaseInsensitive);
     if (result == 0)
-        result = QString::compare(A->LFName(), B->LFName(), Qt::CaseInsensitive);
-    return Ascending ? result : -result;
+        result = QString::compare(a->LFName(), b->LFName(), Qt::CaseInsensitive);
+    return ascending ? result : -result;
 }
 
-TOfficialListModel::TOfficialListModel(TTournament& Tournament, QObject* Parent)
-    : TRecordTableModel(Parent), FTournament(Tournament) {
+TOfficialListModel::TOfficialListModel(TTournament& tournament, QObject* parent)
+    : TRecordTableModel(parent), FTournament(tournament) {
     SetColumns(OfficialListColumns());
 }
 
@@ -55,10 +55,10 @@ void TOfficialListModel::Load() {
     endResetModel();
 }
 
-void TOfficialListModel::SortByColumn(int Column, bool Ascending) {
+void TOfficialListModel::SortByColumn(int column, bool ascending) {
     beginResetModel();
-    FSortColumn = Column;
-    FAscending = Ascending;
+    FSortColumn = column;
+    FAscending = ascending;
     SortRows();
     endResetModel();
 }
@@ -73,8 +73,8 @@ void TOfficialListModel::SortRows() {
 
 
 
-void TOfficialListModel::RemoveRecord(const TOfficial* Record) {
-    const int row = RowOf(Record);
+void TOfficialListModel::RemoveRecord(const TOfficial* record) {
+    const int row = RowOf(record);
     if (row < 0)
         return;
     beginRemoveRows(QModelIndex(), row, row);
@@ -83,14 +83,14 @@ void TOfficialListModel::RemoveRecord(const TOfficial* Record) {
 }
 
 
-QVariant TOfficialListModel::data(const QModelIndex& Index, int Role) const {
-    const TOfficial* o = Index.isValid() ? Record(Index.row()) : nullptr;
+QVariant TOfficialListModel::data(const QModelIndex& index, int role) const {
+    const TOfficial* o = index.isValid() ? Record(index.row()) : nullptr;
     if (!o)
         return QVariant();
-    switch (Role) {
-    case PictureRole: return Index.column() == 0 ? QVariant(51) : QVariant();
-    case Qt::DisplayRole: return OfficialCell(o, Index.column());
-    case Qt::TextAlignmentRole: return ColumnAlignment(Index.column());
+    switch (role) {
+    case PictureRole: return index.column() == 0 ? QVariant(51) : QVariant();
+    case Qt::DisplayRole: return OfficialCell(o, index.column());
+    case Qt::TextAlignmentRole: return ColumnAlignment(index.column());
     default: return QVariant();
     }
 }

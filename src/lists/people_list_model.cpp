@@ -13,7 +13,7 @@ namespace {
 constexpr Qt::Alignment L = Qt::AlignLeft;
 constexpr Qt::Alignment R = Qt::AlignRight;
 
-TListColumn Fixed(int Tag) { return {QString(), 20, Tag, L, true}; }
+TListColumn Fixed(int tag) { return {QString(), 20, tag, L, true}; }
 
 using TPlayerSort = void (TPlayerList::*)();
 
@@ -31,12 +31,12 @@ const QHash<int, TPlayerSort>& SortsByTag() {
     return sorts;
 }
 
-bool ListSortsBy(TPeopleList Kind, int Tag) {
-    if (Kind == TPeopleList::Teams)
-        return Tag != 2 && Tag != 13;
+bool ListSortsBy(TPeopleList kind, int tag) {
+    if (kind == TPeopleList::Teams)
+        return tag != 2 && tag != 13;
     static const int playerTags[] = {2, 7, 11, 12, 13, 14, 15, 94, 95, 101, 102};
     for (int t : playerTags)
-        if (t == Tag)
+        if (t == tag)
             return true;
     return false;
 }
@@ -66,16 +66,16 @@ std::vector<TListColumn> PlayerListColumns() {
     };
 }
 
-bool SortPeopleListByTag(TPlayerList& List, TPeopleList Kind, int Tag) {
-    const auto sort = SortsByTag().constFind(Tag);
-    if (sort == SortsByTag().constEnd() || !ListSortsBy(Kind, Tag))
+bool SortPeopleListByTag(TPlayerList& list, TPeopleList kind, int tag) {
+    const auto sort = SortsByTag().constFind(tag);
+    if (sort == SortsByTag().constEnd() || !ListSortsBy(kind, tag))
         return false;
-    (List.*(*sort))();
+    (list.*(*sort))();
     return true;
 }
 
-TPeopleListModel::TPeopleListModel(TPlayerList& List, TPeopleList Kind, QObject* Parent)
-    : TColumnTableModel(Parent), FList(List), FKind(Kind) {
+TPeopleListModel::TPeopleListModel(TPlayerList& list, TPeopleList kind, QObject* parent)
+    : TColumnTableModel(parent), FList(list), FKind(kind) {
     ResetColumns();
 }
 
@@ -83,26 +83,26 @@ void TPeopleListModel::ResetColumns() {
     SetColumns(FKind == TPeopleList::Teams ? TeamListColumns() : PlayerListColumns());
 }
 
-TPlayer* TPeopleListModel::Record(int Row) const { return ListRecord(FList, Row); }
+TPlayer* TPeopleListModel::Record(int row) const { return ListRecord(FList, row); }
 
-int TPeopleListModel::RowOf(const TPlayer* Record) const { return ListRowOf(FList, Record); }
+int TPeopleListModel::RowOf(const TPlayer* record) const { return ListRowOf(FList, record); }
 
-void TPeopleListModel::SortByColumn(int Column, bool Ascending) {
+void TPeopleListModel::SortByColumn(int column, bool ascending) {
     beginResetModel();
-    FList.FSortAscending = Ascending;
-    SortPeopleListByTag(FList, FKind, TagOfColumn(Column));
+    FList.FSortAscending = ascending;
+    SortPeopleListByTag(FList, FKind, TagOfColumn(column));
     endResetModel();
 }
 
-int TPeopleListModel::rowCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : FList.Count(); }
+int TPeopleListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FList.Count(); }
 
-QVariant TPeopleListModel::data(const QModelIndex& Index, int Role) const {
-    TPlayer* p = Index.isValid() ? Record(Index.row()) : nullptr;
+QVariant TPeopleListModel::data(const QModelIndex& index, int role) const {
+    TPlayer* p = index.isValid() ? Record(index.row()) : nullptr;
     if (!p)
         return QVariant();
-    const int tag = TagOfColumn(Index.column());
-    switch (Role) {
-    case Qt::TextAlignmentRole: return ColumnAlignment(Index.column());
+    const int tag = TagOfColumn(index.column());
+    switch (role) {
+    case Qt::TextAlignmentRole: return ColumnAlignment(index.column());
     case PictureRole:
         if (tag == 104)
             return 68;

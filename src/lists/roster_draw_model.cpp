@@ -10,7 +10,7 @@ namespace orvane {
 
 namespace {
 
-QString TopText(int Size) { return Size > 0 ? QStringLiteral("Top %1").arg(Size) : QString(); }
+QString TopText(int size) { return size > 0 ? QStringLiteral("Top %1").arg(size) : QString(); }
 
 }  // namespace
 
@@ -40,13 +40,13 @@ QStringList RosterDrawCells(TDraw& d) {
             QString::number(d.Position())};
 }
 
-TRosterDrawModel::TRosterDrawModel(QObject* Parent) : TRecordTableModel(Parent) { SetColumns(RosterDrawColumns()); }
+TRosterDrawModel::TRosterDrawModel(QObject* parent) : TRecordTableModel(parent) { SetColumns(RosterDrawColumns()); }
 
-void TRosterDrawModel::Load(TEvent* Event) {
+void TRosterDrawModel::Load(TEvent* event) {
     beginResetModel();
     FRows.clear();
-    if (Event)
-        for (TDraw* d : Event->Draws())
+    if (event)
+        for (TDraw* d : event->Draws())
             FRows.push_back(d);
     endResetModel();
 }
@@ -54,13 +54,13 @@ void TRosterDrawModel::Load(TEvent* Event) {
 
 
 
-QVariant TRosterDrawModel::data(const QModelIndex& Index, int Role) const {
-    TDraw* d = Index.isValid() ? Record(Index.row()) : nullptr;
+QVariant TRosterDrawModel::data(const QModelIndex& index, int role) const {
+    TDraw* d = index.isValid() ? Record(index.row()) : nullptr;
     if (!d)
         return QVariant();
-    switch (Role) {
-    case PictureRole: return Index.column() == 0 ? QVariant(57) : QVariant();
-    case Qt::DisplayRole: return RosterDrawCells(*d).value(Index.column());
+    switch (role) {
+    case PictureRole: return index.column() == 0 ? QVariant(57) : QVariant();
+    case Qt::DisplayRole: return RosterDrawCells(*d).value(index.column());
     default: return QVariant();
     }
 }

@@ -2,20 +2,20 @@
 
 namespace orvane {
 
-int SearchRows(int Count, int Selected, int Direction, const std::function<bool(int Row)>& Matches) {
-    if (Count <= 0)
+int SearchRows(int count, int selected, int direction, const std::function<bool(int Row)>& matches) {
+    if (count <= 0)
         return -1;
-    if (Direction < 0) {
-        if (Selected < 0)
-            return Matches(0) ? 0 : -1;
-        for (int row = Selected - 1; row >= 0; --row)
-            if (Matches(row))
+    if (direction < 0) {
+        if (selected < 0)
+            return matches(0) ? 0 : -1;
+        for (int row = selected - 1; row >= 0; --row)
+            if (matches(row))
                 return row;
         return -1;
     }
-    const int start = Direction == 0 || Selected < 0 ? 0 : Selected + 1;
-    for (int row = start; row < Count; ++row)
-        if (Matches(row))
+    const int start = direction == 0 || selected < 0 ? 0 : selected + 1;
+    for (int row = start; row < count; ++row)
+        if (matches(row))
             return row;
     return -1;
 }

@@ -2,19 +2,19 @@
 
 namespace orvane {
 
-void TPlanInfoList::AddPlanInfo(TPlayer* APlayer, TDateTime ADate, int APlanInfoType, const QString& AComment) {
+void TPlanInfoList::AddPlanInfo(TPlayer* aPlayer, TDateTime aDate, int aPlanInfoType, const QString& aComment) {
     auto info = std::make_unique<TPlanInfo>();
-    info->FPlayer = APlayer;
-    info->FDate = ADate;
-    info->FPlanInfoType = APlanInfoType;
-    info->FComment = AComment;
+    info->FPlayer = aPlayer;
+    info->FDate = aDate;
+    info->FPlanInfoType = aPlanInfoType;
+    info->FComment = aComment;
     FItems.push_back(std::move(info));
 }
 
-TPlanInfo* TPlanInfoList::FindPlanInfo(const TPlayer* APlayer, TDateTime ADate, int APlanInfoType) const {
+TPlanInfo* TPlanInfoList::FindPlanInfo(const TPlayer* aPlayer, TDateTime aDate, int aPlanInfoType) const {
     for (const auto& info : FItems)
-        if (info->FPlayer == APlayer && info->FDate.DatePart() == ADate.DatePart() &&
-            info->FPlanInfoType == APlanInfoType)
+        if (info->FPlayer == aPlayer && info->FDate.DatePart() == aDate.DatePart() &&
+            info->FPlanInfoType == aPlanInfoType)
             return info.get();
     return nullptr;
 }
@@ -23,25 +23,25 @@ void IsoWeekOf(TDateTime date, int& year, int& week) {
     week = date.ToQDate().weekNumber(&year);
 }
 
-TTournamentWeek* TTournamentWeekList::FindWeek(int YearNr, int WeekNr) const {
+TTournamentWeek* TTournamentWeekList::FindWeek(int yearNr, int weekNr) const {
     for (const auto& w : FItems)
-        if (w->FYear == YearNr && w->FWeekNr == WeekNr)
+        if (w->FYear == yearNr && w->FWeekNr == weekNr)
             return w.get();
     return nullptr;
 }
 
-TTournamentWeek* TTournamentWeekList::FindWeek(TDateTime ADate) const {
+TTournamentWeek* TTournamentWeekList::FindWeek(TDateTime aDate) const {
     int year = 0, week = 0;
-    IsoWeekOf(ADate, year, week);
+    IsoWeekOf(aDate, year, week);
     return FindWeek(year, week);
 }
 
-TTournamentWeek* TTournamentWeekList::AddWeek(TDateTime ADate) {
-    if (TTournamentWeek* found = FindWeek(ADate))
+TTournamentWeek* TTournamentWeekList::AddWeek(TDateTime aDate) {
+    if (TTournamentWeek* found = FindWeek(aDate))
         return found;
     auto w = std::make_unique<TTournamentWeek>();
-    IsoWeekOf(ADate, w->FYear, w->FWeekNr);
-    const QDate d = ADate.ToQDate();
+    IsoWeekOf(aDate, w->FYear, w->FWeekNr);
+    const QDate d = aDate.ToQDate();
     w->FDate = TDateTime::FromQDate(d.addDays(1 - d.dayOfWeek()));
     FItems.push_back(std::move(w));
     return FItems.back().get();

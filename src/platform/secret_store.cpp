@@ -18,29 +18,29 @@ void RunKeychainJob(QKeychain::Job& job) {
 
 }  // namespace
 
-std::optional<QString> TKeychainSecretStore::ReadSecret(const QString& Key) {
+std::optional<QString> TKeychainSecretStore::ReadSecret(const QString& key) {
     QKeychain::ReadPasswordJob job(FService);
     job.setAutoDelete(false);
-    job.setKey(Key);
+    job.setKey(key);
     RunKeychainJob(job);
     if (job.error() != QKeychain::NoError)
         return std::nullopt;
     return job.textData();
 }
 
-bool TKeychainSecretStore::WriteSecret(const QString& Key, const QString& Value) {
+bool TKeychainSecretStore::WriteSecret(const QString& key, const QString& value) {
     QKeychain::WritePasswordJob job(FService);
     job.setAutoDelete(false);
-    job.setKey(Key);
-    job.setTextData(Value);
+    job.setKey(key);
+    job.setTextData(value);
     RunKeychainJob(job);
     return job.error() == QKeychain::NoError;
 }
 
-bool TKeychainSecretStore::DeleteSecret(const QString& Key) {
+bool TKeychainSecretStore::DeleteSecret(const QString& key) {
     QKeychain::DeletePasswordJob job(FService);
     job.setAutoDelete(false);
-    job.setKey(Key);
+    job.setKey(key);
     RunKeychainJob(job);
     return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
 }

@@ -42,35 +42,35 @@ QString TempFolder() {
     return folder;
 }
 
-QString SpecialFolderPath(int Folder) {
+QString SpecialFolderPath(int folder) {
     constexpr int kPersonalDocuments = 5;
-    if (Folder != kPersonalDocuments) return {};
+    if (folder != kPersonalDocuments) return {};
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString SystemErrorText(int Code, const QString& FileName) {
-    Q_UNUSED(FileName);
-    QString text = QString::fromStdString(std::generic_category().message(Code));
+QString SystemErrorText(int code, const QString& fileName) {
+    Q_UNUSED(fileName);
+    QString text = QString::fromStdString(std::generic_category().message(code));
     if (text.startsWith(QLatin1String("Unknown error"))) return {};
     while (!text.isEmpty() && (text.back().unicode() <= 32 || text.back() == QLatin1Char('.'))) text.chop(1);
     return text;
 }
 
-void SetDetachedStarter(TDetachedStarter Starter_) { Starter() = std::move(Starter_); }
+void SetDetachedStarter(TDetachedStarter starter) { Starter() = std::move(starter); }
 
-qint64 StartProcess(const QString& Program, const QStringList& Arguments) {
+qint64 StartProcess(const QString& program, const QStringList& arguments) {
     qint64 pid = 0;
-    const QString folder = QFileInfo(Program).absolutePath();
-    if (!StartDetached(Program, Arguments, folder, &pid)) return 0;
+    const QString folder = QFileInfo(program).absolutePath();
+    if (!StartDetached(program, arguments, folder, &pid)) return 0;
     return pid;
 }
 
-qint64 ExecuteShellFile(const QString& FileOrAddress) {
-    QString target = FileOrAddress;
+qint64 ExecuteShellFile(const QString& fileOrAddress) {
+    QString target = fileOrAddress;
     // An address has a scheme of two or more letters; anything else is a file, made absolute so
     // that the opener never reads it as an option.
-    if (QUrl(FileOrAddress).scheme().size() < 2) {
-        target = QFileInfo(FileOrAddress).absoluteFilePath();
+    if (QUrl(fileOrAddress).scheme().size() < 2) {
+        target = QFileInfo(fileOrAddress).absoluteFilePath();
         if (!QFileInfo::exists(target))
             throw EShellError((SystemErrorText(ENOENT) + QStringLiteral(": ") + target).toStdString());
     }
@@ -84,16 +84,16 @@ qint64 ExecuteShellFile(const QString& FileOrAddress) {
     return pid;
 }
 
-void RememberWrittenFile(const QString& Path) {
-    const QString canonical = CanonicalFile(Path);
+void RememberWrittenFile(const QString& path) {
+    const QString canonical = CanonicalFile(path);
     if (!canonical.isEmpty()) WrittenFiles().insert(canonical);
 }
 
 void ForgetWrittenFiles() { WrittenFiles().clear(); }
 
-bool IsSafeToOpen(const QString& Value) {
-    if (Value.isEmpty()) return false;
-    const QUrl url(Value, QUrl::StrictMode);
+bool IsSafeToOpen(const QString& value) {
+    if (value.isEmpty()) return false;
+    const QUrl url(value, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return url.isValid() && !url.host().isEmpty();
@@ -102,16 +102,16 @@ bool IsSafeToOpen(const QString& Value) {
         return !canonical.isEmpty() && WrittenFiles().contains(canonical);
     }
     if (!scheme.isEmpty() && scheme.size() > 1) return false;  // mailto:, javascript:, smb: and the like
-    const QString canonical = CanonicalFile(Value);
+    const QString canonical = CanonicalFile(value);
     return !canonical.isEmpty() && WrittenFiles().contains(canonical);
 }
 
-qint64 OpenOutsideValue(const QString& Value) {
-    if (!IsSafeToOpen(Value)) throw EShellError("Refused to open " + Value.toStdString());
-    const QUrl url(Value);
+qint64 OpenOutsideValue(const QString& value) {
+    if (!IsSafeToOpen(value)) throw EShellError("Refused to open " + value.toStdString());
+    const QUrl url(value);
     if (url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
         return ExecuteShellFile(CanonicalFile(url.toLocalFile()));
-    return ExecuteShellFile(Value);
+    return ExecuteShellFile(value);
 }
 
 quintptr FindProcessWindow(qint64) { return 0; }

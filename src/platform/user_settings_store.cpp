@@ -4,35 +4,35 @@
 
 namespace orvane {
 
-TUserSettingsStore::TUserSettingsStore(const QString& Organization, const QString& Application)
-    : FSettings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, Organization, Application)) {}
+TUserSettingsStore::TUserSettingsStore(const QString& organization, const QString& application)
+    : FSettings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organization, application)) {}
 
-TUserSettingsStore::TUserSettingsStore(const QString& IniFileName)
-    : FSettings(std::make_unique<QSettings>(IniFileName, QSettings::IniFormat)) {}
+TUserSettingsStore::TUserSettingsStore(const QString& iniFileName)
+    : FSettings(std::make_unique<QSettings>(iniFileName, QSettings::IniFormat)) {}
 
 TUserSettingsStore::~TUserSettingsStore() = default;
 
 QString TUserSettingsStore::FileName() const { return FSettings->fileName(); }
 
-QString TUserSettingsStore::Key(const QString& Group, const QString& Name) const {
-    return Group.isEmpty() ? Name : Group + QLatin1Char('/') + Name;
+QString TUserSettingsStore::Key(const QString& group, const QString& name) const {
+    return group.isEmpty() ? name : group + QLatin1Char('/') + name;
 }
 
-bool TUserSettingsStore::GroupExists(const QString& Group) const {
-    if (Group.isEmpty())
+bool TUserSettingsStore::GroupExists(const QString& group) const {
+    if (group.isEmpty())
         return !FSettings->allKeys().isEmpty();
-    FSettings->beginGroup(Group);
+    FSettings->beginGroup(group);
     const bool any = !FSettings->allKeys().isEmpty();
     FSettings->endGroup();
     return any;
 }
 
-bool TUserSettingsStore::Contains(const QString& Group, const QString& Name) const {
-    return FSettings->contains(Key(Group, Name));
+bool TUserSettingsStore::Contains(const QString& group, const QString& name) const {
+    return FSettings->contains(Key(group, name));
 }
 
-std::optional<QString> TUserSettingsStore::ReadString(const QString& Group, const QString& Name) const {
-    const QVariant v = FSettings->value(Key(Group, Name));
+std::optional<QString> TUserSettingsStore::ReadString(const QString& group, const QString& name) const {
+    const QVariant v = FSettings->value(Key(group, name));
     if (!v.isValid())
         return std::nullopt;
     // A list value (an unquoted comma text in a hand-edited file) reads back as its comma text.
@@ -41,8 +41,8 @@ std::optional<QString> TUserSettingsStore::ReadString(const QString& Group, cons
     return v.toString();
 }
 
-std::optional<int> TUserSettingsStore::ReadInteger(const QString& Group, const QString& Name) const {
-    const QVariant v = FSettings->value(Key(Group, Name));
+std::optional<int> TUserSettingsStore::ReadInteger(const QString& group, const QString& name) const {
+    const QVariant v = FSettings->value(Key(group, name));
     if (!v.isValid())
         return std::nullopt;
     bool ok = false;
@@ -52,8 +52,8 @@ std::optional<int> TUserSettingsStore::ReadInteger(const QString& Group, const Q
     return n;
 }
 
-std::optional<bool> TUserSettingsStore::ReadBool(const QString& Group, const QString& Name) const {
-    const QVariant v = FSettings->value(Key(Group, Name));
+std::optional<bool> TUserSettingsStore::ReadBool(const QString& group, const QString& name) const {
+    const QVariant v = FSettings->value(Key(group, name));
     if (!v.isValid())
         return std::nullopt;
     const QString text = v.toString().trimmed();
@@ -68,19 +68,19 @@ std::optional<bool> TUserSettingsStore::ReadBool(const QString& Group, const QSt
     return std::nullopt;
 }
 
-void TUserSettingsStore::WriteString(const QString& Group, const QString& Name, const QString& Value) {
-    FSettings->setValue(Key(Group, Name), Value);
+void TUserSettingsStore::WriteString(const QString& group, const QString& name, const QString& value) {
+    FSettings->setValue(Key(group, name), value);
 }
 
-void TUserSettingsStore::WriteInteger(const QString& Group, const QString& Name, int Value) {
-    FSettings->setValue(Key(Group, Name), Value);
+void TUserSettingsStore::WriteInteger(const QString& group, const QString& name, int value) {
+    FSettings->setValue(Key(group, name), value);
 }
 
-void TUserSettingsStore::WriteBool(const QString& Group, const QString& Name, bool Value) {
-    FSettings->setValue(Key(Group, Name), Value ? 1 : 0);
+void TUserSettingsStore::WriteBool(const QString& group, const QString& name, bool value) {
+    FSettings->setValue(Key(group, name), value ? 1 : 0);
 }
 
-void TUserSettingsStore::Remove(const QString& Group, const QString& Name) { FSettings->remove(Key(Group, Name)); }
+void TUserSettingsStore::Remove(const QString& group, const QString& name) { FSettings->remove(Key(group, name)); }
 
 bool TUserSettingsStore::Flush() {
     FSettings->sync();

@@ -201,7 +201,7 @@ void TqrDrawPrinter::CalculatePages() {
     FNrPages = FNrYPages;
 }
 
-TReportPage TqrDrawPrinter::PageToMetaFile(int PageIndex) const {
+TReportPage TqrDrawPrinter::PageToMetaFile(int pageIndex) const {
     TReportPage result;
     const std::vector<TPrintDraw*> list = Printable();
     if (list.empty() || FNrXPages <= 0)
@@ -230,8 +230,8 @@ TReportPage TqrDrawPrinter::PageToMetaFile(int PageIndex) const {
         result.Items.push_back(std::move(item));
     };
 
-    const int column = (PageIndex - 1) % FNrXPages;
-    const int row = (PageIndex - 1) / FNrXPages;
+    const int column = (pageIndex - 1) % FNrXPages;
+    const int row = (pageIndex - 1) / FNrXPages;
     if (list.size() == 1) {
         const TPrintDraw& d = *list.front();
         const int hh = HeaderRect.Height();
@@ -250,9 +250,9 @@ TReportPage TqrDrawPrinter::PageToMetaFile(int PageIndex) const {
         return result;
     }
     for (const TPrintDraw* d : list) {
-        if (d->PrintPage != PageIndex)
+        if (d->PrintPage != pageIndex)
             continue;
-        int y = d->PrintTop - PL * (PageIndex - 1);
+        int y = d->PrintTop - PL * (pageIndex - 1);
         place(d->FHeaderMetaFile, {0, y, PW, y + d->PrintHeaderHeight});
         y += d->PrintHeaderHeight;
         place(d->FMetaFile, {0, y, d->PrintSizeRect.Width(), y + d->PrintSizeRect.Height()});

@@ -191,7 +191,7 @@ private:
         return LinesTop + RoundToInt(H * Designer.SectionPercentage(col, line));
     }
     void PaintEntryColumns(const TDrawLine& line, double y);
-    void PaintLine(double x, double U, double y, const TDrawLine& line);
+    void PaintLine(double x, double u, double y, const TDrawLine& line);
 
     const TDrawSection& S;
     TOrvaneDraw& V;
@@ -339,38 +339,38 @@ void TSectionPainter::PaintEntryColumns(const TDrawLine& line, double y) {
     Line(x0, y, InfoRight, y);
 }
 
-void TSectionPainter::PaintLine(double x, double U, double y, const TDrawLine& line) {
-    Line(x, y, x + U, y);
+void TSectionPainter::PaintLine(double x, double u, double y, const TDrawLine& line) {
+    Line(x, y, x + u, y);
     TMatch* match = D.MatchByPlanning(line.Planning);
     if (!match)
         return;
     TReportFont names = kSectionFont;
     names.Bold = SeedsBold && match->HasSeed();
     const TMatch::TTextWidth measure = [names](const QString& s) { return RoundToInt(TextWidth(s, names)); };
-    const int width = RoundToInt(U);
+    const int width = RoundToInt(u);
     const QString first = QLatin1Char(' ') + match->Player1Line(measure, width, V.PrintScheduledMatches, V.PrintScheduledDate);
     if (Doubles) {
-        Text(QRectF(x, y - 2 * h, U, h), first, names, Qt::AlignLeft | Qt::AlignBottom);
-        Text(QRectF(x, y - h, U, h),
+        Text(QRectF(x, y - 2 * h, u, h), first, names, Qt::AlignLeft | Qt::AlignBottom);
+        Text(QRectF(x, y - h, u, h),
              QLatin1Char(' ') + match->Player2Line(measure, width, V.PrintScheduledMatches, V.PrintScheduledDate), names,
              Qt::AlignLeft | Qt::AlignBottom);
     } else {
-        Text(QRectF(x, y - h, U, h), first, names, Qt::AlignLeft | Qt::AlignBottom);
+        Text(QRectF(x, y - h, u, h), first, names, Qt::AlignLeft | Qt::AlignBottom);
     }
     if (line.ShowScore) {
         const QString score = match->ScoreLine(V.PrintScheduledMatches, V.PrintScheduledDate);
         if (!score.trimmed().isEmpty())
-            Text(QRectF(x, y, U, h), QLatin1Char(' ') + score, kSectionFont, Qt::AlignLeft | Qt::AlignTop);
+            Text(QRectF(x, y, u, h), QLatin1Char(' ') + score, kSectionFont, Qt::AlignLeft | Qt::AlignTop);
     }
     if (line.ShowSource && SubType != ST::odPlate && SubType != ST::odSpecialPlate && SubType != ST::odConsolationPlate) {
         const QString source = match->SourceName(false);
         if (!source.isEmpty())
-            Text(QRectF(x, y, U, h), QLatin1Char(' ') + source, kSectionFont, Qt::AlignLeft | Qt::AlignTop);
+            Text(QRectF(x, y, u, h), QLatin1Char(' ') + source, kSectionFont, Qt::AlignLeft | Qt::AlignTop);
     }
     if (V.PrintOfficials && (D.DrawSize() < 64 || match->RoundNr() > 1) && match->Official1()) {
         TReportFont italic = kSectionFont;
         italic.Italic = true;
-        Text(QRectF(x, y + h, U, h), QLatin1Char(' ') + match->Official1()->InitialName(), italic,
+        Text(QRectF(x, y + h, u, h), QLatin1Char(' ') + match->Official1()->InitialName(), italic,
              Qt::AlignLeft | Qt::AlignTop);
     }
 }

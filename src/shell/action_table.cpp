@@ -143,14 +143,14 @@ const std::vector<TActionInfo>& ActionTable() {
     return table;
 }
 
-const TActionInfo* FindActionInfo(const QString& Name) {
+const TActionInfo* FindActionInfo(const QString& name) {
     for (const TActionInfo& a : ActionTable())
-        if (Name == QLatin1String(a.Name))
+        if (name == QLatin1String(a.Name))
             return &a;
     return nullptr;
 }
 
-bool ActionHasCommand(const QString& Name) {
+bool ActionHasCommand(const QString& name) {
     static const QSet<QString> built = {
         QStringLiteral("FileNew"),        QStringLiteral("FileOpen"),       QStringLiteral("FileOpenLast1"),
         QStringLiteral("FileOpenLast2"),  QStringLiteral("FileOpenLast3"),  QStringLiteral("FileClose"),
@@ -206,37 +206,37 @@ bool ActionHasCommand(const QString& Name) {
         QStringLiteral("DrawStandings"), QStringLiteral("DrawStandingsThis"), QStringLiteral("DrawLinks"),
         QStringLiteral("DrawLinksThis"), QStringLiteral("DrawClear"), QStringLiteral("DrawLocation"), QStringLiteral("DrawCalculate"),
     };
-    return built.contains(Name);
+    return built.contains(name);
 }
 
-bool ActionNeedsFileService(const QString& Name) {
-    return Name == QLatin1String("FileNew") || Name == QLatin1String("FileOpen") || Name.startsWith(QLatin1String("FileOpenLast")) ||
-           Name == QLatin1String("FileClose") || Name == QLatin1String("FileBackup") ||
-           Name == QLatin1String("FileRestore") || Name == QLatin1String("FileSaveAs");
+bool ActionNeedsFileService(const QString& name) {
+    return name == QLatin1String("FileNew") || name == QLatin1String("FileOpen") || name.startsWith(QLatin1String("FileOpenLast")) ||
+           name == QLatin1String("FileClose") || name == QLatin1String("FileBackup") ||
+           name == QLatin1String("FileRestore") || name == QLatin1String("FileSaveAs");
 }
 
-bool ActionEnabled(const TActionInfo& Action, const TActionState& State) {
-    const QString name = QLatin1String(Action.Name);
+bool ActionEnabled(const TActionInfo& action, const TActionState& state) {
+    const QString name = QLatin1String(action.Name);
     if (!ActionHasCommand(name))
         return false;
-    if (ActionNeedsFileService(name) && !State.HasFileService)
+    if (ActionNeedsFileService(name) && !state.HasFileService)
         return false;
-    return !Action.NeedsTournament || State.TournamentOpen;
+    return !action.NeedsTournament || state.TournamentOpen;
 }
 
-bool ActionVisible(const TActionInfo& Action, const TActionState& State) {
-    const QString name = QLatin1String(Action.Name);
+bool ActionVisible(const TActionInfo& action, const TActionState& state) {
+    const QString name = QLatin1String(action.Name);
     if (name == QLatin1String("PlayerAdd") || name == QLatin1String("PlayerDelete"))
         return false;
     // Score sheets exist only for volleyball.
     if (name == QLatin1String("MatchScoreSheet") || name == QLatin1String("ReportScoreSheets"))
-        return State.Sport == spVolleyball;
+        return state.Sport == spVolleyball;
     if (name == QLatin1String("ReportMatchesPerEvent") || name == QLatin1String("ReportMatchCardsPerDraw"))
         return false;
     return true;
 }
 
-const char* PopupCaption(const QString& Popup, const QString& Action) {
+const char* PopupCaption(const QString& popup, const QString& action) {
     struct TPopupCaption {
         const char *Popup, *Action, *Caption;
     };
@@ -253,7 +253,7 @@ const char* PopupCaption(const QString& Popup, const QString& Action) {
         {"DrawList", "DrawProperties", "Properties..."},
     };
     for (const TPopupCaption& c : captions)
-        if (Popup == QLatin1String(c.Popup) && Action == QLatin1String(c.Action))
+        if (popup == QLatin1String(c.Popup) && action == QLatin1String(c.Action))
             return c.Caption;
     return nullptr;
 }

@@ -32,21 +32,21 @@ namespace {
 QString HeldFile;
 TSqliteDatabase* HeldDb = nullptr;
 
-bool IsHeldHere(const QString& FileName) {
-    return !HeldFile.isEmpty() && QFileInfo(FileName).absoluteFilePath() == HeldFile;
+bool IsHeldHere(const QString& fileName) {
+    return !HeldFile.isEmpty() && QFileInfo(fileName).absoluteFilePath() == HeldFile;
 }
 
 // Renames From over Target durably; EFileInUseError when another program holds Target.
-void ReplaceTarget(const QString& From, const QString& Target) {
-    if (IsHeldHere(Target))
-        throw EBackupError(QStringLiteral("The tournament file %1 is open and cannot be replaced.").arg(Target).toStdString());
-    ReplaceClosedFile(From, Target);
+void ReplaceTarget(const QString& from, const QString& target) {
+    if (IsHeldHere(target))
+        throw EBackupError(QStringLiteral("The tournament file %1 is open and cannot be replaced.").arg(target).toStdString());
+    ReplaceClosedFile(from, target);
 }
 
 // Puts the file written beside Target in its place; a Target another program holds is not replaced.
-void PutInPlace(TFileBeside& File) {
+void PutInPlace(TFileBeside& file) {
     try {
-        File.PutInPlace(ReplaceTarget);
+        file.PutInPlace(ReplaceTarget);
     } catch (const EDurableWriteError& e) {
         throw EBackupError(e.what());
     }
@@ -54,100 +54,100 @@ void PutInPlace(TFileBeside& File) {
 
 // A compacted, complete copy of a tournament file, read through the connection of the program that holds
 // it when that is this one, so that the file itself is not written.
-void WriteCompactedCopy(const QString& Source, const QString& Target) {
-    if (HeldDb && !HeldFile.isEmpty() && QFileInfo(Source).absoluteFilePath() == HeldFile) {
+void WriteCompactedCopy(const QString& source, const QString& target) {
+    if (HeldDb && !HeldFile.isEmpty() && QFileInfo(source).absoluteFilePath() == HeldFile) {
         TSqliteStatement q = HeldDb->Prepare(QStringLiteral("VACUUM INTO @file"));
-        q.BindText("@file", Target);
+        q.BindText("@file", target);
         q.Execute();
         return;
     }
-    CheckTournamentFile(Source);
+    CheckTournamentFile(source);
     TSqliteDatabase db;
-    db.Open(Source, false);
+    db.Open(source, false);
     TSqliteStatement q = db.Prepare(QStringLiteral("VACUUM INTO @file"));
-    q.BindText("@file", Target);
+    q.BindText("@file", target);
     q.Execute();
 }
 
-QByteArray FileBytes(const QString& FileName) {
-    QFile f(FileName);
+QByteArray FileBytes(const QString& fileName) {
+    QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw EBackupError(QStringLiteral("Cannot read %1").arg(FileName).toStdString());
+        throw EBackupError(QStringLiteral("Cannot read %1").arg(fileName).toStdString());
     return f.readAll();
 }
 
 // Runs Work; any failure is told as Message, except a file held by another program, which is told as
 // opening tells it.
-void Reporting(const char* Message, const std::function<void()>& Work) {
+void Reporting(const char* message, const std::function<void()>& work) {
     try {
-        Work();
+        work();
     } catch (const EFileInUseError& e) {
         throw EBackupError(e.what());
     } catch (const std::exception&) {
-        throw EBackupError(Message);
+        throw EBackupError(message);
     }
 }
 
 }  // namespace
 
-void SetHeldTournamentFile(const QString& FileName, TSqliteDatabase* Db) {
-    HeldFile = FileName.isEmpty() ? QString() : QFileInfo(FileName).absoluteFilePath();
-    HeldDb = HeldFile.isEmpty() ? nullptr : Db;
+void SetHeldTournamentFile(const QString& fileName, TSqliteDatabase* db) {
+    HeldFile = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
+    HeldDb = HeldFile.isEmpty() ? nullptr : db;
 }
 
-void CheckTargetNotInUse(const QString& Target) {
+void CheckTargetNotInUse(const QString& target) {
     // The tournament open here is this program's own: it is closed before it is replaced.
-    if (IsHeldHere(Target))
+    if (IsHeldHere(target))
         return;
     try {
-        CheckNotInUse(Target);
+        CheckNotInUse(target);
     } catch (const EFileInUseError& e) {
         throw EBackupError(e.what());
     }
 }
 
-void PutTournamentFileInPlace(const QString& From, const QString& Target) {
+void PutTournamentFileInPlace(const QString& from, const QString& target) {
     try {
-        ReplaceTarget(From, Target);
+        ReplaceTarget(from, target);
     } catch (const EBackupError&) {
         throw;
     } catch (const EFileInUseError& e) {
         throw EBackupError(e.what());
     } catch (const std::exception&) {
-        throw EBackupError(QStringLiteral("Cannot replace %1").arg(Target).toStdString());
+        throw EBackupError(QStringLiteral("Cannot replace %1").arg(target).toStdString());
     }
 }
 
 // --- Backup
 
-QString BackupBaseName(const QString& TournamentName) {
+QString BackupBaseName(const QString& tournamentName) {
     // Cleaned as a bare name: a "/" in the tournament's name is no folder.
-    QString name = QStringLiteral("Backup of %1").arg(TournamentName);
+    QString name = QStringLiteral("Backup of %1").arg(tournamentName);
     name.replace(QLatin1Char('/'), QLatin1Char('\\'));
     return CleanFileName(name);
 }
 
-QString ProposedBackupFileName(const QString& BackupFolder, const QString& TournamentName, const QDateTime& Now) {
-    QString folder = BackupFolder;
+QString ProposedBackupFileName(const QString& backupFolder, const QString& tournamentName, const QDateTime& now) {
+    QString folder = backupFolder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    return folder + BackupBaseName(TournamentName) + QLatin1Char('-') + Now.toString(QStringLiteral("yyyyMMdd-hhmm")) +
+    return folder + BackupBaseName(tournamentName) + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd-hhmm")) +
            QStringLiteral(".BKWBackup");
 }
 
-void MakeBackup(const QString& TournamentFile, const QString& BackupFile) {
+void MakeBackup(const QString& TournamentFile, const QString& backupFile) {
     Reporting(kBackupFailedMessage, [&] {
         const QFileInfo tournament(TournamentFile);
         // The compacted copy goes into a folder of its own beside the backup, so that the member
         // takes the file's bare name.
-        QTemporaryDir work(QFileInfo(BackupFile).absolutePath() + QStringLiteral("/.backup-XXXXXX"));
+        QTemporaryDir work(QFileInfo(backupFile).absolutePath() + QStringLiteral("/.backup-XXXXXX"));
         if (!work.isValid())
             throw EBackupError("no room for the copy");
         const QString folder = work.path();
         const QString copy = QDir(folder).filePath(tournament.fileName());
         WriteCompactedCopy(tournament.absoluteFilePath(), copy);
 
-        TFileBeside archiveFile(BackupFile, "backup");
+        TFileBeside archiveFile(backupFile, "backup");
         QFile::remove(archiveFile.Name());
         {
             TArchive archive;
@@ -175,19 +175,19 @@ void MakeBackup(const QString& TournamentFile, const QString& BackupFile) {
 
 // --- Restore
 
-bool TestBackup(const QString& BackupFile) {
+bool TestBackup(const QString& backupFile) {
     try {
-        return CheckArchive(BackupFile);
+        return CheckArchive(backupFile);
     } catch (const std::exception&) {
         return false;
     }
 }
 
-QString BackupMemberName(const QString& BackupFile) {
+QString BackupMemberName(const QString& backupFile) {
     QString stored;
     Reporting(kNotAValidBackupMessage, [&] {
         TArchive archive;
-        archive.Open(BackupFile);
+        archive.Open(backupFile);
         if (archive.FAT().Count() != 1)
             throw EBackupError(kNotAValidBackupMessage);
         stored = archive.FAT().GetFATEntry(0)->Key();
@@ -204,18 +204,18 @@ QString BackupMemberName(const QString& BackupFile) {
     return name;
 }
 
-QString ProposedRestoreTarget(const QString& TournamentFolder, const QString& MemberName) {
+QString ProposedRestoreTarget(const QString& tournamentFolder, const QString& memberName) {
     // Backups of other systems store the name in capitals ("CLUB.BKW"): the restored file gets the
     // program's own extension, so that the open dialog lists it.
-    QString name = MemberName;
+    QString name = memberName;
     if (name.endsWith(QLatin1String(".bkw"), Qt::CaseInsensitive))
         name.chop(4);
-    return QDir(TournamentFolder).filePath(name + QStringLiteral(".bkw"));
+    return QDir(tournamentFolder).filePath(name + QStringLiteral(".bkw"));
 }
 
-void RestoreBackup(const QString& BackupFile, const QString& TargetFile, const std::function<void()>& BeforeReplace) {
+void RestoreBackup(const QString& BackupFile, const QString& targetFile, const std::function<void()>& BeforeReplace) {
     Reporting(kNotAValidBackupMessage, [&] {
-        TFileBeside restored(TargetFile, "restore");
+        TFileBeside restored(targetFile, "restore");
         {
             TArchive archive;
             archive.Open(BackupFile);
@@ -227,8 +227,8 @@ void RestoreBackup(const QString& BackupFile, const QString& TargetFile, const s
         }
         CheckTournamentFile(restored.Name());
         // Everything that can refuse the restore is tried before the caller lets go of what it has open.
-        if (!IsHeldHere(TargetFile))
-            CheckNotInUse(TargetFile);
+        if (!IsHeldHere(targetFile))
+            CheckNotInUse(targetFile);
         if (BeforeReplace)
             BeforeReplace();
         PutInPlace(restored);
@@ -237,27 +237,27 @@ void RestoreBackup(const QString& BackupFile, const QString& TargetFile, const s
 
 // --- Save as a new tournament
 
-QString NewTournamentCode(const QDateTime& Now, qint64 Milliseconds) {
-    return Now.toString(QStringLiteral("yyyyMMddhhmmss")) +
-           QStringLiteral("%1").arg(static_cast<int>(Milliseconds % 10000), 4, 10, QLatin1Char('0'));
+QString NewTournamentCode(const QDateTime& now, qint64 milliseconds) {
+    return now.toString(QStringLiteral("yyyyMMddhhmmss")) +
+           QStringLiteral("%1").arg(static_cast<int>(milliseconds % 10000), 4, 10, QLatin1Char('0'));
 }
 
-int DateShiftDays(const QDate& FirstDay, const QDate& NewStart) { return static_cast<int>(FirstDay.daysTo(NewStart)); }
+int DateShiftDays(const QDate& firstDay, const QDate& newStart) { return static_cast<int>(firstDay.daysTo(newStart)); }
 
-void SaveAsNewTournament(const QString& SourceFile, const QString& TargetFile, const QString& NewCode, int ShiftDays) {
-    CheckTargetNotInUse(TargetFile);
+void SaveAsNewTournament(const QString& sourceFile, const QString& targetFile, const QString& newCode, int shiftDays) {
+    CheckTargetNotInUse(targetFile);
     std::optional<TFileBeside> beside;
     try {
-        beside.emplace(TargetFile, "new");
+        beside.emplace(targetFile, "new");
     } catch (const EDurableWriteError& e) {
         throw EBackupError(e.what());
     }
     TFileBeside& copy = *beside;
     try {
-        WriteCompactedCopy(QFileInfo(SourceFile).absoluteFilePath(), copy.Name());
+        WriteCompactedCopy(QFileInfo(sourceFile).absoluteFilePath(), copy.Name());
     } catch (const std::exception& e) {
         throw EBackupError(QStringLiteral("The tournament could not be copied to %1 (%2)")
-                               .arg(TargetFile, QString::fromUtf8(e.what()))
+                               .arg(targetFile, QString::fromUtf8(e.what()))
                                .toStdString());
     }
     try {
@@ -265,12 +265,12 @@ void SaveAsNewTournament(const QString& SourceFile, const QString& TargetFile, c
         db.Open(copy.Name(), false);
         TSqliteTransaction transaction(db);
         TSettingsStore settings(db);
-        settings.SetSettingString(QStringLiteral("unicode"), NewCode);
+        settings.SetSettingString(QStringLiteral("unicode"), newCode);
         settings.SetSettingString(QStringLiteral("tournament"),
                                   QStringLiteral("Copy of ") + settings.GetSettingString(QStringLiteral("tournament"), QString()));
         for (const char* name : {"LinkCode", "WebID", "webcode", "LastPublication"})
             settings.DeleteSetting(QString::fromLatin1(name));
-        if (ShiftDays != 0) {
+        if (shiftDays != 0) {
             // Dates are day numbers with the time of day as their fraction: adding whole days keeps
             // the times.
             static const char* const kShifts[] = {
@@ -281,7 +281,7 @@ void SaveAsNewTournament(const QString& SourceFile, const QString& TargetFile, c
             };
             for (const char* sql : kShifts) {
                 TSqliteStatement q = db.Prepare(QString::fromLatin1(sql));
-                q.BindInt("@days", ShiftDays);
+                q.BindInt("@days", shiftDays);
                 q.Execute();
             }
         }
@@ -289,7 +289,7 @@ void SaveAsNewTournament(const QString& SourceFile, const QString& TargetFile, c
         db.Close();
     } catch (const std::exception& e) {
         throw EBackupError(QStringLiteral("The settings of the new tournament %1 could not be written (%2)")
-                               .arg(TargetFile, QString::fromUtf8(e.what()))
+                               .arg(targetFile, QString::fromUtf8(e.what()))
                                .toStdString());
     }
     try {

@@ -116,25 +116,25 @@ QString RecentFileName(int i) { return QStringLiteral("TournamentFileName%1").ar
 
 TConfiguration::TConfiguration() = default;
 
-TConfiguration::TConfiguration(TUserSettingsStore* Store, TSecretStore* Secrets) : FStore(Store), FSecrets(Secrets) {}
+TConfiguration::TConfiguration(TUserSettingsStore* store, TSecretStore* secrets) : FStore(store), FSecrets(secrets) {}
 
-void TConfiguration::SetStore(TUserSettingsStore* Store, TSecretStore* Secrets) {
-    FStore = Store;
-    FSecrets = Secrets;
+void TConfiguration::SetStore(TUserSettingsStore* store, TSecretStore* secrets) {
+    FStore = store;
+    FSecrets = secrets;
 }
 
 QString TConfiguration::PasswordKey() const {
     return FSportName.isEmpty() ? kMailPasswordName : FSportName + QLatin1Char('/') + kMailPasswordName;
 }
 
-void TConfiguration::Load(const QString& SportName) {
-    FSportName = SportName;
+void TConfiguration::Load(const QString& sportName) {
+    FSportName = sportName;
     // A new key: what the secret store holds under it is not known yet.
     FStoredPassword.reset();
-    if (!FStore || !FStore->GroupExists(SportName))
+    if (!FStore || !FStore->GroupExists(sportName))
         return;
     const TUserSettingsStore& store = *FStore;
-    const QString& g = SportName;
+    const QString& g = sportName;
     // Unguarded values end the load at the first one of the wrong type: what follows keeps what
     // is in memory, as the sets written by older versions expect.
     const auto readUnguarded = [&](const QString& name, QString& field) {
@@ -231,10 +231,10 @@ bool TConfiguration::TakePasswordNotStoredNotice() {
     return true;
 }
 
-void TConfiguration::AddRecentFile(const QString& TournamentName, const QString& FileName) {
-    const auto same = [&](int i) { return TournamentFileNames[i].compare(FileName, Qt::CaseInsensitive) == 0; };
+void TConfiguration::AddRecentFile(const QString& tournamentName, const QString& fileName) {
+    const auto same = [&](int i) { return TournamentFileNames[i].compare(fileName, Qt::CaseInsensitive) == 0; };
     if (same(0)) {
-        TournamentNames[0] = TournamentName;
+        TournamentNames[0] = tournamentName;
         return;
     }
     if (!same(1)) {
@@ -243,13 +243,13 @@ void TConfiguration::AddRecentFile(const QString& TournamentName, const QString&
     }
     TournamentNames[1] = TournamentNames[0];
     TournamentFileNames[1] = TournamentFileNames[0];
-    TournamentNames[0] = TournamentName;
-    TournamentFileNames[0] = FileName;
+    TournamentNames[0] = tournamentName;
+    TournamentFileNames[0] = fileName;
 }
 
-bool TConfiguration::RemoveRecentFile(const QString& FileName) {
+bool TConfiguration::RemoveRecentFile(const QString& fileName) {
     for (size_t i = 0; i < TournamentFileNames.size(); ++i) {
-        if (TournamentFileNames[i].compare(FileName, Qt::CaseInsensitive) != 0)
+        if (TournamentFileNames[i].compare(fileName, Qt::CaseInsensitive) != 0)
             continue;
         for (size_t j = i; j + 1 < TournamentFileNames.size(); ++j) {
             TournamentNames[j] = TournamentNames[j + 1];
@@ -273,10 +273,10 @@ QString TConfiguration::DefaultFolder() {
     return folder;
 }
 
-QString TConfiguration::FolderOrDefault(QString& Folder) {
-    if (Folder.isEmpty() || !QFileInfo(Folder).isDir())
-        Folder = DefaultFolder();
-    return Folder;
+QString TConfiguration::FolderOrDefault(QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = DefaultFolder();
+    return folder;
 }
 
 QString TConfiguration::TournamentFolder() { return FolderOrDefault(FTournamentFolder); }
@@ -288,12 +288,12 @@ int TConfiguration::GetLastUsedSport() const {
     return FStore->ReadInteger(QString(), QStringLiteral("SportID")).value_or(-1);
 }
 
-void TConfiguration::SetLastUsedSport(int SportID) {
+void TConfiguration::SetLastUsedSport(int sportId) {
     // Written whatever the store holds yet: on a first run the choice would otherwise be lost with
     // the set of the sport chosen.
     if (!FStore)
         return;
-    FStore->WriteInteger(QString(), QStringLiteral("SportID"), SportID);
+    FStore->WriteInteger(QString(), QStringLiteral("SportID"), sportId);
     FStore->Flush();
 }
 

@@ -4,19 +4,19 @@
 
 namespace orvane {
 
-bool CameFromOnlineEntry(const TPlayer& Team) { return Team.EntryMethod == 1 && Team.OnlineEntrantID != 0; }
+bool CameFromOnlineEntry(const TPlayer& team) { return team.EntryMethod == 1 && team.OnlineEntrantID != 0; }
 
-void TDeletedOnlineEntrants::Seed(const QStringList& Lines) {
+void TDeletedOnlineEntrants::Seed(const QStringList& lines) {
     FIds.clear();
-    for (const QString& line : Lines) {
+    for (const QString& line : lines) {
         const QString id = line.trimmed();
         if (!id.isEmpty() && !FIds.contains(id))
             FIds << id;
     }
 }
 
-bool TDeletedOnlineEntrants::Add(int OnlineEntrantId) {
-    const QString id = QString::number(OnlineEntrantId);
+bool TDeletedOnlineEntrants::Add(int onlineEntrantId) {
+    const QString id = QString::number(onlineEntrantId);
     if (FIds.contains(id))
         return false;
     FIds << id;

@@ -5,15 +5,15 @@
 
 namespace orvane {
 
-TDrawSelectionState DrawSelectionState(const TMatch* Selected) {
+TDrawSelectionState DrawSelectionState(const TMatch* selected) {
     TDrawSelectionState s;
-    if (!Selected)
+    if (!selected)
         return s;
     s.Selected = true;
-    s.RealMatch = Selected->Source1() != nullptr;
-    s.HoldsEntry = Selected->Entry() != nullptr;
-    s.HoldsLink = Selected->Link() != nullptr;
-    if (TDraw* d = Selected->Draw()) {
+    s.RealMatch = selected->Source1() != nullptr;
+    s.HoldsEntry = selected->Entry() != nullptr;
+    s.HoldsLink = selected->Link() != nullptr;
+    if (TDraw* d = selected->Draw()) {
         s.RoundRobin = d->IsRoundRobin();
         s.HasLinks = !d->Links().IsEmpty();
     }
@@ -30,22 +30,22 @@ const QStringList& SelectionDrawActions() {
     return names;
 }
 
-bool DrawActionEnabled(const QString& Name, const TDrawSelectionState& S) {
-    if (!SelectionDrawActions().contains(Name))
+bool DrawActionEnabled(const QString& name, const TDrawSelectionState& s) {
+    if (!SelectionDrawActions().contains(name))
         return true;
-    if (!S.Selected)
+    if (!s.Selected)
         return false;
-    if (Name == QLatin1String("DrawEntryProperties"))
-        return S.HoldsEntry;
-    if (Name == QLatin1String("DrawSelectEntry"))
-        return !S.RealMatch;
-    if (Name == QLatin1String("DrawDeleteEntry"))
-        return !S.RealMatch && (S.HoldsEntry || S.HoldsLink);
-    if (Name == QLatin1String("DrawScheduleRoundRobin") || Name == QLatin1String("DrawStandingsThis"))
-        return S.RoundRobin;
-    if (Name == QLatin1String("DrawLinksThis"))
-        return S.HasLinks;
-    return S.RealMatch;
+    if (name == QLatin1String("DrawEntryProperties"))
+        return s.HoldsEntry;
+    if (name == QLatin1String("DrawSelectEntry"))
+        return !s.RealMatch;
+    if (name == QLatin1String("DrawDeleteEntry"))
+        return !s.RealMatch && (s.HoldsEntry || s.HoldsLink);
+    if (name == QLatin1String("DrawScheduleRoundRobin") || name == QLatin1String("DrawStandingsThis"))
+        return s.RoundRobin;
+    if (name == QLatin1String("DrawLinksThis"))
+        return s.HasLinks;
+    return s.RealMatch;
 }
 
 }  // namespace orvane

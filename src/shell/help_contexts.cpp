@@ -14,11 +14,11 @@ const std::vector<int>& HelpContexts() {
     return contexts;
 }
 
-QString HelpPageMember(int Context) {
+QString HelpPageMember(int context) {
     const auto& known = HelpContexts();
-    if (std::find(known.begin(), known.end(), Context) == known.end())
-        Context = 1;
-    return QStringLiteral("help\\%1.htm").arg(Context);
+    if (std::find(known.begin(), known.end(), context) == known.end())
+        context = 1;
+    return QStringLiteral("help\\%1.htm").arg(context);
 }
 
 }  // namespace orvane

@@ -16,49 +16,49 @@ const std::vector<TPageInfo>& PageTable() {
     return pages;
 }
 
-const TPageInfo& PageInfo(int Page) {
+const TPageInfo& PageInfo(int page) {
     const auto& pages = PageTable();
-    if (Page < 1 || Page > static_cast<int>(pages.size()))
+    if (page < 1 || page > static_cast<int>(pages.size()))
         return pages.front();
-    return pages[static_cast<size_t>(Page - 1)];
+    return pages[static_cast<size_t>(page - 1)];
 }
 
-std::vector<TNavigationItem> NavigationItems(const TSportGlobals& Sport) {
+std::vector<TNavigationItem> NavigationItems(const TSportGlobals& sport) {
     return {
         {QStringLiteral("Overview"), 48, 1}, {QStringLiteral("Teams"), 68, 2},  {QStringLiteral("Officials"), 51, 4},
         {QStringLiteral("Roster"), 62, 5},   {QStringLiteral("Draws"), 58, 6},
-        {QStringLiteral("Matches"), Sport.SportImageIndexes[0], 7}, {QStringLiteral("Messages"), 55, 8},
+        {QStringLiteral("Matches"), sport.SportImageIndexes[0], 7}, {QStringLiteral("Messages"), 55, 8},
     };
 }
 
-int PageCaptionPicture(int Page, const TSportGlobals& Sport) {
-    const int picture = PageInfo(Page).Picture;
-    return picture >= 0 ? picture : Sport.SportImageIndexes[1];
+int PageCaptionPicture(int page, const TSportGlobals& sport) {
+    const int picture = PageInfo(page).Picture;
+    return picture >= 0 ? picture : sport.SportImageIndexes[1];
 }
 
-QString PageCaptionText(int Page) { return QStringLiteral("     ") + QLatin1String(PageInfo(Page).Name); }
+QString PageCaptionText(int page) { return QStringLiteral("     ") + QLatin1String(PageInfo(page).Name); }
 
-QString MainWindowCaption(const QString& ApplicationTitle, bool TournamentOpen, const QString& TournamentName) {
-    if (!TournamentOpen)
-        return ApplicationTitle;
-    return ApplicationTitle + QStringLiteral(" - ") + TournamentName;
+QString MainWindowCaption(const QString& applicationTitle, bool tournamentOpen, const QString& tournamentName) {
+    if (!tournamentOpen)
+        return applicationTitle;
+    return applicationTitle + QStringLiteral(" - ") + tournamentName;
 }
 
-QString StatusText(int Page, const TStatusCounts& C) {
-    switch (Page) {
-    case 2: return QStringLiteral("%1 Teams").arg(C.Teams);
-    case 3: return QStringLiteral("%1 Players").arg(C.Players);
+QString StatusText(int page, const TStatusCounts& c) {
+    switch (page) {
+    case 2: return QStringLiteral("%1 Teams").arg(c.Teams);
+    case 3: return QStringLiteral("%1 Players").arg(c.Players);
     case 6: return QStringLiteral("[Enter] Score [F6] Show Match [F7] Schedule [F9] Find Team In Draw [F10] Team Matches ");
     case 7: return QStringLiteral("[Enter] Score [F6] Show Draw [F9] Find Team In Draw  [F10] Team Matches");
-    case 8: return QStringLiteral("%1 message(s), %2 not sent").arg(C.Messages).arg(C.MessagesNotSent);
+    case 8: return QStringLiteral("%1 message(s), %2 not sent").arg(c.Messages).arg(c.MessagesNotSent);
     default: return QString();
     }
 }
 
-TKeyCombination KeyCombination(int Key, bool Ctrl, bool Alt, bool Shift) {
-    if (!(Ctrl && Alt && Shift))
+TKeyCombination KeyCombination(int key, bool ctrl, bool alt, bool shift) {
+    if (!(ctrl && alt && shift))
         return TKeyCombination::None;
-    switch (Key) {
+    switch (key) {
     case Qt::Key_8:
     case Qt::Key_Asterisk: return TKeyCombination::Size800x600;
     case Qt::Key_1:
@@ -69,45 +69,45 @@ TKeyCombination KeyCombination(int Key, bool Ctrl, bool Alt, bool Shift) {
     }
 }
 
-QString RecentFileMenuText(int Number, const QString& TournamentName, const QString& FileName) {
-    QString name = TournamentName.trimmed().isEmpty() ? QFileInfo(FileName).fileName() : TournamentName;
+QString RecentFileMenuText(int number, const QString& tournamentName, const QString& fileName) {
+    QString name = tournamentName.trimmed().isEmpty() ? QFileInfo(fileName).fileName() : tournamentName;
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("&%1 ").arg(Number) + name;
+    return QStringLiteral("&%1 ").arg(number) + name;
 }
 
 std::array<QString, 3> RecentFileMenuTexts(const std::array<QString, 3>& TournamentNames,
-                                           const std::array<QString, 3>& FileNames) {
+                                           const std::array<QString, 3>& fileNames) {
     const auto shown = [&](size_t i) {
-        return TournamentNames[i].trimmed().isEmpty() ? QFileInfo(FileNames[i]).fileName() : TournamentNames[i];
+        return TournamentNames[i].trimmed().isEmpty() ? QFileInfo(fileNames[i]).fileName() : TournamentNames[i];
     };
     std::array<QString, 3> texts;
     for (size_t i = 0; i < texts.size(); ++i) {
-        if (FileNames[i].isEmpty())
+        if (fileNames[i].isEmpty())
             continue;
         bool sameName = false, sameFileName = false;
         for (size_t j = 0; j < texts.size(); ++j)
-            if (j != i && !FileNames[j].isEmpty() && shown(j).compare(shown(i), Qt::CaseInsensitive) == 0) {
+            if (j != i && !fileNames[j].isEmpty() && shown(j).compare(shown(i), Qt::CaseInsensitive) == 0) {
                 sameName = true;
-                sameFileName |= QFileInfo(FileNames[j]).fileName().compare(QFileInfo(FileNames[i]).fileName(),
+                sameFileName |= QFileInfo(fileNames[j]).fileName().compare(QFileInfo(fileNames[i]).fileName(),
                                                                            Qt::CaseInsensitive) == 0;
             }
         QString name = shown(i);
         if (sameName)
-            name += QStringLiteral(" (") + (sameFileName ? FileNames[i] : QFileInfo(FileNames[i]).fileName()) +
+            name += QStringLiteral(" (") + (sameFileName ? fileNames[i] : QFileInfo(fileNames[i]).fileName()) +
                     QLatin1Char(')');
-        texts[i] = RecentFileMenuText(static_cast<int>(i) + 1, name, FileNames[i]);
+        texts[i] = RecentFileMenuText(static_cast<int>(i) + 1, name, fileNames[i]);
     }
     return texts;
 }
 
-QString RecentFileNotFoundMessage(const QString& FileName) {
-    return QStringLiteral("The file %1 was not found. It is taken off the list of recent tournaments.").arg(FileName);
+QString RecentFileNotFoundMessage(const QString& fileName) {
+    return QStringLiteral("The file %1 was not found. It is taken off the list of recent tournaments.").arg(fileName);
 }
 
-std::optional<QString> CommandLineFile(const QStringList& Arguments) {
-    if (Arguments.size() != 2)
+std::optional<QString> CommandLineFile(const QStringList& arguments) {
+    if (arguments.size() != 2)
         return std::nullopt;
-    const QFileInfo info(Arguments[1]);
+    const QFileInfo info(arguments[1]);
     if (!info.exists() || !info.isFile())
         return std::nullopt;
     return info.absoluteFilePath();

@@ -25,67 +25,67 @@ const char* const kPasswordNotStoredMessage =
     "The password cannot be stored on this computer: the desktop has no password store that takes it. "
     "It is kept until the program ends and must be typed again at the next start.";
 
-TOptionsValues OptionsFromConfiguration(TConfiguration& C) {
+TOptionsValues OptionsFromConfiguration(TConfiguration& c) {
     TOptionsValues v;
-    v.TournamentFolder = C.TournamentFolder();
-    v.BackupFolder = C.BackupFolder();
-    v.CountryCode = C.CountryCode;
-    v.DateFormat = C.DatumDisplay;
-    v.MatchLine = C.MatchLine;
-    v.UseProxy = C.UseProxy;
-    v.ProxyAddress = C.ProxyAddress;
-    v.ProxyPort = C.ProxyPort;
-    v.MailServer = C.MailServer;
-    v.MailPort = QString::number(C.MailPort);
-    v.FromEmail = C.FromEmail;
-    v.MailLogin = C.MailLogin;
-    v.MailAccount = C.MailAccount;
-    v.MailPassword = C.MailPassword;
-    v.MailSSL = C.MailSSL;
-    v.WebServiceAddress = C.WebServiceAddress;
+    v.TournamentFolder = c.TournamentFolder();
+    v.BackupFolder = c.BackupFolder();
+    v.CountryCode = c.CountryCode;
+    v.DateFormat = c.DatumDisplay;
+    v.MatchLine = c.MatchLine;
+    v.UseProxy = c.UseProxy;
+    v.ProxyAddress = c.ProxyAddress;
+    v.ProxyPort = c.ProxyPort;
+    v.MailServer = c.MailServer;
+    v.MailPort = QString::number(c.MailPort);
+    v.FromEmail = c.FromEmail;
+    v.MailLogin = c.MailLogin;
+    v.MailAccount = c.MailAccount;
+    v.MailPassword = c.MailPassword;
+    v.MailSSL = c.MailSSL;
+    v.WebServiceAddress = c.WebServiceAddress;
     return v;
 }
 
-std::optional<QString> ValidateOptions(const TOptionsValues& Values) {
-    if (!Values.CountryCode.isEmpty() && Values.CountryCode.startsWith(QLatin1Char('0')))
+std::optional<QString> ValidateOptions(const TOptionsValues& values) {
+    if (!values.CountryCode.isEmpty() && values.CountryCode.startsWith(QLatin1Char('0')))
         return QString::fromLatin1(kCountryCodeMessage);
-    const QString address = Values.WebServiceAddress.trimmed();
+    const QString address = values.WebServiceAddress.trimmed();
     if (!address.isEmpty() && !IsAllowedServiceAddress(QUrl(address, QUrl::StrictMode)))
         return QString::fromLatin1(kWebServiceAddressMessage);
     return std::nullopt;
 }
 
-int MailPortFromText(const QString& Text) {
+int MailPortFromText(const QString& text) {
     bool ok = false;
-    const int port = Text.trimmed().toInt(&ok);
+    const int port = text.trimmed().toInt(&ok);
     return ok ? port : 25;
 }
 
-QString AppliedFolder(const QString& Typed) {
-    if (!Typed.isEmpty() && QFileInfo(Typed).isDir())
-        return Typed;
+QString AppliedFolder(const QString& typed) {
+    if (!typed.isEmpty() && QFileInfo(typed).isDir())
+        return typed;
     return TConfiguration::DefaultFolder();
 }
 
-void ApplyOptions(const TOptionsValues& v, TConfiguration& C) {
-    C.FTournamentFolder = AppliedFolder(v.TournamentFolder);
-    C.FBackupFolder = AppliedFolder(v.BackupFolder);
-    C.DatumDisplay = v.DateFormat;
-    C.MatchLine = v.MatchLine;
-    C.CountryCode = v.CountryCode;
-    C.UseProxy = v.UseProxy;
-    C.ProxyAddress = v.ProxyAddress;
-    C.ProxyPort = v.ProxyPort;
-    C.FromEmail = v.FromEmail;
-    C.MailServer = v.MailServer;
-    C.MailPort = MailPortFromText(v.MailPort);
-    C.MailSSL = v.MailSSL;
-    C.WebServiceAddress = v.WebServiceAddress.trimmed();
-    C.MailLogin = v.MailLogin;
+void ApplyOptions(const TOptionsValues& v, TConfiguration& c) {
+    c.FTournamentFolder = AppliedFolder(v.TournamentFolder);
+    c.FBackupFolder = AppliedFolder(v.BackupFolder);
+    c.DatumDisplay = v.DateFormat;
+    c.MatchLine = v.MatchLine;
+    c.CountryCode = v.CountryCode;
+    c.UseProxy = v.UseProxy;
+    c.ProxyAddress = v.ProxyAddress;
+    c.ProxyPort = v.ProxyPort;
+    c.FromEmail = v.FromEmail;
+    c.MailServer = v.MailServer;
+    c.MailPort = MailPortFromText(v.MailPort);
+    c.MailSSL = v.MailSSL;
+    c.WebServiceAddress = v.WebServiceAddress.trimmed();
+    c.MailLogin = v.MailLogin;
     // An account and password are only kept while log-in is on.
-    C.MailAccount = v.MailLogin ? v.MailAccount : QString();
-    C.MailPassword = v.MailLogin ? v.MailPassword : QString();
-    C.Save();
+    c.MailAccount = v.MailLogin ? v.MailAccount : QString();
+    c.MailPassword = v.MailLogin ? v.MailPassword : QString();
+    c.Save();
 }
 
 }  // namespace orvane

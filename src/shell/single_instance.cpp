@@ -9,8 +9,8 @@ namespace orvane {
 
 const char* const kAlreadyActiveMessage = "This application is already active.";
 
-QString InstanceName(const QString& ProgramFile) {
-    QString name = QFileInfo(ProgramFile).fileName();
+QString InstanceName(const QString& programFile) {
+    QString name = QFileInfo(programFile).fileName();
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     if (dot >= 0)
         name.truncate(dot);
@@ -19,13 +19,13 @@ QString InstanceName(const QString& ProgramFile) {
     return name;
 }
 
-TSingleInstanceGuard::TSingleInstanceGuard(const QString& Name, const QString& Folder) {
+TSingleInstanceGuard::TSingleInstanceGuard(const QString& name, const QString& Folder) {
     QString folder = Folder;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    FFileName = QDir(folder).filePath(Name + QStringLiteral(".lock"));
+    FFileName = QDir(folder).filePath(name + QStringLiteral(".lock"));
     FLock = std::make_unique<QLockFile>(FFileName);
     // Never stale by age: only a lock whose process is gone is taken over.
     FLock->setStaleLockTime(0);

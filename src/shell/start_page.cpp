@@ -6,29 +6,29 @@ namespace orvane {
 
 namespace {
 
-QString Esc(const QString& Text) { return Text.toHtmlEscaped(); }
+QString Esc(const QString& text) { return text.toHtmlEscaped(); }
 
-QString Link(const QString& Target, const QString& Text) {
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(Target, Text);
+QString Link(const QString& target, const QString& text) {
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(target, text);
 }
 
 // A task line whose two "%s" take the link's opening and closing tags.
-QString Task(const QString& Pattern, const QString& Target) {
-    QString line = Pattern;
-    line.replace(line.indexOf(QLatin1String("%s")), 2, QStringLiteral("<a href=\"%1\">").arg(Target));
+QString Task(const QString& pattern, const QString& target) {
+    QString line = pattern;
+    line.replace(line.indexOf(QLatin1String("%s")), 2, QStringLiteral("<a href=\"%1\">").arg(target));
     line.replace(line.indexOf(QLatin1String("%s")), 2, QStringLiteral("</a>"));
     return QStringLiteral("<li>") + line + QStringLiteral("</li>");
 }
 
-QString StyleSheet(bool NewStyle) {
-    const QString font = NewStyle ? QStringLiteral("font-family: 'Segoe UI'; font-size: 9pt;")
+QString StyleSheet(bool newStyle) {
+    const QString font = newStyle ? QStringLiteral("font-family: 'Segoe UI'; font-size: 9pt;")
                                   : QStringLiteral("font-family: Tahoma; font-size: 8pt;");
-    const QString h1 = NewStyle ? QStringLiteral("font-weight: bold; font-size: 12pt;")
+    const QString h1 = newStyle ? QStringLiteral("font-weight: bold; font-size: 12pt;")
                                 : QStringLiteral("font-weight: bold; font-family: Tahoma; font-size: 14pt;");
-    const QString h2 = NewStyle ? QStringLiteral("font-weight: normal; font-size: 12pt;")
+    const QString h2 = newStyle ? QStringLiteral("font-weight: normal; font-size: 12pt;")
                                 : QStringLiteral("font-weight: bold; font-size: 10pt;");
-    const QString link = NewStyle ? QStringLiteral("#4c4c4c") : QStringLiteral("#118bca");
-    const QString hover = NewStyle ? QStringLiteral("#118bca") : QStringLiteral("#00469e");
+    const QString link = newStyle ? QStringLiteral("#4c4c4c") : QStringLiteral("#118bca");
+    const QString hover = newStyle ? QStringLiteral("#118bca") : QStringLiteral("#00469e");
     return QStringLiteral(
                "body { background: white url(images\\header_bg.bmp) no-repeat top left; margin: 0; "
                "padding-top: 101px; %1 }\n"
@@ -51,16 +51,16 @@ QString StyleSheet(bool NewStyle) {
         .arg(font, h1, h2, link, hover);
 }
 
-QString LeftColumn(const TStartPageView& V) {
+QString LeftColumn(const TStartPageView& v) {
     QString html = QStringLiteral("<h2>Pick a Task</h2><ul class=\"tasks\">");
-    if (V.Open) {
+    if (v.Open) {
         html += Task(QStringLiteral("Set your tournament %sproperties%s"), QStringLiteral("properties"));
         html += Task(QStringLiteral("Add %steams%s to your tournament"), QStringLiteral("teams"));
         html += Task(QStringLiteral("Add %sdraws%s"), QStringLiteral("roster"));
         html += Task(QStringLiteral("View %sdraws%s"), QStringLiteral("draws"));
         html += Task(QStringLiteral("View all %smatches%s"), QStringLiteral("matches"));
         html += Task(QStringLiteral("%sPublish%s this tournament on the web!"), QStringLiteral("publish"));
-        if (!V.LinkCode.isEmpty())
+        if (!v.LinkCode.isEmpty())
             html += Task(QStringLiteral("%sView%s this tournament on the web"), QStringLiteral("viewtournament"));
     } else {
         html += QStringLiteral("<li>") + Link(QStringLiteral("open"), QStringLiteral("Open Tournament")) +
@@ -70,23 +70,23 @@ QString LeftColumn(const TStartPageView& V) {
     }
     html += QStringLiteral("</ul>");
     html += QStringLiteral("<h2>Information</h2><p>Version <b>%1</b> %2<br>Installation path: %3</p>")
-                .arg(Esc(V.Version), Esc(V.BuildDate), Esc(V.InstallationPath));
+                .arg(Esc(v.Version), Esc(v.BuildDate), Esc(v.InstallationPath));
     html += QStringLiteral("<h2>Support</h2><p>") + Link(QStringLiteral("help"), QStringLiteral("Help")) +
             QStringLiteral("<br>Find answers to your questions</p>");
-    html += QStringLiteral("<p>") + Link(QStringLiteral("website"), Esc(V.Website)) +
+    html += QStringLiteral("<p>") + Link(QStringLiteral("website"), Esc(v.Website)) +
             QStringLiteral("<br>Check our website for the latest version<br>Suggestions for additional features "
                            "are welcome!<br>") +
-            Esc(V.SupportLine) + QStringLiteral("</p>");
+            Esc(v.SupportLine) + QStringLiteral("</p>");
     html += Link(QStringLiteral("website"), QStringLiteral("<img src=\"images\\logo.bmp\">"));
     return html;
 }
 
-QString RightColumn(const TStartPageView& V) {
-    if (V.Open) {
-        QString html = QStringLiteral("<h3>Tournament</h3><p>File: ") + Link(QStringLiteral("openfolder"), Esc(V.FileName)) +
+QString RightColumn(const TStartPageView& v) {
+    if (v.Open) {
+        QString html = QStringLiteral("<h3>Tournament</h3><p>File: ") + Link(QStringLiteral("openfolder"), Esc(v.FileName)) +
                        QStringLiteral("<br>");
-        if (!V.DateRange.isEmpty())
-            html += QStringLiteral("Date: ") + Esc(V.DateRange);
+        if (!v.DateRange.isEmpty())
+            html += QStringLiteral("Date: ") + Esc(v.DateRange);
         html += QStringLiteral("</p><p><img src=\"stat:teams\"> <img src=\"stat:matches\"> ") +
                 Link(QStringLiteral("events"), QStringLiteral("<img src=\"stat:events\">")) + QLatin1Char(' ') +
                 Link(QStringLiteral("courts"), QStringLiteral("<img src=\"stat:courts\">")) + QLatin1Char(' ') +
@@ -94,10 +94,10 @@ QString RightColumn(const TStartPageView& V) {
         html += QStringLiteral("<p><img src=\"donut:matchesscheduled\"> <img src=\"donut:matchescompleted\"></p>");
         return html;
     }
-    if (V.RecentFiles.empty())
+    if (v.RecentFiles.empty())
         return QString();
     QString html = QStringLiteral("<h3>Open a recent tournament</h3><table class=\"filelist\">");
-    for (const TRecentFileLink& f : V.RecentFiles)
+    for (const TRecentFileLink& f : v.RecentFiles)
         html += QStringLiteral("<tr><td class=\"filethumb\"><img src=\"images\\bkwfile_32.bmp\"></td><td>") +
                 Link(QStringLiteral("openlast%1").arg(f.Number), Esc(f.Name)) + QStringLiteral("<br>") +
                 Esc(f.FileName) + QStringLiteral("</td></tr>");
@@ -106,26 +106,26 @@ QString RightColumn(const TStartPageView& V) {
 
 }  // namespace
 
-std::vector<TRecentFileLink> ExistingRecentFiles(const QStringList& Names, const QStringList& FileNames,
-                                                 const std::function<bool(const QString&)>& Exists) {
+std::vector<TRecentFileLink> ExistingRecentFiles(const QStringList& names, const QStringList& fileNames,
+                                                 const std::function<bool(const QString&)>& exists) {
     std::vector<TRecentFileLink> files;
-    for (int i = 0; i < 3 && i < Names.size() && i < FileNames.size(); ++i)
-        if (!Names[i].isEmpty() && !FileNames[i].isEmpty() && Exists(FileNames[i]))
-            files.push_back({i + 1, Names[i], FileNames[i]});
+    for (int i = 0; i < 3 && i < names.size() && i < fileNames.size(); ++i)
+        if (!names[i].isEmpty() && !fileNames[i].isEmpty() && exists(fileNames[i]))
+            files.push_back({i + 1, names[i], fileNames[i]});
     return files;
 }
 
-QString BuildStartPageHtml(const TStartPageView& V) {
-    QString html = QStringLiteral("<html><head><style type=\"text/css\">") + StyleSheet(V.NewStyle) +
+QString BuildStartPageHtml(const TStartPageView& v) {
+    QString html = QStringLiteral("<html><head><style type=\"text/css\">") + StyleSheet(v.NewStyle) +
                    QStringLiteral("</style></head><body>");
-    html += QStringLiteral("<h1>") + (V.Open ? Esc(V.TournamentName) : QStringLiteral(" ")) + QStringLiteral("</h1>");
-    html += QStringLiteral("<table width=\"100%\"><tr><td class=\"leftcolumn_bg\">") + LeftColumn(V) +
-            QStringLiteral("</td><td>") + RightColumn(V) + QStringLiteral("</td></tr>");
+    html += QStringLiteral("<h1>") + (v.Open ? Esc(v.TournamentName) : QStringLiteral(" ")) + QStringLiteral("</h1>");
+    html += QStringLiteral("<table width=\"100%\"><tr><td class=\"leftcolumn_bg\">") + LeftColumn(v) +
+            QStringLiteral("</td><td>") + RightColumn(v) + QStringLiteral("</td></tr>");
     html += QStringLiteral("<tr><td class=\"leftcolumn_bottom_bg\" width=\"250\"></td><td></td></tr></table>");
     return html + QStringLiteral("</body></html>");
 }
 
-TStartPageLink StartPageLinkOf(const QString& Target) {
+TStartPageLink StartPageLinkOf(const QString& target) {
     static const QHash<QString, TStartPageLink> links = {
         {QStringLiteral("open"), TStartPageLink::Open},
         {QStringLiteral("openlast1"), TStartPageLink::OpenLast1},
@@ -147,18 +147,18 @@ TStartPageLink StartPageLinkOf(const QString& Target) {
         {QStringLiteral("website"), TStartPageLink::Website},
         {QStringLiteral("autoupdate"), TStartPageLink::AutoUpdate},
     };
-    return links.value(Target.toLower(), TStartPageLink::None);
+    return links.value(target.toLower(), TStartPageLink::None);
 }
 
-QUrl ViewTournamentAddress(const QString& Website, const QString& LinkCode) {
-    QUrl site = QUrl::fromUserInput(Website);
+QUrl ViewTournamentAddress(const QString& website, const QString& linkCode) {
+    QUrl site = QUrl::fromUserInput(website);
     QUrl url;
     url.setScheme(QStringLiteral("https"));
     url.setHost(site.host());
     url.setPath(QStringLiteral("/sport/tournament.aspx"));
     // Every character outside the unreserved set is percent-encoded, so that the code stays one
     // value of one parameter.
-    url.setQuery(QStringLiteral("id=") + QString::fromLatin1(QUrl::toPercentEncoding(LinkCode)), QUrl::StrictMode);
+    url.setQuery(QStringLiteral("id=") + QString::fromLatin1(QUrl::toPercentEncoding(linkCode)), QUrl::StrictMode);
     return url;
 }
 

@@ -12,26 +12,26 @@
 
 namespace orvane {
 
-TTournamentFileStore::TTournamentFileStore(std::unique_ptr<TFileUpgradeSteps> Steps)
-    : FSteps(Steps ? std::move(Steps) : std::make_unique<TProgramUpgradeSteps>()) {}
+TTournamentFileStore::TTournamentFileStore(std::unique_ptr<TFileUpgradeSteps> steps)
+    : FSteps(steps ? std::move(steps) : std::make_unique<TProgramUpgradeSteps>()) {}
 
 TTournamentFileStore::~TTournamentFileStore() {
     if (!FOpenFile.isEmpty())
         SetHeldTournamentFile({}, nullptr);
 }
 
-TTournamentFileStore::TFileStamp TTournamentFileStore::StampOf(const QString& Path) {
-    const QFileInfo file(Path), log(Path + QStringLiteral("-wal"));
-    return {Path, file.size(), log.exists() ? log.size() : -1, file.lastModified(),
+TTournamentFileStore::TFileStamp TTournamentFileStore::StampOf(const QString& path) {
+    const QFileInfo file(path), log(path + QStringLiteral("-wal"));
+    return {path, file.size(), log.exists() ? log.size() : -1, file.lastModified(),
             log.exists() ? log.lastModified() : QDateTime()};
 }
 
-void TTournamentFileStore::CheckFile(const QString& FileName) const {
+void TTournamentFileStore::CheckFile(const QString& fileName) const {
     FChecked = {};
     // The file open here is locked by this very store, and was checked when it was opened.
-    if (!FOpenFile.isEmpty() && QFileInfo(FileName).absoluteFilePath() == FOpenFile)
+    if (!FOpenFile.isEmpty() && QFileInfo(fileName).absoluteFilePath() == FOpenFile)
         return;
-    const QString path = QFileInfo(FileName).absoluteFilePath();
+    const QString path = QFileInfo(fileName).absoluteFilePath();
     try {
         CheckTournamentFile(path);
     } catch (const std::exception& e) {
@@ -41,15 +41,15 @@ void TTournamentFileStore::CheckFile(const QString& FileName) const {
     FChecked = StampOf(path);
 }
 
-void TTournamentFileStore::Open(const QString& FileName, TTournament& Tournament) {
+void TTournamentFileStore::Open(const QString& fileName, TTournament& Tournament) {
     Close();
-    const QFileInfo info(FileName);
+    const QFileInfo info(fileName);
     if (!TournamentFileWritable(info))
         throw ETournamentFileError(
-            QStringLiteral("This file %1 is read-only and cannot be openend.").arg(FileName).toStdString());
+            QStringLiteral("This file %1 is read-only and cannot be openend.").arg(fileName).toStdString());
     // The program writes the log of its changes and its upgrade copies beside the file.
     if (!TournamentFolderWritable(QFileInfo(info.absolutePath())))
-        throw ETournamentFileError(FolderNotWritableMessage(FileName).toStdString());
+        throw ETournamentFileError(FolderNotWritableMessage(fileName).toStdString());
     // One data module a tournament object; its record events are wired once.
     if (!FDm || FTournament != &Tournament) {
         FDm = std::make_unique<Tdm>(Tournament);
@@ -96,29 +96,29 @@ void TTournamentFileStore::Close() {
     FFileVersion = 0;
 }
 
-void TTournamentFileStore::StoreTournamentName(const QString& Name) {
+void TTournamentFileStore::StoreTournamentName(const QString& name) {
     if (FOpenFile.isEmpty())
         throw ETournamentFileError("No tournament file is open.");
-    FDm->Settings().SetSettingString(QStringLiteral("tournament"), Name);
-    FSettings.TournamentName = Name;
+    FDm->Settings().SetSettingString(QStringLiteral("tournament"), name);
+    FSettings.TournamentName = name;
 }
 
-void TTournamentFileStore::SetDrawLoaded(std::function<void(TDraw* Draw)> Handler) {
-    FDrawLoaded = std::move(Handler);
+void TTournamentFileStore::SetDrawLoaded(std::function<void(TDraw* draw)> handler) {
+    FDrawLoaded = std::move(handler);
     if (FDm)
         FDm->OnBuildDrawViews = FDrawLoaded;
 }
 
-QStringList TTournamentFileStore::SettingMemo(const QString& Name) {
+QStringList TTournamentFileStore::SettingMemo(const QString& name) {
     QStringList lines;
     if (!FOpenFile.isEmpty())
-        FDm->Settings().GetSettingMemo(Name, lines);
+        FDm->Settings().GetSettingMemo(name, lines);
     return lines;
 }
 
-void TTournamentFileStore::SetSettingMemo(const QString& Name, const QStringList& Lines) {
+void TTournamentFileStore::SetSettingMemo(const QString& name, const QStringList& lines) {
     if (!FOpenFile.isEmpty())
-        FDm->Settings().SetSettingMemo(Name, Lines);
+        FDm->Settings().SetSettingMemo(name, lines);
 }
 
 namespace {
@@ -126,23 +126,23 @@ namespace {
 // The settings rows of the data module open now (the store makes a new one for each file).
 class TDataModuleSettings : public TFileSettings {
 public:
-    explicit TDataModuleSettings(const std::unique_ptr<Tdm>& Dm) : FDm(Dm) {}
-    bool GetBool(const QString& Name, bool Default) override { return S().GetSettingBool(Name, Default); }
-    int GetInt(const QString& Name, int Default) override { return S().GetSettingInt(Name, Default); }
-    QString GetString(const QString& Name, const QString& Default) override { return S().GetSettingString(Name, Default); }
-    double GetFloat(const QString& Name, double Default) override { return S().GetSettingFloat(Name, Default); }
-    QStringList GetMemo(const QString& Name) override {
+    explicit TDataModuleSettings(const std::unique_ptr<Tdm>& dm) : FDm(dm) {}
+    bool GetBool(const QString& name, bool Default) override { return S().GetSettingBool(name, Default); }
+    int GetInt(const QString& name, int Default) override { return S().GetSettingInt(name, Default); }
+    QString GetString(const QString& name, const QString& Default) override { return S().GetSettingString(name, Default); }
+    double GetFloat(const QString& name, double Default) override { return S().GetSettingFloat(name, Default); }
+    QStringList GetMemo(const QString& name) override {
         QStringList lines;
-        S().GetSettingMemo(Name, lines);
+        S().GetSettingMemo(name, lines);
         return lines;
     }
-    QString GetMemoFirstLine(const QString& Name) override { return S().GetSettingMemoFirstLine(Name); }
-    void SetBool(const QString& Name, bool Value) override { S().SetSettingBool(Name, Value); }
-    void SetInt(const QString& Name, int Value) override { S().SetSettingInt(Name, Value); }
-    void SetString(const QString& Name, const QString& Value) override { S().SetSettingString(Name, Value); }
-    void SetFloat(const QString& Name, double Value) override { S().SetSettingFloat(Name, Value); }
-    void SetMemo(const QString& Name, const QStringList& Lines) override { S().SetSettingMemo(Name, Lines); }
-    void SetMemoText(const QString& Name, const QString& Text) override { S().SetSettingMemoText(Name, Text); }
+    QString GetMemoFirstLine(const QString& name) override { return S().GetSettingMemoFirstLine(name); }
+    void SetBool(const QString& name, bool value) override { S().SetSettingBool(name, value); }
+    void SetInt(const QString& name, int value) override { S().SetSettingInt(name, value); }
+    void SetString(const QString& name, const QString& value) override { S().SetSettingString(name, value); }
+    void SetFloat(const QString& name, double value) override { S().SetSettingFloat(name, value); }
+    void SetMemo(const QString& name, const QStringList& lines) override { S().SetSettingMemo(name, lines); }
+    void SetMemoText(const QString& name, const QString& text) override { S().SetSettingMemoText(name, text); }
 
 private:
     TSettingsStore& S() { return FDm->Settings(); }
@@ -159,17 +159,17 @@ TFileSettings* TTournamentFileStore::Settings() {
     return FFileSettings.get();
 }
 
-bool TTournamentFileStore::LoadSheetPrintSettings(int DrawId, int SheetId, TSheetPrintSettings& Settings) {
+bool TTournamentFileStore::LoadSheetPrintSettings(int drawId, int sheetId, TSheetPrintSettings& settings) {
     TDrawPrintSettings stored;
-    if (FOpenFile.isEmpty() || !FDm || !FDm->LoadOrvaneDrawSettings(DrawId, SheetId, stored))
+    if (FOpenFile.isEmpty() || !FDm || !FDm->LoadOrvaneDrawSettings(drawId, sheetId, stored))
         return false;
-    Settings = {stored.Zoom, stored.FitToPage, stored.Center, stored.Orientation};
+    settings = {stored.Zoom, stored.FitToPage, stored.Center, stored.Orientation};
     return true;
 }
 
-void TTournamentFileStore::SaveSheetPrintSettings(int DrawId, int SheetId, const TSheetPrintSettings& Settings) {
+void TTournamentFileStore::SaveSheetPrintSettings(int drawId, int sheetId, const TSheetPrintSettings& settings) {
     if (!FOpenFile.isEmpty() && FDm)
-        FDm->SaveOrvaneDrawSettings(DrawId, SheetId, {Settings.Zoom, Settings.FitToPage, Settings.Center, Settings.Orientation});
+        FDm->SaveOrvaneDrawSettings(drawId, sheetId, {settings.Zoom, settings.FitToPage, settings.Center, settings.Orientation});
 }
 
 void TTournamentFileStore::Flush() {
@@ -182,15 +182,15 @@ void TTournamentFileStore::SaveTournamentTimes() {
         FDm->SaveTournamentTimes();
 }
 
-void TTournamentFileStore::ReloadSettings(TTournament& Tournament) {
+void TTournamentFileStore::ReloadSettings(TTournament& tournament) {
     if (!FOpenFile.isEmpty())
-        FSettings = LoadTournamentSettings(FDm->Settings(), Tournament);
+        FSettings = LoadTournamentSettings(FDm->Settings(), tournament);
 }
 
-void TTournamentFileStore::Compact(const QString& FileName) {
-    const QFileInfo info(FileName);
+void TTournamentFileStore::Compact(const QString& fileName) {
+    const QFileInfo info(fileName);
     if (info.absoluteFilePath() == FOpenFile)
-        throw ETournamentFileError(QStringLiteral("The file %1 is open and cannot be compacted.").arg(FileName).toStdString());
+        throw ETournamentFileError(QStringLiteral("The file %1 is open and cannot be compacted.").arg(fileName).toStdString());
     try {
         CompactFile(info.absoluteFilePath());
     } catch (const std::exception& e) {

@@ -4,30 +4,30 @@
 
 namespace orvane {
 
-QString FileVersionText(const TFixedVersionRecord& R) {
+QString FileVersionText(const TFixedVersionRecord& r) {
     return QStringLiteral("%1.%2.%3.%4")
-        .arg(VersionHiWord(R.FileVersionMS))
-        .arg(VersionLoWord(R.FileVersionMS))
-        .arg(VersionHiWord(R.FileVersionLS))
-        .arg(VersionLoWord(R.FileVersionLS));
+        .arg(VersionHiWord(r.FileVersionMS))
+        .arg(VersionLoWord(r.FileVersionMS))
+        .arg(VersionHiWord(r.FileVersionLS))
+        .arg(VersionLoWord(r.FileVersionLS));
 }
 
-QDateTime BuildDateTime(const TFixedVersionRecord& R) {
+QDateTime BuildDateTime(const TFixedVersionRecord& r) {
     const QDateTime start(QDate(2000, 1, 1), QTime(0, 0));
-    return start.addDays(VersionHiWord(R.FileVersionLS)).addSecs(VersionLoWord(R.FileVersionLS));
+    return start.addDays(VersionHiWord(r.FileVersionLS)).addSecs(VersionLoWord(r.FileVersionLS));
 }
 
-QString BuildDateText(const TFixedVersionRecord& R) {
+QString BuildDateText(const TFixedVersionRecord& r) {
     // "nn" are the minutes of the original format; Qt writes them "mm".
-    return QLocale().toString(BuildDateTime(R), QStringLiteral("dd-MMM-yyyy hh:mm"));
+    return QLocale().toString(BuildDateTime(r), QStringLiteral("dd-MMM-yyyy hh:mm"));
 }
 
 QString SplashVersionText() {
     return QStringLiteral("Version") + QStringLiteral(" %1.%2").arg(ProgramMajorVersion()).arg(ProgramMinorVersion());
 }
 
-QString AboutVersionText(const TFixedVersionRecord& R) {
-    return QStringLiteral("Version %1").arg(FileVersionText(R)) + QStringLiteral(" (%1)").arg(BuildDateText(R));
+QString AboutVersionText(const TFixedVersionRecord& r) {
+    return QStringLiteral("Version %1").arg(FileVersionText(r)) + QStringLiteral(" (%1)").arg(BuildDateText(r));
 }
 
 }  // namespace orvane

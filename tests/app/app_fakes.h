@@ -23,19 +23,19 @@ namespace orvane::test_support {
 class TScriptedDialogs : public TWidgetUserDialogs {
 public:
     TScriptedDialogs() { Sink().SetScript(&Script); }
-    QString ChooseOpenFile(const QString& Folder, const QString& Filter) override {
-        Folders << Folder;
-        Filters << Filter;
+    QString ChooseOpenFile(const QString& folder, const QString& filter) override {
+        Folders << folder;
+        Filters << filter;
         return ChosenFile;
     }
-    QString ChooseSaveFile(const QString& Folder, const QString& Filter, const QString& Suffix) override {
-        Folders << Folder;
-        Filters << Filter;
-        Suffixes << Suffix;
+    QString ChooseSaveFile(const QString& folder, const QString& filter, const QString& suffix) override {
+        Folders << folder;
+        Filters << filter;
+        Suffixes << suffix;
         return ChosenFile;
     }
-    QString ChooseFolder(const QString& Start) override {
-        Folders << Start;
+    QString ChooseFolder(const QString& start) override {
+        Folders << start;
         return ChosenFolder;
     }
 
@@ -50,20 +50,20 @@ public:
 
 class TFakeFileService : public TTournamentFileService {
 public:
-    static QByteArray FileText(const QString& Name) { return "FAKE-TOURNAMENT\n" + Name.toUtf8() + "\n"; }
-    static void WriteFile(const QString& FileName, const QString& Name) { test_support::WriteFileBytes(FileName, FileText(Name)); }
+    static QByteArray FileText(const QString& name) { return "FAKE-TOURNAMENT\n" + name.toUtf8() + "\n"; }
+    static void WriteFile(const QString& fileName, const QString& name) { test_support::WriteFileBytes(fileName, FileText(name)); }
 
     // Files that do not begin with "FAKE-TOURNAMENT" are refused; the rest of the first line and
     // the name line are only read when the file is loaded.
-    void CheckFile(const QString& FileName) const override {
-        QFile f(FileName);
+    void CheckFile(const QString& fileName) const override {
+        QFile f(fileName);
         if (!f.open(QIODevice::ReadOnly))
             throw ETournamentFileError("cannot read the file");
         if (!f.read(15).startsWith("FAKE-TOURNAMENT"))
             throw ETournamentFileError("This is not a tournament file.");
     }
-    void Open(const QString& FileName, TTournament& Tournament) override {
-        Calls << QStringLiteral("Open ") + QFileInfo(FileName).fileName();
+    void Open(const QString& fileName, TTournament& Tournament) override {
+        Calls << QStringLiteral("Open ") + QFileInfo(fileName).fileName();
         // What the load's progress window shows while the file is read: its caption and the bar after
         // a step told its half.
         if (FLoadProgress) {
@@ -73,7 +73,7 @@ public:
                                       QString::number(window->ProgressBar()->value())
                                 : QStringLiteral("none");
         }
-        QFile f(FileName);
+        QFile f(fileName);
         if (!f.open(QIODevice::ReadOnly))
             throw ETournamentFileError("cannot read the file");
         const QList<QByteArray> lines = f.readAll().split('\n');
@@ -83,27 +83,27 @@ public:
         Tournament.TournamentInformation->SetTournamentName(QString::fromUtf8(lines[1]));
         for (int i = 0; i < 3; ++i)
             Tournament.Teams().Add();
-        Tournament.FOnSaveLocation = [this](TLocation* Location) { SavedLocations << Location->Name(); };
-        FOpen = FileName;
+        Tournament.FOnSaveLocation = [this](TLocation* location) { SavedLocations << location->Name(); };
+        FOpen = fileName;
     }
     void Close() override {
         if (!FOpen.isEmpty())
             Calls << QStringLiteral("Close");
         FOpen.clear();
     }
-    void Compact(const QString& FileName) override {
-        Calls << QStringLiteral("Compact ") + QFileInfo(FileName).fileName();
-        QFile in(FileName);
+    void Compact(const QString& fileName) override {
+        Calls << QStringLiteral("Compact ") + QFileInfo(fileName).fileName();
+        QFile in(fileName);
         if (!in.open(QIODevice::ReadOnly))
             throw ETournamentFileError("cannot read the file");
         const QByteArray bytes = in.readAll().trimmed() + "\n";
         in.close();
-        QSaveFile out(FileName);
+        QSaveFile out(fileName);
         out.open(QIODevice::WriteOnly);
         out.write(bytes);
         out.commit();
     }
-    void StoreTournamentName(const QString& Name) override { Calls << QStringLiteral("Name ") + Name; }
+    void StoreTournamentName(const QString& name) override { Calls << QStringLiteral("Name ") + name; }
     QString OpenFileName() const override { return FOpen; }
     void SetLoadProgress(TProgressUpdate handler) override { FLoadProgress = std::move(handler); }
 
@@ -119,7 +119,7 @@ private:
 // What the main window tests share: a folder of their own, the configuration over a settings file
 // in it and a secret store in memory, and the scripted dialogs.
 struct TWindowTestParts {
-    QString File(const QString& Name) const { return Dir.filePath(Name); }
+    QString File(const QString& name) const { return Dir.filePath(name); }
 
     QTemporaryDir Dir;
     TUserSettingsStore Store{Dir.filePath(QStringLiteral("BKW.ini"))};

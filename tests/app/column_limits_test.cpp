@@ -43,9 +43,9 @@ using namespace orvane;
 namespace {
 
 // The size of a short text column of the file's tables.
-int SizeOf(const TTableInfo& Table, const char* Column) {
-    const TColumnInfo* info = Table.FindColumn(QLatin1String(Column));
-    EXPECT_NE(info, nullptr) << Column;
+int SizeOf(const TTableInfo& table, const char* column) {
+    const TColumnInfo* info = table.FindColumn(QLatin1String(column));
+    EXPECT_NE(info, nullptr) << column;
     return info ? info->Size : -1;
 }
 
@@ -60,34 +60,34 @@ struct TLimitedEdit {
 using TDialogCheck = std::function<void(QDialog&)>;
 
 // Runs Check on the dialog that is modal once the event loop turns again, then closes it with Cancel.
-void WhenShown(TDialogCheck Check) {
-    QTimer::singleShot(0, [Check] {
+void WhenShown(TDialogCheck check) {
+    QTimer::singleShot(0, [check] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        Check(*dialog);
+        check(*dialog);
         if (dialog->isVisible())
             dialog->reject();
     });
 }
 
-QAction* ToolBarAction(QDialog& Dialog, const char* Text) {
-    for (QToolBar* bar : Dialog.findChildren<QToolBar*>())
+QAction* ToolBarAction(QDialog& dialog, const char* text) {
+    for (QToolBar* bar : dialog.findChildren<QToolBar*>())
         for (QAction* action : bar->actions())
-            if (action->text() == QLatin1String(Text))
+            if (action->text() == QLatin1String(text))
                 return action;
     return nullptr;
 }
 
 // Opens the fixtures dialog through the factory and from it, by its tool bar's action, the dialog checked.
-std::function<void(TfrmMain&, const TDialogCheck&)> ThroughFixtures(const char* Action) {
-    return [Action](TfrmMain& W, const TDialogCheck& Check) {
-        WhenShown([Action, Check](QDialog& Fixtures) {
-            QAction* add = ToolBarAction(Fixtures, Action);
-            ASSERT_NE(add, nullptr) << Action;
-            WhenShown(Check);
+std::function<void(TfrmMain&, const TDialogCheck&)> ThroughFixtures(const char* action) {
+    return [action](TfrmMain& w, const TDialogCheck& check) {
+        WhenShown([action, check](QDialog& fixtures) {
+            QAction* add = ToolBarAction(fixtures, action);
+            ASSERT_NE(add, nullptr) << action;
+            WhenShown(check);
             add->trigger();
         });
-        W.DialogFactory().Fixtures();
+        w.DialogFactory().Fixtures();
     };
 }
 
@@ -98,15 +98,15 @@ struct TLimitCase {
     std::function<std::vector<TLimitedEdit>(QDialog&)> Edits;
 };
 
-TEvent* Boys(TfrmMain& W) { return W.Tournament().Events().ItemByName(QStringLiteral("Boys U12")); }
+TEvent* Boys(TfrmMain& w) { return w.Tournament().Events().ItemByName(QStringLiteral("Boys U12")); }
 
 std::vector<TLimitCase> LimitCases() {
     const auto value = SizeOf(SettingsTable(), "Value");
     return {
         {"tournament-properties",
-         [](TfrmMain& W, const TDialogCheck& Check) {
-             WhenShown(Check);
-             W.DialogFactory().TournamentProperties(0);
+         [](TfrmMain& w, const TDialogCheck& check) {
+             WhenShown(check);
+             w.DialogFactory().TournamentProperties(0);
          },
          [value](QDialog& D) {
              auto& d = dynamic_cast<editors::TfrmTournamentProperties&>(D);
@@ -148,21 +148,21 @@ std::vector<TLimitCase> LimitCases() {
              return std::vector<TLimitedEdit>{{"name", d.edtName, SizeOf(FixtureTable(), "name")}};
          }},
         {"payment",
-         [](TfrmMain& W, const TDialogCheck& Check) {
-             WhenShown([Check](QDialog& Team) {
-                 WhenShown(Check);
-                 QTest::mouseClick(dynamic_cast<editors::TfrmTeamProperties&>(Team).btnAddPayment, Qt::LeftButton);
+         [](TfrmMain& w, const TDialogCheck& check) {
+             WhenShown([check](QDialog& team) {
+                 WhenShown(check);
+                 QTest::mouseClick(dynamic_cast<editors::TfrmTeamProperties&>(team).btnAddPayment, Qt::LeftButton);
              });
-             W.DialogFactory().TeamProperties(*W.Tournament().Teams()[0], nullptr);
+             w.DialogFactory().TeamProperties(*w.Tournament().Teams()[0], nullptr);
          },
          [](QDialog& D) {
              auto& d = dynamic_cast<editors::TfrmPaymentProperties&>(D);
              return std::vector<TLimitedEdit>{{"code", d.edtCode, SizeOf(PaymentTable(), "code")}};
          }},
         {"entry-properties",
-         [](TfrmMain& W, const TDialogCheck& Check) {
-             WhenShown(Check);
-             W.DialogFactory().EntryProperties(*W.Tournament().Entries()[0]);
+         [](TfrmMain& w, const TDialogCheck& check) {
+             WhenShown(check);
+             w.DialogFactory().EntryProperties(*w.Tournament().Entries()[0]);
          },
          [](QDialog& D) {
              auto& d = dynamic_cast<editors::TfrmEntryProperties&>(D);
@@ -170,26 +170,26 @@ std::vector<TLimitCase> LimitCases() {
          }},
         // Opened from the entry's dialog for a stage's row (its double-click); its seeds are numbers.
         {"stage-entry-properties",
-         [](TfrmMain& W, const TDialogCheck& Check) {
-             WhenShown([Check](QDialog& Entry) {
+         [](TfrmMain& w, const TDialogCheck& check) {
+             WhenShown([check](QDialog& Entry) {
                  auto& entry = dynamic_cast<editors::TfrmEntryProperties&>(Entry);
                  ASSERT_GT(entry.lvStageEntries->topLevelItemCount(), 0);
-                 WhenShown(Check);
+                 WhenShown(check);
                  entry.OpenStageEntry(0);
              });
-             W.DialogFactory().StageEntryProperties(*W.Tournament().StageEntries()[0]);
+             w.DialogFactory().StageEntryProperties(*w.Tournament().StageEntries()[0]);
          },
          [](QDialog& D) {
              auto& d = dynamic_cast<editors::TfrmStageEntryProperties&>(D);
              return std::vector<TLimitedEdit>{{"name", d.edtName, 0}};
          }},
         {"draw-properties",
-         [](TfrmMain& W, const TDialogCheck& Check) {
-             W.SetActivePage(5);
-             W.SelectEvent(Boys(W));
-             SelectOnlyRow(*W.RosterPage()->DrawList(), 0);
-             WhenShown(Check);
-             W.DrawCommands().DrawProperties();
+         [](TfrmMain& w, const TDialogCheck& check) {
+             w.SetActivePage(5);
+             w.SelectEvent(Boys(w));
+             SelectOnlyRow(*w.RosterPage()->DrawList(), 0);
+             WhenShown(check);
+             w.DrawCommands().DrawProperties();
          },
          [](QDialog& D) {
              auto& d = dynamic_cast<editors::TfrmDrawProperties&>(D);
@@ -197,11 +197,11 @@ std::vector<TLimitCase> LimitCases() {
          }},
         // The names of the draws the wizard makes.
         {"draw-wizard",
-         [](TfrmMain& W, const TDialogCheck& Check) {
-             W.SetActivePage(5);
-             W.SelectEvent(Boys(W));
-             WhenShown(Check);
-             W.DrawCommands().DrawNew();
+         [](TfrmMain& w, const TDialogCheck& check) {
+             w.SetActivePage(5);
+             w.SelectEvent(Boys(w));
+             WhenShown(check);
+             w.DrawCommands().DrawNew();
          },
          [](QDialog& D) {
              auto& d = dynamic_cast<editors::TfrmDrawWizard&>(D);
@@ -212,9 +212,9 @@ std::vector<TLimitCase> LimitCases() {
          }},
         // The program opens it from the links dialog for a link chosen there.
         {"link-properties",
-         [](TfrmMain& W, const TDialogCheck& Check) {
-             editors::TfrmLinkProperties dialog(&W);
-             WhenShown(Check);
+         [](TfrmMain& w, const TDialogCheck& check) {
+             editors::TfrmLinkProperties dialog(&w);
+             WhenShown(check);
              dialog.exec();
          },
          [](QDialog& D) {
@@ -275,8 +275,8 @@ TEST_F(ColumnLimits, ANameTypedPastItsColumnsLengthStopsThereAndIsStoredWhole) {
     const int length = SizeOf(FixtureTable(), "name");
     const TLimitCase fixture = LimitCases()[2];
     bool stored = false;
-    fixture.Open(*Window, [&](QDialog& Dialog) {
-        auto& d = dynamic_cast<editors::TfrmFixtureProperties&>(Dialog);
+    fixture.Open(*Window, [&](QDialog& dialog) {
+        auto& d = dynamic_cast<editors::TfrmFixtureProperties&>(dialog);
         d.edtName->clear();
         QTest::keyClicks(d.edtName, QString(length + 10, QLatin1Char('f')));
         EXPECT_EQ(d.edtName->text().size(), length);

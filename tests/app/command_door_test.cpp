@@ -79,8 +79,8 @@ protected:
         // program is started.
         Config.WebServiceAddress = QStringLiteral("https://127.0.0.1:9/");
         SetDetachedStarter(
-            [this](const QString& Program, const QStringList& Arguments, const QString&, qint64*) {
-                Started << Program + QLatin1Char(' ') + Arguments.join(QLatin1Char(' '));
+            [this](const QString& program, const QStringList& arguments, const QString&, qint64*) {
+                Started << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
                 return true;
             });
         FileName = File(QStringLiteral("door.bkw"));
@@ -97,11 +97,11 @@ protected:
         Window->OpenFile(FileName);
         ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
     }
-    QAction* Action(const QString& Name) const { return Window->Action(Name); }
+    QAction* Action(const QString& name) const { return Window->Action(name); }
 
     // Triggers the action with every window it opens closed as soon as it shows (its Cancel), and says
     // what escaped, if anything.
-    QString TriggerClosingWindows(QAction* Action) {
+    QString TriggerClosingWindows(QAction* action) {
         QTimer closer;
         closer.setInterval(5);
         QObject::connect(&closer, &QTimer::timeout, [] {
@@ -115,7 +115,7 @@ protected:
         closer.start();
         QString escaped;
         try {
-            Action->trigger();
+            action->trigger();
         } catch (const std::exception& e) {
             escaped = QString::fromUtf8(e.what());
         } catch (...) {
@@ -127,7 +127,7 @@ protected:
 
     // Runs every action that is enabled and visible, except those that change the state under test
     // (closing the file, leaving the program); returns the failures' messages by action.
-    QStringList RunEveryAction(const char* State) {
+    QStringList RunEveryAction(const char* state) {
         QStringList failures;
         for (const TActionInfo& info : ActionTable()) {
             const QString name = QString::fromLatin1(info.Name);
@@ -138,7 +138,7 @@ protected:
             const qsizetype before = Dialogs.Messages.size();
             const QString escaped = TriggerClosingWindows(action);
             EXPECT_TRUE(escaped.isEmpty())
-                << State << ": " << info.Name << " let escape: " << escaped.toStdString();
+                << state << ": " << info.Name << " let escape: " << escaped.toStdString();
             for (qsizetype i = before; i < Dialogs.Messages.size(); ++i)
                 if (Dialogs.Messages[i].contains(QLatin1String("could not be completed")))
                     failures << name + QStringLiteral(": ") + Dialogs.Messages[i];
@@ -150,18 +150,18 @@ protected:
     // always, each once its command exists. The program's own factory provides every dialog a command
     // opens, so no command is held back for want of one. The commands on the current draw view's
     // selection follow the selection, which none is made here.
-    void ExpectEnableRule(bool Open, const char* State) {
+    void ExpectEnableRule(bool open, const char* state) {
         for (const TActionInfo& info : ActionTable()) {
             const QString name = QString::fromLatin1(info.Name);
-            if (Open && ActionHasCommand(name))
-                EXPECT_TRUE(ActionDialogsProvided(Window->DialogFactory(), name)) << State << ": " << info.Name << " lacks a dialog";
+            if (open && ActionHasCommand(name))
+                EXPECT_TRUE(ActionDialogsProvided(Window->DialogFactory(), name)) << state << ": " << info.Name << " lacks a dialog";
             // A hidden action is disabled with it; its rule is the visibility's.
             if (SelectionDrawActions().contains(name) || !Action(name)->isVisible())
                 continue;
-            const bool expected = ActionHasCommand(name) && (!info.NeedsTournament || Open);
-            EXPECT_EQ(Action(name)->isEnabled(), expected) << State << ": " << info.Name;
+            const bool expected = ActionHasCommand(name) && (!info.NeedsTournament || open);
+            EXPECT_EQ(Action(name)->isEnabled(), expected) << state << ": " << info.Name;
             if (info.NeedsTournament)
-                EXPECT_TRUE(Open || !Action(name)->isEnabled()) << State << ": " << info.Name;
+                EXPECT_TRUE(open || !Action(name)->isEnabled()) << state << ": " << info.Name;
         }
     }
 
@@ -242,22 +242,22 @@ struct TPropertyCase {
 };
 
 template <class D> std::function<bool(QDialog&)> DialogIs() {
-    return [](QDialog& Dialog) { return dynamic_cast<D*>(&Dialog) != nullptr; };
+    return [](QDialog& dialog) { return dynamic_cast<D*>(&dialog) != nullptr; };
 }
 
-TPlayer* TeamNamed(TTournament& T, const QString& Name) {
-    for (TPlayer* team : T.Teams())
-        if (team->Name() == Name)
+TPlayer* TeamNamed(TTournament& t, const QString& name) {
+    for (TPlayer* team : t.Teams())
+        if (team->Name() == name)
             return team;
     return nullptr;
 }
 
-TMatch* ScheduledSemiFinal(TTournament& T) {
-    return T.Events().ItemByName(QStringLiteral("Boys U12"))->Draws().Get(0)->MatchByPlanning(2002);
+TMatch* ScheduledSemiFinal(TTournament& t) {
+    return t.Events().ItemByName(QStringLiteral("Boys U12"))->Draws().Get(0)->MatchByPlanning(2002);
 }
 
-TStageEntry* FalconsStageEntry(TTournament& T) {
-    TStage* stage = T.Events().ItemByName(QStringLiteral("Girls U14"))->Stages().Get(0);
+TStageEntry* FalconsStageEntry(TTournament& t) {
+    TStage* stage = t.Events().ItemByName(QStringLiteral("Girls U14"))->Stages().Get(0);
     for (int i = 0; i < stage->StageEntries().Count(); ++i)
         if (TStageEntry* se = stage->StageEntries().Get(i); se->Entry()->Player1()->Name() == QLatin1String("Falcons"))
             return se;
@@ -265,102 +265,102 @@ TStageEntry* FalconsStageEntry(TTournament& T) {
 }
 
 // Every text a list shows, its rows' children included.
-QStringList ItemTexts(const QAbstractItemModel& Model, const QModelIndex& Parent = {}) {
+QStringList ItemTexts(const QAbstractItemModel& model, const QModelIndex& parent = {}) {
     QStringList texts;
-    for (int r = 0; r < Model.rowCount(Parent); ++r)
-        for (int c = 0; c < Model.columnCount(Parent); ++c) {
-            const QModelIndex index = Model.index(r, c, Parent);
+    for (int r = 0; r < model.rowCount(parent); ++r)
+        for (int c = 0; c < model.columnCount(parent); ++c) {
+            const QModelIndex index = model.index(r, c, parent);
             texts << index.data().toString();
             if (c == 0)
-                texts << ItemTexts(Model, index);
+                texts << ItemTexts(model, index);
         }
     return texts;
 }
 
 // The row of a tree showing Text, made current and double-clicked.
-void DoubleClickRow(QTreeWidget* Tree, const QString& Text) {
-    const QList<QTreeWidgetItem*> items = Tree->findItems(Text, Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_FALSE(items.isEmpty()) << Text.toStdString();
-    Tree->setCurrentItem(items[0]);
-    emit Tree->itemDoubleClicked(items[0], 0);
+void DoubleClickRow(QTreeWidget* tree, const QString& text) {
+    const QList<QTreeWidgetItem*> items = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(items.isEmpty()) << text.toStdString();
+    tree->setCurrentItem(items[0]);
+    emit tree->itemDoubleClicked(items[0], 0);
 }
 
 // The first line edit of a dialog whose text is Text.
-QLineEdit* EditShowing(QDialog& Dialog, const QString& Text) {
-    for (QLineEdit* edit : Dialog.findChildren<QLineEdit*>())
-        if (edit->text() == Text)
+QLineEdit* EditShowing(QDialog& dialog, const QString& text) {
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        if (edit->text() == text)
             return edit;
     return nullptr;
 }
 
-std::function<void(QDialog&)> Retype(const QString& From, const QString& To) {
-    return [From, To](QDialog& D) {
-        QLineEdit* edit = EditShowing(D, From);
-        ASSERT_NE(edit, nullptr) << From.toStdString();
-        edit->setText(To);
+std::function<void(QDialog&)> Retype(const QString& from, const QString& to) {
+    return [from, to](QDialog& d) {
+        QLineEdit* edit = EditShowing(d, from);
+        ASSERT_NE(edit, nullptr) << from.toStdString();
+        edit->setText(to);
     };
 }
 
-QString LocationName(TfrmMain& W) { return W.Tournament().Locations().Items(0)->Name(); }
+QString LocationName(TfrmMain& w) { return w.Tournament().Locations().Items(0)->Name(); }
 
-QString ThirdCourtName(TfrmMain& W) {
-    for (TCourt* court : W.Tournament().Courts())
+QString ThirdCourtName(TfrmMain& w) {
+    for (TCourt* court : w.Tournament().Courts())
         if (court->Name() == QLatin1String("Pitch 3"))
             return court->Name();
     return QStringLiteral("Field 3");
 }
 
 std::vector<TPropertyCase> PropertyCases() {
-    auto teams = [](TfrmMain& W) { return ItemTexts(*W.TeamsPage()->List()->model()); };
-    auto officials = [](TfrmMain& W) { return ItemTexts(*W.OfficialsPage()->List()->model()); };
+    auto teams = [](TfrmMain& w) { return ItemTexts(*w.TeamsPage()->List()->model()); };
+    auto officials = [](TfrmMain& w) { return ItemTexts(*w.OfficialsPage()->List()->model()); };
     return {
-        {"team", [](TfrmMain& W) { W.DialogFactory().TeamProperties(*TeamNamed(W.Tournament(), QStringLiteral("Cobras")), nullptr); },
+        {"team", [](TfrmMain& w) { w.DialogFactory().TeamProperties(*TeamNamed(w.Tournament(), QStringLiteral("Cobras")), nullptr); },
          {}, DialogIs<editors::TfrmTeamProperties>(), Retype(QStringLiteral("Cobras"), QStringLiteral("Renamed Rovers")),
-         [](TfrmMain& W) { return TeamNamed(W.Tournament(), QStringLiteral("Renamed Rovers")) ? QStringLiteral("Renamed Rovers") : QStringLiteral("Cobras"); },
+         [](TfrmMain& w) { return TeamNamed(w.Tournament(), QStringLiteral("Renamed Rovers")) ? QStringLiteral("Renamed Rovers") : QStringLiteral("Cobras"); },
          teams, QStringLiteral("Renamed Rovers")},
         // Through the command, which refreshes the page's list after the dialog.
         {"official",
-         [](TfrmMain& W) {
-             W.SetActivePage(4);
-             TOrvaneListview* list = W.OfficialsPage()->List();
+         [](TfrmMain& w) {
+             w.SetActivePage(4);
+             TOrvaneListview* list = w.OfficialsPage()->List();
              list->setCurrentIndex(list->model()->index(0, 0));
-             W.Action(QStringLiteral("OfficialProperties"))->trigger();
+             w.Action(QStringLiteral("OfficialProperties"))->trigger();
          },
          {},
          DialogIs<editors::TfrmOfficialProperties>(),
-         [](QDialog& D) { dynamic_cast<editors::TfrmOfficialProperties&>(D).edtName->setText(QStringLiteral("Umpireson")); },
-         [](TfrmMain& W) {
-             for (TOfficial* official : W.Tournament().Officials())
+         [](QDialog& d) { dynamic_cast<editors::TfrmOfficialProperties&>(d).edtName->setText(QStringLiteral("Umpireson")); },
+         [](TfrmMain& w) {
+             for (TOfficial* official : w.Tournament().Officials())
                  if (official->Name() == QLatin1String("Umpireson"))
                      return official->Name();
              return QStringLiteral("none so named");
          },
          officials, QStringLiteral("Umpireson")},
-        {"match", [](TfrmMain& W) { W.DialogFactory().MatchProperties(*ScheduledSemiFinal(W.Tournament())); }, {},
+        {"match", [](TfrmMain& w) { w.DialogFactory().MatchProperties(*ScheduledSemiFinal(w.Tournament())); }, {},
          DialogIs<editors::TfrmMatchProperties>(),
-         [](QDialog& D) { dynamic_cast<editors::TfrmMatchProperties&>(D).MatchMemo->setPlainText(QStringLiteral("Played in the rain")); },
-         [](TfrmMain& W) { return ScheduledSemiFinal(W.Tournament())->Note(); }, {}, QStringLiteral("Played in the rain")},
-        {"stage entry", [](TfrmMain& W) { W.DialogFactory().StageEntryProperties(*FalconsStageEntry(W.Tournament())); },
-         [](QDialog& D) { dynamic_cast<editors::TfrmEntryProperties&>(D).OpenStageEntry(0); },
+         [](QDialog& d) { dynamic_cast<editors::TfrmMatchProperties&>(d).MatchMemo->setPlainText(QStringLiteral("Played in the rain")); },
+         [](TfrmMain& w) { return ScheduledSemiFinal(w.Tournament())->Note(); }, {}, QStringLiteral("Played in the rain")},
+        {"stage entry", [](TfrmMain& w) { w.DialogFactory().StageEntryProperties(*FalconsStageEntry(w.Tournament())); },
+         [](QDialog& d) { dynamic_cast<editors::TfrmEntryProperties&>(d).OpenStageEntry(0); },
          DialogIs<editors::TfrmStageEntryProperties>(),
-         [](QDialog& D) { dynamic_cast<editors::TfrmStageEntryProperties&>(D).FSeed1->setText(QStringLiteral("2")); },
-         [](TfrmMain& W) { return QString::number(FalconsStageEntry(W.Tournament())->Seed1()); }, {}, QStringLiteral("2")},
-        {"tournament", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(0); }, {},
+         [](QDialog& d) { dynamic_cast<editors::TfrmStageEntryProperties&>(d).FSeed1->setText(QStringLiteral("2")); },
+         [](TfrmMain& w) { return QString::number(FalconsStageEntry(w.Tournament())->Seed1()); }, {}, QStringLiteral("2")},
+        {"tournament", [](TfrmMain& w) { w.DialogFactory().TournamentProperties(0); }, {},
          DialogIs<editors::TfrmTournamentProperties>(), Retype(QStringLiteral("Summer Cup"), QStringLiteral("Winter Cup")),
-         [](TfrmMain& W) { return W.Tournament().TournamentInformation->TournamentName(); }, {}, QStringLiteral("Winter Cup")},
-        {"event", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(2); },
-         [](QDialog& D) { DoubleClickRow(dynamic_cast<editors::TfrmTournamentProperties&>(D).lvEvents, QStringLiteral("Girls U14")); },
+         [](TfrmMain& w) { return w.Tournament().TournamentInformation->TournamentName(); }, {}, QStringLiteral("Winter Cup")},
+        {"event", [](TfrmMain& w) { w.DialogFactory().TournamentProperties(2); },
+         [](QDialog& d) { DoubleClickRow(dynamic_cast<editors::TfrmTournamentProperties&>(d).lvEvents, QStringLiteral("Girls U14")); },
          DialogIs<editors::TfrmEventProperties>(), Retype(QStringLiteral("Girls U14"), QStringLiteral("Girls U15")),
-         [](TfrmMain& W) { return W.Tournament().Events().ItemByName(QStringLiteral("Girls U15")) ? QStringLiteral("Girls U15") : QStringLiteral("Girls U14"); }, {}, QStringLiteral("Girls U15")},
-        {"location", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(6); },
-         [](QDialog& D) { DoubleClickRow(dynamic_cast<editors::TfrmTournamentProperties&>(D).lvLocations, QStringLiteral("Sports Park")); },
+         [](TfrmMain& w) { return w.Tournament().Events().ItemByName(QStringLiteral("Girls U15")) ? QStringLiteral("Girls U15") : QStringLiteral("Girls U14"); }, {}, QStringLiteral("Girls U15")},
+        {"location", [](TfrmMain& w) { w.DialogFactory().TournamentProperties(6); },
+         [](QDialog& d) { DoubleClickRow(dynamic_cast<editors::TfrmTournamentProperties&>(d).lvLocations, QStringLiteral("Sports Park")); },
          DialogIs<editors::TfrmLocationProperties>(), Retype(QStringLiteral("Sports Park"), QStringLiteral("City Park")),
          LocationName, {}, QStringLiteral("City Park")},
-        {"court", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(6); },
-         [](QDialog& D) {
-             if (auto* properties = dynamic_cast<editors::TfrmTournamentProperties*>(&D))
+        {"court", [](TfrmMain& w) { w.DialogFactory().TournamentProperties(6); },
+         [](QDialog& d) {
+             if (auto* properties = dynamic_cast<editors::TfrmTournamentProperties*>(&d))
                  DoubleClickRow(properties->lvLocations, properties->lvLocations->topLevelItem(0)->text(0));
-             else if (auto* location = dynamic_cast<editors::TfrmLocationProperties*>(&D))
+             else if (auto* location = dynamic_cast<editors::TfrmLocationProperties*>(&d))
                  DoubleClickRow(location->lvCourt, QStringLiteral("Field 3"));
          },
          DialogIs<editors::TfrmCourtProperties>(), Retype(QStringLiteral("Field 3"), QStringLiteral("Pitch 3")),
@@ -375,9 +375,9 @@ using TRefusal = std::function<void(const std::function<void()>& press)>;
 // the message, the dialog still open with what was typed, and what whileOpen checks then. Then, as
 // ThenStore says, Cancel or OK with the file writable again; the dialogs on the way are closed with
 // Cancel.
-void RunRefused(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, const TPropertyCase& Case, bool ThenStore,
+void RunRefused(test_support::TScriptedDialogs& dialogs, TfrmMain& window, const TPropertyCase& Case, bool ThenStore,
                 const TRefusal& refuse, const std::function<void()>& whileOpen = {}) {
-    Dialogs.Messages.clear();
+    dialogs.Messages.clear();
     bool checked = false;
     std::vector<QDialog*> reached;
     QTimer driver;
@@ -405,11 +405,11 @@ void RunRefused(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, const
         ASSERT_NE(ok, nullptr);
         refuse([ok] { QTest::mouseClick(ok, Qt::LeftButton); });
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(Dialogs.Messages.size(), 1) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
-        if (!Dialogs.Messages.isEmpty()) {
-            EXPECT_TRUE(Dialogs.Messages[0].contains(QLatin1String("could not be stored")))
-                << Dialogs.Messages[0].toStdString();
-            EXPECT_EQ(Dialogs.Kinds[0], TMessageKind::Error);
+        EXPECT_EQ(dialogs.Messages.size(), 1) << dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        if (!dialogs.Messages.isEmpty()) {
+            EXPECT_TRUE(dialogs.Messages[0].contains(QLatin1String("could not be stored")))
+                << dialogs.Messages[0].toStdString();
+            EXPECT_EQ(dialogs.Kinds[0], TMessageKind::Error);
         }
         if (whileOpen)
             whileOpen();
@@ -424,15 +424,15 @@ void RunRefused(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, const
             dialog->reject();
     });
     driver.start();
-    Case.OpenDialog(Window);
+    Case.OpenDialog(window);
     driver.stop();
     EXPECT_TRUE(checked);
 }
 
 // The same with the disk full at the first OK.
-void RunWithFullDisk(test_support::TScriptedDialogs& Dialogs, TfrmMain& Window, const TPropertyCase& Case,
-                     bool ThenStore) {
-    RunRefused(Dialogs, Window, Case, ThenStore, [](const std::function<void()>& press) {
+void RunWithFullDisk(test_support::TScriptedDialogs& dialogs, TfrmMain& window, const TPropertyCase& Case,
+                     bool thenStore) {
+    RunRefused(dialogs, window, Case, thenStore, [](const std::function<void()>& press) {
         TFullDisk full;
         press();
     });
@@ -470,8 +470,8 @@ TEST_F(CommandDoor, OKOfAPropertyDialogWhileTheFileCannotBeWrittenTellsKeepsTheD
 // What the tournament and location properties change in the model: the tournament's name and city,
 // the field availability, the slots a day, the locations' names and every day with its slots' times
 // and fields; one text, so that a failure shows it.
-std::string SetUpState(TfrmMain& W) {
-    TTournament& t = W.Tournament();
+std::string SetUpState(TfrmMain& w) {
+    TTournament& t = w.Tournament();
     QStringList state{t.TournamentInformation->TournamentName(), t.Settings.City,
                       QStringLiteral("availability %1").arg(t.Settings.CourtAvailability),
                       QStringLiteral("%1 slots").arg(t.TournamentDays().NrOfTimesPerDay())};
@@ -500,10 +500,10 @@ TEST_F(CommandDoor, OKOfASetUpDialogWhoseWriterIsRefusedPartWayKeepsModelAndFile
         std::vector<std::string> Typed;  // what the model and the file hold once stored
     };
     const std::vector<TRefusedCase> cases = {
-        {{"tournament", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(0); }, {},
+        {{"tournament", [](TfrmMain& w) { w.DialogFactory().TournamentProperties(0); }, {},
           DialogIs<editors::TfrmTournamentProperties>(),
-          [](QDialog& D) {
-              auto& p = dynamic_cast<editors::TfrmTournamentProperties&>(D);
+          [](QDialog& d) {
+              auto& p = dynamic_cast<editors::TfrmTournamentProperties&>(d);
               p.edtName->setText(QStringLiteral("Winter Cup"));
               p.edtCity->setText(QStringLiteral("Rotterdam"));
               p.cbCourtAvailability->setCurrentIndex(2);
@@ -519,12 +519,12 @@ TEST_F(CommandDoor, OKOfASetUpDialogWhoseWriterIsRefusedPartWayKeepsModelAndFile
          "BEFORE INSERT ON settings WHEN NEW.name = 'LocationCity'",
          {"Winter Cup", "Rotterdam", "availability 2", "9 slots", "2026-07-04: 08:30/3 10:00/3", "16:00/3 19:00/3|",
           "2026-07-05: 09:00/3", "16:00/3 17:00/3|", "2026-07-06: --:--/0"}},
-        {{"location", [](TfrmMain& W) { W.DialogFactory().TournamentProperties(6); },
-          [](QDialog& D) { DoubleClickRow(dynamic_cast<editors::TfrmTournamentProperties&>(D).lvLocations, QStringLiteral("Sports Park")); },
+        {{"location", [](TfrmMain& w) { w.DialogFactory().TournamentProperties(6); },
+          [](QDialog& d) { DoubleClickRow(dynamic_cast<editors::TfrmTournamentProperties&>(d).lvLocations, QStringLiteral("Sports Park")); },
           DialogIs<editors::TfrmLocationProperties>(),
-          [](QDialog& D) {
-              Retype(QStringLiteral("Sports Park"), QStringLiteral("City Park"))(D);
-              dynamic_cast<editors::TfrmLocationProperties&>(D).sgCourts->item(1, 2)->setText(QStringLiteral("2"));
+          [](QDialog& d) {
+              Retype(QStringLiteral("Sports Park"), QStringLiteral("City Park"))(d);
+              dynamic_cast<editors::TfrmLocationProperties&>(d).sgCourts->item(1, 2)->setText(QStringLiteral("2"));
           },
           {}, {}, {}},
          "Location Properties",
@@ -661,18 +661,18 @@ TEST_F(CommandDoor, TheMatchesOfATeamOrOfAnOfficialOpenPrintTheirReportAndShowTh
     const std::vector<TMatchesWindowCase> cases = {
         // Cobras play the second semi-final, scheduled and not yet played.
         {"team", "TeamShowMatches",
-         [](TfrmMain& W) {
-             W.SetActivePage(2);
-             W.TeamsPage()->SelectRecord(TeamNamed(W.Tournament(), QStringLiteral("Cobras")));
+         [](TfrmMain& w) {
+             w.SetActivePage(2);
+             w.TeamsPage()->SelectRecord(TeamNamed(w.Tournament(), QStringLiteral("Cobras")));
          },
          QStringLiteral("Matches of Cobras"), {QStringLiteral("Cobras"), QStringLiteral("Dynamo Kids")},
          {QStringLiteral("Matches of"), QStringLiteral("Cobras"), QStringLiteral("Dynamo Kids")},
          &editors::TfrmPlayerMatches::actShowMatch, 7},
         // The umpire was assigned the first semi-final, played 3-1.
         {"official", "OfficialShowMatches",
-         [](TfrmMain& W) {
-             W.SetActivePage(4);
-             W.OfficialsPage()->SelectRecord(W.Tournament().Officials().Items(0));
+         [](TfrmMain& w) {
+             w.SetActivePage(4);
+             w.OfficialsPage()->SelectRecord(w.Tournament().Officials().Items(0));
          },
          QStringLiteral("Matches of Umpire"), {QStringLiteral("Ajax Juniors"), QStringLiteral("Blue Lions")},
          {QStringLiteral("Matches of"), QStringLiteral("Umpire"), QStringLiteral("Ajax Juniors"),

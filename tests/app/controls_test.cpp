@@ -17,23 +17,23 @@ using namespace orvane;
 
 namespace {
 
-QStandardItemModel* NamesModel(QObject* Parent, const QStringList& Names, const QStringList& Cities) {
-    auto* model = new QStandardItemModel(0, 2, Parent);
-    for (qsizetype i = 0; i < Names.size(); ++i)
-        model->appendRow({new QStandardItem(Names[i]), new QStandardItem(Cities[i])});
+QStandardItemModel* NamesModel(QObject* parent, const QStringList& names, const QStringList& cities) {
+    auto* model = new QStandardItemModel(0, 2, parent);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        model->appendRow({new QStandardItem(names[i]), new QStandardItem(cities[i])});
     return model;
 }
 
-QStringList Column(const QAbstractItemModel* Model, int Column) {
+QStringList Column(const QAbstractItemModel* model, int column) {
     QStringList values;
-    for (int r = 0; r < Model->rowCount(); ++r)
-        values << Model->index(r, Column).data().toString();
+    for (int r = 0; r < model->rowCount(); ++r)
+        values << model->index(r, column).data().toString();
     return values;
 }
 
-void ClickHeader(TOrvaneListview& View, int Column) {
-    QHeaderView* header = View.header();
-    const QPoint centre(header->sectionViewportPosition(Column) + header->sectionSize(Column) / 2, header->height() / 2);
+void ClickHeader(TOrvaneListview& view, int column) {
+    QHeaderView* header = view.header();
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
 }
 
@@ -111,7 +111,7 @@ TEST(OrvaneListview, ACheckMarkChangeReportsTheNewState) {
     model->item(0)->setCheckable(true);
     view.setModel(model);
     QList<bool> reported;
-    view.OnCheckItem = [&](const QModelIndex&, bool Checked) { reported << Checked; };
+    view.OnCheckItem = [&](const QModelIndex&, bool checked) { reported << checked; };
     model->item(0)->setCheckState(Qt::Checked);
     model->item(0)->setCheckState(Qt::Unchecked);
     EXPECT_EQ(reported, QList<bool>({true, false}));
@@ -186,10 +186,10 @@ protected:
             Combo.AddItem(QString::fromLatin1(item));
         Combo.setCurrentIndex(-1);
     }
-    void Type(const char* Keys, qint64 StepMs) {
-        for (const char* k = Keys; *k; ++k) {
+    void Type(const char* keys, qint64 stepMs) {
+        for (const char* k = keys; *k; ++k) {
             QTest::keyClick(&Combo, *k);
-            Now += StepMs;
+            Now += stepMs;
         }
     }
     TOrvaneComboBoxEx Combo;
@@ -254,7 +254,7 @@ TEST_F(SearchEdit, UpAndDownMoveTheSelectionWithinTheRows) {
     EXPECT_EQ(SelectedRow(), 3);
     QTest::keyClick(&Edit, Qt::Key_Up);
     EXPECT_EQ(SelectedRow(), 2);
-    Edit.OnSearchItem = [this](QModelIndex& Found) { Found = View.model()->index(0, 0); };
+    Edit.OnSearchItem = [this](QModelIndex& found) { found = View.model()->index(0, 0); };
     QTest::keyClicks(&Edit, QStringLiteral("q"));
     EXPECT_EQ(SelectedRow(), 0);
 }

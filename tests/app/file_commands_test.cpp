@@ -35,24 +35,24 @@ protected:
         Config.FTournamentFolder = Dir.path();
         Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
     }
-    void Trigger(const char* Action) { Window->Action(QString::fromLatin1(Action))->trigger(); }
+    void Trigger(const char* action) { Window->Action(QString::fromLatin1(action))->trigger(); }
     // Creates a tournament through File > New and closes it again.
-    QString NewTournament(const QString& FileName) {
-        Dialogs.ChosenFile = File(FileName);
+    QString NewTournament(const QString& fileName) {
+        Dialogs.ChosenFile = File(fileName);
         Trigger("FileNew");
         Trigger("FileClose");
         return Dialogs.ChosenFile;
     }
-    QStringList ComboTexts(const char* Name) const {
-        auto* box = Window->findChild<QComboBox*>(QString::fromLatin1(Name));
+    QStringList ComboTexts(const char* name) const {
+        auto* box = Window->findChild<QComboBox*>(QString::fromLatin1(name));
         QStringList texts;
         for (int i = 0; box && i < box->count(); ++i)
             texts << box->itemText(i);
         return texts;
     }
-    static int StoredVersion(const QString& FileName) {
+    static int StoredVersion(const QString& fileName) {
         TSqliteDatabase db;
-        db.Open(FileName, false);
+        db.Open(fileName, false);
         return ReadFileVersion(db);
     }
 

@@ -55,16 +55,16 @@ protected:
         Window.reset();
         SetProgramFolder(QStringLiteral(BKW_SYSTEM_ARCHIVE_DIR));
     }
-    QString Tournament(const QString& FileName, const QString& Name) {
-        const QString file = File(FileName);
-        TFakeFileService::WriteFile(file, Name);
+    QString Tournament(const QString& fileName, const QString& name) {
+        const QString file = File(fileName);
+        TFakeFileService::WriteFile(file, name);
         return file;
     }
-    void Trigger(const char* Action) { Window->Action(QString::fromLatin1(Action))->trigger(); }
-    void ClickNavigation(const QString& Caption) {
+    void Trigger(const char* action) { Window->Action(QString::fromLatin1(action))->trigger(); }
+    void ClickNavigation(const QString& caption) {
         QListWidget* nav = Window->NavigationBar();
-        const auto items = nav->findItems(Caption, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << Caption.toStdString();
+        const auto items = nav->findItems(caption, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << caption.toStdString();
         QTest::mouseClick(nav->viewport(), Qt::LeftButton, {}, nav->visualItemRect(items.front()).center());
     }
     // A system archive of the test's own, holding a template when one is given.
@@ -805,10 +805,10 @@ namespace orvane {
 namespace {
 
 // Runs Step on each modal window that comes up, until Step returns false or nothing comes up.
-void OnModals(const std::function<bool(QWidget*)>& Step) {
+void OnModals(const std::function<bool(QWidget*)>& step) {
     auto* poll = new QTimer;
     auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, Step] {
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, step] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || modal->property("bkwSeen").toBool()) {
             if (++*tries > 300) {
@@ -819,7 +819,7 @@ void OnModals(const std::function<bool(QWidget*)>& Step) {
         }
         modal->setProperty("bkwSeen", true);
         *tries = 0;
-        if (!Step(modal)) {
+        if (!step(modal)) {
             poll->stop();
             poll->deleteLater();
         }

@@ -37,14 +37,14 @@ namespace {
 
 // Does Act with the next modal dialog of type D once it shows (the program's own, opened through its
 // dialog factory), closes it if Act left it open, and counts it in Seen.
-template <class D> void WhenShown(std::function<void(D&)> Act, int* Seen = nullptr) {
-    QTimer::singleShot(0, [Act, Seen] {
+template <class D> void WhenShown(std::function<void(D&)> act, int* seen = nullptr) {
+    QTimer::singleShot(0, [act, seen] {
         auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        if (Seen)
-            ++*Seen;
-        if (Act)
-            Act(*dialog);
+        if (seen)
+            ++*seen;
+        if (act)
+            act(*dialog);
         if (dialog->isVisible())
             dialog->reject();
     });
@@ -63,7 +63,7 @@ protected:
         Build();
     }
     TTournament& T() { return Window->Tournament(); }
-    void Trigger(const char* Action) { Window->Action(QString::fromLatin1(Action))->trigger(); }
+    void Trigger(const char* action) { Window->Action(QString::fromLatin1(action))->trigger(); }
 
     // Two days of four slots from 09:00 at the main location with two fields, and an event with an
     // elimination draw of four teams.
@@ -147,7 +147,7 @@ TEST_F(MatchCommands, TheScheduleCommandsFollowTheSelectionAndClearRoundSchedule
     // The views (and the printed draws, which paint them) draw the "Flag" column from the flags.
     ASSERT_NE(view->Images(), nullptr);
     EXPECT_GT(view->Images()->Count(), 200);
-    const auto enabled = [this](const char* Action) { return Window->Action(QString::fromLatin1(Action))->isEnabled(); };
+    const auto enabled = [this](const char* action) { return Window->Action(QString::fromLatin1(action))->isEnabled(); };
     view->SelectMatch(Node(3001));  // a first-round line: nothing to schedule
     for (const char* a : {"DrawSchedule", "DrawScheduleRound", "DrawClearRoundSchedule", "DrawScheduleRoundRobin"})
         EXPECT_FALSE(enabled(a)) << a << " on a first-round line";
@@ -178,7 +178,7 @@ TEST_F(MatchCommands, TheScheduleCommandsFollowTheSelectionAndClearRoundSchedule
 TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
     // The round: from the first slot, the two semi-finals side by side on the two fields.
     int shown = 0;
-    WhenShown<TfrmPlanRound>([](TfrmPlanRound& Dialog) { QTest::mouseClick(Dialog.Button1, Qt::LeftButton); }, &shown);
+    WhenShown<TfrmPlanRound>([](TfrmPlanRound& dialog) { QTest::mouseClick(dialog.Button1, Qt::LeftButton); }, &shown);
     Commands->PlanRound(Node(2001), false);
     EXPECT_EQ(shown, 1);
     const TDateTime first(TDateTime::FromDate(2025, 6, 7).Value + 9.0 / 24);
@@ -188,11 +188,11 @@ TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
     EXPECT_EQ(T().ScheduledMatches.Count(), 2);
 
     // The final through the plan-a-match dialog on the second day at 11:00 (the model's request).
-    WhenShown<TfrmPlan>([](TfrmPlan& Dialog) {
-        Dialog.resize(900, 560);
+    WhenShown<TfrmPlan>([](TfrmPlan& dialog) {
+        dialog.resize(900, 560);
         QApplication::processEvents();
-        QTest::mouseClick(Dialog.PlanGrid1->viewport(), Qt::LeftButton, {}, Dialog.PlanGrid1->CellRect(3, 2).center());
-        QTest::mouseClick(Dialog.Button1, Qt::LeftButton);
+        QTest::mouseClick(dialog.PlanGrid1->viewport(), Qt::LeftButton, {}, dialog.PlanGrid1->CellRect(3, 2).center());
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     });
     Node(1001)->Plan();
     EXPECT_TRUE(Dialogs.Questions.isEmpty()) << "both semi-finals can still send a team";
@@ -222,10 +222,10 @@ TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
                         QStringLiteral(" - ") + Node(2001)->Team2(false, false, true));
 
     // The first day numbered from 10.
-    WhenShown<TfrmMatchNumbers>([](TfrmMatchNumbers& Dialog) {
-        Dialog.lvDay->setCurrentRow(0);
-        Dialog.udStartValue->setValue(10);
-        QTest::mouseClick(Dialog.btnOK, Qt::LeftButton);
+    WhenShown<TfrmMatchNumbers>([](TfrmMatchNumbers& dialog) {
+        dialog.lvDay->setCurrentRow(0);
+        dialog.udStartValue->setValue(10);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
     });
     Commands->MatchNumbers();
     const int numbers[] = {Node(2001)->MatchNr(), Node(2002)->MatchNr()};

@@ -37,16 +37,16 @@ using namespace orvane;
 
 namespace {
 
-void SavePicture(QWidget& Widget, const QString& Name) {
+void SavePicture(QWidget& widget, const QString& name) {
     QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-    EXPECT_TRUE(Widget.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + Name + QStringLiteral(".png")));
+    EXPECT_TRUE(widget.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + name + QStringLiteral(".png")));
 }
 
 class TFakeMessageDialogs : public TMessageDialogs {
 public:
-    bool MailTeams(const std::vector<TPlayer*>& Teams, TMessageType Type) override {
-        Mailed = Teams;
-        MailedType = Type;
+    bool MailTeams(const std::vector<TPlayer*>& teams, TMessageType type) override {
+        Mailed = teams;
+        MailedType = type;
         if (OnMail) OnMail();
         return true;
     }
@@ -54,8 +54,8 @@ public:
         ++Wizards;
         return true;
     }
-    bool SelectTeams(std::vector<TPlayer*>& Teams) override {
-        Teams = Chosen;
+    bool SelectTeams(std::vector<TPlayer*>& teams) override {
+        teams = Chosen;
         return true;
     }
     bool TournamentTV(const std::function<TTournamentTVContext()>&, const std::function<void()>&) override {
@@ -95,31 +95,31 @@ protected:
                                  [this] { ++StatusUpdates; }, [this] { ++OptionsShown; }, [this] { return !Config.CountryCode.isEmpty(); }},
             nullptr, Fake);
     }
-    TPlayer* Team(const QString& Name, const QString& Email = {}, const QString& Mobile = {}) {
+    TPlayer* Team(const QString& name, const QString& email = {}, const QString& mobile = {}) {
         TPlayer* p = T.Teams().Add();
         p->SetPlayerType(2);
-        p->SetName(Name);
-        p->Email = Email;
-        p->Mobile = Mobile;
+        p->SetName(name);
+        p->Email = email;
+        p->Mobile = mobile;
         T.TeamsList.Add(p);  // the team page's list, as loading a file fills it
         return p;
     }
-    TTournamentMessage* Message(TPlayer* To, TMessageType Type, int Status, const QString& Subject, int Minute = 0) {
+    TTournamentMessage* Message(TPlayer* to, TMessageType type, int status, const QString& subject, int minute = 0) {
         TTournamentMessage* m = T.TournamentMessages().Add();
-        m->SetPlayer(To);
-        m->MessageType = Type;
-        m->Status = Status;
-        m->SetSubject(Subject);
-        m->Created = TDateTime::Encode(2026, 7, 4, 9, Minute);
+        m->SetPlayer(to);
+        m->MessageType = type;
+        m->Status = status;
+        m->SetSubject(subject);
+        m->Created = TDateTime::Encode(2026, 7, 4, 9, minute);
         return m;
     }
-    QString Cell(int Row, int Column) { return Page->Model().index(Row, Column).data().toString(); }
-    void SelectRows(const std::vector<int>& Rows) {
+    QString Cell(int row, int column) { return Page->Model().index(row, column).data().toString(); }
+    void SelectRows(const std::vector<int>& rows) {
         TOrvaneListview* list = Page->List();
         list->selectionModel()->clearSelection();
-        for (int r : Rows)
+        for (int r : rows)
             list->selectionModel()->select(list->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        list->selectionModel()->setCurrentIndex(list->model()->index(Rows.back(), 0), QItemSelectionModel::NoUpdate);
+        list->selectionModel()->setCurrentIndex(list->model()->index(rows.back(), 0), QItemSelectionModel::NoUpdate);
     }
 
     TTournament T;

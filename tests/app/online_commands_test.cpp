@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(Window->Tournament().Active());
     }
     // Triggers the action and closes the window it shows at once; the window's object name.
-    QString TriggerAndClose(const char* Action) {
+    QString TriggerAndClose(const char* action) {
         QString shown;
         QTimer::singleShot(0, [&shown] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -36,7 +36,7 @@ protected:
                 dialog->reject();
             }
         });
-        Window->Action(QString::fromLatin1(Action))->trigger();
+        Window->Action(QString::fromLatin1(action))->trigger();
         return shown;
     }
 

@@ -21,22 +21,22 @@ struct TPagesFileFacts {
     static constexpr int OnlineEntrantId = 4711;
 };
 
-inline TDateTime PagesFixtureTime(int Day, int Hour) {
-    return TDateTime(TDateTime::FromDate(2026, 7, Day).Value + Hour / 24.0);
+inline TDateTime PagesFixtureTime(int day, int hour) {
+    return TDateTime(TDateTime::FromDate(2026, 7, day).Value + hour / 24.0);
 }
 
 // Opens a written file in the data module to add to it, the model's saves going to the file.
-inline void OpenTournamentFileToAdd(Tdm& Dm, const QString& FileName) {
-    Dm.Open(FileName);
-    Dm.ConnectDB();
-    Dm.ConnectTransactions();
-    Dm.OpenTournament();
+inline void OpenTournamentFileToAdd(Tdm& dm, const QString& fileName) {
+    dm.Open(fileName);
+    dm.ConnectDB();
+    dm.ConnectTransactions();
+    dm.OpenTournament();
 }
 
-inline void WritePagesTournamentFile(const QString& FileName) {
+inline void WritePagesTournamentFile(const QString& fileName) {
     TTournament t;
     Tdm dm(t);
-    CreateTournamentFile(dm, FileName);
+    CreateTournamentFile(dm, fileName);
     TTournamentBuilder build(t, dm);
     dm.Settings().SetSettingString(QStringLiteral("tournament"), QStringLiteral("Summer Cup"));
 
@@ -59,12 +59,12 @@ inline void WritePagesTournamentFile(const QString& FileName) {
     FillCountries(t.Countries(), t.Settings.Sport, t.Settings.Organization);
     TCountry* country = t.Countries().FindCode(QStringLiteral("NED"));
 
-    const auto addTeam = [&t, country](const QString& Name) {
+    const auto addTeam = [&t, country](const QString& name) {
         TPlayer* team = t.Teams().Add();
         team->SetPlayerType(2);
-        team->SetName(Name);
+        team->SetName(name);
         team->SetCountry(country);
-        team->Contact = QStringLiteral("Coach of ") + Name;
+        team->Contact = QStringLiteral("Coach of ") + name;
         team->Save();
         return team;
     };

@@ -85,29 +85,29 @@ protected:
         ASSERT_TRUE(Window->Tournament().Active());
         ASSERT_EQ(Dialogs.Messages.size(), said) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
     }
-    TPlayer* Team(const QString& Name) {
+    TPlayer* Team(const QString& name) {
         for (TPlayer* p : Window->Tournament().Teams())
-            if (p->Name() == Name)
+            if (p->Name() == name)
                 return p;
         return nullptr;
     }
-    TEvent* Event(const QString& Name) { return Window->Tournament().Events().ItemByName(Name); }
-    void SelectTeams(const QStringList& Names) {
+    TEvent* Event(const QString& name) { return Window->Tournament().Events().ItemByName(name); }
+    void SelectTeams(const QStringList& names) {
         TOrvaneListview* list = Window->TeamsPage()->List();
         list->selectionModel()->clearSelection();
-        for (const QString& name : Names) {
+        for (const QString& name : names) {
             const int row = Window->TeamsPage()->Model().RowOf(Team(name));
             ASSERT_GE(row, 0) << name.toStdString();
             list->selectionModel()->select(list->model()->index(row, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
     }
-    void ClickRow(TOrvaneListview* List, int Row) {
-        QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, List->visualRect(List->model()->index(Row, 0)).center());
+    void ClickRow(TOrvaneListview* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
     }
-    void Save(QWidget* Widget, const QString& Name) {
+    void Save(QWidget* widget, const QString& name) {
         QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-        EXPECT_TRUE(Widget->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + Name + QStringLiteral(".png")));
+        EXPECT_TRUE(widget->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + name + QStringLiteral(".png")));
     }
 
     // The stage entries of the event's first stage.
@@ -550,8 +550,8 @@ TEST_F(Pages, TheStartPageDrawsItsPicturesAndFetchesNothingFromOutside) {
 // it shows changed.
 TEST_F(Pages, TheStartPageRedrawsAPictureOnlyWhenItsFiguresChange) {
     TStartPageBrowser* page = Window->OverviewPage()->StartPage();
-    auto picture = [page](const char* Source) {
-        return page->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(Source))).value<QImage>();
+    auto picture = [page](const char* source) {
+        return page->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(source))).value<QImage>();
     };
     const QImage teams = picture("stat:teams");
     const QImage matches = picture("stat:matches");

@@ -56,11 +56,11 @@ namespace {
 
 // The page tests' file, and a second draw in "Girls U14" (its two teams on the first and third line of
 // four) and two players.
-void WriteReachFile(const QString& FileName) {
-    test_support::WritePagesTournamentFile(FileName);
+void WriteReachFile(const QString& fileName) {
+    test_support::WritePagesTournamentFile(fileName);
     TTournament t;
     Tdm dm(t);
-    test_support::OpenTournamentFileToAdd(dm, FileName);
+    test_support::OpenTournamentFileToAdd(dm, fileName);
     TEvent* girls = t.Events().ItemByName(QStringLiteral("Girls U14"));
     TDraw* draw = t.Draws().Add();
     draw->SetName(QStringLiteral("Girls Draw"));
@@ -112,44 +112,44 @@ protected:
         Window->CloseTournament();
         Open();
     }
-    TPlayer* Team(const QString& Name) {
+    TPlayer* Team(const QString& name) {
         for (TPlayer* p : Window->Tournament().Teams())
-            if (p->Name() == Name)
+            if (p->Name() == name)
                 return p;
         return nullptr;
     }
-    TEvent* Event(const QString& Name) { return Window->Tournament().Events().ItemByName(Name); }
+    TEvent* Event(const QString& name) { return Window->Tournament().Events().ItemByName(name); }
     // The view of the event's first draw on the Draws page, with its node of that code selected.
-    TOrvaneDraw* DrawView(const QString& EventName, int Planning) {
+    TOrvaneDraw* DrawView(const QString& eventName, int planning) {
         Window->SetActivePage(6);
-        Window->SelectEvent(Event(EventName));
+        Window->SelectEvent(Event(eventName));
         auto* view = qobject_cast<TOrvaneDraw*>(Window->DrawsPage()->CurrentDrawView());
         if (view && view->Draw())
-            view->SelectMatch(view->Draw()->MatchByPlanning(Planning));
+            view->SelectMatch(view->Draw()->MatchByPlanning(planning));
         return view;
     }
     // A key on the draw's sheet, as the user presses it.
-    void PressOnSheet(int Key, Qt::KeyboardModifiers Modifiers = {}) {
+    void PressOnSheet(int key, Qt::KeyboardModifiers modifiers = {}) {
         QWidget* sheet = Window->DrawsPage()->DrawTabs()->currentWidget();
         ASSERT_NE(sheet, nullptr);
-        QTest::keyClick(sheet, static_cast<Qt::Key>(Key), Modifiers);
+        QTest::keyClick(sheet, static_cast<Qt::Key>(key), modifiers);
     }
     // What the status bar says, as shown.
     QString StatusBarText() const { return Window->findChild<QLabel*>(QStringLiteral("StatusText"))->text(); }
     // Whether the start page's picture of the team count, as its document holds it for painting, is
     // the one of that count.
-    bool StartPageShowsTeams(int Teams) {
+    bool StartPageShowsTeams(int teams) {
         QApplication::processEvents();
         (void)Window->grab();  // laid out and painted, so the page's pictures are loaded
         TStartPageCounts counts = StartPageCountsOf(Window->Tournament());
-        counts.Teams = Teams;
+        counts.Teams = teams;
         const QString source = QStringLiteral("stat:teams");
         const QImage shown = Window->StartPage()->document()->resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>();
         return !shown.isNull() && shown == DashboardPicture(DashboardFigure(source, counts));
     }
-    static void Save(QWidget& Widget, const QString& Name) {
+    static void Save(QWidget& widget, const QString& name) {
         QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-        EXPECT_TRUE(Widget.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + Name + QStringLiteral(".png")));
+        EXPECT_TRUE(widget.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + name + QStringLiteral(".png")));
     }
 
     QString FileName;
@@ -369,7 +369,7 @@ TEST_F(ReachedCommands, NextInThePlayerDialogShowsTheNextPlayerOfTheList) {
             Save(dialog, QStringLiteral("player_properties_previous"));
             dialog.reject();
         }));
-    const auto name = [page](int Row) { return page->Model().Record(Row)->Name(); };
+    const auto name = [page](int row) { return page->Model().Record(row)->Name(); };
     EXPECT_EQ(shown, (QStringList{name(2), name(2), name(1)}));
     EXPECT_EQ(page->SelectedRecord(), page->Model().Record(1));
 }

@@ -48,16 +48,16 @@ namespace {
 // "Boys U12" (Eagles alone), which "Adjust Standings" lists first, and "Girls Group" (Falcons, Gazelles
 // and Hornets) with two of its three matches played so that each team beats the next in turn by 2-1.
 // The match left, between the first and the third line, is returned as its planning number.
-int AddRoundRobins(const QString& FileName) {
+int AddRoundRobins(const QString& fileName) {
     TTournament t;
     Tdm dm(t);
-    test_support::OpenTournamentFileToAdd(dm, FileName);
+    test_support::OpenTournamentFileToAdd(dm, fileName);
     test_support::TTournamentBuilder build(t, dm);
     TEvent* boys = t.Events().ItemByName(QStringLiteral("Boys U12"));
     TEvent* girls = t.Events().ItemByName(QStringLiteral("Girls U14"));
-    const auto entryOf = [&t](const QString& Team) -> TEntry* {
+    const auto entryOf = [&t](const QString& team) -> TEntry* {
         for (TEntry* e : t.Entries())
-            if (e->Player1() && e->Player1()->Name() == Team)
+            if (e->Player1() && e->Player1()->Name() == team)
                 return e;
         return nullptr;
     };
@@ -117,32 +117,32 @@ protected:
         ASSERT_TRUE(Window->Tournament().Active());
     }
     TDraw* MainDraw() { return Window->Tournament().Events().ItemByName(QStringLiteral("Boys U12"))->Draws().Get(0); }
-    TEntry* EntryOf(const QString& Team) {
+    TEntry* EntryOf(const QString& team) {
         for (TEntry* e : Window->Tournament().Entries())
-            if (e->Player1() && e->Player1()->Name() == Team)
+            if (e->Player1() && e->Player1()->Name() == team)
                 return e;
         return nullptr;
     }
     // The view of the main draw on the Draws page, with the node selected.
-    TOrvaneDraw* ShowInView(TMatch* Node) {
+    TOrvaneDraw* ShowInView(TMatch* node) {
         Window->SetActivePage(6);
         Window->SelectEvent(MainDraw()->Event());
         auto* view = qobject_cast<TOrvaneDraw*>(Window->DrawsPage()->CurrentDrawView());
         if (view)
-            view->SelectMatch(Node);
+            view->SelectMatch(node);
         return view;
     }
     // The sheet's widget, where the user's keys go.
     QWidget* Sheet() { return Window->DrawsPage()->DrawTabs()->currentWidget(); }
     // What the view's cells of the node show once painted.
-    static QStringList Shown(TOrvaneDraw& View, const TMatch* Node) {
+    static QStringList Shown(TOrvaneDraw& view, const TMatch* node) {
         QImage image(10, 10, QImage::Format_RGB32);
         QPainter painter(&image);
         QStringList texts;
-        for (const auto& row : View.OrvaneTableRows())
+        for (const auto& row : view.OrvaneTableRows())
             for (const auto& cell : row->OrvaneTableCells())
-                if (cell->Data == Node) {
-                    View.UpdateCellInformation(&*cell, &painter);
+                if (cell->Data == node) {
+                    view.UpdateCellInformation(&*cell, &painter);
                     for (const auto& item : cell->Items())
                         if (!item->Text.isEmpty())
                             texts << item->Text;
@@ -151,8 +151,8 @@ protected:
     }
     // Runs Answer on the modal dialog of type T once it is shown; a message box that comes up on the way
     // is closed and kept in Boxes.
-    template <class T> void WhenShown(std::function<void(T&)> Answer) {
-        QTimer::singleShot(0, [this, Answer] {
+    template <class T> void WhenShown(std::function<void(T&)> answer) {
+        QTimer::singleShot(0, [this, answer] {
             auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
             if (!dialog) {
                 Boxes << QStringLiteral("the expected dialog did not come up");
@@ -161,7 +161,7 @@ protected:
                 return;
             }
             CloseBoxes();
-            Answer(*dialog);
+            answer(*dialog);
             if (dialog->isVisible()) {
                 Boxes << QStringLiteral("the dialog stayed open");
                 dialog->reject();
@@ -176,9 +176,9 @@ protected:
             }
         });
     }
-    void Save(QWidget& Widget, const QString& Name) {
+    void Save(QWidget& widget, const QString& name) {
         QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-        EXPECT_TRUE(Widget.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + Name + QStringLiteral(".png")));
+        EXPECT_TRUE(widget.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + name + QStringLiteral(".png")));
     }
 
     QString FileName;

@@ -14,8 +14,8 @@ using namespace orvane;
 
 namespace {
 
-QColor FlagPixel(const TFlagImages& Flags, int Index, int X, int Y) {
-    return Flags.Picture(Index).toImage().pixelColor(X, Y);
+QColor FlagPixel(const TFlagImages& flags, int index, int x, int y) {
+    return flags.Picture(index).toImage().pixelColor(x, y);
 }
 
 TEST(FlagImages, EveryBuiltInCountryHasAPictureAtItsIndex) {

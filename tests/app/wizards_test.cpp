@@ -42,17 +42,17 @@ protected:
                    "INSERT INTO teammatch (draw, planning, plandate) VALUES (1, 1001, 46000.75), (1, 2001, 0);");
         TSettingsStore(db).SetSettingString(QStringLiteral("tournament"), QStringLiteral("Spring Cup"));
     }
-    void Save(QWidget& Widget, const char* Name) {
+    void Save(QWidget& widget, const char* Name) {
         const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
         QDir().mkpath(folder);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const QString name = folder + QString::fromLatin1(Name) + QStringLiteral(".png");
-        EXPECT_TRUE(Widget.grab().save(name)) << name.toStdString();
+        EXPECT_TRUE(widget.grab().save(name)) << name.toStdString();
     }
-    static QStringList Floats(const QString& FileName, const char* Sql) {
+    static QStringList Floats(const QString& fileName, const char* sql) {
         TSqliteDatabase db;
-        db.Open(FileName, false);
-        auto q = db.Prepare(QString::fromLatin1(Sql));
+        db.Open(fileName, false);
+        auto q = db.Prepare(QString::fromLatin1(sql));
         QStringList values;
         while (q.Step())
             values << QString::number(q.ColumnFloat(0), 'f', 2);
@@ -60,7 +60,7 @@ protected:
     }
     TWizardHost Host() {
         return {[this] { Calls << QStringLiteral("close"); },
-                [this](const QString& FileName) { Calls << QStringLiteral("open ") + FileName; }};
+                [this](const QString& fileName) { Calls << QStringLiteral("open ") + fileName; }};
     }
 
     QString Cup = File(QStringLiteral("cup.bkw"));

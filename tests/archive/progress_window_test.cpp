@@ -44,26 +44,26 @@ protected:
 };
 
 // Types a into the edit as the window system would hand it over.
-void TypeA(QLineEdit& Edit) {
+void TypeA(QLineEdit& edit) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QCoreApplication::sendEvent(&Edit, &press);
+    QCoreApplication::sendEvent(&edit, &press);
 }
 
 // A shown main window holding one edit.
-QLineEdit* ShowWithEdit(QMainWindow& Main) {
+QLineEdit* ShowWithEdit(QMainWindow& main) {
     auto* edit = new QLineEdit;
-    Main.setCentralWidget(edit);
-    Main.show();
+    main.setCentralWidget(edit);
+    main.show();
     return edit;
 }
 
 // After HideProgress: no window, the main window enabled and taking input, the default cursor.
-void ExpectAllGivenBack(QMainWindow& Main, QLineEdit& Edit) {
+void ExpectAllGivenBack(QMainWindow& main, QLineEdit& edit) {
     EXPECT_EQ(ProgressWindow(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(Main.isEnabled());
-    TypeA(Edit);
-    EXPECT_EQ(Edit.text(), QStringLiteral("a"));
+    EXPECT_TRUE(main.isEnabled());
+    TypeA(edit);
+    EXPECT_EQ(edit.text(), QStringLiteral("a"));
 }
 
 }  // namespace

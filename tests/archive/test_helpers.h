@@ -51,12 +51,12 @@ inline QByteArray RandomBytes(int size, unsigned seed = 7) {
 class TCountingStream : public TStream {
 public:
     int32_t Read(void*, int32_t) override { return 0; }
-    int32_t Write(const void*, int32_t Count) override {
-        FWritten += Count;
-        return Count;
+    int32_t Write(const void*, int32_t count) override {
+        FWritten += count;
+        return count;
     }
-    int64_t Seek(int64_t Offset, int Origin) override {
-        return Origin == soFromCurrent && Offset == 0 ? FWritten : throw std::logic_error("not seekable");
+    int64_t Seek(int64_t offset, int origin) override {
+        return origin == soFromCurrent && offset == 0 ? FWritten : throw std::logic_error("not seekable");
     }
     int64_t Written() const { return FWritten; }
 

@@ -11,9 +11,9 @@ using namespace orvane;
 
 namespace {
 
-const TTableInfo* TableNamed(const char* Name) {
+const TTableInfo* TableNamed(const char* name) {
     for (const TTableInfo* table : AllTables())
-        if (table->Name().compare(QLatin1String(Name), Qt::CaseInsensitive) == 0)
+        if (table->Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return table;
     return nullptr;
 }

@@ -40,9 +40,9 @@ protected:
             }
         }
     }
-    static QStringList Names(const TPlayerList& List) {
+    static QStringList Names(const TPlayerList& list) {
         QStringList names;
-        for (TPlayer* p : List)
+        for (TPlayer* p : list)
             names << p->Name();
         return names;
     }
@@ -134,9 +134,9 @@ TEST(MatchList, TheSortOfEachColumnIdAndTheScoreSheetColumnOfSportFour) {
                                                 {2, msEventDrawTime}, {10, msEventDrawTime}, {101, msEventDrawTime}};
     for (const auto& [tag, sort] : cases)
         EXPECT_EQ(MatchSortOfTag(tag), sort) << tag;
-    const auto tags = [](int Sport) {
+    const auto tags = [](int sport) {
         std::vector<int> t;
-        for (const TListColumn& c : MatchListColumns(Sport, QStringLiteral("Court")))
+        for (const TListColumn& c : MatchListColumns(sport, QStringLiteral("Court")))
             t.push_back(c.Tag);
         return t;
     };
@@ -190,7 +190,7 @@ TEST(MatchList, TheSideThatWonAsDisplayedIsBold) {
 
 TEST(MatchSearch, TheDirectionsStartWhereTheSelectionIs) {
     // Rows 1 and 3 hold the text.
-    const auto hit = [](int Row) { return Row == 1 || Row == 3; };
+    const auto hit = [](int row) { return row == 1 || row == 3; };
     struct TCase {
         int Selected, Direction, Found;
     };

@@ -41,16 +41,16 @@ protected:
         for (const char* name : {"unicode", "LinkCode", "WebID", "webcode", "LastPublication"})
             settings.SetSettingString(QString::fromLatin1(name), QStringLiteral("old-") + QString::fromLatin1(name));
     }
-    QString File(const QString& Name) const { return Dir.filePath(Name); }
+    QString File(const QString& name) const { return Dir.filePath(name); }
     // Writes the bytes as the whole file; the file's name back.
-    QString Write(const QString& Name, const QByteArray& Bytes) const {
-        test_support::WriteFileBytes(File(Name), Bytes);
-        return File(Name);
+    QString Write(const QString& name, const QByteArray& bytes) const {
+        test_support::WriteFileBytes(File(name), bytes);
+        return File(name);
     }
     // Every row of every table, as text, in rowid order.
-    static QStringList Rows(const QString& FileName) {
+    static QStringList Rows(const QString& fileName) {
         TSqliteDatabase db;
-        db.Open(FileName, false);
+        db.Open(fileName, false);
         QStringList tables;
         auto names = db.Prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
         while (names.Step())
@@ -68,27 +68,27 @@ protected:
         }
         return rows;
     }
-    static QStringList Column(const QString& FileName, const char* Sql) {
+    static QStringList Column(const QString& fileName, const char* sql) {
         TSqliteDatabase db;
-        db.Open(FileName, false);
-        auto q = db.Prepare(QString::fromLatin1(Sql));
+        db.Open(fileName, false);
+        auto q = db.Prepare(QString::fromLatin1(sql));
         QStringList values;
         while (q.Step())
             values << (q.IsNull(0) ? QStringLiteral("NULL") : QString::number(q.ColumnFloat(0), 'f', 3));
         return values;
     }
-    static QString Setting(const QString& FileName, const char* Name) {
+    static QString Setting(const QString& fileName, const char* name) {
         TSqliteDatabase db;
-        db.Open(FileName, false);
-        return TSettingsStore(db).GetSettingString(QString::fromLatin1(Name), QStringLiteral("(none)"));
+        db.Open(fileName, false);
+        return TSettingsStore(db).GetSettingString(QString::fromLatin1(name), QStringLiteral("(none)"));
     }
     // An archive whose members are the given names, each holding a copy of the tournament file.
-    QString ArchiveWith(const QStringList& Members) {
+    QString ArchiveWith(const QStringList& members) {
         const QString name = File(QStringLiteral("made.BKWBackup"));
         QFile::remove(name);
         TArchive archive;
         archive.New(name);
-        for (const QString& member : Members) {
+        for (const QString& member : members) {
             TMemoryStream stream;
             const QByteArray bytes = test_support::FileBytes(Tournament);
             stream.Write(bytes.constData(), bytes.size());
@@ -104,9 +104,9 @@ protected:
         files.sort();
         return files;
     }
-    static QStringList Sorted(QStringList Files) {
-        Files.sort();
-        return Files;
+    static QStringList Sorted(QStringList files) {
+        files.sort();
+        return files;
     }
 
     QTemporaryDir Dir;

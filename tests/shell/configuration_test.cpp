@@ -140,13 +140,13 @@ TEST_F(ConfigurationTest, APasswordFoundInTheClearIsReadAndMovedToTheSecretStore
 // A secret store that counts its writes and refuses them while it is not there.
 class TCountingSecretStore : public TMemorySecretStore {
 public:
-    bool WriteSecret(const QString& Key, const QString& Value) override {
+    bool WriteSecret(const QString& key, const QString& value) override {
         ++Writes;
-        return Available && TMemorySecretStore::WriteSecret(Key, Value);
+        return Available && TMemorySecretStore::WriteSecret(key, value);
     }
-    bool DeleteSecret(const QString& Key) override {
+    bool DeleteSecret(const QString& key) override {
         ++Writes;
-        return Available && TMemorySecretStore::DeleteSecret(Key);
+        return Available && TMemorySecretStore::DeleteSecret(key);
     }
     int Writes = 0;
     bool Available = true;

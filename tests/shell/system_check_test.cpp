@@ -11,12 +11,12 @@ TSystemFacts GoodFacts() {
             QStringLiteral("1.2.13"), QStringLiteral("7.88.1"), QStringLiteral("OpenSSL/3.0.11")};
 }
 
-const TSystemCheckItem& Item(const std::vector<TSystemCheckItem>& Items, const char* Name) {
-    for (const TSystemCheckItem& item : Items)
-        if (item.Name == QLatin1String(Name))
+const TSystemCheckItem& Item(const std::vector<TSystemCheckItem>& items, const char* name) {
+    for (const TSystemCheckItem& item : items)
+        if (item.Name == QLatin1String(name))
             return item;
     static const TSystemCheckItem none;
-    ADD_FAILURE() << "no item " << Name;
+    ADD_FAILURE() << "no item " << name;
     return none;
 }
 

@@ -19,15 +19,15 @@ namespace {
 
 int QuickChecks = 0;
 
-int CountQuickChecks(unsigned, void*, void* Statement, void*) {
-    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(Statement));
+int CountQuickChecks(unsigned, void*, void* statement, void*) {
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
     if (sql && QByteArray(sql).contains("quick_check"))
         ++QuickChecks;
     return 0;
 }
 
-int TraceConnection(sqlite3* Db, char**, const sqlite3_api_routines*) {
-    sqlite3_trace_v2(Db, SQLITE_TRACE_STMT, CountQuickChecks, nullptr);
+int TraceConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, CountQuickChecks, nullptr);
     return SQLITE_OK;
 }
 

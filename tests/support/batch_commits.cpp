@@ -6,7 +6,7 @@
 
 namespace orvane::test_support {
 
-TBatchCommits::TBatchCommits(TTournament& T) : FT(T) {
+TBatchCommits::TBatchCommits(TTournament& t) : FT(t) {
     FT.FOnCommitTransaction = [this] {
         ++Commits;
         ListType = FT.Transaction().MatchListType;

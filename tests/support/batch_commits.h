@@ -14,7 +14,7 @@ namespace orvane::test_support {
 
 class TBatchCommits {
 public:
-    explicit TBatchCommits(TTournament& T);
+    explicit TBatchCommits(TTournament& t);
     ~TBatchCommits();
     TBatchCommits(const TBatchCommits&) = delete;
     TBatchCommits& operator=(const TBatchCommits&) = delete;

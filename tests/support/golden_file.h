@@ -13,6 +13,6 @@ namespace orvane::test_support {
 bool RewritingGoldenFiles();
 
 // Compares Actual with the whole text of the file at Path (UTF-8), or writes it there when rewriting.
-void ExpectGoldenFile(const QString& Path, const QString& Actual);
+void ExpectGoldenFile(const QString& path, const QString& actual);
 
 } // namespace orvane::test_support

@@ -12,10 +12,10 @@ std::atomic<int> NextTrigger{1};
 } // namespace
 
 // The event is the test's own text, never input: the statement is built from it.
-TRefusedWrites::TRefusedWrites(TSqliteDatabase& Db, const QString& Event)
-    : FDb(Db), FName(QStringLiteral("test_refuse_%1").arg(NextTrigger++)) {
+TRefusedWrites::TRefusedWrites(TSqliteDatabase& db, const QString& event)
+    : FDb(db), FName(QStringLiteral("test_refuse_%1").arg(NextTrigger++)) {
     FDb.Execute(QStringLiteral("CREATE TRIGGER %1 %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                    .arg(FName, Event)
+                    .arg(FName, event)
                     .toUtf8()
                     .constData());
 }

@@ -15,7 +15,7 @@ namespace orvane::test_support {
 
 class TRefusedWrites {
 public:
-    TRefusedWrites(TSqliteDatabase& Db, const QString& Event);
+    TRefusedWrites(TSqliteDatabase& db, const QString& event);
     ~TRefusedWrites();
     TRefusedWrites(const TRefusedWrites&) = delete;
     TRefusedWrites& operator=(const TRefusedWrites&) = delete;

@@ -2,10 +2,10 @@
 
 namespace orvane::test_support {
 
-QStringList TScriptedMessages::Of(TMessageKind Kind) const {
+QStringList TScriptedMessages::Of(TMessageKind kind) const {
     QStringList said;
     for (qsizetype i = 0; i < Script.Messages.size(); ++i)
-        if (Script.Kinds[i] == Kind)
+        if (Script.Kinds[i] == kind)
             said << Script.Messages[i];
     return said;
 }

@@ -16,7 +16,7 @@ struct TScriptedMessages {
     ~TScriptedMessages() { Sink.SetScript(nullptr); }
 
     // The messages of one kind, in the order they were shown.
-    QStringList Of(TMessageKind Kind) const;
+    QStringList Of(TMessageKind kind) const;
     QStringList Errors() const { return Of(TMessageKind::Error); }
     QStringList Warnings() const { return Of(TMessageKind::Warning); }
     QStringList Informations() const { return Of(TMessageKind::Information); }

@@ -17,111 +17,111 @@
 
 namespace orvane::test_support {
 
-TLocation* TTournamentBuilder::Location(const QString& Name) {
+TLocation* TTournamentBuilder::Location(const QString& name) {
     TLocation* l = FT.Locations().Add();
-    l->SetName(Name);
+    l->SetName(name);
     l->Save();
     return l;
 }
 
-TCourt* TTournamentBuilder::Court(const QString& Name, TLocation* At) {
+TCourt* TTournamentBuilder::Court(const QString& name, TLocation* at) {
     TCourt* c = FT.Courts().Add();
-    c->SetName(Name);
-    if (At)
-        c->SetLocation(At);
+    c->SetName(name);
+    if (at)
+        c->SetLocation(at);
     c->Save();
     return c;
 }
 
-TTournamentDay* TTournamentBuilder::Day(const TDateTime& Date) {
+TTournamentDay* TTournamentBuilder::Day(const TDateTime& date) {
     TTournamentDay* d = FT.TournamentDays().Add();
-    d->SetDate(Date);
+    d->SetDate(date);
     d->Save();
     return d;
 }
 
-TEvent* TTournamentBuilder::Event(const QString& Name) {
+TEvent* TTournamentBuilder::Event(const QString& name) {
     TEvent* e = FT.Events().Add();
-    e->SetName(Name);
+    e->SetName(name);
     e->Save();
     return e;
 }
 
-TStage* TTournamentBuilder::Stage(TEvent* Event, const QString& Name, int StageType, int DisplayOrder,
-                                  TScoringFormat* Format) {
+TStage* TTournamentBuilder::Stage(TEvent* event, const QString& name, int stageType, int displayOrder,
+                                  TScoringFormat* format) {
     TStage* s = FT.Stages().Add();
-    s->SetName(Name);
-    s->SetEvent(Event);
-    s->SetStageType(StageType);
-    if (DisplayOrder != 0)
-        s->SetDisplayOrder(DisplayOrder);
-    if (Format)
-        s->SetScoringFormat(Format);
+    s->SetName(name);
+    s->SetEvent(event);
+    s->SetStageType(stageType);
+    if (displayOrder != 0)
+        s->SetDisplayOrder(displayOrder);
+    if (format)
+        s->SetScoringFormat(format);
     s->Save();
     return s;
 }
 
-TPlayer* TTournamentBuilder::Player(const QString& Name, const QString& FirstName) {
+TPlayer* TTournamentBuilder::Player(const QString& name, const QString& firstName) {
     TPlayer* p = FT.Players().Add();
     p->SetPlayerType(1);
-    p->SetName(Name);
-    p->SetFirstName(FirstName);
+    p->SetName(name);
+    p->SetFirstName(firstName);
     p->Save();
     return p;
 }
 
-TPlayer* TTournamentBuilder::Team(const QString& Name) {
+TPlayer* TTournamentBuilder::Team(const QString& name) {
     TPlayer* t = FT.Teams().Add();
     t->SetPlayerType(2);
-    t->SetName(Name);
+    t->SetName(name);
     t->Save();
     return t;
 }
 
-TClub* TTournamentBuilder::Club(const QString& Name) {
+TClub* TTournamentBuilder::Club(const QString& name) {
     TClub* c = FT.Clubs().Add();
-    c->SetName(Name);
+    c->SetName(name);
     c->Save();
     return c;
 }
 
-TEntry* TTournamentBuilder::Entry(TPlayer* Player1, TStage* Stage) {
+TEntry* TTournamentBuilder::Entry(TPlayer* player1, TStage* stage) {
     TEntry* entry = FT.Entries().Add();
-    entry->SetPlayer1(Player1);
-    entry->SetEvent(Stage->Event());
+    entry->SetPlayer1(player1);
+    entry->SetEvent(stage->Event());
     entry->Save();
     TStageEntry* se = FT.StageEntries().Add();
     se->SetEntry(entry);
-    se->SetStage(Stage);
+    se->SetStage(stage);
     se->Save();
     return entry;
 }
 
-std::vector<TEntry*> TTournamentBuilder::Entries(TStage* Stage, int Count) {
+std::vector<TEntry*> TTournamentBuilder::Entries(TStage* stage, int count) {
     std::vector<TEntry*> entries;
-    for (int i = 1; i <= Count; ++i)
-        entries.push_back(Entry(Team(QStringLiteral("Player %1").arg(i, 2, 10, QLatin1Char('0'))), Stage));
+    for (int i = 1; i <= count; ++i)
+        entries.push_back(Entry(Team(QStringLiteral("Player %1").arg(i, 2, 10, QLatin1Char('0'))), stage));
     return entries;
 }
 
-TDraw* TTournamentBuilder::Draw(TStage* Stage, const QString& Name, int DrawType, int DrawSize) {
+TDraw* TTournamentBuilder::Draw(TStage* stage, const QString& name, int drawType, int drawSize) {
     TDraw* d = FT.Draws().Add();
-    d->SetEvent(Stage->Event());
-    d->SetStage(Stage);
-    d->SetName(Name);
-    d->SetDrawType(DrawType);
-    d->SetDrawSize(DrawSize);
+    d->SetEvent(stage->Event());
+    d->SetStage(stage);
+    d->SetName(name);
+    d->SetDrawType(drawType);
+    d->SetDrawSize(drawSize);
     d->Save();
     FFile.CreateDraw(d);
     FFile.LoadDraw(d);
     return d;
 }
 
-void TTournamentBuilder::Place(TDraw* Draw, int Planning, TEntry* Entry) {
+void TTournamentBuilder::Place(TDraw* Draw, int Planning, TEntry* entry) {
     TMatch* m = Draw->MatchByPlanning(Planning);
     if (!m)
         throw std::logic_error("the draw has no node of that planning number");
-    m->SetEntry(Entry);
+    m->SetEntry(entry);
     m->Save();
 }
 

@@ -29,27 +29,27 @@ namespace orvane::test_support {
 
 class TTournamentBuilder {
 public:
-    TTournamentBuilder(TTournament& T, TDrawFileService& File) : FT(T), FFile(File) {}
+    TTournamentBuilder(TTournament& t, TDrawFileService& file) : FT(t), FFile(file) {}
 
-    TLocation* Location(const QString& Name);
-    TCourt* Court(const QString& Name, TLocation* At = nullptr);
-    TTournamentDay* Day(const TDateTime& Date);
-    TEvent* Event(const QString& Name);
+    TLocation* Location(const QString& name);
+    TCourt* Court(const QString& name, TLocation* at = nullptr);
+    TTournamentDay* Day(const TDateTime& date);
+    TEvent* Event(const QString& name);
     // A stage of the event (type 1 the main draw); a display order of 0 leaves the stage's own, no
     // format the tournament's.
-    TStage* Stage(TEvent* Event, const QString& Name, int StageType = 1, int DisplayOrder = 0,
-                  TScoringFormat* Format = nullptr);
-    TPlayer* Player(const QString& Name, const QString& FirstName = QString());
-    TPlayer* Team(const QString& Name);
-    TClub* Club(const QString& Name);
+    TStage* Stage(TEvent* event, const QString& name, int stageType = 1, int displayOrder = 0,
+                  TScoringFormat* format = nullptr);
+    TPlayer* Player(const QString& name, const QString& firstName = QString());
+    TPlayer* Team(const QString& name);
+    TClub* Club(const QString& name);
     // The player's (or team's) entry in the stage's event, entered in the stage.
-    TEntry* Entry(TPlayer* Player1, TStage* Stage);
+    TEntry* Entry(TPlayer* player1, TStage* stage);
     // Count teams named "Player 01", "Player 02", ..., each entered in the stage.
-    std::vector<TEntry*> Entries(TStage* Stage, int Count);
+    std::vector<TEntry*> Entries(TStage* stage, int count);
     // A draw of the stage with its nodes made in the file and loaded.
-    TDraw* Draw(TStage* Stage, const QString& Name, int DrawType, int DrawSize);
+    TDraw* Draw(TStage* stage, const QString& name, int drawType, int drawSize);
     // Places the entry on the draw's node of that planning number.
-    void Place(TDraw* Draw, int Planning, TEntry* Entry);
+    void Place(TDraw* draw, int planning, TEntry* entry);
 
 private:
     TTournament& FT;

@@ -2,18 +2,18 @@
 
 namespace orvane::test_support {
 
-void CreateTournamentFile(Tdm& Dm, const QString& FileName) {
-    Tdm::CreateFile(FileName);
-    Dm.Open(FileName);
-    Dm.ConnectDB();
-    Dm.ConnectTransactions();
+void CreateTournamentFile(Tdm& dm, const QString& fileName) {
+    Tdm::CreateFile(fileName);
+    dm.Open(fileName);
+    dm.ConnectDB();
+    dm.ConnectTransactions();
 }
 
-void ReopenTournamentFile(Tdm& Dm, TTournament& T, const QString& FileName) {
-    Dm.Close();
-    T.Clear();
-    Dm.Open(FileName);
-    Dm.OpenTournament();
+void ReopenTournamentFile(Tdm& dm, TTournament& t, const QString& fileName) {
+    dm.Close();
+    t.Clear();
+    dm.Open(fileName);
+    dm.OpenTournament();
 }
 
 void TTournamentFileTest::SetUp() {

@@ -16,9 +16,9 @@ namespace orvane::test_support {
 
 // Makes a new tournament file and opens it in the data module with the model's events and the save
 // batch wired to its writers; the model is not read (the file is empty).
-void CreateTournamentFile(Tdm& Dm, const QString& FileName);
+void CreateTournamentFile(Tdm& dm, const QString& fileName);
 // Closes the file and reads it again into the cleared model.
-void ReopenTournamentFile(Tdm& Dm, TTournament& T, const QString& FileName);
+void ReopenTournamentFile(Tdm& dm, TTournament& t, const QString& fileName);
 
 class TTournamentFileTest : public ::testing::Test {
 protected:

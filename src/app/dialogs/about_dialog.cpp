@@ -11,7 +11,7 @@
 
 namespace orvane {
 
-TfrmAbout::TfrmAbout(QWidget* Parent) : QDialog(Parent) {
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About %1").arg(ApplicationTitle()));
     QImage picture;
     try {

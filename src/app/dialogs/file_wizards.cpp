@@ -39,49 +39,49 @@ const QString kRestoreTargetFilter = QStringLiteral("Tournaments (*.bkw)|*.bkw")
 
 // The frame the three wizards share: the modern style with its white header, the picture of the
 // system archive, and the Help button showing the wizard's help context.
-void SetUpWizard(QWizard& Wizard, const QString& Caption, const QString& Picture, int HelpContext) {
-    Wizard.setWindowTitle(Caption);
-    Wizard.setWizardStyle(QWizard::ModernStyle);
-    Wizard.setOptions(QWizard::HaveHelpButton | QWizard::NoBackButtonOnLastPage | QWizard::NoCancelButtonOnLastPage);
+void SetUpWizard(QWizard& wizard, const QString& caption, const QString& picture, int helpContext) {
+    wizard.setWindowTitle(caption);
+    wizard.setWizardStyle(QWizard::ModernStyle);
+    wizard.setOptions(QWizard::HaveHelpButton | QWizard::NoBackButtonOnLastPage | QWizard::NoCancelButtonOnLastPage);
     QImage image;
     try {
-        LoadSystemBitmap(image, Picture);
+        LoadSystemBitmap(image, picture);
     } catch (const std::exception&) {
         image = QImage();
     }
     if (!image.isNull())
-        Wizard.setPixmap(QWizard::LogoPixmap, QPixmap::fromImage(image.height() > 64 ? image.scaledToHeight(64, Qt::SmoothTransformation) : image));
-    THTMLHelp::SetHelpContext(&Wizard, HelpContext);
-    THTMLHelp::InstallF1(&Wizard);
-    QObject::connect(&Wizard, &QWizard::helpRequested, &Wizard, [HelpContext] { HTMLHelp().ShowContext(HelpContext); });
-    Wizard.resize(560, 380);
+        wizard.setPixmap(QWizard::LogoPixmap, QPixmap::fromImage(image.height() > 64 ? image.scaledToHeight(64, Qt::SmoothTransformation) : image));
+    THTMLHelp::SetHelpContext(&wizard, helpContext);
+    THTMLHelp::InstallF1(&wizard);
+    QObject::connect(&wizard, &QWizard::helpRequested, &wizard, [helpContext] { HTMLHelp().ShowContext(helpContext); });
+    wizard.resize(560, 380);
 }
 
 // A read-only edit with its "Browse" button on one row.
 // A file box with its "Browse..." button; Typed: the name may also be typed in.
-QHBoxLayout* BrowseRow(QLineEdit*& Edit, QPushButton*& Button, bool Typed = false) {
+QHBoxLayout* BrowseRow(QLineEdit*& edit, QPushButton*& button, bool typed = false) {
     auto* row = new QHBoxLayout;
-    Edit = new QLineEdit;
-    Edit->setReadOnly(!Typed);
-    Button = new QPushButton(QStringLiteral("Browse..."));
-    row->addWidget(Edit, 1);
-    row->addWidget(Button);
+    edit = new QLineEdit;
+    edit->setReadOnly(!typed);
+    button = new QPushButton(QStringLiteral("Browse..."));
+    row->addWidget(edit, 1);
+    row->addWidget(button);
     return row;
 }
 
 // A file name as typed: without surrounding blanks, "~" for the home folder, and a bare or relative
 // name inside the folder the wizard proposes its files in.
-QString TypedFileName(const QString& Typed, const QString& Folder) {
-    QString name = Typed.trimmed();
+QString TypedFileName(const QString& typed, const QString& folder) {
+    QString name = typed.trimmed();
     if (name.isEmpty())
         return name;
     if (name == QLatin1String("~") || name.startsWith(QLatin1String("~/")))
         name = QDir::homePath() + name.mid(1);
-    return QDir::cleanPath(QDir(Folder).absoluteFilePath(name));
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(name));
 }
 
-QLabel* WaitLabel(const QString& Text) {
-    auto* label = new QLabel(Text);
+QLabel* WaitLabel(const QString& text) {
+    auto* label = new QLabel(text);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -90,15 +90,15 @@ QLabel* WaitLabel(const QString& Text) {
 
 // --- The page
 
-TWizardPage::TWizardPage(const QString& Title, const QString& SubTitle) {
-    setTitle(Title);
-    setSubTitle(SubTitle);
+TWizardPage::TWizardPage(const QString& title, const QString& subTitle) {
+    setTitle(title);
+    setSubTitle(subTitle);
 }
 
-void TWizardPage::SetComplete(bool Complete) {
-    if (FComplete == Complete)
+void TWizardPage::SetComplete(bool complete) {
+    if (FComplete == complete)
         return;
-    FComplete = Complete;
+    FComplete = complete;
     emit completeChanged();
 }
 
@@ -111,22 +111,22 @@ bool TWizardPage::validatePage() { return !OnLeave || OnLeave(); }
 
 // --- Backup
 
-TfrmBackupWizard::TfrmBackupWizard(TConfiguration& Config, TUserDialogs& Dialogs, const QString& TournamentName,
-                                   const QString& TournamentFile, QWidget* Parent)
-    : QWizard(Parent), FConfig(Config), FDialogs(Dialogs), FTournamentFile(TournamentFile) {
+TfrmBackupWizard::TfrmBackupWizard(TConfiguration& config, TUserDialogs& dialogs, const QString& tournamentName,
+                                   const QString& tournamentFile, QWidget* parent)
+    : QWizard(parent), FConfig(config), FDialogs(dialogs), FTournamentFile(tournamentFile) {
     SetUpWizard(*this, QStringLiteral("Backup Wizard"), QStringLiteral("wizard\\backupwizard.bmp"), 10200);
 
     auto* file = new TWizardPage(QStringLiteral("File"), QStringLiteral("Select the filename for the backup"));
     file->setButtonText(QWizard::NextButton, QStringLiteral("Finish"));
     auto* form = new QFormLayout(file);
-    edTournament = new QLineEdit(TournamentName);
+    edTournament = new QLineEdit(tournamentName);
     edTournament->setReadOnly(true);
-    edFileName = new QLineEdit(TournamentFile);
+    edFileName = new QLineEdit(tournamentFile);
     edFileName->setReadOnly(true);
     form->addRow(QStringLiteral("Tournament:"), edTournament);
     form->addRow(QStringLiteral("Tournament file:"), edFileName);
     form->addRow(QStringLiteral("Backup file:"), BrowseRow(edBackup, btnBrowse));
-    edBackup->setText(ProposedBackupFileName(FConfig.BackupFolder(), TournamentName, QDateTime::currentDateTime()));
+    edBackup->setText(ProposedBackupFileName(FConfig.BackupFolder(), tournamentName, QDateTime::currentDateTime()));
     connect(btnBrowse, &QPushButton::clicked, this, [this] {
         const QString chosen = FDialogs.ChooseSaveFile(FConfig.BackupFolder(), kBackupFilter, QStringLiteral("BKWBackup"));
         if (!chosen.isEmpty())
@@ -195,8 +195,8 @@ void TfrmBackupWizard::MakeTheBackup() {
 
 // --- Restore
 
-TfrmRestoreWizard::TfrmRestoreWizard(TConfiguration& Config, TUserDialogs& Dialogs, TWizardHost Host, QWidget* Parent)
-    : QWizard(Parent), FConfig(Config), FDialogs(Dialogs), FHost(std::move(Host)) {
+TfrmRestoreWizard::TfrmRestoreWizard(TConfiguration& config, TUserDialogs& dialogs, TWizardHost host, QWidget* parent)
+    : QWizard(parent), FConfig(config), FDialogs(dialogs), FHost(std::move(host)) {
     SetUpWizard(*this, QStringLiteral("Restore Wizard"), QStringLiteral("wizard\\restorewizard.bmp"), 10300);
 
     auto* backup = new TWizardPage(QStringLiteral("File"), QStringLiteral("Select the backup file of your tournament"));
@@ -250,8 +250,8 @@ TfrmRestoreWizard::TfrmRestoreWizard(TConfiguration& Config, TUserDialogs& Dialo
     setStartId(PageBackup);
 
     // "Back" from the target page leads to the backup file: the test runs again on the way forward.
-    connect(this, &QWizard::currentIdChanged, this, [this](int Id) {
-        if (Id == PageTesting && FTested) {
+    connect(this, &QWizard::currentIdChanged, this, [this](int id) {
+        if (id == PageTesting && FTested) {
             FTested = false;
             QTimer::singleShot(0, this, [this] { back(); });
         }
@@ -324,15 +324,15 @@ void TfrmRestoreWizard::Restore() {
 
 // --- Save as a new tournament
 
-TfrmTournamentSaveAs::TfrmTournamentSaveAs(TConfiguration& Config, TUserDialogs& Dialogs, TWizardHost Host,
-                                           const QString& SourceFile, const QDate& FirstDay, QWidget* Parent)
-    : QWizard(Parent), FConfig(Config), FDialogs(Dialogs), FHost(std::move(Host)), FSourceFile(SourceFile),
-      FFirstDay(FirstDay) {
+TfrmTournamentSaveAs::TfrmTournamentSaveAs(TConfiguration& config, TUserDialogs& dialogs, TWizardHost host,
+                                           const QString& sourceFile, const QDate& firstDay, QWidget* parent)
+    : QWizard(parent), FConfig(config), FDialogs(dialogs), FHost(std::move(host)), FSourceFile(sourceFile),
+      FFirstDay(firstDay) {
     SetUpWizard(*this, QStringLiteral("Save As New Tournament"), QStringLiteral("wizard\\importwizard.bmp"), 11015);
     FPage = new TWizardPage(QStringLiteral("File"), QStringLiteral("Select the new tournament file name, and the start date"));
     auto* form = new QFormLayout(FPage);
     form->addRow(QStringLiteral("New file name:"), BrowseRow(edFileName, btnBrowse));
-    edStartDate = new QDateEdit(FirstDay.isValid() ? FirstDay : QDate::currentDate());
+    edStartDate = new QDateEdit(firstDay.isValid() ? firstDay : QDate::currentDate());
     edStartDate->setCalendarPopup(true);
     form->addRow(QStringLiteral("New start date:"), edStartDate);
     FPage->SetComplete(false);

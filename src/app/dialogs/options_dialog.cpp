@@ -24,28 +24,28 @@ namespace orvane {
 namespace {
 
 // Enabled edits are white, disabled ones take the button face, as the other dialogs show them.
-void SetEditEnabled(QLabel* Label, QLineEdit* Edit, bool Enabled) {
-    Label->setEnabled(Enabled);
-    Edit->setEnabled(Enabled);
-    QPalette palette = Edit->palette();
-    palette.setColor(QPalette::Base, Enabled ? QColor(Qt::white) : palette.color(QPalette::Button));
-    Edit->setPalette(palette);
+void SetEditEnabled(QLabel* label, QLineEdit* edit, bool enabled) {
+    label->setEnabled(enabled);
+    edit->setEnabled(enabled);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, enabled ? QColor(Qt::white) : palette.color(QPalette::Button));
+    edit->setPalette(palette);
 }
 
-QHBoxLayout* FolderRow(QLineEdit*& Edit, QPushButton*& Button) {
+QHBoxLayout* FolderRow(QLineEdit*& edit, QPushButton*& button) {
     auto* row = new QHBoxLayout;
-    Edit = new QLineEdit;
-    Button = new QPushButton(QStringLiteral("..."));
-    Button->setFixedWidth(32);
-    row->addWidget(Edit);
-    row->addWidget(Button);
+    edit = new QLineEdit;
+    button = new QPushButton(QStringLiteral("..."));
+    button->setFixedWidth(32);
+    row->addWidget(edit);
+    row->addWidget(button);
     return row;
 }
 
 }  // namespace
 
-TfrmOptions::TfrmOptions(TConfiguration& Config, TUserDialogs& Dialogs, QWidget* Parent)
-    : QDialog(Parent), FConfig(Config), FDialogs(Dialogs) {
+TfrmOptions::TfrmOptions(TConfiguration& config, TUserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), FConfig(config), FDialogs(dialogs) {
     setWindowTitle(QStringLiteral("Options"));
     THTMLHelp::SetHelpContext(this, 13100);
     THTMLHelp::InstallF1(this);
@@ -190,10 +190,10 @@ void TfrmOptions::UpdateLoginState() {
     SetEditEnabled(lblPassword, edPassword, on);
 }
 
-void TfrmOptions::ChooseFolder(QLineEdit* Edit) {
-    const QString folder = FDialogs.ChooseFolder(Edit->text());
+void TfrmOptions::ChooseFolder(QLineEdit* edit) {
+    const QString folder = FDialogs.ChooseFolder(edit->text());
     if (!folder.isEmpty())
-        Edit->setText(folder);
+        edit->setText(folder);
 }
 
 TOptionsValues TfrmOptions::Values() const {

@@ -12,13 +12,13 @@ QList<int> TfrmSelectSport::Sports() {
     return {spVolleyball, spSoccer, spHockey, spBasketball, spHandball, spKorfball};
 }
 
-TfrmSelectSport::TfrmSelectSport(int CurrentSport, QWidget* Parent) : QDialog(Parent) {
+TfrmSelectSport::TfrmSelectSport(int currentSport, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Select Sport"));
     lbSports = new QListWidget;
     for (int sport : Sports()) {
         auto* item = new QListWidgetItem(SportText(sport), lbSports);
         item->setData(Qt::UserRole, sport);
-        if (sport == CurrentSport)
+        if (sport == currentSport)
             lbSports->setCurrentItem(item);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -30,7 +30,7 @@ TSystemFacts GatherSystemFacts() {
     return facts;
 }
 
-TFormSystemInfo::TFormSystemInfo(QWidget* Parent) : QDialog(Parent) {
+TFormSystemInfo::TFormSystemInfo(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("System Info"));
     setObjectName(QStringLiteral("FormSystemInfo"));
     THTMLHelp::InstallF1(this);
@@ -45,9 +45,9 @@ TFormSystemInfo::TFormSystemInfo(QWidget* Parent) : QDialog(Parent) {
     resize(520, 420);
 }
 
-bool TFormSystemInfo::AnalyzeSystem(const TSystemFacts& Facts) {
+bool TFormSystemInfo::AnalyzeSystem(const TSystemFacts& facts) {
     tvInfo->clear();
-    const std::vector<TSystemCheckItem> items = CheckSystem(Facts);
+    const std::vector<TSystemCheckItem> items = CheckSystem(facts);
     const QIcon pass = style()->standardIcon(QStyle::SP_DialogApplyButton);
     const QIcon fail = style()->standardIcon(QStyle::SP_MessageBoxCritical);
     for (const TSystemCheckItem& item : items) {

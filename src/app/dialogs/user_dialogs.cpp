@@ -6,8 +6,8 @@ namespace orvane {
 
 QString ApplicationTitle() { return QStringLiteral("Marlenvik"); }
 
-QString DialogFilter(const QString& PipeFilter) {
-    const QStringList parts = PipeFilter.split(QLatin1Char('|'));
+QString DialogFilter(const QString& pipeFilter) {
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString caption = parts[i];
@@ -18,21 +18,21 @@ QString DialogFilter(const QString& PipeFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-TWidgetUserDialogs::TWidgetUserDialogs(QWidget* Parent) : FParent(Parent), FSink(ApplicationTitle(), Parent) {}
+TWidgetUserDialogs::TWidgetUserDialogs(QWidget* parent) : FParent(parent), FSink(ApplicationTitle(), parent) {}
 
-void TWidgetUserDialogs::SetParent(QWidget* Parent) {
-    FParent = Parent;
-    FSink.SetMainWindow(Parent);
+void TWidgetUserDialogs::SetParent(QWidget* parent) {
+    FParent = parent;
+    FSink.SetMainWindow(parent);
 }
 
-QString TWidgetUserDialogs::ChooseOpenFile(const QString& Folder, const QString& Filter) {
-    return QFileDialog::getOpenFileName(FParent, QString(), Folder, DialogFilter(Filter));
+QString TWidgetUserDialogs::ChooseOpenFile(const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(FParent, QString(), folder, DialogFilter(filter));
 }
 
-QString TWidgetUserDialogs::ChooseSaveFile(const QString& Folder, const QString& Filter, const QString& DefaultSuffix) {
-    QFileDialog dialog(FParent, QString(), Folder, DialogFilter(Filter));
+QString TWidgetUserDialogs::ChooseSaveFile(const QString& folder, const QString& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(FParent, QString(), folder, DialogFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(DefaultSuffix);
+    dialog.setDefaultSuffix(defaultSuffix);
     // The program asks its own overwrite question, which names what is lost.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -40,8 +40,8 @@ QString TWidgetUserDialogs::ChooseSaveFile(const QString& Folder, const QString&
     return dialog.selectedFiles().front();
 }
 
-QString TWidgetUserDialogs::ChooseFolder(const QString& Start) {
-    return QFileDialog::getExistingDirectory(FParent, QString(), Start);
+QString TWidgetUserDialogs::ChooseFolder(const QString& start) {
+    return QFileDialog::getExistingDirectory(FParent, QString(), start);
 }
 
 }  // namespace orvane

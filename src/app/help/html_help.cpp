@@ -17,20 +17,20 @@ namespace {
 const char* const kHelpContextProperty = "orvaneHelpContext";
 
 // The member of a page link: a bare page name such as "1000.htm" inside the help folder.
-QString MemberOfLink(const QUrl& Link) {
-    if (!Link.isRelative() || Link.hasQuery() || !Link.host().isEmpty())
+QString MemberOfLink(const QUrl& link) {
+    if (!link.isRelative() || link.hasQuery() || !link.host().isEmpty())
         return QString();
-    const QString path = Link.path();
+    const QString path = link.path();
     if (path.isEmpty() || path.contains(QLatin1Char('/')) || path.contains(QLatin1Char('\\')) ||
         path.contains(QLatin1String("..")))
         return QString();
     return QStringLiteral("help\\") + path;
 }
 
-QByteArray MemberBytes(const QString& Member) {
+QByteArray MemberBytes(const QString& member) {
     QByteArray bytes;
     try {
-        LoadSystemBitmap(bytes, Member);
+        LoadSystemBitmap(bytes, member);
     } catch (const std::exception&) {
         // No system archive: the help shows nothing and reports nothing.
         bytes.clear();
@@ -40,7 +40,7 @@ QByteArray MemberBytes(const QString& Member) {
 
 }  // namespace
 
-THelpBrowser::THelpBrowser(QWidget* Parent) : QTextBrowser(Parent) {
+THelpBrowser::THelpBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setWindowTitle(QStringLiteral("Help"));
@@ -48,31 +48,31 @@ THelpBrowser::THelpBrowser(QWidget* Parent) : QTextBrowser(Parent) {
     connect(this, &QTextBrowser::anchorClicked, this, &THelpBrowser::FollowLink);
 }
 
-bool THelpBrowser::ShowMember(const QString& MemberName) {
-    const QByteArray bytes = MemberBytes(MemberName);
-    FCurrentMember = bytes.isEmpty() ? QString() : MemberName;
+bool THelpBrowser::ShowMember(const QString& memberName) {
+    const QByteArray bytes = MemberBytes(memberName);
+    FCurrentMember = bytes.isEmpty() ? QString() : memberName;
     setHtml(QString::fromUtf8(bytes));
     return !bytes.isEmpty();
 }
 
-QVariant THelpBrowser::loadResource(int Type, const QUrl& Name) {
-    const QString member = MemberOfLink(Name);
+QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
+    const QString member = MemberOfLink(name);
     if (member.isEmpty())
         return QVariant();
     const QByteArray bytes = MemberBytes(member);
-    if (Type == QTextDocument::ImageResource)
+    if (type == QTextDocument::ImageResource)
         return bytes;
     return QString::fromUtf8(bytes);
 }
 
-void THelpBrowser::FollowLink(const QUrl& Link) {
-    const QString member = MemberOfLink(Link);
+void THelpBrowser::FollowLink(const QUrl& link) {
+    const QString member = MemberOfLink(link);
     if (!member.isEmpty())
         ShowMember(member);
 }
 
-void THTMLHelp::ShowContext(int Context) {
-    FLastContext = Context;
+void THTMLHelp::ShowContext(int context) {
+    FLastContext = context;
     if (!FWindow) {
         FWindow = new THelpBrowser();
         FWindow->setAttribute(Qt::WA_QuitOnClose, false);
@@ -85,29 +85,29 @@ void THTMLHelp::ShowContext(int Context) {
         modal = nullptr;
     if (FWindow->parentWidget() != modal)
         SetOwner(modal);
-    FWindow->ShowMember(HelpPageMember(Context));
+    FWindow->ShowMember(HelpPageMember(context));
     FWindow->show();
     FWindow->raise();
     FWindow->activateWindow();
 }
 
-void THTMLHelp::SetOwner(QWidget* Owner) {
+void THTMLHelp::SetOwner(QWidget* owner) {
     const QRect geometry = FWindow->geometry();
     const bool visible = FWindow->isVisible();
     if (FOwner)
         FOwner->removeEventFilter(&FOwnerWatch);
-    FWindow->setParent(Owner, Qt::Window);
-    FOwner = Owner;
-    if (Owner)
-        Owner->installEventFilter(&FOwnerWatch);
+    FWindow->setParent(owner, Qt::Window);
+    FOwner = owner;
+    if (owner)
+        owner->installEventFilter(&FOwnerWatch);
     FWindow->setGeometry(geometry);
     if (visible)
         FWindow->show();
 }
 
-bool THTMLHelp::TOwnerWatch::eventFilter(QObject* Watched, QEvent* Event) {
+bool THTMLHelp::TOwnerWatch::eventFilter(QObject* watched, QEvent* event) {
     THTMLHelp& help = HTMLHelp();
-    if (Event->type() == QEvent::Hide && Watched == help.FOwner.data() && help.FWindow)
+    if (event->type() == QEvent::Hide && watched == help.FOwner.data() && help.FWindow)
         help.SetOwner(nullptr);
     return false;
 }
@@ -119,10 +119,10 @@ void THTMLHelp::Shutdown() {
     delete FWindow.data();
 }
 
-void THTMLHelp::SetHelpContext(QWidget* Widget, int Context) { Widget->setProperty(kHelpContextProperty, Context); }
+void THTMLHelp::SetHelpContext(QWidget* widget, int context) { widget->setProperty(kHelpContextProperty, context); }
 
-int THTMLHelp::HelpContextOf(const QWidget* Widget) {
-    for (const QWidget* w = Widget; w; w = w->parentWidget()) {
+int THTMLHelp::HelpContextOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
         const QVariant v = w->property(kHelpContextProperty);
         if (v.isValid() && v.toInt() != 0)
             return v.toInt();
@@ -133,13 +133,13 @@ int THTMLHelp::HelpContextOf(const QWidget* Widget) {
     return kHelpContentsContext;
 }
 
-void THTMLHelp::InstallF1(QWidget* Window) {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), Window);
+void THTMLHelp::InstallF1(QWidget* window) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), window);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, Window, [Window] {
-        HTMLHelp().ShowContext(HelpContextOf(QApplication::focusWidget() && Window->isAncestorOf(QApplication::focusWidget())
+    QObject::connect(shortcut, &QShortcut::activated, window, [window] {
+        HTMLHelp().ShowContext(HelpContextOf(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget())
                                                  ? QApplication::focusWidget()
-                                                 : Window));
+                                                 : window));
     });
 }
 
@@ -147,7 +147,7 @@ THTMLHelp& HTMLHelp() {
     static THTMLHelp help;
     // The wizards and dialogs below the program ask through the help request hook.
     static const bool plugged = [] {
-        SetHelpViewer([](int Context) { HTMLHelp().ShowContext(Context); });
+        SetHelpViewer([](int context) { HTMLHelp().ShowContext(context); });
         return true;
     }();
     (void)plugged;

@@ -6,7 +6,7 @@ namespace orvane {
 
 using K = TDialogKind;
 
-std::vector<TDialogKind> DialogsOfAction(const QString& Name) {
+std::vector<TDialogKind> DialogsOfAction(const QString& name) {
     static const QHash<QString, std::vector<TDialogKind>> needs = {
         // Teams, players, officials and entries
         {QStringLiteral("TeamAdd"), {K::TeamProperties}},
@@ -94,12 +94,12 @@ std::vector<TDialogKind> DialogsOfAction(const QString& Name) {
         {QStringLiteral("PlayerImportPlayers"), {K::ImportWizard}},
         {QStringLiteral("OfficialImport"), {K::ImportWizard}},
     };
-    return needs.value(Name);
+    return needs.value(name);
 }
 
-bool ActionDialogsProvided(const TDialogFactory& Factory, const QString& Name) {
-    for (TDialogKind kind : DialogsOfAction(Name))
-        if (!Factory.Provides(kind))
+bool ActionDialogsProvided(const TDialogFactory& factory, const QString& name) {
+    for (TDialogKind kind : DialogsOfAction(name))
+        if (!factory.Provides(kind))
             return false;
     return true;
 }

@@ -2,8 +2,8 @@
 
 namespace orvane {
 
-void TChangeNotice::Notify(TChanges What) {
-    FPending |= What;
+void TChangeNotice::Notify(TChanges what) {
+    FPending |= what;
     if (FTelling)
         return;
     // A listener that throws ends the telling; the next notice starts afresh.

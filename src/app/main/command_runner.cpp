@@ -7,36 +7,36 @@
 
 namespace orvane {
 
-QString TCommandRunner::CommandCaption(const QString& Name) {
-    const TActionInfo* info = FindActionInfo(Name);
-    QString caption = info ? QString::fromLatin1(info->Caption) : Name;
+QString TCommandRunner::CommandCaption(const QString& name) {
+    const TActionInfo* info = FindActionInfo(name);
+    QString caption = info ? QString::fromLatin1(info->Caption) : name;
     caption.remove(QLatin1Char('&'));
     while (caption.endsWith(QLatin1Char('.')))
         caption.chop(1);
     return caption;
 }
 
-void TCommandRunner::Connect(const QString& Name, std::function<void()> Handler) const {
-    QAction* action = FAction(Name);
+void TCommandRunner::Connect(const QString& name, std::function<void()> handler) const {
+    QAction* action = FAction(name);
     if (!action)
         return;
     QObject::connect(action, &QAction::triggered, action,
-                     [this, Name, Handler = std::move(Handler)] { Run(Name, Handler); });
+                     [this, name, Handler = std::move(handler)] { Run(name, Handler); });
 }
 
-bool TCommandRunner::Run(const QString& Name, const std::function<void()>& Handler) const {
-    if (FAllowed && !FAllowed(Name))
+bool TCommandRunner::Run(const QString& name, const std::function<void()>& handler) const {
+    if (FAllowed && !FAllowed(name))
         return false;
-    return RunCaught(CommandCaption(Name), Handler);
+    return RunCaught(CommandCaption(name), handler);
 }
 
-bool TCommandRunner::RunCaught(const QString& What, const std::function<void()>& Handler) const {
-    return RunReportingFailure(FMessages, QStringLiteral("\"%1\" could not be completed.").arg(What),
-                               Handler);
+bool TCommandRunner::RunCaught(const QString& what, const std::function<void()>& handler) const {
+    return RunReportingFailure(FMessages, QStringLiteral("\"%1\" could not be completed.").arg(what),
+                               handler);
 }
 
-std::function<void()> TCommandRunner::Caught(const QString& What, std::function<void()> Handler) const {
-    return [this, What, Handler = std::move(Handler)] { RunCaught(What, Handler); };
+std::function<void()> TCommandRunner::Caught(const QString& what, std::function<void()> handler) const {
+    return [this, what, Handler = std::move(handler)] { RunCaught(what, Handler); };
 }
 
 } // namespace orvane

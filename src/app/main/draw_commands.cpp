@@ -39,15 +39,15 @@ namespace orvane {
 namespace {
 
 // The commands that write through the file's draw service.
-bool NeedsDrawFile(const QString& Name) {
+bool NeedsDrawFile(const QString& name) {
     static const QStringList names = {QStringLiteral("DrawNew"), QStringLiteral("DrawProperties"), QStringLiteral("DrawMakeDraw"),
                                       QStringLiteral("DrawClear"), QStringLiteral("DrawCalculate")};
-    return names.contains(Name);
+    return names.contains(name);
 }
 
 }  // namespace
 
-TDrawCommands::TDrawCommands(TDrawCommandParts Parts) : P(std::move(Parts)) {}
+TDrawCommands::TDrawCommands(TDrawCommandParts parts) : P(std::move(parts)) {}
 
 QStringList TDrawCommands::ActionNames() {
     return {QStringLiteral("DrawNew"),         QStringLiteral("DrawProperties"),     QStringLiteral("DrawDelete"),
@@ -58,36 +58,36 @@ QStringList TDrawCommands::ActionNames() {
             QStringLiteral("DrawLocation"),    QStringLiteral("DrawCalculate"),      QStringLiteral("DrawClearRoundSchedule")};
 }
 
-std::function<void()> TDrawCommands::Handler(const QString& Name) {
-    const auto onView = [this](void (TOrvaneDraw::*Command)()) {
-        return [this, Command] {
+std::function<void()> TDrawCommands::Handler(const QString& name) {
+    const auto onView = [this](void (TOrvaneDraw::*command)()) {
+        return [this, command] {
             if (TOrvaneDraw* v = CurrentView())
-                (v->*Command)();
+                (v->*command)();
         };
     };
-    if (Name == QLatin1String("DrawNew")) return [this] { DrawNew(); };
-    if (Name == QLatin1String("DrawProperties")) return [this] { DrawProperties(); };
-    if (Name == QLatin1String("DrawDelete")) return [this] { DrawDelete(); };
-    if (Name == QLatin1String("DrawMakeDraw")) return [this] { DrawMakeDraw(); };
-    if (Name == QLatin1String("DrawMatchProperties")) return onView(&TOrvaneDraw::MatchProperties);
-    if (Name == QLatin1String("DrawClearMatch")) return onView(&TOrvaneDraw::ClearMatch);
-    if (Name == QLatin1String("DrawShowMatch")) return onView(&TOrvaneDraw::ShowMatch);
-    if (Name == QLatin1String("DrawEntryProperties")) return onView(&TOrvaneDraw::StageEntryProperties);
-    if (Name == QLatin1String("DrawDeleteEntry")) return onView(&TOrvaneDraw::DeleteEntry);
-    if (Name == QLatin1String("DrawSelectEntry"))
+    if (name == QLatin1String("DrawNew")) return [this] { DrawNew(); };
+    if (name == QLatin1String("DrawProperties")) return [this] { DrawProperties(); };
+    if (name == QLatin1String("DrawDelete")) return [this] { DrawDelete(); };
+    if (name == QLatin1String("DrawMakeDraw")) return [this] { DrawMakeDraw(); };
+    if (name == QLatin1String("DrawMatchProperties")) return onView(&TOrvaneDraw::MatchProperties);
+    if (name == QLatin1String("DrawClearMatch")) return onView(&TOrvaneDraw::ClearMatch);
+    if (name == QLatin1String("DrawShowMatch")) return onView(&TOrvaneDraw::ShowMatch);
+    if (name == QLatin1String("DrawEntryProperties")) return onView(&TOrvaneDraw::StageEntryProperties);
+    if (name == QLatin1String("DrawDeleteEntry")) return onView(&TOrvaneDraw::DeleteEntry);
+    if (name == QLatin1String("DrawSelectEntry"))
         return [this] {
             if (TOrvaneDraw* v = CurrentView())
                 v->DrawSubType() == TOrvaneDrawSubType::odConsolation ? v->SelectConsolationEntry() : v->SelectEntry();
         };
-    if (Name == QLatin1String("DrawStandings")) return [this] { DrawStandings(nullptr); };
-    if (Name == QLatin1String("DrawStandingsThis"))
+    if (name == QLatin1String("DrawStandings")) return [this] { DrawStandings(nullptr); };
+    if (name == QLatin1String("DrawStandingsThis"))
         return [this] { DrawStandings(CurrentView() ? CurrentView()->Draw() : nullptr); };
-    if (Name == QLatin1String("DrawLinks")) return [this] { DrawLinks(nullptr); };
-    if (Name == QLatin1String("DrawLinksThis")) return [this] { DrawLinks(CurrentView() ? CurrentView()->Draw() : nullptr); };
-    if (Name == QLatin1String("DrawClear")) return [this] { DrawClear(); };
-    if (Name == QLatin1String("DrawLocation")) return [this] { DrawLocation(); };
-    if (Name == QLatin1String("DrawCalculate")) return [this] { DrawCalculate(); };
-    if (Name == QLatin1String("DrawClearRoundSchedule")) return [this] { DrawClearRoundSchedule(); };
+    if (name == QLatin1String("DrawLinks")) return [this] { DrawLinks(nullptr); };
+    if (name == QLatin1String("DrawLinksThis")) return [this] { DrawLinks(CurrentView() ? CurrentView()->Draw() : nullptr); };
+    if (name == QLatin1String("DrawClear")) return [this] { DrawClear(); };
+    if (name == QLatin1String("DrawLocation")) return [this] { DrawLocation(); };
+    if (name == QLatin1String("DrawCalculate")) return [this] { DrawCalculate(); };
+    if (name == QLatin1String("DrawClearRoundSchedule")) return [this] { DrawClearRoundSchedule(); };
     return {};
 }
 
@@ -100,12 +100,12 @@ TMatch* TDrawCommands::SelectedMatch() const {
     return v ? v->SelectedMatch() : nullptr;
 }
 
-bool TDrawCommands::Allowed(const QString& Name) const {
-    if (!ActionDialogsProvided(P.Factory, Name))
+bool TDrawCommands::Allowed(const QString& name) const {
+    if (!ActionDialogsProvided(P.Factory, name))
         return false;
-    if (ActionNames().contains(Name) && NeedsDrawFile(Name) && !File())
+    if (ActionNames().contains(name) && NeedsDrawFile(name) && !File())
         return false;
-    return DrawActionEnabled(Name, DrawSelectionState(SelectedMatch()));
+    return DrawActionEnabled(name, DrawSelectionState(SelectedMatch()));
 }
 
 // The selection decides every command on the current view, the schedule commands of the match
@@ -135,18 +135,18 @@ void TDrawCommands::DrawClearRoundSchedule() {
         selected->Draw()->Invalidate();
 }
 
-void TDrawCommands::DrawChange(QObject* View) {
-    if (View && View == P.Draws.CurrentDrawView())
+void TDrawCommands::DrawChange(QObject* view) {
+    if (view && view == P.Draws.CurrentDrawView())
         UpdateDrawActions();
 }
 
-void TDrawCommands::RefreshRoster(TEvent* Event) {
-    if (Event) {
-        Event->Draws().Sort();
-        Event->Stages().Sort();
+void TDrawCommands::RefreshRoster(TEvent* event) {
+    if (event) {
+        event->Draws().Sort();
+        event->Stages().Sort();
     }
     if (P.SelectEvent)
-        P.SelectEvent(Event);
+        P.SelectEvent(event);
     if (P.UpdateStatusText)
         P.UpdateStatusText();
 }
@@ -224,14 +224,14 @@ void TDrawCommands::DrawMakeDraw() {
     RefreshRoster(P.Roster.SelectedEvent());
 }
 
-void TDrawCommands::DrawStandings(TDraw* Select) {
-    P.Factory.Standings(Select);
+void TDrawCommands::DrawStandings(TDraw* select) {
+    P.Factory.Standings(select);
     InvalidateCurrentView();
 }
 
-void TDrawCommands::DrawLinks(TDraw* Select) {
-    TMatch* show = P.Factory.Links(Select);
-    if (!Select)
+void TDrawCommands::DrawLinks(TDraw* select) {
+    TMatch* show = P.Factory.Links(select);
+    if (!select)
         P.Roster.ShowEntries();
     InvalidateCurrentView();
     if (show && P.ShowMatchInDraw)
@@ -282,83 +282,83 @@ void TDrawCommands::DrawSwapHomeAway() {
         m->Draw()->Invalidate();
 }
 
-void TDrawCommands::FillDrawMenu(QMenu& Menu) {
-    const auto add = [this, &Menu](const char* Name) {
-        if (QAction* a = P.Action(QString::fromLatin1(Name)))
-            Menu.addAction(a);
+void TDrawCommands::FillDrawMenu(QMenu& menu) {
+    const auto add = [this, &menu](const char* name) {
+        if (QAction* a = P.Action(QString::fromLatin1(name)))
+            menu.addAction(a);
     };
     add("DrawMatchProperties");
     add("DrawSchedule");
     add("DrawScheduleRound");
     add("DrawScheduleRoundRobin");
-    Menu.addSeparator();
+    menu.addSeparator();
     add("FilePrint");
-    Menu.addSeparator();
+    menu.addSeparator();
     add("DrawShowMatch");
     add("DrawClearMatch");
     add("DrawClearRoundSchedule");
-    Menu.addSeparator();
+    menu.addSeparator();
     add("DrawSelectEntry");
     add("DrawDeleteEntry");
     add("DrawEntryProperties");
-    Menu.addSeparator();
-    QAction* swap = Menu.addAction(QStringLiteral("Swap Home-Away"));
+    menu.addSeparator();
+    QAction* swap = menu.addAction(QStringLiteral("Swap Home-Away"));
     swap->setEnabled(SelectedMatch() != nullptr);
-    QObject::connect(swap, &QAction::triggered, &Menu, P.Runner->Caught(swap->text(), [this] { DrawSwapHomeAway(); }));
+    QObject::connect(swap, &QAction::triggered, &menu, P.Runner->Caught(swap->text(), [this] { DrawSwapHomeAway(); }));
     add("DrawLinksThis");
     add("DrawStandingsThis");
-    Menu.addSeparator();
-    QAction* highlight = Menu.addAction(QStringLiteral("Highlight"));
+    menu.addSeparator();
+    QAction* highlight = menu.addAction(QStringLiteral("Highlight"));
     highlight->setEnabled(SelectedMatch() != nullptr);
-    QObject::connect(highlight, &QAction::triggered, &Menu, P.Runner->Caught(highlight->text(), [this] { DrawHighlight(); }));
+    QObject::connect(highlight, &QAction::triggered, &menu, P.Runner->Caught(highlight->text(), [this] { DrawHighlight(); }));
 }
 
 // --- The program's draw dialogs
 
-bool TProgramDialogs::DrawWizard(TEvent& Event) {
+bool TProgramDialogs::DrawWizard(TEvent& event) {
     TDrawFileService* file = DrawFile();
     if (!file)
         return false;
     editors::TfrmDrawWizard wizard(FTournament, *file, FParent, FMessages);
-    wizard.SetEvent(&Event);
+    wizard.SetEvent(&event);
     return wizard.exec() == QDialog::Accepted;
 }
 
-TDrawPropertiesResult TProgramDialogs::DrawProperties(TDraw& Draw) {
+TDrawPropertiesResult TProgramDialogs::DrawProperties(TDraw& draw) {
     TDrawFileService* file = DrawFile();
     if (!file)
         return TDrawPropertiesResult::Cancelled;
     editors::TfrmDrawProperties dialog(*file, FParent, FMessages);
-    dialog.SetDraw(&Draw);
+    dialog.SetDraw(&draw);
     const int result = dialog.exec();
     if (dialog.ReloadNeeded())
         return TDrawPropertiesResult::ReloadNeeded;
     return result == QDialog::Accepted ? TDrawPropertiesResult::Stored : TDrawPropertiesResult::Cancelled;
 }
 
-bool TProgramDialogs::MakeDraws(TDraw* Draw) {
+bool TProgramDialogs::MakeDraws(TDraw* draw) {
     TDrawFileService* file = DrawFile();
     if (!file)
         return false;
     editors::TfrmAutoLoot wizard(FTournament, *file, FParent, FMessages);
-    wizard.SetDraw(Draw);
+    wizard.SetDraw(draw);
     return wizard.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::Standings(TDraw* Select) {
+bool TProgramDialogs::Standings(TDraw* select) {
     editors::TfrmStandings dialog(FTournament, FParent, FMessages);
-    if (Select)
-        dialog.ShowDraw(Select);
+    if (select)
+        dialog.ShowDraw(select);
     return dialog.exec() == QDialog::Accepted;
 }
 
 // Showing a link's source or target closes the dialog; the match is shown after it.
-TMatch* TProgramDialogs::Links(TDraw* Select) {
+TMatch* TProgramDialogs::Links(TDraw* select) {
     editors::TfrmLinks dialog(FTournament, FParent, FMessages);
     TMatch* show = nullptr;
-    dialog.ShowMatchInDraw = [&show](TMatch* Match) { show = Match; };
-    if (Select)
-        dialog.ShowDraw(Select);
+    dialog.ShowMatchInDraw = [&show](TMatch* match) { show = match; };
+    if (select)
+        dialog.ShowDraw(select);
     dialog.exec();
     return show;
 }
@@ -377,16 +377,16 @@ bool TProgramDialogs::DrawLocation() {
 }
 
 // The classes' values are the configuration's, stored back as each class changes.
-bool TProgramDialogs::Calculation(int Capacity) {
+bool TProgramDialogs::Calculation(int capacity) {
     TDrawFileService* file = DrawFile();
     if (!file)
         return false;
     std::array<QString, editors::kCalculationClasses> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = FConfig.EventSettings[i];
-    editors::TfrmCalculation dialog(FTournament, *file, texts, Capacity, FParent, FMessages);
-    dialog.StoreClass = [this](int Class, const QString& Text) {
-        FConfig.EventSettings[static_cast<std::size_t>(Class)] = Text;
+    editors::TfrmCalculation dialog(FTournament, *file, texts, capacity, FParent, FMessages);
+    dialog.StoreClass = [this](int Class, const QString& text) {
+        FConfig.EventSettings[static_cast<std::size_t>(Class)] = text;
         FConfig.Save();
     };
     dialog.exec();

@@ -6,34 +6,34 @@
 
 namespace orvane {
 
-void TDrawEntryCommands::DoSelectEntry(TMatch* Match, TStageEntryList* StageEntries, TStageEntryList* AllEntries,
-                                       TLinkList* Links) {
-    ChooseEntry(Match, true, StageEntries, AllEntries, Links);
+void TDrawEntryCommands::DoSelectEntry(TMatch* match, TStageEntryList* stageEntries, TStageEntryList* allEntries,
+                                       TLinkList* links) {
+    ChooseEntry(match, true, stageEntries, allEntries, links);
 }
 
-void TDrawEntryCommands::DoSelectConsolationEntry(TMatch* Match, TStageEntryList* StageEntries, TLinkList* Links) {
-    ChooseEntry(Match, false, StageEntries, nullptr, Links);
+void TDrawEntryCommands::DoSelectConsolationEntry(TMatch* match, TStageEntryList* stageEntries, TLinkList* links) {
+    ChooseEntry(match, false, stageEntries, nullptr, links);
 }
 
-void TDrawEntryCommands::ChooseEntry(TMatch* Match, bool PassMatch, TStageEntryList* StageEntries,
-                                     TStageEntryList* AllEntries, TLinkList* Links) {
-    if (!Match || !FFactory.Provides(TDialogKind::SelectEntry))
+void TDrawEntryCommands::ChooseEntry(TMatch* match, bool passMatch, TStageEntryList* stageEntries,
+                                     TStageEntryList* allEntries, TLinkList* links) {
+    if (!match || !FFactory.Provides(TDialogKind::SelectEntry))
         return;
     const TStageEntryList none;
     TEntry* entry = nullptr;
     TLink* link = nullptr;
-    if (!FFactory.SelectEntry(PassMatch ? Match : nullptr, StageEntries ? *StageEntries : none,
-                               AllEntries ? *AllEntries : none, Links, entry, link))
+    if (!FFactory.SelectEntry(passMatch ? match : nullptr, stageEntries ? *stageEntries : none,
+                               allEntries ? *allEntries : none, links, entry, link))
         return;
     if (entry)
-        Match->SetEntry(entry);
+        match->SetEntry(entry);
     if (link)
-        Match->SetLink(link);
-    Match->Save();
+        match->SetLink(link);
+    match->Save();
 }
 
-void TDrawEntryCommands::DoReplacePartner(TMatch* Match) {
-    TEntry* entry = Match ? Match->Entry() : nullptr;
+void TDrawEntryCommands::DoReplacePartner(TMatch* match) {
+    TEntry* entry = match ? match->Entry() : nullptr;
     if (!entry || !entry->Player2() || !FFactory.Provides(TDialogKind::SelectTeam))
         return;
     TPlayer* partner = nullptr;

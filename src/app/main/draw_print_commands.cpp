@@ -60,24 +60,24 @@ void ConnectDrawPrintCommands(const TDrawPrintCommandParts& parts) {
 // --- The program's draw printing dialogs
 
 // The start page's HTML, on the printer.
-bool TProgramDialogs::PrintDocument(const QTextDocument& Document, int LastPage) {
+bool TProgramDialogs::PrintDocument(const QTextDocument& document, int lastPage) {
     if (!PrintersInstalled()) {
         FMessages.ShowMessage(NoPrinterMessage(), TMessageKind::Information, FParent);
         return false;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setFromTo(1, LastPage);
+    printer.setFromTo(1, lastPage);
     QPrintDialog ask(&printer, FParent);
     ask.setObjectName(QStringLiteral("PrintDocument"));
     if (ask.exec() != QDialog::Accepted)
         return false;
-    Document.print(&printer);
+    document.print(&printer);
     return true;
 }
 
 // The print options are the configuration's, stored back after the dialog; each view's page settings
 // go to the file as it is printed.
-bool TProgramDialogs::PrintDraws(const std::function<std::vector<TOrvaneDraw*>(TDraw&)>& ViewsOf) {
+bool TProgramDialogs::PrintDraws(const std::function<std::vector<TOrvaneDraw*>(TDraw&)>& viewsOf) {
     TConfiguration& config = FConfig;
     TDrawPrintConfig values{config.PrintColorDraw, config.PrintGroupDraws, config.PrintSections,
                             config.PrintSectionsSingles};
@@ -95,7 +95,7 @@ bool TProgramDialogs::PrintDraws(const std::function<std::vector<TOrvaneDraw*>(T
     };
     bool accepted = false;
     {
-        TfrmPrintDraws dialog(FTournament, *settings, values, ViewsOf, sink, FParent, FMessages);
+        TfrmPrintDraws dialog(FTournament, *settings, values, viewsOf, sink, FParent, FMessages);
         TTournamentFileService* service = FService;
         dialog.FSavePrintSettings = [service](TOrvaneDraw& view) {
             if (!service || !view.Draw())

@@ -100,7 +100,7 @@ const QString kTournamentFilter = QStringLiteral("Tournaments (*.bkw)|*.bkw");
 // however the load ends.
 class TLoadProgressWindow {
 public:
-    explicit TLoadProgressWindow(TTournamentFileService& Service) : FService(Service) {
+    explicit TLoadProgressWindow(TTournamentFileService& service) : FService(service) {
         ShowProgress(QStringLiteral("Open Tournament"));
         FService.SetLoadProgress([](int value, int max) {
             SetProgress(ProgressPercent(value, max));
@@ -122,10 +122,10 @@ private:
 
 }  // namespace
 
-void TfrmMain::OpenFile(const QString& FileName) {
-    const QFileInfo info(FileName);
+void TfrmMain::OpenFile(const QString& fileName) {
+    const QFileInfo info(fileName);
     if (!TournamentFileWritable(info)) {
-        FDialogs.ShowMessage(QStringLiteral("This file %1 is read-only and cannot be openend.").arg(FileName),
+        FDialogs.ShowMessage(QStringLiteral("This file %1 is read-only and cannot be openend.").arg(fileName),
                              TMessageKind::Error);
         return;
     }
@@ -193,11 +193,11 @@ void TfrmMain::CloseTournament() {
     SetActivePage(1);
 }
 
-void TfrmMain::Compact(const QString& FileName) {
+void TfrmMain::Compact(const QString& fileName) {
     if (!FService)
         return;
     TBusyCursor busy;
-    FService->Compact(FileName);
+    FService->Compact(fileName);
 }
 
 void TfrmMain::FileNewExecute() {
@@ -275,10 +275,10 @@ void TfrmMain::FileOpenExecute() {
         OpenFile(file);
 }
 
-void TfrmMain::FileOpenLastExecute(int Number) {
-    if (Number < 1 || Number > 3)
+void TfrmMain::FileOpenLastExecute(int number) {
+    if (number < 1 || number > 3)
         return;
-    const QString file = FConfig.TournamentFileNames[static_cast<size_t>(Number - 1)];
+    const QString file = FConfig.TournamentFileNames[static_cast<size_t>(number - 1)];
     if (file.isEmpty())
         return;
     if (!QFileInfo(file).isFile()) {
@@ -314,7 +314,7 @@ void TfrmMain::FileBackupExecute() {
 }
 
 void TfrmMain::FileRestoreExecute() {
-    FFactory->RestoreWizard({[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }});
+    FFactory->RestoreWizard({[this] { CloseTournament(); }, [this](const QString& file) { OpenFile(file); }});
 }
 
 // Whatever happened in the wizard, the tournament properties follow on their first page: the copy's
@@ -328,25 +328,25 @@ void TfrmMain::FileSaveAsExecute() {
         if (date.isValid() && (!firstDay.isValid() || date < firstDay))
             firstDay = date;
     }
-    FFactory->SaveAsWizard({[this] { CloseTournament(); }, [this](const QString& File) { OpenFile(File); }},
+    FFactory->SaveAsWizard({[this] { CloseTournament(); }, [this](const QString& file) { OpenFile(file); }},
                            FService->OpenFileName(), firstDay);
     ShowTournamentProperties(0);
 }
 
 // --- The program's dialogs of the File and Help menus
 
-bool TProgramDialogs::BackupWizard(const QString& TournamentName, const QString& TournamentFile) {
-    TfrmBackupWizard wizard(FConfig, FDialogs, TournamentName, TournamentFile, FParent);
+bool TProgramDialogs::BackupWizard(const QString& tournamentName, const QString& tournamentFile) {
+    TfrmBackupWizard wizard(FConfig, FDialogs, tournamentName, tournamentFile, FParent);
     return wizard.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::RestoreWizard(const TWizardHost& Host) {
-    TfrmRestoreWizard wizard(FConfig, FDialogs, Host, FParent);
+bool TProgramDialogs::RestoreWizard(const TWizardHost& host) {
+    TfrmRestoreWizard wizard(FConfig, FDialogs, host, FParent);
     return wizard.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::SaveAsWizard(const TWizardHost& Host, const QString& SourceFile, const QDate& FirstDay) {
-    TfrmTournamentSaveAs wizard(FConfig, FDialogs, Host, SourceFile, FirstDay, FParent);
+bool TProgramDialogs::SaveAsWizard(const TWizardHost& host, const QString& sourceFile, const QDate& firstDay) {
+    TfrmTournamentSaveAs wizard(FConfig, FDialogs, host, sourceFile, firstDay, FParent);
     return wizard.exec() == QDialog::Accepted;
 }
 
@@ -360,11 +360,11 @@ bool TProgramDialogs::About() {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::SelectSport(int& Sport) {
-    TfrmSelectSport dialog(Sport, FParent);
+bool TProgramDialogs::SelectSport(int& sport) {
+    TfrmSelectSport dialog(sport, FParent);
     if (dialog.exec() != QDialog::Accepted || dialog.SelectedSport() < 0)
         return false;
-    Sport = dialog.SelectedSport();
+    sport = dialog.SelectedSport();
     return true;
 }
 

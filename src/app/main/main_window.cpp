@@ -91,13 +91,13 @@ namespace orvane {
 
 namespace {
 
-bool IsTeamSport(int Sport) { return Sport >= spVolleyball && Sport <= spKorfball; }
+bool IsTeamSport(int sport) { return sport >= spVolleyball && sport <= spKorfball; }
 
 }  // namespace
 
-TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFileService* Service,
-                   TDialogFactory* Factory, QWidget* Parent)
-    : QMainWindow(Parent), FConfig(Config), FDialogs(Dialogs), FService(Service) {
+TfrmMain::TfrmMain(TConfiguration& config, TUserDialogs& Dialogs, TTournamentFileService* service,
+                   TDialogFactory* factory, QWidget* parent)
+    : QMainWindow(parent), FConfig(config), FDialogs(Dialogs), FService(service) {
     setWindowTitle(ApplicationTitle());
     setObjectName(QStringLiteral("frmMain"));
     resize(1024, 768);
@@ -106,19 +106,19 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     FTournament = std::make_unique<TTournament>();
     orvane::Tournament = FTournament.get();
     FTournament->SetMessageSink(&FDialogs);
-    if (!Factory) {
+    if (!factory) {
         FOwnFactory = std::make_unique<TProgramDialogs>(*FTournament, FDialogs, FConfig, this, FService);
-        Factory = FOwnFactory.get();
+        factory = FOwnFactory.get();
     }
-    FFactory = Factory;
+    FFactory = factory;
     // What opening a file asks the user goes through the window's dialogs.
     if (FService)
         FService->SetMessageSink(&FDialogs);
 
     CreateActions();
     FRunner = std::make_unique<TCommandRunner>(
-        FDialogs, [this](const QString& Name) { return ActionAllowed(Name); },
-        [this](const QString& Name) { return FActions.value(Name); });
+        FDialogs, [this](const QString& name) { return ActionAllowed(name); },
+        [this](const QString& name) { return FActions.value(name); });
     CreateMenus();
     CreateToolBars();
     CreatePages();
@@ -137,7 +137,7 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     FNavBar->setUniformItemSizes(true);
     FNavBar->setFixedWidth(150);
     connect(FNavBar, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* Item) { SetActivePage(Item->data(Qt::UserRole).toInt()); });
+            [this](QListWidgetItem* item) { SetActivePage(item->data(Qt::UserRole).toInt()); });
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FNavBar);
@@ -154,11 +154,11 @@ TfrmMain::TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFil
     ConnectPages();
     ConnectDrawViews();
     FMatchCommands = new TMatchCommands({this, *FTournament, FDialogs, *FFactory, FService, *FMatches, *FDraws, *FRunner,
-                                         FNotice, [this](TDraw* Draw) { FDrawCommands->DrawStandings(Draw); },
-                                         [this](TDraw* Draw) { FDrawCommands->DrawLinks(Draw); }});
+                                         FNotice, [this](TDraw* draw) { FDrawCommands->DrawStandings(draw); },
+                                         [this](TDraw* draw) { FDrawCommands->DrawLinks(draw); }});
     FMatchCommands->Connect();
     ConnectModelEvents();
-    FNotice.Listen([this](TChanges What) { TournamentChanged(What); });
+    FNotice.Listen([this](TChanges what) { TournamentChanged(what); });
     THTMLHelp::SetHelpContext(this, kHelpContentsContext);
     (void)HTMLHelp();  // plugs the help window into the help requests of the dialogs below
 
@@ -309,7 +309,7 @@ void TfrmMain::CreatePages() {
 }
 
 void TfrmMain::ConnectCommands() {
-    const auto on = [this](const char* Name, std::function<void()> Handler) { FRunner->Connect(Name, std::move(Handler)); };
+    const auto on = [this](const char* name, std::function<void()> handler) { FRunner->Connect(name, std::move(handler)); };
     on("FileNew", [this] { FileNewExecute(); });
     on("FileOpen", [this] { FileOpenExecute(); });
     on("FileOpenLast1", [this] { FileOpenLastExecute(1); });
@@ -328,12 +328,12 @@ void TfrmMain::ConnectCommands() {
     on("HelpSelectSport", [this] { SelectSport(); });
     ConnectReportCommands(*FFactory, *FTournament, *FRunner);
     ConnectSetupCommands(
-        *FFactory, *FRunner, [this](int Page) { ShowTournamentProperties(Page); }, [this] { FDraws->ShowDraws(); });
+        *FFactory, *FRunner, [this](int page) { ShowTournamentProperties(page); }, [this] { FDraws->ShowDraws(); });
     TDrawPrintCommandParts printParts{
         this, FRunner.get(),
-        [this](TDraw& Draw) {
+        [this](TDraw& draw) {
             std::vector<TOrvaneDraw*> shown;
-            for (TOrvaneDraw* v : FDrawViews ? FDrawViews->Views(&Draw) : std::vector<TOrvaneDraw*>{})
+            for (TOrvaneDraw* v : FDrawViews ? FDrawViews->Views(&draw) : std::vector<TOrvaneDraw*>{})
                 if (v->Rows() > 0)
                     shown.push_back(v);
             return shown;
@@ -353,26 +353,26 @@ void TfrmMain::ConnectCommands() {
     ConnectSpreadsheetCommands(
         this, *FTournament, FDialogs, FConfig, *FRunner, *FFactory,
         [this](const QString&) { FNotice.Notify(TChange::Teams); });
-    connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool Checked) {
-        FMatches->SetSearchBarShown(Checked);
-        if (FConfig.ShowMatchSearch == Checked)
+    connect(FActions.value(QStringLiteral("MatchFind")), &QAction::toggled, this, [this](bool checked) {
+        FMatches->SetSearchBarShown(checked);
+        if (FConfig.ShowMatchSearch == checked)
             return;
-        FConfig.ShowMatchSearch = Checked;
+        FConfig.ShowMatchSearch = checked;
         FConfig.Save();
     });
     FOverview->OnStartPageShown = [this] { BuildStartPage(); };
     connect(FOverview->StartPage(), &QTextBrowser::anchorClicked, this,
-            [this](const QUrl& Link) { StartPageLink(Link.toString()); });
+            [this](const QUrl& link) { StartPageLink(link.toString()); });
 }
 
 void TfrmMain::ConnectPages() {
     FCommands = std::make_unique<TPeopleCommands>(TPeopleCommandParts{
         *FTournament, FDialogs, *FFactory, FService, *FTeams, *FPlayers, *FOfficials, *FRoster, *FDraws,
-        [this](int Page) { SetActivePage(Page); }, [this] { UpdateStatusText(); },
-        [this](TMatch* Match) { ShowMatchInDraw(Match); }, [this](TMatch* Match) { ShowMatch(Match); },
-        [this](TEvent* Event) { SelectEvent(Event); }});
+        [this](int page) { SetActivePage(page); }, [this] { UpdateStatusText(); },
+        [this](TMatch* match) { ShowMatchInDraw(match); }, [this](TMatch* match) { ShowMatch(match); },
+        [this](TEvent* event) { SelectEvent(event); }});
     FMessageCommands = std::make_unique<TMessageCommands>(
-        TMessageCommandParts{*FTournament, FDialogs, FConfig, *FMessagesPage, *FTeams, [this](int Page) { SetActivePage(Page); },
+        TMessageCommandParts{*FTournament, FDialogs, FConfig, *FMessagesPage, *FTeams, [this](int page) { SetActivePage(page); },
                              [this] { UpdateStatusText(); }, [this] { ShowOptions(); }, [this] { return CheckCountryCode(); }},
         FService, *FFactory);
     for (const TActionInfo& info : ActionTable()) {
@@ -383,18 +383,18 @@ void TfrmMain::ConnectPages() {
             FRunner->Connect(name, std::move(messageHandler));
     }
     ConnectDrawCommands();
-    const auto action = [this](const char* Name) { return FActions.value(QString::fromLatin1(Name)); };
+    const auto action = [this](const char* name) { return FActions.value(QString::fromLatin1(name)); };
     // An action runs from a list only while it is enabled.
-    const auto run = [action](const char* Name) {
-        return [action, Name] {
-            if (QAction* a = action(Name); a && a->isEnabled())
+    const auto run = [action](const char* name) {
+        return [action, name] {
+            if (QAction* a = action(name); a && a->isEnabled())
                 a->trigger();
         };
     };
-    const auto menuOf = [action](std::vector<const char*> Names, const char* Popup = "") {
-        return [action, Names, Popup](QMenu& Menu, const QModelIndex&) {
-            for (const char* n : Names)
-                AddPopupAction(Menu, *n ? action(n) : nullptr, QString::fromLatin1(Popup));
+    const auto menuOf = [action](std::vector<const char*> names, const char* popup = "") {
+        return [action, names, popup](QMenu& menu, const QModelIndex&) {
+            for (const char* n : names)
+                AddPopupAction(menu, *n ? action(n) : nullptr, QString::fromLatin1(popup));
         };
     };
     ConnectListCommands(*FTeams->List(),
@@ -413,13 +413,13 @@ void TfrmMain::ConnectPages() {
                          menuOf({"OfficialShowMatches", "FilePrint", "", "OfficialAdd", "OfficialDelete", "",
                                  "OfficialProperties"},
                                 "Officials")});
-    FRoster->OnEventSelected = [this](TEvent* Event) {
-        SelectEvent(Event);
+    FRoster->OnEventSelected = [this](TEvent* event) {
+        SelectEvent(event);
         UpdateStatusText();
     };
     FDraws->OnEventSelected = FRoster->OnEventSelected;
-    FRoster->OnTeamProperties = [this](TPlayer* Team) {
-        FRunner->Run(QStringLiteral("TeamProperties"), [this, Team] { FCommands->ShowTeamProperties(Team); });
+    FRoster->OnTeamProperties = [this](TPlayer* team) {
+        FRunner->Run(QStringLiteral("TeamProperties"), [this, team] { FCommands->ShowTeamProperties(team); });
     };
     FRoster->OnEntryProperties = run("EntryLVProperties");
     FRoster->OnDrawProperties = run("DrawProperties");
@@ -429,9 +429,9 @@ void TfrmMain::ConnectPages() {
                               action("DrawProperties")};
     FRoster->PrintAction = action("FilePrint");
     FMatches->OnTeamProperties = FRoster->OnTeamProperties;
-    FMatches->OnShowInDraw = [this](TMatch* Match) { ShowMatchInDraw(Match); };
-    FMatches->OnMatchProperties = [this](TMatch* Match) {
-        FRunner->Run(QStringLiteral("MatchPropertiesLV"), [Match] { Match->Properties(); });
+    FMatches->OnShowInDraw = [this](TMatch* match) { ShowMatchInDraw(match); };
+    FMatches->OnMatchProperties = [this](TMatch* match) {
+        FRunner->Run(QStringLiteral("MatchPropertiesLV"), [match] { match->Properties(); });
     };
     FMatches->PopupActions = {action("MatchShowInDraw"), action("MatchScoreSheet"), action("FilePrint"),
                               action("MatchSwapHomeaway"), nullptr, action("MatchPropertiesLV")};
@@ -466,21 +466,21 @@ void TfrmMain::ConnectDrawViews() {
         FFlagTable.Images.push_back(FFlags.Picture(i).toImage());
     environment.Flags = &FFlagTable;
     // The page settings each draw's sheets were printed with last.
-    environment.LoadPrintSettings = [this](int DrawId, int SheetId, TDrawViewPrintSettings& Settings) {
+    environment.LoadPrintSettings = [this](int drawId, int sheetId, TDrawViewPrintSettings& settings) {
         TSheetPrintSettings stored;
-        if (!FService || !FService->LoadSheetPrintSettings(DrawId, SheetId, stored))
+        if (!FService || !FService->LoadSheetPrintSettings(drawId, sheetId, stored))
             return false;
-        Settings = {stored.Zoom, stored.FitToPage, stored.Center, stored.Orientation};
+        settings = {stored.Zoom, stored.FitToPage, stored.Center, stored.Orientation};
         return true;
     };
     environment.ApplicationTitle = ApplicationTitle();
-    environment.ShowText = [this](const QString& Caption, const QString& Text) { ShowText(Caption, Text); };
-    environment.OnChange = [this](TCustomOrvaneTable* View) {
+    environment.ShowText = [this](const QString& caption, const QString& text) { ShowText(caption, text); };
+    environment.OnChange = [this](TCustomOrvaneTable* view) {
         if (FDrawCommands)
-            FDrawCommands->DrawChange(dynamic_cast<QObject*>(View));
+            FDrawCommands->DrawChange(dynamic_cast<QObject*>(view));
     };
-    environment.OnMouseDown = [this](TCustomOrvaneTable*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int) {
-        if (Button != Qt::RightButton || !FDrawCommands)
+    environment.OnMouseDown = [this](TCustomOrvaneTable*, Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
+        if (button != Qt::RightButton || !FDrawCommands)
             return;
         QMenu menu(this);
         FDrawCommands->FillDrawMenu(menu);
@@ -488,20 +488,20 @@ void TfrmMain::ConnectDrawViews() {
     };
     FDrawViews = std::make_unique<TDrawViewSet>(environment);
     if (FService)
-        FService->SetDrawLoaded([this](TDraw* Draw) {
-            if (Draw)
-                FDrawViews->Build(*Draw);
+        FService->SetDrawLoaded([this](TDraw* draw) {
+            if (draw)
+                FDrawViews->Build(*draw);
         });
     // A draw loaded again gets new views: the sheets of the old ones go first.
-    FDrawViews->AddListener({[this](TDraw* Draw) {
-                                 if (FDraws->ShowsDraw(Draw))
+    FDrawViews->AddListener({[this](TDraw* draw) {
+                                 if (FDraws->ShowsDraw(draw))
                                      FDraws->RemoveSheets();
                              },
-                             [this](TDraw* Draw) {
-                                 if (!FBuildingViews && Draw && FDraws->SelectedEvent() == Draw->Event())
+                             [this](TDraw* draw) {
+                                 if (!FBuildingViews && draw && FDraws->SelectedEvent() == draw->Event())
                                      FDraws->ShowDraws();
                              }});
-    const auto view = [](QObject* View) { return qobject_cast<TOrvaneDraw*>(View); };
+    const auto view = [](QObject* view) { return qobject_cast<TOrvaneDraw*>(view); };
     TDrawViewHooks hooks;
     hooks.ViewsOf = [this](TDraw& Draw) {
         std::vector<TOrvaneDraw*> views = FDrawViews->Views(&Draw);
@@ -524,9 +524,9 @@ void TfrmMain::ConnectDrawViews() {
     };
     hooks.DrawOf = [view](QObject* View) { return view(View) ? view(View)->Draw() : nullptr; };
     hooks.TabName = [view](QObject* View) { return view(View) ? view(View)->TabName() : QString(); };
-    hooks.SelectMatch = [view](QObject* View, TMatch* Match) { return view(View) && view(View)->SelectMatch(Match); };
-    hooks.IsMatchVisible = [view](QObject* View, TMatch* Match) {
-        return view(View) && view(View)->IsMatchVisible(Match);
+    hooks.SelectMatch = [view](QObject* View, TMatch* match) { return view(View) && view(View)->SelectMatch(match); };
+    hooks.IsMatchVisible = [view](QObject* View, TMatch* match) {
+        return view(View) && view(View)->IsMatchVisible(match);
     };
     FDraws->SetHooks(std::move(hooks));
 }
@@ -534,12 +534,12 @@ void TfrmMain::ConnectDrawViews() {
 // The Draw menu's commands (draw_commands.cpp); those on the current draw view follow its selection.
 void TfrmMain::ConnectDrawCommands() {
     FDrawCommands = std::make_unique<TDrawCommands>(TDrawCommandParts{
-        this, *FTournament, FDialogs, *FFactory, FService, *FRoster, *FDraws, [this](int Page) { SetActivePage(Page); },
-        [this] { UpdateStatusText(); }, [this](TMatch* Match) { ShowMatchInDraw(Match); },
-        [this](TEvent* Event) {
+        this, *FTournament, FDialogs, *FFactory, FService, *FRoster, *FDraws, [this](int page) { SetActivePage(page); },
+        [this] { UpdateStatusText(); }, [this](TMatch* match) { ShowMatchInDraw(match); },
+        [this](TEvent* event) {
             LoadEvents();
-            if (Event)
-                SelectEvent(Event);
+            if (event)
+                SelectEvent(event);
         },
         [this] {
             const QString file = FService ? FService->OpenFileName() : QString();
@@ -547,25 +547,25 @@ void TfrmMain::ConnectDrawCommands() {
             if (!file.isEmpty())
                 OpenFile(file);
         },
-        [this](const QString& Name) { return FActions.value(Name); }, FRunner.get()});
+        [this](const QString& name) { return FActions.value(name); }, FRunner.get()});
     for (const QString& name : TDrawCommands::ActionNames())
         if (std::function<void()> handler = FDrawCommands->Handler(name))
             FRunner->Connect(name, std::move(handler));
     connect(FDraws->DrawTabs(), &QTabWidget::currentChanged, this, [this] { FDrawCommands->UpdateDrawActions(); });
 }
 
-bool TfrmMain::ActionAllowed(const QString& Name) const {
-    const TActionInfo* info = FindActionInfo(Name);
+bool TfrmMain::ActionAllowed(const QString& name) const {
+    const TActionInfo* info = FindActionInfo(name);
     if (!info)
         return false;
     const TActionState state{FTournament->Active(), FService != nullptr, FTournament->Settings.Sport};
-    return ActionEnabled(*info, state) && ActionDialogsExist(Name);
+    return ActionEnabled(*info, state) && ActionDialogsExist(name);
 }
 
-bool TfrmMain::ActionDialogsExist(const QString& Name) const {
-    if (FDrawCommands && !FDrawCommands->Allowed(Name))
+bool TfrmMain::ActionDialogsExist(const QString& name) const {
+    if (FDrawCommands && !FDrawCommands->Allowed(name))
         return false;
-    return ActionDialogsProvided(*FFactory, Name);
+    return ActionDialogsProvided(*FFactory, name);
 }
 
 QTabWidget* TfrmMain::OverviewTabs() const { return FOverview; }
@@ -591,10 +591,10 @@ void TfrmMain::LoadEvents() {
     FDraws->SelectEventItem(drawEvent);
 }
 
-void TfrmMain::SelectEvent(TEvent* Event) {
+void TfrmMain::SelectEvent(TEvent* event) {
     ++FSelectEventRuns;
-    FRoster->SelectEventItem(Event);
-    FDraws->SelectEventItem(Event);
+    FRoster->SelectEventItem(event);
+    FDraws->SelectEventItem(event);
     FRoster->ShowRoster();
     FRoster->ShowEntries();
     FDraws->RemoveSheets();
@@ -624,10 +624,10 @@ void TfrmMain::ShowMatchInOrderOfPlay(TMatch* Match) {
     FMatches->ShowMatchInOrderOfPlay(Match);
 }
 
-void TfrmMain::ShowText(const QString& Caption, const QString& Text) {
+void TfrmMain::ShowText(const QString& caption, const QString& Text) {
     QDialog window(this);
     window.setObjectName(QStringLiteral("TfrmTextView"));
-    window.setWindowTitle(Caption);
+    window.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&window);
     auto* text = new QPlainTextEdit(Text, &window);
     text->setObjectName(QStringLiteral("memText"));
@@ -641,11 +641,11 @@ void TfrmMain::ShowText(const QString& Caption, const QString& Text) {
     window.exec();
 }
 
-void TfrmMain::ShowMatchInDraw(TMatch* Match) {
-    if (!Match || !Match->Draw() || !Match->Draw()->Event())
+void TfrmMain::ShowMatchInDraw(TMatch* match) {
+    if (!match || !match->Draw() || !match->Draw()->Event())
         return;
     SetActivePage(6);
-    TEvent* event = Match->Draw()->Event();
+    TEvent* event = match->Draw()->Event();
     if (FDraws->EventModel().RowOf(event) < 0)
         return;
     if (FDraws->SelectedEvent() != event) {
@@ -653,14 +653,14 @@ void TfrmMain::ShowMatchInDraw(TMatch* Match) {
         SelectEvent(event);
     }
     QApplication::processEvents();
-    FDraws->SelectMatchInViews(Match);
+    FDraws->SelectMatchInViews(match);
 }
 
-void TfrmMain::DoUpdateMatchList(TMatchList* List) { FMatches->DoUpdateMatchList(List); }
+void TfrmMain::DoUpdateMatchList(TMatchList* list) { FMatches->DoUpdateMatchList(list); }
 
 // --- Sport, actions and pages
 
-void TfrmMain::InitSport(int Sport) { orvane::InitSport(*FTournament, Sport, ttTeamSport); }
+void TfrmMain::InitSport(int sport) { orvane::InitSport(*FTournament, sport, ttTeamSport); }
 
 void TfrmMain::DoChangeSport() {
     TSportGlobals& sport = SportGlobals();
@@ -761,27 +761,27 @@ QString TfrmMain::StatusText() const {
 
 void TfrmMain::UpdateStatusText() { FStatusText->setText(StatusText()); }
 
-void TfrmMain::TournamentChanged(TChanges What) {
+void TfrmMain::TournamentChanged(TChanges what) {
     if (!FTournament->Active())
         return;
     // The caption names the tournament as its settings have it now (File > Properties renames it).
-    if (What & TChange::Settings)
+    if (what & TChange::Settings)
         setWindowTitle(MainWindowCaption(ApplicationTitle(), true, TournamentName()));
-    if (What & (TChange::Courts | TChange::Settings)) {
+    if (what & (TChange::Courts | TChange::Settings)) {
         LoadLocations();
         FMatchCommands->LoadCourts();
     }
-    if (What & TChange::Teams) {
+    if (what & TChange::Teams) {
         LoadTeams();
         LoadPlayers();
         LoadOfficials();
     }
-    if (What & (TChange::Entries | TChange::Draws | TChange::Settings))
+    if (what & (TChange::Entries | TChange::Draws | TChange::Settings))
         LoadEvents();
     UpdateStatusText();
     FOverview->Refresh();
     // What the display shows: the matches on court, finished and coming, and the events' draws.
-    if (What & (TChange::Courts | TChange::Matches | TChange::Results | TChange::Draws | TChange::Settings))
+    if (what & (TChange::Courts | TChange::Matches | TChange::Results | TChange::Draws | TChange::Settings))
         FMessageCommands->UpdateTournamentTV();
 }
 
@@ -891,22 +891,22 @@ void TfrmMain::BuildStartPage() {
         names << FConfig.TournamentNames[static_cast<size_t>(i)];
         files << FConfig.TournamentFileNames[static_cast<size_t>(i)];
     }
-    view.RecentFiles = ExistingRecentFiles(names, files, [](const QString& File) { return QFileInfo(File).isFile(); });
+    view.RecentFiles = ExistingRecentFiles(names, files, [](const QString& file) { return QFileInfo(file).isFile(); });
     FOverview->StartPage()->ShowPage(BuildStartPageHtml(view));
 }
 
-void TfrmMain::StartPageLink(const QString& Target) {
-    const auto trigger = [this](const char* Name) {
-        if (QAction* a = FActions.value(QString::fromLatin1(Name)); a && a->isEnabled())
+void TfrmMain::StartPageLink(const QString& target) {
+    const auto trigger = [this](const char* name) {
+        if (QAction* a = FActions.value(QString::fromLatin1(name)); a && a->isEnabled())
             a->trigger();
     };
-    const auto properties = [this](int Page) {
-        FRunner->Run(QStringLiteral("FileProperties"), [this, Page] { ShowTournamentProperties(Page); });
+    const auto properties = [this](int page) {
+        FRunner->Run(QStringLiteral("FileProperties"), [this, page] { ShowTournamentProperties(page); });
     };
-    const auto openLast = [this](int Number) {
-        FRunner->Run(QStringLiteral("FileOpenLast%1").arg(Number), [this, Number] { FileOpenLastExecute(Number); });
+    const auto openLast = [this](int number) {
+        FRunner->Run(QStringLiteral("FileOpenLast%1").arg(number), [this, number] { FileOpenLastExecute(number); });
     };
-    switch (StartPageLinkOf(Target)) {
+    switch (StartPageLinkOf(target)) {
     case TStartPageLink::Open: trigger("FileOpen"); break;
     case TStartPageLink::OpenLast1: openLast(1); break;
     case TStartPageLink::OpenLast2: openLast(2); break;
@@ -950,10 +950,10 @@ void TfrmMain::StartPageLink(const QString& Target) {
     }
 }
 
-void TfrmMain::ShowTournamentProperties(int Page) {
+void TfrmMain::ShowTournamentProperties(int page) {
     if (!FTournament->Active() || !FFactory->Provides(TDialogKind::TournamentProperties))
         return;
-    FFactory->TournamentProperties(Page);
+    FFactory->TournamentProperties(page);
     FTournament->TournamentDays().Sort();
     FNotice.Notify(TChanges(TChange::Settings) | TChange::Courts | TChange::Entries | TChange::Draws);
     if (FActivePage == 1)
@@ -967,14 +967,14 @@ void TfrmMain::ShowTournamentProperties(int Page) {
     FRoster->ShowRoster();
 }
 
-void TfrmMain::FirstShow(const QStringList& Arguments) {
+void TfrmMain::FirstShow(const QStringList& arguments) {
     if (FShownOnce)
         return;
     FShownOnce = true;
     FCaptionLabel->setText(PageCaptionText(FActivePage));
     FMatches->Tabs()->setCurrentIndex(0);
     UpdateActions();
-    if (const auto file = CommandLineFile(Arguments))
+    if (const auto file = CommandLineFile(arguments))
         OpenFile(*file);
 }
 
@@ -986,19 +986,19 @@ QString TfrmMain::TournamentName() const {
 
 // --- The window
 
-void TfrmMain::closeEvent(QCloseEvent* Event) {
+void TfrmMain::closeEvent(QCloseEvent* event) {
     if (!FDialogs.Confirm(QStringLiteral("Are you sure you want to close %1?").arg(ApplicationTitle()))) {
-        Event->ignore();
+        event->ignore();
         return;
     }
     FConfig.Maximized = isMaximized();
     FConfig.Save();
-    Event->accept();
+    event->accept();
 }
 
-bool TfrmMain::HandleKeyCombination(QKeyEvent* Event) {
-    const Qt::KeyboardModifiers m = Event->modifiers();
-    switch (KeyCombination(Event->key(), m & Qt::ControlModifier, m & Qt::AltModifier, m & Qt::ShiftModifier)) {
+bool TfrmMain::HandleKeyCombination(QKeyEvent* event) {
+    const Qt::KeyboardModifiers m = event->modifiers();
+    switch (KeyCombination(event->key(), m & Qt::ControlModifier, m & Qt::AltModifier, m & Qt::ShiftModifier)) {
     case TKeyCombination::Size800x600:
         showNormal();
         resize(800, 600);
@@ -1016,42 +1016,42 @@ bool TfrmMain::HandleKeyCombination(QKeyEvent* Event) {
     return false;
 }
 
-void TfrmMain::keyPressEvent(QKeyEvent* Event) {
-    if (!HandleKeyCombination(Event))
-        QMainWindow::keyPressEvent(Event);
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    if (!HandleKeyCombination(event))
+        QMainWindow::keyPressEvent(event);
 }
 
-void TfrmMain::changeEvent(QEvent* Event) {
-    QMainWindow::changeEvent(Event);
+void TfrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
     // The window state is kept as it changes, not only when the window closes.
-    if (Event->type() == QEvent::WindowStateChange && isVisible() && FConfig.Maximized != isMaximized()) {
+    if (event->type() == QEvent::WindowStateChange && isVisible() && FConfig.Maximized != isMaximized()) {
         FConfig.Maximized = isMaximized();
         FConfig.Save();
     }
 }
 
-bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // F1 shows the help of the control with the focus (through its page); the shortcut of
     // Help > Contents would show the contents page instead, so the key is taken before it.
-    if (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(Event);
-        auto* widget = qobject_cast<QWidget*>(Watched);
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
         // Every window of the program: the dialogs of the libraries below have no F1 of their own.
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && widget && widget->window() &&
             widget->window() != HTMLHelp().Window()) {
-            Event->accept();
-            if (Event->type() == QEvent::KeyPress)
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
                 HTMLHelp().ShowContext(THTMLHelp::HelpContextOf(widget));
             return true;
         }
     }
     // The window sees its key combinations before the control with the focus.
-    if (Event->type() == QEvent::KeyPress) {
-        auto* widget = qobject_cast<QWidget*>(Watched);
-        if (widget && widget != this && widget->window() == this && HandleKeyCombination(static_cast<QKeyEvent*>(Event)))
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget != this && widget->window() == this && HandleKeyCombination(static_cast<QKeyEvent*>(event)))
             return true;
     }
-    return QMainWindow::eventFilter(Watched, Event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace orvane

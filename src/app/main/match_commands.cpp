@@ -63,8 +63,8 @@ private:
 
 }  // namespace
 
-TMatchCommands::TMatchCommands(TMatchCommandParts Parts)
-    : QObject(Parts.Window), P(std::move(Parts)), FSettings(std::make_unique<TFilePlanSettings>(P.Service)) {
+TMatchCommands::TMatchCommands(TMatchCommandParts parts)
+    : QObject(parts.Window), P(std::move(parts)), FSettings(std::make_unique<TFilePlanSettings>(P.Service)) {
     PopupCourts = new QMenu(P.Window);
     PopupCourts->setObjectName(QStringLiteral("PopupCourts"));
     PopupCourtsFree = new QMenu(P.Window);
@@ -340,24 +340,24 @@ void TMatchCommands::DoMatchProperties(TMatch* match) {
 
 // --- The program's planning dialogs
 
-bool TProgramDialogs::PlanMatch(TMatch& Match, TPlanSettings& Settings) {
-    TfrmPlan dialog(FTournament, Settings, FParent, FMessages);
-    dialog.SetMatch(&Match);
+bool TProgramDialogs::PlanMatch(TMatch& match, TPlanSettings& settings) {
+    TfrmPlan dialog(FTournament, settings, FParent, FMessages);
+    dialog.SetMatch(&match);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::PlanRound(TMatch& Match, const TMatchList& Matches, bool RoundRobin, TPlanSettings& Settings) {
-    TfrmPlanRound dialog(FTournament, Settings, FParent, FMessages);
+bool TProgramDialogs::PlanRound(TMatch& match, const TMatchList& matches, bool roundRobin, TPlanSettings& settings) {
+    TfrmPlanRound dialog(FTournament, settings, FParent, FMessages);
     dialog.LoadSettings();
-    dialog.SetPlanType(RoundRobin ? 1 : 0);
-    dialog.SetMatch(&Match);
-    dialog.SetMatchList(Matches);
+    dialog.SetPlanType(roundRobin ? 1 : 0);
+    dialog.SetMatch(&match);
+    dialog.SetMatchList(matches);
     dialog.Start();
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::SchedulePerDay(TPlanSettings& Settings) {
-    TfrmPlanMultiRound dialog(FTournament, Settings, FParent, FMessages);
+bool TProgramDialogs::SchedulePerDay(TPlanSettings& settings) {
+    TfrmPlanMultiRound dialog(FTournament, settings, FParent, FMessages);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -73,13 +73,13 @@ int UnsentCount(TTournament& t) {
 
 }  // namespace
 
-TMessageCommands::TMessageCommands(TMessageCommandParts Parts, TTournamentFileService* Service,
-                                   TMessageDialogs& Dialogs)
-    : P(std::move(Parts)), FService(Service), FDialogs(Dialogs) {}
+TMessageCommands::TMessageCommands(TMessageCommandParts parts, TTournamentFileService* service,
+                                   TMessageDialogs& dialogs)
+    : P(std::move(parts)), FService(service), FDialogs(dialogs) {}
 
 TMessageCommands::~TMessageCommands() = default;
 
-std::function<void()> TMessageCommands::Handler(const QString& Name) {
+std::function<void()> TMessageCommands::Handler(const QString& name) {
     using TMember = void (TMessageCommands::*)();
     static const QHash<QString, TMember> handlers = {
         {QStringLiteral("MessagesDelete"), &TMessageCommands::MessagesDelete},
@@ -92,7 +92,7 @@ std::function<void()> TMessageCommands::Handler(const QString& Name) {
         {QStringLiteral("TeamSMSAll"), &TMessageCommands::TeamSMSAll},
         {QStringLiteral("ExtraTournamentTV"), &TMessageCommands::ExtraTournamentTV},
     };
-    const auto it = handlers.constFind(Name);
+    const auto it = handlers.constFind(name);
     if (it == handlers.constEnd()) return {};
     const TMember member = *it;
     return [this, member] { (this->*member)(); };
@@ -251,10 +251,10 @@ void TMessageCommands::UpdateTournamentTV() {
 
 // --- The program's message dialogs
 
-bool TProgramDialogs::MailTeams(const std::vector<TPlayer*>& Teams, TMessageType Type) {
+bool TProgramDialogs::MailTeams(const std::vector<TPlayer*>& teams, TMessageType type) {
     TfrmMailPlayers dialog(FTournament, FDialogs, TournamentNameOf(FTournament), FParent);
-    dialog.PlayerList = Teams;
-    dialog.SetMessageType(Type);
+    dialog.PlayerList = teams;
+    dialog.SetMessageType(type);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -281,16 +281,16 @@ bool TProgramDialogs::MessageWizard() {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::SelectTeams(std::vector<TPlayer*>& Teams) {
+bool TProgramDialogs::SelectTeams(std::vector<TPlayer*>& teams) {
     editors::TfrmSelectTeams dialog(FTournament, FParent, FMessages);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    Teams = dialog.PlayerList;
+    teams = dialog.PlayerList;
     return true;
 }
 
 bool TProgramDialogs::TournamentTV(const std::function<TTournamentTVContext()>& Context,
-                                   const std::function<void()>& Update) {
+                                   const std::function<void()>& update) {
     TTournamentTVContext context = Context();
     TTournamentTVConfig config{FConfig.UpdateDozarAziv, FConfig.DozarAzivIP, FConfig.DozarAzivEnabled,
                                FConfig.DozarAzivPort};
@@ -312,7 +312,7 @@ bool TProgramDialogs::TournamentTV(const std::function<TTournamentTVContext()>& 
         SendTournamentTVForced(FTournament, failure, now);
         return failure;
     };
-    actions.Update = Update;
+    actions.Update = update;
     QWidget* parent = FParent;
     actions.AskAddress = [parent](QString& address) {
         bool ok = false;

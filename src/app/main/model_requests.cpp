@@ -20,46 +20,46 @@ namespace orvane {
 void TfrmMain::ConnectModelEvents() {
     TTournament& t = *FTournament;
     t.FOnChangeSport = [this](TTournament*) { DoChangeSport(); };
-    t.FOnEntryProperties = [this](TEntry* Entry) {
+    t.FOnEntryProperties = [this](TEntry* entry) {
         FRunner->RunCaught(QStringLiteral("Entry Properties"),
-                           [this, Entry] { FCommands->DoEntryProperties(Entry); });
+                           [this, entry] { FCommands->DoEntryProperties(entry); });
     };
-    t.FOnStageEntryProperties = [this](TStageEntry* StageEntry) {
+    t.FOnStageEntryProperties = [this](TStageEntry* stageEntry) {
         FRunner->RunCaught(QStringLiteral("Stage Entry Properties"),
-                           [this, StageEntry] { FCommands->DoStageEntryProperties(StageEntry); });
+                           [this, stageEntry] { FCommands->DoStageEntryProperties(stageEntry); });
     };
-    t.FOnMatchProperties = [this](TMatch* Match) {
+    t.FOnMatchProperties = [this](TMatch* match) {
         FRunner->RunCaught(QStringLiteral("Match Properties"),
-                           [this, Match] { FMatchCommands->DoMatchProperties(Match); });
+                           [this, match] { FMatchCommands->DoMatchProperties(match); });
     };
-    t.FPlanEvent = [this](TMatch* Match) {
-        FRunner->RunCaught(QStringLiteral("Schedule"), [this, Match] { FMatchCommands->DoPlanMatch(Match); });
+    t.FPlanEvent = [this](TMatch* match) {
+        FRunner->RunCaught(QStringLiteral("Schedule"), [this, match] { FMatchCommands->DoPlanMatch(match); });
     };
-    t.FOnSelectEntry = [this](TMatch* Match, TStageEntryList* StageEntries, TStageEntryList* AllEntries,
+    t.FOnSelectEntry = [this](TMatch* Match, TStageEntryList* stageEntries, TStageEntryList* AllEntries,
                               TLinkList* Links) {
         FRunner->RunCaught(QStringLiteral("Select Entry"), [=, this] {
-            FDrawEntryCommands->DoSelectEntry(Match, StageEntries, AllEntries, Links);
+            FDrawEntryCommands->DoSelectEntry(Match, stageEntries, AllEntries, Links);
         });
     };
-    t.FOnSelectConsolationEntry = [this](TMatch* Match, TStageEntryList* StageEntries, TStageEntryList*,
+    t.FOnSelectConsolationEntry = [this](TMatch* Match, TStageEntryList* stageEntries, TStageEntryList*,
                                          TLinkList* Links) {
         FRunner->RunCaught(QStringLiteral("Select Entry"), [=, this] {
-            FDrawEntryCommands->DoSelectConsolationEntry(Match, StageEntries, Links);
+            FDrawEntryCommands->DoSelectConsolationEntry(Match, stageEntries, Links);
         });
     };
-    t.FOnUpdateMatchList = [this](TMatchList* List) { DoUpdateMatchList(List); };
-    t.FShowMatchEvent = [this](TMatch* Match) { ShowMatch(Match); };
-    t.FShowOOPMatchEvent = [this](TMatch* Match) { ShowMatchInOrderOfPlay(Match); };
-    t.FOnReplacePartner = [this](TMatch* Match) {
-        FRunner->RunCaught(QStringLiteral("Replace Partner"), [this, Match] { FDrawEntryCommands->DoReplacePartner(Match); });
+    t.FOnUpdateMatchList = [this](TMatchList* list) { DoUpdateMatchList(list); };
+    t.FShowMatchEvent = [this](TMatch* match) { ShowMatch(match); };
+    t.FShowOOPMatchEvent = [this](TMatch* match) { ShowMatchInOrderOfPlay(match); };
+    t.FOnReplacePartner = [this](TMatch* match) {
+        FRunner->RunCaught(QStringLiteral("Replace Partner"), [this, match] { FDrawEntryCommands->DoReplacePartner(match); });
     };
-    t.FOnShowMatchInDraw = [this](TMatch* Match) { ShowMatchInDraw(Match); };
-    t.FOnEventStatusChanged = [this](TEvent* Event) {
-        FRoster->EventModel().EventChanged(Event);
-        FDraws->EventModel().EventChanged(Event);
+    t.FOnShowMatchInDraw = [this](TMatch* match) { ShowMatchInDraw(match); };
+    t.FOnEventStatusChanged = [this](TEvent* event) {
+        FRoster->EventModel().EventChanged(event);
+        FDraws->EventModel().EventChanged(event);
     };
-    t.FOnInvalidateDraw = [](TDraw* Draw) {
-        for (QObject* view : Draw->OrvaneDraws())
+    t.FOnInvalidateDraw = [](TDraw* draw) {
+        for (QObject* view : draw->OrvaneDraws())
             if (auto* widget = qobject_cast<QWidget*>(view))
                 widget->update();
     };

@@ -115,21 +115,21 @@ void Entries(const TOnlineCommandParts& p, TSettingValues& unfiled) {
 
 }  // namespace
 
-QString TournamentWebsiteAddress(const QString& Website) {
-    const QUrl site = QUrl::fromUserInput(Website.trimmed().isEmpty() ? OrganizationWebsites().DefaultWebsite : Website);
+QString TournamentWebsiteAddress(const QString& website) {
+    const QUrl site = QUrl::fromUserInput(website.trimmed().isEmpty() ? OrganizationWebsites().DefaultWebsite : website);
     QUrl url;
     url.setScheme(QStringLiteral("https"));
     url.setHost(site.host());
     return url.toString(QUrl::FullyEncoded);
 }
 
-void ConnectOnlineCommands(const TOnlineCommandParts& Parts) {
-    const auto on = [&Parts](const char* Name, std::function<void()> Handler) { Parts.Runner.Connect(Name, std::move(Handler)); };
+void ConnectOnlineCommands(const TOnlineCommandParts& parts) {
+    const auto on = [&parts](const char* name, std::function<void()> handler) { parts.Runner.Connect(name, std::move(handler)); };
     auto unfiled = std::make_shared<TMemorySettingValues>();
-    on("InternetPublish", [Parts, unfiled] { Publish(Parts, *unfiled); });
-    on("InternetEntries", [Parts, unfiled] { Entries(Parts, *unfiled); });
-    TTournament* t = &Parts.Tournament;
-    TUserDialogs* dialogs = &Parts.Dialogs;
+    on("InternetPublish", [parts, unfiled] { Publish(parts, *unfiled); });
+    on("InternetEntries", [parts, unfiled] { Entries(parts, *unfiled); });
+    TTournament* t = &parts.Tournament;
+    TUserDialogs* dialogs = &parts.Dialogs;
     on("HelpWebsite", [t, dialogs] {
         try {
             OpenOutsideValue(TournamentWebsiteAddress(t->Settings.Website));
@@ -141,15 +141,15 @@ void ConnectOnlineCommands(const TOnlineCommandParts& Parts) {
 
 // --- The program's dialogs of the web service
 
-bool TProgramDialogs::Publish(TSettingValues& Settings, TWebSession& Session, const TTournamentFileCopy& File) {
-    TfrmPublish dialog(FTournament, Settings, Session, File, FParent);
+bool TProgramDialogs::Publish(TSettingValues& settings, TWebSession& session, const TTournamentFileCopy& file) {
+    TfrmPublish dialog(FTournament, settings, session, file, FParent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::InternetEntries(TSettingValues& Settings, TWebSession& Session,
-                                      const std::function<void()>& Imported) {
-    TfrmInternetEntries wizard(FTournament, Settings, Session, FParent);
-    wizard.OnImported = Imported;
+bool TProgramDialogs::InternetEntries(TSettingValues& settings, TWebSession& session,
+                                      const std::function<void()>& imported) {
+    TfrmInternetEntries wizard(FTournament, settings, session, FParent);
+    wizard.OnImported = imported;
     wizard.ShowHelp = [](int topic) { HTMLHelp().ShowContext(topic); };
     return wizard.exec() == QDialog::Accepted;
 }

@@ -18,7 +18,7 @@
 
 namespace orvane {
 
-std::function<void()> TPeopleCommands::Handler(const QString& Name) {
+std::function<void()> TPeopleCommands::Handler(const QString& name) {
     using TMember = void (TPeopleCommands::*)();
     static const QHash<QString, TMember> handlers = {
         {QStringLiteral("TeamAdd"), &TPeopleCommands::TeamAdd},
@@ -39,7 +39,7 @@ std::function<void()> TPeopleCommands::Handler(const QString& Name) {
         {QStringLiteral("OfficialMatches"), &TPeopleCommands::OfficialMatches},
         {QStringLiteral("EntryLVProperties"), &TPeopleCommands::EntryLVProperties},
     };
-    const auto it = handlers.constFind(Name);
+    const auto it = handlers.constFind(name);
     if (it == handlers.constEnd())
         return {};
     const TMember member = *it;
@@ -54,12 +54,12 @@ void TPeopleCommands::FileOpened() {
 
 // A new team (type 2) or player (type 1) is saved at once, so that the dialog has its ID; a cancelled
 // dialog deletes it again, and both reach the file.
-void TPeopleCommands::AddPerson(int PlayerType) {
-    const bool team = PlayerType == 2;
+void TPeopleCommands::AddPerson(int playerType) {
+    const bool team = playerType == 2;
     TPeoplePage& page = team ? static_cast<TPeoplePage&>(P.Teams) : P.Players;
     P.SetActivePage(team ? 2 : 3);
     TPlayer* person = (team ? P.Tournament.Teams() : P.Tournament.Players()).Add();
-    person->SetPlayerType(PlayerType);
+    person->SetPlayerType(playerType);
     team ? person->CopyToTeamsList() : person->CopyToPlayersList();
     person->Save();
     page.Refresh();
@@ -109,10 +109,10 @@ void TPeopleCommands::TeamDelete() {
     P.UpdateStatusText();
 }
 
-void TPeopleCommands::DeleteTeam(TPlayer* Team) {
-    if (CameFromOnlineEntry(*Team) && FDeleted.Add(Team->OnlineEntrantID) && P.Service)
+void TPeopleCommands::DeleteTeam(TPlayer* team) {
+    if (CameFromOnlineEntry(*team) && FDeleted.Add(team->OnlineEntrantID) && P.Service)
         P.Service->SetSettingMemo(kDeletedInternetPlayersSetting, FDeleted.Ids());
-    Team->Delete();
+    team->Delete();
 }
 
 void TPeopleCommands::TeamProperties() {
@@ -122,30 +122,30 @@ void TPeopleCommands::TeamProperties() {
     }
 }
 
-void TPeopleCommands::ShowTeamProperties(TPlayer* Team) {
-    if (!Team)
+void TPeopleCommands::ShowTeamProperties(TPlayer* team) {
+    if (!team)
         return;
-    P.Factory.TeamProperties(*Team, nullptr);
+    P.Factory.TeamProperties(*team, nullptr);
     P.Teams.Load();
 }
 
 void TPeopleCommands::TeamShowMatches() { ShowTeamMatches(P.Teams.SelectedRecord()); }
 
-void TPeopleCommands::ShowTeamMatches(TPlayer* Team) {
-    if (!Team)
+void TPeopleCommands::ShowTeamMatches(TPlayer* team) {
+    if (!team)
         return;
     TMatchList matches;
-    for (TEntry* entry : Team->Entries()) {
+    for (TEntry* entry : team->Entries()) {
         entry->GetScheduledMatches();
         for (TMatch* m : entry->ScheduledMatches())
             matches.Add(m);
     }
     matches.Sort();
-    ShowMatches(Team, nullptr, matches);
+    ShowMatches(team, nullptr, matches);
 }
 
-void TPeopleCommands::ShowMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches) {
-    const TMatchesWindowChoice choice = P.Factory.TeamMatches(Team, Official, Matches);
+void TPeopleCommands::ShowMatches(TPlayer* team, TOfficial* official, const TMatchList& matches) {
+    const TMatchesWindowChoice choice = P.Factory.TeamMatches(team, official, matches);
     if (!choice.Match)
         return;
     if (choice.Show == TMatchesWindowChoice::InDraw && P.ShowMatchInDraw)
@@ -244,16 +244,16 @@ void TPeopleCommands::FindTeamInRoster(TPlayer* Team) {
     ShowStageEntry(se->Entry(), se);
 }
 
-void TPeopleCommands::ShowStageEntry(TEntry* Entry, TStageEntry* StageEntry) {
-    if (!StageEntry || !StageEntry->Stage())
+void TPeopleCommands::ShowStageEntry(TEntry* entry, TStageEntry* stageEntry) {
+    if (!stageEntry || !stageEntry->Stage())
         return;
     P.SetActivePage(5);
-    TEvent* event = StageEntry->Stage()->Event();
+    TEvent* event = stageEntry->Stage()->Event();
     if (!event || P.Roster.EventModel().RowOf(event) < 0)
         return;
     if (P.Roster.SelectedEvent() != event)
         P.SelectEvent(event);
-    P.Roster.ShowEntry(Entry, StageEntry->Stage());
+    P.Roster.ShowEntry(entry, stageEntry->Stage());
 }
 
 // --- Players
@@ -335,15 +335,15 @@ void TPeopleCommands::OfficialMatches() {
         ShowOfficialMatches(official);
 }
 
-void TPeopleCommands::ShowOfficialMatches(TOfficial* Official) {
-    if (!Official)
+void TPeopleCommands::ShowOfficialMatches(TOfficial* official) {
+    if (!official)
         return;
     TMatchList matches;
-    for (TMatchOfficial* mo : Official->MatchOfficials())
+    for (TMatchOfficial* mo : official->MatchOfficials())
         if (mo->Match() && !matches.Contains(mo->Match()))
             matches.Add(mo->Match());
     matches.Sort();
-    ShowMatches(nullptr, Official, matches);
+    ShowMatches(nullptr, official, matches);
 }
 
 // --- Entries
@@ -363,13 +363,13 @@ void TPeopleCommands::EntryLVProperties() {
     P.UpdateStatusText();
 }
 
-void TPeopleCommands::DoEntryProperties(TEntry* Entry) {
-    if (Entry && P.Factory.EntryProperties(*Entry))
+void TPeopleCommands::DoEntryProperties(TEntry* entry) {
+    if (entry && P.Factory.EntryProperties(*entry))
         P.Roster.ShowEntries();
 }
 
-void TPeopleCommands::DoStageEntryProperties(TStageEntry* StageEntry) {
-    if (StageEntry && P.Factory.StageEntryProperties(*StageEntry))
+void TPeopleCommands::DoStageEntryProperties(TStageEntry* stageEntry) {
+    if (stageEntry && P.Factory.StageEntryProperties(*stageEntry))
         P.Roster.FillEntryLists();
 }
 

@@ -17,25 +17,25 @@ namespace orvane {
 
 namespace {
 
-std::vector<editors::TFinderRow> FinderRows(const std::vector<TChoiceItem>& Items) {
+std::vector<editors::TFinderRow> FinderRows(const std::vector<TChoiceItem>& items) {
     std::vector<editors::TFinderRow> rows;
-    rows.reserve(Items.size());
-    for (const TChoiceItem& item : Items)
+    rows.reserve(items.size());
+    for (const TChoiceItem& item : items)
         rows.push_back({item.Caption, item.Detail});
     return rows;
 }
 
 }  // namespace
 
-TProgramDialogs::TProgramDialogs(TTournament& Tournament, TUserDialogs& Dialogs, TConfiguration& Config,
-                                 QWidget* Parent, TTournamentFileService* Service)
-    : FTournament(Tournament), FDialogs(Dialogs), FMessages(Dialogs), FConfig(Config), FParent(Parent),
-      FService(Service) {}
+TProgramDialogs::TProgramDialogs(TTournament& tournament, TUserDialogs& dialogs, TConfiguration& config,
+                                 QWidget* parent, TTournamentFileService* service)
+    : FTournament(tournament), FDialogs(dialogs), FMessages(dialogs), FConfig(config), FParent(parent),
+      FService(service) {}
 
 TDrawFileService* TProgramDialogs::DrawFile() const { return FService ? FService->DrawFile() : nullptr; }
 
-bool TProgramDialogs::Provides(TDialogKind Dialog) const {
-    switch (Dialog) {
+bool TProgramDialogs::Provides(TDialogKind dialog) const {
+    switch (dialog) {
     case TDialogKind::TeamMatches:
     case TDialogKind::Standings:
     case TDialogKind::Links:
@@ -100,85 +100,85 @@ bool TProgramDialogs::Provides(TDialogKind Dialog) const {
     }
 }
 
-bool TProgramDialogs::TeamProperties(TPlayer& Team, editors::TRecordNavigator* List) {
+bool TProgramDialogs::TeamProperties(TPlayer& team, editors::TRecordNavigator* list) {
     editors::TfrmTeamProperties dialog(FTournament, FMessages, FParent);
-    dialog.SetTeam(&Team);
-    dialog.SetNavigator(List);
+    dialog.SetTeam(&team);
+    dialog.SetNavigator(list);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::PlayerProperties(TPlayer& Player, editors::TRecordNavigator* List) {
+bool TProgramDialogs::PlayerProperties(TPlayer& player, editors::TRecordNavigator* list) {
     editors::TfrmPlayerProperties dialog(FTournament, FMessages, FParent);
-    dialog.SetPlayer(&Player);
-    dialog.SetNavigator(List);
+    dialog.SetPlayer(&player);
+    dialog.SetNavigator(list);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::OfficialProperties(TOfficial& Official) {
+bool TProgramDialogs::OfficialProperties(TOfficial& official) {
     editors::TfrmOfficialProperties dialog(FMessages, FParent);
-    dialog.SetOfficial(&Official);
+    dialog.SetOfficial(&official);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::EntryProperties(TEntry& Entry) { return editors::ExecEntryProperties(Entry, FParent, FMessages); }
+bool TProgramDialogs::EntryProperties(TEntry& entry) { return editors::ExecEntryProperties(entry, FParent, FMessages); }
 
-bool TProgramDialogs::StageEntryProperties(TStageEntry& StageEntry) {
-    return editors::ExecStageEntryProperties(StageEntry, FParent, FMessages);
+bool TProgramDialogs::StageEntryProperties(TStageEntry& stageEntry) {
+    return editors::ExecStageEntryProperties(stageEntry, FParent, FMessages);
 }
 
 // The score is completed as it is typed: the tournament keeps no setting that turns it off.
-bool TProgramDialogs::MatchProperties(TMatch& Match) {
+bool TProgramDialogs::MatchProperties(TMatch& match) {
     // The tournament's own choice whether a typed score is completed (volleyball: 20 gives 25-20).
     TFileSettings* settings = FService ? FService->Settings() : nullptr;
     const bool autoComplete = !settings || settings->GetBool(QStringLiteral("AutoCompleteScore"), true);
-    return editors::ExecMatchProperties(FTournament, Match, autoComplete, FParent, FMessages);
+    return editors::ExecMatchProperties(FTournament, match, autoComplete, FParent, FMessages);
 }
 
 // The window's own buttons show a match after it closed; its Print previews the matches report.
-TMatchesWindowChoice TProgramDialogs::TeamMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches) {
-    if (!Team && !Official)
+TMatchesWindowChoice TProgramDialogs::TeamMatches(TPlayer* Team, TOfficial* official, const TMatchList& matches) {
+    if (!Team && !official)
         return {};
     TMatchList list;
-    for (int i = 0; i < Matches.Count(); ++i)
-        list.Add(Matches.Get(i));
+    for (int i = 0; i < matches.Count(); ++i)
+        list.Add(matches.Get(i));
     editors::TfrmPlayerMatches window(FParent);
     window.Player = Team;
-    window.Official = Team ? nullptr : Official;
+    window.Official = Team ? nullptr : official;
     window.MatchList = &list;
     if (!Team)
         THTMLHelp::SetHelpContext(&window, 9100);
     TMatchesWindowChoice choice;
-    window.OnShowDraw = [&choice](TMatch* Match) { choice = {TMatchesWindowChoice::InDraw, Match}; };
-    window.OnShowMatch = [&choice](TMatch* Match) { choice = {TMatchesWindowChoice::InLists, Match}; };
-    window.OnPrint = [this, Team, Official, &window] {
+    window.OnShowDraw = [&choice](TMatch* match) { choice = {TMatchesWindowChoice::InDraw, match}; };
+    window.OnShowMatch = [&choice](TMatch* match) { choice = {TMatchesWindowChoice::InLists, match}; };
+    window.OnPrint = [this, Team, official, &window] {
         RunReportingFailure(FMessages, QStringLiteral("Print: the report could not be made."), [&] {
             Preview(Team ? reports::TeamMatchesReport(FTournament, {Team}, false)
-                         : reports::OfficialMatchesReport(FTournament, Official));
+                         : reports::OfficialMatchesReport(FTournament, official));
         }, &window);
     };
     window.exec();
     return choice;
 }
 
-bool TProgramDialogs::SelectTeam(const QString& Caption, TPlayer*& Team) {
-    return editors::ExecSelectTeam(FTournament, Caption, Team, FParent, FMessages);
+bool TProgramDialogs::SelectTeam(const QString& caption, TPlayer*& team) {
+    return editors::ExecSelectTeam(FTournament, caption, team, FParent, FMessages);
 }
 
-bool TProgramDialogs::SelectOfficial(TOfficial*& Official) {
-    return editors::ExecSelectOfficial(FTournament, Official, FParent, FMessages);
+bool TProgramDialogs::SelectOfficial(TOfficial*& official) {
+    return editors::ExecSelectOfficial(FTournament, official, FParent, FMessages);
 }
 
-bool TProgramDialogs::ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) {
-    return editors::ExecFindPlayerInDraw(FinderRows(Items), Chosen, FParent, FMessages);
+bool TProgramDialogs::ChooseDrawView(const std::vector<TChoiceItem>& items, int& chosen) {
+    return editors::ExecFindPlayerInDraw(FinderRows(items), chosen, FParent, FMessages);
 }
 
-bool TProgramDialogs::ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) {
-    return editors::ExecFindPlayerInEntryLists(FinderRows(Items), Chosen, FParent, FMessages);
+bool TProgramDialogs::ChooseEntryList(const std::vector<TChoiceItem>& items, int& chosen) {
+    return editors::ExecFindPlayerInEntryLists(FinderRows(items), chosen, FParent, FMessages);
 }
 
-bool TProgramDialogs::SelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
-                                  const TLinkList* Links, TEntry*& Entry, TLink*& Link) {
-    return editors::ExecSelectEntry(Match, StageEntries, AllEntries, Links, Entry, Link, FParent, FMessages);
+bool TProgramDialogs::SelectEntry(TMatch* match, const TStageEntryList& stageEntries, const TStageEntryList& allEntries,
+                                  const TLinkList* links, TEntry*& entry, TLink*& link) {
+    return editors::ExecSelectEntry(match, stageEntries, allEntries, links, entry, link, FParent, FMessages);
 }
 
 }  // namespace orvane

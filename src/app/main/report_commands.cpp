@@ -135,13 +135,13 @@ void ConnectReportCommands(TDialogFactory& factory, TTournament& t, const TComma
 
 // --- The program's report dialogs
 
-bool TProgramDialogs::Preview(const TReportDocument& Document) {
-    PreviewReportModal(Document, FParent, FMessages);
+bool TProgramDialogs::Preview(const TReportDocument& document) {
+    PreviewReportModal(document, FParent, FMessages);
     return true;
 }
 
-bool TProgramDialogs::PreviewScoreSheets(const TMatchList& Matches, const std::function<void()>& Printed) {
-    reports::PreviewScoreSheets(FTournament, Matches, FParent, FMessages, Printed);
+bool TProgramDialogs::PreviewScoreSheets(const TMatchList& matches, const std::function<void()>& printed) {
+    reports::PreviewScoreSheets(FTournament, matches, FParent, FMessages, printed);
     return true;
 }
 
@@ -186,24 +186,24 @@ bool TProgramDialogs::PrintFinalPositions() {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::SelectPeople(bool Teams, std::vector<TPlayer*>& Chosen) {
+bool TProgramDialogs::SelectPeople(bool teams, std::vector<TPlayer*>& chosen) {
     std::unique_ptr<editors::TfrmSelectTeams> select(
-        Teams ? new editors::TfrmSelectTeams(FTournament, FParent, FMessages)
+        teams ? new editors::TfrmSelectTeams(FTournament, FParent, FMessages)
               : new editors::TfrmSelectPlayers(FTournament, FParent, FMessages));
-    select->setObjectName(Teams ? QStringLiteral("TfrmSelectTeams") : QStringLiteral("TfrmSelectPlayers"));
+    select->setObjectName(teams ? QStringLiteral("TfrmSelectTeams") : QStringLiteral("TfrmSelectPlayers"));
     if (select->exec() != QDialog::Accepted)
         return false;
-    Chosen = select->PlayerList;
+    chosen = select->PlayerList;
     return true;
 }
 
 // The team list keeps its field choice in the configuration.
-bool TProgramDialogs::PrintPeople(bool Teams, const std::vector<TPlayer*>& People) {
-    TfrmPrintPeople print(FTournament, Teams, FParent, FMessages);
-    print.setObjectName(Teams ? QStringLiteral("TfrmPrintTeams") : QStringLiteral("TfrmPrintPlayers"));
-    for (TPlayer* p : People)
+bool TProgramDialogs::PrintPeople(bool teams, const std::vector<TPlayer*>& people) {
+    TfrmPrintPeople print(FTournament, teams, FParent, FMessages);
+    print.setObjectName(teams ? QStringLiteral("TfrmPrintTeams") : QStringLiteral("TfrmPrintPlayers"));
+    for (TPlayer* p : people)
         print.PlayerList.Add(p);
-    if (Teams) {
+    if (teams) {
         TConfiguration& config = FConfig;
         print.FLoadFields = [&config] { return config.TeamFields; };
         print.FStoreFields = [&config](const QString& fields) {
@@ -215,14 +215,14 @@ bool TProgramDialogs::PrintPeople(bool Teams, const std::vector<TPlayer*>& Peopl
     return print.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::SelectRoundRobins(std::vector<TDraw*>& Draws) {
+bool TProgramDialogs::SelectRoundRobins(std::vector<TDraw*>& draws) {
     editors::TfrmSelectDraw select(FTournament, FParent, FMessages);
     select.setObjectName(QStringLiteral("TfrmSelectDraw"));
     select.MultiSelect = true;
     select.RoundRobinOnly = true;
     if (select.exec() != QDialog::Accepted || select.DrawList.empty())
         return false;
-    Draws = select.DrawList;
+    draws = select.DrawList;
     return true;
 }
 

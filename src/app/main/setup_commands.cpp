@@ -19,17 +19,17 @@ namespace {
 // the file service.
 class TServiceSetupStore : public editors::TSetupStore {
 public:
-    explicit TServiceSetupStore(TTournamentFileService& Service) : FService(Service) {}
-    QString GetString(const QString& Name, const QString& Default) override {
-        return Store() ? Store()->GetString(Name, Default) : Default;
+    explicit TServiceSetupStore(TTournamentFileService& service) : FService(service) {}
+    QString GetString(const QString& name, const QString& Default) override {
+        return Store() ? Store()->GetString(name, Default) : Default;
     }
-    int GetInt(const QString& Name, int Default) override { return Store() ? Store()->GetInt(Name, Default) : Default; }
-    bool GetBool(const QString& Name, bool Default) override { return Store() ? Store()->GetBool(Name, Default) : Default; }
-    QString GetMemoFirstLine(const QString& Name) override { return Store() ? Store()->GetMemoFirstLine(Name) : QString(); }
-    void SetString(const QString& Name, const QString& Value) override { Required().SetString(Name, Value); }
-    void SetInt(const QString& Name, int Value) override { Required().SetInt(Name, Value); }
-    void SetBool(const QString& Name, bool Value) override { Required().SetBool(Name, Value); }
-    void SetMemoText(const QString& Name, const QString& Text) override { Required().SetMemoText(Name, Text); }
+    int GetInt(const QString& name, int Default) override { return Store() ? Store()->GetInt(name, Default) : Default; }
+    bool GetBool(const QString& name, bool Default) override { return Store() ? Store()->GetBool(name, Default) : Default; }
+    QString GetMemoFirstLine(const QString& name) override { return Store() ? Store()->GetMemoFirstLine(name) : QString(); }
+    void SetString(const QString& name, const QString& value) override { Required().SetString(name, value); }
+    void SetInt(const QString& name, int value) override { Required().SetInt(name, value); }
+    void SetBool(const QString& name, bool value) override { Required().SetBool(name, value); }
+    void SetMemoText(const QString& name, const QString& text) override { Required().SetMemoText(name, text); }
     void SaveTournamentTimes() override { FService.SaveTournamentTimes(); }
     // The data module's own transaction, which the draw dialogs write in too.
     void RunInTransaction(const std::function<void()>& work) override {
@@ -51,25 +51,25 @@ private:
 
 }  // namespace
 
-void ConnectSetupCommands(TDialogFactory& Factory, const TCommandRunner& Runner,
-                          const std::function<void(int Page)>& ShowProperties, const std::function<void()>& Refresh) {
-    Runner.Connect("FileProperties", [ShowProperties] { ShowProperties(0); });
-    Runner.Connect("DrawFixtures", [&Factory, Refresh] {
-        if (!Factory.Provides(TDialogKind::Fixtures))
+void ConnectSetupCommands(TDialogFactory& factory, const TCommandRunner& runner,
+                          const std::function<void(int page)>& showProperties, const std::function<void()>& refresh) {
+    runner.Connect("FileProperties", [showProperties] { showProperties(0); });
+    runner.Connect("DrawFixtures", [&factory, refresh] {
+        if (!factory.Provides(TDialogKind::Fixtures))
             return;
-        Factory.Fixtures();
-        Refresh();
+        factory.Fixtures();
+        refresh();
     });
 }
 
 // The main window reloads the settings into the model after the dialog, whatever its result: events,
 // days and locations change at once in the dialog.
-bool TProgramDialogs::TournamentProperties(int Page) {
+bool TProgramDialogs::TournamentProperties(int page) {
     if (!FService)
         return false;
     TServiceSetupStore store(*FService);
     editors::TfrmTournamentProperties dialog(FTournament, store, FMessages, false, FParent);
-    dialog.ShowPage(Page);
+    dialog.ShowPage(page);
     const bool ok = dialog.exec() == QDialog::Accepted;
     FService->ReloadSettings(FTournament);
     return ok;

@@ -5,10 +5,10 @@
 
 namespace orvane {
 
-bool AcquireSingleCopy(TSingleInstanceGuard& Guard, TUserDialogs& Dialogs) {
-    if (Guard.TryAcquire())
+bool AcquireSingleCopy(TSingleInstanceGuard& guard, TUserDialogs& dialogs) {
+    if (guard.TryAcquire())
         return true;
-    Dialogs.ShowMessage(QString::fromLatin1(kAlreadyActiveMessage), TMessageKind::Information);
+    dialogs.ShowMessage(QString::fromLatin1(kAlreadyActiveMessage), TMessageKind::Information);
     return false;
 }
 

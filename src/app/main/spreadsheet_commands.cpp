@@ -65,8 +65,8 @@ void ConnectSpreadsheetCommands(QWidget* window, TTournament& t, TUserDialogs& d
     on("OfficialExport", [window, &t, &dialogs, &config] { Export(window, t, dialogs, config, QStringLiteral("Officials")); });
 }
 
-bool TProgramDialogs::ImportWizard(TImportKind Kind) {
-    TfrmImportWizard wizard(Kind, FTournament, FDialogs, FParent);
+bool TProgramDialogs::ImportWizard(TImportKind kind) {
+    TfrmImportWizard wizard(kind, FTournament, FDialogs, FParent);
     return wizard.exec() == QDialog::Accepted;
 }
 

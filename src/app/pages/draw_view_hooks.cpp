@@ -6,36 +6,36 @@
 
 namespace orvane {
 
-TDrawViewPlaceholder::TDrawViewPlaceholder(TDraw& Draw, QObject* Owner) : QObject(Owner), FDraw(&Draw) {
+TDrawViewPlaceholder::TDrawViewPlaceholder(TDraw& draw, QObject* owner) : QObject(owner), FDraw(&draw) {
     setObjectName(QStringLiteral("DrawView"));
-    Draw.RegisterView(this);
+    draw.RegisterView(this);
 }
 
-bool TDrawViewPlaceholder::SelectMatch(TMatch* Match) {
-    if (!Match || !FDraw || Match->Draw() != FDraw)
+bool TDrawViewPlaceholder::SelectMatch(TMatch* match) {
+    if (!match || !FDraw || match->Draw() != FDraw)
         return false;
-    FSelected = Match;
+    FSelected = match;
     return true;
 }
 
-void TDrawViewPlaceholder::DrawGone(TDraw* Draw) {
-    if (Draw != FDraw)
+void TDrawViewPlaceholder::DrawGone(TDraw* draw) {
+    if (draw != FDraw)
         return;
     FDraw = nullptr;
     FSelected = nullptr;
     deleteLater();
 }
 
-TDrawViewHooks PlaceholderDrawViewHooks(QObject* Store) {
+TDrawViewHooks PlaceholderDrawViewHooks(QObject* store) {
     TDrawViewHooks hooks;
-    hooks.ViewsOf = [Store](TDraw& Draw) {
-        std::vector<QObject*> views = Draw.OrvaneDraws();
+    hooks.ViewsOf = [store](TDraw& draw) {
+        std::vector<QObject*> views = draw.OrvaneDraws();
         if (views.empty())
-            views.push_back(new TDrawViewPlaceholder(Draw, Store));
+            views.push_back(new TDrawViewPlaceholder(draw, store));
         return views;
     };
-    hooks.MakeSheet = [](QObject* View) -> QWidget* {
-        auto* p = qobject_cast<TDrawViewPlaceholder*>(View);
+    hooks.MakeSheet = [](QObject* view) -> QWidget* {
+        auto* p = qobject_cast<TDrawViewPlaceholder*>(view);
         auto* label = new QLabel;
         label->setMargin(16);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -43,21 +43,21 @@ TDrawViewHooks PlaceholderDrawViewHooks(QObject* Store) {
             label->setText(QStringLiteral("%1\n%2 matches").arg(p->Draw()->Name()).arg(p->Draw()->Matches().Count()));
         return label;
     };
-    hooks.DrawOf = [](QObject* View) -> TDraw* {
-        auto* p = qobject_cast<TDrawViewPlaceholder*>(View);
+    hooks.DrawOf = [](QObject* view) -> TDraw* {
+        auto* p = qobject_cast<TDrawViewPlaceholder*>(view);
         return p ? p->Draw() : nullptr;
     };
-    hooks.TabName = [](QObject* View) {
-        auto* p = qobject_cast<TDrawViewPlaceholder*>(View);
+    hooks.TabName = [](QObject* view) {
+        auto* p = qobject_cast<TDrawViewPlaceholder*>(view);
         return p && p->Draw() ? p->Draw()->Name() : QString();
     };
-    hooks.SelectMatch = [](QObject* View, TMatch* Match) {
-        auto* p = qobject_cast<TDrawViewPlaceholder*>(View);
-        return p && p->SelectMatch(Match);
+    hooks.SelectMatch = [](QObject* view, TMatch* match) {
+        auto* p = qobject_cast<TDrawViewPlaceholder*>(view);
+        return p && p->SelectMatch(match);
     };
-    hooks.IsMatchVisible = [](QObject* View, TMatch* Match) {
-        auto* p = qobject_cast<TDrawViewPlaceholder*>(View);
-        return p && Match && p->Draw() && Match->Draw() == p->Draw();
+    hooks.IsMatchVisible = [](QObject* view, TMatch* match) {
+        auto* p = qobject_cast<TDrawViewPlaceholder*>(view);
+        return p && match && p->Draw() && match->Draw() == p->Draw();
     };
     return hooks;
 }

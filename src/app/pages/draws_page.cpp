@@ -13,18 +13,18 @@
 
 namespace orvane {
 
-TDrawsPage::TDrawsPage(TTournament& Tournament, QWidget* Parent)
-    : TEventPage(Tournament, QStringLiteral("lvEvent"), Parent) {
+TDrawsPage::TDrawsPage(TTournament& tournament, QWidget* parent)
+    : TEventPage(tournament, QStringLiteral("lvEvent"), parent) {
     FViewStore = new QObject(this);
     FViewStore->setObjectName(QStringLiteral("DrawViewStore"));
     FHooks = PlaceholderDrawViewHooks(FViewStore);
     FDrawTabs = new QTabWidget;
     FDrawTabs->setObjectName(QStringLiteral("pgDraw"));
-    connect(FDrawTabs, &QTabWidget::currentChanged, this, [this](int Index) {
+    connect(FDrawTabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (FSelecting)
             return;
         if (TEvent* event = SelectedEvent())
-            event->LastVisibleDraw = Index;
+            event->LastVisibleDraw = index;
     });
     // A click on the tabs gives the focus to the view of the sheet.
     connect(FDrawTabs->tabBar(), &QTabBar::tabBarClicked, this, [this](int) {
@@ -36,13 +36,13 @@ TDrawsPage::TDrawsPage(TTournament& Tournament, QWidget* Parent)
 
 TDrawsPage::~TDrawsPage() { RemoveSheets(); }
 
-std::vector<QObject*> TDrawsPage::ViewsOfDraw(TDraw& Draw) {
-    return FHooks.ViewsOf ? FHooks.ViewsOf(Draw) : Draw.OrvaneDraws();
+std::vector<QObject*> TDrawsPage::ViewsOfDraw(TDraw& draw) {
+    return FHooks.ViewsOf ? FHooks.ViewsOf(draw) : draw.OrvaneDraws();
 }
 
-bool TDrawsPage::ShowsDraw(const TDraw* Draw) const {
+bool TDrawsPage::ShowsDraw(const TDraw* draw) const {
     for (QObject* view : FSheetViews)
-        if (Draw && FHooks.DrawOf && FHooks.DrawOf(view) == Draw)
+        if (draw && FHooks.DrawOf && FHooks.DrawOf(view) == draw)
             return true;
     return false;
 }
@@ -92,13 +92,13 @@ QObject* TDrawsPage::CurrentDrawView() const {
     return tab >= 0 && tab < static_cast<int>(FSheetViews.size()) ? FSheetViews[static_cast<size_t>(tab)] : nullptr;
 }
 
-bool TDrawsPage::SelectMatchInViews(TMatch* Match) {
-    if (!Match || !Match->Draw() || !FHooks.SelectMatch)
+bool TDrawsPage::SelectMatchInViews(TMatch* match) {
+    if (!match || !match->Draw() || !FHooks.SelectMatch)
         return false;
-    const std::vector<QObject*> views = Match->Draw()->OrvaneDraws();
+    const std::vector<QObject*> views = match->Draw()->OrvaneDraws();
     for (size_t tab = 0; tab < FSheetViews.size(); ++tab) {
         QObject* view = FSheetViews[tab];
-        if (std::find(views.begin(), views.end(), view) == views.end() || !FHooks.SelectMatch(view, Match))
+        if (std::find(views.begin(), views.end(), view) == views.end() || !FHooks.SelectMatch(view, match))
             continue;
         FDrawTabs->setCurrentIndex(static_cast<int>(tab));
         if (QWidget* sheet = FDrawTabs->widget(static_cast<int>(tab)); sheet && sheet->focusPolicy() != Qt::NoFocus)

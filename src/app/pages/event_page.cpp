@@ -10,11 +10,11 @@
 
 namespace orvane {
 
-TEventPage::TEventPage(TTournament& Tournament, const QString& ListName, QWidget* Parent)
-    : QWidget(Parent), FTournament(Tournament), FSplitter(new QSplitter(this)) {
+TEventPage::TEventPage(TTournament& tournament, const QString& listName, QWidget* parent)
+    : QWidget(parent), FTournament(tournament), FSplitter(new QSplitter(this)) {
     FEventList = new TOrvaneListview(FSplitter);
-    FEventList->setObjectName(ListName);
-    FEventModel = new TEventListModel(Tournament, this);
+    FEventList->setObjectName(listName);
+    FEventModel = new TEventListModel(tournament, this);
     SetUpPageList(*FEventList, *FEventModel, nullptr, false);
     connect(FEventList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (FSelecting)
@@ -29,17 +29,17 @@ TEventPage::TEventPage(TTournament& Tournament, const QString& ListName, QWidget
     layout->addWidget(FSplitter);
 }
 
-void TEventPage::AddContent(QWidget* Content) {
-    FSplitter->addWidget(Content);
+void TEventPage::AddContent(QWidget* content) {
+    FSplitter->addWidget(content);
     FSplitter->setStretchFactor(1, 1);
     FSplitter->setSizes({160, 600});
 }
 
 TEvent* TEventPage::SelectedEvent() const { return FEventModel->Record(SelectedRow(*FEventList)); }
 
-void TEventPage::SelectEventItem(const TEvent* Event) {
+void TEventPage::SelectEventItem(const TEvent* event) {
     FSelecting = true;
-    SelectOnlyRow(*FEventList, Event ? FEventModel->RowOf(Event) : -1);
+    SelectOnlyRow(*FEventList, event ? FEventModel->RowOf(event) : -1);
     FSelecting = false;
 }
 

@@ -27,11 +27,11 @@ const char* const kTabCaptions[] = {"Scheduled", "Not scheduled", "Finished"};
 
 }  // namespace
 
-TMatchesPage::TMatchesPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent)
-    : QWidget(Parent), FTournament(Tournament) {
+TMatchesPage::TMatchesPage(TTournament& tournament, const TFlagImages* flags, QWidget* parent)
+    : QWidget(parent), FTournament(tournament) {
     FCourtOverview = new TCourtOverview;
     FCourtOverview->setObjectName(QStringLiteral("CourtOverview"));
-    FCourtOverview->SetTournament(&Tournament);
+    FCourtOverview->SetTournament(&tournament);
 
     FSearchBar = new QWidget;
     FSearchBar->setObjectName(QStringLiteral("MatchSearchBar"));
@@ -59,8 +59,8 @@ TMatchesPage::TMatchesPage(TTournament& Tournament, const TFlagImages* Flags, QW
 
     FTabs = new QTabWidget;
     FTabs->setObjectName(QStringLiteral("pgMatches"));
-    TMatchList* lists[] = {&Tournament.FilteredScheduledMatches, &Tournament.FilteredUnscheduledMatches,
-                           &Tournament.FilteredFinishedMatches};
+    TMatchList* lists[] = {&tournament.FilteredScheduledMatches, &tournament.FilteredUnscheduledMatches,
+                           &tournament.FilteredFinishedMatches};
     const char* const initial[] = {"Scheduled", "Not Scheduled", "Finished"};
     for (int i = 0; i < 3; ++i) {
         FLists[i] = new TOrvaneListview;
@@ -68,51 +68,51 @@ TMatchesPage::TMatchesPage(TTournament& Tournament, const TFlagImages* Flags, QW
         FModels[i] = new TMatchListModel(*lists[i], this);
         TOrvaneListview* list = FLists[i];
         TMatchListModel* model = FModels[i];
-        SetUpPageList(*list, *model, Flags, false, [list, model](int Column, bool Ascending) {
+        SetUpPageList(*list, *model, flags, false, [list, model](int column, bool ascending) {
             TMatch* selected = model->Record(SelectedRow(*list));
-            model->SortByColumn(Column, Ascending);
+            model->SortByColumn(column, ascending);
             if (selected)
                 SelectOnlyRow(*list, model->RowOf(selected));
         });
         TListCommands commands;
         commands.Enter = [this] { if (OnMatchProperties && SelectedMatch()) OnMatchProperties(SelectedMatch()); };
-        commands.Key = [this, i](QKeyEvent* Key) {
+        commands.Key = [this, i](QKeyEvent* key) {
             TMatch* match = SelectedMatch();
-            if (Key->key() == Qt::Key_F6) {
+            if (key->key() == Qt::Key_F6) {
                 if (match && OnShowInDraw)
                     OnShowInDraw(match);
                 return true;
             }
-            if ((Key->modifiers() & Qt::ControlModifier) && (Key->key() == Qt::Key_Up || Key->key() == Qt::Key_Down)) {
-                const auto& handler = Key->key() == Qt::Key_Up ? OnMoveUp : OnMoveDown;
+            if ((key->modifiers() & Qt::ControlModifier) && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+                const auto& handler = key->key() == Qt::Key_Up ? OnMoveUp : OnMoveDown;
                 if (match && handler && i == 0)
                     handler(match);
                 return true;
             }
             return false;
         };
-        commands.Popup = [this, i](QMenu& Menu, const QModelIndex& Row) {
-            TMatch* match = Row.isValid() ? FModels[i]->Record(Row.row()) : nullptr;
+        commands.Popup = [this, i](QMenu& menu, const QModelIndex& row) {
+            TMatch* match = row.isValid() ? FModels[i]->Record(row.row()) : nullptr;
             if (!match)
                 return;
             for (QAction* a : PopupActions)
-                a ? (void)Menu.addAction(a) : (void)Menu.addSeparator();
+                a ? (void)menu.addAction(a) : (void)menu.addSeparator();
             bool first = true;
             for (TEntry* entry : {match->Entry1(), match->Entry2()})
                 if (entry && entry->Player1()) {
                     if (first)
-                        Menu.addSeparator();
+                        menu.addSeparator();
                     first = false;
                     TPlayer* team = entry->Player1();
-                    Menu.addAction(PictureIcon(68), team->FormatName(), this, [this, team] {
+                    menu.addAction(PictureIcon(68), team->FormatName(), this, [this, team] {
                         if (OnTeamProperties)
                             OnTeamProperties(team);
                     });
                 }
             if (i == 0) {
-                Menu.addSeparator();
-                Menu.addAction(QStringLiteral("Move Up"), this, [this, match] { if (OnMoveUp) OnMoveUp(match); });
-                Menu.addAction(QStringLiteral("Move Down"), this, [this, match] { if (OnMoveDown) OnMoveDown(match); });
+                menu.addSeparator();
+                menu.addAction(QStringLiteral("Move Up"), this, [this, match] { if (OnMoveUp) OnMoveUp(match); });
+                menu.addAction(QStringLiteral("Move Down"), this, [this, match] { if (OnMoveDown) OnMoveDown(match); });
             }
         };
         ConnectListCommands(*list, std::move(commands));
@@ -126,17 +126,17 @@ TMatchesPage::TMatchesPage(TTournament& Tournament, const TFlagImages* Flags, QW
     layout->addWidget(FTabs, 1);
 }
 
-void TMatchesPage::BuildMatchColumns(int Sport, const QString& CourtWord) {
+void TMatchesPage::BuildMatchColumns(int sport, const QString& courtWord) {
     for (TMatchListModel* model : FModels)
-        model->ResetColumns(Sport, CourtWord);
+        model->ResetColumns(sport, courtWord);
 }
 
-void TMatchesPage::DoUpdateMatchList(TMatchList* List) {
+void TMatchesPage::DoUpdateMatchList(TMatchList* list) {
     TMatchList* filtered[] = {&FTournament.FilteredScheduledMatches, &FTournament.FilteredUnscheduledMatches,
                               &FTournament.FilteredFinishedMatches};
     TMatchList* lists[] = {&FTournament.ScheduledMatches, &FTournament.UnscheduledMatches, &FTournament.FinishedMatches};
     for (int i = 0; i < 3; ++i)
-        if (List == lists[i] || List == filtered[i]) {
+        if (list == lists[i] || list == filtered[i]) {
             TMatch* selected = FModels[i]->Record(SelectedRow(*FLists[i]));
             FModels[i]->Refresh();
             if (selected)
@@ -151,9 +151,9 @@ void TMatchesPage::UpdateAllLists() {
     DoUpdateMatchList(&FTournament.FinishedMatches);
 }
 
-bool TMatchesPage::ShowMatch(TMatch* Match) {
+bool TMatchesPage::ShowMatch(TMatch* match) {
     for (int i = 0; i < 3; ++i) {
-        const int row = FModels[i]->RowOf(Match);
+        const int row = FModels[i]->RowOf(match);
         if (row < 0)
             continue;
         FTabs->setCurrentIndex(i);
@@ -164,8 +164,8 @@ bool TMatchesPage::ShowMatch(TMatch* Match) {
     return false;
 }
 
-bool TMatchesPage::ShowMatchInOrderOfPlay(TMatch* Match) {
-    if (FModels[0]->RowOf(Match) < 0)
+bool TMatchesPage::ShowMatchInOrderOfPlay(TMatch* match) {
+    if (FModels[0]->RowOf(match) < 0)
         return false;
     const int time = FModels[0]->ColumnOfTag(6);
     if (time >= 0) {
@@ -173,7 +173,7 @@ bool TMatchesPage::ShowMatchInOrderOfPlay(TMatch* Match) {
         FModels[0]->SortByColumn(time, true);
     }
     FTabs->setCurrentIndex(0);
-    SelectOnlyRow(*FLists[0], FModels[0]->RowOf(Match));
+    SelectOnlyRow(*FLists[0], FModels[0]->RowOf(match));
     FLists[0]->setFocus();
     return true;
 }
@@ -188,18 +188,18 @@ TMatch* TMatchesPage::SelectedMatch() const {
     return static_cast<TMatchListModel*>(list->model())->Record(SelectedRow(*list));
 }
 
-void TMatchesPage::SetSearchText(const QString& Text) {
-    FSearchText = Text;
+void TMatchesPage::SetSearchText(const QString& text) {
+    FSearchText = text;
     for (TMatchListModel* model : FModels)
-        model->SetSearchText(Text);
+        model->SetSearchText(text);
 }
 
-void TMatchesPage::SearchMatch(int Direction) {
+void TMatchesPage::SearchMatch(int direction) {
     SetSearchText(FSearchBox->text().trimmed());
     TOrvaneListview* list = VisibleList();
     auto* model = static_cast<TMatchListModel*>(list->model());
-    const int found = SearchRows(model->rowCount(), SelectedRow(*list), Direction, [this, model](int Row) {
-        return SearchTextMatches(model->Team1Text(Row), FSearchText) || SearchTextMatches(model->Team2Text(Row), FSearchText);
+    const int found = SearchRows(model->rowCount(), SelectedRow(*list), direction, [this, model](int row) {
+        return SearchTextMatches(model->Team1Text(row), FSearchText) || SearchTextMatches(model->Team2Text(row), FSearchText);
     });
     if (found >= 0) {
         SelectOnlyRow(*list, found);
@@ -208,9 +208,9 @@ void TMatchesPage::SearchMatch(int Direction) {
     list->viewport()->update();
 }
 
-void TMatchesPage::SetSearchBarShown(bool Shown) {
-    FSearchBar->setVisible(Shown);
-    if (Shown) {
+void TMatchesPage::SetSearchBarShown(bool shown) {
+    FSearchBar->setVisible(shown);
+    if (shown) {
         if (FSearchBox->isVisible())
             FSearchBox->setFocus();
     } else

@@ -15,22 +15,22 @@
 
 namespace orvane {
 
-QVariant TMessagePreviewBrowser::loadResource(int Type, const QUrl& Name) {
-    if (Type != QTextDocument::ImageResource || !Name.isRelative() || !Name.scheme().isEmpty() || !Name.host().isEmpty())
+QVariant TMessagePreviewBrowser::loadResource(int type, const QUrl& name) {
+    if (type != QTextDocument::ImageResource || !name.isRelative() || !name.scheme().isEmpty() || !name.host().isEmpty())
         return QVariant();
     QByteArray bytes;
-    LoadMailPicture(Name.path(), bytes);
+    LoadMailPicture(name.path(), bytes);
     QImage image;
     if (bytes.isEmpty() || !image.loadFromData(bytes)) return QVariant();
     return image;
 }
 
-TMessagesPage::TMessagesPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent)
-    : QWidget(Parent), FList(new TOrvaneListview), FModel(Tournament, this) {
+TMessagesPage::TMessagesPage(TTournament& tournament, const TFlagImages* flags, QWidget* parent)
+    : QWidget(parent), FList(new TOrvaneListview), FModel(tournament, this) {
     FList->setObjectName(QStringLiteral("lvMessages"));
-    SetUpPageList(*FList, FModel, Flags, true, [this](int Column, bool Ascending) {
+    SetUpPageList(*FList, FModel, flags, true, [this](int column, bool ascending) {
         const std::vector<TTournamentMessage*> selected = SelectedRecords();
-        FModel.SortByColumn(Column, Ascending);
+        FModel.SortByColumn(column, ascending);
         for (TTournamentMessage* m : selected)
             FList->selectionModel()->select(FModel.index(FModel.RowOf(m), 0),
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -67,7 +67,7 @@ TMessagesPage::TMessagesPage(TTournament& Tournament, const TFlagImages* Flags, 
     layout->addWidget(splitter);
 
     connect(FList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& Current) { ShowTournamentMessage(FModel.Record(Current.row())); });
+            [this](const QModelIndex& current) { ShowTournamentMessage(FModel.Record(current.row())); });
     ShowTournamentMessage(nullptr);
 }
 
@@ -90,18 +90,18 @@ std::vector<TTournamentMessage*> TMessagesPage::SelectedRecords() const {
     return out;
 }
 
-void TMessagesPage::SelectRecord(const TTournamentMessage* Record) {
-    SelectOnlyRow(*FList, Record ? FModel.RowOf(Record) : -1);
+void TMessagesPage::SelectRecord(const TTournamentMessage* record) {
+    SelectOnlyRow(*FList, record ? FModel.RowOf(record) : -1);
 }
 
-void TMessagesPage::ShowTournamentMessage(const TTournamentMessage* Message) {
-    if (!Message) {
+void TMessagesPage::ShowTournamentMessage(const TTournamentMessage* message) {
+    if (!message) {
         FPreview->clear();
         FSubject->clear();
         FRecipient->clear();
         return;
     }
-    const TMessagePreview p = MessagePreview(Message);
+    const TMessagePreview p = MessagePreview(message);
     FPreview->setHtml(p.Html);
     FSubject->setText(p.Subject);
     FRecipient->setText(p.Recipient);

@@ -7,12 +7,12 @@
 
 namespace orvane {
 
-TOfficialsPage::TOfficialsPage(TTournament& Tournament, QWidget* Parent)
-    : QWidget(Parent), FList(new TOrvaneListview(this)), FModel(Tournament, this) {
+TOfficialsPage::TOfficialsPage(TTournament& tournament, QWidget* parent)
+    : QWidget(parent), FList(new TOrvaneListview(this)), FModel(tournament, this) {
     FList->setObjectName(QStringLiteral("lvOfficials"));
-    SetUpPageList(*FList, FModel, nullptr, false, [this](int Column, bool Ascending) {
+    SetUpPageList(*FList, FModel, nullptr, false, [this](int column, bool ascending) {
         TOfficial* selected = SelectedRecord();
-        FModel.SortByColumn(Column, Ascending);
+        FModel.SortByColumn(column, ascending);
         SelectRecord(selected);
     });
     auto* layout = new QVBoxLayout(this);
@@ -22,7 +22,7 @@ TOfficialsPage::TOfficialsPage(TTournament& Tournament, QWidget* Parent)
 
 TOfficial* TOfficialsPage::SelectedRecord() const { return FModel.Record(SelectedRow(*FList)); }
 
-void TOfficialsPage::SelectRecord(const TOfficial* Record) { SelectOnlyRow(*FList, Record ? FModel.RowOf(Record) : -1); }
+void TOfficialsPage::SelectRecord(const TOfficial* record) { SelectOnlyRow(*FList, record ? FModel.RowOf(record) : -1); }
 
 void TOfficialsPage::Load() {
     TOfficial* selected = SelectedRecord();

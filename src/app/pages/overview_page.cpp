@@ -30,16 +30,16 @@ namespace orvane {
 namespace {
 
 // The first cell of a row of the event information: the event's name and status picture.
-QStandardItem* EventCaptionItem(const TEventInfo& Info) {
-    auto* caption = new QStandardItem(Info.FEventName);
-    if (Info.FEvent)
-        caption->setIcon(PictureIcon(EventStatusPicture(Info.FEvent->Status())));
+QStandardItem* EventCaptionItem(const TEventInfo& info) {
+    auto* caption = new QStandardItem(info.FEventName);
+    if (info.FEvent)
+        caption->setIcon(PictureIcon(EventStatusPicture(info.FEvent->Status())));
     return caption;
 }
 
 // A right-aligned number cell; empty for 0 when asked.
-QStandardItem* CountItem(int Value, bool EmptyForZero) {
-    auto* cell = new QStandardItem(EmptyForZero && Value == 0 ? QString() : QString::number(Value));
+QStandardItem* CountItem(int value, bool emptyForZero) {
+    auto* cell = new QStandardItem(emptyForZero && value == 0 ? QString() : QString::number(value));
     cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return cell;
 }
@@ -61,23 +61,23 @@ TStartPageCounts StartPageCountsOf(TTournament& t) {
     return c;
 }
 
-TDashboardFigure DashboardFigure(const QString& Source, const TStartPageCounts& c) {
+TDashboardFigure DashboardFigure(const QString& source, const TStartPageCounts& c) {
     TDashboardFigure f;
-    const int donut = Source.indexOf(QLatin1String("donut:"));
+    const int donut = source.indexOf(QLatin1String("donut:"));
     if (donut >= 0) {
         f.Shape = TDashboardFigure::Ring;
-        const QString name = Source.mid(donut + 6).toLower();
+        const QString name = source.mid(donut + 6).toLower();
         if (name == QLatin1String("matchescompleted"))
             f = {TDashboardFigure::Ring, QStringLiteral("Completed"), c.Completed, c.Matches};
         else if (name == QLatin1String("matchesscheduled"))
             f = {TDashboardFigure::Ring, QStringLiteral("Scheduled"), c.Scheduled, c.Matches};
         return f;
     }
-    const int stat = Source.indexOf(QLatin1String("stat:"));
+    const int stat = source.indexOf(QLatin1String("stat:"));
     if (stat < 0)
         return f;
     f.Shape = TDashboardFigure::Tile;
-    const QString name = Source.mid(stat + 5).toLower();
+    const QString name = source.mid(stat + 5).toLower();
     const std::pair<const char*, std::pair<const char*, int>> tiles[] = {
         {"teams", {"Teams", c.Teams}},   {"matches", {"Matches", c.Matches}}, {"events", {"Events", c.Events}},
         {"courts", {"Fields", c.Courts}}, {"days", {"Days", c.Days}},
@@ -108,7 +108,7 @@ QImage DashboardPicture(const TDashboardFigure& f) {
     return image;
 }
 
-TStartPageBrowser::TStartPageBrowser(QWidget* Parent) : QTextBrowser(Parent) {
+TStartPageBrowser::TStartPageBrowser(QWidget* parent) : QTextBrowser(parent) {
     setObjectName(QStringLiteral("StartPage"));
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -118,19 +118,19 @@ TStartPageBrowser::TStartPageBrowser(QWidget* Parent) : QTextBrowser(Parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] { FShownHtml.clear(); });
 }
 
-void TStartPageBrowser::ShowPage(const QString& Html) {
+void TStartPageBrowser::ShowPage(const QString& html) {
     const TStartPageCounts counts = Counts ? Counts() : TStartPageCounts();
-    if (!FShownHtml.isEmpty() && Html == FShownHtml && counts == FShownCounts)
+    if (!FShownHtml.isEmpty() && html == FShownHtml && counts == FShownCounts)
         return;
-    setHtml(Html);
-    FShownHtml = Html;
+    setHtml(html);
+    FShownHtml = html;
     FShownCounts = counts;
 }
 
-QVariant TStartPageBrowser::loadResource(int Type, const QUrl& Name) {
-    if (Type != QTextDocument::ImageResource)
+QVariant TStartPageBrowser::loadResource(int type, const QUrl& name) {
+    if (type != QTextDocument::ImageResource)
         return QVariant();
-    const QString source = Name.toString();
+    const QString source = name.toString();
     // Only names of our own: a picture of the web would never be fetched.
     if (source.contains(QLatin1String("stat:")) || source.contains(QLatin1String("donut:"))) {
         const TDashboardFigure figure = DashboardFigure(source, Counts ? Counts() : TStartPageCounts());
@@ -141,7 +141,7 @@ QVariant TStartPageBrowser::loadResource(int Type, const QUrl& Name) {
             *drawn = {figure, DashboardPicture(figure)};
         return drawn->second.isNull() ? QVariant() : QVariant(drawn->second);
     }
-    if (!Name.isRelative() || Name.scheme().size() > 1)
+    if (!name.isRelative() || name.scheme().size() > 1)
         return QVariant();
     const QFileInfo archive(SystemArchiveName());
     const QString stamp = archive.exists() ? QStringLiteral("%1 %2 %3")
@@ -162,7 +162,7 @@ QVariant TStartPageBrowser::loadResource(int Type, const QUrl& Name) {
     return cached->isNull() ? QVariant() : QVariant(*cached);
 }
 
-TOverviewPage::TOverviewPage(TTournament& Tournament, QWidget* Parent) : QTabWidget(Parent), FTournament(Tournament) {
+TOverviewPage::TOverviewPage(TTournament& Tournament, QWidget* parent) : QTabWidget(parent), FTournament(Tournament) {
     setObjectName(QStringLiteral("PageControl5"));
     FStartPage = new TStartPageBrowser;
     FStartPage->Counts = [this] { return StartPageCountsOf(FTournament); };
@@ -197,7 +197,7 @@ TOverviewPage::TOverviewPage(TTournament& Tournament, QWidget* Parent) : QTabWid
     FCourtUsage->FOnChange = [this] { CourtUsageChange(); };
     connect(FLocation, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) { LocationFilterChange(); });
     connect(FUsageTabs, &QTabBar::currentChanged, this,
-            [this](int Tab) { FCourtUsage->SetCourtUsageType(Tab == 0 ? cuUsed : cuFree); });
+            [this](int tab) { FCourtUsage->SetCourtUsageType(tab == 0 ? cuUsed : cuFree); });
     addTab(fieldUsage, QStringLiteral("Field Usage"));
 
     FStatistics = new TOrvaneListview;
@@ -216,8 +216,8 @@ TOverviewPage::TOverviewPage(TTournament& Tournament, QWidget* Parent) : QTabWid
     addTab(FSchedule, QStringLiteral("Schedule"));
 
     // The tabs change only while a tournament is open.
-    connect(this, &QTabWidget::currentChanged, this, [this](int Index) {
-        if (!FOpen && Index != 0) {
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!FOpen && index != 0) {
             setCurrentIndex(0);
             return;
         }
@@ -238,11 +238,11 @@ void TOverviewPage::Refresh() {
     }
 }
 
-void TOverviewPage::SetOpen(bool Open) {
-    FOpen = Open;
+void TOverviewPage::SetOpen(bool open) {
+    FOpen = open;
     for (int i = 1; i < count(); ++i)
-        setTabEnabled(i, Open);
-    if (!Open)
+        setTabEnabled(i, open);
+    if (!open)
         setCurrentIndex(0);
 }
 
@@ -271,11 +271,11 @@ void TOverviewPage::CourtUsageChange() {
     FCourtUsageGraph->SetTournamentTime(FCourtUsage->GetTournamentTime());
 }
 
-void TOverviewPage::SetPointsName(const QString& Name) {
+void TOverviewPage::SetPointsName(const QString& name) {
     FStatisticsModel->setHorizontalHeaderLabels({QStringLiteral("Event"), QStringLiteral("Entries"),
                                                  QStringLiteral("Not Entered"), QStringLiteral("Entered"),
                                                  QStringLiteral("Matches"), QStringLiteral("Not Scheduled"),
-                                                 QStringLiteral("Played"), Name});
+                                                 QStringLiteral("Played"), name});
 }
 
 void TOverviewPage::FillStatistics() {

@@ -19,8 +19,8 @@ namespace {
 // The keys and the mouse of one list, as an event filter owned by the view.
 class TListCommandFilter : public QObject {
 public:
-    TListCommandFilter(TOrvaneListview& View, TListCommands Commands)
-        : QObject(&View), FView(View), FViewport(View.viewport()), FCommands(std::move(Commands)) {
+    TListCommandFilter(TOrvaneListview& view, TListCommands commands)
+        : QObject(&view), FView(view), FViewport(view.viewport()), FCommands(std::move(commands)) {
         FView.installEventFilter(this);
         FViewport->installEventFilter(this);
         QObject::connect(&FView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) {
@@ -30,9 +30,9 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Watched == &FView && Event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(Event);
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &FView && event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
             if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && FCommands.Enter) {
                 FCommands.Enter();
                 return true;
@@ -45,8 +45,8 @@ protected:
                 return true;
         }
         // The viewport is compared as kept: the view may be going away.
-        if (Watched == FViewport && Event->type() == QEvent::ContextMenu && FCommands.Popup) {
-            auto* context = static_cast<QContextMenuEvent*>(Event);
+        if (watched == FViewport && event->type() == QEvent::ContextMenu && FCommands.Popup) {
+            auto* context = static_cast<QContextMenuEvent*>(event);
             const QModelIndex row = FView.indexAt(context->pos());
             if (row.isValid() && !FView.selectionModel()->isRowSelected(row.row(), QModelIndex()))
                 SelectOnlyRow(FView, row.row());
@@ -56,7 +56,7 @@ protected:
                 menu.exec(context->globalPos());
             return true;
         }
-        return QObject::eventFilter(Watched, Event);
+        return QObject::eventFilter(watched, event);
     }
 
 private:
@@ -67,25 +67,25 @@ private:
 
 }  // namespace
 
-void SetUpPageList(TOrvaneListview& View, TColumnTableModel& Model, const TFlagImages* Flags, bool MultiSelect,
-                   std::function<void(int Column, bool Ascending)> Sort) {
-    View.setModel(&Model);
-    View.setItemDelegate(new TListDelegate(&View, Flags));
-    View.setSelectionMode(MultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-    View.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    View.setAlternatingRowColors(false);
-    View.setContextMenuPolicy(Qt::DefaultContextMenu);
-    if (Sort)
-        View.OnSort = [&View, Sort] { Sort(View.SortColumn(), View.SortAscending()); };
-    QObject::connect(&Model, &QAbstractItemModel::modelReset, &View, [&View] { ApplyColumnWidths(View); });
-    ApplyColumnWidths(View);
+void SetUpPageList(TOrvaneListview& view, TColumnTableModel& model, const TFlagImages* flags, bool multiSelect,
+                   std::function<void(int column, bool ascending)> sort) {
+    view.setModel(&model);
+    view.setItemDelegate(new TListDelegate(&view, flags));
+    view.setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setAlternatingRowColors(false);
+    view.setContextMenuPolicy(Qt::DefaultContextMenu);
+    if (sort)
+        view.OnSort = [&view, sort] { sort(view.SortColumn(), view.SortAscending()); };
+    QObject::connect(&model, &QAbstractItemModel::modelReset, &view, [&view] { ApplyColumnWidths(view); });
+    ApplyColumnWidths(view);
 }
 
-void ApplyColumnWidths(TOrvaneListview& View) {
-    QAbstractItemModel* model = View.model();
+void ApplyColumnWidths(TOrvaneListview& view) {
+    QAbstractItemModel* model = view.model();
     if (!model)
         return;
-    QHeaderView* header = View.header();
+    QHeaderView* header = view.header();
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(16);
     for (int c = 0; c < model->columnCount(); ++c) {
@@ -97,20 +97,20 @@ void ApplyColumnWidths(TOrvaneListview& View) {
     }
 }
 
-void ConnectListCommands(TOrvaneListview& View, TListCommands Commands) { new TListCommandFilter(View, std::move(Commands)); }
+void ConnectListCommands(TOrvaneListview& view, TListCommands commands) { new TListCommandFilter(view, std::move(commands)); }
 
-void AddPopupAction(QMenu& Menu, QAction* Action, const QString& Popup) {
+void AddPopupAction(QMenu& menu, QAction* Action, const QString& popup) {
     if (!Action) {
-        Menu.addSeparator();
+        menu.addSeparator();
         return;
     }
-    const char* caption = PopupCaption(Popup, Action->objectName());
+    const char* caption = PopupCaption(popup, Action->objectName());
     if (!caption) {
-        Menu.addAction(Action);
+        menu.addAction(Action);
         return;
     }
     // The pop-up's own item stands for the action: its state now, its command when chosen.
-    QAction* item = Menu.addAction(Action->icon(), QString::fromLatin1(caption));
+    QAction* item = menu.addAction(Action->icon(), QString::fromLatin1(caption));
     item->setEnabled(Action->isEnabled());
     item->setVisible(Action->isVisible());
     QObject::connect(item, &QAction::triggered, Action, [Action] {
@@ -119,37 +119,37 @@ void AddPopupAction(QMenu& Menu, QAction* Action, const QString& Popup) {
     });
 }
 
-std::vector<int> SelectedRows(const TOrvaneListview& View) {
+std::vector<int> SelectedRows(const TOrvaneListview& view) {
     std::vector<int> rows;
-    if (!View.selectionModel())
+    if (!view.selectionModel())
         return rows;
-    for (const QModelIndex& i : View.selectionModel()->selectedRows())
+    for (const QModelIndex& i : view.selectionModel()->selectedRows())
         rows.push_back(i.row());
     std::sort(rows.begin(), rows.end());
     return rows;
 }
 
-int SelectedRow(const TOrvaneListview& View) {
-    if (!View.selectionModel())
+int SelectedRow(const TOrvaneListview& view) {
+    if (!view.selectionModel())
         return -1;
-    const QModelIndex current = View.currentIndex();
-    if (current.isValid() && View.selectionModel()->isRowSelected(current.row(), QModelIndex()))
+    const QModelIndex current = view.currentIndex();
+    if (current.isValid() && view.selectionModel()->isRowSelected(current.row(), QModelIndex()))
         return current.row();
-    const std::vector<int> rows = SelectedRows(View);
+    const std::vector<int> rows = SelectedRows(view);
     return rows.empty() ? -1 : rows.front();
 }
 
-void SelectOnlyRow(TOrvaneListview& View, int Row) {
-    QItemSelectionModel* selection = View.selectionModel();
+void SelectOnlyRow(TOrvaneListview& view, int row) {
+    QItemSelectionModel* selection = view.selectionModel();
     if (!selection)
         return;
-    if (Row < 0 || Row >= View.model()->rowCount()) {
+    if (row < 0 || row >= view.model()->rowCount()) {
         selection->clearSelection();
         return;
     }
-    const QModelIndex index = View.model()->index(Row, 0);
+    const QModelIndex index = view.model()->index(row, 0);
     selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    View.scrollTo(index);
+    view.scrollTo(index);
 }
 
 }  // namespace orvane

@@ -9,17 +9,17 @@
 
 namespace orvane {
 
-TPeoplePage::TPeoplePage(TTournament& Tournament, TPeopleList Kind, const TFlagImages* Flags, QWidget* Parent)
-    : QWidget(Parent), FList(new TOrvaneListview(this)),
-      FModel(Kind == TPeopleList::Teams ? Tournament.TeamsList : Tournament.PlayersList, Kind, this) {
-    FList->setObjectName(Kind == TPeopleList::Teams ? QStringLiteral("lvTeam") : QStringLiteral("lvPlayer"));
-    SetUpPageList(*FList, FModel, Flags, true, [this](int Column, bool Ascending) {
+TPeoplePage::TPeoplePage(TTournament& tournament, TPeopleList kind, const TFlagImages* flags, QWidget* parent)
+    : QWidget(parent), FList(new TOrvaneListview(this)),
+      FModel(kind == TPeopleList::Teams ? tournament.TeamsList : tournament.PlayersList, kind, this) {
+    FList->setObjectName(kind == TPeopleList::Teams ? QStringLiteral("lvTeam") : QStringLiteral("lvPlayer"));
+    SetUpPageList(*FList, FModel, flags, true, [this](int column, bool ascending) {
         TPlayer* selected = SelectedRecord();
-        FModel.SortByColumn(Column, Ascending);
+        FModel.SortByColumn(column, ascending);
         SelectRecord(selected);
     });
     // The team list starts sorted by name.
-    FList->SetSort(FModel.ColumnOfTag(Kind == TPeopleList::Teams ? 39 : 2), true);
+    FList->SetSort(FModel.ColumnOfTag(kind == TPeopleList::Teams ? 39 : 2), true);
 }
 
 std::vector<TPlayer*> TPeoplePage::SelectedRecords() const {
@@ -31,7 +31,7 @@ std::vector<TPlayer*> TPeoplePage::SelectedRecords() const {
 
 TPlayer* TPeoplePage::SelectedRecord() const { return FModel.Record(SelectedRow(*FList)); }
 
-void TPeoplePage::SelectRecord(const TPlayer* Record) { SelectOnlyRow(*FList, Record ? FModel.RowOf(Record) : -1); }
+void TPeoplePage::SelectRecord(const TPlayer* record) { SelectOnlyRow(*FList, record ? FModel.RowOf(record) : -1); }
 
 void TPeoplePage::Load() {
     TPlayer* selected = SelectedRecord();
@@ -56,19 +56,19 @@ TPlayer* TPeoplePage::Neighbour(int step) {
 
 void TPeoplePage::Clear() { FModel.Refresh(); }
 
-TTeamsPage::TTeamsPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent)
-    : TPeoplePage(Tournament, TPeopleList::Teams, Flags, Parent), FSearch(new TLVSearchEdit(this)) {
+TTeamsPage::TTeamsPage(TTournament& tournament, const TFlagImages* flags, QWidget* parent)
+    : TPeoplePage(tournament, TPeopleList::Teams, flags, parent), FSearch(new TLVSearchEdit(this)) {
     FSearch->setPlaceholderText(QStringLiteral("Search"));
     FSearch->setObjectName(QStringLiteral("edtTeamSearch"));
     FSearch->SetListView(FList);
     // The first column holds pictures: the search goes by the team's name.
-    FSearch->OnSearchItem = [this](QModelIndex& Found) {
+    FSearch->OnSearchItem = [this](QModelIndex& found) {
         const QString wanted = FSearch->text().trimmed();
-        Found = QModelIndex();
+        found = QModelIndex();
         const int column = FModel.ColumnOfTag(39);
         for (int row = 0; !wanted.isEmpty() && row < FModel.rowCount(); ++row)
             if (FModel.index(row, column).data().toString().startsWith(wanted, Qt::CaseInsensitive)) {
-                Found = FModel.index(row, 0);
+                found = FModel.index(row, 0);
                 break;
             }
     };
@@ -78,8 +78,8 @@ TTeamsPage::TTeamsPage(TTournament& Tournament, const TFlagImages* Flags, QWidge
     layout->addWidget(FList, 1);
 }
 
-TPlayersPage::TPlayersPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent)
-    : TPeoplePage(Tournament, TPeopleList::Players, Flags, Parent) {
+TPlayersPage::TPlayersPage(TTournament& tournament, const TFlagImages* flags, QWidget* parent)
+    : TPeoplePage(tournament, TPeopleList::Players, flags, parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(FList, 1);

@@ -20,18 +20,18 @@
 
 namespace orvane {
 
-TRosterPage::TRosterPage(TTournament& Tournament, TMessageSink& Messages, const TFlagImages* Flags, QWidget* Parent)
-    : TEventPage(Tournament, QStringLiteral("lvRosterEvent"), Parent), FMessages(Messages), FFlags(Flags) {
+TRosterPage::TRosterPage(TTournament& tournament, TMessageSink& messages, const TFlagImages* flags, QWidget* parent)
+    : TEventPage(tournament, QStringLiteral("lvRosterEvent"), parent), FMessages(messages), FFlags(flags) {
     FTabs = new QTabWidget;
     FTabs->setObjectName(QStringLiteral("pgRoster"));
     FEntryTabs = new QTabWidget;
     FEntryTabs->setObjectName(QStringLiteral("pgEntries"));
     FEntryTabs->setDocumentMode(true);
-    connect(FEntryTabs, &QTabWidget::currentChanged, this, [this](int Index) {
+    connect(FEntryTabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (FSelecting)
             return;
         if (TEvent* event = SelectedEvent())
-            event->LastVisibleRoster = Index;
+            event->LastVisibleRoster = index;
     });
     FTabs->addTab(FEntryTabs, QStringLiteral("Entries"));
     FDrawList = new TOrvaneListview;
@@ -42,9 +42,9 @@ TRosterPage::TRosterPage(TTournament& Tournament, TMessageSink& Messages, const 
     ConnectListCommands(*FDrawList, {[this] { if (OnDrawProperties) OnDrawProperties(); },
                                      [this] { if (OnDrawDelete) OnDrawDelete(); },
                                      {},
-                                     [this](QMenu& Menu, const QModelIndex&) {
+                                     [this](QMenu& menu, const QModelIndex&) {
                                          for (QAction* a : DrawListPopup)
-                                             AddPopupAction(Menu, a, QStringLiteral("DrawList"));
+                                             AddPopupAction(menu, a, QStringLiteral("DrawList"));
                                      }});
 
     AddContent(FTabs);
@@ -66,16 +66,16 @@ void TRosterPage::ShowRoster() {
         SelectOnlyRow(*FDrawList, FDrawModel->RowOf(selected.front()));
 }
 
-TOrvaneListview* TRosterPage::NewEntryList(TStage& Stage) {
+TOrvaneListview* TRosterPage::NewEntryList(TStage& stage) {
     auto* list = new TOrvaneListview;
-    list->setProperty("stageId", Stage.ID());
-    auto* model = new TEntryListModel(Stage, FTournament.Settings.Organization, list);
+    list->setProperty("stageId", stage.ID());
+    auto* model = new TEntryListModel(stage, FTournament.Settings.Organization, list);
     list->SetSort(FEntrySortColumn, true);
-    SetUpPageList(*list, *model, FFlags, true, [this, list, model](int Column, bool Ascending) {
-        model->Stage().LastSortColumn = Column;
-        FEntrySortColumn = Column;
+    SetUpPageList(*list, *model, FFlags, true, [this, list, model](int column, bool ascending) {
+        model->Stage().LastSortColumn = column;
+        FEntrySortColumn = column;
         const std::vector<TEntry*> selected = SelectedEntries();
-        model->SortByColumn(Column, Ascending);
+        model->SortByColumn(column, ascending);
         if (!selected.empty())
             SelectOnlyRow(*list, model->RowOf(selected.front()));
     });
@@ -86,9 +86,9 @@ TOrvaneListview* TRosterPage::NewEntryList(TStage& Stage) {
     ConnectListCommands(*list, {[this] { if (OnEntryProperties) OnEntryProperties(); },
                                 {},
                                 {},
-                                [this, list](QMenu& Menu, const QModelIndex& Row) {
-                                    if (Row.isValid())
-                                        EntryPopup(Menu, *list);
+                                [this, list](QMenu& menu, const QModelIndex& row) {
+                                    if (row.isValid())
+                                        EntryPopup(menu, *list);
                                 }});
     return list;
 }
@@ -167,15 +167,15 @@ TStage* TRosterPage::CurrentStage() const {
     return tab >= 0 && tab < static_cast<int>(FEntryStages.size()) ? FEntryStages[static_cast<size_t>(tab)] : nullptr;
 }
 
-TOrvaneListview* TRosterPage::EntryListviewOfStage(const TStage* Stage) const {
+TOrvaneListview* TRosterPage::EntryListviewOfStage(const TStage* stage) const {
     for (size_t i = 0; i < FEntryStages.size(); ++i)
-        if (Stage && FEntryStages[i] == Stage)
+        if (stage && FEntryStages[i] == stage)
             return FEntryListviews[i];
     return nullptr;
 }
 
-TEntryListModel* TRosterPage::EntryModelOf(const TOrvaneListview* List) const {
-    return List ? dynamic_cast<TEntryListModel*>(List->model()) : nullptr;
+TEntryListModel* TRosterPage::EntryModelOf(const TOrvaneListview* list) const {
+    return list ? dynamic_cast<TEntryListModel*>(list->model()) : nullptr;
 }
 
 std::vector<TEntry*> TRosterPage::SelectedEntries() const {
@@ -194,26 +194,26 @@ std::vector<TDraw*> TRosterPage::SelectedDraws() const {
     return draws;
 }
 
-void TRosterPage::ShowEntry(const TEntry* Entry, const TStage* Stage) {
-    TOrvaneListview* list = EntryListviewOfStage(Stage);
+void TRosterPage::ShowEntry(const TEntry* entry, const TStage* stage) {
+    TOrvaneListview* list = EntryListviewOfStage(stage);
     if (!list)
         return;
     FTabs->setCurrentIndex(0);
     FEntryTabs->setCurrentWidget(list);
     list->setFocus();
-    SelectOnlyRow(*list, EntryModelOf(list)->RowOf(Entry));
+    SelectOnlyRow(*list, EntryModelOf(list)->RowOf(entry));
 }
 
-void TRosterPage::EntryPopup(QMenu& Menu, TOrvaneListview& List) {
+void TRosterPage::EntryPopup(QMenu& menu, TOrvaneListview& list) {
     TStage* current = CurrentStage();
     const std::vector<TEntry*> entries = SelectedEntries();
     if (!current || entries.empty())
         return;
     if (PrintAction)
-        Menu.addAction(PrintAction);
-    Menu.addSeparator();
-    QMenu* moveTo = Menu.addMenu(QStringLiteral("Move To"));
-    QMenu* copyTo = Menu.addMenu(QStringLiteral("Copy To"));
+        menu.addAction(PrintAction);
+    menu.addSeparator();
+    QMenu* moveTo = menu.addMenu(QStringLiteral("Move To"));
+    QMenu* copyTo = menu.addMenu(QStringLiteral("Copy To"));
     for (const TStageTarget& target : StageTargets(*current)) {
         const QIcon icon = PictureIcon(StagePicture(target.Stage->StageType()));
         TStage* stage = target.Stage;
@@ -223,27 +223,27 @@ void TRosterPage::EntryPopup(QMenu& Menu, TOrvaneListview& List) {
     }
     moveTo->setEnabled(!moveTo->isEmpty());
     copyTo->setEnabled(!copyTo->isEmpty());
-    Menu.addSeparator();
-    Menu.addAction(QStringLiteral("Properties..."), this, [this] { if (OnEntryProperties) OnEntryProperties(); });
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Properties..."), this, [this] { if (OnEntryProperties) OnEntryProperties(); });
     TEntry* entry = entries.front();
     if (TPlayer* team = entry->Player1(); team && team->IsTeam()) {
-        Menu.addSeparator();
-        Menu.addAction(PictureIcon(68), team->FormatName(), this, [this, team] {
+        menu.addSeparator();
+        menu.addAction(PictureIcon(68), team->FormatName(), this, [this, team] {
             if (OnTeamProperties)
                 OnTeamProperties(team);
         });
     }
-    (void)List;
+    (void)list;
 }
 
-void TRosterPage::MoveSelectedEntries(TStage* Target, bool Copy) {
+void TRosterPage::MoveSelectedEntries(TStage* target, bool copy) {
     TStage* current = CurrentStage();
     if (!current || !CurrentEntryListview())
         return;
     QStringList refusals;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        refusals = MoveEntriesToStage(FTournament, SelectedEntries(), *current, Target, Copy);
+        refusals = MoveEntriesToStage(FTournament, SelectedEntries(), *current, target, copy);
         QApplication::restoreOverrideCursor();
     }
     for (const QString& text : refusals)

@@ -25,8 +25,8 @@ TfrmProgress*& Instance() {
 // disabled windows would (disabling them all costs more than a quick operation itself).
 class TInputBlocker : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* Event) override {
-        switch (Event->type()) {
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -100,9 +100,9 @@ void ShowPendingWindow() {
 
 }  // namespace
 
-TfrmProgress::TfrmProgress(const QString& ACaption) : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool) {
+TfrmProgress::TfrmProgress(const QString& aCaption) : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName(QStringLiteral("frmProgress"));
-    setWindowTitle(ACaption);
+    setWindowTitle(aCaption);
     setFixedSize(322, 78);  // 320 x 76 inside a one-pixel black frame
     setStyleSheet(QStringLiteral("#frmProgress { background: black; }"));
     auto* panel = new QWidget(this);
@@ -143,16 +143,16 @@ void TfrmProgress::showEvent(QShowEvent* event) {
 
 TfrmProgress* ProgressWindow() { return Instance(); }
 
-void SetProgressShowDelay(int Milliseconds) { ShowDelay() = std::max(0, Milliseconds); }
+void SetProgressShowDelay(int milliseconds) { ShowDelay() = std::max(0, milliseconds); }
 
 int ProgressShowDelay() { return ShowDelay(); }
 
-void ShowProgress(const QString& ACaption) {
+void ShowProgress(const QString& aCaption) {
     TPendingProgress& pending = Pending();
     if (Instance() || pending.Running)
         return;
     pending.Running = true;
-    pending.Caption = ACaption;
+    pending.Caption = aCaption;
     pending.Value = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     pending.Clock.start();
@@ -164,15 +164,15 @@ void ShowProgress(const QString& ACaption) {
     qApp->installEventFilter(pending.Blocker.get());
 }
 
-void SetProgress(int Value) {
+void SetProgress(int value) {
     if (Instance()) {
-        Instance()->ProgressBar()->setValue(Value);
+        Instance()->ProgressBar()->setValue(value);
         return;
     }
     TPendingProgress& pending = Pending();
     if (!pending.Running)
         return;
-    pending.Value = Value;
+    pending.Value = value;
     if (pending.Clock.elapsed() >= ShowDelay())
         ShowPendingWindow();
 }

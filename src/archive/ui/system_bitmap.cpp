@@ -4,12 +4,12 @@
 
 namespace orvane {
 
-void LoadSystemBitmap(QImage& ABitmap, const QString& AMemberName) {
+void LoadSystemBitmap(QImage& aBitmap, const QString& aMemberName) {
     QByteArray bytes;
-    LoadSystemBitmap(bytes, AMemberName);
-    ABitmap = QImage();
+    LoadSystemBitmap(bytes, aMemberName);
+    aBitmap = QImage();
     if (!bytes.isEmpty())
-        ABitmap.loadFromData(bytes);
+        aBitmap.loadFromData(bytes);
 }
 
 }  // namespace orvane

@@ -6,7 +6,7 @@
 
 namespace orvane::editors {
 
-std::vector<TChoiceValue> QualifierSizes(int Organization) {
+std::vector<TChoiceValue> QualifierSizes(int organization) {
     static const char* const shortList[] = {"4 > 2",    "8 > 4",    "8 > 2",    "16 > 8",   "16 > 4",  "16 > 2",  "32 > 16",
                                             "32 > 8",   "32 > 4",   "32 > 2",   "64 > 32",  "64 > 16", "64 > 8",  "64 > 4",
                                             "64 > 2",   "128 > 64", "128 > 32", "128 > 16", "128 > 8", "128 > 4", "128 > 2"};
@@ -22,7 +22,7 @@ std::vector<TChoiceValue> QualifierSizes(int Organization) {
         const QString t = QString::fromLatin1(text);
         items.push_back({t, QualifierSize(t)});
     };
-    if (Organization == orgROQ)
+    if (organization == orgROQ)
         for (const char* t : shortList)
             add(t);
     else
@@ -31,32 +31,32 @@ std::vector<TChoiceValue> QualifierSizes(int Organization) {
     return items;
 }
 
-int QualifierSize(const QString& Text) {
+int QualifierSize(const QString& text) {
     static const QRegularExpression leading(QStringLiteral("^\\s*(\\d+)"));
-    const QRegularExpressionMatch m = leading.match(Text);
+    const QRegularExpressionMatch m = leading.match(text);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-int QualifierEndSize(const QString& Text) {
-    const int at = Text.indexOf(QLatin1Char('>'));
+int QualifierEndSize(const QString& text) {
+    const int at = text.indexOf(QLatin1Char('>'));
     if (at < 0)
         return -1;
     bool ok = false;
-    const int value = Text.mid(at + 1).trimmed().toInt(&ok);
+    const int value = text.mid(at + 1).trimmed().toInt(&ok);
     return ok ? value : -1;
 }
 
-QString SizeText(int Size, int EndSize) {
-    return EndSize > 0 ? QStringLiteral("%1 > %2").arg(Size).arg(EndSize) : QString::number(Size);
+QString SizeText(int size, int endSize) {
+    return endSize > 0 ? QStringLiteral("%1 > %2").arg(size).arg(endSize) : QString::number(size);
 }
 
-std::vector<TChoiceValue> ExtraDrawColumns(int Organization) {
-    return {{Organization == orgROQ ? QStringLiteral("County") : QStringLiteral("State"), 128},
+std::vector<TChoiceValue> ExtraDrawColumns(int organization) {
+    return {{organization == orgROQ ? QStringLiteral("County") : QStringLiteral("State"), 128},
             {QStringLiteral("Country"), 256},
             {QStringLiteral("Flag"), 512}};
 }
 
-TChoiceValue TopChoice(int Size) { return {QStringLiteral("Top %1").arg(Size), Size}; }
+TChoiceValue TopChoice(int size) { return {QStringLiteral("Top %1").arg(size), size}; }
 
 TChoiceValue NoneChoice() { return {QStringLiteral("<None>"), 0}; }
 
@@ -65,9 +65,9 @@ std::vector<TChoiceValue> LastFeedInRounds() {
             {QStringLiteral("QF"), 8},   {QStringLiteral("SF"), 4},   {QStringLiteral("Final"), 2}};
 }
 
-int IndexOfValue(const std::vector<TChoiceValue>& Items, int Value) {
-    for (std::size_t i = 0; i < Items.size(); ++i)
-        if (Items[i].Value == Value)
+int IndexOfValue(const std::vector<TChoiceValue>& items, int value) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].Value == value)
             return static_cast<int>(i);
     return -1;
 }

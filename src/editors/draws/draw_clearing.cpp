@@ -8,31 +8,31 @@
 
 namespace orvane::editors {
 
-std::vector<TDraw*> AllDraws(TTournament& Tournament) {
+std::vector<TDraw*> AllDraws(TTournament& tournament) {
     std::vector<TDraw*> draws;
-    for (TEvent* e : Tournament.Events())
+    for (TEvent* e : tournament.Events())
         for (TDraw* d : e->Draws())
             draws.push_back(d);
     return draws;
 }
 
-void ClearDrawParts(TDraw& Draw, const TDrawClearParts& Parts) {
-    Draw.ClearOptions(Parts.Times, Parts.Results, false, Parts.Entries, Parts.Links, Parts.Officials);
-    if (Draw.Event())
-        Draw.Event()->UpdateStatus();
+void ClearDrawParts(TDraw& draw, const TDrawClearParts& parts) {
+    draw.ClearOptions(parts.Times, parts.Results, false, parts.Entries, parts.Links, parts.Officials);
+    if (draw.Event())
+        draw.Event()->UpdateStatus();
 }
 
-void ClearDraws(TTournament& Tournament, const std::vector<TDraw*>& Draws, const TDrawClearParts& Parts,
-                TDrawFileService& File) {
-    TOrvaneTransaction& batch = Tournament.Transaction();
-    TClassifyBatch& classify = Tournament.ClassifyBatch();
+void ClearDraws(TTournament& tournament, const std::vector<TDraw*>& draws, const TDrawClearParts& Parts,
+                TDrawFileService& file) {
+    TOrvaneTransaction& batch = tournament.Transaction();
+    TClassifyBatch& classify = tournament.ClassifyBatch();
     const bool outermost = !batch.InTransaction();
     try {
-        File.RunInTransaction([&] {
+        file.RunInTransaction([&] {
             batch.BeginTransaction();
             classify.BeginTransaction();
             try {
-                for (TDraw* d : Draws)
+                for (TDraw* d : draws)
                     ClearDrawParts(*d, Parts);
             } catch (...) {
                 if (outermost)
@@ -47,9 +47,9 @@ void ClearDraws(TTournament& Tournament, const std::vector<TDraw*>& Draws, const
             batch.Commit();
         });
     } catch (...) {
-        for (TDraw* d : Draws) {
+        for (TDraw* d : draws) {
             try {
-                File.LoadDraw(d);
+                file.LoadDraw(d);
             } catch (...) {
             }
         }
@@ -57,30 +57,30 @@ void ClearDraws(TTournament& Tournament, const std::vector<TDraw*>& Draws, const
     }
 }
 
-TDrawLocations::TDrawLocations(TTournament& Tournament) : FDraws(AllDraws(Tournament)) {
+TDrawLocations::TDrawLocations(TTournament& tournament) : FDraws(AllDraws(tournament)) {
     for (TDraw* d : FDraws) {
         FLocations.push_back(d->Location());
         FCourts.push_back(d->Court());
     }
 }
 
-QString TDrawLocations::Assign(int Row, TLocation* Location, int CourtRow, TCourt* Court, const QString& CourtTerm) {
-    if (Row < 0 || Row >= static_cast<int>(FDraws.size()))
+QString TDrawLocations::Assign(int row, TLocation* Location, int courtRow, TCourt* court, const QString& courtTerm) {
+    if (row < 0 || row >= static_cast<int>(FDraws.size()))
         return QStringLiteral("Please select a draw.");
     if (!Location)
         return QStringLiteral("Please select a location.");
-    if (CourtRow < 0)
-        return QStringLiteral("Please select a %1.").arg(CourtTerm.toLower());
-    FLocations[static_cast<std::size_t>(Row)] = Location;
-    FCourts[static_cast<std::size_t>(Row)] = CourtRow == 0 ? nullptr : Court;
+    if (courtRow < 0)
+        return QStringLiteral("Please select a %1.").arg(courtTerm.toLower());
+    FLocations[static_cast<std::size_t>(row)] = Location;
+    FCourts[static_cast<std::size_t>(row)] = courtRow == 0 ? nullptr : court;
     return {};
 }
 
-void TDrawLocations::Clear(int Row) {
-    if (Row < 0 || Row >= static_cast<int>(FDraws.size()))
+void TDrawLocations::Clear(int row) {
+    if (row < 0 || row >= static_cast<int>(FDraws.size()))
         return;
-    FLocations[static_cast<std::size_t>(Row)] = nullptr;
-    FCourts[static_cast<std::size_t>(Row)] = nullptr;
+    FLocations[static_cast<std::size_t>(row)] = nullptr;
+    FCourts[static_cast<std::size_t>(row)] = nullptr;
 }
 
 int TDrawLocations::Save() {

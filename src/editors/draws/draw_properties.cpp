@@ -37,27 +37,27 @@ int EndSizeOf(const TDrawPropertiesValues& v) {
 
 }  // namespace
 
-TDrawPropertiesValues DrawPropertiesFrom(TDraw& Draw) {
+TDrawPropertiesValues DrawPropertiesFrom(TDraw& draw) {
     TDrawPropertiesValues v;
-    v.Name = Draw.Name();
-    v.Stage = Draw.Stage();
-    v.Type = Draw.DrawType();
-    v.Size = Draw.DrawSizeString();
-    v.Rounds = Draw.DrawRounds();
-    v.PlayOff = Draw.PlayOffSize();
-    v.Consolation = Draw.Consolation();
-    v.ConsolationPlayOff = Draw.ConsolationPlayOffSize();
-    v.LastFeedIn = Draw.LastFeedInRound();
-    v.Position = Draw.Position();
-    v.Footer = Draw.Footer();
-    v.Columns = Draw.Columns();
+    v.Name = draw.Name();
+    v.Stage = draw.Stage();
+    v.Type = draw.DrawType();
+    v.Size = draw.DrawSizeString();
+    v.Rounds = draw.DrawRounds();
+    v.PlayOff = draw.PlayOffSize();
+    v.Consolation = draw.Consolation();
+    v.ConsolationPlayOff = draw.ConsolationPlayOffSize();
+    v.LastFeedIn = draw.LastFeedInRound();
+    v.Position = draw.Position();
+    v.Footer = draw.Footer();
+    v.Columns = draw.Columns();
     return v;
 }
 
-std::vector<TChoiceValue> DrawTypeChoices(int Organization, int OwnType, int ExtraProgressive) {
+std::vector<TChoiceValue> DrawTypeChoices(int organization, int ownType, int extraProgressive) {
     std::vector<TChoiceValue> items{{QStringLiteral("Elimination"), dtElimination},
                                     {QStringLiteral("Round Robin"), dtRoundRobin}};
-    if (Organization != orgROQ)
+    if (organization != orgROQ)
         items.insert(items.end(), {{QStringLiteral("Monrad"), dtMonrad},
                                    {QStringLiteral("Round Robin - Home and Away"), dtRoundRobinHomeAndAway}});
     items.insert(items.end(), {{QStringLiteral("Compass"), dtCompass},
@@ -67,16 +67,16 @@ std::vector<TChoiceValue> DrawTypeChoices(int Organization, int OwnType, int Ext
                                {QStringLiteral("Round Robin - 4 Times"), dtRoundRobin4Times},
                                {QStringLiteral("Round Robin - 5 Times"), dtRoundRobin5Times},
                                {QStringLiteral("Round Robin - 6 Times"), dtRoundRobin6Times}});
-    for (int i = 0; i < ExtraProgressive; ++i)
+    for (int i = 0; i < extraProgressive; ++i)
         items.push_back({DrawTypeText(dtProgressiveKnockout), dtProgressiveKnockout});
     // A draw of a type the list does not hold keeps it: an untouched type never counts as changed.
-    if (OwnType > 0 && IndexOfValue(items, OwnType) < 0)
-        items.push_back({DrawTypeText(OwnType), OwnType});
+    if (ownType > 0 && IndexOfValue(items, ownType) < 0)
+        items.push_back({DrawTypeText(ownType), ownType});
     return items;
 }
 
-std::vector<TChoiceValue> DrawSizeChoices(int Type, int Organization) {
-    switch (Type) {
+std::vector<TChoiceValue> DrawSizeChoices(int type, int organization) {
+    switch (type) {
     case dtElimination: {
         std::vector<TChoiceValue> items;
         for (int v = 2; v <= 512; v *= 2)
@@ -87,8 +87,8 @@ std::vector<TChoiceValue> DrawSizeChoices(int Type, int Organization) {
     case dtRoundRobin5Times: case dtRoundRobin6Times:
         return SizeRange(2, 48);
     case dtMonrad: return SizeList({4, 8, 16, 32, 64, 128});
-    case dtCompass: return Organization == orgROQ ? SizeList({4, 8, 16, 32}) : SizeList({4, 8, 16, 32, 64});
-    case dtQualifyingDraw: return QualifierSizes(Organization);
+    case dtCompass: return organization == orgROQ ? SizeList({4, 8, 16, 32}) : SizeList({4, 8, 16, 32, 64});
+    case dtQualifyingDraw: return QualifierSizes(organization);
     case dtMatchplay: return SizeRange(4, 32, 4);
     case dtContinuousFeedIn: return SizeList({16, 32});
     case dtAMT: return SizeList({32, 64});
@@ -100,15 +100,15 @@ std::vector<TChoiceValue> DrawSizeChoices(int Type, int Organization) {
     }
 }
 
-QString DefaultDrawSize(int Type, int Organization) {
-    switch (Type) {
+QString DefaultDrawSize(int type, int organization) {
+    switch (type) {
     case dtElimination: return QStringLiteral("32");
     case dtRoundRobin: case dtRoundRobinHomeAndAway: case dtRoundRobin3Times: case dtRoundRobin4Times:
     case dtRoundRobin5Times: case dtRoundRobin6Times:
         return QStringLiteral("5");
     case dtMonrad: return QStringLiteral("16");
     case dtCompass: return QStringLiteral("4");
-    case dtQualifyingDraw: return QualifierSizes(Organization).front().Text;
+    case dtQualifyingDraw: return QualifierSizes(organization).front().Text;
     case dtMatchplay: return QStringLiteral("20");
     case dtContinuousFeedIn: return QStringLiteral("16");
     case dtAMT: return QStringLiteral("32");
@@ -120,7 +120,7 @@ QString DefaultDrawSize(int Type, int Organization) {
     }
 }
 
-TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int Organization, int Sport) {
+TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int organization, int sport) {
     TDrawPropertiesControls c;
     const int size = QualifierSize(v.Size);
     const int endSize = EndSizeOf(v);
@@ -134,9 +134,9 @@ TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int Org
                                                      {QStringLiteral("First Match"), 2},
                                                      {QStringLiteral("Full Feed-In"), 3},
                                                      {QStringLiteral("Custom"), 4}});
-        if (Organization != orgROQ)
+        if (organization != orgROQ)
             c.Consolations.push_back({QStringLiteral("Triple Plate"), 5});
-        if (Sport == spJudo)
+        if (sport == spJudo)
             c.Consolations.insert(c.Consolations.end(), {{QStringLiteral("Repechage (Semi finalist)"), 6},
                                                          {QStringLiteral("Repechage (All rounds)"), 7}});
         if (v.Consolation == 5) {
@@ -147,7 +147,7 @@ TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int Org
             c.PlayOffEnabled = size >= 64;
         } else {
             for (int p : {4, 8, 16, 32, 64})
-                if (size >= p && (p == 4 || Organization != orgROQ))
+                if (size >= p && (p == 4 || organization != orgROQ))
                     c.PlayOffs.push_back({PlayoffPositionsText(p), p});
             c.PlayOffEnabled = size >= 4 && v.Consolation != 6 && v.Consolation != 7;
         }
@@ -159,7 +159,7 @@ TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int Org
                     c.PlayOffs.push_back(TopChoice(p));
             c.PlayOffEnabled = true;
         }
-        if (Organization == orgHalvorne) {
+        if (organization == orgHalvorne) {
             c.Consolations = {NoneChoice(), {QStringLiteral("Full Feed-In"), 3}, {QStringLiteral("Custom"), 4}};
             c.ConsolationEnabled = size >= 4;
         }
@@ -185,19 +185,19 @@ TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& v, int Org
     return c;
 }
 
-QString ValidateDrawProperties(const TDrawPropertiesValues& Values) {
-    if (Values.Name.trimmed().isEmpty())
+QString ValidateDrawProperties(const TDrawPropertiesValues& values) {
+    if (values.Name.trimmed().isEmpty())
         return QStringLiteral("Please enter a name for this draw");
-    if (!Values.Stage)
+    if (!values.Stage)
         return QStringLiteral("Please select a stage for this draw.");
-    const TDrawPropertiesValues v = EffectiveDrawProperties(Values);
+    const TDrawPropertiesValues v = EffectiveDrawProperties(values);
     if (!IsPlayoffSizeValid(v.Consolation, v.PlayOff, QualifierSize(v.Size)))
         return QStringLiteral("The combination of playoffsize and consolation you have selected is not possible.");
     return {};
 }
 
-TDrawPropertiesValues EffectiveDrawProperties(const TDrawPropertiesValues& Values) {
-    TDrawPropertiesValues v = Values;
+TDrawPropertiesValues EffectiveDrawProperties(const TDrawPropertiesValues& values) {
+    TDrawPropertiesValues v = values;
     v.Name = v.Name.trimmed();
     if (v.Type != dtSwissLadder)
         v.Rounds = 0;
@@ -217,8 +217,8 @@ TDrawPropertiesValues EffectiveDrawProperties(const TDrawPropertiesValues& Value
     return v;
 }
 
-TDrawChange ClassifyDrawChange(TDraw& Draw, const TDrawPropertiesValues& Values) {
-    const TDrawPropertiesValues v = EffectiveDrawProperties(Values);
+TDrawChange ClassifyDrawChange(TDraw& Draw, const TDrawPropertiesValues& values) {
+    const TDrawPropertiesValues v = EffectiveDrawProperties(values);
     TDrawChange c;
     c.Type = v.Type != Draw.DrawType();
     c.Size = QualifierSize(v.Size) != Draw.DrawSize();
@@ -240,9 +240,9 @@ TDrawChange ClassifyDrawChange(TDraw& Draw, const TDrawPropertiesValues& Values)
     return c;
 }
 
-void ApplyDrawProperties(TDraw& Draw, const TDrawPropertiesValues& Values, TDrawFileService& File) {
-    const TDrawPropertiesValues v = EffectiveDrawProperties(Values);
-    const TDrawChange change = ClassifyDrawChange(Draw, Values);
+void ApplyDrawProperties(TDraw& Draw, const TDrawPropertiesValues& values, TDrawFileService& File) {
+    const TDrawPropertiesValues v = EffectiveDrawProperties(values);
+    const TDrawChange change = ClassifyDrawChange(Draw, values);
     TTournament* t = Draw.Tournament();
     File.RunInTransaction([&] {
         if (change.Any() && t)

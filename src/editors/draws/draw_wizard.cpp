@@ -87,21 +87,21 @@ std::vector<TChoiceValue> Powers(int from, int to) {
 
 }  // namespace
 
-std::vector<TDrawStructure> DrawStructures(int Organization, int Sport) {
+std::vector<TDrawStructure> DrawStructures(int organization, int sport) {
     std::vector<int> order = {dsElimination, dsRoundRobin, dsGroupsWithElimination};
-    if (Organization == orgROQ)
+    if (organization == orgROQ)
         order.insert(order.end(), {dsQualifyingWithElimination, dsGroupsWithCompass});
     else
         order.insert(order.end(), {dsGroupsWithRoundRobin, dsQualifyingWithElimination,
                                    dsRoundRobinHomeAndAway, dsMonrad});
     order.insert(order.end(), {dsCompass, dsQualifying});
-    if (Organization != orgROQ)
+    if (organization != orgROQ)
         order.push_back(dsRoundRobinWithPlayoffs);
     order.insert(order.end(),
                  {dsRoundRobin3Times, dsRoundRobin4Times, dsRoundRobin5Times, dsRoundRobin6Times});
-    if (Organization == orgHalvorne)
+    if (organization == orgHalvorne)
         order.push_back(dsHalvorneMoneyTournament);
-    if (Sport == spBadminton || Sport == spDarts || Sport == spPickleball)
+    if (sport == spBadminton || sport == spDarts || sport == spPickleball)
         order.push_back(dsDoubleElimination);
     std::vector<TDrawStructure> list;
     for (int code : order) {
@@ -111,15 +111,15 @@ std::vector<TDrawStructure> DrawStructures(int Organization, int Sport) {
     return list;
 }
 
-TDrawWizard::TDrawWizard(TTournament& Tournament)
-    : FTournament(Tournament), FSettings(&Tournament),
-      FStructures(DrawStructures(Tournament.Settings.Organization, Tournament.Settings.Sport)) {
+TDrawWizard::TDrawWizard(TTournament& tournament)
+    : FTournament(tournament), FSettings(&tournament),
+      FStructures(DrawStructures(tournament.Settings.Organization, tournament.Settings.Sport)) {
     ChooseStructure(FStructures.front().Code);
 }
 
 int TDrawWizard::Organization() const { return FTournament.Settings.Organization; }
 
-void TDrawWizard::SetEvent(TEvent* Event) { FEvent = Event; }
+void TDrawWizard::SetEvent(TEvent* event) { FEvent = event; }
 
 std::vector<TStage*> TDrawWizard::StageChoices() const {
     std::vector<TStage*> stages{nullptr};
@@ -130,20 +130,20 @@ std::vector<TStage*> TDrawWizard::StageChoices() const {
     return stages;
 }
 
-QString TDrawWizard::StageChoiceText(const TStage* Stage) {
-    if (!Stage)
+QString TDrawWizard::StageChoiceText(const TStage* stage) {
+    if (!stage)
         return QStringLiteral("<New Stage>");
-    return QStringLiteral("%1 - %2 entries").arg(Stage->Name()).arg(Stage->StageEntryList().Count());
+    return QStringLiteral("%1 - %2 entries").arg(stage->Name()).arg(stage->StageEntryList().Count());
 }
 
-void TDrawWizard::ChooseStructure(int Code) {
-    const TStructureRow* r = StructureRow(Code);
+void TDrawWizard::ChooseStructure(int code) {
+    const TStructureRow* r = StructureRow(code);
     if (!r)
         return;
     TEventSettings& s = FSettings;
     Values.MainStage.reset();
     Values.QualifyingStage.reset();
-    s.SelectedDrawStructure = Code;
+    s.SelectedDrawStructure = code;
     s.PreQualificationType = dtNone;
     s.NumPreQualifications = 0;
     s.QualificationEndSize = 0;
@@ -238,18 +238,18 @@ bool TDrawWizard::AddDrawsForNrsVisible() const {
            FSettings.MainDrawSize == FSettings.NumQualifications;
 }
 
-void TDrawWizard::SetGroupCount(int Count) { FSettings.NumQualifications = Count; }
+void TDrawWizard::SetGroupCount(int count) { FSettings.NumQualifications = count; }
 
-void TDrawWizard::SetGroupSize(int Size) { FSettings.QualificationSize = Size; }
+void TDrawWizard::SetGroupSize(int size) { FSettings.QualificationSize = size; }
 
-void TDrawWizard::SetQualifyingRow(const QString& Text) {
-    FSettings.QualificationSize = QualifierSize(Text);
-    FSettings.QualificationEndSize = QualifierEndSize(Text);
+void TDrawWizard::SetQualifyingRow(const QString& text) {
+    FSettings.QualificationSize = QualifierSize(text);
+    FSettings.QualificationEndSize = QualifierEndSize(text);
 }
 
-void TDrawWizard::SetMainSizeIndex(int Index) {
+void TDrawWizard::SetMainSizeIndex(int index) {
     const std::vector<TChoiceValue> sizes = MainDrawSizes();
-    Values.MainSizeIndex = Index >= 0 && Index < static_cast<int>(sizes.size()) ? Index : -1;
+    Values.MainSizeIndex = index >= 0 && index < static_cast<int>(sizes.size()) ? index : -1;
     if (Values.MainSizeIndex < 0)
         return;
     const TChoiceValue& item = sizes[static_cast<std::size_t>(Values.MainSizeIndex)];
@@ -332,9 +332,9 @@ TConsolationPageState TDrawWizard::ConsolationPage() {
     return state;
 }
 
-QString TDrawWizard::PageTitle(int Page) const {
+QString TDrawWizard::PageTitle(int page) const {
     const int code = FSettings.SelectedDrawStructure;
-    switch (Page) {
+    switch (page) {
     case wpStructure: return QStringLiteral("Draw Arrangement");
     case wpGroups: return QStringLiteral("Group Stage");
     case wpQualifying: return QStringLiteral("Qualifying Stage");
@@ -356,9 +356,9 @@ QString TDrawWizard::PageTitle(int Page) const {
     }
 }
 
-QString TDrawWizard::PageSubtitle(int Page) const {
+QString TDrawWizard::PageSubtitle(int page) const {
     const int code = FSettings.SelectedDrawStructure;
-    switch (Page) {
+    switch (page) {
     case wpStructure: return QStringLiteral("Please select the appropriate type for this event");
     case wpGroups: return QStringLiteral("Provide settings for the group stage");
     case wpQualifying: return QStringLiteral("Provide settings for the qualifying stage");
@@ -377,17 +377,17 @@ QString TDrawWizard::PageSubtitle(int Page) const {
     }
 }
 
-TStage* TDrawWizard::StageOfType(int StageType) const {
+TStage* TDrawWizard::StageOfType(int stageType) const {
     if (!FEvent)
         return nullptr;
     for (TStage* s : FEvent->Stages())
-        if (s->StageType() == StageType)
+        if (s->StageType() == stageType)
             return s;
     return nullptr;
 }
 
-int TDrawWizard::StageEntries(int StageType) const {
-    const TStage* s = StageOfType(StageType);
+int TDrawWizard::StageEntries(int stageType) const {
+    const TStage* s = StageOfType(stageType);
     return s ? s->StageEntryList().Count() : -1;
 }
 
@@ -444,8 +444,8 @@ void TDrawWizard::ProposeMainDraw() {
     Values.MainStage = stage;
 }
 
-void TDrawWizard::EnterPage(int Page) {
-    switch (Page) {
+void TDrawWizard::EnterPage(int page) {
+    switch (page) {
     case wpGroups:
         if (!Values.GroupStage)
             Values.GroupStage = StageOfType(Organization() == orgROQ ? stQualifying : stMainDraw);
@@ -461,10 +461,10 @@ void TDrawWizard::EnterPage(int Page) {
     }
 }
 
-QString TDrawWizard::CheckPage(int Page) const {
+QString TDrawWizard::CheckPage(int page) const {
     const int code = FSettings.SelectedDrawStructure;
     const auto sameExisting = [](const TStageChoice& a, const TStageChoice& b) { return a && b && *a && *a == *b; };
-    switch (Page) {
+    switch (page) {
     case wpQualifying:
         if (Values.QualifyingName.trimmed().isEmpty())
             return QStringLiteral("Please enter a name for this draw");
@@ -495,9 +495,9 @@ QString TDrawWizard::CheckPage(int Page) const {
     }
 }
 
-int TDrawWizard::NextPage(int Page) {
+int TDrawWizard::NextPage(int page) {
     const int code = FSettings.SelectedDrawStructure;
-    switch (Page) {
+    switch (page) {
     case wpStructure:
         Values.Position = 1;
         Values.MainName = code == dsQualifying ? QStringLiteral("Qualification")
@@ -519,13 +519,13 @@ int TDrawWizard::NextPage(int Page) {
     case wpMainDraw: return ConsolationPageShown() ? wpConsolation : wpLayout;
     case wpConsolation: return wpLayout;
     case wpLayout: return wpFinish;
-    default: return Page;
+    default: return page;
     }
 }
 
-int TDrawWizard::BackPage(int Page) {
+int TDrawWizard::BackPage(int page) {
     const int code = FSettings.SelectedDrawStructure;
-    switch (Page) {
+    switch (page) {
     case wpGroups: return wpStructure;
     case wpQualifying: return wpStructure;
     case wpLinks: return wpGroups;
@@ -540,7 +540,7 @@ int TDrawWizard::BackPage(int Page) {
     case wpConsolation: return wpMainDraw;
     case wpLayout: return ConsolationPageShown() ? wpConsolation : wpMainDraw;
     case wpFinish: return wpLayout;
-    default: return Page;
+    default: return page;
     }
 }
 
@@ -608,36 +608,36 @@ std::vector<TPlannedDraw> TDrawWizard::PrepareDrawList() {
     return rows;
 }
 
-void TDrawWizard::Finish(TDrawFileService& File) {
+void TDrawWizard::Finish(TDrawFileService& file) {
     if (!FEvent)
         return;
     struct TUnhook {
         TDrawFileService& F;
         ~TUnhook() { F.SetProgressHandler({}); }
-    } unhook{File};
-    MakeDraws(FEvent, &FSettings, File);
+    } unhook{file};
+    MakeDraws(FEvent, &FSettings, file);
     FEvent->Stages().CheckDisplayOrder();
-    SaveChoices(File);
+    SaveChoices(file);
 }
 
-void TDrawWizard::LoadChoices(TDrawFileService& File) {
+void TDrawWizard::LoadChoices(TDrawFileService& file) {
     Values.Consolation =
-        std::clamp<int>(File.SettingInt(QStringLiteral("DrawConsolation"), 1) - 1, fkNone, fkTriplePlate);
-    Values.LinksPerGroup = File.SettingInt(QStringLiteral("Link12"), 1) == 2 ? 2 : 1;
-    Values.ExtraPlayoff = File.SettingBool(QStringLiteral("ExtraPlayoff"), false);
-    Values.SetupLinks = File.SettingBool(QStringLiteral("SetupLinks"), true);
-    Values.Numbers = File.SettingInt(QStringLiteral("GroupNames"), 1) == 2;
-    Values.Columns = File.SettingInt(QStringLiteral("DefaultDrawColumns"), 0);
+        std::clamp<int>(file.SettingInt(QStringLiteral("DrawConsolation"), 1) - 1, fkNone, fkTriplePlate);
+    Values.LinksPerGroup = file.SettingInt(QStringLiteral("Link12"), 1) == 2 ? 2 : 1;
+    Values.ExtraPlayoff = file.SettingBool(QStringLiteral("ExtraPlayoff"), false);
+    Values.SetupLinks = file.SettingBool(QStringLiteral("SetupLinks"), true);
+    Values.Numbers = file.SettingInt(QStringLiteral("GroupNames"), 1) == 2;
+    Values.Columns = file.SettingInt(QStringLiteral("DefaultDrawColumns"), 0);
 }
 
-void TDrawWizard::SaveChoices(TDrawFileService& File) const {
+void TDrawWizard::SaveChoices(TDrawFileService& file) const {
     if (FSettings.SelectedDrawStructure == dsElimination)
-        File.SetSettingInt(QStringLiteral("DrawConsolation"), Values.Consolation + 1);
-    File.SetSettingInt(QStringLiteral("Link12"), Values.LinksPerGroup == 2 ? 2 : 1);
-    File.SetSettingBool(QStringLiteral("ExtraPlayoff"), Values.ExtraPlayoff);
-    File.SetSettingBool(QStringLiteral("SetupLinks"), Values.SetupLinks);
-    File.SetSettingInt(QStringLiteral("GroupNames"), Values.Numbers ? 2 : 1);
-    File.SetSettingInt(QStringLiteral("DefaultDrawColumns"), Values.Columns);
+        file.SetSettingInt(QStringLiteral("DrawConsolation"), Values.Consolation + 1);
+    file.SetSettingInt(QStringLiteral("Link12"), Values.LinksPerGroup == 2 ? 2 : 1);
+    file.SetSettingBool(QStringLiteral("ExtraPlayoff"), Values.ExtraPlayoff);
+    file.SetSettingBool(QStringLiteral("SetupLinks"), Values.SetupLinks);
+    file.SetSettingInt(QStringLiteral("GroupNames"), Values.Numbers ? 2 : 1);
+    file.SetSettingInt(QStringLiteral("DefaultDrawColumns"), Values.Columns);
 }
 
 }  // namespace orvane::editors

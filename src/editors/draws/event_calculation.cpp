@@ -13,19 +13,19 @@ QString CalculationClassCaption(int Class) {
     return Class >= 0 && Class < kCalculationClasses ? QString::fromLatin1(captions[Class]) : QString();
 }
 
-int CalculationClassOf(int CompleteEntries) {
+int CalculationClassOf(int completeEntries) {
     static const int upper[kCalculationClasses] = {4, 6, 8, 16, 32, 64, 128};
     for (int c = 0; c < kCalculationClasses; ++c)
-        if (CompleteEntries <= upper[c])
+        if (completeEntries <= upper[c])
             return c;
     return -1;
 }
 
-TEventCalculation::TEventCalculation(TTournament& Tournament, const std::array<QString, kCalculationClasses>& CommaTexts)
-    : FTournament(Tournament) {
+TEventCalculation::TEventCalculation(TTournament& tournament, const std::array<QString, kCalculationClasses>& commaTexts)
+    : FTournament(tournament) {
     for (std::size_t i = 0; i < FSettings.size(); ++i) {
-        FSettings[i] = std::make_unique<TEventSettings>(&Tournament);
-        FSettings[i]->SetCommaText(CommaTexts[i]);
+        FSettings[i] = std::make_unique<TEventSettings>(&tournament);
+        FSettings[i]->SetCommaText(commaTexts[i]);
     }
 }
 
@@ -48,17 +48,17 @@ std::vector<TEvent*> TEventCalculation::Events() const {
     return events;
 }
 
-TEventMatchCounts TEventCalculation::Counts(TEvent* Event) {
+TEventMatchCounts TEventCalculation::Counts(TEvent* event) {
     TEventMatchCounts c;
-    const int teams = Event->NumCompleteTeams();
+    const int teams = event->NumCompleteTeams();
     const int cls = CalculationClassOf(teams);
-    Event->CalculateMatches(cls < 0 ? nullptr : FSettings[static_cast<std::size_t>(cls)].get());
-    c.Incomplete = Event->NumIncompleteTeams();
+    event->CalculateMatches(cls < 0 ? nullptr : FSettings[static_cast<std::size_t>(cls)].get());
+    c.Incomplete = event->NumIncompleteTeams();
     c.Teams = teams;
-    c.Qualification = Event->NumQualificationMatches;
-    c.MainDraw = Event->NumMainDrawMatches;
-    c.Consolation = Event->NumConsolationMatches;
-    c.Total = Event->TotalMatches;
+    c.Qualification = event->NumQualificationMatches;
+    c.MainDraw = event->NumMainDrawMatches;
+    c.Consolation = event->NumConsolationMatches;
+    c.Total = event->TotalMatches;
     return c;
 }
 
@@ -76,32 +76,32 @@ TEventMatchCounts TEventCalculation::Total() {
     return total;
 }
 
-bool TEventCalculation::CanCheck(const TEvent* Event) {
-    return Event && Event->Draws().IsEmpty() && Event->NumCompleteTeams() > 1;
+bool TEventCalculation::CanCheck(const TEvent* event) {
+    return event && event->Draws().IsEmpty() && event->NumCompleteTeams() > 1;
 }
 
 QString TEventCalculation::CheckRefusal(const TEvent* Event) {
     return Event && !Event->Draws().IsEmpty() ? QStringLiteral("This event already has draws.") : QString();
 }
 
-void TEventCalculation::CreateDraws(const std::vector<TEvent*>& Checked, TDrawFileService& File,
-                                    const std::function<void(const QString&)>& Creating) {
+void TEventCalculation::CreateDraws(const std::vector<TEvent*>& checked, TDrawFileService& file,
+                                    const std::function<void(const QString&)>& creating) {
     struct TUnhook {
         TDrawFileService& F;
         ~TUnhook() { F.SetProgressHandler({}); }
-    } unhook{File};
-    for (TEvent* e : Checked) {
+    } unhook{file};
+    for (TEvent* e : checked) {
         const int cls = e ? CalculationClassOf(e->NumCompleteTeams()) : -1;
         if (cls < 0)
             continue;
         TEventSettings& s = *FSettings[static_cast<std::size_t>(cls)];
         s.QualificationName = s.QualificationType == dtElimination ? QStringLiteral("Qualification") : QStringLiteral("Group");
         s.MainDrawName = e->Name();
-        if (Creating)
-            Creating(QStringLiteral("Creating %1").arg(e->Name()));
+        if (creating)
+            creating(QStringLiteral("Creating %1").arg(e->Name()));
         s.QualificationStage = nullptr;
         s.MainDrawStage = nullptr;
-        MakeDraws(e, &s, File);
+        MakeDraws(e, &s, file);
     }
 }
 

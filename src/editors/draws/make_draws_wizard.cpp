@@ -28,19 +28,19 @@ const std::vector<TSeparationButton>& SeparationButtons() {
     return buttons;
 }
 
-QString SeparationCaption(int Code) {
+QString SeparationCaption(int code) {
     for (const TSeparationButton& b : SeparationButtons())
-        if (b.Code == Code)
+        if (b.Code == code)
             return b.Caption;
     return QStringLiteral("None");
 }
 
-TMakeDrawsWizard::TMakeDrawsWizard(TTournament& Tournament) : FTournament(Tournament) {}
+TMakeDrawsWizard::TMakeDrawsWizard(TTournament& tournament) : FTournament(tournament) {}
 
-void TMakeDrawsWizard::SetDraw(TDraw* Draw) {
-    FDraw = Draw;
-    if (Draw && Draw->Event())
-        SelectEvent(Draw->Event());
+void TMakeDrawsWizard::SetDraw(TDraw* draw) {
+    FDraw = draw;
+    if (draw && draw->Event())
+        SelectEvent(draw->Event());
 }
 
 std::vector<TEvent*> TMakeDrawsWizard::Events() const {
@@ -50,8 +50,8 @@ std::vector<TEvent*> TMakeDrawsWizard::Events() const {
     return events;
 }
 
-void TMakeDrawsWizard::SelectEvent(TEvent* Event) {
-    FEvent = Event;
+void TMakeDrawsWizard::SelectEvent(TEvent* event) {
+    FEvent = event;
     ClearResult();
     const std::vector<TStage*> stages = Stages();
     SelectStage(stages.empty() ? nullptr : stages.front());
@@ -66,9 +66,9 @@ std::vector<TStage*> TMakeDrawsWizard::Stages() const {
     return stages;
 }
 
-void TMakeDrawsWizard::SelectStage(TStage* Stage) {
-    FStage = Stage;
-    FMaker.Stage = Stage;
+void TMakeDrawsWizard::SelectStage(TStage* stage) {
+    FStage = stage;
+    FMaker.Stage = stage;
     ClearResult();
 }
 
@@ -85,9 +85,9 @@ QString TMakeDrawsWizard::NonEmptyDrawsQuestion() const {
            QStringLiteral("\n") + QStringLiteral("Click yes to continue and clear the existing draw. Click no to cancel.");
 }
 
-bool TMakeDrawsWizard::LeaveEventPage(TDrawFileService& File) {
+bool TMakeDrawsWizard::LeaveEventPage(TDrawFileService& file) {
     FDoublesPartnersShown = FTournament.Settings.Sport == spTennis && FEvent && !FEvent->IsDoubles();
-    Choices.DoublesPartners = FDoublesPartnersShown && File.SettingBool(QStringLiteral("SeparateDoublesPartners"), false);
+    Choices.DoublesPartners = FDoublesPartnersShown && file.SettingBool(QStringLiteral("SeparateDoublesPartners"), false);
     // The qualifier links: those of the event's draws in later stages.
     Qualifiers.clear();
     TLinkList links;
@@ -147,10 +147,10 @@ QString TMakeDrawsWizard::CapacityQuestion() const {
         .arg(room);
 }
 
-std::vector<std::pair<QString, int>> TMakeDrawsWizard::TopXChoices(const QString& Word) {
+std::vector<std::pair<QString, int>> TMakeDrawsWizard::TopXChoices(const QString& word) {
     std::vector<std::pair<QString, int>> items{{QStringLiteral("<None>"), 0}};
     for (int x : {2, 4, 8})
-        items.emplace_back(QStringLiteral("Separate top %1 from each %2").arg(x).arg(Word), x);
+        items.emplace_back(QStringLiteral("Separate top %1 from each %2").arg(x).arg(word), x);
     return items;
 }
 
@@ -175,17 +175,17 @@ TSeparationPage TMakeDrawsWizard::SeparationPage() const {
     return page;
 }
 
-void TMakeDrawsWizard::LoadSettings(TDrawFileService& File) {
-    const int stored = File.SettingInt(QStringLiteral("DrawSeparation"), 0);
+void TMakeDrawsWizard::LoadSettings(TDrawFileService& file) {
+    const int stored = file.SettingInt(QStringLiteral("DrawSeparation"), 0);
     switch (stored) {
     case 1: case 2: case 3: case 4: case 5: case 6: case 8: case 9: Choices.Separation = stored; break;
     case 7: Choices.Separation = 3; break;
     default: Choices.Separation = 0; break;
     }
-    const int top = File.SettingInt(QStringLiteral("DrawSeparateTop2"), 0);
+    const int top = file.SettingInt(QStringLiteral("DrawSeparateTop2"), 0);
     Choices.TopX = top == 2 || top == 4 || top == 8 ? top : 0;
-    Choices.OddCouples = FTournament.Settings.Sport == spBadminton && File.SettingBool(QStringLiteral("DrawSeparateOddCouples"), false);
-    Choices.Optimization = File.SettingInt(QStringLiteral("DrawOptimization"), 1) == 2 ? 1 : 2;
+    Choices.OddCouples = FTournament.Settings.Sport == spBadminton && file.SettingBool(QStringLiteral("DrawSeparateOddCouples"), false);
+    Choices.Optimization = file.SettingInt(QStringLiteral("DrawOptimization"), 1) == 2 ? 1 : 2;
     Choices.SeedGroups = true;
     if (Choices.Separation == 0 || Choices.Separation == 6) {
         Choices.TopX = 0;
@@ -194,13 +194,13 @@ void TMakeDrawsWizard::LoadSettings(TDrawFileService& File) {
     }
 }
 
-void TMakeDrawsWizard::SaveSettings(TDrawFileService& File) const {
-    File.SetSettingInt(QStringLiteral("DrawSeparation"), Choices.Separation);
-    File.SetSettingInt(QStringLiteral("DrawSeparateTop2"), Choices.TopX);
-    File.SetSettingBool(QStringLiteral("DrawSeparateOddCouples"), Choices.OddCouples);
-    File.SetSettingBool(QStringLiteral("SeparateDoublesPartners"), FDoublesPartnersShown && Choices.DoublesPartners);
-    File.SetSettingBool(QStringLiteral("DrawSeedGroups"), Choices.SeedGroups);
-    File.SetSettingInt(QStringLiteral("DrawOptimization"), Choices.Optimization == 1 ? 2 : 1);
+void TMakeDrawsWizard::SaveSettings(TDrawFileService& file) const {
+    file.SetSettingInt(QStringLiteral("DrawSeparation"), Choices.Separation);
+    file.SetSettingInt(QStringLiteral("DrawSeparateTop2"), Choices.TopX);
+    file.SetSettingBool(QStringLiteral("DrawSeparateOddCouples"), Choices.OddCouples);
+    file.SetSettingBool(QStringLiteral("SeparateDoublesPartners"), FDoublesPartnersShown && Choices.DoublesPartners);
+    file.SetSettingBool(QStringLiteral("DrawSeedGroups"), Choices.SeedGroups);
+    file.SetSettingInt(QStringLiteral("DrawOptimization"), Choices.Optimization == 1 ? 2 : 1);
 }
 
 void TMakeDrawsWizard::ApplyChoices() {
@@ -274,22 +274,22 @@ QStringList TMakeDrawsWizard::DroppedParticipants() const {
     return names;
 }
 
-bool TMakeDrawsWizard::SaveDraw(TDrawFileService& File) {
+bool TMakeDrawsWizard::SaveDraw(TDrawFileService& file) {
     if (!FHasResult || !FStage)
         return false;
     using TClear = TDrawMaker::TClearBeforeSave;
     FMaker.ClearBeforeSave = !ConsolationShown ? TClear::All : Choices.Consolation ? TClear::ConsolationPart : TClear::MainPart;
-    FMaker.OnReloadDraw = [&File](TDraw* Draw) { File.LoadDraw(Draw); };
+    FMaker.OnReloadDraw = [&file](TDraw* draw) { file.LoadDraw(draw); };
     const bool saved = FMaker.SaveLottery();
     FMaker.OnReloadDraw = nullptr;
     if (saved)
-        SaveSettings(File);
+        SaveSettings(file);
     return saved;
 }
 
-bool WriteTextFile(const QString& FileName, const QStringList& Lines) {
-    return WriteFileDurably(FileName, [&](QIODevice& file) {
-        for (const QString& line : Lines)
+bool WriteTextFile(const QString& fileName, const QStringList& lines) {
+    return WriteFileDurably(fileName, [&](QIODevice& file) {
+        for (const QString& line : lines)
             if (file.write((line + QLatin1Char('\n')).toUtf8()) < 0)
                 return false;
         return true;

@@ -11,9 +11,9 @@
 
 namespace orvane::editors {
 
-std::vector<TDraw*> StandingsDraws(TTournament& Tournament) {
+std::vector<TDraw*> StandingsDraws(TTournament& tournament) {
     std::vector<TDraw*> draws;
-    for (TEvent* e : Tournament.Events())
+    for (TEvent* e : tournament.Events())
         for (TDraw* d : e->Draws())
             if (d->IsRoundRobin())
                 draws.push_back(d);
@@ -23,10 +23,10 @@ std::vector<TDraw*> StandingsDraws(TTournament& Tournament) {
 namespace {
 
 // The positions 0 .. size - 1 of the ranking list that carry figures.
-std::vector<TMatch*> RankedPositions(TDraw& Draw) {
+std::vector<TMatch*> RankedPositions(TDraw& draw) {
     std::vector<TMatch*> positions;
-    TMatchList& list = Draw.RankingList();
-    for (int i = 0; i < list.Count() && i < Draw.DrawSize(); ++i)
+    TMatchList& list = draw.RankingList();
+    for (int i = 0; i < list.Count() && i < draw.DrawSize(); ++i)
         positions.push_back(list[i]);
     return positions;
 }
@@ -42,10 +42,10 @@ void SetManualRanking(TMatch* m, int value) {
 
 }  // namespace
 
-std::vector<TStandingRow> StandingRows(TDraw& Draw) {
+std::vector<TStandingRow> StandingRows(TDraw& draw) {
     std::vector<TStandingRow> rows;
-    TTournament* t = Draw.Tournament();
-    for (TMatch* m : RankedPositions(Draw)) {
+    TTournament* t = draw.Tournament();
+    for (TMatch* m : RankedPositions(draw)) {
         TStandingRow row;
         row.Position = m;
         row.Team = m->Entry() ? m->Entry()->Caption(false) : m->Link() ? m->Link()->Name() : QString();
@@ -60,36 +60,36 @@ std::vector<TStandingRow> StandingRows(TDraw& Draw) {
     return rows;
 }
 
-bool MoveStanding(TDraw& Draw, int Row, int Delta, QString& Information) {
-    Information.clear();
+bool MoveStanding(TDraw& Draw, int row, int delta, QString& information) {
+    information.clear();
     const std::vector<TMatch*> positions = RankedPositions(Draw);
-    const int other = Row + Delta;
-    if (Row < 0 || Row >= static_cast<int>(positions.size()) || other < 0 || other >= static_cast<int>(positions.size()))
+    const int other = row + delta;
+    if (row < 0 || row >= static_cast<int>(positions.size()) || other < 0 || other >= static_cast<int>(positions.size()))
         return false;
-    TMatch* moved = positions[static_cast<std::size_t>(Row)];
+    TMatch* moved = positions[static_cast<std::size_t>(row)];
     const int m = ManualRankingOf(moved);
     if (m == 0) {
-        Information = QStringLiteral("This draw is not ranked manually.") + QStringLiteral("\n") +
+        information = QStringLiteral("This draw is not ranked manually.") + QStringLiteral("\n") +
                       QStringLiteral("Use the button \"Manual\" to switch.");
         return false;
     }
-    SetManualRanking(moved, m + Delta);
+    SetManualRanking(moved, m + delta);
     SetManualRanking(positions[static_cast<std::size_t>(other)], m);
     Draw.CalculateRanking();
     return true;
 }
 
-void SwitchToManualRanking(TDraw& Draw) {
-    const std::vector<TMatch*> positions = RankedPositions(Draw);
+void SwitchToManualRanking(TDraw& draw) {
+    const std::vector<TMatch*> positions = RankedPositions(draw);
     for (std::size_t k = 0; k < positions.size(); ++k)
-        SetManualRanking(positions[k], static_cast<int>(k) + Draw.Position());
-    Draw.CalculateRanking();
+        SetManualRanking(positions[k], static_cast<int>(k) + draw.Position());
+    draw.CalculateRanking();
 }
 
-void SwitchToCalculatedRanking(TDraw& Draw) {
-    for (TMatch* m : RankedPositions(Draw))
+void SwitchToCalculatedRanking(TDraw& draw) {
+    for (TMatch* m : RankedPositions(draw))
         SetManualRanking(m, 0);
-    Draw.CalculateRanking();
+    draw.CalculateRanking();
 }
 
 }  // namespace orvane::editors

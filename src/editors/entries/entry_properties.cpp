@@ -8,15 +8,15 @@
 
 namespace orvane::editors {
 
-TEntryPropertiesValues EntryPropertiesFrom(TEntry& Entry) {
+TEntryPropertiesValues EntryPropertiesFrom(TEntry& entry) {
     TEntryPropertiesValues v;
-    if (TPlayer* p = Entry.Player1()) {
+    if (TPlayer* p = entry.Player1()) {
         v.Name = p->Name();
         v.EntryDate = DateDisplayText(p->EntryDate);
     }
-    if (TEvent* e = Entry.Event())
+    if (TEvent* e = entry.Event())
         v.Event = e->Name();
-    TStageEntryList Sorted = Entry.StageEntries();
+    TStageEntryList Sorted = entry.StageEntries();
     Sorted.Sort();
     for (TStageEntry* se : Sorted)
         if (se->Stage() && se->Stage()->CanHaveDraws())
@@ -24,10 +24,10 @@ TEntryPropertiesValues EntryPropertiesFrom(TEntry& Entry) {
     return v;
 }
 
-std::vector<TStageEntryStatusItem> StageEntryStatusItems(const TStageEntry& StageEntry) {
+std::vector<TStageEntryStatusItem> StageEntryStatusItems(const TStageEntry& stageEntry) {
     std::vector<TStageEntryStatusItem> Items;
-    if (const TTournament* t = StageEntry.Tournament()) {
-        const bool Qualifying = StageEntry.Stage() && StageEntry.Stage()->StageType() == stQualifying;
+    if (const TTournament* t = stageEntry.Tournament()) {
+        const bool Qualifying = stageEntry.Stage() && stageEntry.Stage()->StageType() == stQualifying;
         const auto& Set = Qualifying ? t->QualStatus : t->MainStatus;
         for (int s = 0; s < 256; ++s)
             if (Set.test(s))
@@ -35,7 +35,7 @@ std::vector<TStageEntryStatusItem> StageEntryStatusItems(const TStageEntry& Stag
     }
     Items.push_back({"<None>", 0});
     Items.push_back({"Withdrawn", 109});
-    const int Current = StageEntry.Status();
+    const int Current = stageEntry.Status();
     if (std::none_of(Items.begin(), Items.end(), [&](const TStageEntryStatusItem& i) { return i.Status == Current; })) {
         const QString Text = StageEntryStatusText(Current);
         Items.push_back({Text.isEmpty() ? QString::number(Current) : Text, Current});
@@ -43,33 +43,33 @@ std::vector<TStageEntryStatusItem> StageEntryStatusItems(const TStageEntry& Stag
     return Items;
 }
 
-TStageEntryPropertiesValues StageEntryPropertiesFrom(const TStageEntry& StageEntry) {
+TStageEntryPropertiesValues StageEntryPropertiesFrom(const TStageEntry& stageEntry) {
     TStageEntryPropertiesValues v;
-    if (const TEntry* e = StageEntry.Entry()) {
+    if (const TEntry* e = stageEntry.Entry()) {
         if (e->Player1())
             v.Name = e->Player1()->FormatName();
         if (e->Event())
             v.Event = e->Event()->Name();
     }
-    if (StageEntry.Stage())
-        v.Stage = StageEntry.Stage()->Name();
-    v.Seed1 = StageEntry.Seed1() >= 1 ? QString::number(StageEntry.Seed1()) : QString();
-    v.Seed2 = StageEntry.Seed2() >= 1 ? QString::number(StageEntry.Seed2()) : QString();
-    v.Status = StageEntry.Status();
+    if (stageEntry.Stage())
+        v.Stage = stageEntry.Stage()->Name();
+    v.Seed1 = stageEntry.Seed1() >= 1 ? QString::number(stageEntry.Seed1()) : QString();
+    v.Seed2 = stageEntry.Seed2() >= 1 ? QString::number(stageEntry.Seed2()) : QString();
+    v.Status = stageEntry.Status();
     return v;
 }
 
-int SeedFromText(const QString& Text) {
+int SeedFromText(const QString& text) {
     bool Ok = false;
-    const int Seed = Text.trimmed().toInt(&Ok);
+    const int Seed = text.trimmed().toInt(&Ok);
     return Ok ? Seed : 0;
 }
 
-void ApplyStageEntryProperties(TStageEntry& StageEntry, const TStageEntryPropertiesValues& Values) {
-    StageEntry.SetSeed1(SeedFromText(Values.Seed1));
-    StageEntry.SetSeed2(SeedFromText(Values.Seed2));
-    StageEntry.SetStatus(Values.Status);
-    StageEntry.Save();
+void ApplyStageEntryProperties(TStageEntry& stageEntry, const TStageEntryPropertiesValues& values) {
+    stageEntry.SetSeed1(SeedFromText(values.Seed1));
+    stageEntry.SetSeed2(SeedFromText(values.Seed2));
+    stageEntry.SetStatus(values.Status);
+    stageEntry.Save();
 }
 
 }  // namespace orvane::editors

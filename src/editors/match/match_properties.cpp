@@ -10,40 +10,40 @@
 
 namespace orvane::editors {
 
-std::vector<TScoreStatusItem> ScoreStatusItems(int Sport, int CurrentStatus) {
+std::vector<TScoreStatusItem> ScoreStatusItems(int sport, int currentStatus) {
     std::vector<TScoreStatusItem> Items{{QString(), 0}, {"w.o.", 1}, {"Ret.", 2}, {"Dis.", 3}};
-    if (Sport == spSoccer) {
+    if (sport == spSoccer) {
         Items.push_back({"Penalties", 5});
         Items.push_back({"Extra Time", 14});
     }
     const bool Listed =
-        std::any_of(Items.begin(), Items.end(), [&](const TScoreStatusItem& i) { return i.Code == CurrentStatus; });
+        std::any_of(Items.begin(), Items.end(), [&](const TScoreStatusItem& i) { return i.Code == currentStatus; });
     if (!Listed) {
-        const QString Word = ScoreStatusWord(CurrentStatus);
-        Items.push_back({Word.isEmpty() ? QString::number(CurrentStatus) : Word, CurrentStatus});
+        const QString Word = ScoreStatusWord(currentStatus);
+        Items.push_back({Word.isEmpty() ? QString::number(currentStatus) : Word, currentStatus});
     }
     return Items;
 }
 
-std::vector<TCourtItem> CourtItems(TTournament& Tournament, const TMatch& Match) {
+std::vector<TCourtItem> CourtItems(TTournament& tournament, const TMatch& match) {
     std::vector<TCourtItem> Items{{"<None>", -1, nullptr}};
-    for (TCourt* c : Tournament.Courts()) {
+    for (TCourt* c : tournament.Courts()) {
         QString Caption = c->Name();
         if (c->Location())
             Caption += " - " + c->Location()->Name();
-        Items.push_back({Caption, c->Busy(Match.PlayTime()) ? 43 : 42, c});
+        Items.push_back({Caption, c->Busy(match.PlayTime()) ? 43 : 42, c});
     }
     return Items;
 }
 
-bool ForwardLoserVisible(const TMatch& Match, int StatusCode) {
-    return Match.Source1() && Match.Source1()->LoserTo() && StatusCode > 0 && StatusCode != 5 && StatusCode != 14;
+bool ForwardLoserVisible(const TMatch& match, int statusCode) {
+    return match.Source1() && match.Source1()->LoserTo() && statusCode > 0 && statusCode != 5 && statusCode != 14;
 }
 
 namespace {
 
 // Winner codes seen from the other side: 1 and 2 change places, none and a tie stay.
-int Crosswise(int Winner) { return Winner == 1 ? 2 : Winner == 2 ? 1 : Winner; }
+int Crosswise(int winner) { return winner == 1 ? 2 : winner == 2 ? 1 : winner; }
 
 }  // namespace
 
@@ -85,10 +85,10 @@ TMatchPropertiesValues MatchPropertiesFrom(TMatch& Match) {
     return v;
 }
 
-int WinnerFollowingScore(const TMatchPropertiesValues& Values) {
-    const int winner = WinnerFromScore(Values.Context, Values.Score, nullptr);
+int WinnerFollowingScore(const TMatchPropertiesValues& values) {
+    const int winner = WinnerFromScore(values.Context, values.Score, nullptr);
     // Only a round robin knows a tie; elsewhere a level score leaves the winner to the user.
-    return winner == 3 && !Values.RoundRobin ? 0 : winner;
+    return winner == 3 && !values.RoundRobin ? 0 : winner;
 }
 
 QString LevelScoreMessage() {
@@ -96,20 +96,20 @@ QString LevelScoreMessage() {
                           "Choose the winner, or correct the score.");
 }
 
-bool LevelScoreNeedsWinner(const TMatchPropertiesValues& Values) {
-    if (Values.RoundRobin || Values.ScoreStatus != 0 || (Values.Winner != 0 && Values.Winner != 3))
+bool LevelScoreNeedsWinner(const TMatchPropertiesValues& values) {
+    if (values.RoundRobin || values.ScoreStatus != 0 || (values.Winner != 0 && values.Winner != 3))
         return false;
     bool played = false;
     for (int s = 1; s <= TScore::kSets; ++s)
-        played = played || Values.Score(s, 1) > 0 || Values.Score(s, 2) > 0;
-    return played && WinnerFromScore(Values.Context, Values.Score, nullptr) == 3;
+        played = played || values.Score(s, 1) > 0 || values.Score(s, 2) > 0;
+    return played && WinnerFromScore(values.Context, values.Score, nullptr) == 3;
 }
 
-TMatchOfficialsEdit::TMatchOfficialsEdit(TMatch& Match) : FMatch(Match) {
-    for (TMatchOfficial* mo : Match.MatchOfficials())
+TMatchOfficialsEdit::TMatchOfficialsEdit(TMatch& match) : FMatch(match) {
+    for (TMatchOfficial* mo : match.MatchOfficials())
         if (mo->Official() && std::find(FAssigned.begin(), FAssigned.end(), mo->Official()) == FAssigned.end())
             FAssigned.push_back(mo->Official());
-    if (TTournament* t = Match.Tournament())
+    if (TTournament* t = match.Tournament())
         for (TOfficial* o : t->Officials())
             if (std::find(FAssigned.begin(), FAssigned.end(), o) == FAssigned.end())
                 FAvailable.push_back(o);
@@ -117,41 +117,41 @@ TMatchOfficialsEdit::TMatchOfficialsEdit(TMatch& Match) : FMatch(Match) {
 
 namespace {
 
-template <class T> bool Take(std::vector<T*>& List, T* Item) {
-    auto it = std::find(List.begin(), List.end(), Item);
-    if (it == List.end())
+template <class T> bool Take(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end())
         return false;
-    List.erase(it);
+    list.erase(it);
     return true;
 }
 
 }  // namespace
 
-std::vector<TMatch*> TMatchOfficialsEdit::SameTimeMatches(TOfficial* Official) const {
+std::vector<TMatch*> TMatchOfficialsEdit::SameTimeMatches(TOfficial* official) const {
     std::vector<TMatch*> Matches;
     if (FMatch.PlayTime().Value == 0)
         return Matches;
-    for (TMatchOfficial* mo : Official->MatchOfficials())
+    for (TMatchOfficial* mo : official->MatchOfficials())
         if (mo->Match() && mo->Match() != &FMatch && mo->Match()->PlayTime() == FMatch.PlayTime())
             Matches.push_back(mo->Match());
     return Matches;
 }
 
-void TMatchOfficialsEdit::Add(TOfficial* Official) {
-    if (!Take(FAvailable, Official))
+void TMatchOfficialsEdit::Add(TOfficial* official) {
+    if (!Take(FAvailable, official))
         return;
-    if (std::find(FAssigned.begin(), FAssigned.end(), Official) == FAssigned.end())
-        FAssigned.push_back(Official);
-    if (!Take(FDeleted, Official))
-        FAdded.push_back(Official);
+    if (std::find(FAssigned.begin(), FAssigned.end(), official) == FAssigned.end())
+        FAssigned.push_back(official);
+    if (!Take(FDeleted, official))
+        FAdded.push_back(official);
 }
 
-void TMatchOfficialsEdit::Remove(TOfficial* Official) {
-    if (!Take(FAssigned, Official))
+void TMatchOfficialsEdit::Remove(TOfficial* official) {
+    if (!Take(FAssigned, official))
         return;
-    FAvailable.push_back(Official);
-    if (!Take(FAdded, Official))
-        FDeleted.push_back(Official);
+    FAvailable.push_back(official);
+    if (!Take(FAdded, official))
+        FDeleted.push_back(official);
 }
 
 void TMatchOfficialsEdit::Store() {
@@ -172,44 +172,44 @@ void TMatchOfficialsEdit::Store() {
     FAdded.clear();
 }
 
-QString OfficialMatchText(const TMatch& Match) {
-    if (Match.PlayTime().Value == 0)
+QString OfficialMatchText(const TMatch& match) {
+    if (match.PlayTime().Value == 0)
         return "Not Scheduled";
-    return DateDisplayText(Match.PlayTime()) + " " + TimeDisplayText(Match.PlayTime());
+    return DateDisplayText(match.PlayTime()) + " " + TimeDisplayText(match.PlayTime());
 }
 
-std::vector<TMatch*> OfficialMatches(TOfficial& Official) {
+std::vector<TMatch*> OfficialMatches(TOfficial& official) {
     std::vector<TMatch*> Matches;
-    for (TMatchOfficial* mo : Official.MatchOfficials())
+    for (TMatchOfficial* mo : official.MatchOfficials())
         if (mo->Match())
             Matches.push_back(mo->Match());
     return Matches;
 }
 
-void ApplyMatchProperties(TMatch& Match, const TMatchPropertiesValues& v, TMatchOfficialsEdit& Officials,
+void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatchOfficialsEdit& Officials,
                           TDateTime Now) {
     auto Store = [&] {
-        Match.SetCourt(v.Court);
-        Match.SetScoreStatus(v.ScoreStatus);
-        Match.SetForwardLoser(v.ForwardLoser);
-        Match.SetWinner(0);
+        match.SetCourt(v.Court);
+        match.SetScoreStatus(v.ScoreStatus);
+        match.SetForwardLoser(v.ForwardLoser);
+        match.SetWinner(0);
         // A tie outside a round robin would empty the next round's position: never stored.
         const int winner = v.Winner == 3 && !v.RoundRobin ? 0 : v.Winner;
-        Match.SetWinner(v.Reversed ? Crosswise(winner) : winner);
+        match.SetWinner(v.Reversed ? Crosswise(winner) : winner);
         for (int s = 1; s <= TScore::kSets; ++s) {
-            Match.SetScores(s, v.Reversed ? 2 : 1, v.Score(s, 1));
-            Match.SetScores(s, v.Reversed ? 1 : 2, v.Score(s, 2));
+            match.SetScores(s, v.Reversed ? 2 : 1, v.Score(s, 1));
+            match.SetScores(s, v.Reversed ? 1 : 2, v.Score(s, 2));
         }
-        Match.SetTeam1PenaltyPoints(v.Reversed ? v.Penalty2 : v.Penalty1);
-        Match.SetTeam2PenaltyPoints(v.Reversed ? v.Penalty1 : v.Penalty2);
-        Match.SetHighlight(v.Highlight ? 1 : 0);
-        Match.SetNote(v.Note);
+        match.SetTeam1PenaltyPoints(v.Reversed ? v.Penalty2 : v.Penalty1);
+        match.SetTeam2PenaltyPoints(v.Reversed ? v.Penalty1 : v.Penalty2);
+        match.SetHighlight(v.Highlight ? 1 : 0);
+        match.SetNote(v.Note);
         if (v.NoteChanged)
-            Match.SetNoteTimeStamp(Now);
-        Match.ProcessWinner();
+            match.SetNoteTimeStamp(Now);
+        match.ProcessWinner();
         Officials.Store();
     };
-    if (TTournament* t = Match.Tournament())
+    if (TTournament* t = match.Tournament())
         t->Transaction().Run(Store);
     else
         Store();

@@ -8,14 +8,14 @@ namespace orvane::editors {
 
 namespace {
 
-bool OneOf(int Value, std::initializer_list<int> Values) {
-    return std::find(Values.begin(), Values.end(), Value) != Values.end();
+bool OneOf(int value, std::initializer_list<int> values) {
+    return std::find(values.begin(), values.end(), value) != values.end();
 }
 
 // Sports with no table of their own: the set's score, when the other side is still empty.
-std::optional<int> SetScoreWhenOtherEmpty(int Typed, int SetScore, int Other) {
-    if (Other == 0 && Typed != SetScore)
-        return SetScore;
+std::optional<int> SetScoreWhenOtherEmpty(int typed, int setScore, int other) {
+    if (other == 0 && typed != setScore)
+        return setScore;
     return std::nullopt;
 }
 
@@ -45,7 +45,7 @@ std::optional<int> SquashCompletion(int e, int t, int d) {
     return std::nullopt;
 }
 
-std::optional<int> BadmintonCompletion(int e, int SetNr, int t, int d, int Other) {
+std::optional<int> BadmintonCompletion(int e, int setNr, int t, int d, int other) {
     switch (e) {
     case 0:
     case 300:
@@ -58,7 +58,7 @@ std::optional<int> BadmintonCompletion(int e, int SetNr, int t, int d, int Other
         return std::nullopt;
     case 301: return t < 11 ? std::optional<int>(11) : std::nullopt;
     case 302:
-        if (SetNr >= 5)
+        if (setNr >= 5)
             return t < 2 ? t + 3 : 5;
         return t < 9 ? std::optional<int>(9) : std::nullopt;
     case 303: return t < 15 ? std::optional<int>(15) : std::nullopt;
@@ -95,23 +95,23 @@ std::optional<int> BadmintonCompletion(int e, int SetNr, int t, int d, int Other
             return 13;
         return std::nullopt;
     case 351: return t + 2;
-    default: return SetScoreWhenOtherEmpty(t, d, Other);
+    default: return SetScoreWhenOtherEmpty(t, d, other);
     }
 }
 
 }  // namespace
 
-std::optional<int> AutoCompleteValue(int Sport, int SetType, int SetNr, int Typed, int SetScore, int Other) {
-    const int e = SetType, t = Typed, d = SetScore;
-    switch (Sport) {
+std::optional<int> AutoCompleteValue(int sport, int setType, int setNr, int typed, int setScore, int other) {
+    const int e = setType, t = typed, d = setScore;
+    switch (sport) {
     case spTennis:
     case spPadel: return TennisCompletion(e, t, d);
     case spSquash: return SquashCompletion(e, t, d);
-    case spBadminton: return BadmintonCompletion(e, SetNr, t, d, Other);
+    case spBadminton: return BadmintonCompletion(e, setNr, t, d, other);
     case spTableTennis:
         if (d == 11)
             return t < 10 ? 11 : t + 2;
-        return SetScoreWhenOtherEmpty(t, d, Other);
+        return SetScoreWhenOtherEmpty(t, d, other);
     case spVolleyball:
         if (e == 1101)
             return t < 14 ? 15 : t + 2;
@@ -119,29 +119,29 @@ std::optional<int> AutoCompleteValue(int Sport, int SetType, int SetNr, int Type
             return t < 24 ? 25 : t + 2;
         return std::nullopt;
     case spJudo: return std::nullopt;
-    default: return SetScoreWhenOtherEmpty(t, d, Other);
+    default: return SetScoreWhenOtherEmpty(t, d, other);
     }
 }
 
-bool IsTieBreakScore(int SetType, int Side1, int Side2) {
-    const int High = std::max(Side1, Side2), Low = std::min(Side1, Side2);
-    if (SetType == 0 || SetType == 100)
+bool IsTieBreakScore(int setType, int side1, int side2) {
+    const int High = std::max(side1, side2), Low = std::min(side1, side2);
+    if (setType == 0 || setType == 100)
         return High == 7 && Low == 6;
-    if (SetType == 104)
+    if (setType == 104)
         return High == 5 && Low == 4;
-    if (SetType == 114)
+    if (setType == 114)
         return High == 4 && Low == 3;
     return false;
 }
 
-void TScoreEntry::SetFormat(const TSetFormat& Format) {
-    FFormat = Format;
-    FFormat.NumSets = std::clamp(Format.NumSets, 1, TScore::kSets);
+void TScoreEntry::SetFormat(const TSetFormat& format) {
+    FFormat = format;
+    FFormat.NumSets = std::clamp(format.NumSets, 1, TScore::kSets);
     SetEditPosition(FEditPosition);
 }
 
-void TScoreEntry::SetEditPosition(TScoreCell Cell) {
-    FEditPosition = {std::clamp(Cell.X, 1, NumSets()), std::clamp(Cell.Y, 1, 3)};
+void TScoreEntry::SetEditPosition(TScoreCell cell) {
+    FEditPosition = {std::clamp(cell.X, 1, NumSets()), std::clamp(cell.Y, 1, 3)};
 }
 
 void TScoreEntry::DoHome() { FEditPosition = {1, 1}; }
@@ -160,7 +160,7 @@ void TScoreEntry::DoRight() {
 
 namespace {
 
-bool TennisLike(int Sport) { return Sport == spTennis || Sport == spPadel; }
+bool TennisLike(int sport) { return sport == spTennis || sport == spPadel; }
 
 }  // namespace
 
@@ -196,17 +196,17 @@ void TScoreEntry::DoUp() {
         p = {p.X - 1, 2};
 }
 
-TScoreCell TScoreEntry::CellAt(int X, int Y, int Width, int Height, int SetSize) const {
+TScoreCell TScoreEntry::CellAt(int X, int y, int width, int height, int setSize) const {
     const int x = X - 2;
-    const int NameWidth = Width - NumSets() * SetSize;
-    if (x <= NameWidth || SetSize <= 0)
+    const int NameWidth = width - NumSets() * setSize;
+    if (x <= NameWidth || setSize <= 0)
         return {1, 1};
     TScoreCell Cell;
-    Cell.X = std::min((x - NameWidth) / SetSize + 1, NumSets());
-    const int h = TieBreak ? Height - 20 : Height;
-    if (Y - 2 <= h / 2)
+    Cell.X = std::min((x - NameWidth) / setSize + 1, NumSets());
+    const int h = TieBreak ? height - 20 : height;
+    if (y - 2 <= h / 2)
         Cell.Y = 1;
-    else if (TieBreak && Y - 2 > h)
+    else if (TieBreak && y - 2 > h)
         Cell.Y = 3;
     else
         Cell.Y = 2;
@@ -215,16 +215,16 @@ TScoreCell TScoreEntry::CellAt(int X, int Y, int Width, int Height, int SetSize)
     return Cell;
 }
 
-QString TScoreEntry::CellText(TScoreCell Cell) const {
-    const int v = Score(Cell.X, Cell.Y);
-    if (v == (Cell.Y == 3 ? -1 : 0))
+QString TScoreEntry::CellText(TScoreCell cell) const {
+    const int v = Score(cell.X, cell.Y);
+    if (v == (cell.Y == 3 ? -1 : 0))
         return QString();
     return QString::number(v);
 }
 
-TScoreEntry::TTyped TScoreEntry::Type(const QString& Text) {
+TScoreEntry::TTyped TScoreEntry::Type(const QString& text) {
     TTyped Result;
-    for (QChar c : Text)
+    for (QChar c : text)
         if (c >= '0' && c <= '9')
             Result.Text += c;
     const auto [x, y] = FEditPosition;
@@ -241,12 +241,12 @@ TScoreEntry::TTyped TScoreEntry::Type(const QString& Text) {
     return Result;
 }
 
-void TScoreEntry::AutoSetScore(int SetNr, int Row, int Value) {
-    if (FAutoCompleted[SetNr - 1])
+void TScoreEntry::AutoSetScore(int setNr, int row, int value) {
+    if (FAutoCompleted[setNr - 1])
         return;
-    Score(SetNr, Row) = Value;
-    if (Score.SetPlayed(SetNr))
-        FAutoCompleteIndex = SetNr;
+    Score(setNr, row) = value;
+    if (Score.SetPlayed(setNr))
+        FAutoCompleteIndex = setNr;
 }
 
 void TScoreEntry::CommitAutoComplete() {
@@ -266,8 +266,8 @@ bool TScoreEntry::IsEmpty() const {
     return true;
 }
 
-bool TScoreEntry::SetComplete(int SetNr) const {
-    return IsSetScoreComplete(Context, FFormat, SetNr, Score(SetNr, 1), Score(SetNr, 2));
+bool TScoreEntry::SetComplete(int setNr) const {
+    return IsSetScoreComplete(Context, FFormat, setNr, Score(setNr, 1), Score(setNr, 2));
 }
 
 int TScoreEntry::WinnerFromScore() const { return orvane::WinnerFromScore(Context, Score, &FFormat); }
@@ -279,9 +279,9 @@ bool TScoreEntry::WinnerContradictsScore() const {
 int TScoreEntry::CheckWinner() {
     ErrorString.clear();
     int Result = 0;
-    auto Find = [&](const QString& Text, int Level) {
-        ErrorString += Text + QChar('\r');
-        Result = std::max(Result, Level);
+    auto Find = [&](const QString& text, int level) {
+        ErrorString += text + QChar('\r');
+        Result = std::max(Result, level);
     };
     const int Needed = NumSets() / 2 + 1;
     int Entered = 0, Won1 = 0, Won2 = 0;

@@ -9,86 +9,86 @@
 
 namespace orvane::editors {
 
-bool ExecMatchProperties(TTournament& Tournament, TMatch& Match, bool AutoCompleteScore, QWidget* Parent,
-                         TMessageSink& Messages) {
-    if (Match.ForwardBye())
+bool ExecMatchProperties(TTournament& tournament, TMatch& match, bool autoCompleteScore, QWidget* parent,
+                         TMessageSink& messages) {
+    if (match.ForwardBye())
         return false;
-    TfrmMatchProperties Dialog(Tournament, AutoCompleteScore, Parent, Messages);
-    Dialog.SetMatch(&Match);
+    TfrmMatchProperties Dialog(tournament, autoCompleteScore, parent, messages);
+    Dialog.SetMatch(&match);
     return Dialog.exec() == QDialog::Accepted;
 }
 
-bool ExecEntryProperties(TEntry& Entry, QWidget* Parent, TMessageSink& Messages) {
-    TfrmEntryProperties Dialog(Parent, Messages);
-    Dialog.SetEntry(&Entry);
+bool ExecEntryProperties(TEntry& entry, QWidget* parent, TMessageSink& messages) {
+    TfrmEntryProperties Dialog(parent, messages);
+    Dialog.SetEntry(&entry);
     return Dialog.exec() == QDialog::Accepted;
 }
 
-bool ExecStageEntryProperties(TStageEntry& StageEntry, QWidget* Parent, TMessageSink& Messages) {
-    TfrmEntryProperties Dialog(Parent, Messages);
-    Dialog.SetStageEntry(&StageEntry);
+bool ExecStageEntryProperties(TStageEntry& stageEntry, QWidget* parent, TMessageSink& messages) {
+    TfrmEntryProperties Dialog(parent, messages);
+    Dialog.SetStageEntry(&stageEntry);
     return Dialog.exec() == QDialog::Accepted;
 }
 
-bool ExecSelectTeam(TTournament& Tournament, const QString& Caption, TPlayer*& Team, QWidget* Parent,
-                    TMessageSink& Messages) {
-    TfrmSelectTeam Dialog(Tournament, Parent, Messages);
-    if (!Caption.isEmpty())
-        Dialog.setWindowTitle(Caption);
+bool ExecSelectTeam(TTournament& tournament, const QString& caption, TPlayer*& team, QWidget* parent,
+                    TMessageSink& messages) {
+    TfrmSelectTeam Dialog(tournament, parent, messages);
+    if (!caption.isEmpty())
+        Dialog.setWindowTitle(caption);
     if (Dialog.exec() != QDialog::Accepted || !Dialog.Player)
         return false;
-    Team = Dialog.Player;
+    team = Dialog.Player;
     return true;
 }
 
-bool ExecSelectOfficial(TTournament& Tournament, TOfficial*& Official, QWidget* Parent,
-                        TMessageSink& Messages) {
-    TfrmSelectOfficial Dialog(Tournament, Parent, Messages);
+bool ExecSelectOfficial(TTournament& tournament, TOfficial*& official, QWidget* parent,
+                        TMessageSink& messages) {
+    TfrmSelectOfficial Dialog(tournament, parent, messages);
     if (Dialog.exec() != QDialog::Accepted || !Dialog.Official)
         return false;
-    Official = Dialog.Official;
+    official = Dialog.Official;
     return true;
 }
 
-bool ExecSelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
-                     const TLinkList* Links, TEntry*& Entry, TLink*& Link, QWidget* Parent,
-                     TMessageSink& Messages) {
-    TfrmSelectEntry Dialog(Parent, Messages);
-    Dialog.SetMatch(Match);
-    Dialog.SetStageEntries(StageEntries);
-    Dialog.SetAllEntries(AllEntries);
-    if (Links)
-        Dialog.SetLinks(*Links);
+bool ExecSelectEntry(TMatch* match, const TStageEntryList& stageEntries, const TStageEntryList& allEntries,
+                     const TLinkList* links, TEntry*& entry, TLink*& link, QWidget* parent,
+                     TMessageSink& messages) {
+    TfrmSelectEntry Dialog(parent, messages);
+    Dialog.SetMatch(match);
+    Dialog.SetStageEntries(stageEntries);
+    Dialog.SetAllEntries(allEntries);
+    if (links)
+        Dialog.SetLinks(*links);
     if (Dialog.exec() != QDialog::Accepted || (!Dialog.Entry && !Dialog.Link))
         return false;
-    Entry = Dialog.Entry;
-    Link = Dialog.Link;
+    entry = Dialog.Entry;
+    link = Dialog.Link;
     return true;
 }
 
-bool ExecFindPlayerInDraw(const std::vector<TFinderRow>& Rows, int& Chosen, QWidget* Parent,
-                          TMessageSink& Messages) {
-    TfrmFindPlayerInDraw Dialog(Parent, Messages);
-    for (const TFinderRow& r : Rows)
+bool ExecFindPlayerInDraw(const std::vector<TFinderRow>& rows, int& chosen, QWidget* parent,
+                          TMessageSink& messages) {
+    TfrmFindPlayerInDraw Dialog(parent, messages);
+    for (const TFinderRow& r : rows)
         Dialog.AddDraw(r.Caption, nullptr);
-    if (Chosen >= 0 && Chosen < Dialog.lvDraws->topLevelItemCount())
-        Dialog.lvDraws->setCurrentItem(Dialog.lvDraws->topLevelItem(Chosen));
+    if (chosen >= 0 && chosen < Dialog.lvDraws->topLevelItemCount())
+        Dialog.lvDraws->setCurrentItem(Dialog.lvDraws->topLevelItem(chosen));
     if (Dialog.exec() != QDialog::Accepted || Dialog.ChosenRow < 0)
         return false;
-    Chosen = Dialog.ChosenRow;
+    chosen = Dialog.ChosenRow;
     return true;
 }
 
-bool ExecFindPlayerInEntryLists(const std::vector<TFinderRow>& Rows, int& Chosen, QWidget* Parent,
-                                TMessageSink& Messages) {
-    TfrmFindPlayerInEntryLists Dialog(Parent, Messages);
-    for (const TFinderRow& r : Rows)
+bool ExecFindPlayerInEntryLists(const std::vector<TFinderRow>& rows, int& chosen, QWidget* parent,
+                                TMessageSink& messages) {
+    TfrmFindPlayerInEntryLists Dialog(parent, messages);
+    for (const TFinderRow& r : rows)
         Dialog.AddStageEntry(r.Caption, r.Detail, nullptr);
-    if (Chosen >= 0 && Chosen < Dialog.lvEntryLists->topLevelItemCount())
-        Dialog.lvEntryLists->setCurrentItem(Dialog.lvEntryLists->topLevelItem(Chosen));
+    if (chosen >= 0 && chosen < Dialog.lvEntryLists->topLevelItemCount())
+        Dialog.lvEntryLists->setCurrentItem(Dialog.lvEntryLists->topLevelItem(chosen));
     if (Dialog.exec() != QDialog::Accepted || Dialog.ChosenRow < 0)
         return false;
-    Chosen = Dialog.ChosenRow;
+    chosen = Dialog.ChosenRow;
     return true;
 }
 

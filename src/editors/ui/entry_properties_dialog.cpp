@@ -17,8 +17,8 @@
 
 namespace orvane::editors {
 
-TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* Parent, TMessageSink& Messages)
-    : QDialog(Parent), FMessages(Messages) {
+TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), FMessages(messages) {
     setWindowTitle("Stage Entry Properties");
     auto* Layout = new QVBoxLayout(this);
     auto* Pages = new QTabWidget;
@@ -56,16 +56,16 @@ TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* Parent, TMessageSink
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmStageEntryProperties::SetStageEntry(TStageEntry* StageEntry) {
-    FStageEntry = StageEntry;
-    FValues = StageEntryPropertiesFrom(*StageEntry);
+void TfrmStageEntryProperties::SetStageEntry(TStageEntry* stageEntry) {
+    FStageEntry = stageEntry;
+    FValues = StageEntryPropertiesFrom(*stageEntry);
     edtName->setText(FValues.Name);
     lblEvent->setText(FValues.Event);
     lblStage->setText(FValues.Stage);
     FSeed1->setText(FValues.Seed1);
     FSeed2->setText(FValues.Seed2);
     cbStatus->clear();
-    for (const TStageEntryStatusItem& i : StageEntryStatusItems(*StageEntry))
+    for (const TStageEntryStatusItem& i : StageEntryStatusItems(*stageEntry))
         cbStatus->addItem(i.Text, i.Status);
     const int Current = cbStatus->findData(FValues.Status);
     cbStatus->setCurrentIndex(Current >= 0 ? Current : 0);
@@ -80,8 +80,8 @@ void TfrmStageEntryProperties::Apply() {
     ApplyStageEntryProperties(*FStageEntry, FValues);
 }
 
-TfrmEntryProperties::TfrmEntryProperties(QWidget* Parent, TMessageSink& Messages, TEditorPictures Pictures)
-    : QDialog(Parent), FMessages(Messages), FPictures(std::move(Pictures)) {
+TfrmEntryProperties::TfrmEntryProperties(QWidget* parent, TMessageSink& messages, TEditorPictures pictures)
+    : QDialog(parent), FMessages(messages), FPictures(std::move(pictures)) {
     setWindowTitle("Entry Properties");
     auto* Layout = new QVBoxLayout(this);
     auto* Pages = new QTabWidget;
@@ -115,17 +115,17 @@ TfrmEntryProperties::TfrmEntryProperties(QWidget* Parent, TMessageSink& Messages
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(lvStageEntries, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* Item) { OpenStageEntry(lvStageEntries->indexOfTopLevelItem(Item)); });
+            [this](QTreeWidgetItem* item) { OpenStageEntry(lvStageEntries->indexOfTopLevelItem(item)); });
 }
 
-void TfrmEntryProperties::SetEntry(TEntry* Entry) {
-    FEntry = Entry;
+void TfrmEntryProperties::SetEntry(TEntry* entry) {
+    FEntry = entry;
     Fill();
 }
 
-void TfrmEntryProperties::SetStageEntry(TStageEntry* StageEntry) {
-    FStageEntry = StageEntry;
-    SetEntry(StageEntry->Entry());
+void TfrmEntryProperties::SetStageEntry(TStageEntry* stageEntry) {
+    FStageEntry = stageEntry;
+    SetEntry(stageEntry->Entry());
 }
 
 void TfrmEntryProperties::Fill() {
@@ -142,8 +142,8 @@ void TfrmEntryProperties::Fill() {
     }
 }
 
-void TfrmEntryProperties::OpenStageEntry(int Row) {
-    QTreeWidgetItem* Item = lvStageEntries->topLevelItem(Row);
+void TfrmEntryProperties::OpenStageEntry(int row) {
+    QTreeWidgetItem* Item = lvStageEntries->topLevelItem(row);
     if (!Item)
         return;
     TfrmStageEntryProperties Dialog(this, FMessages);

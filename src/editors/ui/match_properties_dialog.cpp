@@ -31,10 +31,10 @@ namespace orvane::editors {
 
 namespace {
 
-QTreeWidget* ReportList(const QStringList& Columns) {
+QTreeWidget* ReportList(const QStringList& columns) {
     auto* List = new QTreeWidget;
-    List->setColumnCount(Columns.size());
-    List->setHeaderLabels(Columns);
+    List->setColumnCount(columns.size());
+    List->setHeaderLabels(columns);
     List->setRootIsDecorated(false);
     List->setSelectionBehavior(QAbstractItemView::SelectRows);
     List->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -46,9 +46,9 @@ QTreeWidget* ReportList(const QStringList& Columns) {
 
 }  // namespace
 
-TfrmMatchProperties::TfrmMatchProperties(TTournament& Tournament, bool AutoCompleteScore, QWidget* Parent,
-                                         TMessageSink& Messages, TEditorPictures Pictures)
-    : QDialog(Parent), FMessages(Messages), FPictures(std::move(Pictures)), FTournament(Tournament) {
+TfrmMatchProperties::TfrmMatchProperties(TTournament& tournament, bool autoCompleteScore, QWidget* parent,
+                                         TMessageSink& messages, TEditorPictures pictures)
+    : QDialog(parent), FMessages(messages), FPictures(std::move(pictures)), FTournament(tournament) {
     setWindowTitle("Match Properties");
     auto* Layout = new QVBoxLayout(this);
     PageControl = new QTabWidget;
@@ -65,7 +65,7 @@ TfrmMatchProperties::TfrmMatchProperties(TTournament& Tournament, bool AutoCompl
 
     imgMatch->setPixmap(FPictures.Of(SportGlobals().SportImageIndexes[0]).pixmap(48, 48));
     if (FTournament.Settings.Sport == spVolleyball)
-        ScoreEditBox1->SetAutoComplete(AutoCompleteScore);
+        ScoreEditBox1->SetAutoComplete(autoCompleteScore);
 }
 
 TfrmMatchProperties::~TfrmMatchProperties() = default;
@@ -104,9 +104,9 @@ QWidget* TfrmMatchProperties::MakeScorePage() {
         Group->addButton(b, Id++);
     }
     rgUnknown->setChecked(true);
-    connect(Group, &QButtonGroup::idToggled, this, [this](int Winner, bool Checked) {
-        if (Checked)
-            ScoreEditBox1->SetWinner(Winner);
+    connect(Group, &QButtonGroup::idToggled, this, [this](int winner, bool checked) {
+        if (checked)
+            ScoreEditBox1->SetWinner(winner);
     });
     Grid->addWidget(WinnerBox, 2, 1, 1, 2);
 
@@ -192,24 +192,24 @@ QWidget* TfrmMatchProperties::MakeNotePage() {
     return Page;
 }
 
-void TfrmMatchProperties::showEvent(QShowEvent* Event) {
-    QDialog::showEvent(Event);
+void TfrmMatchProperties::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
     if (ScoreEditBox1->isEnabled())
         ScoreEditBox1->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmMatchProperties::CheckWinnerButton(int Winner) {
-    QRadioButton* b = Winner == 1 ? rgTeam1 : Winner == 2 ? rgTeam2 : Winner == 3 ? rgDraw : rgUnknown;
+void TfrmMatchProperties::CheckWinnerButton(int winner) {
+    QRadioButton* b = winner == 1 ? rgTeam1 : winner == 2 ? rgTeam2 : winner == 3 ? rgDraw : rgUnknown;
     b->setChecked(true);
-    ScoreEditBox1->SetWinner(Winner == 1 || Winner == 2 || Winner == 3 ? Winner : 0);
+    ScoreEditBox1->SetWinner(winner == 1 || winner == 2 || winner == 3 ? winner : 0);
 }
 
-void TfrmMatchProperties::SetMatch(TMatch* Match) {
-    FMatch = Match;
-    FValues = MatchPropertiesFrom(*Match);
-    FOfficials = std::make_unique<TMatchOfficialsEdit>(*Match);
+void TfrmMatchProperties::SetMatch(TMatch* match) {
+    FMatch = match;
+    FValues = MatchPropertiesFrom(*match);
+    FOfficials = std::make_unique<TMatchOfficialsEdit>(*match);
 
-    ScoreEditBox1->SetMatch(Match);
+    ScoreEditBox1->SetMatch(match);
     ScoreEditBox1->Entry().Context = FValues.Context;
     ScoreEditBox1->Entry().Show0_0 = FValues.Show0_0;
     ScoreEditBox1->SetFormat(FValues.Format);
@@ -240,7 +240,7 @@ void TfrmMatchProperties::SetMatch(TMatch* Match) {
     lblRound->setText(FValues.RoundName);
 
     cbCourt->clear();
-    for (const TCourtItem& i : CourtItems(FTournament, *Match))
+    for (const TCourtItem& i : CourtItems(FTournament, *match))
         cbCourt->addItem(i.Picture >= 0 ? FPictures.Of(i.Picture) : QIcon(), i.Caption,
                          RecordData(i.Court));
     const int Court = ComboIndexOf(*cbCourt, FValues.Court);
@@ -328,13 +328,13 @@ void TfrmMatchProperties::Apply() {
 }
 
 void TfrmMatchProperties::FillOfficials() {
-    auto Fill = [this](QTreeWidget* List, const std::vector<TOfficial*>& Officials, bool WithFunction) {
-        List->clear();
-        for (TOfficial* o : Officials) {
-            auto* Item = new QTreeWidgetItem(List);
+    auto Fill = [this](QTreeWidget* list, const std::vector<TOfficial*>& officials, bool withFunction) {
+        list->clear();
+        for (TOfficial* o : officials) {
+            auto* Item = new QTreeWidgetItem(list);
             Item->setText(0, o->LFName());
             Item->setIcon(0, FPictures.Of(51));
-            if (WithFunction)
+            if (withFunction)
                 for (TMatchOfficial* mo : FMatch->MatchOfficials())
                     if (mo->Official() == o && mo->OfficialFunction())
                         Item->setText(1, mo->OfficialFunction()->Name());
@@ -345,10 +345,10 @@ void TfrmMatchProperties::FillOfficials() {
     Fill(lvAvailableOfficials, FOfficials->Available(), false);
 }
 
-void TfrmMatchProperties::ShowOfficialMatches(QTreeWidget* List) {
+void TfrmMatchProperties::ShowOfficialMatches(QTreeWidget* list) {
     lvOfficialMatches->clear();
-    TOfficial* o = ItemRecord<TOfficial>(List->currentItem());
-    if (!o || List->selectedItems().isEmpty())
+    TOfficial* o = ItemRecord<TOfficial>(list->currentItem());
+    if (!o || list->selectedItems().isEmpty())
         return;
     for (TMatch* m : OfficialMatches(*o)) {
         auto* Item = new QTreeWidgetItem(lvOfficialMatches);

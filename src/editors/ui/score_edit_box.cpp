@@ -24,7 +24,7 @@ constexpr int kFrame = 2;
 
 }  // namespace
 
-TScoreEditBox::TScoreEditBox(QWidget* Parent) : QWidget(Parent) {
+TScoreEditBox::TScoreEditBox(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     FEditBox = new QLineEdit(this);
@@ -39,80 +39,80 @@ TScoreEditBox::TScoreEditBox(QWidget* Parent) : QWidget(Parent) {
     connect(FEditBox, &QLineEdit::textEdited, this, &TScoreEditBox::EditChange);
 }
 
-void TScoreEditBox::SetScore(const TScore& Score) {
-    FEntry.Score = Score;
+void TScoreEditBox::SetScore(const TScore& score) {
+    FEntry.Score = score;
     if (FEditBox->isVisible())
         FEditBox->setText(FEntry.CellText(FEntry.EditPosition()));
     update();
 }
 
-void TScoreEditBox::SetFormat(const TSetFormat& Format) {
-    FEntry.SetFormat(Format);
+void TScoreEditBox::SetFormat(const TSetFormat& format) {
+    FEntry.SetFormat(format);
     update();
 }
 
-void TScoreEditBox::SetScoringFormat(const TScoringFormat* Format) {
-    if (!Format)
+void TScoreEditBox::SetScoringFormat(const TScoringFormat* format) {
+    if (!format)
         return;
-    if (const TTournament* t = Format->Tournament()) {
+    if (const TTournament* t = format->Tournament()) {
         FEntry.Context = ScoreContextOf(*t);
         FEntry.Show0_0 = t->Settings.Show0_0;
     }
-    SetFormat(Format->SetFormat());
+    SetFormat(format->SetFormat());
 }
 
-void TScoreEditBox::SetMatch(TMatch* Match) {
-    FMatch = Match;
-    if (!Match)
+void TScoreEditBox::SetMatch(TMatch* match) {
+    FMatch = match;
+    if (!match)
         return;
-    if (const TTournament* t = Match->Tournament()) {
+    if (const TTournament* t = match->Tournament()) {
         FEntry.Context = ScoreContextOf(*t);
         FEntry.Show0_0 = t->Settings.Show0_0;
     }
-    if (const TScoringFormat* f = Match->GetMatchScoringFormat())
+    if (const TScoringFormat* f = match->GetMatchScoringFormat())
         SetFormat(f->SetFormat());
     else
         SetFormat({FEntry.Context.NumSets, 0, 0, 0});
 }
 
-void TScoreEditBox::SetWinner(int Value) {
-    FEntry.Winner = Value;
+void TScoreEditBox::SetWinner(int value) {
+    FEntry.Winner = value;
     update();
 }
 
-void TScoreEditBox::SetAllPlayersPresent(bool Value) {
-    FEntry.AllPlayersPresent = Value;
+void TScoreEditBox::SetAllPlayersPresent(bool value) {
+    FEntry.AllPlayersPresent = value;
     update();
 }
 
-void TScoreEditBox::SetTieBreak(bool Value) {
-    FEntry.TieBreak = Value;
+void TScoreEditBox::SetTieBreak(bool value) {
+    FEntry.TieBreak = value;
     update();
 }
 
-void TScoreEditBox::SetNames(const QString& Side1, const QString& Side2) {
-    T1P1Name = Side1;
-    T2P1Name = Side2;
+void TScoreEditBox::SetNames(const QString& side1, const QString& side2) {
+    T1P1Name = side1;
+    T2P1Name = side2;
     update();
 }
 
-void TScoreEditBox::SetDoubles(bool Value) {
-    FDoubles = Value;
+void TScoreEditBox::SetDoubles(bool value) {
+    FDoubles = value;
     update();
 }
 
-void TScoreEditBox::SetTriples(bool Value) {
-    FTriples = Value;
+void TScoreEditBox::SetTriples(bool value) {
+    FTriples = value;
     update();
 }
 
-void TScoreEditBox::SetShowNames(bool Value) {
-    FShowNames = Value;
+void TScoreEditBox::SetShowNames(bool value) {
+    FShowNames = value;
     update();
 }
 
-void TScoreEditBox::SetSetSize(int Value) {
-    FSetSize = std::max(1, Value);
+void TScoreEditBox::SetSetSize(int value) {
+    FSetSize = std::max(1, value);
     update();
 }
 
@@ -177,32 +177,32 @@ void TScoreEditBox::Leave() {
     update();
 }
 
-void TScoreEditBox::focusInEvent(QFocusEvent* Event) {
-    QWidget::focusInEvent(Event);
+void TScoreEditBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
     ShowEditor();
 }
 
-void TScoreEditBox::mousePressEvent(QMouseEvent* Event) {
+void TScoreEditBox::mousePressEvent(QMouseEvent* event) {
     if (!isEnabled())
         return;
-    const QPoint Pos = Event->position().toPoint();
+    const QPoint Pos = event->position().toPoint();
     FEntry.SetEditPosition(
         FEntry.CellAt(Pos.x(), Pos.y(), width() - 2 * kFrame, height() - 2 * kFrame, FSetSize));
     ShowEditor();
 }
 
-bool TScoreEditBox::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched != FEditBox)
-        return QWidget::eventFilter(Watched, Event);
-    if (Event->type() == QEvent::FocusOut) {
+bool TScoreEditBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != FEditBox)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
         QWidget* Next = QApplication::focusWidget();
-        if (Next != this && Next != FEditBox && static_cast<QFocusEvent*>(Event)->reason() != Qt::PopupFocusReason)
+        if (Next != this && Next != FEditBox && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             Leave();
         return false;
     }
-    if (Event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress)
         return false;
-    auto* Key = static_cast<QKeyEvent*>(Event);
+    auto* Key = static_cast<QKeyEvent*>(event);
     switch (Key->key()) {
     case Qt::Key_Home: DoHome(); return true;
     case Qt::Key_End: DoEnd(); return true;
@@ -228,9 +228,9 @@ bool TScoreEditBox::eventFilter(QObject* Watched, QEvent* Event) {
     return true;
 }
 
-void TScoreEditBox::EditChange(const QString& Text) {
-    const TScoreEntry::TTyped Typed = FEntry.Type(Text);
-    if (Typed.Text != Text) {
+void TScoreEditBox::EditChange(const QString& text) {
+    const TScoreEntry::TTyped Typed = FEntry.Type(text);
+    if (Typed.Text != text) {
         const int Cursor = FEditBox->cursorPosition();
         FEditBox->setText(Typed.Text);
         FEditBox->setCursorPosition(std::min<int>(Cursor, Typed.Text.size()));
@@ -290,29 +290,29 @@ void TScoreEditBox::paintEvent(QPaintEvent*) {
     QPainter(this).drawPixmap(kFrame, kFrame, Bitmap);
 }
 
-void TScoreEditBox::PaintNames(QPainter& P, int NameWidth, int M, int H) {
+void TScoreEditBox::PaintNames(QPainter& P, int nameWidth, int m, int h) {
     const int Winner = FEntry.Winner;
     if (FEntry.WinnerContradictsScore())
-        P.fillRect(Winner == 1 ? QRect(0, 0, NameWidth, M) : QRect(0, M, NameWidth, H - M), kMarkColor);
+        P.fillRect(Winner == 1 ? QRect(0, 0, nameWidth, m) : QRect(0, m, nameWidth, h - m), kMarkColor);
     const bool Judo = FEntry.Context.Sport == spJudo;
     const int TextLeft = 25 + (Judo && !FDoubles && !FTriples ? 20 : 0);
-    auto Line = [&](const QRect& Band, const QString& Name, int Flag) {
-        if (Flag >= 0 && Flag < ImageList.size()) {
-            const QPixmap& Pic = ImageList[Flag];
-            P.drawPixmap(2, Band.top() + (Band.height() - Pic.height()) / 2, Pic);
+    auto Line = [&](const QRect& band, const QString& name, int flag) {
+        if (flag >= 0 && flag < ImageList.size()) {
+            const QPixmap& Pic = ImageList[flag];
+            P.drawPixmap(2, band.top() + (band.height() - Pic.height()) / 2, Pic);
         }
-        P.drawText(QRect(TextLeft, Band.top(), std::max(0, NameWidth - TextLeft - 2), Band.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, Name);
+        P.drawText(QRect(TextLeft, band.top(), std::max(0, nameWidth - TextLeft - 2), band.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, name);
     };
-    auto Half = [&](int Side, const QRect& Band) {
+    auto Half = [&](int side, const QRect& band) {
         QFont F = font();
-        F.setBold(Winner == Side);
+        F.setBold(Winner == side);
         P.setFont(F);
         P.setPen(Qt::black);
-        const QRect Upper(Band.left(), Band.top(), Band.width(), Band.height() / 2);
-        const QRect Lower(Band.left(), Band.top() + Band.height() / 2, Band.width(), Band.height() - Band.height() / 2);
+        const QRect Upper(band.left(), band.top(), band.width(), band.height() / 2);
+        const QRect Lower(band.left(), band.top() + band.height() / 2, band.width(), band.height() - band.height() / 2);
         if (FTriples) {
-            if (Side == 1) {
+            if (side == 1) {
                 Line(Upper, T1P2Name + "/" + T1P3Name, T1P2Flag);
                 Line(Lower, T1P1Name, T1P1Flag);
             } else {
@@ -320,7 +320,7 @@ void TScoreEditBox::PaintNames(QPainter& P, int NameWidth, int M, int H) {
                 Line(Lower, T2P2Name + "/" + T2P3Name, T2P2Flag);
             }
         } else if (FDoubles) {
-            if (Side == 1) {
+            if (side == 1) {
                 Line(Upper, T1P2Name, T1P2Flag);
                 Line(Lower, T1P1Name, T1P1Flag);
             } else {
@@ -329,17 +329,17 @@ void TScoreEditBox::PaintNames(QPainter& P, int NameWidth, int M, int H) {
             }
         } else {
             if (Judo) {
-                const QRect Square(25, Band.top() + (Band.height() - 16) / 2, 16, 16);
-                P.fillRect(Square, Side == 1 ? Qt::white : Qt::red);
+                const QRect Square(25, band.top() + (band.height() - 16) / 2, 16, 16);
+                P.fillRect(Square, side == 1 ? Qt::white : Qt::red);
                 P.setPen(kLineColor);
                 P.drawRect(Square);
                 P.setPen(Qt::black);
             }
-            Line(Band, Side == 1 ? T1P1Name : T2P1Name, Side == 1 ? T1P1Flag : T2P1Flag);
+            Line(band, side == 1 ? T1P1Name : T2P1Name, side == 1 ? T1P1Flag : T2P1Flag);
         }
     };
-    Half(1, QRect(0, 0, NameWidth, M));
-    Half(2, QRect(0, M, NameWidth, H - M));
+    Half(1, QRect(0, 0, nameWidth, m));
+    Half(2, QRect(0, m, nameWidth, h - m));
     P.setFont(font());
 }
 

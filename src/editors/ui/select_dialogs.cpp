@@ -16,10 +16,10 @@ namespace orvane::editors {
 
 // --- The frame --------------------------------------------------------------------------------------
 
-TSelectDialogBase::TSelectDialogBase(const QString& Caption, QWidget* Parent, TMessageSink& Messages,
-                                     TEditorPictures Pictures)
-    : QDialog(Parent), FMessages(Messages), FPictures(std::move(Pictures)) {
-    setWindowTitle(Caption);
+TSelectDialogBase::TSelectDialogBase(const QString& caption, QWidget* parent, TMessageSink& messages,
+                                     TEditorPictures pictures)
+    : QDialog(parent), FMessages(messages), FPictures(std::move(pictures)) {
+    setWindowTitle(caption);
     auto* Layout = new QVBoxLayout(this);
     edtSearch = new QLineEdit;
     edtSearch->setPlaceholderText("Search");
@@ -40,46 +40,46 @@ TSelectDialogBase::TSelectDialogBase(const QString& Caption, QWidget* Parent, TM
     resize(360, 420);
 }
 
-QTreeWidget* TSelectDialogBase::MakeList(const QStringList& Columns, bool Sorted) {
+QTreeWidget* TSelectDialogBase::MakeList(const QStringList& columns, bool sorted) {
     auto* List = new QTreeWidget;
-    List->setHeaderLabels(Columns);
+    List->setHeaderLabels(columns);
     List->setRootIsDecorated(false);
     List->setSelectionBehavior(QAbstractItemView::SelectRows);
     List->setSelectionMode(QAbstractItemView::SingleSelection);
     List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    if (Sorted) {
+    if (sorted) {
         List->setSortingEnabled(true);
         List->sortByColumn(0, Qt::AscendingOrder);
     }
     return List;
 }
 
-QTreeWidgetItem* TSelectDialogBase::AddRow(QTreeWidget* List, const QStringList& Texts, const void* Record,
-                                           int Picture, const TEditorPictures& Pictures) {
-    auto* Item = new QTreeWidgetItem(Texts);
-    SetItemRecord(Item, Record);
-    if (Picture >= 0)
-        Item->setIcon(0, Pictures.Of(Picture));
-    List->addTopLevelItem(Item);
+QTreeWidgetItem* TSelectDialogBase::AddRow(QTreeWidget* list, const QStringList& texts, const void* record,
+                                           int picture, const TEditorPictures& pictures) {
+    auto* Item = new QTreeWidgetItem(texts);
+    SetItemRecord(Item, record);
+    if (picture >= 0)
+        Item->setIcon(0, pictures.Of(picture));
+    list->addTopLevelItem(Item);
     return Item;
 }
 
-QTreeWidgetItem* TSelectDialogBase::SelectedRow(QTreeWidget* List) {
-    const auto Selected = List->selectedItems();
+QTreeWidgetItem* TSelectDialogBase::SelectedRow(QTreeWidget* list) {
+    const auto Selected = list->selectedItems();
     return Selected.isEmpty() ? nullptr : Selected.first();
 }
 
-void TSelectDialogBase::Connect(QTreeWidget* List) {
-    connect(List, &QTreeWidget::itemDoubleClicked, this, &TSelectDialogBase::OKClick);
+void TSelectDialogBase::Connect(QTreeWidget* list) {
+    connect(list, &QTreeWidget::itemDoubleClicked, this, &TSelectDialogBase::OKClick);
 }
 
-void TSelectDialogBase::Search(const QString& Text) {
+void TSelectDialogBase::Search(const QString& text) {
     QTreeWidget* List = SearchedList();
-    if (!List || Text.isEmpty())
+    if (!List || text.isEmpty())
         return;
     for (int r = 0; r < List->topLevelItemCount(); ++r) {
         QTreeWidgetItem* Item = List->topLevelItem(r);
-        if (Item->text(0).startsWith(Text, Qt::CaseInsensitive)) {
+        if (Item->text(0).startsWith(text, Qt::CaseInsensitive)) {
             List->setCurrentItem(Item);
             List->scrollToItem(Item, QAbstractItemView::PositionAtCenter);
             return;
@@ -94,16 +94,16 @@ void TSelectDialogBase::OKClick() {
 
 // --- One team, one official ------------------------------------------------------------------------
 
-TfrmSelectTeam::TfrmSelectTeam(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages,
-                               TEditorPictures Pictures)
-    : TfrmSelectTeam(Tournament, true, Parent, Messages, std::move(Pictures)) {}
+TfrmSelectTeam::TfrmSelectTeam(TTournament& tournament, QWidget* parent, TMessageSink& messages,
+                               TEditorPictures pictures)
+    : TfrmSelectTeam(tournament, true, parent, messages, std::move(pictures)) {}
 
-TfrmSelectTeam::TfrmSelectTeam(TTournament& Tournament, bool WithEvent, QWidget* Parent,
-                               TMessageSink& Messages, TEditorPictures Pictures)
-    : TSelectDialogBase("Select Team", Parent, Messages, std::move(Pictures)) {
+TfrmSelectTeam::TfrmSelectTeam(TTournament& tournament, bool withEvent, QWidget* parent,
+                               TMessageSink& messages, TEditorPictures pictures)
+    : TSelectDialogBase("Select Team", parent, messages, std::move(pictures)) {
     lvTeams = MakeList({"Team"});
-    for (TPlayer* p : Tournament.Teams())
-        AddRow(lvTeams, {WithEvent ? SelectTeamCaption(*p) : p->Name()}, p, 68, FPictures);
+    for (TPlayer* p : tournament.Teams())
+        AddRow(lvTeams, {withEvent ? SelectTeamCaption(*p) : p->Name()}, p, 68, FPictures);
     Body->addWidget(lvTeams);
     Connect(lvTeams);
 }
@@ -113,11 +113,11 @@ bool TfrmSelectTeam::Choose() {
     return Player != nullptr;
 }
 
-TfrmSelectOfficial::TfrmSelectOfficial(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages,
-                                       TEditorPictures Pictures)
-    : TSelectDialogBase("Select Official", Parent, Messages, std::move(Pictures)) {
+TfrmSelectOfficial::TfrmSelectOfficial(TTournament& tournament, QWidget* parent, TMessageSink& messages,
+                                       TEditorPictures pictures)
+    : TSelectDialogBase("Select Official", parent, messages, std::move(pictures)) {
     lvOfficials = MakeList({"Official"});
-    for (TOfficial* o : Tournament.Officials())
+    for (TOfficial* o : tournament.Officials())
         AddRow(lvOfficials, {o->Name()}, o, 51, FPictures);
     Body->addWidget(lvOfficials);
     Connect(lvOfficials);
@@ -130,9 +130,9 @@ bool TfrmSelectOfficial::Choose() {
 
 // --- Draws ------------------------------------------------------------------------------------------
 
-TfrmSelectDraw::TfrmSelectDraw(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages,
-                               TEditorPictures Pictures)
-    : TSelectDialogBase("Select Draw", Parent, Messages, std::move(Pictures)), FTournament(Tournament) {
+TfrmSelectDraw::TfrmSelectDraw(TTournament& tournament, QWidget* parent, TMessageSink& messages,
+                               TEditorPictures pictures)
+    : TSelectDialogBase("Select Draw", parent, messages, std::move(pictures)), FTournament(tournament) {
     lvDraws = MakeList({"Draw"});
     Body->addWidget(lvDraws);
     auto* Row = new QHBoxLayout;
@@ -144,19 +144,19 @@ TfrmSelectDraw::TfrmSelectDraw(TTournament& Tournament, QWidget* Parent, TMessag
     Body->addLayout(Row);
     btnAll->hide();
     btnNone->hide();
-    auto CheckAll = [this](Qt::CheckState State) {
+    auto CheckAll = [this](Qt::CheckState state) {
         for (int r = 0; r < lvDraws->topLevelItemCount(); ++r)
-            lvDraws->topLevelItem(r)->setCheckState(0, State);
+            lvDraws->topLevelItem(r)->setCheckState(0, state);
     };
     connect(btnAll, &QPushButton::clicked, this, [CheckAll] { CheckAll(Qt::Checked); });
     connect(btnNone, &QPushButton::clicked, this, [CheckAll] { CheckAll(Qt::Unchecked); });
     Connect(lvDraws);
 }
 
-void TfrmSelectDraw::showEvent(QShowEvent* Event) {
+void TfrmSelectDraw::showEvent(QShowEvent* event) {
     if (!FFilled)
         Fill();
-    TSelectDialogBase::showEvent(Event);
+    TSelectDialogBase::showEvent(event);
 }
 
 void TfrmSelectDraw::Fill() {
@@ -183,15 +183,15 @@ bool TfrmSelectDraw::Choose() {
     return true;
 }
 
-TfrmFindPlayerInDraw::TfrmFindPlayerInDraw(QWidget* Parent, TMessageSink& Messages, TEditorPictures Pictures)
-    : TSelectDialogBase("Select Draw", Parent, Messages, std::move(Pictures)) {
+TfrmFindPlayerInDraw::TfrmFindPlayerInDraw(QWidget* parent, TMessageSink& messages, TEditorPictures pictures)
+    : TSelectDialogBase("Select Draw", parent, messages, std::move(pictures)) {
     lvDraws = MakeList({"Draw"}, false);
     Body->addWidget(lvDraws);
     Connect(lvDraws);
 }
 
-void TfrmFindPlayerInDraw::AddDraw(const QString& Caption, TMatch* Match_) {
-    QTreeWidgetItem* Item = AddRow(lvDraws, {Caption}, Match_, 57, FPictures);
+void TfrmFindPlayerInDraw::AddDraw(const QString& caption, TMatch* match) {
+    QTreeWidgetItem* Item = AddRow(lvDraws, {caption}, match, 57, FPictures);
     if (lvDraws->topLevelItemCount() == 1)
         lvDraws->setCurrentItem(Item);
 }
@@ -203,9 +203,9 @@ bool TfrmFindPlayerInDraw::Choose() {
     return Row != nullptr;
 }
 
-TfrmFindPlayerInEntryLists::TfrmFindPlayerInEntryLists(QWidget* Parent, TMessageSink& Messages,
-                                                       TEditorPictures Pictures)
-    : TSelectDialogBase("Select Entrylist", Parent, Messages, std::move(Pictures)) {
+TfrmFindPlayerInEntryLists::TfrmFindPlayerInEntryLists(QWidget* parent, TMessageSink& messages,
+                                                       TEditorPictures pictures)
+    : TSelectDialogBase("Select Entrylist", parent, messages, std::move(pictures)) {
     lvEntryLists = MakeList({"Event", "Stage"}, false);
     Body->addWidget(lvEntryLists);
     Connect(lvEntryLists);
@@ -220,8 +220,8 @@ TfrmFindPlayerInEntryLists::TfrmFindPlayerInEntryLists(QWidget* Parent, TMessage
     });
 }
 
-void TfrmFindPlayerInEntryLists::AddStageEntry(const QString& Event, const QString& Stage, TStageEntry* StageEntry_) {
-    QTreeWidgetItem* Item = AddRow(lvEntryLists, {Event, Stage}, StageEntry_, -1, FPictures);
+void TfrmFindPlayerInEntryLists::AddStageEntry(const QString& event, const QString& stage, TStageEntry* stageEntry) {
+    QTreeWidgetItem* Item = AddRow(lvEntryLists, {event, stage}, stageEntry, -1, FPictures);
     if (lvEntryLists->topLevelItemCount() == 1) {
         lvEntryLists->setCurrentItem(Item);
         lvEntryLists->setFocus();
@@ -232,8 +232,8 @@ bool TfrmFindPlayerInEntryLists::Choose() { return StageEntry != nullptr || Entr
 
 // --- The entry for a draw position ------------------------------------------------------------------
 
-TfrmSelectEntry::TfrmSelectEntry(QWidget* Parent, TMessageSink& Messages, TEditorPictures Pictures)
-    : TSelectDialogBase("Select Entry", Parent, Messages, std::move(Pictures)) {
+TfrmSelectEntry::TfrmSelectEntry(QWidget* parent, TMessageSink& messages, TEditorPictures pictures)
+    : TSelectDialogBase("Select Entry", parent, messages, std::move(pictures)) {
     PageControl = new QTabWidget;
     lvEntries = MakeList({"Name"});
     lvAllEntries = MakeList({"Name"});
@@ -247,26 +247,26 @@ TfrmSelectEntry::TfrmSelectEntry(QWidget* Parent, TMessageSink& Messages, TEdito
         Connect(List);
 }
 
-void TfrmSelectEntry::showEvent(QShowEvent* Event) {
-    TSelectDialogBase::showEvent(Event);
+void TfrmSelectEntry::showEvent(QShowEvent* event) {
+    TSelectDialogBase::showEvent(event);
     edtSearch->setFocus();
 }
 
-void TfrmSelectEntry::SetStageEntries(const TStageEntryList& StageEntries) {
-    for (TStageEntry* se : StageEntries)
+void TfrmSelectEntry::SetStageEntries(const TStageEntryList& stageEntries) {
+    for (TStageEntry* se : stageEntries)
         if (se->Entry())
             AddRow(lvEntries, {se->Entry()->Caption(false)}, se, -1, FPictures);
 }
 
-void TfrmSelectEntry::SetAllEntries(const TStageEntryList& StageEntries) {
-    for (TStageEntry* se : StageEntries)
+void TfrmSelectEntry::SetAllEntries(const TStageEntryList& stageEntries) {
+    for (TStageEntry* se : stageEntries)
         if (se->Entry())
             AddRow(lvAllEntries, {se->Entry()->LFCaption()}, se, -1, FPictures);
-    PageControl->setTabText(1, QString("All Entries - %1").arg(StageEntries.Count()));
+    PageControl->setTabText(1, QString("All Entries - %1").arg(stageEntries.Count()));
 }
 
-void TfrmSelectEntry::SetLinks(const TLinkList& Links) {
-    for (TLink* l : Links)
+void TfrmSelectEntry::SetLinks(const TLinkList& links) {
+    for (TLink* l : links)
         AddRow(lvLinks, {l->Name()}, l, -1, FPictures);
 }
 

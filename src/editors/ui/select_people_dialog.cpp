@@ -20,33 +20,33 @@ namespace orvane::editors {
 
 namespace {
 
-QHBoxLayout* AllNoneRow(QDialog* Owner, QTreeWidget* List, QPushButton** All = nullptr, QPushButton** None = nullptr) {
+QHBoxLayout* AllNoneRow(QDialog* owner, QTreeWidget* list, QPushButton** all = nullptr, QPushButton** none = nullptr) {
     auto* Row = new QHBoxLayout;
     auto* a = new QPushButton("All");
     auto* n = new QPushButton("None");
     Row->addWidget(a);
     Row->addWidget(n);
     Row->addStretch();
-    auto Check = [List](Qt::CheckState State) {
-        for (int r = 0; r < List->topLevelItemCount(); ++r)
-            List->topLevelItem(r)->setCheckState(0, State);
+    auto Check = [list](Qt::CheckState state) {
+        for (int r = 0; r < list->topLevelItemCount(); ++r)
+            list->topLevelItem(r)->setCheckState(0, state);
     };
-    QObject::connect(a, &QPushButton::clicked, Owner, [Check] { Check(Qt::Checked); });
-    QObject::connect(n, &QPushButton::clicked, Owner, [Check] { Check(Qt::Unchecked); });
-    if (All)
-        *All = a;
-    if (None)
-        *None = n;
+    QObject::connect(a, &QPushButton::clicked, owner, [Check] { Check(Qt::Checked); });
+    QObject::connect(n, &QPushButton::clicked, owner, [Check] { Check(Qt::Unchecked); });
+    if (all)
+        *all = a;
+    if (none)
+        *none = n;
     return Row;
 }
 
-template <class T> std::vector<T*> CheckedRecords(QTreeWidget* List) {
+template <class T> std::vector<T*> CheckedRecords(QTreeWidget* list) {
     std::vector<T*> Records;
-    if (!List)
+    if (!list)
         return Records;
-    for (int r = 0; r < List->topLevelItemCount(); ++r)
-        if (List->topLevelItem(r)->checkState(0) == Qt::Checked)
-            Records.push_back(ItemRecord<T>(List->topLevelItem(r)));
+    for (int r = 0; r < list->topLevelItemCount(); ++r)
+        if (list->topLevelItem(r)->checkState(0) == Qt::Checked)
+            Records.push_back(ItemRecord<T>(list->topLevelItem(r)));
     return Records;
 }
 
@@ -63,19 +63,19 @@ int GenderPicture(const TPlayer& p) { return p.Gender() == 2 ? 173 : 172; }
 
 }  // namespace
 
-TfrmSelectTeams::TfrmSelectTeams(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages,
-                                 TEditorPictures Pictures)
-    : TfrmSelectTeams(Tournament, false, Parent, Messages, std::move(Pictures)) {}
+TfrmSelectTeams::TfrmSelectTeams(TTournament& tournament, QWidget* parent, TMessageSink& messages,
+                                 TEditorPictures pictures)
+    : TfrmSelectTeams(tournament, false, parent, messages, std::move(pictures)) {}
 
-TfrmSelectTeams::TfrmSelectTeams(TTournament& Tournament, bool Players, QWidget* Parent,
-                                 TMessageSink& Messages, TEditorPictures Pictures)
-    : TSelectDialogBase(Players ? "Select Players" : "Select Teams", Parent, Messages, std::move(Pictures)),
-      FTournament(Tournament), FPlayers(Players) {
+TfrmSelectTeams::TfrmSelectTeams(TTournament& tournament, bool players, QWidget* parent,
+                                 TMessageSink& messages, TEditorPictures pictures)
+    : TSelectDialogBase(players ? "Select Players" : "Select Teams", parent, messages, std::move(pictures)),
+      FTournament(tournament), FPlayers(players) {
     auto* Columns = new QHBoxLayout;
     auto* Left = new QVBoxLayout;
-    lvTeams = MakeList({Players ? "Player" : "Team"});
-    for (TPlayer* p : Players ? Tournament.Players() : Tournament.Teams()) {
-        QTreeWidgetItem* Item = AddRow(lvTeams, {Players ? p->LFName() : SelectTeamsCaption(*p)}, p,
+    lvTeams = MakeList({players ? "Player" : "Team"});
+    for (TPlayer* p : players ? tournament.Players() : tournament.Teams()) {
+        QTreeWidgetItem* Item = AddRow(lvTeams, {players ? p->LFName() : SelectTeamsCaption(*p)}, p,
                                        GenderPicture(*p), FPictures);
         Item->setCheckState(0, Qt::Unchecked);
     }
@@ -91,19 +91,19 @@ TfrmSelectTeams::TfrmSelectTeams(TTournament& Tournament, bool Players, QWidget*
     PageControl = new QTabWidget;
     PageControl->addTab(MakePropertiesPage(), "Properties");
     lvClubs = AddFilterPage("Clubs", "Club");
-    for (TClub* c : ClubsWith(Tournament, !Players))
+    for (TClub* c : ClubsWith(tournament, !players))
         AddRow(lvClubs, {c->Name()}, c, -1, FPictures)->setCheckState(0, Qt::Unchecked);
     lvCountries = AddFilterPage("Countries", "Country");
-    for (TCountry* c : CountriesOf(Tournament, !Players))
+    for (TCountry* c : CountriesOf(tournament, !players))
         AddRow(lvCountries, {c->Name()}, c, -1, FPictures)->setCheckState(0, Qt::Unchecked);
-    if (!Players) {
+    if (!players) {
         lvEvents = AddFilterPage("Events", "Event");
         lvEvents->setSortingEnabled(false);
-        for (TEvent* e : EventsWithEntries(Tournament))
+        for (TEvent* e : EventsWithEntries(tournament))
             AddRow(lvEvents, {e->FullName()}, e, -1, FPictures)->setCheckState(0, Qt::Unchecked);
         lvDays = AddFilterPage("Days", "Day");
         lvDays->setSortingEnabled(false);
-        for (TTournamentDay* d : Tournament.TournamentDays())
+        for (TTournamentDay* d : tournament.TournamentDays())
             AddRow(lvDays, {DayDateText(d->Date())}, d, 83, FPictures)->setCheckState(0, Qt::Unchecked);
         auto* Warned = new QHBoxLayout;
         chkWarned = new QCheckBox("Warned");
@@ -154,13 +154,13 @@ QWidget* TfrmSelectTeams::MakePropertiesPage() {
     return Page;
 }
 
-QTreeWidget* TfrmSelectTeams::AddFilterPage(const QString& Caption, const QString& Column) {
+QTreeWidget* TfrmSelectTeams::AddFilterPage(const QString& caption, const QString& column) {
     auto* Page = new QWidget;
     auto* Layout = new QVBoxLayout(Page);
-    QTreeWidget* List = MakeList({Column});
+    QTreeWidget* List = MakeList({column});
     Layout->addWidget(List);
     Layout->addLayout(AllNoneRow(this, List));
-    PageControl->addTab(Page, Caption);
+    PageControl->addTab(Page, caption);
     return List;
 }
 

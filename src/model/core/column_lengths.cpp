@@ -54,10 +54,10 @@ constexpr TColumnLength kColumnLengths[] = {
 
 std::span<const TColumnLength> ColumnLengths() { return kColumnLengths; }
 
-int ColumnLength(const char* Table, const char* Column) {
+int ColumnLength(const char* table, const char* column) {
     for (const TColumnLength& c : kColumnLengths)
-        if (QLatin1String(c.Table).compare(QLatin1String(Table), Qt::CaseInsensitive) == 0 &&
-            QLatin1String(c.Column).compare(QLatin1String(Column), Qt::CaseInsensitive) == 0)
+        if (QLatin1String(c.Table).compare(QLatin1String(table), Qt::CaseInsensitive) == 0 &&
+            QLatin1String(c.Column).compare(QLatin1String(column), Qt::CaseInsensitive) == 0)
             return c.Length;
     return 0;
 }

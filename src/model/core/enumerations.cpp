@@ -178,27 +178,27 @@ ORVANE_CODE_TEXT(OrderOfPlayItemText, OrderOfPlayItems, Text.clear())
 #undef ORVANE_CODE_TEXT
 
 // Grades are literal texts, never translated.
-void GradeText(int Code, QString& Text) {
-    if (auto found = Find(Grades, Code, false)) Text = *found; else Text.clear();
+void GradeText(int code, QString& text) {
+    if (auto found = Find(Grades, code, false)) text = *found; else text.clear();
 }
-QString GradeText(int Code) {
+QString GradeText(int code) {
     QString text;
-    GradeText(Code, text);
+    GradeText(code, text);
     return text;
 }
 
-void AcceptListText(int Code, int Organization, QString& Text) {
-    if (Code == alReserve)
-        Text = (Organization == 83 || Organization == 102 || Organization == 126) ? Translated("Alt")
+void AcceptListText(int code, int organization, QString& text) {
+    if (code == alReserve)
+        text = (organization == 83 || organization == 102 || organization == 126) ? Translated("Alt")
                                                                                   : Translated("Res");
-    else if (auto found = Find(AcceptLists, Code))
-        Text = *found;
+    else if (auto found = Find(AcceptLists, code))
+        text = *found;
     else
-        Text.clear();
+        text.clear();
 }
-QString AcceptListText(int Code, int Organization) {
+QString AcceptListText(int code, int organization) {
     QString text;
-    AcceptListText(Code, Organization, text);
+    AcceptListText(code, organization, text);
     return text;
 }
 
@@ -253,16 +253,16 @@ QString Localised(const std::string& text) {
 
 }  // namespace
 
-QString FixedFloatText(double Value, int Precision, int Digits) {
-    Precision = std::clamp(Precision, 1, 18);
+QString FixedFloatText(double value, int precision, int Digits) {
+    precision = std::clamp(precision, 1, 18);
     Digits = std::clamp(Digits, 0, 18);
-    if (!std::isfinite(Value)) return QString::number(Value);
-    int intDigits = Value == 0 ? 0 : int(std::floor(std::log10(std::fabs(Value)))) + 1;
-    if (intDigits <= Precision) {
+    if (!std::isfinite(value)) return QString::number(value);
+    int intDigits = value == 0 ? 0 : int(std::floor(std::log10(std::fabs(value)))) + 1;
+    if (intDigits <= precision) {
         // Keep at most Precision significant digits, then pad the decimals with zeros.
-        const int decimals = std::clamp(Precision - intDigits, 0, Digits);
-        std::string text = RoundedFixed(Value, decimals);
-        if (IntegerDigits(text) <= Precision) {
+        const int decimals = std::clamp(precision - intDigits, 0, Digits);
+        std::string text = RoundedFixed(value, decimals);
+        if (IntegerDigits(text) <= precision) {
             if (Digits > decimals) {
                 if (decimals == 0) text += '.';
                 text.append(std::size_t(Digits - decimals), '0');
@@ -272,7 +272,7 @@ QString FixedFloatText(double Value, int Precision, int Digits) {
         }
     }
     // Too many digits before the point: exponent notation with Precision significant digits.
-    std::string text = RoundedScientific(Value, Precision - 1);
+    std::string text = RoundedScientific(value, precision - 1);
     const std::size_t e = text.find('e');
     std::string mantissa = text.substr(0, e);
     const int exponent = std::stoi(text.substr(e + 1));
@@ -283,18 +283,18 @@ QString FixedFloatText(double Value, int Precision, int Digits) {
     return Localised(mantissa + "E" + std::to_string(exponent));
 }
 
-QString PointsText(double Value, int Organization) {
-    if (Value == 0) return {};
-    return FixedFloatText(Value, 8, Organization == 69 ? 4 : 2);
+QString PointsText(double value, int organization) {
+    if (value == 0) return {};
+    return FixedFloatText(value, 8, organization == 69 ? 4 : 2);
 }
 
-QString WeightText(double Value) { return Value == 0 ? QString() : FixedFloatText(Value, 5, 1); }
+QString WeightText(double value) { return value == 0 ? QString() : FixedFloatText(value, 5, 1); }
 
-QString KZRText(double Value, int KZRDecimals) {
-    return Value == 0 ? QString() : FixedFloatText(Value, 4, KZRDecimals);
+QString KZRText(double value, int kzrDecimals) {
+    return value == 0 ? QString() : FixedFloatText(value, 4, kzrDecimals);
 }
 
-QString UTRText(double Value) { return Value == 0 ? QString() : FixedFloatText(Value, 4, 2); }
+QString UTRText(double value) { return value == 0 ? QString() : FixedFloatText(value, 4, 2); }
 
 namespace {
 
@@ -307,18 +307,18 @@ std::optional<std::int64_t> RoqRatingKey(double value) {
 
 }  // namespace
 
-QString RatingText(double Value, int Organization) {
-    if (Value == 0) return {};
-    if (Organization != orgROQ) return FixedFloatText(Value, 5, Organization == 89 ? 2 : 4);
-    if (Value < 11) return FixedFloatText(Value, 4, 1);
-    const std::optional<std::int64_t> key = RoqRatingKey(Value);
+QString RatingText(double value, int organization) {
+    if (value == 0) return {};
+    if (organization != orgROQ) return FixedFloatText(value, 5, organization == 89 ? 2 : 4);
+    if (value < 11) return FixedFloatText(value, 4, 1);
+    const std::optional<std::int64_t> key = RoqRatingKey(value);
     for (const TCodeText& row : RoqRatingCodes)
         if (key && row.Code == *key) return QString::fromLatin1(row.Text);
     return {};
 }
 
-int ROQRatingIndex(double Value) {
-    const std::optional<std::int64_t> optionalKey = RoqRatingKey(Value);
+int ROQRatingIndex(double value) {
+    const std::optional<std::int64_t> optionalKey = RoqRatingKey(value);
     if (!optionalKey) return 0;
     const std::int64_t key = *optionalKey;
     const auto* end = std::end(RoqRatingScale);

@@ -25,19 +25,19 @@ TTournamentLog& TournamentLogLines() {
     return log;
 }
 
-void FlushTournamentLog(TTournamentLog& Log, const TTournamentLogEvent& OnSave, int ActionGroup, int Action,
-                        int Data) {
+void FlushTournamentLog(TTournamentLog& Log, const TTournamentLogEvent& onSave, int actionGroup, int action,
+                        int data) {
     // Empty the buffer even when the handler throws, so a failed save does not leak old lines
     // into the next change's log.
     struct TClearOnExit {
         TTournamentLog& Log;
         ~TClearOnExit() { Log.Clear(); }
     } clear{Log};
-    if (OnSave) OnSave(ActionGroup, Action, Log.Text(), Data);
+    if (onSave) onSave(actionGroup, action, Log.Text(), data);
 }
 
-void FlushTournamentLog(const TTournamentLogEvent& OnSave, int ActionGroup, int Action, int Data) {
-    FlushTournamentLog(TournamentLogLines(), OnSave, ActionGroup, Action, Data);
+void FlushTournamentLog(const TTournamentLogEvent& onSave, int actionGroup, int action, int data) {
+    FlushTournamentLog(TournamentLogLines(), onSave, actionGroup, action, data);
 }
 
 }  // namespace orvane

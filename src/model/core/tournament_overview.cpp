@@ -210,8 +210,8 @@ void TTournament::MakeEventStatistics(int aType) {
     OverviewAppendTotal(FEventStatisticsQ);
 }
 
-void TTournament::MakeEventWinnerList(TEventWinnerList& EventWinnerList, bool Semis, bool ConsWinner,
-                                      bool ConsRunnerUp) {
+void TTournament::MakeEventWinnerList(TEventWinnerList& eventWinnerList, bool semis, bool consWinner,
+                                      bool consRunnerUp) {
     FEvents.Sort(Settings.Sport != spJudo);
     TEntryList entries;
     auto append = [&](TEvent* event, TDraw* draw, int position, bool skipNone) {
@@ -219,7 +219,7 @@ void TTournament::MakeEventWinnerList(TEventWinnerList& EventWinnerList, bool Se
         for (TEntry* entry : entries) {
             if (skipNone && !entry)
                 continue;
-            TEventWinner* w = EventWinnerList.Add();
+            TEventWinner* w = eventWinnerList.Add();
             w->FEvent = event;
             w->FEntry = entry;
             w->FDraw = draw;
@@ -231,37 +231,37 @@ void TTournament::MakeEventWinnerList(TEventWinnerList& EventWinnerList, bool Se
             if (!draw->Stage() || draw->Stage() != event->Stages().LastStage(true) || !draw->Ready() ||
                 draw->Position() != 1)
                 continue;
-            for (int position = 1; position <= (Semis ? 4 : 2); ++position)
+            for (int position = 1; position <= (semis ? 4 : 2); ++position)
                 append(event, draw, position, true);
             if (draw->Consolation() != 0) {
-                if (ConsWinner)
+                if (consWinner)
                     append(event, draw, -1, true);
-                if (ConsRunnerUp)
+                if (consRunnerUp)
                     append(event, draw, -2, false);
             }
         }
 }
 
-void TTournament::MakeFirstMatchList(TPlayerList& PlayerList, bool SetWarnedStatus, bool EmailOnly) {
+void TTournament::MakeFirstMatchList(TPlayerList& playerList, bool setWarnedStatus, bool emailOnly) {
     for (TPlayer* team : FTeams)
         team->ClearFirstMatches();
     for (TPlayer* player : FPlayers)
         player->ClearFirstMatches();
-    for (TPlayer* player : PlayerList) {
-        if (EmailOnly && player->Email.trimmed().isEmpty())
+    for (TPlayer* player : playerList) {
+        if (emailOnly && player->Email.trimmed().isEmpty())
             continue;
-        player->MakeFirstMatches(SetWarnedStatus);
+        player->MakeFirstMatches(setWarnedStatus);
     }
 }
 
-void TTournament::MakeNotWarnedList(TPlayerList& PlayerList) {
+void TTournament::MakeNotWarnedList(TPlayerList& playerList) {
     for (TPlayer* player : FPlayers)
         player->ClearFirstMatches();
     for (TMatch* match : ScheduledMatches) {
         for (int place = 1; place <= 4; ++place) {
             TEntry* entry = place <= 2 ? match->Entry1() : match->Entry2();
             TPlayer* player = !entry ? nullptr : place % 2 == 1 ? entry->Player1() : entry->Player2();
-            if (!player || !PlayerList.Contains(player) || match->IsPlayerWarned(player))
+            if (!player || !playerList.Contains(player) || match->IsPlayerWarned(player))
                 continue;
             TFirstMatch* row = player->AddFirstMatch();
             row->Match = match;
@@ -272,29 +272,29 @@ void TTournament::MakeNotWarnedList(TPlayerList& PlayerList) {
     }
 }
 
-void TTournament::MakePressOverview(TMatchList& MatchList) {
-    MatchList.Clear();
+void TTournament::MakePressOverview(TMatchList& matchList) {
+    matchList.Clear();
     for (TEvent* event : FEvents)
         for (const TDraw* draw : event->Draws())
             for (TMatch* m : draw->Matches())
                 if (m->IsMatch() && m->Winner() != 0)
-                    MatchList.Add(m);
+                    matchList.Add(m);
 }
 
 void TTournament::MakeDailyMatchDataList() { FDailyMatchDatas.Clear(); }
 
-void TTournament::GetTennisKidsPlayers(TDraw* Draw, TPlayerList& DrawPlayerList) {
+void TTournament::GetTennisKidsPlayers(TDraw* draw, TPlayerList& drawPlayerList) {
     std::vector<TPlayer*> teams;
-    if (Draw)
+    if (draw)
         for (TPlayer* team : FTeams)
-            if (team->DrawID == Draw->ID())
+            if (team->DrawID == draw->ID())
                 teams.push_back(team);
-    DrawPlayerList.Clear();
+    drawPlayerList.Clear();
     for (TPlayer* team : teams)
         for (TTeamPlayer* member : team->TeamPlayers()) {
             TPlayer* p = member->Player();
-            if (p && !DrawPlayerList.Contains(p))
-                DrawPlayerList.Add(p);
+            if (p && !drawPlayerList.Contains(p))
+                drawPlayerList.Add(p);
         }
 }
 

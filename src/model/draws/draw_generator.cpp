@@ -154,19 +154,19 @@ struct TEmitter {
 
 }  // namespace
 
-void TDrawGenerator::AddProgressive(int aSize, int EndSize, int PlayOffSize, int Offset) {
+void TDrawGenerator::AddProgressive(int aSize, int endSize, int playOffSize, int Offset) {
     if (aSize < 1)
         return;
     const int levels = CeilLog2(aSize) + 1;
-    if (EndSize < 1)
-        EndSize = 1;
+    if (endSize < 1)
+        endSize = 1;
     // exists[level][line], level and line from 1
     std::vector<std::vector<bool>> exists(static_cast<size_t>(levels) + 1,
                                           std::vector<bool>(static_cast<size_t>(aSize) + 1, true));
     std::vector<int64_t> mainCount(static_cast<size_t>(levels) + 1, 0);
     for (int level = levels; level >= 1; --level) {
         int64_t n = static_cast<int64_t>(aSize) >> (levels - level);
-        mainCount[static_cast<size_t>(level)] = n < EndSize ? 0 : n;
+        mainCount[static_cast<size_t>(level)] = n < endSize ? 0 : n;
     }
     auto markMissing = [&](int level, int64_t from, int64_t to) {
         for (int64_t line = std::max<int64_t>(from, 1); line <= std::min<int64_t>(to, aSize); ++line)
@@ -179,12 +179,12 @@ void TDrawGenerator::AddProgressive(int aSize, int EndSize, int PlayOffSize, int
     int64_t size = 1;
     for (int k = 1; k <= levels; ++k, size *= 2) {
         const int64_t n = mainCount[static_cast<size_t>(k)];
-        const int64_t last = std::max<int64_t>(n, PlayOffSize);
+        const int64_t last = std::max<int64_t>(n, playOffSize);
         markMissing(k, last + 1, aSize);
         int64_t first = 1;
-        if (EndSize > 1 && n < EndSize) {
-            first = static_cast<int64_t>(EndSize) + 1;
-            markMissing(k, 1, std::max<int64_t>(EndSize, n));
+        if (endSize > 1 && n < endSize) {
+            first = static_cast<int64_t>(endSize) + 1;
+            markMissing(k, 1, std::max<int64_t>(endSize, n));
         }
         int64_t pos = 1;
         int64_t base = 1;
@@ -203,7 +203,7 @@ void TDrawGenerator::AddProgressive(int aSize, int EndSize, int PlayOffSize, int
             int64_t loserTo = 0;
             if (k > 1 && existsAt(k - 1, idx))
                 winnerTo = Code(0, k - 1, idx);
-            if (k > 1 && PlayOffSize != 0 && existsAt(k - 1, idx2))
+            if (k > 1 && playOffSize != 0 && existsAt(k - 1, idx2))
                 loserTo = Code(0, k - 1, idx2);
             int64_t source1 = 0;
             int64_t source2 = 0;
@@ -219,9 +219,9 @@ void TDrawGenerator::AddProgressive(int aSize, int EndSize, int PlayOffSize, int
     }
 }
 
-void TDrawGenerator::MakeProgressive(int aSize, int EndSize, int PlayOffSize, int Offset) {
+void TDrawGenerator::MakeProgressive(int aSize, int endSize, int playOffSize, int offset) {
     DBMatches.Clear();
-    AddProgressive(aSize, EndSize, PlayOffSize, Offset);
+    AddProgressive(aSize, endSize, playOffSize, offset);
 }
 
 void TDrawGenerator::MakeRoundRobin(int aSize, int aNumDouble) {
@@ -274,7 +274,7 @@ void TDrawGenerator::MakeCompass(int aSize) {
     LinkCompassSections(600000, 700000, aSize / 4, aSize / 8);
 }
 
-void TDrawGenerator::MakeCompassSection(int aSize, int Offset) {
+void TDrawGenerator::MakeCompassSection(int aSize, int offset) {
     if (aSize < 2)
         return;
     const int levels = RoundLog2(aSize) + 1;
@@ -282,28 +282,28 @@ void TDrawGenerator::MakeCompassSection(int aSize, int Offset) {
     int64_t count = 1;
     for (int i = 1; i <= levels; ++i, count *= 2) {
         for (int64_t j = 1; j <= count; ++j) {
-            const int64_t winnerTo = i > 1 ? Code(Offset, i - 1, (j + 1) / 2) : 0;
+            const int64_t winnerTo = i > 1 ? Code(offset, i - 1, (j + 1) / 2) : 0;
             int64_t source1 = 0;
             int64_t source2 = 0;
             if (i < levels) {
-                source1 = Code(Offset, i + 1, 2 * j - 1);
-                source2 = Code(Offset, i + 1, 2 * j);
+                source1 = Code(offset, i + 1, 2 * j - 1);
+                source2 = Code(offset, i + 1, 2 * j);
             }
-            put(Code(Offset, i, j), source1, source2, winnerTo, 0);
+            put(Code(offset, i, j), source1, source2, winnerTo, 0);
         }
     }
 }
 
-void TDrawGenerator::LinkCompassSections(int Section1, int Section2, int Size1, int Size2) {
-    const int a = Doublings(Size1) + 1;
-    const int b = Doublings(Size2) + 1;
-    const int64_t firstRound = Code(Section1, a, 0) / 1000;
+void TDrawGenerator::LinkCompassSections(int section1, int section2, int size1, int size2) {
+    const int a = Doublings(size1) + 1;
+    const int b = Doublings(size2) + 1;
+    const int64_t firstRound = Code(section1, a, 0) / 1000;
     for (int i = 0; i < DBMatches.Count(); ++i) {
         TDBMatch* m = DBMatches[i];
         if (m->FPlanning / 1000 != firstRound)
             continue;
         const int64_t line = m->FPlanning % 1000;
-        const int32_t target = ToCode(Code(Section2, b, (line + 1) / 2));
+        const int32_t target = ToCode(Code(section2, b, (line + 1) / 2));
         TDBMatch* t = DBMatches.ItemByPlanning(target);
         if (!t)
             continue;
@@ -426,10 +426,10 @@ void TDrawGenerator::MakeQualifying(int aSize, int aEndSize) {
     }
 }
 
-void TDrawGenerator::MakeSwissLadder(int aSize, int NumRounds) {
+void TDrawGenerator::MakeSwissLadder(int aSize, int numRounds) {
     DBMatches.Clear();
     TEmitter put{DBMatches};
-    for (int64_t i = 0; i <= NumRounds; ++i)
+    for (int64_t i = 0; i <= numRounds; ++i)
         for (int64_t j = 1; j <= aSize; ++j)
             put(Code(0, j, i), 0, 0, 0, 0);
 }
@@ -524,7 +524,7 @@ void TDrawGenerator::MakeDoubleElimination(int aSize) {
     }
 }
 
-void TDrawGenerator::ReadFromStrings(const QStringList& MatchList) {
+void TDrawGenerator::ReadFromStrings(const QStringList& matchList) {
     auto field = [](const QStringList& fields, int index) {
         if (index >= fields.size())
             throw ERangeError(QStringLiteral("List index out of bounds (%1)").arg(index).toStdString());
@@ -532,8 +532,8 @@ void TDrawGenerator::ReadFromStrings(const QStringList& MatchList) {
         const int v = fields[index].toInt(&ok);
         return ok ? v : 0;
     };
-    for (int n = 1; n < MatchList.size(); ++n) {
-        const QStringList fields = MatchList[n].split(QLatin1Char(';'));
+    for (int n = 1; n < matchList.size(); ++n) {
+        const QStringList fields = matchList[n].split(QLatin1Char(';'));
         const int planning = field(fields, 1);
         if (planning == 0)
             continue;
@@ -541,11 +541,11 @@ void TDrawGenerator::ReadFromStrings(const QStringList& MatchList) {
     }
 }
 
-void TDrawGenerator::ReadFromTemplate(const QString& FileName) {
+void TDrawGenerator::ReadFromTemplate(const QString& fileName) {
     DBMatches.Clear();
-    QFile file(FileName);
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw ETemplateError(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, file.errorString()).toStdString());
+        throw ETemplateError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
     QStringList lines;
     QTextStream in(&file);
     while (!in.atEnd())
@@ -633,9 +633,9 @@ void TDrawGenerator::MakeConsolationFirstMatch(int aSize) {
     AddFeedIn(aSize, 1, half, n, 0, TFeedOrder::Straight);
 }
 
-void TDrawGenerator::MakeConsolationFullFeedIn(int aSize, int LastFeedInRound) {
+void TDrawGenerator::MakeConsolationFullFeedIn(int aSize, int lastFeedInRound) {
     DBMatches.Clear();
-    const int half = LastFeedInRound / 2;
+    const int half = lastFeedInRound / 2;
     if (aSize / 2 < 1 || half < 1)
         return;
     const int n = RoundLog2(aSize / 2) + 1;
@@ -644,7 +644,7 @@ void TDrawGenerator::MakeConsolationFullFeedIn(int aSize, int LastFeedInRound) {
     AddFeedIn(aSize, 1, half, n, feed, TFeedOrder::ByFeedCounter);
 }
 
-void TDrawGenerator::AddPlainElimination(int Offset, int aSize) {
+void TDrawGenerator::AddPlainElimination(int offset, int aSize) {
     if (aSize < 1)
         return;
     const int count = RoundLog2(aSize);
@@ -653,8 +653,8 @@ void TDrawGenerator::AddPlainElimination(int Offset, int aSize) {
     for (int i = 0; i <= count; ++i, nodes *= 2)
         for (int64_t j = 1; j <= nodes; ++j) {
             const bool lines = i == count;
-            put(Code(Offset, i + 1, j), lines ? 0 : Code(Offset, i + 2, 2 * j - 1),
-                 lines ? 0 : Code(Offset, i + 2, 2 * j), i > 0 ? Code(Offset, i, (j + 1) / 2) : 0, 0);
+            put(Code(offset, i + 1, j), lines ? 0 : Code(offset, i + 2, 2 * j - 1),
+                 lines ? 0 : Code(offset, i + 2, 2 * j), i > 0 ? Code(offset, i, (j + 1) / 2) : 0, 0);
         }
 }
 

@@ -15,8 +15,8 @@
 
 namespace orvane {
 
-QString ScoreStatusWord(int32_t ScoreStatus) {
-    switch (ScoreStatus) {
+QString ScoreStatusWord(int32_t scoreStatus) {
+    switch (scoreStatus) {
     case 1: case 6: return QStringLiteral("w.o.");
     case 15: return QStringLiteral("w.o. Medical");
     case 4: return QStringLiteral("No Match");
@@ -67,11 +67,11 @@ int32_t PointDifference(const TScore& calc, const TSetFormat* format) {
 
 }  // namespace
 
-QString MatchScoreText(const TScoreTextInput& in, bool Reverse) {
+QString MatchScoreText(const TScoreTextInput& in, bool reverse) {
     const TScore& scores = *in.Scores;
     const TScore& calc = *in.CalcScores;
-    const int own = Reverse ? 2 : 1;
-    const int other = Reverse ? 1 : 2;
+    const int own = reverse ? 2 : 1;
+    const int other = reverse ? 1 : 2;
     auto appendResult = [&](QString& text) {
         const QString word = ResultWord(in.Winner, own);
         if (in.RoundRobin && !word.isEmpty())
@@ -125,7 +125,7 @@ QString MatchScoreText(const TScoreTextInput& in, bool Reverse) {
             int32_t p = PointDifference(calc, in.Format);
             if (!in.RoundRobin)
                 p = std::abs(p);
-            else if (Reverse)
+            else if (reverse)
                 p = -p;
             text = QString::fromLatin1(p < 0 ? "%1 (%2)" : "+%1 (%2)").arg(p).arg(text.trimmed());
         }
@@ -142,12 +142,12 @@ QString MatchScoreText(const TScoreTextInput& in, bool Reverse) {
     return text;
 }
 
-int32_t MatchSetCount(const TScore& Scores, bool Decided, bool Show0_0) {
+int32_t MatchSetCount(const TScore& scores, bool decided, bool show00) {
     int32_t count = 0;
     for (int set = 1; set <= TScore::kSets; ++set)
-        if (Scores.SetPlayed(set))
+        if (scores.SetPlayed(set))
             count = set;
-    if (count == 0 && Decided && Show0_0)
+    if (count == 0 && decided && show00)
         count = 1;
     return count;
 }

@@ -40,8 +40,8 @@ int32_t ByMargin(int32_t d, int32_t won3, int32_t won2, int32_t won1, int32_t dr
 
 }  // namespace
 
-bool IsDecidingTieBreakSetType(int32_t SetType) {
-    switch (SetType) {
+bool IsDecidingTieBreakSetType(int32_t setType) {
+    switch (setType) {
     case 101: case 102: case 103: case 110: case 112: case 113:
         return true;
     default:
@@ -49,33 +49,33 @@ bool IsDecidingTieBreakSetType(int32_t SetType) {
     }
 }
 
-int32_t SetTypeOfSet(const TSetFormat* Format, int SetNr) { return Format ? Format->SetTypeForSet(SetNr) : 0; }
+int32_t SetTypeOfSet(const TSetFormat* format, int setNr) { return format ? format->SetTypeForSet(setNr) : 0; }
 
-int32_t MatchGamesFor(const TScore& CalcScores) { return SideGames(CalcScores, 1); }
-int32_t MatchGamesAgainst(const TScore& CalcScores) { return SideGames(CalcScores, 2); }
+int32_t MatchGamesFor(const TScore& calcScores) { return SideGames(calcScores, 1); }
+int32_t MatchGamesAgainst(const TScore& calcScores) { return SideGames(calcScores, 2); }
 
-int32_t MatchSetsFor(const TScore& CalcScores) {
+int32_t MatchSetsFor(const TScore& calcScores) {
     int32_t n = 0;
     for (int set = 1; set <= TScore::kSets; ++set)
-        n += CalcScores(set, 1) > CalcScores(set, 2) ? 1 : 0;
+        n += calcScores(set, 1) > calcScores(set, 2) ? 1 : 0;
     return n;
 }
 
-int32_t MatchSetsAgainst(const TScore& CalcScores) {
+int32_t MatchSetsAgainst(const TScore& calcScores) {
     int32_t n = 0;
     for (int set = 1; set <= TScore::kSets; ++set)
-        n += CalcScores(set, 2) > CalcScores(set, 1) ? 1 : 0;
+        n += calcScores(set, 2) > calcScores(set, 1) ? 1 : 0;
     return n;
 }
 
-int32_t MatchSetSaldo(const TScore& CalcScores) { return MatchSetsFor(CalcScores) - MatchSetsAgainst(CalcScores); }
+int32_t MatchSetSaldo(const TScore& calcScores) { return MatchSetsFor(calcScores) - MatchSetsAgainst(calcScores); }
 
-int32_t MatchGameSaldo(const TScore& CalcScores, const TSetFormat* Format) {
+int32_t MatchGameSaldo(const TScore& calcScores, const TSetFormat* format) {
     int32_t saldo = 0;
     for (int set = 1; set <= TScore::kSets; ++set) {
-        const int32_t a = CalcScores(set, 1);
-        const int32_t b = CalcScores(set, 2);
-        if (IsDecidingTieBreakSetType(SetTypeOfSet(Format, set)))
+        const int32_t a = calcScores(set, 1);
+        const int32_t b = calcScores(set, 2);
+        if (IsDecidingTieBreakSetType(SetTypeOfSet(format, set)))
             saldo += a > b ? 1 : (a < b ? -1 : 0);
         else
             saldo += a - b;
@@ -83,26 +83,26 @@ int32_t MatchGameSaldo(const TScore& CalcScores, const TSetFormat* Format) {
     return saldo;
 }
 
-int32_t MatchStandingPoints(const TStandingPointsRules& r, const TScore& Scores, const TScore& CalcScores,
-                            int32_t Winner, int32_t ScoreStatus, int Side) {
-    const int own = Side == 0 ? 1 : 2;
-    const int other = Side == 0 ? 2 : 1;
-    const bool won = Winner == own;
-    const bool lost = Winner == other;
-    const bool drawn = Winner == 3;
+int32_t MatchStandingPoints(const TStandingPointsRules& r, const TScore& scores, const TScore& calcScores,
+                            int32_t winner, int32_t scoreStatus, int side) {
+    const int own = side == 0 ? 1 : 2;
+    const int other = side == 0 ? 2 : 1;
+    const bool won = winner == own;
+    const bool lost = winner == other;
+    const bool drawn = winner == 3;
     auto byResult = [&](int32_t w, int32_t l, int32_t d) { return won ? w : (lost ? l : (drawn ? d : 0)); };
 
     switch (r.FPointsType) {
     case 0:
-        if (lost && r.FNoLoserPointsWalkover && IsWalkover(ScoreStatus))
+        if (lost && r.FNoLoserPointsWalkover && IsWalkover(scoreStatus))
             return 0;
         return byResult(r.FPointsMatchWon, r.FPointsMatchLost, r.FPointsMatchDraw);
     case 1: {
         int32_t points = 0;
         for (int set = 1; set <= TScore::kSets; ++set) {
-            if (Scores(set, 1) == 0 && Scores(set, 2) == 0)
+            if (scores(set, 1) == 0 && scores(set, 2) == 0)
                 continue;
-            points += ByMargin(Scores(set, own) - Scores(set, other), r.FPointsSetWon3, r.FPointsSetWon2,
+            points += ByMargin(scores(set, own) - scores(set, other), r.FPointsSetWon3, r.FPointsSetWon2,
                                r.FPointsSetWon1, r.FPointsSetDraw, r.FPointsSetLost1, r.FPointsSetLost2,
                                r.FPointsSetLost3);
         }
@@ -114,19 +114,19 @@ int32_t MatchStandingPoints(const TStandingPointsRules& r, const TScore& Scores,
     case 400: case 401: case 600:
         return won ? 1 : 0;
     case 4:
-        return SideGames(Scores, own);
+        return SideGames(scores, own);
     case 14: {
-        const int32_t s = Side == 0 ? MatchSetSaldo(CalcScores) : -MatchSetSaldo(CalcScores);
+        const int32_t s = side == 0 ? MatchSetSaldo(calcScores) : -MatchSetSaldo(calcScores);
         return ByMargin(s, r.FSetsDifferenceWon3, r.FSetsDifferenceWon2, r.FSetsDifferenceWon1,
                         r.FSetsDifferenceDraw, r.FSetsDifferenceLost1, r.FSetsDifferenceLost2,
                         r.FSetsDifferenceLost3);
     }
     case 50:
-        return Scores(1, own);
+        return scores(1, own);
     case 51: {
-        if (Scores(1, 1) == 0 && Scores(1, 2) == 0)
+        if (scores(1, 1) == 0 && scores(1, 2) == 0)
             return 0;
-        const int32_t d = Scores(1, own) - Scores(1, other);
+        const int32_t d = scores(1, own) - scores(1, other);
         if (d == 0)
             return r.FMatchPointsDifferenceDraw;
         if (d > 0)
@@ -134,7 +134,7 @@ int32_t MatchStandingPoints(const TStandingPointsRules& r, const TScore& Scores,
         return r.FMatchPointsDifferenceLost[static_cast<size_t>(d <= -8 ? 7 : -d - 1)];
     }
     case 104: {
-        const int32_t v = Scores(1, own);
+        const int32_t v = scores(1, own);
         if (v == 3)
             return 1;
         if (v == 4)
@@ -144,12 +144,12 @@ int32_t MatchStandingPoints(const TStandingPointsRules& r, const TScore& Scores,
         return 0;
     }
     case 300: case 301:
-        if (lost && (IsWalkover(ScoreStatus) || ScoreStatus == 2))
+        if (lost && (IsWalkover(scoreStatus) || scoreStatus == 2))
             return 0;
         return byResult(2, 1, 0);
     case 501:
-        if (ScoreStatus == 5)
-            return Side == 0 ? byResult(3, 1, 2) : byResult(3, 2, 3);
+        if (scoreStatus == 5)
+            return side == 0 ? byResult(3, 1, 2) : byResult(3, 2, 3);
         return byResult(4, 1, 3);
     default:
         return 0;

@@ -114,33 +114,33 @@ int TableIndex(int drawSize) {
 
 }  // namespace
 
-bool HasPlacementOrder(int DrawSize) { return TableIndex(DrawSize) >= 0; }
+bool HasPlacementOrder(int drawSize) { return TableIndex(drawSize) >= 0; }
 
-const std::vector<int>& PlacementOrder(int DrawSize) {
-    const int index = TableIndex(DrawSize);
-    if (index < 0) throw ERangeError("No placement order for a draw of " + std::to_string(DrawSize) + " lines");
+const std::vector<int>& PlacementOrder(int drawSize) {
+    const int index = TableIndex(drawSize);
+    if (index < 0) throw ERangeError("No placement order for a draw of " + std::to_string(drawSize) + " lines");
     return Tables().Orders[std::size_t(index)];
 }
 
-int PlacementOrderPosition(int DrawSize, int K) {
-    const int index = TableIndex(DrawSize);
+int PlacementOrderPosition(int drawSize, int k) {
+    const int index = TableIndex(drawSize);
     if (index < 0) return 1;
     const std::vector<int>& order = Tables().Orders[std::size_t(index)];
-    if (K < 1 || K > int(order.size()))
-        throw ERangeError("List index out of bounds (" + std::to_string(K - 1) + ")");
-    return order[std::size_t(K - 1)];
+    if (k < 1 || k > int(order.size()))
+        throw ERangeError("List index out of bounds (" + std::to_string(k - 1) + ")");
+    return order[std::size_t(k - 1)];
 }
 
-int PlacementOrderRank(int DrawSize, int Line) {
-    const int index = TableIndex(DrawSize);
+int PlacementOrderRank(int drawSize, int line) {
+    const int index = TableIndex(drawSize);
     if (index < 0) return 0;
     const std::vector<int>& order = Tables().Orders[std::size_t(index)];
-    const auto it = std::find(order.begin(), order.end(), Line);
-    return it == order.end() ? 0 : DrawSize - int(it - order.begin());
+    const auto it = std::find(order.begin(), order.end(), line);
+    return it == order.end() ? 0 : drawSize - int(it - order.begin());
 }
 
-std::vector<int> GetPlacementOrderTable(int GroupCount) {
-    const int n = GroupCount;
+std::vector<int> GetPlacementOrderTable(int groupCount) {
+    const int n = groupCount;
     if (n < 1 || n > 128)
         throw ERangeError("No placement table for " + std::to_string(n) + " groups");
     const int b = 2 * n;

@@ -18,41 +18,41 @@ TDBMatch* Append(TDBMatches& draw, const TDBMatch& r) {
 
 }  // namespace
 
-void AddConsolationRecords(TDBMatches& Draw, const TDBMatches& Consolation) {
-    const int mainCount = Draw.Count();
-    for (int i = 0; i < Consolation.Count(); ++i)
-        Append(Draw, *Consolation[i]);
-    for (int i = 0; i < Consolation.Count(); ++i) {
-        const TDBMatch& c = *Consolation[i];
+void AddConsolationRecords(TDBMatches& draw, const TDBMatches& consolation) {
+    const int mainCount = draw.Count();
+    for (int i = 0; i < consolation.Count(); ++i)
+        Append(draw, *consolation[i]);
+    for (int i = 0; i < consolation.Count(); ++i) {
+        const TDBMatch& c = *consolation[i];
         if (c.Source1() >= kConsolationOffset)
             continue;
         for (int j = 0; j < mainCount; ++j) {
-            TDBMatch* m = Draw[j];
+            TDBMatch* m = draw[j];
             if (m->Planning() != 0 && (m->Planning() == c.Source1() || m->Planning() == c.Source2()))
                 m->SetLoserTo(c.Planning());
         }
     }
 }
 
-void AddConsolationPlayOffRecords(TDBMatches& Draw, const TDBMatches& PlayOff) {
-    for (int i = 0; i < PlayOff.Count(); ++i) {
-        const TDBMatch& p = *PlayOff[i];
-        if (TDBMatch* existing = Draw.ItemByPlanning(p.Planning()))
+void AddConsolationPlayOffRecords(TDBMatches& draw, const TDBMatches& playOff) {
+    for (int i = 0; i < playOff.Count(); ++i) {
+        const TDBMatch& p = *playOff[i];
+        if (TDBMatch* existing = draw.ItemByPlanning(p.Planning()))
             existing->SetLoserTo(p.LoserTo());
         else
-            Append(Draw, p);
+            Append(draw, p);
     }
 }
 
-std::vector<TMatch*> LoadSkeleton(TDraw& Draw, const TDBMatches& Records) {
-    TTournament* t = Draw.Tournament();
+std::vector<TMatch*> LoadSkeleton(TDraw& draw, const TDBMatches& records) {
+    TTournament* t = draw.Tournament();
     if (!t)
         return {};
-    return LinkSkeleton<TMatch>(Records, [&](const TDBMatch& r) {
+    return LinkSkeleton<TMatch>(records, [&](const TDBMatch& r) {
         TMatch* m = t->Matches().Add();
         m->SetPlanning(r.Planning());
         m->SetCode(r.Code());
-        m->SetDraw(&Draw);
+        m->SetDraw(&draw);
         return m;
     });
 }

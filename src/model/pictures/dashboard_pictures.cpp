@@ -40,76 +40,76 @@ int PictureRoundHalfEven(double value) { return int(std::nearbyint(value)); }
 
 }  // namespace
 
-TProgressFigures ProgressFigures(int Part, int Total) {
+TProgressFigures ProgressFigures(int part, int total) {
     TProgressFigures f;
-    if (Total == 0)
+    if (total == 0)
         return f;
-    f.Angle = PictureRoundHalfEven(double(Part) * 360.0 / Total);
-    f.Percentage = PictureRoundHalfEven(double(Part) * 100.0 / Total);
-    if (f.Percentage == 100 && Part < Total)
+    f.Angle = PictureRoundHalfEven(double(part) * 360.0 / total);
+    f.Percentage = PictureRoundHalfEven(double(part) * 100.0 / total);
+    if (f.Percentage == 100 && part < total)
         f.Percentage = 99;
     return f;
 }
 
-void DrawRingSegment(QPainter& Canvas, int CentreX, int CentreY, std::uint32_t Colour, double SweepAngle,
-                     double StartAngle, int Radius1, int Radius2) {
-    Canvas.save();
-    Canvas.setRenderHint(QPainter::Antialiasing, true);
-    const double end = StartAngle + SweepAngle;
-    const QRectF circle1(CentreX - Radius1, CentreY - Radius1, 2.0 * Radius1, 2.0 * Radius1);
-    const QRectF circle2(CentreX - Radius2, CentreY - Radius2, 2.0 * Radius2, 2.0 * Radius2);
+void DrawRingSegment(QPainter& canvas, int centreX, int centreY, std::uint32_t colour, double sweepAngle,
+                     double startAngle, int radius1, int radius2) {
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    const double end = startAngle + sweepAngle;
+    const QRectF circle1(centreX - radius1, centreY - radius1, 2.0 * radius1, 2.0 * radius1);
+    const QRectF circle2(centreX - radius2, centreY - radius2, 2.0 * radius2, 2.0 * radius2);
     // Qt counts angles counter-clockwise: a clockwise angle on the screen is its negative.
     QPainterPath path;
-    path.moveTo(PicturePoint(CentreX, CentreY, Radius2, StartAngle));
-    path.lineTo(PicturePoint(CentreX, CentreY, Radius1, StartAngle));
-    path.arcTo(circle1, -StartAngle, -SweepAngle);
-    path.lineTo(PicturePoint(CentreX, CentreY, Radius2, end));
-    path.arcTo(circle2, -end, SweepAngle);
+    path.moveTo(PicturePoint(centreX, centreY, radius2, startAngle));
+    path.lineTo(PicturePoint(centreX, centreY, radius1, startAngle));
+    path.arcTo(circle1, -startAngle, -sweepAngle);
+    path.lineTo(PicturePoint(centreX, centreY, radius2, end));
+    path.arcTo(circle2, -end, sweepAngle);
     path.closeSubpath();
-    Canvas.fillPath(path, PictureColour(Colour));
+    canvas.fillPath(path, PictureColour(colour));
     QPen separator(Qt::white, 3);
-    Canvas.setPen(separator);
-    for (double angle : {StartAngle, end})
-        Canvas.drawLine(PicturePoint(CentreX, CentreY, Radius1 - 2, angle),
-                        PicturePoint(CentreX, CentreY, Radius2 + 3, angle));
-    Canvas.restore();
+    canvas.setPen(separator);
+    for (double angle : {startAngle, end})
+        canvas.drawLine(PicturePoint(centreX, centreY, radius1 - 2, angle),
+                        PicturePoint(centreX, centreY, radius2 + 3, angle));
+    canvas.restore();
 }
 
-void DrawProgressCircle(QImage& Bitmap, int Part, int Total, const TProgressCircleStyle& Style) {
-    const TProgressFigures f = ProgressFigures(Part, Total);
-    const int cx = Bitmap.width() / 2;
-    const int cy = Style.Radius;
-    const int radius1 = Style.Radius - Style.RingWidth;
-    QPainter canvas(&Bitmap);
-    DrawRingSegment(canvas, cx, cy, Style.Colour, f.Angle, 270, radius1, Style.Radius);
+void DrawProgressCircle(QImage& bitmap, int part, int total, const TProgressCircleStyle& style) {
+    const TProgressFigures f = ProgressFigures(part, total);
+    const int cx = bitmap.width() / 2;
+    const int cy = style.Radius;
+    const int radius1 = style.Radius - style.RingWidth;
+    QPainter canvas(&bitmap);
+    DrawRingSegment(canvas, cx, cy, style.Colour, f.Angle, 270, radius1, style.Radius);
     const std::uint32_t grey = 233u | (233u << 8) | (233u << 16);
-    DrawRingSegment(canvas, cx, cy, grey, 360 - f.Angle, 270 + f.Angle, radius1, Style.Radius);
+    DrawRingSegment(canvas, cx, cy, grey, 360 - f.Angle, 270 + f.Angle, radius1, style.Radius);
     canvas.setRenderHint(QPainter::TextAntialiasing, true);
     canvas.setPen(PictureTextColour);
     canvas.setFont(PictureFont(18, true));
-    const QRect ring(0, 0, Bitmap.width(), 2 * Style.Radius);
+    const QRect ring(0, 0, bitmap.width(), 2 * style.Radius);
     canvas.drawText(ring, Qt::AlignCenter, QString::asprintf("%d%%", f.Percentage));
     canvas.setFont(PictureFont(12, false));
-    canvas.drawText(QRect(0, ring.bottom() + 1, Bitmap.width(), Bitmap.height() - ring.height()), Qt::AlignCenter,
-                    Style.Caption);
+    canvas.drawText(QRect(0, ring.bottom() + 1, bitmap.width(), bitmap.height() - ring.height()), Qt::AlignCenter,
+                    style.Caption);
 }
 
-void DrawCountTile(QPainter& Canvas, const QRect& Rect, const QString& Caption, std::uint32_t Colour,
-                   const QString& CountText) {
-    const int w = Rect.width();
-    const int h = Rect.height();
-    Canvas.save();
-    Canvas.setRenderHint(QPainter::Antialiasing, true);
-    Canvas.setRenderHint(QPainter::TextAntialiasing, true);
-    Canvas.setPen(QPen(PictureColour(Colour), 5, Qt::SolidLine, Qt::FlatCap));
-    Canvas.drawLine(QPointF(5, 0), QPointF(5, h));
+void DrawCountTile(QPainter& canvas, const QRect& rect, const QString& caption, std::uint32_t colour,
+                   const QString& countText) {
+    const int w = rect.width();
+    const int h = rect.height();
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    canvas.setRenderHint(QPainter::TextAntialiasing, true);
+    canvas.setPen(QPen(PictureColour(colour), 5, Qt::SolidLine, Qt::FlatCap));
+    canvas.drawLine(QPointF(5, 0), QPointF(5, h));
     const QRect text(17, 2, w - 10, h - 9);
-    Canvas.setPen(PictureTextColour);
-    Canvas.setFont(PictureFont(32, true));
-    Canvas.drawText(text, Qt::AlignLeft | Qt::AlignTop, CountText);
-    Canvas.setFont(PictureFont(12, false));
-    Canvas.drawText(text, Qt::AlignLeft | Qt::AlignBottom, Caption);
-    Canvas.restore();
+    canvas.setPen(PictureTextColour);
+    canvas.setFont(PictureFont(32, true));
+    canvas.drawText(text, Qt::AlignLeft | Qt::AlignTop, countText);
+    canvas.setFont(PictureFont(12, false));
+    canvas.drawText(text, Qt::AlignLeft | Qt::AlignBottom, caption);
+    canvas.restore();
 }
 
 }  // namespace orvane

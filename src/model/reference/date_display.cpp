@@ -57,11 +57,11 @@ int CurrencyDecimals(const QLocale& locale) {
 }  // namespace
 
 int DateDisplaySetting() { return GDateDisplaySetting; }
-void SetDateDisplaySetting(int Value) { GDateDisplaySetting = Value; }
+void SetDateDisplaySetting(int value) { GDateDisplaySetting = value; }
 
-QString DateDisplayText(TDateTime Value) {
-    if (Value.IsZero()) return {};
-    const QDate date = Value.ToQDate();
+QString DateDisplayText(TDateTime value) {
+    if (value.IsZero()) return {};
+    const QDate date = value.ToQDate();
     switch (GDateDisplaySetting) {
     case 1:
         return ShortDayName(date);
@@ -84,39 +84,39 @@ QString ShortTimeFormat() {
     return format.trimmed();
 }
 
-QString TimeDisplayText(TDateTime Value) {
-    if (Value.TimePart() == 0.0) return {};
-    return QLocale().toString(Value.ToQTime(), ShortTimeFormat());
+QString TimeDisplayText(TDateTime value) {
+    if (value.TimePart() == 0.0) return {};
+    return QLocale().toString(value.ToQTime(), ShortTimeFormat());
 }
 
-QString DateTimeDisplayText(TDateTime Value) {
-    return DateDisplayText(Value) + QLatin1Char(' ') + TimeDisplayText(Value);
+QString DateTimeDisplayText(TDateTime value) {
+    return DateDisplayText(value) + QLatin1Char(' ') + TimeDisplayText(value);
 }
 
-QString DayDateText(TDateTime Value) {
-    if (Value.IsZero()) return {};
-    const QDate date = Value.ToQDate();
+QString DayDateText(TDateTime value) {
+    if (value.IsZero()) return {};
+    const QDate date = value.ToQDate();
     return ShortDayName(date) + QLatin1Char(' ') + ShortDate(date);
 }
 
-QString LongDayDateText(TDateTime Value) {
-    if (Value.IsZero()) return {};
-    const QDate date = Value.ToQDate();
+QString LongDayDateText(TDateTime value) {
+    if (value.IsZero()) return {};
+    const QDate date = value.ToQDate();
     return QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat) + QLatin1Char(' ') + ShortDate(date);
 }
 
-QString HourMinuteText(TDateTime Value) { return Value.ToQTime().toString(QStringLiteral("HH:mm")); }
+QString HourMinuteText(TDateTime value) { return value.ToQTime().toString(QStringLiteral("HH:mm")); }
 
-QString ModelDateText(TDateTime Value) {
-    if (Value.IsZero()) return {};
-    return ShortDate(Value.ToQDate());
+QString ModelDateText(TDateTime value) {
+    if (value.IsZero()) return {};
+    return ShortDate(value.ToQDate());
 }
 
-QString CurrencyText(TMoney Amount) {
+QString CurrencyText(TMoney amount) {
     // Round exactly (halves to even) to the locale's currency decimals before it formats the value.
     const QLocale locale;
     const int decimals = CurrencyDecimals(locale);
-    const double rounded = Amount.ToString(decimals).toDouble();
+    const double rounded = amount.ToString(decimals).toDouble();
     return locale.toCurrencyString(rounded, locale.currencySymbol(), decimals);
 }
 
@@ -146,9 +146,9 @@ QString FormatDateRange(TDateTime First, TDateTime Last) {
     return start + QStringLiteral(" - ") + locale.toString(last, full);
 }
 
-QString VersionBuildDateToStr(const TFixedFileVersion& Version) {
-    const int days = HiWord(Version.FileVersionLS);
-    const int seconds = LoWord(Version.FileVersionLS) * 2;  // up to a day and a half
+QString VersionBuildDateToStr(const TFixedFileVersion& version) {
+    const int days = HiWord(version.FileVersionLS);
+    const int seconds = LoWord(version.FileVersionLS) * 2;  // up to a day and a half
     const QDate date = QDate(2000, 1, 1).addDays(days + seconds / 86400);
     const QTime time = QTime(0, 0).addSecs(seconds % 86400);
     const QLocale locale;

@@ -25,12 +25,12 @@ bool EmailIsDomainChar(char16_t c) {
 
 }  // namespace
 
-bool IsValidEmail(const QString& Text) {
+bool IsValidEmail(const QString& text) {
     using S = TEmailState;
     S state = S::Start;
     int labels = 1;
     int labelLength = 0;
-    for (const QChar qc : Text) {
+    for (const QChar qc : text) {
         const char16_t c = qc.unicode();
         switch (state) {
         case S::Start:

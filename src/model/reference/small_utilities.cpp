@@ -5,9 +5,9 @@
 
 namespace orvane {
 
-bool IsBitSet(std::uint32_t Word, int N) { return (Word >> (unsigned(N) & 31u)) & 1u; }
-std::uint32_t SetBit(std::uint32_t Word, int N) { return Word | (1u << (unsigned(N) & 31u)); }
-std::uint32_t ClearBit(std::uint32_t Word, int N) { return Word & ~(1u << (unsigned(N) & 31u)); }
+bool IsBitSet(std::uint32_t word, int n) { return (word >> (unsigned(n) & 31u)) & 1u; }
+std::uint32_t SetBit(std::uint32_t word, int n) { return word | (1u << (unsigned(n) & 31u)); }
+std::uint32_t ClearBit(std::uint32_t word, int n) { return word & ~(1u << (unsigned(n) & 31u)); }
 
 int CountSetBits(std::uint32_t Word, int Count) {
     int result = 0;
@@ -18,7 +18,7 @@ int CountSetBits(std::uint32_t Word, int Count) {
     return result;
 }
 
-int RandomBetween(int Low, int High) { return RandomInRange(Low, High); }
+int RandomBetween(int low, int high) { return RandomInRange(low, high); }
 
 namespace {
 
@@ -50,14 +50,14 @@ const TRoundCode RoundCodes[] = {
 
 }  // namespace
 
-QString QAVRoundCode(int Classification) {
+QString QAVRoundCode(int classification) {
     for (const TRoundCode& row : RoundCodes)
-        if (row.Classification == Classification) return QString::fromLatin1(row.Code);
+        if (row.Classification == classification) return QString::fromLatin1(row.Code);
     return {};
 }
 
-QString PlayoffPositionsText(int Size) {
-    switch (Size) {
+QString PlayoffPositionsText(int size) {
+    switch (size) {
     case 4: return QStringLiteral("3-4");
     case 8: return QStringLiteral("3-4, 5-8");
     case 16: return QStringLiteral("3-4, 5-8, 9-16");
@@ -67,21 +67,21 @@ QString PlayoffPositionsText(int Size) {
     }
 }
 
-QString PlayerLocationText(const TPlayerLocationValues& Player, int Kind) {
-    if (!Player.HasPlayer) return {};
-    switch (Kind) {
-    case 1: return Player.CountryCode.value_or(QString());
-    case 2: return Player.CountyName.value_or(QString());
-    case 3: return Player.State;
-    case 4: return Player.ClubDisplayName.value_or(QString());
+QString PlayerLocationText(const TPlayerLocationValues& player, int kind) {
+    if (!player.HasPlayer) return {};
+    switch (kind) {
+    case 1: return player.CountryCode.value_or(QString());
+    case 2: return player.CountyName.value_or(QString());
+    case 3: return player.State;
+    case 4: return player.ClubDisplayName.value_or(QString());
     default: return {};
     }
 }
 
-int AdultGender(int Gender) {
-    if (Gender == 4) return 1;
-    if (Gender == 5) return 2;
-    return Gender;
+int AdultGender(int gender) {
+    if (gender == 4) return 1;
+    if (gender == 5) return 2;
+    return gender;
 }
 
 int AgeOnDate(TDateTime Birth, TDateTime Date) {
@@ -92,29 +92,29 @@ int AgeOnDate(TDateTime Birth, TDateTime Date) {
     return age;
 }
 
-bool IsPlayoffSizeValid(int Kind, int Size, int DrawSize) {
-    if (Kind == 0) return true;
-    if (Size == DrawSize) return false;
-    if (Size == DrawSize / 2 && (Kind == 2 || Kind == 5)) return false;
+bool IsPlayoffSizeValid(int kind, int size, int drawSize) {
+    if (kind == 0) return true;
+    if (size == drawSize) return false;
+    if (size == drawSize / 2 && (kind == 2 || kind == 5)) return false;
     return true;
 }
 
-QString ZeroPaddedNumber(int N, int Max) {
-    const int width = int(QString::number(Max).size());
-    const QString digits = QString::number(qint64(N) < 0 ? -qint64(N) : qint64(N));
-    return (N < 0 ? QStringLiteral("-") : QString()) + digits.rightJustified(width, QLatin1Char('0'));
+QString ZeroPaddedNumber(int n, int max) {
+    const int width = int(QString::number(max).size());
+    const QString digits = QString::number(qint64(n) < 0 ? -qint64(n) : qint64(n));
+    return (n < 0 ? QStringLiteral("-") : QString()) + digits.rightJustified(width, QLatin1Char('0'));
 }
 
-QString LetterName(int N, int Max) {
-    if (N < 1) return {};
-    const QString name((N - 1) / 26 + 1, QChar(char16_t(u'A' + (N - 1) % 26)));
-    const int width = Max < 1 ? 1 : (Max - 1) / 26 + 1;
+QString LetterName(int n, int max) {
+    if (n < 1) return {};
+    const QString name((n - 1) / 26 + 1, QChar(char16_t(u'A' + (n - 1) % 26)));
+    const int width = max < 1 ? 1 : (max - 1) / 26 + 1;
     return name.rightJustified(width, QLatin1Char(' '));
 }
 
-int NextPowerOfTwo(int N) {
+int NextPowerOfTwo(int n) {
     int result = 1;
-    while (result < N) result = CheckedMul(result, 2);
+    while (result < n) result = CheckedMul(result, 2);
     return result;
 }
 

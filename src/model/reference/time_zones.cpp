@@ -19,26 +19,26 @@ TTimeZone* TTimeZones::Items(int Index) const {
     return FItems[std::size_t(Index)].get();
 }
 
-void TTimeZones::SetItems(int Index, const TTimeZone& Value) { *Items(Index) = Value; }
+void TTimeZones::SetItems(int index, const TTimeZone& value) { *Items(index) = value; }
 
-TTimeZone* TTimeZones::ItemByKeyName(const QString& Text) const {
-    if (IsBlankText(Text)) return nullptr;
+TTimeZone* TTimeZones::ItemByKeyName(const QString& text) const {
+    if (IsBlankText(text)) return nullptr;
     for (const auto& zone : FItems)
-        if (zone->KeyName() == Text) return zone.get();
+        if (zone->KeyName() == text) return zone.get();
     return nullptr;
 }
 
-TTimeZone* TTimeZones::ItemByStandardName(const QString& Text) const {
-    if (IsBlankText(Text)) return nullptr;
+TTimeZone* TTimeZones::ItemByStandardName(const QString& text) const {
+    if (IsBlankText(text)) return nullptr;
     for (const auto& zone : FItems)
-        if (zone->StandardName() == Text) return zone.get();
+        if (zone->StandardName() == text) return zone.get();
     return nullptr;
 }
 
-void TTimeZones::Exchange(int Index1, int Index2) {
-    Items(Index1);
-    Items(Index2);
-    std::swap(FItems[std::size_t(Index1)], FItems[std::size_t(Index2)]);
+void TTimeZones::Exchange(int index1, int index2) {
+    Items(index1);
+    Items(index2);
+    std::swap(FItems[std::size_t(index1)], FItems[std::size_t(index2)]);
 }
 
 void TTimeZones::Sort() {
@@ -51,14 +51,14 @@ void TTimeZones::Sort() {
             if (compare(*Items(i), *Items(j)) > 0) Exchange(i, j);
 }
 
-QTimeZone TimeZoneForKeyName(const QString& KeyName) {
-    const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(KeyName.toUtf8());
+QTimeZone TimeZoneForKeyName(const QString& keyName) {
+    const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(keyName.toUtf8());
     if (iana.isEmpty()) return QTimeZone();
     return QTimeZone(iana);
 }
 
-void FillTimeZones(TTimeZones& Zones) {
-    Zones.Clear();
+void FillTimeZones(TTimeZones& zones) {
+    zones.Clear();
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QList<QByteArray> windowsIds;
     for (const QByteArray& iana : QTimeZone::availableTimeZoneIds()) {
@@ -72,7 +72,7 @@ void FillTimeZones(TTimeZones& Zones) {
         const int minutes = offset / 60;
         const QString sign = minutes < 0 ? QStringLiteral("-") : QStringLiteral("+");
         const int absolute = minutes < 0 ? -minutes : minutes;
-        TTimeZone* item = Zones.Add();
+        TTimeZone* item = zones.Add();
         item->SetKeyName(QString::fromUtf8(windowsId));
         item->SetStandardName(item->KeyName());
         QString daylight = item->KeyName();
@@ -97,15 +97,15 @@ QTimeZone RequireZone(const QString& keyName) {
 
 }  // namespace
 
-TDateTime ZoneTimeToUtc(const QString& KeyName, TDateTime Local) {
-    const QTimeZone zone = RequireZone(KeyName);
+TDateTime ZoneTimeToUtc(const QString& keyName, TDateTime Local) {
+    const QTimeZone zone = RequireZone(keyName);
     const QDateTime local(Local.ToQDate(), Local.ToQTime(), zone);
     const QDateTime utc = local.toUTC();
     return TDateTime::FromQDateTime(QDateTime(utc.date(), utc.time()));
 }
 
-TDateTime UtcToZoneTime(const QString& KeyName, TDateTime Utc) {
-    const QTimeZone zone = RequireZone(KeyName);
+TDateTime UtcToZoneTime(const QString& keyName, TDateTime Utc) {
+    const QTimeZone zone = RequireZone(keyName);
     const QDateTime utc(Utc.ToQDate(), Utc.ToQTime(), QTimeZone::utc());
     const QDateTime local = utc.toTimeZone(zone);
     return TDateTime::FromQDateTime(QDateTime(local.date(), local.time()));

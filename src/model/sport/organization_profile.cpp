@@ -84,19 +84,19 @@ constexpr bool RowsHaveEveryColumn() {
 }
 static_assert(RowsHaveEveryColumn());
 
-const char* ProfileSettings(int32_t Code) {
+const char* ProfileSettings(int32_t code) {
     for (const TProfileRow& row : kProfiles)
         for (int32_t c : row.Codes)
-            if (c == Code)
+            if (c == code)
                 return row.Settings;
     return nullptr;
 }
 
-void ApplyFlag(char Cell, bool& Flag) {
-    if (Cell == '1')
-        Flag = true;
-    else if (Cell == '0')
-        Flag = false;
+void ApplyFlag(char cell, bool& flag) {
+    if (cell == '1')
+        flag = true;
+    else if (cell == '0')
+        flag = false;
 }
 
 }  // namespace
@@ -111,8 +111,8 @@ TOrganizationWebsites& OrganizationWebsites() {
     return websites;
 }
 
-QString OrganizationShortName(int32_t Code) {
-    switch (Code) {
+QString OrganizationShortName(int32_t code) {
+    switch (code) {
     case -1: return QStringLiteral("<None>");
     case 17: return QStringLiteral("ROQ");
     case 24: return QStringLiteral("DUV");
@@ -125,75 +125,75 @@ QString OrganizationShortName(int32_t Code) {
     }
 }
 
-bool OrganizationHasOwnWebsite(int32_t Code) {
-    const char* row = ProfileSettings(Code);
+bool OrganizationHasOwnWebsite(int32_t code) {
+    const char* row = ProfileSettings(code);
     return row && row[W] == 'Y';
 }
 
-void ApplyOrganizationProfile(int32_t Code, TOrganizationOptions& Tournament, TProgramRankingOptions& Program,
-                              const TOrganizationWebsites& Websites) {
-    Program = TProgramRankingOptions();
-    Tournament.UseGenderLessRanking = false;
-    Tournament.Website = Websites.DefaultWebsite;
-    Tournament.OrganizationName = OrganizationShortName(Code);
+void ApplyOrganizationProfile(int32_t code, TOrganizationOptions& tournament, TProgramRankingOptions& program,
+                              const TOrganizationWebsites& websites) {
+    program = TProgramRankingOptions();
+    tournament.UseGenderLessRanking = false;
+    tournament.Website = websites.DefaultWebsite;
+    tournament.OrganizationName = OrganizationShortName(code);
 
-    const char* row = ProfileSettings(Code);
+    const char* row = ProfileSettings(code);
     if (!row)
         return;
-    ApplyFlag(row[RC], Program.UseRankingCategories);
-    ApplyFlag(row[RL], Program.RankingCategoriesByLevel);
+    ApplyFlag(row[RC], program.UseRankingCategories);
+    ApplyFlag(row[RL], program.RankingCategoriesByLevel);
     if (row[KD] != '.')
-        Program.KZRDecimals = row[KD] - '0';
-    ApplyFlag(row[J], Tournament.UseJuniorRanking);
-    ApplyFlag(row[JD], Tournament.UseJuniorDoublesRanking);
-    ApplyFlag(row[S], Tournament.UseSeniorRanking);
-    ApplyFlag(row[SD], Tournament.UseSeniorDoublesRanking);
-    ApplyFlag(row[SM], Tournament.UseSeniorMixedRanking);
-    ApplyFlag(row[D], Tournament.UseDoublesRanking);
-    ApplyFlag(row[M], Tournament.UseMixedRanking);
-    ApplyFlag(row[ML], Tournament.UseMixedLevel);
-    ApplyFlag(row[MP], Tournament.UseMixedPoints);
-    ApplyFlag(row[DR], Tournament.UseDoublesRating);
-    ApplyFlag(row[LH], Tournament.RatingLowToHigh);
-    ApplyFlag(row[GL], Tournament.UseGenderLessRanking);
+        program.KZRDecimals = row[KD] - '0';
+    ApplyFlag(row[J], tournament.UseJuniorRanking);
+    ApplyFlag(row[JD], tournament.UseJuniorDoublesRanking);
+    ApplyFlag(row[S], tournament.UseSeniorRanking);
+    ApplyFlag(row[SD], tournament.UseSeniorDoublesRanking);
+    ApplyFlag(row[SM], tournament.UseSeniorMixedRanking);
+    ApplyFlag(row[D], tournament.UseDoublesRanking);
+    ApplyFlag(row[M], tournament.UseMixedRanking);
+    ApplyFlag(row[ML], tournament.UseMixedLevel);
+    ApplyFlag(row[MP], tournament.UseMixedPoints);
+    ApplyFlag(row[DR], tournament.UseDoublesRating);
+    ApplyFlag(row[LH], tournament.RatingLowToHigh);
+    ApplyFlag(row[GL], tournament.UseGenderLessRanking);
     if (row[W] == 'Y') {
-        const QString own = Websites.OwnWebsites.value(Code);
+        const QString own = websites.OwnWebsites.value(code);
         if (!own.isEmpty())
-            Tournament.Website = own;
+            tournament.Website = own;
     }
 }
 
-void ApplyOrganizationProfile(TTournament& T) {
+void ApplyOrganizationProfile(TTournament& t) {
     TOrganizationOptions o;
-    o.OrganizationName = T.Settings.OrganizationName;
-    o.Website = T.Settings.Website;
-    o.UseJuniorRanking = T.Settings.UseJuniorRanking;
-    o.UseJuniorDoublesRanking = T.Settings.UseJuniorDoublesRanking;
-    o.UseSeniorRanking = T.Settings.UseSeniorRanking;
-    o.UseSeniorDoublesRanking = T.Settings.UseSeniorDoublesRanking;
-    o.UseSeniorMixedRanking = T.Settings.UseSeniorMixedRanking;
-    o.UseDoublesRanking = T.Settings.UseDoublesRanking;
-    o.UseMixedRanking = T.Settings.UseMixedRanking;
-    o.UseMixedLevel = T.Settings.UseMixedLevel;
-    o.UseMixedPoints = T.Settings.UseMixedPoints;
-    o.UseDoublesRating = T.Settings.UseDoublesRating;
-    o.RatingLowToHigh = T.Settings.RatingLowToHigh;
-    o.UseGenderLessRanking = T.Settings.UseGenderLessRanking;
-    ApplyOrganizationProfile(T.Settings.Organization, o, ProgramRankingOptions(), OrganizationWebsites());
-    T.Settings.OrganizationName = o.OrganizationName;
-    T.Settings.Website = o.Website;
-    T.Settings.UseJuniorRanking = o.UseJuniorRanking;
-    T.Settings.UseJuniorDoublesRanking = o.UseJuniorDoublesRanking;
-    T.Settings.UseSeniorRanking = o.UseSeniorRanking;
-    T.Settings.UseSeniorDoublesRanking = o.UseSeniorDoublesRanking;
-    T.Settings.UseSeniorMixedRanking = o.UseSeniorMixedRanking;
-    T.Settings.UseDoublesRanking = o.UseDoublesRanking;
-    T.Settings.UseMixedRanking = o.UseMixedRanking;
-    T.Settings.UseMixedLevel = o.UseMixedLevel;
-    T.Settings.UseMixedPoints = o.UseMixedPoints;
-    T.Settings.UseDoublesRating = o.UseDoublesRating;
-    T.Settings.RatingLowToHigh = o.RatingLowToHigh;
-    T.Settings.UseGenderLessRanking = o.UseGenderLessRanking;
+    o.OrganizationName = t.Settings.OrganizationName;
+    o.Website = t.Settings.Website;
+    o.UseJuniorRanking = t.Settings.UseJuniorRanking;
+    o.UseJuniorDoublesRanking = t.Settings.UseJuniorDoublesRanking;
+    o.UseSeniorRanking = t.Settings.UseSeniorRanking;
+    o.UseSeniorDoublesRanking = t.Settings.UseSeniorDoublesRanking;
+    o.UseSeniorMixedRanking = t.Settings.UseSeniorMixedRanking;
+    o.UseDoublesRanking = t.Settings.UseDoublesRanking;
+    o.UseMixedRanking = t.Settings.UseMixedRanking;
+    o.UseMixedLevel = t.Settings.UseMixedLevel;
+    o.UseMixedPoints = t.Settings.UseMixedPoints;
+    o.UseDoublesRating = t.Settings.UseDoublesRating;
+    o.RatingLowToHigh = t.Settings.RatingLowToHigh;
+    o.UseGenderLessRanking = t.Settings.UseGenderLessRanking;
+    ApplyOrganizationProfile(t.Settings.Organization, o, ProgramRankingOptions(), OrganizationWebsites());
+    t.Settings.OrganizationName = o.OrganizationName;
+    t.Settings.Website = o.Website;
+    t.Settings.UseJuniorRanking = o.UseJuniorRanking;
+    t.Settings.UseJuniorDoublesRanking = o.UseJuniorDoublesRanking;
+    t.Settings.UseSeniorRanking = o.UseSeniorRanking;
+    t.Settings.UseSeniorDoublesRanking = o.UseSeniorDoublesRanking;
+    t.Settings.UseSeniorMixedRanking = o.UseSeniorMixedRanking;
+    t.Settings.UseDoublesRanking = o.UseDoublesRanking;
+    t.Settings.UseMixedRanking = o.UseMixedRanking;
+    t.Settings.UseMixedLevel = o.UseMixedLevel;
+    t.Settings.UseMixedPoints = o.UseMixedPoints;
+    t.Settings.UseDoublesRating = o.UseDoublesRating;
+    t.Settings.RatingLowToHigh = o.RatingLowToHigh;
+    t.Settings.UseGenderLessRanking = o.UseGenderLessRanking;
 }
 
 }  // namespace orvane

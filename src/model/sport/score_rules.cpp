@@ -9,15 +9,15 @@ namespace orvane {
 namespace {
 
 // The loser's score lies in 0..Max.
-bool Upto(int32_t m, int32_t Max) { return m >= 0 && m <= Max; }
+bool Upto(int32_t m, int32_t max) { return m >= 0 && m <= max; }
 
 // Won by reaching Target with at most MaxLoser for the other side, or beyond Target with exactly two clear.
-bool TargetOrTwoClear(int32_t M, int32_t m, int32_t Target, int32_t MaxLoser) {
-    return (M == Target && Upto(m, MaxLoser)) || (M > Target && m == M - 2);
+bool TargetOrTwoClear(int32_t M, int32_t m, int32_t target, int32_t maxLoser) {
+    return (M == target && Upto(m, maxLoser)) || (M > target && m == M - 2);
 }
 
-bool TennisSetComplete(int32_t T, int32_t M, int32_t m) {
-    switch (T) {
+bool TennisSetComplete(int32_t t, int32_t M, int32_t m) {
+    switch (t) {
     case 0: case 100: return (M == 6 && Upto(m, 4)) || (M == 7 && (m == 5 || m == 6));
     case 101: case 106: return TargetOrTwoClear(M, m, 10, 8);
     case 102: return M == 1 && m == 0;
@@ -33,26 +33,26 @@ bool TennisSetComplete(int32_t T, int32_t M, int32_t m) {
     }
 }
 
-bool SquashSetComplete(int32_t T, int32_t G, int32_t M, int32_t m) {
-    switch (T) {
+bool SquashSetComplete(int32_t t, int32_t g, int32_t M, int32_t m) {
+    switch (t) {
     case 204: return (M == 9 && Upto(m, 7)) || (M == 10 && (m == 8 || m == 9));
     case 206: return M == 11 && Upto(m, 10);
     case 299: return true;
     default:
         // Beyond eleven a set is still in play while the margin is at most two (12-12 included).
-        if (G != 11)
+        if (g != 11)
             return true;
         return (M == 11 && Upto(m, 10)) || (M > 11 && M - m <= 2);
     }
 }
 
-bool BadmintonSetComplete(int32_t T, int SetNr, int32_t M, int32_t m) {
-    switch (T) {
+bool BadmintonSetComplete(int32_t t, int setNr, int32_t M, int32_t m) {
+    switch (t) {
     case 0: case 300:
         return (M == 21 && Upto(m, 19)) || (M >= 22 && M <= 29 && m == M - 2) || (M == 30 && (m == 28 || m == 29));
     case 301: return M == 11 && Upto(m, 10);
     case 302:
-        if (SetNr != 5)
+        if (setNr != 5)
             return M == 9 && Upto(m, 8);
         return (M == 5 && Upto(m, 4)) || (m >= 0 && m < 2 && M == m + 3);
     case 303: return M == 15 && Upto(m, 14);
@@ -68,19 +68,19 @@ bool BadmintonSetComplete(int32_t T, int SetNr, int32_t M, int32_t m) {
 
 }  // namespace
 
-void CopyScore(const TSetFormat*, int32_t, int32_t, TScore& Dest, const TScore& Src) { Dest = Src; }
+void CopyScore(const TSetFormat*, int32_t, int32_t, TScore& dest, const TScore& src) { dest = src; }
 
-bool IsSetScoreComplete(const TScoreContext& Context, const TSetFormat& Format, int SetNr, int32_t ScoreA,
-                        int32_t ScoreB) {
-    const int32_t M = std::max(ScoreA, ScoreB);
-    const int32_t m = std::min(ScoreA, ScoreB);
-    const int32_t T = Format.SetTypeForSet(SetNr);
-    const int32_t G = Format.SetScore(SetNr, Context.DefaultScore);
-    switch (Context.Sport) {
+bool IsSetScoreComplete(const TScoreContext& context, const TSetFormat& format, int setNr, int32_t scoreA,
+                        int32_t scoreB) {
+    const int32_t M = std::max(scoreA, scoreB);
+    const int32_t m = std::min(scoreA, scoreB);
+    const int32_t T = format.SetTypeForSet(setNr);
+    const int32_t G = format.SetScore(setNr, context.DefaultScore);
+    switch (context.Sport) {
     case spTennis:
     case spPadel: return TennisSetComplete(T, M, m);
     case spSquash: return SquashSetComplete(T, G, M, m);
-    case spBadminton: return BadmintonSetComplete(T, SetNr, M, m);
+    case spBadminton: return BadmintonSetComplete(T, setNr, M, m);
     case spTableTennis: return G != 11 || TargetOrTwoClear(M, m, 11, 9);
     case spVolleyball:
         if (T == 1101)
@@ -93,13 +93,13 @@ bool IsSetScoreComplete(const TScoreContext& Context, const TSetFormat& Format, 
     }
 }
 
-int32_t WinnerBySets(const TScore& Score, const TSetFormat* Format) {
-    const int32_t SetType = Format ? Format->SetType : 0;
+int32_t WinnerBySets(const TScore& score, const TSetFormat* format) {
+    const int32_t SetType = format ? format->SetType : 0;
     bool AnyPlayed = false;
     int SetsA = 0, SetsB = 0;
     int64_t GamesA = 0, GamesB = 0;  // seven 32-bit values cannot overflow 64 bits
     for (int s = 1; s <= TScore::kSets; ++s) {
-        const int32_t a = Score(s, 1), b = Score(s, 2);
+        const int32_t a = score(s, 1), b = score(s, 2);
         if (a != 0 || b != 0)
             AnyPlayed = true;
         if (a > b)
@@ -118,27 +118,27 @@ int32_t WinnerBySets(const TScore& Score, const TSetFormat* Format) {
     return AnyPlayed ? kWinnerDraw : kNoWinner;
 }
 
-int32_t WinnerByPoints(const TScore& Score, int32_t& A, int32_t& B, int32_t& PointsA, int32_t& PointsB) {
-    A = B = PointsA = PointsB = 0;
+int32_t WinnerByPoints(const TScore& score, int32_t& a, int32_t& b, int32_t& pointsA, int32_t& pointsB) {
+    a = b = pointsA = pointsB = 0;
     for (int s = 1; s <= TScore::kSets; ++s) {
-        if (!Score.SetPlayed(s))
+        if (!score.SetPlayed(s))
             continue;
-        PointsA = CheckedAdd(PointsA, Score(s, 1));
-        PointsB = CheckedAdd(PointsB, Score(s, 2));
+        pointsA = CheckedAdd(pointsA, score(s, 1));
+        pointsB = CheckedAdd(pointsB, score(s, 2));
     }
-    if (PointsA > PointsB)
+    if (pointsA > pointsB)
         return kWinnerSide1;
-    if (PointsA < PointsB)
+    if (pointsA < pointsB)
         return kWinnerSide2;
-    return PointsA > 0 ? kWinnerDraw : kNoWinner;
+    return pointsA > 0 ? kWinnerDraw : kNoWinner;
 }
 
-int32_t WinnerFromScore(const TScoreContext& Context, const TScore& Score, const TSetFormat* Format) {
-    if (Context.PointsType == 2) {
+int32_t WinnerFromScore(const TScoreContext& context, const TScore& score, const TSetFormat* format) {
+    if (context.PointsType == 2) {
         int32_t A, B, PointsA, PointsB;
-        return WinnerByPoints(Score, A, B, PointsA, PointsB);
+        return WinnerByPoints(score, A, B, PointsA, PointsB);
     }
-    return WinnerBySets(Score, Format);
+    return WinnerBySets(score, format);
 }
 
 TEventStatus EventStatusFromStats(const TEventStatusCounts& s) {

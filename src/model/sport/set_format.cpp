@@ -2,8 +2,8 @@
 
 namespace orvane {
 
-int32_t GamesToWinSetType(int32_t SetType, int32_t FormatScore, int32_t DefaultScore) {
-    switch (SetType) {
+int32_t GamesToWinSetType(int32_t setType, int32_t formatScore, int32_t defaultScore) {
+    switch (setType) {
     case 101: case 106: case 110: return 10;
     case 102: return 1;
     case 103: case 107: case 112: return 7;
@@ -15,14 +15,14 @@ int32_t GamesToWinSetType(int32_t SetType, int32_t FormatScore, int32_t DefaultS
     case 206: return 11;
     case 299: return 21;
     case 351: return 16;
-    case 999: return FormatScore;
+    case 999: return formatScore;
     case 1000: return 0;
-    default: return DefaultScore;
+    default: return defaultScore;
     }
 }
 
-int32_t TSetFormat::SetScore(int SetNr, int32_t DefaultScore) const {
-    return GamesToWinSetType(SetTypeForSet(SetNr), Score, DefaultScore);
+int32_t TSetFormat::SetScore(int setNr, int32_t defaultScore) const {
+    return GamesToWinSetType(SetTypeForSet(setNr), Score, defaultScore);
 }
 
 }  // namespace orvane

@@ -10,16 +10,16 @@ using TCaptions = QList<std::pair<int32_t, QString>>;
 
 // Sports that count points within games: rules and the composed columns speak of games and points.
 // ExtraRules are the sport's further rule captions.
-void PointSetCaptions(TSportPlan& Plan, int TournamentType, const TCaptions& ExtraRules) {
-    Plan.RuleCaptions = {{2, "Game Difference"},
+void PointSetCaptions(TSportPlan& plan, int tournamentType, const TCaptions& extraRules) {
+    plan.RuleCaptions = {{2, "Game Difference"},
                          {3, "Point Difference"},
                          {6, "Relative Game Difference"},
                          {7, "Relative Point Difference"}};
-    Plan.RuleCaptions << ExtraRules;
-    if (TournamentType == ttRacquet)
-        Plan.StatCaptions = {{51, "Games"}, {52, "Points"}};
-    else if (TournamentType == ttRacquetLeague)
-        Plan.StatCaptions = {{54, "Games"}, {55, "Points"}};
+    plan.RuleCaptions << extraRules;
+    if (tournamentType == ttRacquet)
+        plan.StatCaptions = {{51, "Games"}, {52, "Points"}};
+    else if (tournamentType == ttRacquetLeague)
+        plan.StatCaptions = {{54, "Games"}, {55, "Points"}};
 }
 
 // Built on first use rather than at start-up, so that a caller during start-up finds it filled.
@@ -28,96 +28,96 @@ const TCaptions& GamesAndPointsFor() {
     return captions;
 }
 
-void SetValues(TSportPlan& Plan, const char* PointsName, int32_t NumSets, int32_t DefaultScore) {
-    if (PointsName)
-        Plan.PointsName = QString::fromLatin1(PointsName);
-    Plan.NumSets = NumSets;
-    Plan.DefaultScore = DefaultScore;
+void SetValues(TSportPlan& plan, const char* pointsName, int32_t numSets, int32_t defaultScore) {
+    if (pointsName)
+        plan.PointsName = QString::fromLatin1(pointsName);
+    plan.NumSets = numSets;
+    plan.DefaultScore = defaultScore;
 }
 
 // Racket sports and judo: the lists depend on the tournament type; a team-sport tournament gets none.
-void ChooseLists(TSportPlan& Plan, int TournamentType, QList<int32_t> Rules0, QList<int32_t> Stats0,
-                 QList<int32_t> Rules1, QList<int32_t> Stats1) {
-    if (TournamentType == ttRacquet) {
-        Plan.RuleIDs = std::move(Rules0);
-        Plan.StatIDs = std::move(Stats0);
-    } else if (TournamentType == ttRacquetLeague) {
-        Plan.RuleIDs = std::move(Rules1);
-        Plan.StatIDs = std::move(Stats1);
+void ChooseLists(TSportPlan& plan, int tournamentType, QList<int32_t> rules0, QList<int32_t> stats0,
+                 QList<int32_t> rules1, QList<int32_t> stats1) {
+    if (tournamentType == ttRacquet) {
+        plan.RuleIDs = std::move(rules0);
+        plan.StatIDs = std::move(stats0);
+    } else if (tournamentType == ttRacquetLeague) {
+        plan.RuleIDs = std::move(rules1);
+        plan.StatIDs = std::move(stats1);
     }
 }
 
-void TennisPlan(TSportPlan& Plan, int TournamentType, int32_t Organization) {
-    SetValues(Plan, "Games", 3, 6);
+void TennisPlan(TSportPlan& plan, int tournamentType, int32_t organization) {
+    SetValues(plan, "Games", 3, 6);
     QList<int32_t> leagueStats = {3, 4, 5, 6, 2, 53};
-    if (Organization == orgROQ || Organization == 28)
+    if (organization == orgROQ || organization == 28)
         leagueStats << 54 << 21 << 55 << 22;
     else
         leagueStats << 54 << 55;
-    ChooseLists(Plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14, 25, 26}, {3, 2, 51, 52},
+    ChooseLists(plan, tournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14, 25, 26}, {3, 2, 51, 52},
                 {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19, 21, 13, 14, 22, 15}, leagueStats);
-    if (TournamentType != ttRacquet)
+    if (tournamentType != ttRacquet)
         return;
-    switch (Organization) {
+    switch (organization) {
     case orgROQ: case 26: case 84: case orgVORDA: case 126: case 131:
-        Plan.StatIDs = {4, 3, 21, 22};
-        Plan.StatCaptions << std::pair<int32_t, QString>(4, "Wins");
+        plan.StatIDs = {4, 3, 21, 22};
+        plan.StatCaptions << std::pair<int32_t, QString>(4, "Wins");
         break;
     default: break;
     }
-    if (Organization == orgVORDA)
-        Plan.StatIDs = {3, 2, 51, 52, 21, 22};
+    if (organization == orgVORDA)
+        plan.StatIDs = {3, 2, 51, 52, 21, 22};
 }
 
 }  // namespace
 
 QList<int32_t> SwissStatIDs() { return {3, 4, 23, 51, 52}; }
 
-TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization) {
+TSportPlan SportPlan(int sport, int tournamentType, int32_t organization) {
     TSportPlan plan;
     plan.Known = true;
-    switch (Sport) {
+    switch (sport) {
     case spTennis:
     case spPadel:
-        TennisPlan(plan, TournamentType, Organization);
+        TennisPlan(plan, tournamentType, organization);
         break;
     case spSquash:
         SetValues(plan, "Points", 5, 11);
-        ChooseLists(plan, TournamentType, {1, 2, 3, 4, 17, 5, 6, 7, 16, 18, 15, 10, 19}, {2, 3, 51, 52},
+        ChooseLists(plan, tournamentType, {1, 2, 3, 4, 17, 5, 6, 7, 16, 18, 15, 10, 19}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10}, {2, 3, 4, 5, 6, 53, 54, 55});
-        PointSetCaptions(plan, TournamentType, GamesAndPointsFor());
+        PointSetCaptions(plan, tournamentType, GamesAndPointsFor());
         break;
     case spBadminton:
     case spPickleball:
         SetValues(plan, "Points", 3, 21);
-        ChooseLists(plan, TournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
+        ChooseLists(plan, tournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19, 15}, {3, 4, 5, 6, 2, 53, 54, 55});
-        PointSetCaptions(plan, TournamentType, TournamentType == ttRacquetLeague ? GamesAndPointsFor() : TCaptions());
+        PointSetCaptions(plan, tournamentType, tournamentType == ttRacquetLeague ? GamesAndPointsFor() : TCaptions());
         break;
     case spTableTennis:
         SetValues(plan, "Points", 7, 11);
-        ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 15}, {2, 3, 51, 52},
+        ChooseLists(plan, tournamentType, {1, 2, 3, 4, 5, 6, 7, 15}, {2, 3, 51, 52},
                     {1, 11, 2, 3, 4, 5, 12, 6, 7, 16, 18, 19}, {2, 3, 53, 54, 55});
-        PointSetCaptions(plan, TournamentType, {{4, "Points For"}});
+        PointSetCaptions(plan, tournamentType, {{4, "Points For"}});
         break;
     case spSpeedminton:
         SetValues(plan, "Points", 5, 16);
-        ChooseLists(plan, TournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
+        ChooseLists(plan, tournamentType, {1, 2, 3, 5, 6, 7, 15, 10}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 53, 54, 55});
-        PointSetCaptions(plan, TournamentType, TournamentType == ttRacquetLeague ? GamesAndPointsFor() : TCaptions());
+        PointSetCaptions(plan, tournamentType, tournamentType == ttRacquetLeague ? GamesAndPointsFor() : TCaptions());
         break;
     case spDarts:
         SetValues(plan, "Legs", 5, 6);
-        ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14}, {2, 3, 51, 52},
+        ChooseLists(plan, tournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14}, {2, 3, 51, 52},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 4, 5, 6, 53});
-        if (TournamentType == ttRacquet)
+        if (tournamentType == ttRacquet)
             plan.StatCaptions = {{52, "Legs"}};
-        else if (TournamentType == ttRacquetLeague)
+        else if (tournamentType == ttRacquetLeague)
             plan.StatCaptions = {{53, "Legs"}};
         break;
     case spJudo:  // judo keeps the tournament's word for the scoring unit
         SetValues(plan, nullptr, 1, 10);
-        ChooseLists(plan, TournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14}, {2, 3, 9},
+        ChooseLists(plan, tournamentType, {1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14}, {2, 3, 9},
                     {1, 11, 2, 17, 3, 4, 5, 12, 6, 7, 16, 18, 10, 19}, {2, 3, 4, 5, 6, 53});
         break;
     case spVolleyball:  // volleyball, whatever the tournament type

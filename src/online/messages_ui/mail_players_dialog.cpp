@@ -18,16 +18,16 @@
 
 namespace orvane {
 
-TfrmMailPlayers::TfrmMailPlayers(TTournament& Tournament, TMessageSink& Sink, const QString& TournamentName,
-                                 QWidget* Parent)
-    : QDialog(Parent), FTournament(Tournament), FSink(Sink), FTournamentName(TournamentName) {
+TfrmMailPlayers::TfrmMailPlayers(TTournament& tournament, TMessageSink& sink, const QString& tournamentName,
+                                 QWidget* parent)
+    : QDialog(parent), FTournament(tournament), FSink(sink), FTournamentName(tournamentName) {
     setObjectName(QStringLiteral("frmMailPlayers"));
     setWindowTitle(QStringLiteral("Mail Teams"));
     resize(520, 420);
     FPages = new QTabWidget;
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    FSubject = new QLineEdit(TournamentName);
+    FSubject = new QLineEdit(tournamentName);
     FSubject->setObjectName(QStringLiteral("edtSubject"));
     FBody = new QPlainTextEdit;
     FBody->setObjectName(QStringLiteral("MemoBody"));
@@ -50,14 +50,14 @@ TfrmMailPlayers::TfrmMailPlayers(TTournament& Tournament, TMessageSink& Sink, co
     connect(FBody, &QPlainTextEdit::textChanged, this, [this] { MemoBodyChange(); });
 }
 
-void TfrmMailPlayers::showEvent(QShowEvent* Event) {
-    QDialog::showEvent(Event);
+void TfrmMailPlayers::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
     FBody->setFocus();
 }
 
-void TfrmMailPlayers::SetMessageType(TMessageType Type) {
-    FMessageType = Type;
-    if (Type == mtSMS) {
+void TfrmMailPlayers::SetMessageType(TMessageType type) {
+    FMessageType = type;
+    if (type == mtSMS) {
         FSubject->setEnabled(false);
         MemoBodyChange();
     }

@@ -45,9 +45,9 @@ QWidget* SendingPage(QProgressBar*& bar) {
 
 }  // namespace
 
-TfrmMessageWizard::TfrmMessageWizard(TMessageWizard& Wizard, const QString& PurchaseAddress,
-                                     std::function<void(const QString&)> OpenLink, QWidget* Parent)
-    : QDialog(Parent), FWizard(Wizard), FPurchaseAddress(PurchaseAddress), FOpenLink(std::move(OpenLink)) {
+TfrmMessageWizard::TfrmMessageWizard(TMessageWizard& Wizard, const QString& purchaseAddress,
+                                     std::function<void(const QString&)> openLink, QWidget* parent)
+    : QDialog(parent), FWizard(Wizard), FPurchaseAddress(purchaseAddress), FOpenLink(std::move(openLink)) {
     setObjectName(QStringLiteral("frmMessageWizard"));
     setWindowTitle(QStringLiteral("Send Messages"));
     resize(560, 420);
@@ -195,11 +195,11 @@ void TfrmMessageWizard::RadioButton1Click() {
     if (!FWizard.EmailWarnedEnabled()) FEmailWarned->setChecked(false);
 }
 
-void TfrmMessageWizard::ShowWizardPage(int Page) {
-    FPages->setCurrentIndex(Page);
-    FTitle->setText(FWizard.Title(Page));
-    FSubtitle->setText(FWizard.Subtitle(Page));
-    if (Page == TMessageWizard::pgDone) {
+void TfrmMessageWizard::ShowWizardPage(int page) {
+    FPages->setCurrentIndex(page);
+    FTitle->setText(FWizard.Title(page));
+    FSubtitle->setText(FWizard.Subtitle(page));
+    if (page == TMessageWizard::pgDone) {
         FValues[0]->setText(QString::number(FWizard.EmailSent));
         FValues[1]->setText(QString::number(FWizard.SMSSent));
         FValues[2]->setText(FWizard.CreditsLeftText());

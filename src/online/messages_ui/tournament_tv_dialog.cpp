@@ -47,9 +47,9 @@ QGroupBox* MatchesGroup(const QString& title, QSpinBox*& max, QLineEdit*& from, 
 
 }  // namespace
 
-TfrmTournamentTV::TfrmTournamentTV(const TTournamentTVValues& Values, TMessageSink& Sink, TActions Actions,
-                                   QWidget* Parent)
-    : QDialog(Parent), FValues(Values), FSink(Sink), FActions(std::move(Actions)) {
+TfrmTournamentTV::TfrmTournamentTV(const TTournamentTVValues& values, TMessageSink& sink, TActions actions,
+                                   QWidget* parent)
+    : QDialog(parent), FValues(values), FSink(sink), FActions(std::move(actions)) {
     setObjectName(QStringLiteral("frmTournamentTV"));
     setWindowTitle(QStringLiteral("Tournament TV"));
     resize(560, 460);

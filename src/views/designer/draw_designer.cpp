@@ -87,16 +87,16 @@ void TDrawDesigner::Restore(TSnapshot&& s) {
     FBracketType = s.BracketType;
 }
 
-void TDrawDesigner::DrawBracket(int PlanningOffset, bool AutoIncreasePlanning, int Size, int QualificationRounds,
-                                TBracketType BracketType, bool RightAlign, int Position, bool IsQualification,
-                                bool IsConsolation, int LastFeedInRound, const QString& CaptionLeft) {
+void TDrawDesigner::DrawBracket(int planningOffset, bool autoIncreasePlanning, int Size, int qualificationRounds,
+                                TBracketType bracketType, bool rightAlign, int position, bool isQualification,
+                                bool isConsolation, int lastFeedInRound, const QString& captionLeft) {
     if (Size < 1)
         return;  // a draw without a size has no bracket
 
     // Feed-in columns hand on as many lines as they have: their winners meet the entries fed in.
     std::array<bool, MaxColumns + 2> feed{};
     int extraRounds = 0;
-    switch (BracketType) {
+    switch (bracketType) {
     case TBracketType::btStandard:
     case TBracketType::btRepechage:
         break;
@@ -105,11 +105,11 @@ void TDrawDesigner::DrawBracket(int PlanningOffset, bool AutoIncreasePlanning, i
         feed[1] = true;
         break;
     case TBracketType::btFullFeedin: {
-        const int half = LastFeedInRound / 2;
+        const int half = lastFeedInRound / 2;
         if (half < 1)
             throw EDesignerError(QStringLiteral("A full feed-in bracket needs a last feed-in round of 2 or more, "
                                                 "not %1.")
-                                     .arg(LastFeedInRound)
+                                     .arg(lastFeedInRound)
                                      .toStdString());
         // A last feed-in round larger than the bracket feeds no round at all.
         extraRounds = std::max(0, RoundSingle(Log2Single(Size) - Log2Single(half)));
@@ -129,19 +129,19 @@ void TDrawDesigner::DrawBracket(int PlanningOffset, bool AutoIncreasePlanning, i
     }
 
     int numCols = Ceil2(Size) + 1 + extraRounds;
-    if (QualificationRounds > 0)
-        numCols = Ceil2(Size) + 1 - Ceil2(QualificationRounds);
+    if (qualificationRounds > 0)
+        numCols = Ceil2(Size) + 1 - Ceil2(qualificationRounds);
     const int maxRowBefore = MaxRow();
-    const int offset = RightAlign && ColumnCount() > numCols ? ColumnCount() - numCols : 0;
+    const int offset = rightAlign && ColumnCount() > numCols ? ColumnCount() - numCols : 0;
     int first = offset + 1;
     int last = offset + numCols;
     const int firstUnshifted = first;
     int roundBase = std::max(ColumnCount(), last);
-    if (QualificationRounds > 1)
-        roundBase += Ceil2(QualificationRounds);  // codes count rounds as if the bracket ran on to a final
-    if (FDrawType == dtDoubleElimination && BracketType == TBracketType::btFullFeedin)
+    if (qualificationRounds > 1)
+        roundBase += Ceil2(qualificationRounds);  // codes count rounds as if the bracket ran on to a final
+    if (FDrawType == dtDoubleElimination && bracketType == TBracketType::btFullFeedin)
         roundBase = Ceil2(2.0f * static_cast<float>(Size)) + Ceil2(Size);
-    const bool wrap = WrapLastColumn && PlanningOffset != 0 && !IsConsolation && firstUnshifted > 1;
+    const bool wrap = WrapLastColumn && planningOffset != 0 && !isConsolation && firstUnshifted > 1;
     if (wrap) {
         --first;
         --last;
@@ -158,11 +158,11 @@ void TDrawDesigner::DrawBracket(int PlanningOffset, bool AutoIncreasePlanning, i
     }
 
     ++BracketID;
-    FBracketType = BracketType;
+    FBracketType = bracketType;
     FSize = Size;
 
     int rowStart = CheckedAdd(maxRowBefore, 2);
-    int step = IsConsolation ? 4 : 2;
+    int step = isConsolation ? 4 : 2;
     for (int c = first; c <= last; ++c) {
         SetMinColumns(c);
         TDrawDesignerColumn& column = *FColumns[static_cast<size_t>(c - 1)];
@@ -170,13 +170,13 @@ void TDrawDesigner::DrawBracket(int PlanningOffset, bool AutoIncreasePlanning, i
         const bool fedColumn = c > first && lines[static_cast<size_t>(c - 1)] == count;
         for (int d = 1; d <= count; ++d) {
             int planning;
-            if (AutoIncreasePlanning) {
+            if (autoIncreasePlanning) {
                 planning = CheckedAdd(column.LastPlanning(), 1);
                 if (planning / 1000 == 1 && c == last && lines[static_cast<size_t>(last)] < lines[static_cast<size_t>(last - 1)])
                     planning = CheckedAdd(planning, 1);
             } else {
                 const int round = roundBase - c + 1 - (wrap ? 1 : 0);  // the unshifted bracket's codes
-                planning = CheckedAdd(CheckedAdd(CheckedMul(round, 1000), d), PlanningOffset);
+                planning = CheckedAdd(CheckedAdd(CheckedMul(round, 1000), d), planningOffset);
             }
             TDrawLine& line = column.AddLine();
             line.BracketID = BracketID;
@@ -184,15 +184,15 @@ void TDrawDesigner::DrawBracket(int PlanningOffset, bool AutoIncreasePlanning, i
             line.Row = CheckedAdd(CheckedMul(d - 1, step), rowStart);
             line.ShowScore = c > first;
             line.FrameRight = c < last && d % 2 == 1;
-            if (c == first && d == 1 && PlanningOffset > 0)
-                line.CaptionLeft = CaptionLeft;
-            if (QualificationRounds > 1 && c == last) {
-                if (IsQualification)
+            if (c == first && d == 1 && planningOffset > 0)
+                line.CaptionLeft = captionLeft;
+            if (qualificationRounds > 1 && c == last) {
+                if (isQualification)
                     line.CaptionRight = QStringLiteral("Q%1").arg(d);
-                else if (!IsConsolation)
-                    line.CaptionRight = QStringLiteral("%1.").arg(2 * d - 1 + Position - 1);
+                else if (!isConsolation)
+                    line.CaptionRight = QStringLiteral("%1.").arg(2 * d - 1 + position - 1);
             }
-            if (IsConsolation) {
+            if (isConsolation) {
                 if (c == first)
                     line.ShowSource = true;
                 else if (fedColumn && d % 2 == 0) {
@@ -207,7 +207,7 @@ void TDrawDesigner::DrawBracket(int PlanningOffset, bool AutoIncreasePlanning, i
     }
 }
 
-void TDrawDesigner::DrawFixedColumns(TFixedKind kind, int PlanningOffset, const std::vector<int>& lines, int aSize) {
+void TDrawDesigner::DrawFixedColumns(TFixedKind kind, int planningOffset, const std::vector<int>& lines, int aSize) {
     const int numCols = static_cast<int>(lines.size());
     if (numCols > MaxColumns)
         RefuseColumn(numCols, kind == TFixedKind::Repechage ? QStringLiteral("A repechage of %1 lines").arg(aSize)
@@ -226,7 +226,7 @@ void TDrawDesigner::DrawFixedColumns(TFixedKind kind, int PlanningOffset, const 
         const int after = c < numCols ? lines[static_cast<size_t>(c)] : 0;
         for (int d = 1; d <= count; ++d) {
             TDrawLine& line = column.AddLine();
-            line.Planning = CheckedAdd(CheckedAdd(CheckedMul(numCols - c + 1, 1000), d), PlanningOffset);
+            line.Planning = CheckedAdd(CheckedAdd(CheckedMul(numCols - c + 1, 1000), d), planningOffset);
             line.Row = CheckedAdd(CheckedMul(d - 1, step), rowStart);
             line.FrameRight = c < numCols && d % 2 == 1;
             line.ShowScore = c > 1;
@@ -249,17 +249,17 @@ void TDrawDesigner::DrawFixedColumns(TFixedKind kind, int PlanningOffset, const 
     }
 }
 
-void TDrawDesigner::DrawRepechage(int PlanningOffset, int aSize) {
+void TDrawDesigner::DrawRepechage(int planningOffset, int aSize) {
     if (aSize / 2 < 1)
         return;
     const int numCols = RoundLog2Single(aSize / 2) + 1;
     std::vector<int> lines;
     for (int c = 1; c <= numCols; ++c)
         lines.push_back(c == numCols ? 2 : c < numCols - 2 ? 8 : 4);
-    DrawFixedColumns(TFixedKind::Repechage, PlanningOffset, lines, aSize);
+    DrawFixedColumns(TFixedKind::Repechage, planningOffset, lines, aSize);
 }
 
-void TDrawDesigner::DrawFullRepechage(int PlanningOffset, int aSize) {
+void TDrawDesigner::DrawFullRepechage(int planningOffset, int aSize) {
     if (aSize / 2 < 1)
         return;
     int numCols;
@@ -278,7 +278,7 @@ void TDrawDesigner::DrawFullRepechage(int PlanningOffset, int aSize) {
         if (c % 2 == 0)
             n /= 2;  // the rounds come in pairs: a feed-in round, then a plain one
     }
-    DrawFixedColumns(TFixedKind::Repechage, PlanningOffset, lines, aSize);
+    DrawFixedColumns(TFixedKind::Repechage, planningOffset, lines, aSize);
 }
 
 void TDrawDesigner::DrawDoubleElimination(int aSize) {
@@ -299,14 +299,14 @@ void TDrawDesigner::DrawDoubleElimination(int aSize) {
     DrawFixedColumns(TFixedKind::DoubleElimination, 0, lines, aSize);
 }
 
-void TDrawDesigner::DrawMatchPlay(int Size) {
+void TDrawDesigner::DrawMatchPlay(int size) {
     SetMinColumns(5);
     struct TPart {
         int Column, Round, Step, FirstRow, Count, Offset;
     };
     const TPart parts[] = {
-        {3, 5, 2, 2, Size, 0},           {4, 4, 4, 3, Size / 2, 0},      {5, 3, 8, 5, Size / 4, 0},
-        {2, 4, 4, 3, Size / 2, 100000}, {1, 3, 8, 5, Size / 4, 100000},
+        {3, 5, 2, 2, size, 0},           {4, 4, 4, 3, size / 2, 0},      {5, 3, 8, 5, size / 4, 0},
+        {2, 4, 4, 3, size / 2, 100000}, {1, 3, 8, 5, size / 4, 100000},
     };
     for (const TPart& p : parts) {
         TDrawDesignerColumn& column = *FColumns[static_cast<size_t>(p.Column - 1)];

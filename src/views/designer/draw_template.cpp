@@ -55,14 +55,14 @@ int TemplateNumber(const QString& text) {
 
 }  // namespace
 
-void TDrawDesigner::RenderFromStrings(const QStringList& DrawTemplate) {
-    AllOrNothing([&] { RenderTemplateUnguarded(DrawTemplate); });
+void TDrawDesigner::RenderFromStrings(const QStringList& drawTemplate) {
+    AllOrNothing([&] { RenderTemplateUnguarded(drawTemplate); });
 }
 
-void TDrawDesigner::RenderTemplateUnguarded(const QStringList& DrawTemplate) {
-    for (int n = 1; n < DrawTemplate.size(); ++n) {  // the first line is the header
+void TDrawDesigner::RenderTemplateUnguarded(const QStringList& drawTemplate) {
+    for (int n = 1; n < drawTemplate.size(); ++n) {  // the first line is the header
         const int lineNr = n + 1;
-        const QStringList fields = TemplateFields(DrawTemplate[n]);
+        const QStringList fields = TemplateFields(drawTemplate[n]);
         const QString kind = fields[0];
         auto need = [&](int count) {
             if (fields.size() < count)
@@ -99,18 +99,18 @@ void TDrawDesigner::RenderTemplateUnguarded(const QStringList& DrawTemplate) {
     }
 }
 
-void TDrawDesigner::RenderFromFile(const QString& Filename) {
-    QFile file(Filename);
+void TDrawDesigner::RenderFromFile(const QString& filename) {
+    QFile file(filename);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw EDesignerError(
-            QStringLiteral("Cannot open the draw template \"%1\". %2").arg(Filename, file.errorString()).toStdString());
+            QStringLiteral("Cannot open the draw template \"%1\". %2").arg(filename, file.errorString()).toStdString());
     QStringList lines;
     QTextStream in(&file);
     while (!in.atEnd())
         lines << in.readLine();
     if (in.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
         throw EDesignerError(
-            QStringLiteral("Cannot read the draw template \"%1\". %2").arg(Filename, file.errorString()).toStdString());
+            QStringLiteral("Cannot read the draw template \"%1\". %2").arg(filename, file.errorString()).toStdString());
     RenderFromStrings(lines);
 }
 

@@ -306,20 +306,20 @@ void TRenderer::DoubleElimination(ST sub) {
 
 }  // namespace
 
-void TDrawDesigner::RenderDraw(TDraw& Draw, TOrvaneDrawSubType OrvaneDrawSubType, int /*OutputType*/) {
-    AllOrNothing([&] { RenderDrawUnguarded(Draw, OrvaneDrawSubType); });
+void TDrawDesigner::RenderDraw(TDraw& Draw, TOrvaneDrawSubType orvaneDrawSubType, int /*OutputType*/) {
+    AllOrNothing([&] { RenderDrawUnguarded(Draw, orvaneDrawSubType); });
 }
 
-void TDrawDesigner::RenderDrawUnguarded(TDraw& Draw, TOrvaneDrawSubType sub) {
-    FDrawType = Draw.DrawType();
+void TDrawDesigner::RenderDrawUnguarded(TDraw& draw, TOrvaneDrawSubType sub) {
+    FDrawType = draw.DrawType();
     BracketID = 0;
-    TRenderer r(*this, Draw);
+    TRenderer r(*this, draw);
     switch (FDrawType) {
     case dtElimination: r.Elimination(sub); break;
     case dtMonrad: r.Monrad(sub); break;
     case dtCompass: r.Compass(sub); break;
     case dtQualifyingDraw: r.Qualifying(sub); break;
-    case dtMatchplay: DrawMatchPlay(Draw.DrawSize()); break;
+    case dtMatchplay: DrawMatchPlay(draw.DrawSize()); break;
     case dtContinuousFeedIn: r.Continuous(sub); break;
     case dtRankingSystem16_5: r.RankingSystem(sub); break;
     case dtProgressiveKnockout: r.ProgressiveKnockout(); break;

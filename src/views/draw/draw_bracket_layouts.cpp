@@ -28,24 +28,24 @@ QString RoundTitle(int n) { return QStringLiteral("Round %1").arg(n); }
 
 }  // namespace
 
-QString TOrvaneDraw::ColumnTitle(int aCol, int NumCols, const TDraw* Draw, TOrvaneDrawSubType DrawSubType) {
+QString TOrvaneDraw::ColumnTitle(int aCol, int numCols, const TDraw* draw, TOrvaneDrawSubType drawSubType) {
     QString title;
-    const int type = Draw ? Draw->DrawType() : 0;
+    const int type = draw ? draw->DrawType() : 0;
     if (type == dtElimination || type == dtMonrad || type == dtCompass) {
-        title = KnockoutTitle(aCol, NumCols);
+        title = KnockoutTitle(aCol, numCols);
     } else if (type == dtQualifyingDraw) {
-        if (aCol == NumCols)
-            title = StageOfType(Draw, stQualifying, stPreQualifying) ? QStringLiteral("Qualifiers")
+        if (aCol == numCols)
+            title = StageOfType(draw, stQualifying, stPreQualifying) ? QStringLiteral("Qualifiers")
                                                                      : QStringLiteral("Winners");
-        else if (aCol == NumCols - 1)
+        else if (aCol == numCols - 1)
             title = QStringLiteral("Finals");
         else
             title = RoundTitle(aCol);
     }
-    if (DrawSubType == ST::odConsolation && Draw && (Draw->Consolation() == 6 || Draw->Consolation() == 7)) {
-        if (aCol == NumCols)
+    if (drawSubType == ST::odConsolation && draw && (draw->Consolation() == 6 || draw->Consolation() == 7)) {
+        if (aCol == numCols)
             title = QStringLiteral("3rd place");
-        else if (aCol == NumCols - 1)
+        else if (aCol == numCols - 1)
             title = QStringLiteral("Repechage Final");
         else
             title = RoundTitle(aCol);
@@ -238,10 +238,10 @@ void TOrvaneDraw::DrawGeneric(int /*Size*/, int /*Tab*/) {
     FinishLayout();
 }
 
-void TOrvaneDraw::LoadFromTemplate(const QStringList& DrawTemplate) {
+void TOrvaneDraw::LoadFromTemplate(const QStringList& drawTemplate) {
     TDrawDesigner d;
     try {
-        d.RenderFromStrings(DrawTemplate);
+        d.RenderFromStrings(drawTemplate);
     } catch (const EDesignerError&) {
         return;
     }
@@ -252,8 +252,8 @@ void TOrvaneDraw::LoadFromTemplate(const QStringList& DrawTemplate) {
     FinishLayout();
 }
 
-void TOrvaneDraw::DrawElimination(int Size) {
-    if (!FDraw || Size < 1)
+void TOrvaneDraw::DrawElimination(int size) {
+    if (!FDraw || size < 1)
         return;
     const int base = PlanningBase(false);
     const bool consolation = base != 0 && FDraw->DrawType() != dtCompass;
@@ -269,7 +269,7 @@ void TOrvaneDraw::DrawElimination(int Size) {
     const bool qualification = FDraw->ShowAsQualification();
     const int lastFeedIn = FDraw->LastFeedInRound();
     try {
-        d.DrawBracket(base, false, Size, 0, type, true, position, qualification, consolation, lastFeedIn, {});
+        d.DrawBracket(base, false, size, 0, type, true, position, qualification, consolation, lastFeedIn, {});
         if (consolation && FDraw->ConsolationPlayOffSize() > 0)
             d.DrawBracket(100002, false, 2, 0, TBracketType::btStandard, true, position, qualification, consolation,
                           lastFeedIn, {});
@@ -311,21 +311,21 @@ void TOrvaneDraw::DrawElimination(int Size) {
         }
     }
     if (!consolation)
-        InsertDrawColumns(TColumnsVariant::Elimination, Size, 1);
+        InsertDrawColumns(TColumnsVariant::Elimination, size, 1);
     FinishLayout();
 }
 
-void TOrvaneDraw::DrawEliminationConsolation(int Size) {
-    if (Size < 1)
+void TOrvaneDraw::DrawEliminationConsolation(int size) {
+    if (size < 1)
         return;
     const int base = PlanningBase(true);
-    const int L = IntLog2(Size);
-    SetRows(4 * Size);
+    const int L = IntLog2(size);
+    SetRows(4 * size);
     for (const auto& row : OrvaneTableRows())
         row->SetCols(L + 2);
     FrameBottom(GetCell(0, 0));
     FrameRight(GetCell(0, 0));
-    for (int i = 0; i < Size; ++i) {
+    for (int i = 0; i < size; ++i) {
         TOrvaneTableCell* number = GetCell(0, 4 * i + 2);
         if (TOrvaneTableCellItem* item = AddItem(number, 0)) {
             item->HorizontalAlignment = haCenter;
@@ -355,7 +355,7 @@ void TOrvaneDraw::DrawEliminationConsolation(int Size) {
         }
         FrameBottom(cell);
     }
-    int firstRow = 2, spacing = 4, lines = Size;
+    int firstRow = 2, spacing = 4, lines = size;
     for (int i = 1; i <= L + 1; ++i) {
         for (int p = 0; p < lines; ++p) {
             const int r = firstRow + p * spacing;
@@ -379,7 +379,7 @@ void TOrvaneDraw::DrawEliminationConsolation(int Size) {
 
 // The self-drawn brackets of the first-match and the ISTS consolations: round columns of lines, each
 // with its first row, spacing and line count; a round may take two columns.
-void TOrvaneDraw::DrawColumnsOfLines(int Size, const std::vector<TLineColumn>& columns) {
+void TOrvaneDraw::DrawColumnsOfLines(int size, const std::vector<TLineColumn>& columns) {
     const int base = FDrawSubType == ST::odConsolation ? 100000 : 0;
     const int last = static_cast<int>(columns.size());
     int lowest = 0;
@@ -392,7 +392,7 @@ void TOrvaneDraw::DrawColumnsOfLines(int Size, const std::vector<TLineColumn>& c
     FrameRight(GetCell(0, 0));
     RightFrames(0, 0, Rows() - 1);
     SetColumnWidths(1, last, 160);
-    for (int i = 0; i < Size; ++i) {
+    for (int i = 0; i < size; ++i) {
         TOrvaneTableCell* number = GetCell(0, 4 * i + 2);
         if (TOrvaneTableCellItem* item = AddItem(number, 0)) {
             item->HorizontalAlignment = haCenter;
@@ -425,14 +425,14 @@ void TOrvaneDraw::DrawColumnsOfLines(int Size, const std::vector<TLineColumn>& c
     FinishLayout();
 }
 
-void TOrvaneDraw::DrawFirstMatchConsolation(int Size) {
-    if (Size < 2)
+void TOrvaneDraw::DrawFirstMatchConsolation(int size) {
+    if (size < 2)
         return;
-    const int L = IntLog2(Size);
+    const int L = IntLog2(size);
     std::vector<TLineColumn> columns;
     // The first round twice on the same rows, then a round a column.
-    columns.push_back({Size, 2, 4, false, 0, false});
-    int first = 2, spacing = 4, lines = Size;
+    columns.push_back({size, 2, 4, false, 0, false});
+    int first = 2, spacing = 4, lines = size;
     columns.push_back({lines, first, spacing, true, 1, true});
     for (int round = 1; round <= L; ++round) {
         first += spacing / 2;
@@ -440,55 +440,55 @@ void TOrvaneDraw::DrawFirstMatchConsolation(int Size) {
         lines /= 2;
         columns.push_back({lines, first, spacing, false, 0, round < L});
     }
-    DrawColumnsOfLines(Size, columns);
+    DrawColumnsOfLines(size, columns);
 }
 
-void TOrvaneDraw::DrawISTS(int Size) {
-    if (Size < 2)
+void TOrvaneDraw::DrawISTS(int size) {
+    if (size < 2)
         return;
     std::vector<TLineColumn> columns;
-    int first = 2, spacing = 4, lines = Size;
+    int first = 2, spacing = 4, lines = size;
     while (lines >= 1) {
         const bool doubled = lines >= 5;
         for (int k = 0; k < (doubled ? 2 : 1); ++k) {
             columns.push_back({lines, first, spacing, doubled && k == 1, 0, true});
-            first += 2 * Size / lines;
+            first += 2 * size / lines;
         }
         spacing *= 2;
         lines /= 2;
     }
     columns.back().Joins = false;
-    DrawColumnsOfLines(Size, columns);
+    DrawColumnsOfLines(size, columns);
 }
 
-void TOrvaneDraw::DrawBracket(int X0, int Y0, int Planning, int Size, int QualificationRounds,
-                              const QString& TitleLeft, const QString& TitleRight) {
-    if (Size < 1)
+void TOrvaneDraw::DrawBracket(int x0, int y0, int planning, int size, int qualificationRounds,
+                              const QString& titleLeft, const QString& titleRight) {
+    if (size < 1)
         return;
-    const int logSize = IntLog2(Size);
-    const int rounds = QualificationRounds > 0 ? logSize - IntLog2(QualificationRounds) + 1 : logSize + 1;
-    const int top = logSize + X0 + 1;
-    int first = 2, spacing = 2, lines = Size;
+    const int logSize = IntLog2(size);
+    const int rounds = qualificationRounds > 0 ? logSize - IntLog2(qualificationRounds) + 1 : logSize + 1;
+    const int top = logSize + x0 + 1;
+    int first = 2, spacing = 2, lines = size;
     for (int i = 1; i <= rounds; ++i) {
-        const int col = X0 + i;
+        const int col = x0 + i;
         if (i == 1) {
-            FHomePos = QPoint(1, Y0 + 2);
-            FEndPos = QPoint(1, Y0 + 2 + 2 * (Size - 1));
-            if (!TitleLeft.isEmpty())
-                AddCaption(GetCell(X0, Y0 + first), TitleLeft);
+            FHomePos = QPoint(1, y0 + 2);
+            FEndPos = QPoint(1, y0 + 2 + 2 * (size - 1));
+            if (!titleLeft.isEmpty())
+                AddCaption(GetCell(x0, y0 + first), titleLeft);
         }
         for (int j = 1; j <= lines; ++j) {
-            const int r = Y0 + first + (j - 1) * spacing;
-            const int tag = (top - col + 1) * 1000 + Planning - 1 + j;
+            const int r = y0 + first + (j - 1) * spacing;
+            const int tag = (top - col + 1) * 1000 + planning - 1 + j;
             AddNameItems(col, r, tag, true);
             if (i > 1)
                 AddMatchRows(col, r, tag);
             if (j % 2 == 0 && i < rounds)
                 RightFrames(col, r - spacing + 1, r);
             if (i == rounds) {
-                if (!TitleRight.isEmpty())
-                    AddCaption(GetCell(col + 1, r), TitleRight);
-                if (QualificationRounds > 0) {
+                if (!titleRight.isEmpty())
+                    AddCaption(GetCell(col + 1, r), titleRight);
+                if (qualificationRounds > 0) {
                     QString label;
                     if (StageOfType(FDraw, stQualifying, stPreQualifying))
                         label = QStringLiteral("Q%1").arg(j);
@@ -505,49 +505,49 @@ void TOrvaneDraw::DrawBracket(int X0, int Y0, int Planning, int Size, int Qualif
     }
 }
 
-void TOrvaneDraw::DrawMiniBracket(int X0, int Y0, int Planning, int Size, int DeltaY, const QString& Title) {
-    if (Size < 1)
+void TOrvaneDraw::DrawMiniBracket(int x0, int y0, int planning, int size, int deltaY, const QString& title) {
+    if (size < 1)
         return;
-    const int rounds = IntLog2(Size) + 1;
-    int d = 2, lines = Size;
+    const int rounds = IntLog2(size) + 1;
+    int d = 2, lines = size;
     for (int i = 1; i <= rounds; ++i) {
-        const int col = X0 + i;
+        const int col = x0 + i;
         for (int l = 0; l < lines; ++l) {
-            const int r = Y0 + d + l * DeltaY;
+            const int r = y0 + d + l * deltaY;
             if (i == 1 && l == 0) {
                 FHomePos = QPoint(1, r);
-                FEndPos = QPoint(1, r + DeltaY * (Size - 1));
+                FEndPos = QPoint(1, r + deltaY * (size - 1));
             }
             FrameBottom(GetCell(col, r));
             if (l % 2 == 1 && i < rounds)
-                RightFrames(col, r - DeltaY + 1, r);
+                RightFrames(col, r - deltaY + 1, r);
             if (lines == 1) {
-                AddNameItems(col, r, Planning, true);
+                AddNameItems(col, r, planning, true);
                 if (i > 1)
-                    AddMatchRows(col, r, Planning);
-                if (!Title.isEmpty())
-                    AddCaption(GetCell(col + 1, r), Title);
+                    AddMatchRows(col, r, planning);
+                if (!title.isEmpty())
+                    AddCaption(GetCell(col + 1, r), title);
             }
         }
-        d += DeltaY / 2;
-        DeltaY *= 2;
+        d += deltaY / 2;
+        deltaY *= 2;
         lines /= 2;
     }
 }
 
-void TOrvaneDraw::DrawQualifying(int Size, int QualificationRounds) {
-    if (Size < 1)
+void TOrvaneDraw::DrawQualifying(int size, int qualificationRounds) {
+    if (size < 1)
         return;
-    const int rounds = QualificationRounds < 1 ? 0 : IntLog2(Size) - IntLog2(QualificationRounds) + 1;
-    SetRows(2 * Size + 2);
+    const int rounds = qualificationRounds < 1 ? 0 : IntLog2(size) - IntLog2(qualificationRounds) + 1;
+    SetRows(2 * size + 2);
     for (const auto& row : OrvaneTableRows())
         row->SetCols(rounds + 2);
     SetColumnWidths(1, rounds, 160);
     SetColumnWidths(rounds + 1, rounds + 1, 30);
     PutTitles(rounds);
-    DrawBracket(0, 0, 1, Size, QualificationRounds, {}, {});
-    InsertPositionColumn(-1, Size);
-    InsertDrawColumns(TColumnsVariant::Bounded, Size, 1);
+    DrawBracket(0, 0, 1, size, qualificationRounds, {}, {});
+    InsertPositionColumn(-1, size);
+    InsertDrawColumns(TColumnsVariant::Bounded, size, 1);
     FinishLayout();
 }
 

@@ -38,9 +38,9 @@ int DivisionCode(const TMatch* m) { return m ? m->Planning() / 1000 * 1000 : -1;
 
 }  // namespace
 
-QColor TOrvaneDraw::HighlightColor(int Highlight, bool Darken) {
+QColor TOrvaneDraw::HighlightColor(int highlight, bool darken) {
     QColor c;
-    switch (Highlight) {
+    switch (highlight) {
     case 1: c = QColor(255, 216, 56); break;
     case 2: c = QColor(255, 121, 171); break;
     case 3: c = QColor(251, 173, 75); break;
@@ -49,7 +49,7 @@ QColor TOrvaneDraw::HighlightColor(int Highlight, bool Darken) {
     case 6: c = QColor(197, 107, 255); break;
     default: c = QColor(0, 0, 0); break;
     }
-    if (Darken)
+    if (darken)
         c = QColor(Darkened(c.red()), Darkened(c.green()), Darkened(c.blue()));
     return c;
 }
@@ -263,70 +263,70 @@ void TOrvaneDraw::UpdateCellInformation(TOrvaneTableCell* cell, QPainter* painte
     }
 }
 
-void TOrvaneDraw::UpdateExtraColumnInformation(TMatch* Match, int CellType, QString& Text, int& ImageIndex,
-                                               int& StateIndex) {
-    Text.clear();
-    ImageIndex = -1;
-    StateIndex = -1;
-    TEntry* entry = Match ? Match->Entry() : nullptr;
+void TOrvaneDraw::UpdateExtraColumnInformation(TMatch* match, int cellType, QString& text, int& imageIndex,
+                                               int& stateIndex) {
+    text.clear();
+    imageIndex = -1;
+    stateIndex = -1;
+    TEntry* entry = match ? match->Entry() : nullptr;
     if (!entry)
         return;
     const TEvent* event = FDraw ? FDraw->Event() : nullptr;
-    if (CellType == 131) {
+    if (cellType == 131) {
         if (FDraw)
             if (TStageEntry* se = entry->StageEntries().FindStage(FDraw->Stage()))
-                Text = se->StatusName();
+                text = se->StatusName();
         return;
     }
-    const int which = CellType % 10;
+    const int which = cellType % 10;
     TPlayer* player = which == 1 ? entry->Player1() : which == 2 ? entry->Player2() : nullptr;
     if (!player)
         return;
     const TTournament* t = Tournament();
-    switch (CellType / 10) {
-    case 10: Text = player->MemberID(); break;
-    case 11: Text = player->EventLevelAsString(event); break;
+    switch (cellType / 10) {
+    case 10: text = player->MemberID(); break;
+    case 11: text = player->EventLevelAsString(event); break;
     case 12:
         if (player->DateOfBirth().Value != 0)
-            Text = ModelDateText(player->DateOfBirth());
+            text = ModelDateText(player->DateOfBirth());
         break;
-    case 14: Text = player->EventRankingAsString(event); break;
+    case 14: text = player->EventRankingAsString(event); break;
     case 15:
         if (player->Club() && player->Club()->District())
-            Text = player->Club()->District()->Code();
+            text = player->Club()->District()->Code();
         break;
     case 16:
         if (player->Club())
-            Text = player->Club()->DisplayName();
+            text = player->Club()->DisplayName();
         break;
     case 17:
         if (t && t->Settings.Organization == orgROQ)
-            Text = player->County() ? player->County()->Code() : QString();
+            text = player->County() ? player->County()->Code() : QString();
         else
-            Text = player->State();
+            text = player->State();
         break;
     case 18:
         if (player->Country())
-            Text = player->Country()->Code();
+            text = player->Country()->Code();
         break;
     case 19:
         if (player->Country())
-            ImageIndex = player->Country()->ImageIndex();
+            imageIndex = player->Country()->ImageIndex();
         break;
-    case 21: Text = player->EventRatingAsString(event); break;
-    case 22: Text = player->City(); break;
+    case 21: text = player->EventRatingAsString(event); break;
+    case 22: text = player->City(); break;
     case 23:
         if (player->PlaysPreviousWeek())
-            Text = QStringLiteral("*");
+            text = QStringLiteral("*");
         for (TEntry* other : player->Entries()) {
             if (!other || other->Event() == event || !other->Active() || !other->Event())
                 continue;
-            if (!Text.isEmpty())
-                Text += QStringLiteral("  ");
-            Text += other->Event()->FullName();
+            if (!text.isEmpty())
+                text += QStringLiteral("  ");
+            text += other->Event()->FullName();
         }
         break;
-    case 24: Text = player->EventKZRAsString(event); break;
+    case 24: text = player->EventKZRAsString(event); break;
     default: break;
     }
 }

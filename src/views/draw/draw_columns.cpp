@@ -19,8 +19,8 @@ bool OfColumn(const TOrvaneTableCell* cell, const TDrawColumn& column) {
 
 }  // namespace
 
-TDrawColumns::TDrawColumns(TCustomOrvaneTable* AOrvaneDraw, std::function<const TDraw*()> DrawOf)
-    : FOrvaneDraw(AOrvaneDraw), FDrawOf(std::move(DrawOf)) {}
+TDrawColumns::TDrawColumns(TCustomOrvaneTable* aOrvaneDraw, std::function<const TDraw*()> drawOf)
+    : FOrvaneDraw(aOrvaneDraw), FDrawOf(std::move(drawOf)) {}
 
 TDrawColumn* TDrawColumns::Add() { return &FItems.emplace_back(); }
 
@@ -34,15 +34,15 @@ const TDrawColumn* TDrawColumns::Items(int index) const {
     return const_cast<TDrawColumns*>(this)->Items(index);
 }
 
-const TDrawColumn* TDrawColumns::FindID(int ID) const {
+const TDrawColumn* TDrawColumns::FindID(int id) const {
     for (const TDrawColumn& column : FItems)
-        if (column.ID == ID)
+        if (column.ID == id)
             return &column;
     return nullptr;
 }
 
-void TDrawColumns::Init(int Organization) {
-    const bool county = Organization == orgROQ;
+void TDrawColumns::Init(int organization) {
+    const bool county = organization == orgROQ;
     struct TEntry {
         int ID, Type0;
         const char *Title, *Caption;

@@ -108,21 +108,21 @@ TOrvaneTableCellItem* CentredText(TOrvaneTableCell* cell, const QString& text, i
 
 }  // namespace
 
-void TOrvaneDraw::DrawRoundRobin(int Size, int NumDouble) {
-    if (Size >= 1 && NumDouble >= 1)
-        BuildGrid(Size, Size * NumDouble, false);
+void TOrvaneDraw::DrawRoundRobin(int size, int numDouble) {
+    if (size >= 1 && numDouble >= 1)
+        BuildGrid(size, size * numDouble, false);
 }
 
-void TOrvaneDraw::DrawSwissLadder(int Size, int NumRounds) {
-    if (Size >= 1 && NumRounds >= 0)
-        BuildGrid(Size, NumRounds, true);
+void TOrvaneDraw::DrawSwissLadder(int size, int numRounds) {
+    if (size >= 1 && numRounds >= 0)
+        BuildGrid(size, numRounds, true);
 }
 
 // The cross table and the standings block: a round robin (Results = Size x legs) or a Swiss ladder
 // (Results = rounds; no colours, the fixed five statistics).
-void TOrvaneDraw::BuildGrid(int Size, int Results, bool Swiss) {
-    const TGridSpec g{Size, Results, Swiss};
-    const std::vector<const TStat*> stats = Swiss ? SwissStats(Tournament()) : RoundRobinStats(Tournament());
+void TOrvaneDraw::BuildGrid(int size, int results, bool swiss) {
+    const TGridSpec g{size, results, swiss};
+    const std::vector<const TStat*> stats = swiss ? SwissStats(Tournament()) : RoundRobinStats(Tournament());
     const int S = g.Size, N = g.Results;
     SetRows(2 * S + 2);
     int statCells = 0;
@@ -252,12 +252,12 @@ void TOrvaneDraw::BuildGrid(int Size, int Results, bool Swiss) {
     FinishLayout();
 }
 
-void TOrvaneDraw::DrawProgressive(int Size) {
-    if (Size < 1)
+void TOrvaneDraw::DrawProgressive(int size) {
+    if (size < 1)
         return;
-    const int L = IntLog2(Size);
-    SetRows(Size + 1);
-    for (int r = 0; r <= Size; ++r) {
+    const int L = IntLog2(size);
+    SetRows(size + 1);
+    for (int r = 0; r <= size; ++r) {
         TOrvaneTableRow* row = RowAt(r);
         row->SetCols(L + 2);
         if (r >= 1)
@@ -265,8 +265,8 @@ void TOrvaneDraw::DrawProgressive(int Size) {
     }
     SetColumnWidths(1, L + 1, 140);
     for (int i = 0; i <= L + 1; ++i) {
-        const int group = i >= 1 ? Size >> (i - 1) : 0;
-        for (int j = 0; j <= Size; ++j) {
+        const int group = i >= 1 ? size >> (i - 1) : 0;
+        for (int j = 0; j <= size; ++j) {
             TOrvaneTableCell* cell = GetCell(i, j);
             cell->FrameLeft = i == 0;
             cell->FrameRight = true;
@@ -297,13 +297,13 @@ void TOrvaneDraw::DrawProgressive(int Size) {
             }
         }
     }
-    InsertGridColumns(Size, false);
+    InsertGridColumns(size, false);
     FinishLayout();
 }
 
-void TOrvaneDraw::DrawMonrad(int Size, int /*Tab*/) {
+void TOrvaneDraw::DrawMonrad(int size, int /*Tab*/) {
     FHomePos = QPoint(1, 1);
-    FEndPos = QPoint(1, 2 * Size);
+    FEndPos = QPoint(1, 2 * size);
 }
 
 }  // namespace orvane

@@ -75,15 +75,15 @@ void BottomRow(QPainter& p, const THeaderTexts& h, const QString& title, const Q
 
 }  // namespace
 
-void TOrvaneDraw::PaintHeaderToCanvas(QPainter& painter, int Xoffset, int Yoffset, int AWidth, int AHeight) {
-    PaintHeader(painter, Xoffset, Yoffset, AWidth, AHeight);
+void TOrvaneDraw::PaintHeaderToCanvas(QPainter& painter, int xoffset, int yoffset, int aWidth, int aHeight) {
+    PaintHeader(painter, xoffset, yoffset, aWidth, aHeight);
 }
 
-void TOrvaneDraw::PaintFooterToCanvas(QPainter& painter, int Xoffset, int Yoffset, int AWidth, int AHeight) {
-    PaintHeader(painter, Xoffset, Yoffset, AWidth, AHeight);
+void TOrvaneDraw::PaintFooterToCanvas(QPainter& painter, int xoffset, int yoffset, int aWidth, int aHeight) {
+    PaintHeader(painter, xoffset, yoffset, aWidth, aHeight);
 }
 
-void TOrvaneDraw::PaintHeader(QPainter& p, int X, int Y, int AWidth, int AHeight) {
+void TOrvaneDraw::PaintHeader(QPainter& p, int x, int y, int aWidth, int aHeight) {
     if (!FDraw)
         return;
     THeaderTexts h;
@@ -110,71 +110,71 @@ void TOrvaneDraw::PaintHeader(QPainter& p, int X, int Y, int AWidth, int AHeight
     if (FHeaderType == 1 || FHeaderType == 2) {
         SetSize(p, 8);
         const int H = TextHeight(p) + 2;
-        int W = AWidth;
+        int W = aWidth;
         if (FHeaderType == 1) {
-            if (DrawLogo(p, h, X + AWidth - 6 * H, Y, 6 * H, false))
-                W = AWidth - 6 * H;
-            const int C1 = X + W / 3, C2 = X + (2 * W) / 3, R = X + W;
-            p.drawRect(QRect(QPoint(X, Y), QPoint(R, Y + 5 * H)));
-            p.drawLine(X, Y + 2 * H, R, Y + 2 * H);
-            p.drawLine(C1, Y, C1, Y + 2 * H);
-            p.drawLine(C2, Y, C2, Y + 2 * H);
+            if (DrawLogo(p, h, x + aWidth - 6 * H, y, 6 * H, false))
+                W = aWidth - 6 * H;
+            const int C1 = x + W / 3, C2 = x + (2 * W) / 3, R = x + W;
+            p.drawRect(QRect(QPoint(x, y), QPoint(R, y + 5 * H)));
+            p.drawLine(x, y + 2 * H, R, y + 2 * H);
+            p.drawLine(C1, y, C1, y + 2 * H);
+            p.drawLine(C2, y, C2, y + 2 * H);
             SetSize(p, 8);
-            TextAt(p, X, Y, QStringLiteral(" ") + h.TournamentName);
-            TextAt(p, C1, Y + H, QStringLiteral("  ") + h.PlayingDates);
+            TextAt(p, x, y, QStringLiteral(" ") + h.TournamentName);
+            TextAt(p, C1, y + H, QStringLiteral("  ") + h.PlayingDates);
             if (!h.Category.isEmpty())
-                TextIn(p, QRect(QPoint(C2, Y + H), QPoint(R, Y + 2 * H)), Qt::AlignHCenter, h.Category);
+                TextIn(p, QRect(QPoint(C2, y + H), QPoint(R, y + 2 * H)), Qt::AlignHCenter, h.Category);
             SetSize(p, 6);
-            TextAt(p, C1, Y, QStringLiteral(" Datum Toernooi"));
-            TextAt(p, C2, Y, QStringLiteral(" Toernooicategorie"));
-            p.drawLine(X, Y + 4 * H, R, Y + 4 * H);
-            p.drawLine(C1, Y + 2 * H, C1, Y + 4 * H);
-            p.drawLine(C2, Y + 2 * H, C2, Y + 4 * H);
-            TextAt(p, X, Y + 2 * H, QStringLiteral(" Plaats"));
-            TextAt(p, C1, Y + 2 * H, QStringLiteral(" Leeftijdscategorie"));
-            TextAt(p, C2, Y + 2 * H, QStringLiteral(" Geboortejaren"));
+            TextAt(p, C1, y, QStringLiteral(" Datum Toernooi"));
+            TextAt(p, C2, y, QStringLiteral(" Toernooicategorie"));
+            p.drawLine(x, y + 4 * H, R, y + 4 * H);
+            p.drawLine(C1, y + 2 * H, C1, y + 4 * H);
+            p.drawLine(C2, y + 2 * H, C2, y + 4 * H);
+            TextAt(p, x, y + 2 * H, QStringLiteral(" Plaats"));
+            TextAt(p, C1, y + 2 * H, QStringLiteral(" Leeftijdscategorie"));
+            TextAt(p, C2, y + 2 * H, QStringLiteral(" Geboortejaren"));
             SetSize(p, 8);
             if (!h.Location.isEmpty())
-                TextIn(p, QRect(QPoint(X, Y + 3 * H), QPoint(C1, Y + 4 * H)), Qt::AlignHCenter, h.Location);
-            TextIn(p, QRect(QPoint(C1, Y + 3 * H), QPoint(C2, Y + 4 * H)), Qt::AlignHCenter, drawName);
+                TextIn(p, QRect(QPoint(x, y + 3 * H), QPoint(C1, y + 4 * H)), Qt::AlignHCenter, h.Location);
+            TextIn(p, QRect(QPoint(C1, y + 3 * H), QPoint(C2, y + 4 * H)), Qt::AlignHCenter, drawName);
             if (h.MaxAge > 0 && h.FirstYear > 0)
-                TextIn(p, QRect(QPoint(C2, Y + 3 * H), QPoint(R, Y + 4 * H)), Qt::AlignHCenter,
+                TextIn(p, QRect(QPoint(C2, y + 3 * H), QPoint(R, y + 4 * H)), Qt::AlignHCenter,
                        QStringLiteral("%1, %2 en later").arg(h.FirstYear - h.MaxAge).arg(h.FirstYear - h.MaxAge + 1));
-            BottomRow(p, h, ApplicationTitle, QRect(QPoint(X, Y + 4 * H), QPoint(R, Y + 5 * H)));
+            BottomRow(p, h, ApplicationTitle, QRect(QPoint(x, y + 4 * H), QPoint(R, y + 5 * H)));
         } else {
-            p.drawRect(QRect(QPoint(X, Y), QPoint(X + AWidth, Y + 6 * H)));
-            if (DrawLogo(p, h, X + AWidth - 6 * H, Y, 6 * H, false)) {
-                p.drawLine(X + AWidth - 1, Y, X + AWidth - 1, Y + 6 * H);
-                W = AWidth - 6 * H;
-                p.drawLine(X + W - 1, Y, X + W - 1, Y + 6 * H);
+            p.drawRect(QRect(QPoint(x, y), QPoint(x + aWidth, y + 6 * H)));
+            if (DrawLogo(p, h, x + aWidth - 6 * H, y, 6 * H, false)) {
+                p.drawLine(x + aWidth - 1, y, x + aWidth - 1, y + 6 * H);
+                W = aWidth - 6 * H;
+                p.drawLine(x + W - 1, y, x + W - 1, y + 6 * H);
             }
-            const int R = X + W;
-            p.drawLine(X, Y + H, R, Y + H);
+            const int R = x + W;
+            p.drawLine(x, y + H, R, y + H);
             SetSize(p, 8, true);
-            TextIn(p, QRect(QPoint(X, Y), QPoint(R, Y + H)), Qt::AlignRight, drawName + QStringLiteral(" "));
+            TextIn(p, QRect(QPoint(x, y), QPoint(R, y + H)), Qt::AlignRight, drawName + QStringLiteral(" "));
             SetSize(p, 8);
-            TextIn(p, QRect(QPoint(X, Y), QPoint(R, Y + H)), Qt::AlignLeft, QStringLiteral(" ") + h.TournamentName);
-            p.drawLine(X, Y + 3 * H, R, Y + 3 * H);
-            p.drawLine(X + W / 3, Y + H, X + W / 3, Y + 3 * H);
-            p.drawLine(X + (2 * W) / 3, Y + H, X + (2 * W) / 3, Y + 3 * H);
+            TextIn(p, QRect(QPoint(x, y), QPoint(R, y + H)), Qt::AlignLeft, QStringLiteral(" ") + h.TournamentName);
+            p.drawLine(x, y + 3 * H, R, y + 3 * H);
+            p.drawLine(x + W / 3, y + H, x + W / 3, y + 3 * H);
+            p.drawLine(x + (2 * W) / 3, y + H, x + (2 * W) / 3, y + 3 * H);
             SetSize(p, 6);
-            TextAt(p, X, Y + H, QStringLiteral(" Datum Toernooi"));
-            TextAt(p, X + W / 3, Y + H, QStringLiteral(" Week"));
+            TextAt(p, x, y + H, QStringLiteral(" Datum Toernooi"));
+            TextAt(p, x + W / 3, y + H, QStringLiteral(" Week"));
             SetSize(p, 8);
-            TextAt(p, X + (2 * W) / 3, Y + 2 * H, QStringLiteral(" Dames/Heren NRt ........ sterren"));
-            p.drawLine(X, Y + 5 * H, R, Y + 5 * H);
-            p.drawLine(X + W / 2, Y + 3 * H, X + W / 2, Y + 5 * H);
+            TextAt(p, x + (2 * W) / 3, y + 2 * H, QStringLiteral(" Dames/Heren NRt ........ sterren"));
+            p.drawLine(x, y + 5 * H, R, y + 5 * H);
+            p.drawLine(x + W / 2, y + 3 * H, x + W / 2, y + 5 * H);
             SetSize(p, 6);
-            TextAt(p, X, Y + 3 * H, QStringLiteral(" Datum ranglijst acceptatie"));
-            TextAt(p, X + W / 2, Y + 3 * H, QStringLiteral(" Datum ranglijst plaatsing"));
+            TextAt(p, x, y + 3 * H, QStringLiteral(" Datum ranglijst acceptatie"));
+            TextAt(p, x + W / 2, y + 3 * H, QStringLiteral(" Datum ranglijst plaatsing"));
             SetSize(p, 8);
-            BottomRow(p, h, ApplicationTitle, QRect(QPoint(X, Y + 5 * H), QPoint(R, Y + 6 * H)));
+            BottomRow(p, h, ApplicationTitle, QRect(QPoint(x, y + 5 * H), QPoint(R, y + 6 * H)));
         }
         p.restore();
         return;
     }
     // The standard header on rows of U pixels.
-    const int U = (AHeight - 10) / 6;
+    const int U = (aHeight - 10) / 6;
     int titleSize = 0, smallSize = 0;
     SetSize(p, 32);
     while (TextHeight(p) + 2 > U && p.font().pointSize() > 1) {
@@ -188,30 +188,30 @@ void TOrvaneDraw::PaintHeader(QPainter& p, int X, int Y, int AWidth, int AHeight
         titleSize = 16;
     if (smallSize == 0)
         smallSize = 8;
-    int W = AWidth;
-    if (DrawLogo(p, h, X + AWidth - 6 * U, Y, 6 * U, true))
-        W = AWidth - 6 * U;
+    int W = aWidth;
+    if (DrawLogo(p, h, x + aWidth - 6 * U, y, 6 * U, true))
+        W = aWidth - 6 * U;
     const QString name = QStringLiteral(" ") + h.TournamentName;
     SetSize(p, titleSize, true);
     FitSize(p, name, W);
-    TextAt(p, X, Y, name);
+    TextAt(p, x, y, name);
     if (h.TournamentType == 1) {
         SetSize(p, 6);
         const QString initials = QStringLiteral("Paraaf:") + QString(40, QLatin1Char(' '));
-        p.drawText(QRect(QPoint(X, Y), QPoint(X + W, Y + 4 * U)), Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
+        p.drawText(QRect(QPoint(x, y), QPoint(x + W, y + 4 * U)), Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
                    initials);
     }
-    const int bandTop = Y + qRound(2.5 * U), bandBottom = Y + 5 * U;
-    p.drawLine(X, bandBottom, X + W - 1, bandBottom);
+    const int bandTop = y + qRound(2.5 * U), bandBottom = y + 5 * U;
+    p.drawLine(x, bandBottom, x + W - 1, bandBottom);
     SetSize(p, titleSize);
     const QString band = QStringLiteral(" ") + drawName;
     FitSize(p, band, W);
-    p.drawText(QRect(QPoint(X, bandTop), QPoint(X + W, bandBottom)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, band);
+    p.drawText(QRect(QPoint(x, bandTop), QPoint(x + W, bandBottom)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, band);
     SetSize(p, smallSize);
-    TextIn(p, QRect(QPoint(X, Y + 4 * U), QPoint(X + W, Y + 5 * U)), Qt::AlignRight,
+    TextIn(p, QRect(QPoint(x, y + 4 * U), QPoint(x + W, y + 5 * U)), Qt::AlignRight,
            DateTimeDisplayText(TDateTime::FromQDateTime(QDateTime::currentDateTime())) + QStringLiteral(" "));
-    BottomRow(p, h, ApplicationTitle, QRect(QPoint(X, Y + 5 * U), QPoint(X + W, Y + 6 * U)));
-    p.drawLine(X, Y + 6 * U, X + W, Y + 6 * U);
+    BottomRow(p, h, ApplicationTitle, QRect(QPoint(x, y + 5 * U), QPoint(x + W, y + 6 * U)));
+    p.drawLine(x, y + 6 * U, x + W, y + 6 * U);
     p.restore();
 }
 

@@ -136,17 +136,17 @@ QString DistanceTitle(int j, int size) {
 
 }  // namespace
 
-void TOrvaneDraw::DrawContinuous(int Size, int Tab) {
+void TOrvaneDraw::DrawContinuous(int Size, int tab) {
     int rows = 0, roundCols = 0;
-    if (Size == 16 && Tab == 1)
+    if (Size == 16 && tab == 1)
         rows = 36, roundCols = 6;
-    else if (Size == 16 && Tab == 2)
+    else if (Size == 16 && tab == 2)
         rows = 74, roundCols = 7;
-    else if (Size == 32 && Tab == 1)
+    else if (Size == 32 && tab == 1)
         rows = 68, roundCols = 7;
-    else if (Size == 32 && Tab == 2)
+    else if (Size == 32 && tab == 2)
         rows = 72, roundCols = 9;
-    else if (Size == 32 && Tab == 3)
+    else if (Size == 32 && tab == 3)
         rows = 104, roundCols = 5;
     else
         return;  // no skeleton of this size: the view stays without bracket cells
@@ -155,7 +155,7 @@ void TOrvaneDraw::DrawContinuous(int Size, int Tab) {
         row->SetCols(roundCols + 1);
     FrameBottom(GetCell(0, 0));
     FrameRight(GetCell(0, 0));
-    if (Tab == 1)
+    if (tab == 1)
         InsertPositionColumn(-1, Size);
     SetColumnWidths(1, roundCols, 160);
     for (int c = 1; c <= roundCols; ++c) {
@@ -176,36 +176,36 @@ void TOrvaneDraw::DrawContinuous(int Size, int Tab) {
         for (const TMini& m : list)
             DrawMiniBracket(m.X0, m.Y0, m.Planning, m.Size, m.DeltaY, Text(m.Title));
     };
-    if (Size == 16 && Tab == 1) {
+    if (Size == 16 && tab == 1) {
         DrawBracket(0, 0, 1, 16, 0, {}, QStringLiteral("1."));
         DrawMiniBracket(4, 27, 1002, 1, 0, QStringLiteral("2."));
-    } else if (Size == 16 && Tab == 2) {
+    } else if (Size == 16 && tab == 2) {
         minis(Consolation16());
         places(kPlaces16);
-    } else if (Size == 32 && Tab == 1) {
+    } else if (Size == 32 && tab == 1) {
         DrawBracket(0, 0, 1, 32, 0, {}, QStringLiteral("1."));
         DrawMiniBracket(5, 55, 1002, 1, 0, QStringLiteral("2."));
-    } else if (Size == 32 && Tab == 2) {
+    } else if (Size == 32 && tab == 2) {
         minis(Consolation32());
     } else {
         places(kPlaces32);
     }
     FHomePos = QPoint(1, 1);
     FEndPos = QPoint(1, 2 * Size);
-    if (Tab == 1)
+    if (tab == 1)
         InsertDrawColumns(TColumnsVariant::Bounded, Size, 1);
     FinishLayout();
 }
 
-void TOrvaneDraw::DrawCompassBracket(int Size, int Col, int Y0, int DeltaY, int Planning, bool ShowSource,
-                                     bool LeftToRight, bool BothSides, bool MeetInMiddle) {
-    int n = IntLog2(Size) + 1;
-    int lines = Size, col = Col, first = Y0;
+void TOrvaneDraw::DrawCompassBracket(int size, int Col, int y0, int deltaY, int planning, bool showSource,
+                                     bool leftToRight, bool bothSides, bool meetInMiddle) {
+    int n = IntLog2(size) + 1;
+    int lines = size, col = Col, first = y0;
     for (bool firstLevel = true; lines >= 1; firstLevel = false) {
-        const bool withBelow = !firstLevel || ShowSource;
+        const bool withBelow = !firstLevel || showSource;
         for (int i = 0; i < lines; ++i) {
-            const int r = first + i * DeltaY;
-            const int tag = n * 1000 + Planning + i + 1;
+            const int r = first + i * deltaY;
+            const int tag = n * 1000 + planning + i + 1;
             AddNameItems(col, r, tag, true);
             if (withBelow) {
                 TOrvaneTableCell* below = GetCell(col, r + 1);
@@ -216,67 +216,67 @@ void TOrvaneDraw::DrawCompassBracket(int Size, int Col, int Y0, int DeltaY, int 
                 }
             }
             if (i % 2 == 1) {
-                RightFrames(LeftToRight ? col : col - 1, r - DeltaY + 1, r);
-                if (firstLevel && BothSides)
-                    RightFrames(col - 1, r - DeltaY + 1, r);
+                RightFrames(leftToRight ? col : col - 1, r - deltaY + 1, r);
+                if (firstLevel && bothSides)
+                    RightFrames(col - 1, r - deltaY + 1, r);
             }
         }
         lines /= 2;
         --n;
-        first += DeltaY / 2;
-        DeltaY *= 2;
-        if (!(MeetInMiddle && lines == 1))
-            col += LeftToRight ? 1 : -1;
+        first += deltaY / 2;
+        deltaY *= 2;
+        if (!(meetInMiddle && lines == 1))
+            col += leftToRight ? 1 : -1;
     }
 }
 
-void TOrvaneDraw::DrawCompass(int Size, int Tab) {
-    if (Size != 4 && Size != 8 && Size != 16 && Size != 32 && Size != 64)
+void TOrvaneDraw::DrawCompass(int size, int tab) {
+    if (size != 4 && size != 8 && size != 16 && size != 32 && size != 64)
         return;
-    if (Size == 32) {
-        if (Tab != 4 && Tab != 5 && Tab != 7 && Tab != 8)
-            DrawGeneric(Size, Tab);
+    if (size == 32) {
+        if (tab != 4 && tab != 5 && tab != 7 && tab != 8)
+            DrawGeneric(size, tab);
         return;
     }
-    if (Size == 64) {
+    if (size == 64) {
         static const int kSizes[] = {64, 32, 16, 8, 8, 16, 8, 8};
-        if (Tab >= 1 && Tab <= 8)
-            DrawElimination(kSizes[Tab - 1]);
+        if (tab >= 1 && tab <= 8)
+            DrawElimination(kSizes[tab - 1]);
         return;
     }
-    if (Tab != 1)
+    if (tab != 1)
         return;
-    const int rows = Size == 4 ? 9 : Size == 8 ? 24 : 56;
-    const int R = Size == 4 ? 5 : Size == 8 ? 5 : 7;
-    const int P = Size == 4 ? 2 : Size == 8 ? 3 : 4;
+    const int rows = size == 4 ? 9 : size == 8 ? 24 : 56;
+    const int R = size == 4 ? 5 : size == 8 ? 5 : 7;
+    const int P = size == 4 ? 2 : size == 8 ? 3 : 4;
     SetRows(rows);
     for (const auto& row : OrvaneTableRows())
         row->SetCols(R + 1);
     SetColumnWidths(1, R, 140);
     FHomePos = QPoint(P + 1, 1);
-    FEndPos = QPoint(P + 1, 2 * Size);
-    for (const TCompassCall& c : CompassCalls(Size))
+    FEndPos = QPoint(P + 1, 2 * size);
+    for (const TCompassCall& c : CompassCalls(size))
         DrawCompassBracket(c.Size, c.Col, c.Y0, c.DeltaY, c.Planning, c.ShowSource, c.LeftToRight, c.BothSides,
                            c.MeetInMiddle);
-    if (Size != 4) {
+    if (size != 4) {
         FrameBottom(GetCell(0, 0));
         for (int c = 1; c <= R; ++c) {
             TOrvaneTableCell* cell = GetCell(c, 0);
             TOrvaneTableCellItem* item = AddItem(cell, 0);
-            item->Text = DistanceTitle(std::abs(c - P) + 1, Size);
+            item->Text = DistanceTitle(std::abs(c - P) + 1, size);
             item->FontBold = true;
             FrameBottom(cell);
         }
-        InsertPositionColumn(P, Size);
-        InsertDrawColumns(TColumnsVariant::CompassMatchplay, Size, P + 1);
+        InsertPositionColumn(P, size);
+        InsertDrawColumns(TColumnsVariant::CompassMatchplay, size, P + 1);
     }
     FinishLayout();
 }
 
-void TOrvaneDraw::DrawMatchplay(int Size) {
-    if (Size < 4)
+void TOrvaneDraw::DrawMatchplay(int size) {
+    if (size < 4)
         return;
-    SetRows(2 * Size + 1);
+    SetRows(2 * size + 1);
     static const int kWidths[] = {4, 140, 140, 140, 140, 140};
     for (const auto& row : OrvaneTableRows()) {
         row->SetCols(6);
@@ -284,7 +284,7 @@ void TOrvaneDraw::DrawMatchplay(int Size) {
             row->Cell(c)->SetWidth(kWidths[c]);
     }
     FHomePos = QPoint(4, 1);
-    FEndPos = QPoint(4, 2 * Size);
+    FEndPos = QPoint(4, 2 * size);
     FrameBottom(GetCell(0, 0));
     for (int c = 1; c <= 5; ++c) {
         TOrvaneTableCell* cell = GetCell(c, 0);
@@ -293,7 +293,7 @@ void TOrvaneDraw::DrawMatchplay(int Size) {
         item->FontBold = true;
         FrameBottom(cell);
     }
-    for (int i = 0; i < Size; ++i) {
+    for (int i = 0; i < size; ++i) {
         const int r = 2 * i + 2;
         AddNameItems(3, r, 5001 + i, true);
         if (i % 2 == 1)
@@ -303,7 +303,7 @@ void TOrvaneDraw::DrawMatchplay(int Size) {
     }
     // Winners go right (columns 4 and 5), losers left (columns 2 and 1), on the same rows.
     for (bool right : {true, false}) {
-        int first = 3, spacing = 4, lines = Size / 2;
+        int first = 3, spacing = 4, lines = size / 2;
         for (int level = 0; level < 2; ++level) {
             const int col = right ? 4 + level : 2 - level;
             const int codeBase = (4 - level) * 1000 + (right ? 0 : 100000);
@@ -325,8 +325,8 @@ void TOrvaneDraw::DrawMatchplay(int Size) {
             lines /= 2;
         }
     }
-    InsertPositionColumn(3, Size);
-    InsertDrawColumns(TColumnsVariant::CompassMatchplay, Size, 4);
+    InsertPositionColumn(3, size);
+    InsertDrawColumns(TColumnsVariant::CompassMatchplay, size, 4);
     FinishLayout();
 }
 

@@ -9,8 +9,8 @@ namespace orvane {
 
 using ST = TOrvaneDrawSubType;
 
-TOrvaneDraw::TOrvaneDraw(QObject* AOwner)
-    : QObject(AOwner), DrawColumns(this, [this]() -> const TDraw* { return FDraw; }) {
+TOrvaneDraw::TOrvaneDraw(QObject* aOwner)
+    : QObject(aOwner), DrawColumns(this, [this]() -> const TDraw* { return FDraw; }) {
     PrintScheduledDate = TDateTime::FromDate(2500, 1, 1);
     DrawColumns.Init(0);
 }
@@ -174,10 +174,10 @@ bool TOrvaneDraw::IsCellSelected(const TOrvaneTableCell* cell) const {
     return cell->Data && current && cell->Tag == current->Tag;
 }
 
-bool TOrvaneDraw::SelectMatch(const TMatch* Match) {
+bool TOrvaneDraw::SelectMatch(const TMatch* match) {
     for (int r = 1; r < Rows(); ++r)
         for (const auto& cell : RowAt(r)->OrvaneTableCells())
-            if (Match && cell->Data == Match) {
+            if (match && cell->Data == match) {
                 BeginUpdate();
                 SetRow(r);
                 SetCol(cell->Col());
@@ -188,18 +188,18 @@ bool TOrvaneDraw::SelectMatch(const TMatch* Match) {
     return false;
 }
 
-bool TOrvaneDraw::IsMatchVisible(const TMatch* Match) const {
+bool TOrvaneDraw::IsMatchVisible(const TMatch* match) const {
     for (int r = 1; r < Rows(); ++r)
         for (const auto& cell : RowAt(r)->OrvaneTableCells())
-            if (Match && cell->Data == Match)
+            if (match && cell->Data == match)
                 return true;
     return false;
 }
 
-void TOrvaneDraw::ShowOpponent(const TMatch* Match) {
-    if (!FDraw || !Match || (FDraw->DrawType() != dtElimination && FDraw->DrawType() != dtQualifyingDraw) || Match->Planning() % 2 == 0)
+void TOrvaneDraw::ShowOpponent(const TMatch* match) {
+    if (!FDraw || !match || (FDraw->DrawType() != dtElimination && FDraw->DrawType() != dtQualifyingDraw) || match->Planning() % 2 == 0)
         return;
-    const int code = Match->Planning();
+    const int code = match->Planning();
     auto tagAt = [this](int r) {
         const TOrvaneTableCell* cell = GetCell(Col(), r);
         return cell ? cell->Tag : 0;
@@ -225,10 +225,10 @@ void TOrvaneDraw::ShowOpponent(const TMatch* Match) {
         SetScrollPosition(true, old + opponentBottom - Height() + fixedHeight);
 }
 
-void TOrvaneDraw::AsXML(QStringList* XML) const {
-    if (!XML)
+void TOrvaneDraw::AsXML(QStringList* xml) const {
+    if (!xml)
         return;
-    XML->append(QStringLiteral("  <ORVANEDRAW ID=\"%1\" SHEETID=\"%2\" DRAWNAME=\"%3\" TABNAME=\"%4\" DRAWSUBTYPE=\"%5\" "
+    xml->append(QStringLiteral("  <ORVANEDRAW ID=\"%1\" SHEETID=\"%2\" DRAWNAME=\"%3\" TABNAME=\"%4\" DRAWSUBTYPE=\"%5\" "
                                "DRAWID=\"%6\"></ORVANEDRAW>")
                     .arg(FID)
                     .arg(FSheetID)

@@ -73,9 +73,9 @@ void TCustomOrvaneTable::SetRows(int value) {
     Invalidate();
 }
 
-TOrvaneTableCell* TCustomOrvaneTable::GetCell(int C, int R) const {
-    const TOrvaneTableRow* row = FOrvaneTableRows.Find(R);
-    return row ? row->Cell(C) : nullptr;
+TOrvaneTableCell* TCustomOrvaneTable::GetCell(int c, int r) const {
+    const TOrvaneTableRow* row = FOrvaneTableRows.Find(r);
+    return row ? row->Cell(c) : nullptr;
 }
 
 int TCustomOrvaneTable::TotalColWidth() const {
@@ -112,13 +112,13 @@ int TCustomOrvaneTable::RowTop(int R) const {
     return top;
 }
 
-QRect TCustomOrvaneTable::CellRect(int R, int C) const {
-    const TOrvaneTableRow* row = FOrvaneTableRows.Find(R);
+QRect TCustomOrvaneTable::CellRect(int r, int c) const {
+    const TOrvaneTableRow* row = FOrvaneTableRows.Find(r);
     if (!row)
         return {};
-    const TOrvaneTableCell* cell = row->Cell(C);
-    const int left = row->ColLeft(C);
-    const int top = RowTop(R);
+    const TOrvaneTableCell* cell = row->Cell(c);
+    const int left = row->ColLeft(c);
+    const int top = RowTop(r);
     return QRect(left, top, cell ? cell->Width() : 0, row->Height);
 }
 
@@ -182,8 +182,8 @@ void TCustomOrvaneTable::SetBounds(int width, int height) {
     UpdateScrollRange();
 }
 
-int TCustomOrvaneTable::FixedWidthOfRow(int R) const {
-    const TOrvaneTableRow* row = FOrvaneTableRows.Find(R);
+int TCustomOrvaneTable::FixedWidthOfRow(int r) const {
+    const TOrvaneTableRow* row = FOrvaneTableRows.Find(r);
     int width = 0;
     if (row)
         for (int c = 0; c < FFixedCols && c < row->Cols(); ++c)
@@ -332,11 +332,11 @@ void TCustomOrvaneTable::SetRow(int value) {
     Invalidate();
 }
 
-void TCustomOrvaneTable::SelectCell(int ACol, int ARow) {
+void TCustomOrvaneTable::SelectCell(int aCol, int aRow) {
     BeginUpdate();
     try {
-        SetCol(ACol);
-        SetRow(ARow);
+        SetCol(aCol);
+        SetRow(aRow);
     } catch (...) {
         EndUpdate();
         throw;
@@ -357,8 +357,8 @@ void TCustomOrvaneTable::SelectCellIfAllowed(TOrvaneTableCell* cell) {
     EndUpdate();
 }
 
-bool TCustomOrvaneTable::SelectCellAt(int X, int Y) {
-    const TOrvaneTableCell* cell = ItemAt(X, Y);
+bool TCustomOrvaneTable::SelectCellAt(int x, int y) {
+    const TOrvaneTableCell* cell = ItemAt(x, y);
     if (!cell)
         return false;
     SelectCell(cell->Col(), cell->Row());
@@ -520,14 +520,14 @@ void TCustomOrvaneTable::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-bool TCustomOrvaneTable::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int X, int Y) {
-    TOrvaneTableCell* cell = ItemAt(X, Y);
+bool TCustomOrvaneTable::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) {
+    TOrvaneTableCell* cell = ItemAt(x, y);
     if (!cell)
         return false;
     SelectCellIfAllowed(cell);
     Invalidate();
     if (FOnMouseDown)
-        FOnMouseDown(this, button, modifiers, X, Y);
+        FOnMouseDown(this, button, modifiers, x, y);
     return true;
 }
 

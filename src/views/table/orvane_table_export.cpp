@@ -110,32 +110,32 @@ QString XslLine(const TXSLCell& cell, std::size_t position) {
 
 }  // namespace
 
-void TCustomOrvaneTable::AsHTML(QStringList* HTML) {
-    if (!HTML)
+void TCustomOrvaneTable::AsHTML(QStringList* html) {
+    if (!html)
         return;
     TFlagScope exporting(FExporting);
     for (int r = 0; r < Rows(); ++r) {
         TOrvaneTableRow* row = FOrvaneTableRows.Items(r);
         const QString signature = Signature(row);
         if (signature != Signature(FOrvaneTableRows.Find(r - 1)))
-            HTML->append(QStringLiteral("<table border=\"0\" align=\"center\" cellspacing=\"0\" cellpadding=\"1\">"));
-        HTML->append(QStringLiteral(" <TR>"));
+            html->append(QStringLiteral("<table border=\"0\" align=\"center\" cellspacing=\"0\" cellpadding=\"1\">"));
+        html->append(QStringLiteral(" <TR>"));
         for (const auto& cell : row->OrvaneTableCells()) {
             if (!cell->Visible)
                 continue;
             UpdateCellInformation(cell.get(), nullptr);
             const QString code = FrameCode(*cell);
             const QString attribute = code.isEmpty() ? QString() : QStringLiteral("class=\"border%1\"").arg(code);
-            HTML->append(QStringLiteral("  <TD width = \"20\" %1>%2</TD>").arg(attribute, CellContent(*cell)));
+            html->append(QStringLiteral("  <TD width = \"20\" %1>%2</TD>").arg(attribute, CellContent(*cell)));
         }
-        HTML->append(QStringLiteral(" </TR>"));
+        html->append(QStringLiteral(" </TR>"));
         if (signature != Signature(FOrvaneTableRows.Find(r + 1)))
-            HTML->append(QStringLiteral("</table><BR>"));
+            html->append(QStringLiteral("</table><BR>"));
     }
 }
 
-void TCustomOrvaneTable::AsXSL(QStringList* HTML) {
-    if (!HTML)
+void TCustomOrvaneTable::AsXSL(QStringList* html) {
+    if (!html)
         return;
     TXSLRows grid;
     for (const auto& row : FOrvaneTableRows) {
@@ -190,7 +190,7 @@ void TCustomOrvaneTable::AsXSL(QStringList* HTML) {
             lines.append(XslLine(row[j], j));
         lines.append(QStringLiteral("    </tr>"));
     }
-    HTML->append(lines);
+    html->append(lines);
 }
 
 }  // namespace orvane

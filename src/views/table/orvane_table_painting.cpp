@@ -99,28 +99,28 @@ void TCustomOrvaneTable::PaintCells(QPainter& painter, int, int, int, int) {
         paintRow(r);
 }
 
-void TCustomOrvaneTable::DrawCell(QPainter& painter, const QRect& ARect, int ARow, int ACol) {
-    TOrvaneTableCell* cell = GetCell(ACol, ARow);
+void TCustomOrvaneTable::DrawCell(QPainter& painter, const QRect& aRect, int aRow, int aCol) {
+    TOrvaneTableCell* cell = GetCell(aCol, aRow);
     if (!cell || cell->Width() == 0)
         return;
     painter.setPen(QPen(clBlack, 1, Qt::SolidLine));
     UpdateCellInformation(cell, &painter);
     const bool selected = IsCellSelected(cell);
 
-    const int left = ARect.x();
-    const int top = ARect.y();
-    const int right = left + ARect.width();
-    const int bottom = top + ARect.height();
+    const int left = aRect.x();
+    const int top = aRect.y();
+    const int right = left + aRect.width();
+    const int bottom = top + aRect.height();
 
     if (!FIsPrinting) {
         const QColor background = selected ? FSelectionColor : cell->Color;
         if (background.isValid())
-            painter.fillRect(ARect, background);
+            painter.fillRect(aRect, background);
     } else if (cell->ReplaceColorWhenPrinting) {
         painter.drawLine(left, top, right - 1, bottom - 1);
         painter.drawLine(right, top, left - 1, bottom - 1);
     } else if (PrintColor && cell->Color.isValid()) {
-        painter.fillRect(ARect, cell->Color);
+        painter.fillRect(aRect, cell->Color);
     }
 
     if (!FIsPrinting && cell->Indicator) {
@@ -131,7 +131,7 @@ void TCustomOrvaneTable::DrawCell(QPainter& painter, const QRect& ARect, int ARo
 
     painter.setBrush(Qt::NoBrush);
     for (const auto& item : cell->Items())
-        DrawItem(painter, *cell, *item, ARect);
+        DrawItem(painter, *cell, *item, aRect);
 
     // Frames; when printing, each line is moved back by one pixel along itself.
     const QColor frameColor = FIsPrinting ? clBlack : clSilver;
@@ -166,8 +166,8 @@ void TCustomOrvaneTable::DrawCell(QPainter& painter, const QRect& ARect, int ARo
     }
 
     if (cell->Progress > 0) {
-        const int height = RoundHalfEvenDiv(static_cast<long long>(ARect.height()) * cell->Progress, 100);
-        painter.fillRect(QRect(left, top, ARect.width(), height), QColor(0, 0, 0, 66));
+        const int height = RoundHalfEvenDiv(static_cast<long long>(aRect.height()) * cell->Progress, 100);
+        painter.fillRect(QRect(left, top, aRect.width(), height), QColor(0, 0, 0, 66));
     }
 
     if (cell->HeaderStatus == hsVisible)
@@ -322,12 +322,12 @@ void TCustomOrvaneTable::PaintForPrint(QPainter& painter) {
     PaintCells(painter, FBorderWidth, FBorderWidth, width - 2 * FBorderWidth, height - 2 * FBorderWidth);
 }
 
-void TCustomOrvaneTable::PaintHeaderToCanvas(QPainter& painter, int Xoffset, int Yoffset, int AWidth, int AHeight) {
-    painter.drawRect(QRect(Xoffset, Yoffset, AWidth - 1, AHeight - 1));
+void TCustomOrvaneTable::PaintHeaderToCanvas(QPainter& painter, int xoffset, int yoffset, int aWidth, int aHeight) {
+    painter.drawRect(QRect(xoffset, yoffset, aWidth - 1, aHeight - 1));
 }
 
-void TCustomOrvaneTable::PaintFooterToCanvas(QPainter& painter, int Xoffset, int Yoffset, int AWidth, int AHeight) {
-    painter.drawRect(QRect(Xoffset, Yoffset, AWidth - 1, AHeight - 1));
+void TCustomOrvaneTable::PaintFooterToCanvas(QPainter& painter, int xoffset, int yoffset, int aWidth, int aHeight) {
+    painter.drawRect(QRect(xoffset, yoffset, aWidth - 1, aHeight - 1));
 }
 
 std::unique_ptr<QPicture> TCustomOrvaneTable::RecordPicture(const QRect& bounds,
@@ -364,8 +364,8 @@ std::unique_ptr<QPicture> TCustomOrvaneTable::PaintFooterToMetaFile() {
     return RecordPicture(QRect(0, 0, 690, 1), [](QPainter&) {});
 }
 
-void TCustomOrvaneTable::DrawPictureFit(QPainter& painter, const QImage& picture, int Left, int Top, int Width,
-                                        int Height) {
+void TCustomOrvaneTable::DrawPictureFit(QPainter& painter, const QImage& picture, int left, int top, int width,
+                                        int height) {
     const int w = picture.width();
     const int h = picture.height();
     if (w <= 0 || h <= 0)
@@ -373,32 +373,32 @@ void TCustomOrvaneTable::DrawPictureFit(QPainter& painter, const QImage& picture
     const double ratio = double(w) / h;
     int fittedWidth, fittedHeight;
     if (w > h) {
-        fittedWidth = Width;
-        fittedHeight = static_cast<int>(std::trunc(Width / ratio));
-        if (fittedHeight > Height) {
-            fittedHeight = Height;
-            fittedWidth = static_cast<int>(std::trunc(Height * ratio));
+        fittedWidth = width;
+        fittedHeight = static_cast<int>(std::trunc(width / ratio));
+        if (fittedHeight > height) {
+            fittedHeight = height;
+            fittedWidth = static_cast<int>(std::trunc(height * ratio));
         }
     } else {
-        fittedHeight = Height;
-        fittedWidth = static_cast<int>(std::trunc(Height * ratio));
-        if (fittedWidth > Width) {
-            fittedWidth = Width;
-            fittedHeight = static_cast<int>(std::trunc(Width / ratio));
+        fittedHeight = height;
+        fittedWidth = static_cast<int>(std::trunc(height * ratio));
+        if (fittedWidth > width) {
+            fittedWidth = width;
+            fittedHeight = static_cast<int>(std::trunc(width / ratio));
         }
     }
     StretchDrawDIB(painter,
-                   QRect(Left + (Width - fittedWidth) / 2, Top + (Height - fittedHeight) / 2, fittedWidth, fittedHeight),
+                   QRect(left + (width - fittedWidth) / 2, top + (height - fittedHeight) / 2, fittedWidth, fittedHeight),
                    picture, picture.rect());
 }
 
-void TCustomOrvaneTable::StretchDrawDIB(QPainter& painter, const QRect& DestRect, const QImage& image,
-                                        const QRect& SourceRect) {
-    if (DestRect.width() <= 0 || DestRect.height() <= 0 || image.isNull())
+void TCustomOrvaneTable::StretchDrawDIB(QPainter& painter, const QRect& destRect, const QImage& image,
+                                        const QRect& sourceRect) {
+    if (destRect.width() <= 0 || destRect.height() <= 0 || image.isNull())
         return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(DestRect), image, QRectF(SourceRect));
+    painter.drawImage(QRectF(destRect), image, QRectF(sourceRect));
     painter.restore();
 }
 

@@ -23,7 +23,7 @@ namespace orvane {
 // The data module with one writer made to fail.
 class TFailingDrawFile : public TDrawFileService {
 public:
-    explicit TFailingDrawFile(TDrawFileService& File) : F(File) {}
+    explicit TFailingDrawFile(TDrawFileService& file) : F(file) {}
     QString FailAt;  // "CreateDraw", "AddConsolation", "AddLinks", "LoadDraw", "ResizeDraw"
     void CreateDraw(TDraw* d) override { Step("CreateDraw"); F.CreateDraw(d); }
     void ResizeDraw(TDraw* d) override { Step("ResizeDraw"); F.ResizeDraw(d); }

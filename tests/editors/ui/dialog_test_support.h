@@ -16,31 +16,31 @@
 namespace orvane {
 
 // A click and then the second press, as a user's double-click reaches the list.
-inline void DoubleClick(QWidget* Viewport, QPoint At) {
-    QTest::mouseClick(Viewport, Qt::LeftButton, {}, At);
-    QTest::mouseDClick(Viewport, Qt::LeftButton, {}, At);
+inline void DoubleClick(QWidget* viewport, QPoint at) {
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
 }
 
-inline void SavePicture(QWidget& Window, const QString& Name) {
-    Window.grab().save(QString(BKW_PICTURE_DIR) + Name + ".png");
+inline void SavePicture(QWidget& window, const QString& name) {
+    window.grab().save(QString(BKW_PICTURE_DIR) + name + ".png");
 }
 
 // Shows the dialog and saves its picture, each page in turn when it has several ("name_page.png").
 // True when every picture was written.
-inline bool SavePagePictures(editors::TPropertiesFrame& Dialog, const QString& Name) {
+inline bool SavePagePictures(editors::TPropertiesFrame& dialog, const QString& name) {
     QDir().mkpath(QStringLiteral(BKW_PICTURE_DIR));
-    Dialog.show();
+    dialog.show();
     QApplication::processEvents();
-    const int current = Dialog.Pages->currentIndex();
+    const int current = dialog.Pages->currentIndex();
     bool saved = true;
-    for (int i = 0; i < Dialog.Pages->count(); ++i) {
-        Dialog.Pages->setCurrentIndex(i);
+    for (int i = 0; i < dialog.Pages->count(); ++i) {
+        dialog.Pages->setCurrentIndex(i);
         QApplication::processEvents();
-        QString page = Dialog.Pages->count() > 1 ? QStringLiteral("_") + Dialog.Pages->tabText(i).toLower() : QString();
+        QString page = dialog.Pages->count() > 1 ? QStringLiteral("_") + dialog.Pages->tabText(i).toLower() : QString();
         page.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char(' '), QLatin1Char('_'));
-        saved = Dialog.grab().save(QStringLiteral(BKW_PICTURE_DIR) + Name + page + QStringLiteral(".png")) && saved;
+        saved = dialog.grab().save(QStringLiteral(BKW_PICTURE_DIR) + name + page + QStringLiteral(".png")) && saved;
     }
-    Dialog.Pages->setCurrentIndex(current);
+    dialog.Pages->setCurrentIndex(current);
     return saved;
 }
 

@@ -183,9 +183,9 @@ TEST_F(DrawViewContents, CtrlAltShiftF5ShowsTheNodesInformationAndZTheXslRows) {
     auto views = Views(MakeDraw({1, 8}));
     TOrvaneDraw& v = *views[0];
     QStringList captions, texts;
-    v.FOnShowText = [&](const QString& Caption, const QString& Text) {
-        captions << Caption;
-        texts << Text;
+    v.FOnShowText = [&](const QString& caption, const QString& text) {
+        captions << caption;
+        texts << text;
     };
     const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
     v.KeyDown(Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);  // not all three: nothing

@@ -38,7 +38,7 @@ std::vector<std::pair<QString, int>> NumberItems(int from, int to, bool powers) 
 
 }  // namespace
 
-TfrmEventCalculationProperties::TfrmEventCalculationProperties(QWidget* Parent) : QDialog(Parent) {
+TfrmEventCalculationProperties::TfrmEventCalculationProperties(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Calculation Properties"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -149,20 +149,20 @@ void TfrmEventCalculationProperties::QualificationTypeChanged() {
     }
 }
 
-void TfrmEventCalculationProperties::SetEventSettings(TEventSettings* Settings) {
-    FSettings = Settings;
-    if (!Settings)
+void TfrmEventCalculationProperties::SetEventSettings(TEventSettings* settings) {
+    FSettings = settings;
+    if (!settings)
         return;
-    cbMainDrawType->setCurrentIndex(cbMainDrawType->findData(Settings->MainDrawType));
+    cbMainDrawType->setCurrentIndex(cbMainDrawType->findData(settings->MainDrawType));
     MainTypeChanged();
-    cbMainDrawSize->setCurrentIndex(cbMainDrawSize->findText(QString::number(Settings->MainDrawSize)));
-    cbPlayoff->setCurrentIndex(std::max(0, cbPlayoff->findData(Settings->PlayOffSize)));
-    cbConsolation->setCurrentIndex(std::clamp(Settings->Consolation, 0, 5));
-    cbConsolationPlayoff->setCurrentIndex(std::max(0, cbConsolationPlayoff->findData(Settings->ConsolationPlayOffSize)));
-    cbQualificationType->setCurrentIndex(std::max(0, cbQualificationType->findData(Settings->QualificationType)));
+    cbMainDrawSize->setCurrentIndex(cbMainDrawSize->findText(QString::number(settings->MainDrawSize)));
+    cbPlayoff->setCurrentIndex(std::max(0, cbPlayoff->findData(settings->PlayOffSize)));
+    cbConsolation->setCurrentIndex(std::clamp(settings->Consolation, 0, 5));
+    cbConsolationPlayoff->setCurrentIndex(std::max(0, cbConsolationPlayoff->findData(settings->ConsolationPlayOffSize)));
+    cbQualificationType->setCurrentIndex(std::max(0, cbQualificationType->findData(settings->QualificationType)));
     QualificationTypeChanged();
-    edtNumQualifications->setValue(Settings->NumQualifications);
-    cbQualificationSize->setCurrentIndex(cbQualificationSize->findText(QString::number(Settings->QualificationSize)));
+    edtNumQualifications->setValue(settings->NumQualifications);
+    cbQualificationSize->setCurrentIndex(cbQualificationSize->findText(QString::number(settings->QualificationSize)));
     UpdateControls();
 }
 
@@ -183,11 +183,11 @@ void TfrmEventCalculationProperties::ApplySettings() {
     s.QualificationSize = ok ? qualificationSize : 0;
 }
 
-TfrmCalculation::TfrmCalculation(TTournament& Tournament, TDrawFileService& File,
-                                 const std::array<QString, kCalculationClasses>& CommaTexts, int Capacity,
-                                 QWidget* Parent, TMessageSink& Messages)
-    : QDialog(Parent), FFile(File), FMessages(Messages), FCalculation(Tournament, CommaTexts),
-      FCapacity(Capacity) {
+TfrmCalculation::TfrmCalculation(TTournament& tournament, TDrawFileService& file,
+                                 const std::array<QString, kCalculationClasses>& commaTexts, int capacity,
+                                 QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), FFile(file), FMessages(messages), FCalculation(tournament, commaTexts),
+      FCapacity(capacity) {
     setWindowTitle(QStringLiteral("Calculation"));
     setObjectName(QStringLiteral("frmCalculation"));
     Frame.Build(*this, QStringLiteral("wizard\\makedrawwizard.bmp"));
@@ -244,9 +244,9 @@ TfrmCalculation::TfrmCalculation(TTournament& Tournament, TDrawFileService& File
     resize(680, 420);
 }
 
-void TfrmCalculation::ShowPage(int Page) {
-    Frame.Pages->setCurrentIndex(Page);
-    switch (Page) {
+void TfrmCalculation::ShowPage(int page) {
+    Frame.Pages->setCurrentIndex(page);
+    switch (page) {
     case 0:
         Frame.SetHeader(QStringLiteral("Settings"),
                         QStringLiteral("Please select the appropriate settings for your events. Double-click an item to change the settings."));

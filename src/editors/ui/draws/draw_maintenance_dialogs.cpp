@@ -61,7 +61,7 @@ QString YesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLitera
 
 // --- Link properties
 
-TfrmLinkProperties::TfrmLinkProperties(QWidget* Parent) : QDialog(Parent) {
+TfrmLinkProperties::TfrmLinkProperties(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Link Properties"));
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
@@ -79,9 +79,9 @@ TfrmLinkProperties::TfrmLinkProperties(QWidget* Parent) : QDialog(Parent) {
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmLinkProperties::SetLink(TLink* Link) {
-    FLink = Link;
-    edtName->setText(Link ? Link->Name() : QString());
+void TfrmLinkProperties::SetLink(TLink* link) {
+    FLink = link;
+    edtName->setText(link ? link->Name() : QString());
 }
 
 void TfrmLinkProperties::ApplyChanges() {
@@ -93,8 +93,8 @@ void TfrmLinkProperties::ApplyChanges() {
 
 // --- Links
 
-TfrmLinks::TfrmLinks(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages)
-    : QDialog(Parent), FTournament(Tournament), FMessages(Messages) {
+TfrmLinks::TfrmLinks(TTournament& tournament, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), FTournament(tournament), FMessages(messages) {
     setWindowTitle(QStringLiteral("Links"));
     setObjectName(QStringLiteral("frmLinks"));
     auto* layout = new QVBoxLayout(this);
@@ -113,7 +113,7 @@ TfrmLinks::TfrmLinks(TTournament& Tournament, QWidget* Parent, TMessageSink& Mes
     lists->addWidget(lvDraw, 1);
     lists->addWidget(lvLink, 2);
     layout->addLayout(lists);
-    for (TDraw* d : DrawsWithLinks(Tournament)) {
+    for (TDraw* d : DrawsWithLinks(tournament)) {
         auto* item = new QTreeWidgetItem(lvDraw, {d->DrawName(), YesNo(d->Ready())});
         SetItemRecord(item, d);
     }
@@ -142,7 +142,7 @@ TfrmLinks::TfrmLinks(TTournament& Tournament, QWidget* Parent, TMessageSink& Mes
     resize(640, 360);
 }
 
-void TfrmLinks::ShowDraw(TDraw* Draw) { SelectRowOf(lvDraw, Draw); }
+void TfrmLinks::ShowDraw(TDraw* draw) { SelectRowOf(lvDraw, draw); }
 
 TDraw* TfrmLinks::SelectedDraw() const { return ItemRecord<TDraw>(lvDraw->currentItem()); }
 TLink* TfrmLinks::SelectedLink() const { return ItemRecord<TLink>(lvLink->currentItem()); }
@@ -161,7 +161,7 @@ void TfrmLinks::ShowLinks() {
     }
 }
 
-void TfrmLinks::SelectLink(TLink* Link) { SelectRowOf(lvLink, Link); }
+void TfrmLinks::SelectLink(TLink* link) { SelectRowOf(lvLink, link); }
 
 void TfrmLinks::Forward() {
     TLink* l = SelectedLink();
@@ -203,20 +203,20 @@ void TfrmLinks::DeleteLink() {
     ShowLinks();
 }
 
-void TfrmLinks::EditLink(TLink* Link) {
-    if (!Link)
+void TfrmLinks::EditLink(TLink* link) {
+    if (!link)
         return;
     TfrmLinkProperties properties(this);
-    properties.SetLink(Link);
+    properties.SetLink(link);
     ExecLinkProperties(properties);
     ShowLinks();
-    SelectLink(Link);
+    SelectLink(link);
 }
 
 // --- Standings
 
-TfrmStandings::TfrmStandings(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages)
-    : QDialog(Parent), FMessages(Messages) {
+TfrmStandings::TfrmStandings(TTournament& tournament, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), FMessages(messages) {
     setWindowTitle(QStringLiteral("Adjust Standings"));
     setObjectName(QStringLiteral("frmStandings"));
     auto* layout = new QVBoxLayout(this);
@@ -233,14 +233,14 @@ TfrmStandings::TfrmStandings(TTournament& Tournament, QWidget* Parent, TMessageS
     auto* lists = new QHBoxLayout;
     lvDraw = MaintenanceList({QStringLiteral("Draw"), QStringLiteral("Ready")});
     QStringList columns{QStringLiteral("Team"), QStringLiteral("MR"), QStringLiteral("Rnk")};
-    for (TStat* s : Tournament.StatList)
+    for (TStat* s : tournament.StatList)
         columns << s->Caption();
     lvStandings = MaintenanceList(columns);
     lvStandings->setColumnWidth(0, 200);
     lists->addWidget(lvDraw, 1);
     lists->addWidget(lvStandings, 3);
     layout->addLayout(lists);
-    for (TDraw* d : StandingsDraws(Tournament)) {
+    for (TDraw* d : StandingsDraws(tournament)) {
         auto* item = new QTreeWidgetItem(lvDraw, {d->DrawName(), YesNo(d->Ready())});
         SetItemRecord(item, d);
     }
@@ -255,11 +255,11 @@ TfrmStandings::TfrmStandings(TTournament& Tournament, QWidget* Parent, TMessageS
     resize(700, 360);
 }
 
-void TfrmStandings::ShowDraw(TDraw* Draw) { SelectRowOf(lvDraw, Draw); }
+void TfrmStandings::ShowDraw(TDraw* draw) { SelectRowOf(lvDraw, draw); }
 
 TDraw* TfrmStandings::SelectedDraw() const { return ItemRecord<TDraw>(lvDraw->currentItem()); }
 
-void TfrmStandings::ShowStandings(TMatch* Select) {
+void TfrmStandings::ShowStandings(TMatch* select) {
     lvStandings->clear();
     TDraw* d = SelectedDraw();
     if (!d)
@@ -269,7 +269,7 @@ void TfrmStandings::ShowStandings(TMatch* Select) {
         texts << r.Statistics;
         auto* item = new QTreeWidgetItem(lvStandings, texts);
         SetItemRecord(item, r.Position);
-        if (r.Position == Select)
+        if (r.Position == select)
             lvStandings->setCurrentItem(item);
     }
     UpdateState();
@@ -282,14 +282,14 @@ void TfrmStandings::UpdateState() {
     btnManual->setChecked(!calculated);
 }
 
-void TfrmStandings::Move(int Delta) {
+void TfrmStandings::Move(int delta) {
     TDraw* d = SelectedDraw();
     QTreeWidgetItem* item = lvStandings->currentItem();
     if (!d || !item)
         return;
     TMatch* position = ItemRecord<TMatch>(item);
     QString information;
-    if (MoveStanding(*d, lvStandings->indexOfTopLevelItem(item), Delta, information))
+    if (MoveStanding(*d, lvStandings->indexOfTopLevelItem(item), delta, information))
         ShowStandings(position);
     else if (!information.isEmpty())
         FMessages.ShowMessage(information, TMessageKind::Information, this);
@@ -313,10 +313,10 @@ void TfrmStandings::Manual() {
 
 // --- Clear Draws
 
-TfrmDrawClear::TfrmDrawClear(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
-                             TMessageSink& Messages)
-    : QDialog(Parent), FTournament(Tournament), FFile(File), FMessages(Messages),
-      FDraws(AllDraws(Tournament)) {
+TfrmDrawClear::TfrmDrawClear(TTournament& tournament, TDrawFileService& file, QWidget* parent,
+                             TMessageSink& messages)
+    : QDialog(parent), FTournament(tournament), FFile(file), FMessages(messages),
+      FDraws(AllDraws(tournament)) {
     setWindowTitle(QStringLiteral("Clear Draws"));
     setObjectName(QStringLiteral("frmDrawClear"));
     auto* layout = new QVBoxLayout(this);
@@ -392,8 +392,8 @@ void TfrmDrawClear::OKClick() {
 
 // --- Draw Location
 
-TfrmDrawLocation::TfrmDrawLocation(TTournament& Tournament, QWidget* Parent, TMessageSink& Messages)
-    : QDialog(Parent), FTournament(Tournament), FMessages(Messages), FLocations(Tournament),
+TfrmDrawLocation::TfrmDrawLocation(TTournament& tournament, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), FTournament(tournament), FMessages(messages), FLocations(tournament),
       // The program's word for a court, as in "Free Field" and "Field Schedule...".
       FCourtTerm(QStringLiteral("Field")) {
     setWindowTitle(QStringLiteral("Draw Location"));
@@ -427,7 +427,7 @@ TfrmDrawLocation::TfrmDrawLocation(TTournament& Tournament, QWidget* Parent, TMe
         new QTreeWidgetItem(lvDraws, {FLocations.Draws()[i]->DrawName()});
         ShowRow(static_cast<int>(i));
     }
-    for (TLocation* l : Tournament.Locations()) {
+    for (TLocation* l : tournament.Locations()) {
         auto* item = new QTreeWidgetItem(lvLocations, {l->Name()});
         SetItemRecord(item, l);
     }
@@ -441,10 +441,10 @@ TfrmDrawLocation::TfrmDrawLocation(TTournament& Tournament, QWidget* Parent, TMe
     resize(640, 360);
 }
 
-void TfrmDrawLocation::ShowRow(int Row) {
-    QTreeWidgetItem* item = lvDraws->topLevelItem(Row);
-    TLocation* l = FLocations.Location(Row);
-    TCourt* c = FLocations.Court(Row);
+void TfrmDrawLocation::ShowRow(int row) {
+    QTreeWidgetItem* item = lvDraws->topLevelItem(row);
+    TLocation* l = FLocations.Location(row);
+    TCourt* c = FLocations.Court(row);
     item->setText(1, l ? l->Name() : QString());
     item->setText(2, c ? c->Name() : QString());
 }

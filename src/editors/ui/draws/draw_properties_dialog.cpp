@@ -32,8 +32,8 @@ int DrawSport(const TDraw* d) { return d && d->Tournament() ? d->Tournament()->S
 
 }  // namespace
 
-TfrmDrawProperties::TfrmDrawProperties(TDrawFileService& File, QWidget* Parent, TMessageSink& Messages)
-    : QDialog(Parent), FFile(File), FMessages(Messages) {
+TfrmDrawProperties::TfrmDrawProperties(TDrawFileService& file, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), FFile(file), FMessages(messages) {
     setWindowTitle(QStringLiteral("Draw Properties"));
     setObjectName(QStringLiteral("frmDrawProperties"));
     auto* layout = new QVBoxLayout(this);
@@ -222,12 +222,12 @@ void TfrmDrawProperties::AddProgressiveKnockout() {
     FillChoiceBox(cbType, DrawTypeChoices(DrawOrganization(FDraw), FDraw ? FDraw->DrawType() : 0, FProgressive), chosen);
 }
 
-void TfrmDrawProperties::keyPressEvent(QKeyEvent* Event) {
-    if (Event->key() == Qt::Key_F5 && Event->modifiers() == (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) {
+void TfrmDrawProperties::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F5 && event->modifiers() == (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) {
         AddProgressiveKnockout();
         return;
     }
-    QDialog::keyPressEvent(Event);
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace orvane::editors

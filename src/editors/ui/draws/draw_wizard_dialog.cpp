@@ -39,19 +39,19 @@ QWidget* FormPage(QFormLayout*& form) {
 
 // The picture of a draw structure from the system archive, the names of its two stages written
 // into the band at its top; a null picture when the archive lacks it.
-QImage StructurePicture(int Code) {
+QImage StructurePicture(int code) {
     QImage image;
     try {
-        LoadSystemBitmap(image, QStringLiteral("wizard\\draw%1.bmp").arg(Code));
+        LoadSystemBitmap(image, QStringLiteral("wizard\\draw%1.bmp").arg(code));
     } catch (...) {
         return QImage();
     }
     QString first, second;
-    if (Code == dsGroupsWithElimination || Code == dsGroupsWithRoundRobin ||
-        Code == dsRoundRobinWithPlayoffs) {
+    if (code == dsGroupsWithElimination || code == dsGroupsWithRoundRobin ||
+        code == dsRoundRobinWithPlayoffs) {
         first = QStringLiteral("Group Stage");
         second = QStringLiteral("Playoff");
-    } else if (Code == dsQualifyingWithElimination) {
+    } else if (code == dsQualifyingWithElimination) {
         first = QStringLiteral("Qualifying Stage");
         second = QStringLiteral("Main Draw");
     }
@@ -70,9 +70,9 @@ QImage StructurePicture(int Code) {
 
 }  // namespace
 
-TfrmDrawWizard::TfrmDrawWizard(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
-                               TMessageSink& Messages)
-    : QDialog(Parent), FTournament(Tournament), FFile(File), FMessages(Messages), FRules(Tournament) {
+TfrmDrawWizard::TfrmDrawWizard(TTournament& tournament, TDrawFileService& file, QWidget* parent,
+                               TMessageSink& messages)
+    : QDialog(parent), FTournament(tournament), FFile(file), FMessages(messages), FRules(tournament) {
     setWindowTitle(QStringLiteral("Draw Wizard"));
     setObjectName(QStringLiteral("frmDrawWizard"));
     Frame.Build(*this, QStringLiteral("wizard\\makedrawwizard.bmp"));
@@ -259,10 +259,10 @@ void TfrmDrawWizard::BuildPages() {
     Frame.Pages->addWidget(page);
 }
 
-void TfrmDrawWizard::SetEvent(TEvent* Event) {
-    FRules.SetEvent(Event);
-    if (Event)
-        setWindowTitle(QStringLiteral("Draw Wizard - %1").arg(Event->FullName()));
+void TfrmDrawWizard::SetEvent(TEvent* event) {
+    FRules.SetEvent(event);
+    if (event)
+        setWindowTitle(QStringLiteral("Draw Wizard - %1").arg(event->FullName()));
     FFilling = true;
     for (QCheckBox* box : chkColumns)
         box->setChecked(FRules.Values.Columns & box->property("bit").toInt());
@@ -270,22 +270,22 @@ void TfrmDrawWizard::SetEvent(TEvent* Event) {
     FFilling = false;
 }
 
-void TfrmDrawWizard::FillStages(QComboBox* Box, const TStageChoice& Chosen) {
-    Box->clear();
+void TfrmDrawWizard::FillStages(QComboBox* box, const TStageChoice& chosen) {
+    box->clear();
     for (TStage* s : FRules.StageChoices())
-        Box->addItem(TDrawWizard::StageChoiceText(s), RecordData(s));
+        box->addItem(TDrawWizard::StageChoiceText(s), RecordData(s));
     int index = -1;
-    if (Chosen)
-        for (int i = 0; i < Box->count(); ++i)
-            if (ComboRecord<TStage>(*Box, i) == *Chosen)
+    if (chosen)
+        for (int i = 0; i < box->count(); ++i)
+            if (ComboRecord<TStage>(*box, i) == *chosen)
                 index = i;
-    Box->setCurrentIndex(index);
+    box->setCurrentIndex(index);
 }
 
-TStageChoice TfrmDrawWizard::StageOf(QComboBox* Box) {
-    if (Box->currentIndex() < 0)
+TStageChoice TfrmDrawWizard::StageOf(QComboBox* box) {
+    if (box->currentIndex() < 0)
         return std::nullopt;
-    return ComboSelectedRecord<TStage>(*Box);
+    return ComboSelectedRecord<TStage>(*box);
 }
 
 void TfrmDrawWizard::FillStructure() {
@@ -410,14 +410,14 @@ void TfrmDrawWizard::ReadPage() {
     }
 }
 
-void TfrmDrawWizard::ShowPage(int Page) {
-    FPage = Page;
-    FRules.EnterPage(Page);
-    Frame.Pages->setCurrentIndex(Page);
-    Frame.SetHeader(FRules.PageTitle(Page), FRules.PageSubtitle(Page));
-    Frame.Next->setText(Page == wpFinish ? QStringLiteral("Finish") : QStringLiteral("Next >"));
-    Frame.Back->setEnabled(Page != wpStructure && Page != wpBusy);
-    switch (Page) {
+void TfrmDrawWizard::ShowPage(int page) {
+    FPage = page;
+    FRules.EnterPage(page);
+    Frame.Pages->setCurrentIndex(page);
+    Frame.SetHeader(FRules.PageTitle(page), FRules.PageSubtitle(page));
+    Frame.Next->setText(page == wpFinish ? QStringLiteral("Finish") : QStringLiteral("Next >"));
+    Frame.Back->setEnabled(page != wpStructure && page != wpBusy);
+    switch (page) {
     case wpGroups:
         FillStructure();
         FillStages(cbGroupStage, FRules.Values.GroupStage);

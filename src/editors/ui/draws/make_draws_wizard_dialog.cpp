@@ -38,9 +38,9 @@ QTreeWidget* NewList(const QStringList& columns) {
 
 }  // namespace
 
-TfrmAutoLoot::TfrmAutoLoot(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
-                           TMessageSink& Messages)
-    : QDialog(Parent), FTournament(Tournament), FFile(File), FMessages(Messages), FRules(Tournament) {
+TfrmAutoLoot::TfrmAutoLoot(TTournament& tournament, TDrawFileService& file, QWidget* parent,
+                           TMessageSink& messages)
+    : QDialog(parent), FTournament(tournament), FFile(file), FMessages(messages), FRules(tournament) {
     setWindowTitle(QStringLiteral("Draw Wizard"));
     setObjectName(QStringLiteral("frmAutoLoot"));
     Frame.Build(*this, QStringLiteral("wizard\\eventwizard.bmp"));
@@ -162,11 +162,11 @@ void TfrmAutoLoot::BuildPages() {
     Frame.Pages->addWidget(page);
 }
 
-void TfrmAutoLoot::SetDraw(TDraw* Draw) {
-    FRules.SetDraw(Draw);
+void TfrmAutoLoot::SetDraw(TDraw* draw) {
+    FRules.SetDraw(draw);
     FFilling = true;
     for (int i = 0; i < lvEvent->topLevelItemCount(); ++i)
-        if (Draw && ItemRecord<TEvent>(lvEvent->topLevelItem(i)) == Draw->Event()) {
+        if (draw && ItemRecord<TEvent>(lvEvent->topLevelItem(i)) == draw->Event()) {
             lvEvent->setCurrentItem(lvEvent->topLevelItem(i));
             lvEvent->scrollToItem(lvEvent->topLevelItem(i));
         }
@@ -233,20 +233,20 @@ void TfrmAutoLoot::ReadSeparationPage() {
     c.SeparateQualifiers = chkSeparateQualifiers->isChecked();
 }
 
-void TfrmAutoLoot::SetPage(int Page) {
+void TfrmAutoLoot::SetPage(int page) {
     static const char* const titles[] = {"Event", "Qualifiers", "Separation", "Result", "Saving"};
     static const char* const subtitles[] = {"Select the event and the stage of draws you wish to make",
                                             "Qualifers can be mixed in with the players when making the draw",
                                             "Select the type of separation for your draw",
                                             "Please verify the result. Press finish to accept and save the changes.",
                                             "Please wait while your draw is saved."};
-    FPage = Page;
-    Frame.Pages->setCurrentIndex(Page);
-    Frame.SetHeader(QString::fromLatin1(titles[Page]), QString::fromLatin1(subtitles[Page]));
-    Frame.Next->setText(Page == 3 ? QStringLiteral("Finish") : QStringLiteral("Next >"));
-    Frame.Back->setEnabled(Page != 0 && Page != 4);
-    Frame.Next->setEnabled(Page != 4 && (Page != 0 || (FRules.Event() && lvDraw->topLevelItemCount() > 0)));
-    Frame.Cancel->setEnabled(Page != 4);
+    FPage = page;
+    Frame.Pages->setCurrentIndex(page);
+    Frame.SetHeader(QString::fromLatin1(titles[page]), QString::fromLatin1(subtitles[page]));
+    Frame.Next->setText(page == 3 ? QStringLiteral("Finish") : QStringLiteral("Next >"));
+    Frame.Back->setEnabled(page != 0 && page != 4);
+    Frame.Next->setEnabled(page != 4 && (page != 0 || (FRules.Event() && lvDraw->topLevelItemCount() > 0)));
+    Frame.Cancel->setEnabled(page != 4);
 }
 
 void TfrmAutoLoot::NextClick() {

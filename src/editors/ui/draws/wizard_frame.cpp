@@ -15,8 +15,8 @@
 
 namespace orvane::editors {
 
-void TWizardFrame::Build(QDialog& Dialog, const QString& PictureName) {
-    auto* layout = new QVBoxLayout(&Dialog);
+void TWizardFrame::Build(QDialog& dialog, const QString& pictureName) {
+    auto* layout = new QVBoxLayout(&dialog);
     auto* header = new QFrame;
     header->setAutoFillBackground(true);
     header->setBackgroundRole(QPalette::Base);
@@ -34,7 +34,7 @@ void TWizardFrame::Build(QDialog& Dialog, const QString& PictureName) {
     Picture = new QLabel;
     QImage image;
     try {
-        LoadSystemBitmap(image, PictureName);
+        LoadSystemBitmap(image, pictureName);
     } catch (...) {
         image = QImage();
     }
@@ -59,21 +59,21 @@ void TWizardFrame::Build(QDialog& Dialog, const QString& PictureName) {
     buttons->addWidget(Next);
     buttons->addWidget(Help);
     layout->addLayout(buttons);
-    QObject::connect(Cancel, &QPushButton::clicked, &Dialog, &QDialog::reject);
+    QObject::connect(Cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 }
 
-void TWizardFrame::SetHeader(const QString& TitleText, const QString& SubtitleText) {
-    Title->setText(TitleText);
-    Subtitle->setText(SubtitleText);
+void TWizardFrame::SetHeader(const QString& titleText, const QString& subtitleText) {
+    Title->setText(titleText);
+    Subtitle->setText(subtitleText);
 }
 
-void FillChoiceBox(QComboBox* Box, const std::vector<TChoiceValue>& Items, int Value) {
-    Box->clear();
-    for (const TChoiceValue& i : Items)
-        Box->addItem(i.Text, i.Value);
-    Box->setCurrentIndex(IndexOfValue(Items, Value));
+void FillChoiceBox(QComboBox* box, const std::vector<TChoiceValue>& items, int value) {
+    box->clear();
+    for (const TChoiceValue& i : items)
+        box->addItem(i.Text, i.Value);
+    box->setCurrentIndex(IndexOfValue(items, value));
 }
 
-int ChoiceBoxValue(const QComboBox* Box) { return Box->currentIndex() < 0 ? 0 : Box->currentData().toInt(); }
+int ChoiceBoxValue(const QComboBox* box) { return box->currentIndex() < 0 ? 0 : box->currentData().toInt(); }
 
 }  // namespace orvane::editors
