@@ -264,7 +264,7 @@ TEST_F(Results, TheDrawViewsEntryCommandsOpenTheEntryDialogOnTheLinesEntry) {
     for (const auto& [name, command] : commands) {
         TEntry* shown = nullptr;
         TStageEntry* shownStageEntry = nullptr;
-        Answered<editors::TfrmEntryProperties>([view, command] { (view->*command)(); }, [&](editors::TfrmEntryProperties& d) {
+        Answered<editors::TfrmEntryProperties>([view, command = command] { (view->*command)(); }, [&](editors::TfrmEntryProperties& d) {
             shown = d.Entry();
             shownStageEntry = d.StageEntry();
             QTest::mouseClick(d.btnCancel, Qt::LeftButton);
