@@ -187,16 +187,16 @@ int32_t TCompressorFast::DecompressBlock(const uint8_t* source, uint8_t* dest, i
     }
 }
 
-int32_t TCompressorFast::CompressChunk(const uint8_t* in, uint8_t* out, int32_t Size) {
-    if (Size > kLzrwChunkSize)
+int32_t TCompressorFast::CompressChunk(const uint8_t* in, uint8_t* out, int32_t size) {
+    if (size > kLzrwChunkSize)
         throw ECompressorError(QStringLiteral("Chuck size too large."));
-    return LzrwCompressChunk(in, out, Size);
+    return LzrwCompressChunk(in, out, size);
 }
 
-int32_t TCompressorFast::DecompressChunk(const uint8_t* in, uint8_t* out, int32_t Size) {
-    if (Size > kLzrwAreaSize)
+int32_t TCompressorFast::DecompressChunk(const uint8_t* in, uint8_t* out, int32_t size) {
+    if (size > kLzrwAreaSize)
         throw ECompressorError(QStringLiteral("Chunk size too large."));
-    return LzrwDecompressChunk(in, out, Size);
+    return LzrwDecompressChunk(in, out, size);
 }
 
 void TCompressorFast::CompressStream(TStream& source, TStream& dest, int64_t aSourceSize) {

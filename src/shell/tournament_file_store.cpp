@@ -41,7 +41,7 @@ void TTournamentFileStore::CheckFile(const QString& fileName) const {
     FChecked = StampOf(path);
 }
 
-void TTournamentFileStore::Open(const QString& fileName, TTournament& Tournament) {
+void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament) {
     Close();
     const QFileInfo info(fileName);
     if (!TournamentFileWritable(info))
@@ -51,10 +51,10 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& Tournament
     if (!TournamentFolderWritable(QFileInfo(info.absolutePath())))
         throw ETournamentFileError(FolderNotWritableMessage(fileName).toStdString());
     // One data module a tournament object; its record events are wired once.
-    if (!FDm || FTournament != &Tournament) {
-        FDm = std::make_unique<Tdm>(Tournament);
+    if (!FDm || FTournament != &tournament) {
+        FDm = std::make_unique<Tdm>(tournament);
         FDm->ConnectDB();
-        FTournament = &Tournament;
+        FTournament = &tournament;
     }
     FDm->OnLoadProgress = FLoadProgress;
     FDm->OnBuildDrawViews = FDrawLoaded;
@@ -67,7 +67,7 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& Tournament
         FDm->SetTournamentFileVersion(version);
         FDm->ConnectTransactions();
         FDm->OpenTournament();
-        FSettings = LoadTournamentSettings(FDm->Settings(), Tournament);
+        FSettings = LoadTournamentSettings(FDm->Settings(), tournament);
         FFileVersion = version;
         FOpenFile = info.absoluteFilePath();
         SetHeldTournamentFile(FOpenFile, &FDm->Database());
@@ -76,7 +76,7 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& Tournament
                 FSink->ShowMessage(note, TMessageKind::Warning);
     } catch (const std::exception& e) {
         FDm->Close();
-        Tournament.Clear();
+        tournament.Clear();
         throw ETournamentFileError(e.what());
     }
 }

@@ -564,9 +564,9 @@ TEST_F(CommandDoor, OKOfASetUpDialogWhoseWriterIsRefusedPartWayKeepsModelAndFile
 // there is offered by "Match to Court" and "Free Court" when the dialog closes.
 TEST_F(CommandDoor, AFieldAddedInThePropertiesIsInTheCourtMenusAtOnce) {
     Open();
-    const auto offered = [this](const char* Menu) {
+    const auto offered = [this](const char* menuName) {
         QStringList names;
-        if (auto* menu = Window->findChild<QMenu*>(QString::fromLatin1(Menu)))
+        if (auto* menu = Window->findChild<QMenu*>(QString::fromLatin1(menuName)))
             for (QAction* a : menu->actions())
                 names << a->text();
         return names;

@@ -85,8 +85,8 @@ protected:
         archive.Close();
         SetProgramFolder(folder + QLatin1Char('/'));
     }
-    void ExpectActionsFollowTheRule(bool Open) {
-        const TActionState state{Open, true, Window->Tournament().Settings.Sport};
+    void ExpectActionsFollowTheRule(bool open) {
+        const TActionState state{open, true, Window->Tournament().Settings.Sport};
         for (const TActionInfo& info : ActionTable()) {
             QAction* action = Window->Action(QString::fromLatin1(info.Name));
             // A recent-file entry without a file is hidden, which disables it.
@@ -96,7 +96,7 @@ protected:
             EXPECT_EQ(action->isEnabled(), ActionEnabled(info, state) &&
                                                Window->ActionDialogsExist(QString::fromLatin1(info.Name)) &&
                                                ActionVisible(info, state))
-                << info.Name << " open " << Open;
+                << info.Name << " open " << open;
         }
     }
 

@@ -64,14 +64,14 @@ TDrawLocations::TDrawLocations(TTournament& tournament) : FDraws(AllDraws(tourna
     }
 }
 
-QString TDrawLocations::Assign(int row, TLocation* Location, int courtRow, TCourt* court, const QString& courtTerm) {
+QString TDrawLocations::Assign(int row, TLocation* location, int courtRow, TCourt* court, const QString& courtTerm) {
     if (row < 0 || row >= static_cast<int>(FDraws.size()))
         return QStringLiteral("Please select a draw.");
-    if (!Location)
+    if (!location)
         return QStringLiteral("Please select a location.");
     if (courtRow < 0)
         return QStringLiteral("Please select a %1.").arg(courtTerm.toLower());
-    FLocations[static_cast<std::size_t>(row)] = Location;
+    FLocations[static_cast<std::size_t>(row)] = location;
     FCourts[static_cast<std::size_t>(row)] = courtRow == 0 ? nullptr : court;
     return {};
 }

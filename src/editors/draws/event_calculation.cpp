@@ -80,8 +80,8 @@ bool TEventCalculation::CanCheck(const TEvent* event) {
     return event && event->Draws().IsEmpty() && event->NumCompleteTeams() > 1;
 }
 
-QString TEventCalculation::CheckRefusal(const TEvent* Event) {
-    return Event && !Event->Draws().IsEmpty() ? QStringLiteral("This event already has draws.") : QString();
+QString TEventCalculation::CheckRefusal(const TEvent* event) {
+    return event && !event->Draws().IsEmpty() ? QStringLiteral("This event already has draws.") : QString();
 }
 
 void TEventCalculation::CreateDraws(const std::vector<TEvent*>& checked, TDrawFileService& file,
