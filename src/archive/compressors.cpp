@@ -256,18 +256,18 @@ int64_t TCompressorFast::DecompressStream(TStream& source, TStream& dest, int64_
     return written;
 }
 
-void TCompressorGood::CompressStream(TStream& Source, TStream& dest, int64_t aSourceSize) {
+void TCompressorGood::CompressStream(TStream& source, TStream& dest, int64_t aSourceSize) {
     const int64_t p0 = dest.Position();
     FHeader.SaveToStream(dest);
     FHeader.SetOriginalDataSize(static_cast<int32_t>(std::clamp<int64_t>(aSourceSize, 0, INT32_MAX)));
     DoProgress(0, aSourceSize, TIOAction::IORead);
-    const int64_t s0 = Source.Position();
+    const int64_t s0 = source.Position();
     TWriteBuffer buffer(dest);
     int64_t progress = 0;
     TIOAction action = TIOAction::IORead;
     LzhEncode(
         [&](uint8_t* data, int32_t count) {
-            const int32_t got = Source.Read(data, count);
+            const int32_t got = source.Read(data, count);
             progress += got;
             if (got > 0 && progress % 1000 == 0) {
                 DoProgress(progress, aSourceSize, action);
@@ -277,7 +277,7 @@ void TCompressorGood::CompressStream(TStream& Source, TStream& dest, int64_t aSo
         },
         [&](const uint8_t* data, int32_t count) { return buffer.Write(data, count); });
     buffer.Flush();
-    FHeader.SetOriginalDataSize(CheckedCast<int32_t>(Source.Position() - s0));
+    FHeader.SetOriginalDataSize(CheckedCast<int32_t>(source.Position() - s0));
     RewriteHeader(dest, FHeader, p0);
     DoProgress(aSourceSize, aSourceSize, TIOAction::IOWrite);
 }

@@ -16,18 +16,18 @@ constexpr int kMaxMatch = 18;
 
 }  // namespace
 
-int32_t LzrwCompressChunk(const uint8_t* input, uint8_t* output, int32_t Size) {
+int32_t LzrwCompressChunk(const uint8_t* input, uint8_t* output, int32_t size) {
     // The table holds input positions; a local table keeps concurrent compressions apart.
     std::array<int16_t, 4096> hash;
     hash.fill(-1);
     // Room for the few bytes the coder may write past Size before it falls back to a stored block.
     std::array<uint8_t, kLzrwChunkSize + 32> out;
-    auto at = [&](int32_t i) -> unsigned { return i < Size ? input[i] : 0u; };
+    auto at = [&](int32_t i) -> unsigned { return i < size ? input[i] : 0u; };
 
     out[0] = 0x40;
     int32_t x = 0, y = 3, z = 1, b = 0;
     uint16_t c = 0;
-    while (x < Size && y <= Size) {
+    while (x < size && y <= size) {
         if (b > 15) {
             out[z] = static_cast<uint8_t>(c >> 8);
             out[z + 1] = static_cast<uint8_t>(c);
@@ -36,7 +36,7 @@ int32_t LzrwCompressChunk(const uint8_t* input, uint8_t* output, int32_t Size) {
             b = 0;
         }
         int32_t r = 1;
-        while (x + r < Size && r < kMaxRun && input[x] == input[x + r])
+        while (x + r < size && r < kMaxRun && input[x] == input[x + r])
             ++r;
         if (r >= 16) {
             out[y] = 0;
@@ -52,7 +52,7 @@ int32_t LzrwCompressChunk(const uint8_t* input, uint8_t* output, int32_t Size) {
             const int32_t p = hash[index];
             int32_t n = 0;
             if (p != -1 && x - p < 4096) {
-                while (n < kMaxMatch && x + n < Size && input[x + n] == input[p + n])
+                while (n < kMaxMatch && x + n < size && input[x + n] == input[p + n])
                     ++n;
             }
             hash[index] = static_cast<int16_t>(x);
@@ -75,11 +75,11 @@ int32_t LzrwCompressChunk(const uint8_t* input, uint8_t* output, int32_t Size) {
     c = static_cast<uint16_t>(c << (16 - b));
     out[z] = static_cast<uint8_t>(c >> 8);
     out[z + 1] = static_cast<uint8_t>(c);
-    if (y > Size) {
+    if (y > size) {
         output[0] = 0x80;
-        if (Size > 0)
-            std::memcpy(output + 1, input, static_cast<size_t>(Size));
-        return Size + 1;
+        if (size > 0)
+            std::memcpy(output + 1, input, static_cast<size_t>(size));
+        return size + 1;
     }
     std::memcpy(output, out.data(), static_cast<size_t>(y));
     return y;

@@ -127,10 +127,10 @@ namespace {
 class TDataModuleSettings : public TFileSettings {
 public:
     explicit TDataModuleSettings(const std::unique_ptr<Tdm>& dm) : FDm(dm) {}
-    bool GetBool(const QString& name, bool Default) override { return S().GetSettingBool(name, Default); }
-    int GetInt(const QString& name, int Default) override { return S().GetSettingInt(name, Default); }
-    QString GetString(const QString& name, const QString& Default) override { return S().GetSettingString(name, Default); }
-    double GetFloat(const QString& name, double Default) override { return S().GetSettingFloat(name, Default); }
+    bool GetBool(const QString& name, bool defaultValue) override { return S().GetSettingBool(name, defaultValue); }
+    int GetInt(const QString& name, int defaultValue) override { return S().GetSettingInt(name, defaultValue); }
+    QString GetString(const QString& name, const QString& defaultValue) override { return S().GetSettingString(name, defaultValue); }
+    double GetFloat(const QString& name, double defaultValue) override { return S().GetSettingFloat(name, defaultValue); }
     QStringList GetMemo(const QString& name) override {
         QStringList lines;
         S().GetSettingMemo(name, lines);

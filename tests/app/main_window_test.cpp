@@ -68,14 +68,14 @@ protected:
         QTest::mouseClick(nav->viewport(), Qt::LeftButton, {}, nav->visualItemRect(items.front()).center());
     }
     // A system archive of the test's own, holding a template when one is given.
-    void UseSystemArchive(const QByteArray* Template) {
+    void UseSystemArchive(const QByteArray* templateBytes) {
         const QString folder = File(QStringLiteral("system"));
         QDir().mkpath(folder);
         QFile::remove(folder + QStringLiteral("/BKWSYS.DAT"));
-        ASSERT_TRUE(test_support::WriteFileBytes(folder + QStringLiteral("/empty.bkw"), Template ? *Template : QByteArray("x")));
+        ASSERT_TRUE(test_support::WriteFileBytes(folder + QStringLiteral("/empty.bkw"), templateBytes ? *templateBytes : QByteArray("x")));
         TArchive archive;
         archive.New(folder + QStringLiteral("/BKWSYS.DAT"));
-        if (Template)
+        if (templateBytes)
             archive.AddFile(folder, QStringLiteral("empty.bkw"));
         else {
             ASSERT_TRUE(test_support::WriteFileBytes(folder + QStringLiteral("/other.txt"), "y"));

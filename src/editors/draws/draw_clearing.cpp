@@ -22,7 +22,7 @@ void ClearDrawParts(TDraw& draw, const TDrawClearParts& parts) {
         draw.Event()->UpdateStatus();
 }
 
-void ClearDraws(TTournament& tournament, const std::vector<TDraw*>& draws, const TDrawClearParts& Parts,
+void ClearDraws(TTournament& tournament, const std::vector<TDraw*>& draws, const TDrawClearParts& parts,
                 TDrawFileService& file) {
     TOrvaneTransaction& batch = tournament.Transaction();
     TClassifyBatch& classify = tournament.ClassifyBatch();
@@ -33,7 +33,7 @@ void ClearDraws(TTournament& tournament, const std::vector<TDraw*>& draws, const
             classify.BeginTransaction();
             try {
                 for (TDraw* d : draws)
-                    ClearDrawParts(*d, Parts);
+                    ClearDrawParts(*d, parts);
             } catch (...) {
                 if (outermost)
                     batch.ClearLists();

@@ -240,11 +240,11 @@ TDrawChange ClassifyDrawChange(TDraw& draw, const TDrawPropertiesValues& values)
     return c;
 }
 
-void ApplyDrawProperties(TDraw& draw, const TDrawPropertiesValues& values, TDrawFileService& File) {
+void ApplyDrawProperties(TDraw& draw, const TDrawPropertiesValues& values, TDrawFileService& file) {
     const TDrawPropertiesValues v = EffectiveDrawProperties(values);
     const TDrawChange change = ClassifyDrawChange(draw, values);
     TTournament* t = draw.Tournament();
-    File.RunInTransaction([&] {
+    file.RunInTransaction([&] {
         if (change.Any() && t)
             t->UpdateStatus(201, &draw);
         // The nodes each automatic link feeds, to reconnect them after the links are made anew.
@@ -288,12 +288,12 @@ void ApplyDrawProperties(TDraw& draw, const TDrawPropertiesValues& values, TDraw
             draw.SetLastFeedInRound(v.LastFeedIn);
             draw.SetStage(v.Stage);
             draw.Save();
-            File.CreateDraw(&draw);
+            file.CreateDraw(&draw);
             if (v.Consolation > 0)
-                File.AddConsolation(&draw);
+                file.AddConsolation(&draw);
             if (v.ConsolationPlayOff > 0)
-                File.AddConsolationPlayoff(&draw);
-            File.AddLinks(&draw);
+                file.AddConsolationPlayoff(&draw);
+            file.AddLinks(&draw);
         } else {
             if (change.Size || change.PlayOffOrConsolation || change.Rounds || change.EndSize) {
                 const int type = v.Type;
@@ -301,7 +301,7 @@ void ApplyDrawProperties(TDraw& draw, const TDrawPropertiesValues& values, TDraw
                     type == dtQualifyingDraw || type == dtSwissLadder) {
                     setStructure();
                     draw.Save();
-                    File.ResizeDraw(&draw);
+                    file.ResizeDraw(&draw);
                 }
             }
             if (change.Consolation || change.LastFeedIn) {
@@ -315,9 +315,9 @@ void ApplyDrawProperties(TDraw& draw, const TDrawPropertiesValues& values, TDraw
                 draw.SetConsolationPlayOffSize(v.ConsolationPlayOff);
                 draw.Save();
                 if (v.Consolation > 0) {
-                    File.AddConsolation(&draw);
+                    file.AddConsolation(&draw);
                     if (v.ConsolationPlayOff > 0)
-                        File.AddConsolationPlayoff(&draw);
+                        file.AddConsolationPlayoff(&draw);
                 }
             } else if (change.ConsolationPlayOff) {
                 if (draw.ConsolationPlayOffSize() > 0)
@@ -325,10 +325,10 @@ void ApplyDrawProperties(TDraw& draw, const TDrawPropertiesValues& values, TDraw
                 draw.SetConsolationPlayOffSize(v.ConsolationPlayOff);
                 draw.Save();
                 if (v.ConsolationPlayOff > 0)
-                    File.AddConsolationPlayoff(&draw);
+                    file.AddConsolationPlayoff(&draw);
             }
             removeAutomaticLinks();
-            File.AddLinks(&draw);
+            file.AddLinks(&draw);
         }
         draw.SetName(v.Name);
         draw.SetStage(v.Stage);
@@ -349,7 +349,7 @@ void ApplyDrawProperties(TDraw& draw, const TDrawPropertiesValues& values, TDraw
                     node->SetLink(l);
                     node->Save();
                 }
-        File.LoadDraw(&draw);
+        file.LoadDraw(&draw);
     });
 }
 

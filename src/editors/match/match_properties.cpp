@@ -186,8 +186,8 @@ std::vector<TMatch*> OfficialMatches(TOfficial& official) {
     return Matches;
 }
 
-void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatchOfficialsEdit& Officials,
-                          TDateTime Now) {
+void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatchOfficialsEdit& officials,
+                          TDateTime now) {
     auto Store = [&] {
         match.SetCourt(v.Court);
         match.SetScoreStatus(v.ScoreStatus);
@@ -205,9 +205,9 @@ void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatch
         match.SetHighlight(v.Highlight ? 1 : 0);
         match.SetNote(v.Note);
         if (v.NoteChanged)
-            match.SetNoteTimeStamp(Now);
+            match.SetNoteTimeStamp(now);
         match.ProcessWinner();
-        Officials.Store();
+        officials.Store();
     };
     if (TTournament* t = match.Tournament())
         t->Transaction().Run(Store);
