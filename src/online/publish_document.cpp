@@ -246,7 +246,7 @@ void TPublishWriter::OnlineEntryItems(TXMLNode* g) {
     Date(g, "OnlineEntryUTCEndDate", utcEnd);
     const int organisation = T.Settings.Organization;
     if (value == 1)
-        R.AddSetting(g, 1012, organisation == 83 || organisation == 102 || organisation == 126 ? 4 : 2);
+        R.AddSetting(g, 1012, IsQAVOrganization(organisation) ? 4 : 2);
     else if (value == 2)
         R.AddSetting(g, 1012, 1);
     R.AddSetting(g, 14021, utcStart);

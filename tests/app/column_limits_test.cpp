@@ -21,6 +21,7 @@
 #include "model/core/tournament.h"
 #include "pages_fixture.h"
 #include "shell/tournament_file_store.h"
+#include "test_support/modal_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -39,6 +39,7 @@
 #include <vector>
 
 using namespace orvane;
+using test_support::WhileModal;
 
 namespace {
 
@@ -59,17 +60,6 @@ struct TLimitedEdit {
 
 using TDialogCheck = std::function<void(QDialog&)>;
 
-// Runs Check on the dialog that is modal once the event loop turns again, then closes it with Cancel.
-void WhenShown(TDialogCheck check) {
-    QTimer::singleShot(0, [check] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        check(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
 QAction* ToolBarAction(QDialog& dialog, const char* text) {
     for (QToolBar* bar : dialog.findChildren<QToolBar*>())
         for (QAction* action : bar->actions())
@@ -81,13 +71,11 @@ QAction* ToolBarAction(QDialog& dialog, const char* text) {
 // Opens the fixtures dialog through the factory and from it, by its tool bar's action, the dialog checked.
 std::function<void(TfrmMain&, const TDialogCheck&)> ThroughFixtures(const char* action) {
     return [action](TfrmMain& w, const TDialogCheck& check) {
-        WhenShown([action, check](QDialog& fixtures) {
+        EXPECT_TRUE(WhileModal<QDialog>([&w] { w.DialogFactory().Fixtures(); }, [action, &check](QDialog& fixtures) {
             QAction* add = ToolBarAction(fixtures, action);
             ASSERT_NE(add, nullptr) << action;
-            WhenShown(check);
-            add->trigger();
-        });
-        w.DialogFactory().Fixtures();
+            EXPECT_TRUE(WhileModal<QDialog>([add] { add->trigger(); }, check));
+        }));
     };
 }
 
@@ -105,8 +93,7 @@ std::vector<TLimitCase> LimitCases() {
     return {
         {"tournament-properties",
          [](TfrmMain& w, const TDialogCheck& check) {
-             WhenShown(check);
-             w.DialogFactory().TournamentProperties(0);
+             EXPECT_TRUE(WhileModal<QDialog>([&] { w.DialogFactory().TournamentProperties(0); }, check));
          },
          [value](QDialog& dialog) {
              auto& d = dynamic_cast<editors::TfrmTournamentProperties&>(dialog);
@@ -149,11 +136,12 @@ std::vector<TLimitCase> LimitCases() {
          }},
         {"payment",
          [](TfrmMain& w, const TDialogCheck& check) {
-             WhenShown([check](QDialog& team) {
-                 WhenShown(check);
-                 QTest::mouseClick(dynamic_cast<editors::TfrmTeamProperties&>(team).btnAddPayment, Qt::LeftButton);
-             });
-             w.DialogFactory().TeamProperties(*w.Tournament().Teams()[0], nullptr);
+             const auto addPayment = [&check](QDialog& dialog) {
+                 auto& team = dynamic_cast<editors::TfrmTeamProperties&>(dialog);
+                 EXPECT_TRUE(WhileModal<QDialog>([&team] { QTest::mouseClick(team.btnAddPayment, Qt::LeftButton); }, check));
+             };
+             EXPECT_TRUE(WhileModal<QDialog>(
+                 [&w] { w.DialogFactory().TeamProperties(*w.Tournament().Teams()[0], nullptr); }, addPayment));
          },
          [](QDialog& dialog) {
              auto& d = dynamic_cast<editors::TfrmPaymentProperties&>(dialog);
@@ -161,8 +149,7 @@ std::vector<TLimitCase> LimitCases() {
          }},
         {"entry-properties",
          [](TfrmMain& w, const TDialogCheck& check) {
-             WhenShown(check);
-             w.DialogFactory().EntryProperties(*w.Tournament().Entries()[0]);
+             EXPECT_TRUE(WhileModal<QDialog>([&] { w.DialogFactory().EntryProperties(*w.Tournament().Entries()[0]); }, check));
          },
          [](QDialog& dialog) {
              auto& d = dynamic_cast<editors::TfrmEntryProperties&>(dialog);
@@ -171,13 +158,13 @@ std::vector<TLimitCase> LimitCases() {
         // Opened from the entry's dialog for a stage's row (its double-click); its seeds are numbers.
         {"stage-entry-properties",
          [](TfrmMain& w, const TDialogCheck& check) {
-             WhenShown([check](QDialog& dialog) {
+             const auto openStageEntry = [&check](QDialog& dialog) {
                  auto& entry = dynamic_cast<editors::TfrmEntryProperties&>(dialog);
                  ASSERT_GT(entry.lvStageEntries->topLevelItemCount(), 0);
-                 WhenShown(check);
-                 entry.OpenStageEntry(0);
-             });
-             w.DialogFactory().StageEntryProperties(*w.Tournament().StageEntries()[0]);
+                 EXPECT_TRUE(WhileModal<QDialog>([&entry] { entry.OpenStageEntry(0); }, check));
+             };
+             EXPECT_TRUE(WhileModal<QDialog>(
+                 [&w] { w.DialogFactory().StageEntryProperties(*w.Tournament().StageEntries()[0]); }, openStageEntry));
          },
          [](QDialog& dialog) {
              auto& d = dynamic_cast<editors::TfrmStageEntryProperties&>(dialog);
@@ -188,8 +175,7 @@ std::vector<TLimitCase> LimitCases() {
              w.SetActivePage(5);
              w.SelectEvent(Boys(w));
              SelectOnlyRow(*w.RosterPage()->DrawList(), 0);
-             WhenShown(check);
-             w.DrawCommands().DrawProperties();
+             EXPECT_TRUE(WhileModal<QDialog>([&] { w.DrawCommands().DrawProperties(); }, check));
          },
          [](QDialog& dialog) {
              auto& d = dynamic_cast<editors::TfrmDrawProperties&>(dialog);
@@ -200,8 +186,7 @@ std::vector<TLimitCase> LimitCases() {
          [](TfrmMain& w, const TDialogCheck& check) {
              w.SetActivePage(5);
              w.SelectEvent(Boys(w));
-             WhenShown(check);
-             w.DrawCommands().DrawNew();
+             EXPECT_TRUE(WhileModal<QDialog>([&] { w.DrawCommands().DrawNew(); }, check));
          },
          [](QDialog& dialog) {
              auto& d = dynamic_cast<editors::TfrmDrawWizard&>(dialog);
@@ -214,8 +199,7 @@ std::vector<TLimitCase> LimitCases() {
         {"link-properties",
          [](TfrmMain& w, const TDialogCheck& check) {
              editors::TfrmLinkProperties dialog(&w);
-             WhenShown(check);
-             dialog.exec();
+             EXPECT_TRUE(WhileModal<QDialog>([&] { dialog.exec(); }, check));
          },
          [](QDialog& dialog) {
              auto& d = dynamic_cast<editors::TfrmLinkProperties&>(dialog);

@@ -40,7 +40,7 @@
 #include "shell/draw_action_rules.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/full_disk.h"
-#include "test_support/next_modal.h"
+#include "test_support/modal_windows.h"
 #include "test_support/refused_writes.h"
 
 #include <gtest/gtest.h>
@@ -701,12 +701,11 @@ TEST_F(CommandDoor, TheMatchesOfATeamOrOfAnOfficialOpenPrintTheirReportAndShowTh
                 QStringLiteral(BKW_SCREENSHOT_DIR "matches-window-%1.png").arg(QString::fromLatin1(c.Name))));
             // "Print" previews the report (laying it out lets events run before the preview shows);
             // its PDF is what is read back.
-            test_support::TNextModal<reports::TReportPreview> preview([&pdf](reports::TReportPreview& shown) {
-                shown.FChooseSaveFile = [&pdf](const QString&, const QString&, const QString&) { return pdf; };
-                shown.Action(QStringLiteral("Export PDF"))->trigger();
-            });
-            window->actPrint->trigger();
-            EXPECT_TRUE(preview.Seen());
+            EXPECT_TRUE(test_support::WhileModal<reports::TReportPreview>(
+                [window] { window->actPrint->trigger(); }, [&pdf](reports::TReportPreview& shown) {
+                    shown.FChooseSaveFile = [&pdf](const QString&, const QString&, const QString&) { return pdf; };
+                    shown.Action(QStringLiteral("Export PDF"))->trigger();
+                }));
             shown = window->SelectedMatch();
             (window->*c.Leave)->trigger();
             EXPECT_FALSE(window->isVisible());

@@ -17,7 +17,7 @@
 #include "app/dialogs/system_info_dialog.h"
 #include "model/reference/date_display.h"
 #include "test_support/file_bytes.h"
-#include "test_support/next_modal.h"
+#include "test_support/modal_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -701,13 +701,13 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
         }
         QString seen;
         int pages = -1;
-        // Waits for the modal window to be up (a preview lets events run while it shows), then closes it.
-        test_support::TNextModal<> modal([&](QWidget& window) {
+        // The one modal window of the command (a preview lets events run before it shows), then closed.
+        const QStringList shown = test_support::ModalWindowsWhile([&] { Trigger(c.Action); }, [&](QWidget& window) {
             seen = window.objectName();
             if (auto* preview = qobject_cast<reports::TReportPreview*>(&window))
                 pages = preview->PageCount();
-        }, 200);
-        Trigger(c.Action);
+        });
+        EXPECT_EQ(shown.size(), 1) << c.Action << ": " << shown.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(seen, QString::fromLatin1(c.Window)) << c.Action;
         if (seen == QLatin1String("TQROrvanePreview")) {
             EXPECT_GE(pages, 1) << c.Action;
@@ -726,11 +726,14 @@ TEST_F(MainWindow, FilePrintPrintsWhatThePageInViewShows) {
                  {6, "TfrmPrintDraws"},  {7, "TfrmSelectMatches"}, {8, ""}};
     for (const auto& c : pages) {
         Window->SetActivePage(c.Page);
-        QString seen;
-        test_support::TNextModal<> modal([&](QWidget& window) { seen = window.objectName(); }, 50);
-        Trigger("FilePrint");
-        QApplication::processEvents();
-        EXPECT_EQ(seen, QString::fromLatin1(c.Window)) << c.Page;
+        QStringList seen;
+        test_support::ModalWindowsWhile(
+            [this] {
+                Trigger("FilePrint");
+                QApplication::processEvents();
+            },
+            [&seen](QWidget& window) { seen << window.objectName(); });
+        EXPECT_EQ(seen.join(QLatin1Char('|')), QString::fromLatin1(c.Window)) << c.Page;
     }
 }
 

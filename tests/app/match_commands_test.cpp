@@ -17,6 +17,7 @@
 #include "planning/ui/plan_match_dialog.h"
 #include "planning/ui/plan_round_dialog.h"
 #include "shell/tournament_file_store.h"
+#include "test_support/modal_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -27,28 +28,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace orvane;
+using test_support::ModalWindowsWhile;
+using test_support::WhileModal;
 
 namespace {
-
-// Does Act with the next modal dialog of type D once it shows (the program's own, opened through its
-// dialog factory), closes it if Act left it open, and counts it in Seen.
-template <class D> void WhenShown(std::function<void(D&)> act, int* seen = nullptr) {
-    QTimer::singleShot(0, [act, seen] {
-        auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        if (seen)
-            ++*seen;
-        if (act)
-            act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
 
 class MatchCommands : public ::testing::Test, protected test_support::TWindowTestParts {
 protected:
@@ -177,10 +162,8 @@ TEST_F(MatchCommands, TheScheduleCommandsFollowTheSelectionAndClearRoundSchedule
 
 TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
     // The round: from the first slot, the two semi-finals side by side on the two fields.
-    int shown = 0;
-    WhenShown<TfrmPlanRound>([](TfrmPlanRound& dialog) { QTest::mouseClick(dialog.Button1, Qt::LeftButton); }, &shown);
-    Commands->PlanRound(Node(2001), false);
-    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(WhileModal<TfrmPlanRound>([this] { Commands->PlanRound(Node(2001), false); },
+                                          [](TfrmPlanRound& dialog) { QTest::mouseClick(dialog.Button1, Qt::LeftButton); }));
     const TDateTime first(TDateTime::FromDate(2025, 6, 7).Value + 9.0 / 24);
     EXPECT_EQ(Node(2001)->PlayTime().Value, first.Value);
     EXPECT_EQ(Node(2002)->PlayTime().Value, first.Value);
@@ -188,13 +171,12 @@ TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
     EXPECT_EQ(T().ScheduledMatches.Count(), 2);
 
     // The final through the plan-a-match dialog on the second day at 11:00 (the model's request).
-    WhenShown<TfrmPlan>([](TfrmPlan& dialog) {
+    EXPECT_TRUE(WhileModal<TfrmPlan>([this] { Node(1001)->Plan(); }, [](TfrmPlan& dialog) {
         dialog.resize(900, 560);
         QApplication::processEvents();
         QTest::mouseClick(dialog.PlanGrid1->viewport(), Qt::LeftButton, {}, dialog.PlanGrid1->CellRect(3, 2).center());
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-    });
-    Node(1001)->Plan();
+    }));
     EXPECT_TRUE(Dialogs.Questions.isEmpty()) << "both semi-finals can still send a team";
     EXPECT_EQ(Node(1001)->PlayTime().Value, TDateTime::FromDate(2025, 6, 8).Value + 11.0 / 24);
 
@@ -222,12 +204,11 @@ TEST_F(MatchCommands, APlannedRoundAMatchOnCourtAndTheNumbersSurviveReopening) {
                         QStringLiteral(" - ") + Node(2001)->Team2(false, false, true));
 
     // The first day numbered from 10.
-    WhenShown<TfrmMatchNumbers>([](TfrmMatchNumbers& dialog) {
+    EXPECT_TRUE(WhileModal<TfrmMatchNumbers>([this] { Commands->MatchNumbers(); }, [](TfrmMatchNumbers& dialog) {
         dialog.lvDay->setCurrentRow(0);
         dialog.udStartValue->setValue(10);
         QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
-    });
-    Commands->MatchNumbers();
+    }));
     const int numbers[] = {Node(2001)->MatchNr(), Node(2002)->MatchNr()};
     EXPECT_EQ(std::min(numbers[0], numbers[1]), 10);
     EXPECT_EQ(std::max(numbers[0], numbers[1]), 11);
@@ -255,19 +236,12 @@ namespace {
 
 TEST_F(MatchCommands, AMatchThatCannotBePlayedYetIsPlannedOnlyAfterYes) {
     Node(3004)->SetEntry(nullptr);
-    int shown = 0;
     Dialogs.Answer = false;
-    bool opened = false;
-    QTimer::singleShot(0, [&] { opened = QApplication::activeModalWidget() != nullptr; });
-    Node(2002)->Plan();
-    QApplication::processEvents();
+    EXPECT_EQ(ModalWindowsWhile([this] { Node(2002)->Plan(); }), QStringList());
     EXPECT_EQ(Dialogs.Questions,
               QStringList({QStringLiteral("Not enough teams are available for this match.\r\nDo you want to schedule this match anyway?")}));
-    EXPECT_FALSE(opened);
     Dialogs.Answer = true;
-    WhenShown<TfrmPlan>({}, &shown);
-    Node(2002)->Plan();
-    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(WhileModal<TfrmPlan>([this] { Node(2002)->Plan(); }, [](TfrmPlan&) {}));
     // The draw view's "Schedule..." follows the view's selection: with no match selected it is off.
     EXPECT_FALSE(Window->Action(QStringLiteral("DrawSchedule"))->isEnabled());
     EXPECT_TRUE(Window->Action(QStringLiteral("MatchToCourt"))->isEnabled());

@@ -23,7 +23,6 @@
 #include "lists/event_list_model.h"
 #include "lists/match_list_model.h"
 #include "lists/roster_draw_model.h"
-#include "modal_window.h"
 #include "model/core/tournament.h"
 #include "model/core/tournament_information.h"
 #include "model/events/fixture.h"
@@ -34,6 +33,7 @@
 #include "planning_ui/court_usage_graph.h"
 #include "shell/deleted_online_entrants.h"
 #include "shell/tournament_file_store.h"
+#include "test_support/modal_windows.h"
 #include "views/draw/orvane_draw.h"
 
 #include <gtest/gtest.h>
@@ -337,15 +337,14 @@ TEST_F(Pages, FindInRosterWithOneStageEntryGoesStraightToTheEntry) {
                                  [&name](QWidget& window) {
                                      auto* select = dynamic_cast<editors::TfrmSelectTeam*>(&window);
                                      if (!select)
-                                         return false;
+                                         return;
                                      EXPECT_EQ(select->windowTitle(), QStringLiteral("Select Team"));
                                      const auto items = select->lvTeams->findItems(name, Qt::MatchStartsWith, 0);
                                      EXPECT_EQ(items.size(), 1) << name.toStdString();
                                      if (items.size() != 1)
-                                         return false;
+                                         return;
                                      select->lvTeams->setCurrentItem(items.front());
                                      QTest::mouseClick(select->btnOK, Qt::LeftButton);
-                                     return true;
                                  });
     };
     EXPECT_EQ(find(QStringLiteral("Falcons")), QStringList{QStringLiteral("Select Team")});
@@ -436,7 +435,6 @@ TEST_F(Pages, ScoreSheetOfTheSelectedMatchOpensItsPreview) {
                                                     seen = window.objectName();
                                                     if (auto* preview = qobject_cast<reports::TReportPreview*>(&window))
                                                         pages = preview->PageCount();
-                                                    return false;
                                                 });
     EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(seen, QStringLiteral("TQROrvanePreview"));

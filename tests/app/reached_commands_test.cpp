@@ -25,13 +25,13 @@
 #include "model/events/event.h"
 #include "model/events/stage.h"
 #include "model/people/entry.h"
-#include "modal_window.h"
 #include "pages_fixture.h"
 #include "pdf_reader.h"
 #include "reports/ui/print_draws_dialog.h"
 #include "reports/ui/report_preview.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/file_bytes.h"
+#include "test_support/modal_windows.h"
 #include "views/draw/orvane_draw.h"
 
 #include <gtest/gtest.h>

@@ -18,6 +18,7 @@
 #include "model/draws/match.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
+#include "test_support/modal_windows.h"
 #include "test_support/tournament_builder.h"
 #include "pages_fixture.h"
 #include "shell/tournament_file_store.h"
@@ -29,13 +30,11 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -107,10 +106,6 @@ protected:
         Window->OpenFile(FileName);
         ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
     }
-    void TearDown() override {
-        // A message box left open by a failing step would hold the next test.
-        EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
-    }
     void Reopen() {
         Window->CloseTournament();
         Window->OpenFile(FileName);
@@ -149,32 +144,20 @@ protected:
                 }
         return texts;
     }
-    // Runs Answer on the modal dialog of type T once it is shown; a message box that comes up on the way
-    // is closed and kept in Boxes.
-    template <class T> void WhenShown(std::function<void(T&)> answer) {
-        QTimer::singleShot(0, [this, answer] {
-            auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                Boxes << QStringLiteral("the expected dialog did not come up");
-                if (QWidget* other = QApplication::activeModalWidget())
-                    other->close();
+    // Runs trigger and answer on the dialog of type T it opens, which answer is to close; any other window
+    // that comes up (a message box on the way, say) fails the test with its caption.
+    template <class T> void Answered(const std::function<void()>& trigger, const std::function<void(T&)>& answer) {
+        int answered = 0;
+        const QStringList shown = test_support::ModalWindowsWhile(trigger, [&](QWidget& window) {
+            auto* dialog = dynamic_cast<T*>(&window);
+            if (!dialog)
                 return;
-            }
-            CloseBoxes();
+            ++answered;
             answer(*dialog);
-            if (dialog->isVisible()) {
-                Boxes << QStringLiteral("the dialog stayed open");
-                dialog->reject();
-            }
+            EXPECT_FALSE(dialog->isVisible()) << "the dialog stayed open";
         });
-    }
-    void CloseBoxes() {
-        QTimer::singleShot(50, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                Boxes << box->text();
-                box->reject();
-            }
-        });
+        EXPECT_EQ(answered, 1) << "the expected dialog did not come up";
+        EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
     }
     void Save(QWidget& widget, const QString& name) {
         QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
@@ -184,7 +167,6 @@ protected:
     QString FileName;
     TTournamentFileStore Files;
     std::unique_ptr<TfrmMain> Window;
-    QStringList Boxes;
 };
 
 TEST_F(Results, AScoreTypedInTheMatchDialogAdvancesTheWinnerInTheViewAndTheListsAndIsThereAfterReopening) {
@@ -196,7 +178,11 @@ TEST_F(Results, AScoreTypedInTheMatchDialogAdvancesTheWinnerInTheViewAndTheLists
     EXPECT_FALSE(Shown(*view, semi).contains(QStringLiteral("Cobras")));
 
     bool winnerFollowed = false;
-    WhenShown<editors::TfrmMatchProperties>([&](editors::TfrmMatchProperties& d) {
+    // Enter on a match of the view opens its dialog.
+    Answered<editors::TfrmMatchProperties>([this] {
+        Sheet()->setFocus();
+        QTest::keyClick(Sheet(), Qt::Key_Return);
+    }, [&](editors::TfrmMatchProperties& d) {
         EXPECT_EQ(d.Match(), semi);
         editors::TScoreEditBox* box = d.ScoreEditBox1;
         const int w = box->width() - 4, h = box->height() - 4;
@@ -207,11 +193,7 @@ TEST_F(Results, AScoreTypedInTheMatchDialogAdvancesTheWinnerInTheViewAndTheLists
         Save(d, QStringLiteral("results-match-dialog"));
         QTest::mouseClick(d.btnOK, Qt::LeftButton);
     });
-    // Enter on a match of the view opens its dialog.
-    Sheet()->setFocus();
-    QTest::keyClick(Sheet(), Qt::Key_Return);
     EXPECT_TRUE(winnerFollowed);
-    EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(QLatin1Char('\n')).toStdString();
 
     EXPECT_EQ(semi->Winner(), 1);
     EXPECT_EQ(semi->Entry(), EntryOf(QStringLiteral("Cobras")));
@@ -246,7 +228,10 @@ TEST_F(Results, AnEmptyPositionTakesAnEntryOfAnotherStageChosenInSelectEntry) {
     ASSERT_EQ(line->Entry(), nullptr);
 
     QStringList offered, fromAll;
-    WhenShown<editors::TfrmSelectEntry>([&](editors::TfrmSelectEntry& d) {
+    Answered<editors::TfrmSelectEntry>([this] {
+        Sheet()->setFocus();
+        QTest::keyClick(Sheet(), Qt::Key_Return);
+    }, [&](editors::TfrmSelectEntry& d) {
         for (int i = 0; i < d.lvEntries->topLevelItemCount(); ++i)
             offered << d.lvEntries->topLevelItem(i)->text(0);
         for (int i = 0; i < d.lvAllEntries->topLevelItemCount(); ++i)
@@ -256,8 +241,6 @@ TEST_F(Results, AnEmptyPositionTakesAnEntryOfAnotherStageChosenInSelectEntry) {
         Save(d, QStringLiteral("results-select-entry"));
         QTest::mouseClick(d.btnOK, Qt::LeftButton);
     });
-    Sheet()->setFocus();
-    QTest::keyClick(Sheet(), Qt::Key_Return);
     // The stage's unplaced entry, and the qualifying stage's one from all entries.
     EXPECT_EQ(offered, QStringList{QStringLiteral("Dynamo Kids")});
     ASSERT_EQ(fromAll.size(), 1);
@@ -281,12 +264,11 @@ TEST_F(Results, TheDrawViewsEntryCommandsOpenTheEntryDialogOnTheLinesEntry) {
     for (const auto& [name, command] : commands) {
         TEntry* shown = nullptr;
         TStageEntry* shownStageEntry = nullptr;
-        WhenShown<editors::TfrmEntryProperties>([&](editors::TfrmEntryProperties& d) {
+        Answered<editors::TfrmEntryProperties>([view, command = command] { (view->*command)(); }, [&](editors::TfrmEntryProperties& d) {
             shown = d.Entry();
             shownStageEntry = d.StageEntry();
             QTest::mouseClick(d.btnCancel, Qt::LeftButton);
         });
-        (view->*command)();
         EXPECT_EQ(shown, EntryOf(QStringLiteral("Blue Lions"))) << name;
         if (command == &TOrvaneDraw::StageEntryProperties)
             EXPECT_EQ(shownStageEntry, shown ? shown->StageEntries().FindStage(MainDraw()->Stage()) : nullptr);
@@ -312,38 +294,6 @@ TEST_F(Results, AResultThatFinishesARoundRobinWithATiedRankingOpensTheStandingsO
     QStringList standingsDraws;
     QString selected;
     bool typed = false;
-    QTimer poll;
-    int tries = 0;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (++tries > 600) {
-            poll.stop();
-            if (modal)
-                modal->close();
-            return;
-        }
-        if (!modal || !modal->isVisible())
-            return;
-        if (auto* d = dynamic_cast<editors::TfrmMatchProperties*>(modal); d && !typed) {
-            typed = true;
-            editors::TScoreEditBox* box = d->ScoreEditBox1;
-            const int w = box->width() - 4, h = box->height() - 4;
-            const int x = 2 + w - box->Entry().NumSets() * box->SetSize() + box->SetSize() / 2;
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, 2 + h / 4));
-            QTest::keyClicks(box->EditBox(), hornetsHome ? "2-1" : "1-2");
-            QTest::mouseClick(d->btnOK, Qt::LeftButton);
-        } else if (modal->objectName() == QLatin1String("frmStandings")) {
-            poll.stop();
-            auto* draws = modal->findChildren<QTreeWidget*>().value(0);
-            for (int i = 0; draws && i < draws->topLevelItemCount(); ++i)
-                standingsDraws << draws->topLevelItem(i)->text(0);
-            if (draws && draws->currentItem())
-                selected = draws->currentItem()->text(0);
-            Save(*modal, QStringLiteral("results-standings-after-finished-round-robin"));
-            modal->close();
-        }
-    });
-    poll.start(10);
     // Enter on the match in the draw view opens its dialog.
     Window->SetActivePage(6);
     Window->SelectEvent(group->Event());
@@ -351,10 +301,30 @@ TEST_F(Results, AResultThatFinishesARoundRobinWithATiedRankingOpensTheStandingsO
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->Draw(), group);
     ASSERT_TRUE(view->SelectMatch(last));
-    Sheet()->setFocus();
-    QTest::keyClick(Sheet(), Qt::Key_Return);
-    poll.stop();
+    const QStringList shown = test_support::ModalWindowsWhile([this] {
+        Sheet()->setFocus();
+        QTest::keyClick(Sheet(), Qt::Key_Return);
+    }, [&](QWidget& modal) {
+        if (auto* d = dynamic_cast<editors::TfrmMatchProperties*>(&modal); d && !typed) {
+            typed = true;
+            editors::TScoreEditBox* box = d->ScoreEditBox1;
+            const int w = box->width() - 4, h = box->height() - 4;
+            const int x = 2 + w - box->Entry().NumSets() * box->SetSize() + box->SetSize() / 2;
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, 2 + h / 4));
+            QTest::keyClicks(box->EditBox(), hornetsHome ? "2-1" : "1-2");
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        } else if (modal.objectName() == QLatin1String("frmStandings")) {
+            auto* draws = modal.findChildren<QTreeWidget*>().value(0);
+            for (int i = 0; draws && i < draws->topLevelItemCount(); ++i)
+                standingsDraws << draws->topLevelItem(i)->text(0);
+            if (draws && draws->currentItem())
+                selected = draws->currentItem()->text(0);
+            Save(modal, QStringLiteral("results-standings-after-finished-round-robin"));
+        }
+    });
 
+    // The match's dialog, then the standings.
+    EXPECT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(typed);
     EXPECT_EQ(last->Winner(), hornetsHome ? 1 : 2);
     EXPECT_TRUE(group->Ready());

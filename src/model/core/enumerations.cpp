@@ -177,6 +177,8 @@ ORVANE_CODE_TEXT(MessageStatusText, MessageStatuses, Text.clear())
 ORVANE_CODE_TEXT(OrderOfPlayItemText, OrderOfPlayItems, Text.clear())
 #undef ORVANE_CODE_TEXT
 
+bool IsQAVOrganization(int organization) { return organization == 83 || organization == 102 || organization == 126; }
+
 // Grades are literal texts, never translated.
 void GradeText(int code, QString& text) {
     if (auto found = Find(Grades, code, false)) text = *found; else text.clear();
@@ -189,8 +191,7 @@ QString GradeText(int code) {
 
 void AcceptListText(int code, int organization, QString& text) {
     if (code == alReserve)
-        text = (organization == 83 || organization == 102 || organization == 126) ? Translated("Alt")
-                                                                                  : Translated("Res");
+        text = IsQAVOrganization(organization) ? Translated("Alt") : Translated("Res");
     else if (auto found = Find(AcceptLists, code))
         text = *found;
     else

@@ -44,6 +44,11 @@ enum TOrganizationCode : int {
     orgDUVPara = 121,
 };
 
+// The organisations that work with the QAV, the international federation: their players keep a QAV
+// account (whose flags stand in for the validation flags), acceptance list 3 is "Alt", the QAV has a
+// country row of its own and online entry reports it in setting 1012.
+bool IsQAVOrganization(int organization);
+
 // Player genders (GenderLetter).
 enum TPlayerGender : int { pgMale = 1, pgFemale = 2 };
 
@@ -169,7 +174,7 @@ ORVANE_CODE_TEXT(MessageStatusText)
 ORVANE_CODE_TEXT(OrderOfPlayItemText)
 #undef ORVANE_CODE_TEXT
 
-// Acceptance lists: list 3 is "Alt" for the organisations 83, 102 and 126 and "Res" for any other.
+// Acceptance lists: list 3 is "Alt" for the QAV's organisations and "Res" for any other.
 void AcceptListText(int code, int organization, QString& text);
 QString AcceptListText(int code, int organization);
 

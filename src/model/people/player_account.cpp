@@ -1,5 +1,6 @@
 // A player's validation flags, the international federation's account remarks, fees and prize money.
 #include "base/ascii_text.h"
+#include "model/core/enumerations.h"
 #include "model/core/tournament.h"
 
 #include <QLocale>
@@ -35,8 +36,6 @@ TMoney AccountLeftAfter(TMoney amount, TMoney credit) {
         return amount;
     return amount > credit ? amount - credit : TMoney();
 }
-
-bool AccountUsesFederation(int organization) { return organization == 83 || organization == 102 || organization == 126; }
 
 // Whether the concurrency names another tournament than the player's gender's tournament information.
 bool AccountOtherTournament(const TPlayer& p) {
@@ -80,7 +79,7 @@ bool TPlayer::HasCommittedTournament() const {
 
 QString TPlayer::Flags(const TEntry* entry) const {
     const TTournament* t = Tournament();
-    if (t && AccountUsesFederation(t->Settings.Organization))
+    if (t && IsQAVOrganization(t->Settings.Organization))
         return QAVFlags(entry);
     QString text;
     auto line = [&text](const QString& s) { text += s + QLatin1Char('\r'); };
@@ -105,7 +104,7 @@ QString TPlayer::Flags(const TEntry* entry) const {
 
 int TPlayer::FlagStatus(const TEntry* entry) const {
     const TTournament* t = Tournament();
-    if (t && AccountUsesFederation(t->Settings.Organization))
+    if (t && IsQAVOrganization(t->Settings.Organization))
         return QAVFlagStatus(entry);
     if (!Validated || HasCommittedTournament() || (ValidationFlags & (2 | 1 | 0x10 | 8)))
         return 3;

@@ -280,7 +280,7 @@ const TCountryRow CountryRows[] = {
 };
 
 bool RowPresent(int id, int sport, int organization) {
-    if (id == 244) return organization == 83 || organization == 102 || organization == 126;
+    if (id == 244) return IsQAVOrganization(organization);
     if (id >= 247 && id <= 250) return sport == spBadminton;
     if (id == 251) return sport == spTennis;
     if (id == 252) return sport == spSquash;

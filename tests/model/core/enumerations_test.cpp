@@ -132,6 +132,15 @@ TEST(Vocabulary, AcceptanceListThreeIsAlternatesForThreeOrganisationsOnly) {
     for (int organization : {0, 82, 84, 101, 127, -1}) EXPECT_EQ(AcceptListText(3, organization), "Res");
 }
 
+TEST(Vocabulary, QAVOrganisationsAreExactly83And102And126) {
+    const struct {
+        int Organization;
+        bool QAV;
+    } cases[] = {{83, true},  {102, true},  {126, true},  {-1, false}, {0, false},  {82, false},
+                 {84, false}, {101, false}, {103, false}, {114, false}, {125, false}, {127, false}};
+    for (const auto& c : cases) EXPECT_EQ(IsQAVOrganization(c.Organization), c.QAV) << c.Organization;
+}
+
 class NumberTexts : public ::testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }

@@ -6,7 +6,7 @@
 #include "reports/ui/print_draws_dialog.h"
 #include "reports/ui/score_sheet_dialog.h"
 #include "test_support/file_bytes.h"
-#include "test_support/next_modal.h"
+#include "test_support/modal_windows.h"
 #include "test_support/scripted_messages.h"
 
 #include <QAction>
@@ -124,14 +124,12 @@ TEST(ReportPreview, DrawAndScoreSheetPreviewsOfferPrintingAndPdfOnly) {
     };
     for (const auto& p : previews) {
         QStringList offered;
-        test_support::TNextModal<TReportPreview> preview([&offered](TReportPreview& shown) {
+        ASSERT_TRUE(test_support::WhileModal<TReportPreview>(p.Show, [&offered](TReportPreview& shown) {
             for (const char* caption : {"Print", "Export PDF", "Export Excel", "Export Word", "Export HTML",
                                         "Export Text", "Export Comma Separated"})
                 if (shown.Action(caption)->isVisible())
                     offered << caption;
-        });
-        p.Show();
-        ASSERT_TRUE(preview.Seen()) << p.Name;
+        })) << p.Name;
         EXPECT_EQ(offered, QStringList({"Print", "Export PDF"})) << p.Name;
         TReportPreview next(Pages(1), nullptr, messages.Sink);
         EXPECT_TRUE(next.Action("Export Text")->isVisible()) << p.Name;
