@@ -15,7 +15,7 @@ namespace orvane {
 
 enum class TArchiveState { asNoFileLoaded, asFileLoaded, asFileModified };
 
-using TArchiveProgressEvent = std::function<void(int ACurrentFileNr, int ATotalNrFiles, const QString& AFilename)>;
+using TArchiveProgressEvent = std::function<void(int aCurrentFileNr, int aTotalNrFiles, const QString& aFilename)>;
 
 class TArchive {
 public:
@@ -24,28 +24,28 @@ public:
 
     // Reading refuses a damaged archive with EArchiveError: sizes, positions and counts are
     // checked against the bytes there are.
-    void Open(const QString& AFilename);
-    void OpenFromStream(TStream& AStream);
-    void New(const QString& AFilename);
+    void Open(const QString& aFilename);
+    void OpenFromStream(TStream& aStream);
+    void New(const QString& aFilename);
     void Save();
     void Close();
 
-    void AddFile(const QString& APath, const QString& AFilename);
-    // Adds (or replaces) the member AFilename with AStream's bytes and rebuilds at once.
-    void AddFileStreamAndSave(const QString& APath, const QString& AFilename, TStream& AStream);
-    void DeleteFile(int AIndex);
+    void AddFile(const QString& aPath, const QString& aFilename);
+    // Adds (or replaces) the member aFilename with aStream's bytes and rebuilds at once.
+    void AddFileStreamAndSave(const QString& aPath, const QString& aFilename, TStream& aStream);
+    void DeleteFile(int aIndex);
     void DeleteAll();
     // Writes a new archive beside the old one, flushes it and renames it over the old file; on any
     // failure the old file stays as it was, the temporary file is removed and the table restored.
     void ProcessChanges() { RebuildArchive(nullptr, nullptr); }
 
-    void ExtractFileToStream(TStream& AStream, int AIndex);
-    void ExtractToFile(const QString& ADestFilename, int AIndex);
-    // Refuses members whose path would leave ADestDir (absolute, rooted, drive letters, NUL, "..").
-    void ExtractFile(const QString& ADestDir, int AIndex);
-    void ExtractAll(const QString& ADestDir);
-    void Extract(const QString& ADestDir, const QString& AFileSpec);
-    int FilenameToIndex(const QString& AFilename) const;
+    void ExtractFileToStream(TStream& aStream, int aIndex);
+    void ExtractToFile(const QString& aDestFilename, int aIndex);
+    // Refuses members whose path would leave aDestDir (absolute, rooted, drive letters, NUL, "..").
+    void ExtractFile(const QString& aDestDir, int aIndex);
+    void ExtractAll(const QString& aDestDir);
+    void Extract(const QString& aDestDir, const QString& aFileSpec);
+    int FilenameToIndex(const QString& aFilename) const;
     void CancelCurrentOperation() { FCancelCurrentOperation = true; }
 
     TArchiveFAT& FAT() { return *FFAT; }
@@ -58,22 +58,22 @@ public:
     const QStringList& Warnings() const { return FWarnings; }
 
     bool RecurseSubdirectories() const { return FRecurseSubdirectories; }
-    void SetRecurseSubdirectories(bool Value) { FRecurseSubdirectories = Value; }
+    void SetRecurseSubdirectories(bool value) { FRecurseSubdirectories = value; }
     uint8_t CompressMode() const { return FCompressMode; }
-    void SetCompressMode(uint8_t Value) { FCompressMode = Value; }
+    void SetCompressMode(uint8_t value) { FCompressMode = value; }
     int32_t MaxArchiveFileSize() const { return FMaxArchiveFileSize; }
-    void SetMaxArchiveFileSize(int32_t Value);
-    void SetOnDiskChange(TDiskChangeEvent Handler);
-    void SetOnProgress(TArchiveProgressEvent Handler) { FOnProgress = std::move(Handler); }
-    void SetOnFileProgress(TProgressEvent Handler) { FOnFileProgress = std::move(Handler); }
+    void SetMaxArchiveFileSize(int32_t value);
+    void SetOnDiskChange(TDiskChangeEvent handler);
+    void SetOnProgress(TArchiveProgressEvent handler) { FOnProgress = std::move(handler); }
+    void SetOnFileProgress(TProgressEvent handler) { FOnFileProgress = std::move(handler); }
 
 private:
-    void LoadFromOpenStream(bool AFromFile);
-    void CheckParts(bool AFromFile);
+    void LoadFromOpenStream(bool aFromFile);
+    void CheckParts(bool aFromFile);
     void CheckOpenedArchive();
-    void RebuildArchive(TStream* ASource, const TArchiveFATEntry* ASourceEntry);
-    std::unique_ptr<TCompressor> CompressorFor(const TArchiveFATEntry& AEntry) const;
-    int32_t AddPendingEntry(const QString& AFilename, const QString& APhysical, int32_t ASize);
+    void RebuildArchive(TStream* aSource, const TArchiveFATEntry* aSourceEntry);
+    std::unique_ptr<TCompressor> CompressorFor(const TArchiveFATEntry& aEntry) const;
+    int32_t AddPendingEntry(const QString& aFilename, const QString& aPhysical, int32_t aSize);
 
     std::unique_ptr<TArchiveHeader> FHeader;
     std::unique_ptr<TArchiveFAT> FFAT;
@@ -91,11 +91,11 @@ private:
 };
 
 // Member-key helpers; keys use "\" between folders.
-QString AddTrailingBackslash(const QString& S);
-QString RemoveLeadingBackslash(const QString& S);
-QString RemoveTrailingBackslash(const QString& S);
+QString AddTrailingBackslash(const QString& s);
+QString RemoveLeadingBackslash(const QString& s);
+QString RemoveTrailingBackslash(const QString& s);
 
 // Decodes every member into memory and compares its length with the member's size.
-bool CheckArchive(const QString& AFilename);
+bool CheckArchive(const QString& aFilename);
 
 }  // namespace orvane

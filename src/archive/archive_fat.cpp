@@ -27,14 +27,14 @@ QString PadLeft(const QString& s, int n) { return s.size() >= n ? s : QString(n 
 
 }  // namespace
 
-void WriteShortString(const QString& S, TStream& aStream) {
+void WriteShortString(const QString& s, TStream& aStream) {
     // A plain error of the library's family, not an archive error: it is a limit of the string
     // encoding, raised before anything is written.
-    if (S.size() >= 256)
+    if (s.size() >= 256)
         throw EArchiveLibraryError(QStringLiteral("Strings longer than 255 characters cannot be converted."));
-    const auto bytes = StringToAnsi(S);
+    const auto bytes = StringToAnsi(s);
     if (!bytes)
-        throw EArchiveError(QStringLiteral("The name %1 cannot be written in the ANSI code page.").arg(S));
+        throw EArchiveError(QStringLiteral("The name %1 cannot be written in the ANSI code page.").arg(s));
     // Encoded first: the length byte counts the bytes that follow.
     const auto n = static_cast<uint8_t>(bytes->size());
     if (aStream.Write(&n, 1) != 1 || aStream.Write(bytes->constData(), n) != n)

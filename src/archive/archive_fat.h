@@ -17,11 +17,11 @@ class TArchiveCustomHeader {
 public:
     virtual ~TArchiveCustomHeader() = default;
     virtual void New() = 0;
-    virtual void SaveToStream(TStream& AStream) const;
-    virtual void LoadFromStream(TStream& AStream);
+    virtual void SaveToStream(TStream& aStream) const;
+    virtual void LoadFromStream(TStream& aStream);
 
     int32_t Version() const { return FVersion; }
-    void SetVersion(int32_t Value) { FVersion = Value; }
+    void SetVersion(int32_t value) { FVersion = value; }
     int32_t CorrectVersion() const { return FCorrectVersion; }
 
 protected:
@@ -33,13 +33,13 @@ class TArchiveHeader : public TArchiveCustomHeader {
 public:
     TArchiveHeader() { New(); }
     void New() override;
-    void SaveToStream(TStream& AStream) const override;
-    void LoadFromStream(TStream& AStream) override;
+    void SaveToStream(TStream& aStream) const override;
+    void LoadFromStream(TStream& aStream) override;
 
     int32_t MaxArchiveFileSize() const { return FMaxArchiveFileSize; }
-    void SetMaxArchiveFileSize(int32_t Value) { FMaxArchiveFileSize = Value; }
+    void SetMaxArchiveFileSize(int32_t value) { FMaxArchiveFileSize = value; }
     uint8_t NrArchiveFiles() const { return FNrArchiveFiles; }
-    void SetNrArchiveFiles(uint8_t Value) { FNrArchiveFiles = Value; }
+    void SetNrArchiveFiles(uint8_t value) { FNrArchiveFiles = value; }
 
 private:
     int32_t FMaxArchiveFileSize = -1;
@@ -50,11 +50,11 @@ class TArchiveFATHeader : public TArchiveCustomHeader {
 public:
     TArchiveFATHeader() { New(); }
     void New() override;
-    void SaveToStream(TStream& AStream) const override;
-    void LoadFromStream(TStream& AStream) override;
+    void SaveToStream(TStream& aStream) const override;
+    void LoadFromStream(TStream& aStream) override;
 
     int32_t NrFATEntries() const { return FNrFATEntries; }
-    void SetNrFATEntries(int32_t Value) { FNrFATEntries = Value; }
+    void SetNrFATEntries(int32_t value) { FNrFATEntries = value; }
 
 private:
     int32_t FNrFATEntries = 0;
@@ -70,8 +70,8 @@ struct TArchiveFATEntry {
     QString FPhysicalFilename;       // the file a pending member is read from
     TAction FAction = TAction::aNothing;
 
-    void SaveToStream(TStream& AStream, int32_t AVersion) const;
-    void LoadFromStream(TStream& AStream, int32_t AVersion);
+    void SaveToStream(TStream& aStream, int32_t aVersion) const;
+    void LoadFromStream(TStream& aStream, int32_t aVersion);
     // The key that finds the member: Path + "\" + Name, or Name at the root.
     QString Key() const;
     // One line of the fixed-width listing.
@@ -80,16 +80,16 @@ struct TArchiveFATEntry {
 
 class TArchiveFAT {
 public:
-    void SaveToStream(TStream& AStream);
+    void SaveToStream(TStream& aStream);
     // Reads the header and its entries, appending them. Counts and string lengths are checked
     // against the bytes left in the stream before anything is allocated.
-    void LoadFromStream(TStream& AStream);
+    void LoadFromStream(TStream& aStream);
 
     int Count() const { return static_cast<int>(FATEntries.size()); }
-    TArchiveFATEntry* GetFATEntry(int AIndex) const;
-    void AddFile(const QString& AFilename, const QString& APath, const QString& APhysicalFilename, int32_t ASize,
-                 uint8_t ACompressMode);
-    void DeleteFile(int AIndex);
+    TArchiveFATEntry* GetFATEntry(int aIndex) const;
+    void AddFile(const QString& aFilename, const QString& aPath, const QString& aPhysicalFilename, int32_t aSize,
+                 uint8_t aCompressMode);
+    void DeleteFile(int aIndex);
     void DeleteAll() { New(); }
     void New();
 
@@ -102,9 +102,9 @@ public:
 
 // Table strings. A string of 256 or more characters, or one with a character outside the ANSI code
 // page, cannot be written with the length byte; a short transfer raises EStreamError.
-void WriteShortString(const QString& S, TStream& AStream);
-void ReadShortString(TStream& AStream, QString& S);
-void WriteWideString(const QString& S, TStream& AStream);
-void ReadWideString(TStream& AStream, QString& S);
+void WriteShortString(const QString& s, TStream& aStream);
+void ReadShortString(TStream& aStream, QString& s);
+void WriteWideString(const QString& s, TStream& aStream);
+void ReadWideString(TStream& aStream, QString& s);
 
 }  // namespace orvane

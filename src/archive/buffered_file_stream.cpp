@@ -89,10 +89,10 @@ int32_t TBufferedFileStream::Write(const void* buffer, int32_t count) {
     return done;
 }
 
-int64_t TBufferedFileStream::Seek(int64_t offset, int Origin) {
+int64_t TBufferedFileStream::Seek(int64_t offset, int origin) {
     const int64_t current = LogicalPosition();
     int64_t pos;
-    switch (Origin) {
+    switch (origin) {
     case soFromBeginning: pos = offset; break;
     case soFromCurrent: pos = current + offset; break;
     case soFromEnd: {

@@ -13,12 +13,12 @@ enum class TStreamState { ssUnknown, ssRead, ssWrite };
 
 class TBufferedFileStream : public TStream {
 public:
-    TBufferedFileStream(const QString& FileName, uint16_t Mode);
+    TBufferedFileStream(const QString& fileName, uint16_t mode);
     ~TBufferedFileStream() override;
 
-    int32_t Read(void* Buffer, int32_t Count) override;
-    int32_t Write(const void* Buffer, int32_t Count) override;
-    int64_t Seek(int64_t Offset, int Origin) override;
+    int32_t Read(void* buffer, int32_t count) override;
+    int32_t Write(const void* buffer, int32_t count) override;
+    int64_t Seek(int64_t offset, int origin) override;
 
     int32_t BufferSize() const { return FBufferSize; }
     TStreamState State() const { return FState; }
@@ -29,8 +29,8 @@ public:
 
 protected:
     // The two hooks every file transfer passes through (tests replace them to simulate failures).
-    virtual int32_t ReadFromFile(void* Buffer, int32_t Count) { return FStream->Read(Buffer, Count); }
-    virtual int32_t WriteToFile(const void* Buffer, int32_t Count) { return FStream->Write(Buffer, Count); }
+    virtual int32_t ReadFromFile(void* buffer, int32_t count) { return FStream->Read(buffer, count); }
+    virtual int32_t WriteToFile(const void* buffer, int32_t count) { return FStream->Write(buffer, count); }
 
 private:
     bool FillBuffer();

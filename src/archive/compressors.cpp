@@ -187,16 +187,16 @@ int32_t TCompressorFast::DecompressBlock(const uint8_t* source, uint8_t* dest, i
     }
 }
 
-int32_t TCompressorFast::CompressChunk(const uint8_t* in, uint8_t* out, int32_t Size) {
-    if (Size > kLzrwChunkSize)
+int32_t TCompressorFast::CompressChunk(const uint8_t* in, uint8_t* out, int32_t size) {
+    if (size > kLzrwChunkSize)
         throw ECompressorError(QStringLiteral("Chuck size too large."));
-    return LzrwCompressChunk(in, out, Size);
+    return LzrwCompressChunk(in, out, size);
 }
 
-int32_t TCompressorFast::DecompressChunk(const uint8_t* in, uint8_t* out, int32_t Size) {
-    if (Size > kLzrwAreaSize)
+int32_t TCompressorFast::DecompressChunk(const uint8_t* in, uint8_t* out, int32_t size) {
+    if (size > kLzrwAreaSize)
         throw ECompressorError(QStringLiteral("Chunk size too large."));
-    return LzrwDecompressChunk(in, out, Size);
+    return LzrwDecompressChunk(in, out, size);
 }
 
 void TCompressorFast::CompressStream(TStream& source, TStream& dest, int64_t aSourceSize) {
@@ -256,18 +256,18 @@ int64_t TCompressorFast::DecompressStream(TStream& source, TStream& dest, int64_
     return written;
 }
 
-void TCompressorGood::CompressStream(TStream& Source, TStream& dest, int64_t aSourceSize) {
+void TCompressorGood::CompressStream(TStream& source, TStream& dest, int64_t aSourceSize) {
     const int64_t p0 = dest.Position();
     FHeader.SaveToStream(dest);
     FHeader.SetOriginalDataSize(static_cast<int32_t>(std::clamp<int64_t>(aSourceSize, 0, INT32_MAX)));
     DoProgress(0, aSourceSize, TIOAction::IORead);
-    const int64_t s0 = Source.Position();
+    const int64_t s0 = source.Position();
     TWriteBuffer buffer(dest);
     int64_t progress = 0;
     TIOAction action = TIOAction::IORead;
     LzhEncode(
         [&](uint8_t* data, int32_t count) {
-            const int32_t got = Source.Read(data, count);
+            const int32_t got = source.Read(data, count);
             progress += got;
             if (got > 0 && progress % 1000 == 0) {
                 DoProgress(progress, aSourceSize, action);
@@ -277,7 +277,7 @@ void TCompressorGood::CompressStream(TStream& Source, TStream& dest, int64_t aSo
         },
         [&](const uint8_t* data, int32_t count) { return buffer.Write(data, count); });
     buffer.Flush();
-    FHeader.SetOriginalDataSize(CheckedCast<int32_t>(Source.Position() - s0));
+    FHeader.SetOriginalDataSize(CheckedCast<int32_t>(source.Position() - s0));
     RewriteHeader(dest, FHeader, p0);
     DoProgress(aSourceSize, aSourceSize, TIOAction::IOWrite);
 }

@@ -6,6 +6,6 @@
 namespace orvane {
 
 // The folder part unchanged and the file-name part without " ' * / ; < = > \ |.
-QString CleanFileName(const QString& AFileName);
+QString CleanFileName(const QString& aFileName);
 
 }  // namespace orvane

@@ -40,9 +40,9 @@ int32_t TFileStream::Write(const void* buffer, int32_t count) {
     return n < 0 ? 0 : static_cast<int32_t>(n);
 }
 
-int64_t TFileStream::Seek(int64_t offset, int Origin) {
+int64_t TFileStream::Seek(int64_t offset, int origin) {
     int64_t pos;
-    switch (Origin) {
+    switch (origin) {
     case soFromBeginning: pos = offset; break;
     case soFromCurrent: pos = FFile.pos() + offset; break;
     case soFromEnd: pos = FFile.size() - offset; break;

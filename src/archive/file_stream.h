@@ -11,11 +11,11 @@ namespace orvane {
 class TFileStream : public TStream {
 public:
     // Raises EFOpenError when the file cannot be opened or created.
-    TFileStream(const QString& FileName, uint16_t Mode);
+    TFileStream(const QString& fileName, uint16_t mode);
 
-    int32_t Read(void* Buffer, int32_t Count) override;
-    int32_t Write(const void* Buffer, int32_t Count) override;
-    int64_t Seek(int64_t Offset, int Origin) override;
+    int32_t Read(void* buffer, int32_t count) override;
+    int32_t Write(const void* buffer, int32_t count) override;
+    int64_t Seek(int64_t offset, int origin) override;
 
     const QString& FileName() const { return FFileName; }
     // Writes Qt's buffer and the system's caches to the disk; false on a failure.
@@ -27,6 +27,6 @@ private:
 };
 
 // Copies a whole file in blocks of 1 MB; an existing destination is emptied first.
-void CopyFileStream(const QString& ASourceName, const QString& ADestName);
+void CopyFileStream(const QString& aSourceName, const QString& aDestName);
 
 }  // namespace orvane

@@ -227,7 +227,7 @@ int32_t TFragmentedStream::Write(const void* buffer, int32_t count) {
     return done;
 }
 
-int64_t TFragmentedStream::Seek(int64_t offset, int Origin) {
+int64_t TFragmentedStream::Seek(int64_t offset, int origin) {
     const int32_t max = FHeader.MaxFragmentSize();
     if (max == 0)
         throw EStreamError(QStringLiteral("Invalid part size."));
@@ -237,7 +237,7 @@ int64_t TFragmentedStream::Seek(int64_t offset, int Origin) {
     const int64_t size = max < 0 ? int64_t(FHeader.LastFragmentSize()) - header
                                  : int64_t(FHeader.LastFragmentNr()) * max + FHeader.LastFragmentSize() - header;
     int64_t target;
-    switch (Origin) {
+    switch (origin) {
     case soFromBeginning: target = offset; break;
     case soFromCurrent: target = position + offset; break;
     case soFromEnd: target = size - offset; break;
@@ -265,9 +265,9 @@ int32_t TFragmentedMemoryStream::Read(void* buffer, int32_t count) { return MStr
 
 int32_t TFragmentedMemoryStream::Write(const void* buffer, int32_t count) { return MStream.Write(buffer, count); }
 
-int64_t TFragmentedMemoryStream::Seek(int64_t offset, int Origin) {
+int64_t TFragmentedMemoryStream::Seek(int64_t offset, int origin) {
     const int64_t header = TFragmentedStreamHeader::Size();
-    switch (Origin) {
+    switch (origin) {
     case soFromBeginning: return MStream.Seek(offset + header, soFromBeginning) - header;
     case soFromCurrent: return MStream.Seek(offset, soFromCurrent) - header;
     case soFromEnd: return MStream.Seek(offset, soFromEnd) - header;

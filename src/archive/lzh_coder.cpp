@@ -373,8 +373,8 @@ private:
 
 }  // namespace
 
-int64_t LzhDecode(int64_t Count, const uint8_t* input, int64_t inputSize, const TLzhWriteFunc& Write) {
-    if (Count <= 0) {
+int64_t LzhDecode(int64_t count, const uint8_t* input, int64_t inputSize, const TLzhWriteFunc& write) {
+    if (count <= 0) {
         if (inputSize > 2)
             throw ECompressorError(QStringLiteral("Archive Corrupt, extracted file corrupt"));
         return 0;
@@ -387,26 +387,26 @@ int64_t LzhDecode(int64_t Count, const uint8_t* input, int64_t inputSize, const 
     for (int i = 0; i < N - F; ++i)
         text_buf[i] = ' ';
     int r = N - F;
-    int64_t count = 0;
+    int64_t written = 0;
     // Output goes through a small buffer so the callback sees blocks rather than single bytes.
     std::array<uint8_t, 4096> block;
     int filled = 0;
     auto put = [&](uint8_t b) {
-        // A match that crosses Count comes only from a damaged stream (the encoder clips every match
-        // to the bytes left); nothing beyond Count is written.
-        if (count >= Count)
+        // A match that crosses count comes only from a damaged stream (the encoder clips every match
+        // to the bytes left); nothing beyond count is written.
+        if (written >= count)
             throw ECompressorError(QStringLiteral("Archive Corrupt, extracted file corrupt"));
         block[filled++] = b;
         if (filled == static_cast<int>(block.size())) {
-            if (Write(block.data(), filled) != filled)
+            if (write(block.data(), filled) != filled)
                 throw ECompressorError(QStringLiteral("Cannot Flush Buffer"));
             filled = 0;
         }
         text_buf[r++] = b;
         r &= N - 1;
-        ++count;
+        ++written;
     };
-    while (count < Count) {
+    while (written < count) {
         unsigned c = static_cast<unsigned>(huff->son[R]);
         while (c < static_cast<unsigned>(T))
             c = static_cast<unsigned>(huff->son[c + static_cast<unsigned>(in.Get())]);
@@ -426,11 +426,11 @@ int64_t LzhDecode(int64_t Count, const uint8_t* input, int64_t inputSize, const 
                 put(text_buf[(start + static_cast<unsigned>(k)) & (N - 1)]);
         }
     }
-    if (filled > 0 && Write(block.data(), filled) != filled)
+    if (filled > 0 && write(block.data(), filled) != filled)
         throw ECompressorError(QStringLiteral("Cannot Flush Buffer"));
     if (!in.AtCleanEnd())
         throw ECompressorError(QStringLiteral("Archive Corrupt, extracted file corrupt"));
-    return count;
+    return written;
 }
 
 }  // namespace orvane

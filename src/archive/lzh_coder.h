@@ -8,19 +8,19 @@
 
 namespace orvane {
 
-// Delivers up to Count bytes into Buffer and returns how many (0 at the end of the input).
-using TLzhReadFunc = std::function<int32_t(uint8_t* Buffer, int32_t Count)>;
-// Takes Count bytes and returns how many it took.
-using TLzhWriteFunc = std::function<int32_t(const uint8_t* Buffer, int32_t Count)>;
+// Delivers up to count bytes into buffer and returns how many (0 at the end of the input).
+using TLzhReadFunc = std::function<int32_t(uint8_t* buffer, int32_t count)>;
+// Takes count bytes and returns how many it took.
+using TLzhWriteFunc = std::function<int32_t(const uint8_t* buffer, int32_t count)>;
 
 // Codes the whole input; returns the number of source bytes coded.
-int64_t LzhEncode(const TLzhReadFunc& Read, const TLzhWriteFunc& Write);
+int64_t LzhEncode(const TLzhReadFunc& read, const TLzhWriteFunc& write);
 
-// Decodes the InputSize bytes at Input until Count bytes are written. The stream must end with its
+// Decodes the inputSize bytes at input until count bytes are written. The stream must end with its
 // last code: a stream that needs bits past its bytes, has bytes after its last code or non-zero
-// padding raises ECompressorError (for Count 0 up to 2 bytes of anything are accepted), and so does
-// a match that crosses Count, before a byte beyond Count is written. Returns the number of bytes
-// written, which is Count.
-int64_t LzhDecode(int64_t Count, const uint8_t* Input, int64_t InputSize, const TLzhWriteFunc& Write);
+// padding raises ECompressorError (for count 0 up to 2 bytes of anything are accepted), and so does
+// a match that crosses count, before a byte beyond count is written. Returns the number of bytes
+// written, which is count.
+int64_t LzhDecode(int64_t count, const uint8_t* input, int64_t inputSize, const TLzhWriteFunc& write);
 
 }  // namespace orvane

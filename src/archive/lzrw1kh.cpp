@@ -16,18 +16,18 @@ constexpr int kMaxMatch = 18;
 
 }  // namespace
 
-int32_t LzrwCompressChunk(const uint8_t* Input, uint8_t* output, int32_t Size) {
+int32_t LzrwCompressChunk(const uint8_t* input, uint8_t* output, int32_t size) {
     // The table holds input positions; a local table keeps concurrent compressions apart.
     std::array<int16_t, 4096> hash;
     hash.fill(-1);
     // Room for the few bytes the coder may write past Size before it falls back to a stored block.
     std::array<uint8_t, kLzrwChunkSize + 32> out;
-    auto at = [&](int32_t i) -> unsigned { return i < Size ? Input[i] : 0u; };
+    auto at = [&](int32_t i) -> unsigned { return i < size ? input[i] : 0u; };
 
     out[0] = 0x40;
     int32_t x = 0, y = 3, z = 1, b = 0;
     uint16_t c = 0;
-    while (x < Size && y <= Size) {
+    while (x < size && y <= size) {
         if (b > 15) {
             out[z] = static_cast<uint8_t>(c >> 8);
             out[z + 1] = static_cast<uint8_t>(c);
@@ -36,13 +36,13 @@ int32_t LzrwCompressChunk(const uint8_t* Input, uint8_t* output, int32_t Size) {
             b = 0;
         }
         int32_t r = 1;
-        while (x + r < Size && r < kMaxRun && Input[x] == Input[x + r])
+        while (x + r < size && r < kMaxRun && input[x] == input[x + r])
             ++r;
         if (r >= 16) {
             out[y] = 0;
             out[y + 1] = static_cast<uint8_t>((r - 16) >> 8);
             out[y + 2] = static_cast<uint8_t>(r - 16);
-            out[y + 3] = Input[x];
+            out[y + 3] = input[x];
             y += 4;
             x += r;
             c = static_cast<uint16_t>(c * 2 + 1);
@@ -52,7 +52,7 @@ int32_t LzrwCompressChunk(const uint8_t* Input, uint8_t* output, int32_t Size) {
             const int32_t p = hash[index];
             int32_t n = 0;
             if (p != -1 && x - p < 4096) {
-                while (n < kMaxMatch && x + n < Size && Input[x + n] == Input[p + n])
+                while (n < kMaxMatch && x + n < size && input[x + n] == input[p + n])
                     ++n;
             }
             hash[index] = static_cast<int16_t>(x);
@@ -64,7 +64,7 @@ int32_t LzrwCompressChunk(const uint8_t* Input, uint8_t* output, int32_t Size) {
                 x += n;
                 c = static_cast<uint16_t>(c * 2 + 1);
             } else {
-                out[y] = Input[x];
+                out[y] = input[x];
                 y += 1;
                 x += 1;
                 c = static_cast<uint16_t>(c * 2);
@@ -75,39 +75,39 @@ int32_t LzrwCompressChunk(const uint8_t* Input, uint8_t* output, int32_t Size) {
     c = static_cast<uint16_t>(c << (16 - b));
     out[z] = static_cast<uint8_t>(c >> 8);
     out[z + 1] = static_cast<uint8_t>(c);
-    if (y > Size) {
+    if (y > size) {
         output[0] = 0x80;
-        if (Size > 0)
-            std::memcpy(output + 1, Input, static_cast<size_t>(Size));
-        return Size + 1;
+        if (size > 0)
+            std::memcpy(output + 1, input, static_cast<size_t>(size));
+        return size + 1;
     }
     std::memcpy(output, out.data(), static_cast<size_t>(y));
     return y;
 }
 
-int32_t LzrwDecompressChunk(const uint8_t* input, uint8_t* output, int32_t Size) {
-    if (Size < 2)
+int32_t LzrwDecompressChunk(const uint8_t* input, uint8_t* output, int32_t size) {
+    if (size < 2)
         return 0;
-    if (Size > kLzrwAreaSize)
+    if (size > kLzrwAreaSize)
         throw ECompressorError(QStringLiteral("Chunk size too large."));
     if (input[0] == 0x80) {
-        if (Size - 1 > kLzrwChunkSize)
+        if (size - 1 > kLzrwChunkSize)
             Damaged();
-        std::memcpy(output, input + 1, static_cast<size_t>(Size - 1));
-        return Size - 1;
+        std::memcpy(output, input + 1, static_cast<size_t>(size - 1));
+        return size - 1;
     }
-    if (input[0] != 0x40 || Size < 3)
+    if (input[0] != 0x40 || size < 3)
         Damaged();
     int32_t y = 0, x = 3, b = 16;
     uint16_t c = static_cast<uint16_t>(input[1] << 8 | input[2]);
-    while (x < Size) {
+    while (x < size) {
         if (b == 0) {
-            if (x + 2 > Size)
+            if (x + 2 > size)
                 Damaged();
             c = static_cast<uint16_t>(input[x] << 8 | input[x + 1]);
             b = 16;
             x += 2;
-            if (x >= Size)
+            if (x >= size)
                 Damaged();  // a command word with no item after it
         }
         if ((c & 0x8000) == 0) {
@@ -115,11 +115,11 @@ int32_t LzrwDecompressChunk(const uint8_t* input, uint8_t* output, int32_t Size)
                 Damaged();
             output[y++] = input[x++];
         } else {
-            if (x + 2 > Size)
+            if (x + 2 > size)
                 Damaged();
             const int32_t d = input[x] * 16 + (input[x + 1] >> 4);
             if (d == 0) {
-                if (x + 4 > Size)
+                if (x + 4 > size)
                     Damaged();
                 const int32_t n = input[x + 1] * 256 + input[x + 2] + 16;
                 if (n > kLzrwChunkSize - y)

@@ -9,13 +9,13 @@ namespace orvane {
 constexpr int32_t kLzrwChunkSize = 32768;
 constexpr int32_t kLzrwAreaSize = 32783;  // 32768 + 15 spare bytes
 
-// Codes Size (0..32768) bytes of Input into Output, which must hold Size + 1 bytes; returns the
-// block length (1..Size + 1).
-int32_t LzrwCompressChunk(const uint8_t* Input, uint8_t* Output, int32_t Size);
+// Codes size (0..32768) bytes of input into output, which must hold size + 1 bytes; returns the
+// block length (1..size + 1).
+int32_t LzrwCompressChunk(const uint8_t* input, uint8_t* output, int32_t size);
 
-// Decodes a block of Size bytes into Output (room for 32768 bytes); returns the decoded length.
+// Decodes a block of size bytes into output (room for 32768 bytes); returns the decoded length.
 // A damaged block (unknown flag, a copy reaching before the decoded bytes, output beyond 32768
 // bytes, an item cut off, set bits after the last item) raises ECompressorError.
-int32_t LzrwDecompressChunk(const uint8_t* Input, uint8_t* Output, int32_t Size);
+int32_t LzrwDecompressChunk(const uint8_t* input, uint8_t* output, int32_t size);
 
 }  // namespace orvane

@@ -33,9 +33,9 @@ int32_t TMemoryStream::Write(const void* buffer, int32_t count) {
     return count;
 }
 
-int64_t TMemoryStream::Seek(int64_t offset, int Origin) {
+int64_t TMemoryStream::Seek(int64_t offset, int origin) {
     int64_t pos;
-    switch (Origin) {
+    switch (origin) {
     case soFromBeginning: pos = offset; break;
     case soFromCurrent: pos = FPosition + offset; break;
     case soFromEnd: pos = FData.size() - offset; break;

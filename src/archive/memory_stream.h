@@ -12,13 +12,13 @@ public:
     TMemoryStream() = default;
     explicit TMemoryStream(QByteArray data) : FData(std::move(data)) {}
 
-    int32_t Read(void* Buffer, int32_t Count) override;
-    int32_t Write(const void* Buffer, int32_t Count) override;
-    int64_t Seek(int64_t Offset, int Origin) override;
+    int32_t Read(void* buffer, int32_t count) override;
+    int32_t Write(const void* buffer, int32_t count) override;
+    int64_t Seek(int64_t offset, int origin) override;
 
     const QByteArray& Data() const { return FData; }
     QByteArray& Data() { return FData; }
-    void SetSize(int64_t NewSize);
+    void SetSize(int64_t newSize);
     void Clear();
 
 private:

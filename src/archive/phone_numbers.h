@@ -8,6 +8,6 @@ namespace orvane {
 
 // "+" becomes "00", a national "(0" after it is dropped, only digits are kept, and a leading
 // national "0" becomes "00" + the configured country code.
-QString NormalizePhoneNumber(const QString& APhone);
+QString NormalizePhoneNumber(const QString& aPhone);
 
 }  // namespace orvane

@@ -9,12 +9,12 @@ namespace orvane {
 
 // Defaults to the folder of the running program.
 QString ProgramFolder();
-void SetProgramFolder(const QString& AFolder);
+void SetProgramFolder(const QString& aFolder);
 // ProgramFolder() + "BKWSYS.DAT".
 QString SystemArchiveName();
 
 QString CountryCode();
-void SetCountryCode(const QString& ACode);
+void SetCountryCode(const QString& aCode);
 
 // The application's title as Qt keeps it (the reports print it).
 QString GetApplicationTitle();

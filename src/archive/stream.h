@@ -25,20 +25,20 @@ public:
     TStream(const TStream&) = delete;
     TStream& operator=(const TStream&) = delete;
 
-    // Bytes delivered or taken; fewer than Count at the end of the data or on a failure.
-    virtual int32_t Read(void* Buffer, int32_t Count) = 0;
-    virtual int32_t Write(const void* Buffer, int32_t Count) = 0;
-    virtual int64_t Seek(int64_t Offset, int Origin) = 0;
+    // Bytes delivered or taken; fewer than count at the end of the data or on a failure.
+    virtual int32_t Read(void* buffer, int32_t count) = 0;
+    virtual int32_t Write(const void* buffer, int32_t count) = 0;
+    virtual int64_t Seek(int64_t offset, int origin) = 0;
 
     int64_t Position() { return Seek(0, soFromCurrent); }
-    void SetPosition(int64_t Value) { Seek(Value, soFromBeginning); }
+    void SetPosition(int64_t value) { Seek(value, soFromBeginning); }
     int64_t Size();
 
     // Exact transfers: a short count raises EStreamError with the given message.
-    void ReadBuffer(void* Buffer, int32_t Count, const char* Message = "Stream read error");
-    void WriteBuffer(const void* Buffer, int32_t Count, const char* Message = "Stream write error");
-    // Copies exactly Count bytes from Source's position in blocks of 1 MB; a short transfer raises.
-    void CopyFrom(TStream& Source, int64_t Count);
+    void ReadBuffer(void* buffer, int32_t count, const char* message = "Stream read error");
+    void WriteBuffer(const void* buffer, int32_t count, const char* message = "Stream write error");
+    // Copies exactly count bytes from source's position in blocks of 1 MB; a short transfer raises.
+    void CopyFrom(TStream& source, int64_t count);
 };
 
 }  // namespace orvane

@@ -11,25 +11,25 @@ namespace orvane {
 
 constexpr int kZMaxLevel = 9;
 
-// Compresses Source from its position to its end into Dest as one zlib stream.
-void ZCompressStreamMax(TStream& Source, TStream& Dest, int Level = kZMaxLevel);
+// Compresses source from its position to its end into dest as one zlib stream.
+void ZCompressStreamMax(TStream& source, TStream& dest, int level = kZMaxLevel);
 
-// Inflates one zlib stream from Source's position into Dest and leaves Source just after it.
-// With AInputLimit >= 0 at most that many bytes of Source are read. With AOutputLimit >= 0 a stream
+// Inflates one zlib stream from source's position into dest and leaves source just after it.
+// With aInputLimit >= 0 at most that many bytes of source are read. With aOutputLimit >= 0 a stream
 // that decodes to more raises ECompressorError "Archive Corrupt, extracted file corrupt" before a
 // byte beyond the limit is written; a memory stream then gets its room allocated once. Returns the
-// bytes written to Dest.
-int64_t ZDecompressStream(TStream& Source, TStream& Dest, int64_t AInputLimit = -1, int64_t AOutputLimit = -1);
+// bytes written to dest.
+int64_t ZDecompressStream(TStream& source, TStream& dest, int64_t aInputLimit = -1, int64_t aOutputLimit = -1);
 
-// One gzip member of Source's bytes from its position to its end. ADateTime is taken as UTC;
-// FileName and Comment are written in the ANSI code page.
-void GZipStream(TStream& Source, TStream& Dest, const QString& FileName, TDateTime ADateTime,
-                const QString& Comment);
-void GZipStreamSimple(TStream& Source, TStream& Dest);
+// One gzip member of source's bytes from its position to its end. aDateTime is taken as UTC;
+// fileName and comment are written in the ANSI code page.
+void GZipStream(TStream& source, TStream& dest, const QString& fileName, TDateTime aDateTime,
+                const QString& comment);
+void GZipStreamSimple(TStream& source, TStream& dest);
 
 // A negative zlib result (and the preset-dictionary request) raises EZCompressionError with
 // zlib's text; other results pass through.
-int ZCheck(int Result);
+int ZCheck(int result);
 
 // The version of the zlib library the program runs with ("1.2.13").
 QString ZlibLibraryVersion();

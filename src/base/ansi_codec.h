@@ -8,8 +8,8 @@
 
 namespace orvane {
 
-QString AnsiToString(const QByteArray& Bytes);
-// The 1252 form of S, or nothing when a character has no 1252 form.
-std::optional<QByteArray> StringToAnsi(const QString& S);
+QString AnsiToString(const QByteArray& bytes);
+// The 1252 form of s, or nothing when a character has no 1252 form.
+std::optional<QByteArray> StringToAnsi(const QString& s);
 
 }  // namespace orvane

@@ -8,13 +8,13 @@ namespace {
 char16_t FoldAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
 }  // namespace
 
-int CompareTextAscii(const QString& A, const QString& B) {
-    const qsizetype n = std::min(A.size(), B.size());
+int CompareTextAscii(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t a = FoldAscii(A[i].unicode()), b = FoldAscii(B[i].unicode());
-        if (a != b) return a < b ? -1 : 1;
+        const char16_t ca = FoldAscii(a[i].unicode()), cb = FoldAscii(b[i].unicode());
+        if (ca != cb) return ca < cb ? -1 : 1;
     }
-    return A.size() < B.size() ? -1 : (A.size() > B.size() ? 1 : 0);
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 bool IsBlankText(const QString& text) { return text.trimmed().isEmpty(); }

@@ -7,15 +7,15 @@
 namespace orvane {
 
 // Negative, 0 or positive, ordinal after folding A-Z to a-z.
-int CompareTextAscii(const QString& A, const QString& B);
-inline bool SameTextAscii(const QString& A, const QString& B) {
-    return A.size() == B.size() && CompareTextAscii(A, B) == 0;
+int CompareTextAscii(const QString& a, const QString& b);
+inline bool SameTextAscii(const QString& a, const QString& b) {
+    return a.size() == b.size() && CompareTextAscii(a, b) == 0;
 }
 // The text with a-z raised to A-Z and every other character as it is.
-QString AsciiUpper(QString Text);
+QString AsciiUpper(QString text);
 // True for a text that is empty or holds blanks only (look-ups find nothing for it).
-bool IsBlankText(const QString& Text);
+bool IsBlankText(const QString& text);
 // The text without leading and trailing blanks and control characters (code 32 and below).
-QString TrimText(const QString& Text);
+QString TrimText(const QString& text);
 
 }  // namespace orvane

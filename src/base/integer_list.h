@@ -10,35 +10,35 @@ namespace orvane {
 class TIntegerList {
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
-    int Add(int Value) {
-        FItems.push_back(Value);
+    int Add(int value) {
+        FItems.push_back(value);
         return Count() - 1;
     }
-    void Insert(int Index, int Value) {
-        if (Index < 0 || Index > Count())
+    void Insert(int index, int value) {
+        if (index < 0 || index > Count())
             throw std::out_of_range("List index out of bounds");
-        FItems.insert(FItems.begin() + Index, Value);
+        FItems.insert(FItems.begin() + index, value);
     }
-    int IndexOf(int Value) const {
-        const auto it = std::find(FItems.begin(), FItems.end(), Value);
+    int IndexOf(int value) const {
+        const auto it = std::find(FItems.begin(), FItems.end(), value);
         return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
     }
     // Removes the first occurrence; its former index, or -1.
-    int Remove(int Value) {
-        const int index = IndexOf(Value);
+    int Remove(int value) {
+        const int index = IndexOf(value);
         if (index >= 0)
             FItems.erase(FItems.begin() + index);
         return index;
     }
-    int GetInteger(int Index) const { return FItems.at(CheckedIndex(Index)); }
-    void SetInteger(int Index, int Value) { FItems.at(CheckedIndex(Index)) = Value; }
+    int GetInteger(int index) const { return FItems.at(CheckedIndex(index)); }
+    void SetInteger(int index, int value) { FItems.at(CheckedIndex(index)) = value; }
     void Clear() { FItems.clear(); }
 
 private:
-    size_t CheckedIndex(int Index) const {
-        if (Index < 0 || Index >= Count())
+    size_t CheckedIndex(int index) const {
+        if (index < 0 || index >= Count())
             throw std::out_of_range("List index out of bounds");
-        return static_cast<size_t>(Index);
+        return static_cast<size_t>(index);
     }
     std::vector<int> FItems;
 };

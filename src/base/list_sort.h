@@ -75,6 +75,6 @@ void KeyedExchangeSort(std::vector<T>& items, KeyOf key, CompareKeys compareKeys
 }
 
 // Two flags: 0 when equal, else a set flag goes after an unset one.
-inline int CompareBooleans(bool A, bool B) { return A == B ? 0 : (A ? 1 : -1); }
+inline int CompareBooleans(bool a, bool b) { return a == b ? 0 : (a ? 1 : -1); }
 
 }  // namespace orvane

@@ -7,10 +7,10 @@ namespace orvane {
 
 // Every character that directly follows a letter in lower case, every other one in upper case:
 // "van der BERG-smith" gives "Van Der Berg-Smith".
-QString CapitalizeName(const QString& Text);
+QString CapitalizeName(const QString& text);
 
 // The text without its combining marks (decompose, drop the non-spacing marks, compose):
 // "Gómez Müller" gives "Gomez Muller".
-QString RemoveDiacritics(const QString& Text);
+QString RemoveDiacritics(const QString& text);
 
 }  // namespace orvane

@@ -11,12 +11,12 @@ class TProgramRandom {
 public:
     static TProgramRandom& Instance();
 
-    void Seed(std::uint32_t Value);
+    void Seed(std::uint32_t value);
     // Seeds from the clock and returns the seed used, so that a lottery can record it.
     std::uint32_t SeedFromClock();
     std::uint32_t LastSeed() const { return FSeed; }
-    // Uniform in 0 .. Range-1; Range must be positive.
-    std::uint32_t Below(std::uint32_t Range);
+    // Uniform in 0 .. range-1; range must be positive.
+    std::uint32_t Below(std::uint32_t range);
 
 private:
     TProgramRandom();
@@ -24,8 +24,8 @@ private:
     std::uint32_t FSeed = 0;
 };
 
-// Low + r with r uniform in 0 .. High-Low (Low when High < Low). Raises EIntOverflow when
-// High - Low + 1 leaves the signed 32-bit range.
-int RandomInRange(int Low, int High);
+// low + r with r uniform in 0 .. high-low (low when high < low). Raises EIntOverflow when
+// high - low + 1 leaves the signed 32-bit range.
+int RandomInRange(int low, int high);
 
 }  // namespace orvane

@@ -8,8 +8,8 @@
 namespace orvane {
 
 // 127.0.0.1, ::1 or localhost.
-bool IsOwnComputerAddress(const QUrl& Url);
+bool IsOwnComputerAddress(const QUrl& url);
 // An https:// address with a host, or an http:// address of this computer's own.
-bool IsAllowedServiceAddress(const QUrl& Url);
+bool IsAllowedServiceAddress(const QUrl& url);
 
 }  // namespace orvane

@@ -19,7 +19,7 @@ public:
     void Clear() { FPictures.clear(); }
     int Count() const { return static_cast<int>(FPictures.size()); }
     // The picture of the index; a null picture for -1 and indexes past the end.
-    QPixmap Picture(int Index) const;
+    QPixmap Picture(int index) const;
 
 private:
     std::vector<QPixmap> FPictures;

@@ -9,10 +9,10 @@
 
 namespace orvane {
 
-void SetHelpViewer(std::function<void(int Context)> Viewer);
+void SetHelpViewer(std::function<void(int context)> viewer);
 // Shows the context's help page through the viewer.
-void RequestHelp(int Context);
+void RequestHelp(int context);
 // The help context of a dialog or wizard of the program by its object name; 0 for none.
-int DialogHelpContext(const QString& ObjectName);
+int DialogHelpContext(const QString& objectName);
 
 }  // namespace orvane

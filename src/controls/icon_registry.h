@@ -8,9 +8,9 @@
 namespace orvane {
 
 // The theme name of a picture number; empty for an unknown number.
-QString PictureIconName(int Picture);
+QString PictureIconName(int picture);
 // The theme's icon of the number; a null icon for -1 or an unknown number.
-QIcon PictureIcon(int Picture);
+QIcon PictureIcon(int picture);
 // Chooses a theme that has the icons when the desktop names none (offscreen tests, bare desktops).
 void InitIconTheme();
 

@@ -8,14 +8,14 @@ namespace orvane {
 class TImageListPicture : public QWidget {
     Q_OBJECT
 public:
-    explicit TImageListPicture(QWidget* Parent = nullptr);
+    explicit TImageListPicture(QWidget* parent = nullptr);
     int ImageIndex() const { return FImageIndex; }
-    void SetImageIndex(int Value);
+    void SetImageIndex(int value);
     QSize sizeHint() const override { return QSize(FSide, FSide); }
-    void SetSide(int Side);
+    void SetSide(int side);
 
 protected:
-    void paintEvent(QPaintEvent* Event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int FImageIndex = -1;

@@ -15,20 +15,20 @@ namespace orvane {
 class TLVSearchEdit : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TLVSearchEdit(QWidget* Parent = nullptr);
+    explicit TLVSearchEdit(QWidget* parent = nullptr);
 
     QAbstractItemView* ListView() const { return FListView; }
-    void SetListView(QAbstractItemView* View) { FListView = View; }
+    void SetListView(QAbstractItemView* view) { FListView = view; }
     // May replace the row found.
-    std::function<void(QModelIndex& Found)> OnSearchItem;
+    std::function<void(QModelIndex& found)> OnSearchItem;
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Search(const QString& Text);
+    void Search(const QString& text);
     QModelIndex SelectedRow() const;
-    void SelectRow(const QModelIndex& Row);
+    void SelectRow(const QModelIndex& row);
     QPointer<QAbstractItemView> FListView;
 };
 

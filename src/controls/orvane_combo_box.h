@@ -12,21 +12,21 @@ namespace orvane {
 class TOrvaneComboBoxEx : public QComboBox {
     Q_OBJECT
 public:
-    explicit TOrvaneComboBoxEx(QWidget* Parent = nullptr);
+    explicit TOrvaneComboBoxEx(QWidget* parent = nullptr);
 
     bool Sorted() const { return FSorted; }
-    void SetSorted(bool Value);
+    void SetSorted(bool value);
     // While updating, added items are not sorted; the last end sorts them.
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();
-    void AddItem(const QString& Caption, const QIcon& Icon = QIcon(), const QVariant& Data = QVariant());
+    void AddItem(const QString& caption, const QIcon& icon = QIcon(), const QVariant& data = QVariant());
 
     const QString& SearchText() const { return FSearchText; }
     // The milliseconds clock of the type-ahead (tests set their own).
     std::function<qint64()> Clock;
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SortItems();

@@ -12,32 +12,32 @@ namespace orvane {
 class TOrvaneListview : public QTreeView {
     Q_OBJECT
 public:
-    explicit TOrvaneListview(QWidget* Parent = nullptr);
+    explicit TOrvaneListview(QWidget* parent = nullptr);
 
     int SortColumn() const { return FSortColumn; }
     bool SortAscending() const { return FSortAscending; }
     // Sets the sort without sorting the rows (as loading a stored choice does).
-    void SetSort(int Column, bool Ascending);
+    void SetSort(int column, bool ascending);
     // What a click on the column's header does: reverse or sort by it ascending, then sort.
-    void ClickColumn(int Column);
+    void ClickColumn(int column);
 
     // Sorts lists whose rows the program supplies itself; without it the model sorts.
     std::function<void()> OnSort;
     // The user changed a row's check mark.
-    std::function<void(const QModelIndex& Row, bool Checked)> OnCheckItem;
+    std::function<void(const QModelIndex& row, bool checked)> OnCheckItem;
 
     // Updates nest: the first begin stops repainting, the last end resumes it.
     void BeginUpdate();
     void EndUpdate();
     int UpdateCount() const { return FUpdateCount; }
 
-    void setModel(QAbstractItemModel* Model) override;
+    void setModel(QAbstractItemModel* model) override;
 
     // The shade of the sort column's cells.
     static QColor SortColumnColor() { return QColor(0xF7, 0xF7, 0xF7); }
 
 signals:
-    void ColumnClicked(int Column);
+    void ColumnClicked(int column);
 
 private:
     void ShowArrows();

@@ -23,9 +23,9 @@ bool TWidgetMessageSink::Scripted(const QString& text) {
     return answer;
 }
 
-void TWidgetMessageSink::ShowMessage(const QString& Text, TMessageKind kind, QWidget* parent) {
+void TWidgetMessageSink::ShowMessage(const QString& text, TMessageKind kind, QWidget* parent) {
     if (FScript) {
-        FScript->Messages << Text;
+        FScript->Messages << text;
         FScript->Kinds << kind;
         return;
     }
@@ -33,7 +33,7 @@ void TWidgetMessageSink::ShowMessage(const QString& Text, TMessageKind kind, QWi
     const QMessageBox::Icon icon = kind == TMessageKind::Error     ? QMessageBox::Critical
                                    : kind == TMessageKind::Warning ? QMessageBox::Warning
                                                                    : QMessageBox::Information;
-    QMessageBox box(icon, FTitle, Text, QMessageBox::Ok, ParentOf(parent));
+    QMessageBox box(icon, FTitle, text, QMessageBox::Ok, ParentOf(parent));
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // an address in a message can be copied
     box.exec();
@@ -60,25 +60,25 @@ bool TWidgetMessageSink::ConfirmOkCancel(const QString& text, QWidget* parent) {
            QMessageBox::Ok;
 }
 
-bool TWidgetMessageSink::ConfirmWithCheck(const QString& text, const QString& Check, bool& checked,
+bool TWidgetMessageSink::ConfirmWithCheck(const QString& text, const QString& check, bool& checked,
                                           QWidget* parent) {
     checked = false;
     if (FScript) {
-        if (!Check.isEmpty()) {
-            FScript->Checks << Check;
+        if (!check.isEmpty()) {
+            FScript->Checks << check;
             checked = FScript->Checked;
         }
         return Scripted(text);
     }
     QMessageBox box(QMessageBox::Question, FTitle, text, QMessageBox::Yes | QMessageBox::No,
                     ParentOf(parent));
-    QCheckBox* check = nullptr;
-    if (!Check.isEmpty()) {
-        check = new QCheckBox(Check, &box);
-        box.setCheckBox(check);
+    QCheckBox* checkBox = nullptr;
+    if (!check.isEmpty()) {
+        checkBox = new QCheckBox(check, &box);
+        box.setCheckBox(checkBox);
     }
     const bool yes = box.exec() == QMessageBox::Yes;
-    checked = check && check->isChecked();
+    checked = checkBox && checkBox->isChecked();
     return yes;
 }
 

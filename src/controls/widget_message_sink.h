@@ -32,24 +32,24 @@ struct TMessageScript {
 
 class TWidgetMessageSink : public TMessageSink {
 public:
-    explicit TWidgetMessageSink(QString Title, QWidget* MainWindow = nullptr)
-        : FTitle(std::move(Title)), FMainWindow(MainWindow) {}
-    void SetMainWindow(QWidget* MainWindow) { FMainWindow = MainWindow; }
+    explicit TWidgetMessageSink(QString title, QWidget* mainWindow = nullptr)
+        : FTitle(std::move(title)), FMainWindow(mainWindow) {}
+    void SetMainWindow(QWidget* mainWindow) { FMainWindow = mainWindow; }
     // With a script, nothing is shown: see above. None ends the script.
-    void SetScript(TMessageScript* Script) { FScript = Script; }
+    void SetScript(TMessageScript* script) { FScript = script; }
     const QString& Title() const { return FTitle; }
 
-    void ShowMessage(const QString& Text, TMessageKind Kind = TMessageKind::Information,
-                     QWidget* Parent = nullptr) override;
-    bool Confirm(const QString& Text, QWidget* Parent = nullptr) override;
-    bool ConfirmWarning(const QString& Text, QWidget* Parent = nullptr) override;
-    bool ConfirmOkCancel(const QString& Text, QWidget* Parent = nullptr) override;
-    bool ConfirmWithCheck(const QString& Text, const QString& Check, bool& Checked,
-                          QWidget* Parent = nullptr) override;
+    void ShowMessage(const QString& text, TMessageKind kind = TMessageKind::Information,
+                     QWidget* parent = nullptr) override;
+    bool Confirm(const QString& text, QWidget* parent = nullptr) override;
+    bool ConfirmWarning(const QString& text, QWidget* parent = nullptr) override;
+    bool ConfirmOkCancel(const QString& text, QWidget* parent = nullptr) override;
+    bool ConfirmWithCheck(const QString& text, const QString& check, bool& checked,
+                          QWidget* parent = nullptr) override;
 
 private:
-    QWidget* ParentOf(QWidget* Given) const;
-    bool Scripted(const QString& Text);
+    QWidget* ParentOf(QWidget* given) const;
+    bool Scripted(const QString& text);
 
     QString FTitle;
     QWidget* FMainWindow;

@@ -68,7 +68,7 @@ public:
     // How the lists' text names the record's node ("draw-planning  "), made once a search by the
     // draw maker: the logged attempts name every candidate of every participant.
     QString LogName;
-    static QString NodeLogName(const TMatch& Node);
+    static QString NodeLogName(const TMatch& node);
 };
 
 // Owning collections: the records stay where they are while the lists refer to them.

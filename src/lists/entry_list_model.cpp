@@ -39,23 +39,23 @@ std::vector<TListColumn> EntryListColumns(int organization) {
     return columns;
 }
 
-int CompareEntriesByColumn(const TEntry* A, const TEntry* B, const TStage* stage, int tag, bool ascending) {
+int CompareEntriesByColumn(const TEntry* a, const TEntry* b, const TStage* stage, int tag, bool ascending) {
     int result = 0;
     switch (tag) {
-    case 19: result = CompareEntriesByCountry(A, B); break;
-    case 20: result = CompareEntriesByEntryDate(A, B); break;
+    case 19: result = CompareEntriesByCountry(a, b); break;
+    case 20: result = CompareEntriesByEntryDate(a, b); break;
     case 202:
     case 203: {
-        const TStageEntry* a = A->StageEntries().FindStage(stage);
-        const TStageEntry* b = B->StageEntries().FindStage(stage);
-        if (a && b)
-            result = tag == 202 ? CompareStageEntriesBySeed(a, b) : CompareStageEntriesByStatusValue(a, b);
+        const TStageEntry* stageA = a->StageEntries().FindStage(stage);
+        const TStageEntry* stageB = b->StageEntries().FindStage(stage);
+        if (stageA && stageB)
+            result = tag == 202 ? CompareStageEntriesBySeed(stageA, stageB) : CompareStageEntriesByStatusValue(stageA, stageB);
         break;
     }
     default: break;
     }
     if (result == 0)
-        result = CompareEntriesByName(A, B);
+        result = CompareEntriesByName(a, b);
     return ascending ? result : -result;
 }
 

@@ -9,21 +9,21 @@ namespace orvane {
 class TEntry;
 class TStage;
 
-std::vector<TListColumn> EntryListColumns(int Organization);
+std::vector<TListColumn> EntryListColumns(int organization);
 // The entry lists' comparison of two entries of the stage by the column id; ties by name, negated
 // when descending.
-int CompareEntriesByColumn(const TEntry* A, const TEntry* B, const TStage* Stage, int Tag, bool Ascending);
+int CompareEntriesByColumn(const TEntry* a, const TEntry* b, const TStage* stage, int tag, bool ascending);
 
 class TEntryListModel : public TRecordTableModel<TEntry> {
 public:
-    TEntryListModel(TStage& Stage, int Organization, QObject* Parent = nullptr);
+    TEntryListModel(TStage& stage, int organization, QObject* parent = nullptr);
 
     TStage& Stage() const { return FStage; }
     // The stage's entries again, sorted by the column.
     void Load();
-    void SortByColumn(int Column, bool Ascending);
+    void SortByColumn(int column, bool ascending);
 
-    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     void SortRows();

@@ -14,7 +14,7 @@ class TStage;
 class TTournament;
 
 // The picture of a stage by its type: 1 -> 12, 2 -> 13, 9998 -> 14, 9999 -> 15, any other -> 11.
-int StagePicture(int StageType);
+int StagePicture(int stageType);
 
 struct TStageTarget {
     TStage* Stage = nullptr;
@@ -22,10 +22,10 @@ struct TStageTarget {
     bool Copy = false;  // offered for copying: neither this stage nor the current one is exclusive
 };
 // The other stages of the current stage's event, in the event's order.
-std::vector<TStageTarget> StageTargets(const TStage& Current);
+std::vector<TStageTarget> StageTargets(const TStage& current);
 
 // Whether a match of the entry lies in a draw of the stage.
-bool EntryInDrawOfStage(const TEntry& Entry, const TStage& Stage);
+bool EntryInDrawOfStage(const TEntry& entry, const TStage& stage);
 
 // Moves (or copies) the entries, from the last to the first, from the current stage to the target of
 // the same event. A move refuses an entry still in a draw of the current stage: the refusal text is
@@ -33,7 +33,7 @@ bool EntryInDrawOfStage(const TEntry& Entry, const TStage& Stage);
 // in the target (an existing one is saved again) and deletes its stage entries of the current stage;
 // a copy only does the first. Nothing happens when the target is none, or, for a move, when the target
 // is the current stage.
-QStringList MoveEntriesToStage(TTournament& Tournament, const std::vector<TEntry*>& Entries, TStage& Current,
-                               TStage* Target, bool Copy);
+QStringList MoveEntriesToStage(TTournament& tournament, const std::vector<TEntry*>& entries, TStage& current,
+                               TStage* target, bool copy);
 
 }  // namespace orvane

@@ -11,19 +11,19 @@ class TTournament;
 enum class TEventStatus;
 
 // The picture of an event's status: numbers 2001 (no roster) to 2007 (finished).
-int EventStatusPicture(TEventStatus Status);
+int EventStatusPicture(TEventStatus status);
 
 class TEventListModel : public TRecordTableModel<TEvent> {
 public:
-    explicit TEventListModel(TTournament& Tournament, QObject* Parent = nullptr);
+    explicit TEventListModel(TTournament& tournament, QObject* parent = nullptr);
 
     // Sorts the tournament's events and lists them again.
     void Load();
     void Clear();
     // The event's status changed: its picture is drawn again.
-    void EventChanged(const TEvent* Event);
+    void EventChanged(const TEvent* event);
 
-    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     TTournament& FTournament;

@@ -32,22 +32,22 @@ struct TListColumn {
 // alignment, the column id and the fixed flag; rows are the subclass's.
 class TColumnTableModel : public QAbstractTableModel {
 public:
-    explicit TColumnTableModel(QObject* Parent = nullptr) : QAbstractTableModel(Parent) {}
+    explicit TColumnTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
     const std::vector<TListColumn>& Columns() const { return FColumns; }
-    void SetColumns(std::vector<TListColumn> Columns);
+    void SetColumns(std::vector<TListColumn> columns);
     // The column of the id, -1 for none.
-    int ColumnOfTag(int Tag) const;
-    int TagOfColumn(int Column) const;
+    int ColumnOfTag(int tag) const;
+    int TagOfColumn(int column) const;
 
-    int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
-    QVariant headerData(int Section, Qt::Orientation Orientation, int Role = Qt::DisplayRole) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // Every row and every column changed: the view reads them again.
     void Refresh();
 
 protected:
     // The alignment of the column's cells, for data()'s TextAlignmentRole.
-    QVariant ColumnAlignment(int Column) const;
+    QVariant ColumnAlignment(int column) const;
 
 private:
     std::vector<TListColumn> FColumns;
@@ -58,18 +58,18 @@ template <class T> class TRecordTableModel : public TColumnTableModel {
 public:
     using TColumnTableModel::TColumnTableModel;
     // The record of the row; none out of range.
-    T* Record(int Row) const {
-        return Row >= 0 && Row < static_cast<int>(FRows.size()) ? FRows[static_cast<size_t>(Row)] : nullptr;
+    T* Record(int row) const {
+        return row >= 0 && row < static_cast<int>(FRows.size()) ? FRows[static_cast<size_t>(row)] : nullptr;
     }
     // The row of the record, -1 when it is not listed.
-    int RowOf(const T* Item) const {
+    int RowOf(const T* item) const {
         for (size_t i = 0; i < FRows.size(); ++i)
-            if (FRows[i] == Item)
+            if (FRows[i] == item)
                 return static_cast<int>(i);
         return -1;
     }
-    int rowCount(const QModelIndex& Parent = QModelIndex()) const override {
-        return Parent.isValid() ? 0 : static_cast<int>(FRows.size());
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(FRows.size());
     }
 
 protected:
@@ -77,12 +77,12 @@ protected:
 };
 
 // The record of a row of one of the model's typed lists; none out of range.
-template <class TList> auto ListRecord(const TList& List, int Row) -> decltype(List.Get(0)) {
-    return Row >= 0 && Row < List.Count() ? List.Get(Row) : nullptr;
+template <class TList> auto ListRecord(const TList& list, int row) -> decltype(list.Get(0)) {
+    return row >= 0 && row < list.Count() ? list.Get(row) : nullptr;
 }
-template <class TList, class T> int ListRowOf(const TList& List, const T* Item) {
-    for (int i = 0; i < List.Count(); ++i)
-        if (List.Get(i) == Item)
+template <class TList, class T> int ListRowOf(const TList& list, const T* item) {
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.Get(i) == item)
             return i;
     return -1;
 }

@@ -14,11 +14,11 @@ class TMatchList;
 // The Time column's width: 120 pixels, or wider when the user's date and time display makes longer
 // texts, so that the hour is never cut off.
 int MatchTimeColumnWidth();
-// Sport 4 has the score-sheet column.
-std::vector<TListColumn> MatchListColumns(int Sport, const QString& CourtWord);
+// sport 4 has the score-sheet column.
+std::vector<TListColumn> MatchListColumns(int sport, const QString& courtWord);
 // The model's sort of a column id: 3 match number, 4 first side, 5 second side, 6 time, 7 court,
 // 8 location, any other event, draw and time.
-TMatchSort MatchSortOfTag(int Tag);
+TMatchSort MatchSortOfTag(int tag);
 
 // Which side's text is bold: the side that won as displayed (the winner's side swaps when home and
 // away are reversed).
@@ -26,33 +26,33 @@ struct TBoldSides {
     bool Team1 = false;
     bool Team2 = false;
 };
-TBoldSides WinnerBolding(int Winner, bool ReverseHomeAway);
+TBoldSides WinnerBolding(int winner, bool reverseHomeAway);
 
 // Whether the search text (trimmed by the caller) occurs in the text, both in lower case; never for
 // an empty search text.
-bool SearchTextMatches(const QString& Text, const QString& SearchText);
+bool SearchTextMatches(const QString& text, const QString& searchText);
 
 class TMatchListModel : public TColumnTableModel {
 public:
-    explicit TMatchListModel(TMatchList& List, QObject* Parent = nullptr);
+    explicit TMatchListModel(TMatchList& list, QObject* parent = nullptr);
 
     TMatchList& List() { return FList; }
-    TMatch* Record(int Row) const;
-    int RowOf(const TMatch* Match) const;
-    void ResetColumns(int Sport, const QString& CourtWord);
+    TMatch* Record(int row) const;
+    int RowOf(const TMatch* match) const;
+    void ResetColumns(int sport, const QString& courtWord);
     // Copies the direction into the list, sets its sort from the column's id and sorts it.
-    void SortByColumn(int Column, bool Ascending);
+    void SortByColumn(int column, bool ascending);
     const QString& SearchText() const { return FSearchText; }
-    void SetSearchText(const QString& Text);
+    void SetSearchText(const QString& text);
     // The first and the second side's texts of the row, as the cells show them.
-    QString Team1Text(int Row) const;
-    QString Team2Text(int Row) const;
+    QString Team1Text(int row) const;
+    QString Team2Text(int row) const;
 
-    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QString CellText(TMatch* Match, int Tag) const;
+    QString CellText(TMatch* match, int tag) const;
     TMatchList& FList;
     QString FSearchText;
 };

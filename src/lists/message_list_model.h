@@ -13,21 +13,21 @@ class TTournamentMessage;
 
 std::vector<TListColumn> MessageListColumns();
 // The picture of a message by its status and type; -1 for none.
-int MessagePicture(const TTournamentMessage* Message);
+int MessagePicture(const TTournamentMessage* message);
 // The comparison of the list's sort by column index: negative, 0 or positive, negated descending.
-int CompareMessagesByColumn(const TTournamentMessage* A, const TTournamentMessage* B, int Column, bool Ascending);
+int CompareMessagesByColumn(const TTournamentMessage* a, const TTournamentMessage* b, int column, bool ascending);
 
 class TMessageListModel : public TRecordTableModel<TTournamentMessage> {
 public:
-    explicit TMessageListModel(TTournament& Tournament, QObject* Parent = nullptr);
+    explicit TMessageListModel(TTournament& tournament, QObject* parent = nullptr);
 
     // Rebuilds the rows from the tournament's messages, sorted by the current column.
     void Load();
-    void SortByColumn(int Column, bool Ascending);
+    void SortByColumn(int column, bool ascending);
     // Takes the message's row out (before the message is deleted).
-    void RemoveRecord(const TTournamentMessage* Record);
+    void RemoveRecord(const TTournamentMessage* record);
 
-    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     void SortRows();

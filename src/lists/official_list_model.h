@@ -12,19 +12,19 @@ class TTournament;
 
 std::vector<TListColumn> OfficialListColumns();
 // The comparison of the list's sort by column index: negative, 0 or positive, negated descending.
-int CompareOfficialsByColumn(const TOfficial* A, const TOfficial* B, int Column, bool Ascending);
+int CompareOfficialsByColumn(const TOfficial* a, const TOfficial* b, int column, bool ascending);
 
 class TOfficialListModel : public TRecordTableModel<TOfficial> {
 public:
-    explicit TOfficialListModel(TTournament& Tournament, QObject* Parent = nullptr);
+    explicit TOfficialListModel(TTournament& tournament, QObject* parent = nullptr);
 
     // Rebuilds the rows from the tournament's officials, sorted by the current column.
     void Load();
-    void SortByColumn(int Column, bool Ascending);
+    void SortByColumn(int column, bool ascending);
     // Takes the official's row out (after the official is deleted).
-    void RemoveRecord(const TOfficial* Record);
+    void RemoveRecord(const TOfficial* record);
 
-    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     void SortRows();

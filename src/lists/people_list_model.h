@@ -16,24 +16,24 @@ std::vector<TListColumn> PlayerListColumns();
 
 // Sorts the list by the order of the column id, as the list of that kind applies it; false (and the
 // list as it was) for an id that list does not sort by.
-bool SortPeopleListByTag(TPlayerList& List, TPeopleList Kind, int Tag);
+bool SortPeopleListByTag(TPlayerList& list, TPeopleList kind, int tag);
 
 class TPeopleListModel : public TColumnTableModel {
 public:
-    TPeopleListModel(TPlayerList& List, TPeopleList Kind, QObject* Parent = nullptr);
+    TPeopleListModel(TPlayerList& list, TPeopleList kind, QObject* parent = nullptr);
 
     TPeopleList Kind() const { return FKind; }
     TPlayerList& List() { return FList; }
-    TPlayer* Record(int Row) const;
+    TPlayer* Record(int row) const;
     // The row of the record, -1 when it is not listed.
-    int RowOf(const TPlayer* Record) const;
+    int RowOf(const TPlayer* record) const;
     // Copies the direction into the model's list and sorts it by the column's id; the rows follow.
-    void SortByColumn(int Column, bool Ascending);
+    void SortByColumn(int column, bool ascending);
     // The columns of the kind, again (a change of sport rebuilds them).
     void ResetColumns();
 
-    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     TPlayerList& FList;

@@ -11,16 +11,16 @@ class TEvent;
 
 std::vector<TListColumn> RosterDrawColumns();
 // The cells of a draw's row, column by column (the picture column empty).
-QStringList RosterDrawCells(TDraw& Draw);
+QStringList RosterDrawCells(TDraw& draw);
 
 class TRosterDrawModel : public TRecordTableModel<TDraw> {
 public:
-    explicit TRosterDrawModel(QObject* Parent = nullptr);
+    explicit TRosterDrawModel(QObject* parent = nullptr);
 
     // The draws of the event (none for none), in the event's order.
-    void Load(TEvent* Event);
+    void Load(TEvent* event);
 
-    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
 };

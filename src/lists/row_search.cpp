@@ -2,7 +2,7 @@
 
 namespace orvane {
 
-int SearchRows(int count, int selected, int direction, const std::function<bool(int Row)>& matches) {
+int SearchRows(int count, int selected, int direction, const std::function<bool(int row)>& matches) {
     if (count <= 0)
         return -1;
     if (direction < 0) {

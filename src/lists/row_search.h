@@ -6,10 +6,10 @@
 
 namespace orvane {
 
-// The first row that Matches accepts, -1 for none. Direction 0 searches from the first row down;
-// 1 from the row after the selected one (the first row when none is selected, Selected -1) down;
+// The first row that matches accepts, -1 for none. direction 0 searches from the first row down;
+// 1 from the row after the selected one (the first row when none is selected, selected -1) down;
 // -1 from the row before the selected one up to the first row, or only the first row when none is
 // selected.
-int SearchRows(int Count, int Selected, int Direction, const std::function<bool(int Row)>& Matches);
+int SearchRows(int count, int selected, int direction, const std::function<bool(int row)>& matches);
 
 }  // namespace orvane

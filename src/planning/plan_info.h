@@ -25,9 +25,9 @@ struct TPlanInfo {
 
 class TPlanInfoList {
 public:
-    void AddPlanInfo(TPlayer* APlayer, TDateTime ADate, int APlanInfoType, const QString& AComment);
+    void AddPlanInfo(TPlayer* aPlayer, TDateTime aDate, int aPlanInfoType, const QString& aComment);
     // The first hint of the player on that calendar day of that type; none when there is none.
-    TPlanInfo* FindPlanInfo(const TPlayer* APlayer, TDateTime ADate, int APlanInfoType) const;
+    TPlanInfo* FindPlanInfo(const TPlayer* aPlayer, TDateTime aDate, int aPlanInfoType) const;
     int Count() const { return static_cast<int>(FItems.size()); }
     TPlanInfo* Items(int index) const { return FItems[static_cast<std::size_t>(index)].get(); }
     void Clear() { FItems.clear(); }
@@ -47,10 +47,10 @@ struct TTournamentWeek {
 
 class TTournamentWeekList {
 public:
-    TTournamentWeek* FindWeek(int YearNr, int WeekNr) const;
-    TTournamentWeek* FindWeek(TDateTime ADate) const;
+    TTournamentWeek* FindWeek(int yearNr, int weekNr) const;
+    TTournamentWeek* FindWeek(TDateTime aDate) const;
     // The week of the date, appended when missing.
-    TTournamentWeek* AddWeek(TDateTime ADate);
+    TTournamentWeek* AddWeek(TDateTime aDate);
     int Count() const { return static_cast<int>(FItems.size()); }
     TTournamentWeek* Items(int index) const { return FItems[static_cast<std::size_t>(index)].get(); }
 

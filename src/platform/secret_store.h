@@ -14,19 +14,19 @@ class TSecretStore {
 public:
     virtual ~TSecretStore() = default;
     // nullopt when there is no such secret or the store cannot be reached.
-    virtual std::optional<QString> ReadSecret(const QString& Key) = 0;
+    virtual std::optional<QString> ReadSecret(const QString& key) = 0;
     // false when the store cannot be reached; the secret is then not kept anywhere.
-    virtual bool WriteSecret(const QString& Key, const QString& Value) = 0;
-    virtual bool DeleteSecret(const QString& Key) = 0;
+    virtual bool WriteSecret(const QString& key, const QString& value) = 0;
+    virtual bool DeleteSecret(const QString& key) = 0;
 };
 
 // The desktop's secret service (through QtKeychain), under the given service name.
 class TKeychainSecretStore : public TSecretStore {
 public:
-    explicit TKeychainSecretStore(const QString& Service) : FService(Service) {}
-    std::optional<QString> ReadSecret(const QString& Key) override;
-    bool WriteSecret(const QString& Key, const QString& Value) override;
-    bool DeleteSecret(const QString& Key) override;
+    explicit TKeychainSecretStore(const QString& service) : FService(service) {}
+    std::optional<QString> ReadSecret(const QString& key) override;
+    bool WriteSecret(const QString& key, const QString& value) override;
+    bool DeleteSecret(const QString& key) override;
 
 private:
     QString FService;
@@ -35,18 +35,18 @@ private:
 // Keeps secrets in memory for the run (tests, and machines without a secret service).
 class TMemorySecretStore : public TSecretStore {
 public:
-    std::optional<QString> ReadSecret(const QString& Key) override {
-        const auto it = FSecrets.constFind(Key);
+    std::optional<QString> ReadSecret(const QString& key) override {
+        const auto it = FSecrets.constFind(key);
         if (it == FSecrets.constEnd())
             return std::nullopt;
         return *it;
     }
-    bool WriteSecret(const QString& Key, const QString& Value) override {
-        FSecrets.insert(Key, Value);
+    bool WriteSecret(const QString& key, const QString& value) override {
+        FSecrets.insert(key, value);
         return true;
     }
-    bool DeleteSecret(const QString& Key) override {
-        FSecrets.remove(Key);
+    bool DeleteSecret(const QString& key) override {
+        FSecrets.remove(key);
         return true;
     }
 

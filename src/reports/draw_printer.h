@@ -112,12 +112,12 @@ public:
     int FNrXPages = 0, FNrYPages = 0, FNrPages = 0;
     std::vector<TPrintDraw*> DrawList;  // not owned
 
-    void AddDraw(TPrintDraw* ADraw) { DrawList.push_back(ADraw); }
+    void AddDraw(TPrintDraw* aDraw) { DrawList.push_back(aDraw); }
     // Takes the metrics for the first draw's orientation and lays the draws out; nothing for an empty
     // list. Draws without a table picture are left out.
     void CalculatePages();
-    // The items of page PageIndex (from 1) on the sheet; an empty page for an empty list.
-    TReportPage PageToMetaFile(int PageIndex) const;
+    // The items of page pageIndex (from 1) on the sheet; an empty page for an empty list.
+    TReportPage PageToMetaFile(int pageIndex) const;
     // CalculatePages, then every page: the printout of the list.
     TReportDocument Document();
 

@@ -22,7 +22,7 @@ struct TActionInfo {
 
 const std::vector<TActionInfo>& ActionTable();
 // nullptr for an unknown name.
-const TActionInfo* FindActionInfo(const QString& Name);
+const TActionInfo* FindActionInfo(const QString& name);
 
 // What the enable rule needs to know of the window's state.
 struct TActionState {
@@ -33,16 +33,16 @@ struct TActionState {
 
 // Whether the action has a command in this program yet; the others stay disabled until the
 // command is built.
-bool ActionHasCommand(const QString& Name);
+bool ActionHasCommand(const QString& name);
 // The File commands that need the tournament file service.
-bool ActionNeedsFileService(const QString& Name);
+bool ActionNeedsFileService(const QString& name);
 
-bool ActionEnabled(const TActionInfo& Action, const TActionState& State);
-bool ActionVisible(const TActionInfo& Action, const TActionState& State);
+bool ActionEnabled(const TActionInfo& action, const TActionState& state);
+bool ActionVisible(const TActionInfo& action, const TActionState& state);
 
 // The caption a list's pop-up menu ("Teams", "Officials", "DrawList") gives an action where it
 // names it otherwise than the main menu; nullptr where the pop-up shows the action's own caption.
-const char* PopupCaption(const QString& Popup, const QString& Action);
+const char* PopupCaption(const QString& popup, const QString& action);
 
 // The menus of the main menu: caption and items, an empty item marking a separator.
 struct TMenuInfo {

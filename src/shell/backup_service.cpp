@@ -135,9 +135,9 @@ QString ProposedBackupFileName(const QString& backupFolder, const QString& tourn
            QStringLiteral(".BKWBackup");
 }
 
-void MakeBackup(const QString& TournamentFile, const QString& backupFile) {
+void MakeBackup(const QString& tournamentFile, const QString& backupFile) {
     Reporting(kBackupFailedMessage, [&] {
-        const QFileInfo tournament(TournamentFile);
+        const QFileInfo tournament(tournamentFile);
         // The compacted copy goes into a folder of its own beside the backup, so that the member
         // takes the file's bare name.
         QTemporaryDir work(QFileInfo(backupFile).absolutePath() + QStringLiteral("/.backup-XXXXXX"));
@@ -213,12 +213,12 @@ QString ProposedRestoreTarget(const QString& tournamentFolder, const QString& me
     return QDir(tournamentFolder).filePath(name + QStringLiteral(".bkw"));
 }
 
-void RestoreBackup(const QString& BackupFile, const QString& targetFile, const std::function<void()>& BeforeReplace) {
+void RestoreBackup(const QString& backupFile, const QString& targetFile, const std::function<void()>& beforeReplace) {
     Reporting(kNotAValidBackupMessage, [&] {
         TFileBeside restored(targetFile, "restore");
         {
             TArchive archive;
-            archive.Open(BackupFile);
+            archive.Open(backupFile);
             if (archive.FAT().Count() != 1)
                 throw EBackupError(kNotAValidBackupMessage);
             TFileStream out(restored.Name(), fmCreate | fmOpenWrite);
@@ -229,8 +229,8 @@ void RestoreBackup(const QString& BackupFile, const QString& targetFile, const s
         // Everything that can refuse the restore is tried before the caller lets go of what it has open.
         if (!IsHeldHere(targetFile))
             CheckNotInUse(targetFile);
-        if (BeforeReplace)
-            BeforeReplace();
+        if (beforeReplace)
+            beforeReplace();
         PutInPlace(restored);
     });
 }

@@ -33,62 +33,62 @@ class TSqliteDatabase;
 // The tournament file this program holds open, with its connection: the file is locked while it is
 // open, so copies of it are read through that connection. The file store sets it on open and clears
 // it on close (an empty name clears it).
-void SetHeldTournamentFile(const QString& FileName, TSqliteDatabase* Db);
+void SetHeldTournamentFile(const QString& fileName, TSqliteDatabase* db);
 
 // Raises EBackupError with the open's message ("... is in use by another program.") when another
 // program holds the file that a new, restored or saved-as tournament is to replace; the tournament open
 // here, a missing file and one that is no tournament file pass. What the file holds is not changed.
-void CheckTargetNotInUse(const QString& Target);
-// Renames the complete file From over Target, durably, holding Target meanwhile with the lock the open
-// takes: a Target another program holds stays as it is (EBackupError with the open's message), and so
+void CheckTargetNotInUse(const QString& target);
+// Renames the complete file from over target, durably, holding target meanwhile with the lock the open
+// takes: a target another program holds stays as it is (EBackupError with the open's message), and so
 // does the tournament open here (it is to be closed first).
-void PutTournamentFileInPlace(const QString& From, const QString& Target);
+void PutTournamentFileInPlace(const QString& from, const QString& target);
 
-QString BackupBaseName(const QString& TournamentName);
+QString BackupBaseName(const QString& tournamentName);
 // The backup folder, the base name, "-", the time as "yyyyMMdd-hhmm" and ".BKWBackup".
-QString ProposedBackupFileName(const QString& BackupFolder, const QString& TournamentName, const QDateTime& Now);
+QString ProposedBackupFileName(const QString& backupFolder, const QString& tournamentName, const QDateTime& now);
 
 // Writes a compacted copy of the tournament file into a new archive (gzip), reads the archive back
-// and compares its member with the copy, and only then puts it under BackupFile (replacing a file
-// of that name in one rename). On any failure nothing new is left under BackupFile or beside it
+// and compares its member with the copy, and only then puts it under backupFile (replacing a file
+// of that name in one rename). On any failure nothing new is left under backupFile or beside it
 // and EBackupError says kBackupFailedMessage.
-void MakeBackup(const QString& TournamentFile, const QString& BackupFile);
+void MakeBackup(const QString& tournamentFile, const QString& backupFile);
 
 // --- Restore
 
 // Whether every member of the archive extracts whole (false also for a file that is no archive).
-bool TestBackup(const QString& BackupFile);
+bool TestBackup(const QString& backupFile);
 // The file name the backup's one member restores under: the last part of its stored name only,
 // without folders, "..", control characters or the characters a file name cannot hold. Throws
 // EBackupError (kNotAValidBackupMessage) when the archive does not hold exactly one member or
 // nothing of its name is left.
-QString BackupMemberName(const QString& BackupFile);
+QString BackupMemberName(const QString& backupFile);
 // The restore target proposed: the member name inside the tournament folder, with the extension
 // ".bkw" in place of its own in any case (or added when it has none).
-QString ProposedRestoreTarget(const QString& TournamentFolder, const QString& MemberName);
-// Unpacks the backup's member into a temporary file beside TargetFile, checks that it is a
-// tournament file of this program and that no other program holds TargetFile, then runs BeforeReplace
-// (where the caller closes the tournament it has open) and renames the member over TargetFile. On any
-// failure TargetFile is as it was, nothing is left beside it, and EBackupError says
-// kNotAValidBackupMessage, or the open's message for a TargetFile another program holds; a failure
-// before BeforeReplace leaves it not run.
-void RestoreBackup(const QString& BackupFile, const QString& TargetFile, const std::function<void()>& BeforeReplace = {});
+QString ProposedRestoreTarget(const QString& tournamentFolder, const QString& memberName);
+// Unpacks the backup's member into a temporary file beside targetFile, checks that it is a
+// tournament file of this program and that no other program holds targetFile, then runs beforeReplace
+// (where the caller closes the tournament it has open) and renames the member over targetFile. On any
+// failure targetFile is as it was, nothing is left beside it, and EBackupError says
+// kNotAValidBackupMessage, or the open's message for a targetFile another program holds; a failure
+// before beforeReplace leaves it not run.
+void RestoreBackup(const QString& backupFile, const QString& targetFile, const std::function<void()>& beforeReplace = {});
 
 // --- Save as a new tournament
 
 // The new tournament's code: the time as "yyyyMMddhhmmss" and the milliseconds counter modulo
 // 10000 in four digits, 18 digits in all.
-QString NewTournamentCode(const QDateTime& Now, qint64 Milliseconds);
+QString NewTournamentCode(const QDateTime& now, qint64 milliseconds);
 // The whole days from the first tournament day to the new start date (negative when earlier).
-int DateShiftDays(const QDate& FirstDay, const QDate& NewStart);
+int DateShiftDays(const QDate& firstDay, const QDate& newStart);
 
-// Writes a compacted copy of SourceFile as TargetFile (replacing a file of that name in one rename):
-// the setting "unicode" becomes NewCode, "tournament" "Copy of " and the old name, the settings
+// Writes a compacted copy of sourceFile as targetFile (replacing a file of that name in one rename):
+// the setting "unicode" becomes newCode, "tournament" "Copy of " and the old name, the settings
 // that tie the tournament to its publication ("LinkCode", "WebID", "webcode", "LastPublication")
-// are removed, and when ShiftDays is not 0 every tournament day, time slot, planned match date
+// are removed, and when shiftDays is not 0 every tournament day, time slot, planned match date
 // (an unplanned 0 stays 0) and availability day moves by that many days, times of day kept. On
-// any failure TargetFile is as it was and EBackupError tells what failed (with the open's message
-// when another program holds TargetFile).
-void SaveAsNewTournament(const QString& SourceFile, const QString& TargetFile, const QString& NewCode, int ShiftDays);
+// any failure targetFile is as it was and EBackupError tells what failed (with the open's message
+// when another program holds targetFile).
+void SaveAsNewTournament(const QString& sourceFile, const QString& targetFile, const QString& newCode, int shiftDays);
 
 }  // namespace orvane

@@ -21,22 +21,22 @@ public:
     // Values that neither the store nor the secret store are given for go nowhere (the run's
     // defaults hold); the program gives both, tests give a temporary file and a memory store.
     TConfiguration();
-    TConfiguration(TUserSettingsStore* Store, TSecretStore* Secrets);
+    TConfiguration(TUserSettingsStore* store, TSecretStore* secrets);
 
-    void SetStore(TUserSettingsStore* Store, TSecretStore* Secrets);
+    void SetStore(TUserSettingsStore* store, TSecretStore* secrets);
 
     // Reads the sport's set; absent values keep what is in memory, except the event defaults and
     // the mail port (see the .cpp). A sport without a stored set changes nothing.
-    void Load(const QString& SportName);
+    void Load(const QString& sportName);
     // Writes every value under the sport of the last Load, creating its set.
     void Save();
     // Does nothing: absent values keep what is in memory.
     void DefaultValues() {}
 
     // Keeps the three most recent files, most recent first; file names compare without case.
-    void AddRecentFile(const QString& TournamentName, const QString& FileName);
+    void AddRecentFile(const QString& tournamentName, const QString& fileName);
     // Drops the file from the recent files (the later ones move up); false when it is not there.
-    bool RemoveRecentFile(const QString& FileName);
+    bool RemoveRecentFile(const QString& fileName);
 
     // The stored folder when it exists; otherwise the documents folder with "Tournaments"
     // appended, created and kept (it reaches the store with the next Save).
@@ -49,7 +49,7 @@ public:
     // The last chosen sport (top level of the store), -1 when absent.
     int GetLastUsedSport() const;
     // Written at once, also into a store that holds nothing yet.
-    void SetLastUsedSport(int SportID);
+    void SetLastUsedSport(int sportId);
 
     // Mail log-in over a connection without TLS sends the password in the clear.
     bool MailLoginWithoutEncryption() const { return MailLogin && MailSSL == false; }
@@ -105,7 +105,7 @@ public:
     static const std::array<const char*, 7> EventDefaults;
 
 private:
-    QString FolderOrDefault(QString& Folder);
+    QString FolderOrDefault(QString& folder);
     QString PasswordKey() const;
 
     void SavePassword();

@@ -13,15 +13,15 @@ class TPlayer;
 inline const QString kDeletedInternetPlayersSetting = QStringLiteral("DeletedInternetPlayers");
 
 // A team came from an online entry when its entry method is 1 and it has an online entrant id.
-bool CameFromOnlineEntry(const TPlayer& Team);
+bool CameFromOnlineEntry(const TPlayer& team);
 
 class TDeletedOnlineEntrants {
 public:
     // The stored lines of the file just opened; blanks and repeats are dropped.
-    void Seed(const QStringList& Lines);
+    void Seed(const QStringList& lines);
     void Clear() { FIds.clear(); }
     // Adds the id as decimal text; false when it was listed already.
-    bool Add(int OnlineEntrantId);
+    bool Add(int onlineEntrantId);
     const QStringList& Ids() const { return FIds; }
 
 private:

@@ -19,11 +19,11 @@ struct TDrawSelectionState {
 };
 
 // The state of a view's selected node; none selected for nullptr.
-TDrawSelectionState DrawSelectionState(const TMatch* Selected);
+TDrawSelectionState DrawSelectionState(const TMatch* selected);
 
 // The actions whose enabled state follows the selection.
 const QStringList& SelectionDrawActions();
 // Whether such an action is enabled for the selection (true for every other action).
-bool DrawActionEnabled(const QString& Name, const TDrawSelectionState& State);
+bool DrawActionEnabled(const QString& name, const TDrawSelectionState& state);
 
 }  // namespace orvane

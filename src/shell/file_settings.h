@@ -11,20 +11,20 @@ namespace orvane {
 class TFileSettings {
 public:
     virtual ~TFileSettings() = default;
-    virtual bool GetBool(const QString& Name, bool Default) = 0;
-    virtual int GetInt(const QString& Name, int Default) = 0;
-    virtual QString GetString(const QString& Name, const QString& Default) = 0;
-    virtual double GetFloat(const QString& Name, double Default) = 0;
-    virtual QStringList GetMemo(const QString& Name) = 0;
-    virtual QString GetMemoFirstLine(const QString& Name) = 0;
+    virtual bool GetBool(const QString& name, bool defaultValue) = 0;
+    virtual int GetInt(const QString& name, int defaultValue) = 0;
+    virtual QString GetString(const QString& name, const QString& defaultValue) = 0;
+    virtual double GetFloat(const QString& name, double defaultValue) = 0;
+    virtual QStringList GetMemo(const QString& name) = 0;
+    virtual QString GetMemoFirstLine(const QString& name) = 0;
 
-    virtual void SetBool(const QString& Name, bool Value) = 0;
-    virtual void SetInt(const QString& Name, int Value) = 0;
-    virtual void SetString(const QString& Name, const QString& Value) = 0;
-    virtual void SetFloat(const QString& Name, double Value) = 0;
-    virtual void SetMemo(const QString& Name, const QStringList& Lines) = 0;
+    virtual void SetBool(const QString& name, bool value) = 0;
+    virtual void SetInt(const QString& name, int value) = 0;
+    virtual void SetString(const QString& name, const QString& value) = 0;
+    virtual void SetFloat(const QString& name, double value) = 0;
+    virtual void SetMemo(const QString& name, const QStringList& lines) = 0;
     // The text's lines as a memo (CR LF, a lone CR and a lone LF each end a line).
-    virtual void SetMemoText(const QString& Name, const QString& Text) = 0;
+    virtual void SetMemoText(const QString& name, const QString& text) = 0;
 };
 
 // The page settings a draw view's sheet was printed with last.

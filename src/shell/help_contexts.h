@@ -11,7 +11,7 @@ namespace orvane {
 // The contexts that have a page of their own.
 const std::vector<int>& HelpContexts();
 // The archive member of a context's page; a context without a page shows the contents page.
-QString HelpPageMember(int Context);
+QString HelpPageMember(int context);
 
 // The contents page, shown for Help > Contents and where no window says otherwise.
 constexpr int kHelpContentsContext = 1;

@@ -27,6 +27,6 @@ struct TLocationFilters {
     int MatchesSelected = 0;
 };
 
-TLocationFilters LocationFilterEntries(TTournament& Tournament);
+TLocationFilters LocationFilterEntries(TTournament& tournament);
 
 }  // namespace orvane

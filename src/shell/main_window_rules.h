@@ -23,7 +23,7 @@ struct TPageInfo {
     const char* ToolBar;  // the page's own tool bar, "" for none
 };
 const std::vector<TPageInfo>& PageTable();
-const TPageInfo& PageInfo(int Page);
+const TPageInfo& PageInfo(int page);
 
 struct TNavigationItem {
     QString Caption;
@@ -31,14 +31,14 @@ struct TNavigationItem {
     int Page;
 };
 // The navigation items of the sport, in order; the Players page has none.
-std::vector<TNavigationItem> NavigationItems(const TSportGlobals& Sport);
+std::vector<TNavigationItem> NavigationItems(const TSportGlobals& sport);
 // The caption picture of a page for the sport.
-int PageCaptionPicture(int Page, const TSportGlobals& Sport);
+int PageCaptionPicture(int page, const TSportGlobals& sport);
 // Five blanks and the page's name.
-QString PageCaptionText(int Page);
+QString PageCaptionText(int page);
 
 // The application title alone, or with " - " and the tournament's name while one is open.
-QString MainWindowCaption(const QString& ApplicationTitle, bool TournamentOpen, const QString& TournamentName);
+QString MainWindowCaption(const QString& applicationTitle, bool tournamentOpen, const QString& tournamentName);
 
 // The counts the status texts show.
 struct TStatusCounts {
@@ -47,26 +47,26 @@ struct TStatusCounts {
     int Messages = 0;
     int MessagesNotSent = 0;  // messages with status 0
 };
-QString StatusText(int Page, const TStatusCounts& Counts);
+QString StatusText(int page, const TStatusCounts& counts);
 
 // The window's own key combinations: only with Ctrl, Alt and Shift all held.
 enum class TKeyCombination { None, Size800x600, Size1024x768, TournamentPropertiesV2 };
-// Key is a Qt key code; the shifted symbols of 8, 1 and 5 on a US layout count as the digits.
-TKeyCombination KeyCombination(int Key, bool Ctrl, bool Alt, bool Shift);
+// key is a Qt key code; the shifted symbols of 8, 1 and 5 on a US layout count as the digits.
+TKeyCombination KeyCombination(int key, bool ctrl, bool alt, bool shift);
 
 // The Tournament menu's entry of a recent file: "&1 " and the tournament's name (the file's name
 // when the tournament has none), its ampersands shown as they are.
-QString RecentFileMenuText(int Number, const QString& TournamentName, const QString& FileName);
+QString RecentFileMenuText(int number, const QString& tournamentName, const QString& fileName);
 // The entries of all recent files (empty for an empty place): where two of them show the same
 // name, each says which file it is: the file's name in brackets, or its full path when the file
 // names are alike too.
 std::array<QString, 3> RecentFileMenuTexts(const std::array<QString, 3>& TournamentNames,
                                            const std::array<QString, 3>& FileNames);
 // Told when a recent file is opened that is no longer there.
-QString RecentFileNotFoundMessage(const QString& FileName);
+QString RecentFileNotFoundMessage(const QString& fileName);
 
 // The file to open at start: the one argument (after the program's own name) when it names an
 // existing file; nothing for no argument, two or more, or a name that does not exist.
-std::optional<QString> CommandLineFile(const QStringList& Arguments);
+std::optional<QString> CommandLineFile(const QStringList& arguments);
 
 }  // namespace orvane

@@ -31,21 +31,21 @@ struct TOptionsValues {
 };
 
 // The controls filled from the configuration (folders through their fallback).
-TOptionsValues OptionsFromConfiguration(TConfiguration& Config);
+TOptionsValues OptionsFromConfiguration(TConfiguration& config);
 
 // The message that refuses the values, or nothing when they may be applied.
-std::optional<QString> ValidateOptions(const TOptionsValues& Values);
+std::optional<QString> ValidateOptions(const TOptionsValues& values);
 extern const char* const kCountryCodeMessage;
 extern const char* const kWebServiceAddressMessage;
 
 // A typed mail port, 25 when it is not a number.
-int MailPortFromText(const QString& Text);
+int MailPortFromText(const QString& text);
 // The folder as typed when it exists, otherwise the default folder (created); the typed folder
 // itself is never created.
-QString AppliedFolder(const QString& Typed);
+QString AppliedFolder(const QString& typed);
 
 // Takes the values into the configuration and saves it.
-void ApplyOptions(const TOptionsValues& Values, TConfiguration& Config);
+void ApplyOptions(const TOptionsValues& values, TConfiguration& config);
 
 // Shown when the user applies mail log-in without an encrypted connection.
 extern const char* const kMailWithoutEncryptionWarning;

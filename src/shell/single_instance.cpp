@@ -19,13 +19,13 @@ QString InstanceName(const QString& programFile) {
     return name;
 }
 
-TSingleInstanceGuard::TSingleInstanceGuard(const QString& name, const QString& Folder) {
-    QString folder = Folder;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    FFileName = QDir(folder).filePath(name + QStringLiteral(".lock"));
+TSingleInstanceGuard::TSingleInstanceGuard(const QString& name, const QString& folder) {
+    QString lockFolder = folder;
+    if (lockFolder.isEmpty())
+        lockFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (lockFolder.isEmpty())
+        lockFolder = QDir::tempPath();
+    FFileName = QDir(lockFolder).filePath(name + QStringLiteral(".lock"));
     FLock = std::make_unique<QLockFile>(FFileName);
     // Never stale by age: only a lock whose process is gone is taken over.
     FLock->setStaleLockTime(0);

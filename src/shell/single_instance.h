@@ -12,15 +12,15 @@ namespace orvane {
 
 // The run time's default title of a program file: its name without folder, cut at its first dot,
 // every character after the first in lower case ("/opt/BKW.Test.exe" gives "Bkw").
-QString InstanceName(const QString& ProgramFile);
+QString InstanceName(const QString& programFile);
 
 // Shown when another copy holds the lock.
 extern const char* const kAlreadyActiveMessage;
 
 class TSingleInstanceGuard {
 public:
-    // Folder: where the lock lies (the user's runtime folder when empty).
-    explicit TSingleInstanceGuard(const QString& Name, const QString& Folder = QString());
+    // folder: where the lock lies (the user's runtime folder when empty).
+    explicit TSingleInstanceGuard(const QString& name, const QString& folder = QString());
     ~TSingleInstanceGuard();
     TSingleInstanceGuard(const TSingleInstanceGuard&) = delete;
     TSingleInstanceGuard& operator=(const TSingleInstanceGuard&) = delete;

@@ -19,8 +19,8 @@ struct TRecentFileLink {
 };
 
 // The recent files worth offering: those with a name whose file exists, each keeping its number.
-std::vector<TRecentFileLink> ExistingRecentFiles(const QStringList& Names, const QStringList& FileNames,
-                                                 const std::function<bool(const QString&)>& Exists);
+std::vector<TRecentFileLink> ExistingRecentFiles(const QStringList& names, const QStringList& fileNames,
+                                                 const std::function<bool(const QString&)>& exists);
 
 struct TStartPageView {
     bool Open = false;
@@ -37,16 +37,16 @@ struct TStartPageView {
     std::vector<TRecentFileLink> RecentFiles;
 };
 
-QString BuildStartPageHtml(const TStartPageView& View);
+QString BuildStartPageHtml(const TStartPageView& view);
 
 enum class TStartPageLink {
     None, Open, OpenLast1, OpenLast2, OpenLast3, New, OpenFolder, Properties, Courts, Days, Events, Teams,
     Roster, Draws, Matches, Help, Publish, ViewTournament, Website, AutoUpdate,
 };
 // The command of a link's target, without regard to case; None for any other target.
-TStartPageLink StartPageLinkOf(const QString& Target);
+TStartPageLink StartPageLinkOf(const QString& target);
 
 // The tournament's page on the maker's web host: https, with the link code percent-encoded.
-QUrl ViewTournamentAddress(const QString& Website, const QString& LinkCode);
+QUrl ViewTournamentAddress(const QString& website, const QString& linkCode);
 
 }  // namespace orvane

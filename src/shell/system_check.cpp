@@ -22,25 +22,25 @@ std::vector<int> VersionNumbers(const QString& text) {
     return numbers;
 }
 
-TSystemCheckItem VersionItem(const QString& name, const QString& Version, const QString& minimum, bool required,
+TSystemCheckItem VersionItem(const QString& name, const QString& version, const QString& minimum, bool required,
                              const QStringList& requirement) {
     TSystemCheckItem item{name, required, false, QString(), requirement};
-    if (!VersionNumbers(Version).empty()) {
-        item.Installed = QStringLiteral("Installed version: ") + Version;
-        item.Passed = CompareVersions(Version, minimum) >= 0;
+    if (!VersionNumbers(version).empty()) {
+        item.Installed = QStringLiteral("Installed version: ") + version;
+        item.Passed = CompareVersions(version, minimum) >= 0;
     }
     return item;
 }
 
 }  // namespace
 
-int CompareVersions(const QString& A, const QString& B) {
-    const std::vector<int> a = VersionNumbers(A), b = VersionNumbers(B);
-    if (a.empty() || b.empty())
-        return a.empty() == b.empty() ? 0 : (a.empty() ? -1 : 1);
-    const size_t n = std::max(a.size(), b.size());
+int CompareVersions(const QString& a, const QString& b) {
+    const std::vector<int> partsA = VersionNumbers(a), partsB = VersionNumbers(b);
+    if (partsA.empty() || partsB.empty())
+        return partsA.empty() == partsB.empty() ? 0 : (partsA.empty() ? -1 : 1);
+    const size_t n = std::max(partsA.size(), partsB.size());
     for (size_t i = 0; i < n; ++i) {
-        const int x = i < a.size() ? a[i] : 0, y = i < b.size() ? b[i] : 0;
+        const int x = i < partsA.size() ? partsA[i] : 0, y = i < partsB.size() ? partsB[i] : 0;
         if (x != y)
             return x < y ? -1 : 1;
     }

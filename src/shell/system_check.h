@@ -31,12 +31,12 @@ struct TSystemCheckItem {
     QStringList Requirement;
 };
 
-std::vector<TSystemCheckItem> CheckSystem(const TSystemFacts& Facts);
+std::vector<TSystemCheckItem> CheckSystem(const TSystemFacts& facts);
 // True when every required item passes.
-bool RequiredItemsPass(const std::vector<TSystemCheckItem>& Items);
+bool RequiredItemsPass(const std::vector<TSystemCheckItem>& items);
 
 // Compares dotted version texts number by number ("3.9" < "3.27"); a text that is no version is
 // lower than any version.
-int CompareVersions(const QString& A, const QString& B);
+int CompareVersions(const QString& a, const QString& b);
 
 }  // namespace orvane

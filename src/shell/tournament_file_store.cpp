@@ -41,7 +41,7 @@ void TTournamentFileStore::CheckFile(const QString& fileName) const {
     FChecked = StampOf(path);
 }
 
-void TTournamentFileStore::Open(const QString& fileName, TTournament& Tournament) {
+void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament) {
     Close();
     const QFileInfo info(fileName);
     if (!TournamentFileWritable(info))
@@ -51,10 +51,10 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& Tournament
     if (!TournamentFolderWritable(QFileInfo(info.absolutePath())))
         throw ETournamentFileError(FolderNotWritableMessage(fileName).toStdString());
     // One data module a tournament object; its record events are wired once.
-    if (!FDm || FTournament != &Tournament) {
-        FDm = std::make_unique<Tdm>(Tournament);
+    if (!FDm || FTournament != &tournament) {
+        FDm = std::make_unique<Tdm>(tournament);
         FDm->ConnectDB();
-        FTournament = &Tournament;
+        FTournament = &tournament;
     }
     FDm->OnLoadProgress = FLoadProgress;
     FDm->OnBuildDrawViews = FDrawLoaded;
@@ -67,7 +67,7 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& Tournament
         FDm->SetTournamentFileVersion(version);
         FDm->ConnectTransactions();
         FDm->OpenTournament();
-        FSettings = LoadTournamentSettings(FDm->Settings(), Tournament);
+        FSettings = LoadTournamentSettings(FDm->Settings(), tournament);
         FFileVersion = version;
         FOpenFile = info.absoluteFilePath();
         SetHeldTournamentFile(FOpenFile, &FDm->Database());
@@ -76,7 +76,7 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& Tournament
                 FSink->ShowMessage(note, TMessageKind::Warning);
     } catch (const std::exception& e) {
         FDm->Close();
-        Tournament.Clear();
+        tournament.Clear();
         throw ETournamentFileError(e.what());
     }
 }
@@ -127,10 +127,10 @@ namespace {
 class TDataModuleSettings : public TFileSettings {
 public:
     explicit TDataModuleSettings(const std::unique_ptr<Tdm>& dm) : FDm(dm) {}
-    bool GetBool(const QString& name, bool Default) override { return S().GetSettingBool(name, Default); }
-    int GetInt(const QString& name, int Default) override { return S().GetSettingInt(name, Default); }
-    QString GetString(const QString& name, const QString& Default) override { return S().GetSettingString(name, Default); }
-    double GetFloat(const QString& name, double Default) override { return S().GetSettingFloat(name, Default); }
+    bool GetBool(const QString& name, bool defaultValue) override { return S().GetSettingBool(name, defaultValue); }
+    int GetInt(const QString& name, int defaultValue) override { return S().GetSettingInt(name, defaultValue); }
+    QString GetString(const QString& name, const QString& defaultValue) override { return S().GetSettingString(name, defaultValue); }
+    double GetFloat(const QString& name, double defaultValue) override { return S().GetSettingFloat(name, defaultValue); }
     QStringList GetMemo(const QString& name) override {
         QStringList lines;
         S().GetSettingMemo(name, lines);

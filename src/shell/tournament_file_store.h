@@ -17,27 +17,27 @@ class Tdm;
 
 class TTournamentFileStore : public TTournamentFileService {
 public:
-    // Steps: the upgrade steps to run (tests record them); none for the program's own.
-    explicit TTournamentFileStore(std::unique_ptr<TFileUpgradeSteps> Steps = nullptr);
+    // steps: the upgrade steps to run (tests record them); none for the program's own.
+    explicit TTournamentFileStore(std::unique_ptr<TFileUpgradeSteps> steps = nullptr);
     ~TTournamentFileStore() override;
 
-    void CheckFile(const QString& FileName) const override;
-    void Open(const QString& FileName, TTournament& Tournament) override;
+    void CheckFile(const QString& fileName) const override;
+    void Open(const QString& fileName, TTournament& tournament) override;
     void Close() override;
-    void Compact(const QString& FileName) override;
-    void StoreTournamentName(const QString& Name) override;
+    void Compact(const QString& fileName) override;
+    void StoreTournamentName(const QString& name) override;
     QString OpenFileName() const override { return FOpenFile; }
     void SetLoadProgress(TProgressUpdate handler) override;
-    void SetDrawLoaded(std::function<void(TDraw* Draw)> Handler) override;
-    QStringList SettingMemo(const QString& Name) override;
-    void SetSettingMemo(const QString& Name, const QStringList& Lines) override;
-    void SetMessageSink(TMessageSink* Sink) override { FSink = Sink; }
+    void SetDrawLoaded(std::function<void(TDraw* draw)> handler) override;
+    QStringList SettingMemo(const QString& name) override;
+    void SetSettingMemo(const QString& name, const QStringList& lines) override;
+    void SetMessageSink(TMessageSink* sink) override { FSink = sink; }
     TFileSettings* Settings() override;
-    bool LoadSheetPrintSettings(int DrawId, int SheetId, TSheetPrintSettings& Settings) override;
-    void SaveSheetPrintSettings(int DrawId, int SheetId, const TSheetPrintSettings& Settings) override;
+    bool LoadSheetPrintSettings(int drawId, int sheetId, TSheetPrintSettings& settings) override;
+    void SaveSheetPrintSettings(int drawId, int sheetId, const TSheetPrintSettings& settings) override;
     void Flush() override;
     void SaveTournamentTimes() override;
-    void ReloadSettings(TTournament& Tournament) override;
+    void ReloadSettings(TTournament& tournament) override;
     TDrawFileService* DrawFile() override;
 
     // The "Version" the open file had before it was upgraded, 0 when none is open.
@@ -55,7 +55,7 @@ private:
     int FFileVersion = 0;
     TLoadedSettings FSettings;
     TProgressUpdate FLoadProgress;
-    std::function<void(TDraw* Draw)> FDrawLoaded;
+    std::function<void(TDraw* draw)> FDrawLoaded;
     TMessageSink* FSink = nullptr;
     std::unique_ptr<TFileSettings> FFileSettings;
     // The file CheckFile passed last as it was then, with its log: Open does not read every page of it
@@ -66,7 +66,7 @@ private:
         QDateTime Modified, LogModified;
         bool operator==(const TFileStamp&) const = default;
     };
-    static TFileStamp StampOf(const QString& Path);
+    static TFileStamp StampOf(const QString& path);
     mutable TFileStamp FChecked;
 };
 

@@ -17,15 +17,15 @@ struct TFixedVersionRecord {
     uint32_t FileVersionLS = 0;
 };
 
-inline uint32_t VersionHiWord(uint32_t Value) { return Value >> 16; }
-inline uint32_t VersionLoWord(uint32_t Value) { return Value & 0xFFFFu; }
+inline uint32_t VersionHiWord(uint32_t value) { return value >> 16; }
+inline uint32_t VersionLoWord(uint32_t value) { return value & 0xFFFFu; }
 
 // "%u.%u.%u.%u" of major, minor, build and revision.
-QString FileVersionText(const TFixedVersionRecord& Record);
+QString FileVersionText(const TFixedVersionRecord& record);
 // 1 January 2000 plus build days plus revision seconds, "dd-MMM-yyyy hh:nn" with the month names
 // of the user's locale.
-QString BuildDateText(const TFixedVersionRecord& Record);
-QDateTime BuildDateTime(const TFixedVersionRecord& Record);
+QString BuildDateText(const TFixedVersionRecord& record);
+QDateTime BuildDateTime(const TFixedVersionRecord& record);
 
 // The record of this program, stamped when the build is configured.
 TFixedVersionRecord ProgramVersionRecord();
@@ -35,6 +35,6 @@ int ProgramMinorVersion();
 // The splash picture's version text: "Version" and " %d.%d" of major and minor.
 QString SplashVersionText();
 // The About box's version line: "Version %s (%s)" of FileVersionText and BuildDateText.
-QString AboutVersionText(const TFixedVersionRecord& Record);
+QString AboutVersionText(const TFixedVersionRecord& record);
 
 }  // namespace orvane

@@ -62,7 +62,7 @@ public:
         if (!f.read(15).startsWith("FAKE-TOURNAMENT"))
             throw ETournamentFileError("This is not a tournament file.");
     }
-    void Open(const QString& fileName, TTournament& Tournament) override {
+    void Open(const QString& fileName, TTournament& tournament) override {
         Calls << QStringLiteral("Open ") + QFileInfo(fileName).fileName();
         // What the load's progress window shows while the file is read: its caption and the bar after
         // a step told its half.
@@ -79,11 +79,11 @@ public:
         const QList<QByteArray> lines = f.readAll().split('\n');
         if (lines.size() < 2 || lines[0] != "FAKE-TOURNAMENT")
             throw ETournamentFileError("This is not a tournament file.");
-        Tournament.TournamentInformation = Tournament.TournamentInformations().Add();
-        Tournament.TournamentInformation->SetTournamentName(QString::fromUtf8(lines[1]));
+        tournament.TournamentInformation = tournament.TournamentInformations().Add();
+        tournament.TournamentInformation->SetTournamentName(QString::fromUtf8(lines[1]));
         for (int i = 0; i < 3; ++i)
-            Tournament.Teams().Add();
-        Tournament.FOnSaveLocation = [this](TLocation* location) { SavedLocations << location->Name(); };
+            tournament.Teams().Add();
+        tournament.FOnSaveLocation = [this](TLocation* location) { SavedLocations << location->Name(); };
         FOpen = fileName;
     }
     void Close() override {

@@ -95,8 +95,8 @@ std::vector<TLimitCase> LimitCases() {
          [](TfrmMain& w, const TDialogCheck& check) {
              EXPECT_TRUE(WhileModal<QDialog>([&] { w.DialogFactory().TournamentProperties(0); }, check));
          },
-         [value](QDialog& D) {
-             auto& d = dynamic_cast<editors::TfrmTournamentProperties&>(D);
+         [value](QDialog& dialog) {
+             auto& d = dynamic_cast<editors::TfrmTournamentProperties&>(dialog);
              return std::vector<TLimitedEdit>{
                  {"name", d.edtName, value},
                  {"director", d.edtDirector, value},
@@ -124,14 +124,14 @@ std::vector<TLimitCase> LimitCases() {
          }},
         {"fixture-template",
          ThroughFixtures("Add Fixture Template"),
-         [](QDialog& D) {
-             auto& d = dynamic_cast<editors::TfrmFixtureTemplateProperties&>(D);
+         [](QDialog& dialog) {
+             auto& d = dynamic_cast<editors::TfrmFixtureTemplateProperties&>(dialog);
              return std::vector<TLimitedEdit>{{"name", d.edtName, SizeOf(FixtureTemplateTable(), "name")}};
          }},
         {"fixture",
          ThroughFixtures("Add Fixture"),
-         [](QDialog& D) {
-             auto& d = dynamic_cast<editors::TfrmFixtureProperties&>(D);
+         [](QDialog& dialog) {
+             auto& d = dynamic_cast<editors::TfrmFixtureProperties&>(dialog);
              return std::vector<TLimitedEdit>{{"name", d.edtName, SizeOf(FixtureTable(), "name")}};
          }},
         {"payment",
@@ -143,16 +143,16 @@ std::vector<TLimitCase> LimitCases() {
              EXPECT_TRUE(WhileModal<QDialog>(
                  [&w] { w.DialogFactory().TeamProperties(*w.Tournament().Teams()[0], nullptr); }, addPayment));
          },
-         [](QDialog& D) {
-             auto& d = dynamic_cast<editors::TfrmPaymentProperties&>(D);
+         [](QDialog& dialog) {
+             auto& d = dynamic_cast<editors::TfrmPaymentProperties&>(dialog);
              return std::vector<TLimitedEdit>{{"code", d.edtCode, SizeOf(PaymentTable(), "code")}};
          }},
         {"entry-properties",
          [](TfrmMain& w, const TDialogCheck& check) {
              EXPECT_TRUE(WhileModal<QDialog>([&] { w.DialogFactory().EntryProperties(*w.Tournament().Entries()[0]); }, check));
          },
-         [](QDialog& D) {
-             auto& d = dynamic_cast<editors::TfrmEntryProperties&>(D);
+         [](QDialog& dialog) {
+             auto& d = dynamic_cast<editors::TfrmEntryProperties&>(dialog);
              return std::vector<TLimitedEdit>{{"name", d.edtName, 0}};
          }},
         // Opened from the entry's dialog for a stage's row (its double-click); its seeds are numbers.
@@ -166,8 +166,8 @@ std::vector<TLimitCase> LimitCases() {
              EXPECT_TRUE(WhileModal<QDialog>(
                  [&w] { w.DialogFactory().StageEntryProperties(*w.Tournament().StageEntries()[0]); }, openStageEntry));
          },
-         [](QDialog& D) {
-             auto& d = dynamic_cast<editors::TfrmStageEntryProperties&>(D);
+         [](QDialog& dialog) {
+             auto& d = dynamic_cast<editors::TfrmStageEntryProperties&>(dialog);
              return std::vector<TLimitedEdit>{{"name", d.edtName, 0}};
          }},
         {"draw-properties",
@@ -177,8 +177,8 @@ std::vector<TLimitCase> LimitCases() {
              SelectOnlyRow(*w.RosterPage()->DrawList(), 0);
              EXPECT_TRUE(WhileModal<QDialog>([&] { w.DrawCommands().DrawProperties(); }, check));
          },
-         [](QDialog& D) {
-             auto& d = dynamic_cast<editors::TfrmDrawProperties&>(D);
+         [](QDialog& dialog) {
+             auto& d = dynamic_cast<editors::TfrmDrawProperties&>(dialog);
              return std::vector<TLimitedEdit>{{"name", d.edtName, SizeOf(DrawTable(), "name")}};
          }},
         // The names of the draws the wizard makes.
@@ -188,8 +188,8 @@ std::vector<TLimitCase> LimitCases() {
              w.SelectEvent(Boys(w));
              EXPECT_TRUE(WhileModal<QDialog>([&] { w.DrawCommands().DrawNew(); }, check));
          },
-         [](QDialog& D) {
-             auto& d = dynamic_cast<editors::TfrmDrawWizard&>(D);
+         [](QDialog& dialog) {
+             auto& d = dynamic_cast<editors::TfrmDrawWizard&>(dialog);
              const int name = SizeOf(DrawTable(), "name");
              return std::vector<TLimitedEdit>{{"group name", d.edtGroupName, name},
                                               {"qualifying name", d.edtQualificationName, name},
@@ -201,8 +201,8 @@ std::vector<TLimitCase> LimitCases() {
              editors::TfrmLinkProperties dialog(&w);
              EXPECT_TRUE(WhileModal<QDialog>([&] { dialog.exec(); }, check));
          },
-         [](QDialog& D) {
-             auto& d = dynamic_cast<editors::TfrmLinkProperties&>(D);
+         [](QDialog& dialog) {
+             auto& d = dynamic_cast<editors::TfrmLinkProperties&>(dialog);
              return std::vector<TLimitedEdit>{{"name", d.edtName, SizeOf(LinkTable(), "name")}};
          }},
     };
@@ -231,13 +231,13 @@ TEST_F(ColumnLimits, EveryTextFieldOfTheDialogsHoldsWhatItsColumnKeeps) {
     for (const TLimitCase& c : LimitCases()) {
         SCOPED_TRACE(c.Name);
         bool checked = false;
-        c.Open(*Window, [&](QDialog& Dialog) {
+        c.Open(*Window, [&](QDialog& dialog) {
             checked = true;
             std::vector<TLimitedEdit> edits;
             try {
-                edits = c.Edits(Dialog);
+                edits = c.Edits(dialog);
             } catch (const std::bad_cast&) {
-                FAIL() << "another dialog is shown: " << Dialog.objectName().toStdString();
+                FAIL() << "another dialog is shown: " << dialog.objectName().toStdString();
             }
             for (const auto& [name, edit, length] : edits) {
                 ASSERT_NE(edit, nullptr) << name;
@@ -248,7 +248,7 @@ TEST_F(ColumnLimits, EveryTextFieldOfTheDialogsHoldsWhatItsColumnKeeps) {
                 EXPECT_GT(length, 0) << name;
                 EXPECT_EQ(edit->maxLength(), length) << name;
             }
-            Dialog.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "limits-%1.png").arg(QString::fromLatin1(c.Name)));
+            dialog.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "limits-%1.png").arg(QString::fromLatin1(c.Name)));
         });
         EXPECT_TRUE(checked) << "the dialog was not shown";
     }

@@ -373,9 +373,9 @@ using TRefusal = std::function<void(const std::function<void()>& press)>;
 
 // Opens the case's dialog, types into it and presses OK while refuse keeps the file from taking it:
 // the message, the dialog still open with what was typed, and what whileOpen checks then. Then, as
-// ThenStore says, Cancel or OK with the file writable again; the dialogs on the way are closed with
+// thenStore says, Cancel or OK with the file writable again; the dialogs on the way are closed with
 // Cancel.
-void RunRefused(test_support::TScriptedDialogs& dialogs, TfrmMain& window, const TPropertyCase& Case, bool ThenStore,
+void RunRefused(test_support::TScriptedDialogs& dialogs, TfrmMain& window, const TPropertyCase& propertyCase, bool thenStore,
                 const TRefusal& refuse, const std::function<void()>& whileOpen = {}) {
     dialogs.Messages.clear();
     bool checked = false;
@@ -386,18 +386,18 @@ void RunRefused(test_support::TScriptedDialogs& dialogs, TfrmMain& window, const
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        if (checked || !Case.IsTarget(*dialog)) {
+        if (checked || !propertyCase.IsTarget(*dialog)) {
             if (checked)
                 dialog->reject();
-            else if (Case.Reach && std::find(reached.begin(), reached.end(), dialog) == reached.end()) {
+            else if (propertyCase.Reach && std::find(reached.begin(), reached.end(), dialog) == reached.end()) {
                 reached.push_back(dialog);
                 // On a timer of its own: the dialog it opens runs while this one waits.
-                QTimer::singleShot(0, dialog, [&Case, dialog] { Case.Reach(*dialog); });
+                QTimer::singleShot(0, dialog, [&propertyCase, dialog] { propertyCase.Reach(*dialog); });
             }
             return;
         }
         checked = true;
-        Case.Type(*dialog);
+        propertyCase.Type(*dialog);
         QPushButton* ok = nullptr;
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
             if (button->text() == QLatin1String("OK"))
@@ -414,8 +414,8 @@ void RunRefused(test_support::TScriptedDialogs& dialogs, TfrmMain& window, const
         if (whileOpen)
             whileOpen();
         QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-        dialog->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "door-full-disk-%1.png").arg(QString::fromLatin1(Case.Name)));
-        if (ThenStore) {
+        dialog->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "door-full-disk-%1.png").arg(QString::fromLatin1(propertyCase.Name)));
+        if (thenStore) {
             // What was typed is still there: OK now stores it.
             QTest::mouseClick(ok, Qt::LeftButton);
             EXPECT_FALSE(dialog->isVisible());
@@ -424,15 +424,15 @@ void RunRefused(test_support::TScriptedDialogs& dialogs, TfrmMain& window, const
             dialog->reject();
     });
     driver.start();
-    Case.OpenDialog(window);
+    propertyCase.OpenDialog(window);
     driver.stop();
     EXPECT_TRUE(checked);
 }
 
 // The same with the disk full at the first OK.
-void RunWithFullDisk(test_support::TScriptedDialogs& dialogs, TfrmMain& window, const TPropertyCase& Case,
+void RunWithFullDisk(test_support::TScriptedDialogs& dialogs, TfrmMain& window, const TPropertyCase& propertyCase,
                      bool thenStore) {
-    RunRefused(dialogs, window, Case, thenStore, [](const std::function<void()>& press) {
+    RunRefused(dialogs, window, propertyCase, thenStore, [](const std::function<void()>& press) {
         TFullDisk full;
         press();
     });
@@ -564,9 +564,9 @@ TEST_F(CommandDoor, OKOfASetUpDialogWhoseWriterIsRefusedPartWayKeepsModelAndFile
 // there is offered by "Match to Court" and "Free Court" when the dialog closes.
 TEST_F(CommandDoor, AFieldAddedInThePropertiesIsInTheCourtMenusAtOnce) {
     Open();
-    const auto offered = [this](const char* Menu) {
+    const auto offered = [this](const char* menuName) {
         QStringList names;
-        if (auto* menu = Window->findChild<QMenu*>(QString::fromLatin1(Menu)))
+        if (auto* menu = Window->findChild<QMenu*>(QString::fromLatin1(menuName)))
             for (QAction* a : menu->actions())
                 names << a->text();
         return names;

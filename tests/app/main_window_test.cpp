@@ -68,14 +68,14 @@ protected:
         QTest::mouseClick(nav->viewport(), Qt::LeftButton, {}, nav->visualItemRect(items.front()).center());
     }
     // A system archive of the test's own, holding a template when one is given.
-    void UseSystemArchive(const QByteArray* Template) {
+    void UseSystemArchive(const QByteArray* templateBytes) {
         const QString folder = File(QStringLiteral("system"));
         QDir().mkpath(folder);
         QFile::remove(folder + QStringLiteral("/BKWSYS.DAT"));
-        ASSERT_TRUE(test_support::WriteFileBytes(folder + QStringLiteral("/empty.bkw"), Template ? *Template : QByteArray("x")));
+        ASSERT_TRUE(test_support::WriteFileBytes(folder + QStringLiteral("/empty.bkw"), templateBytes ? *templateBytes : QByteArray("x")));
         TArchive archive;
         archive.New(folder + QStringLiteral("/BKWSYS.DAT"));
-        if (Template)
+        if (templateBytes)
             archive.AddFile(folder, QStringLiteral("empty.bkw"));
         else {
             ASSERT_TRUE(test_support::WriteFileBytes(folder + QStringLiteral("/other.txt"), "y"));
@@ -85,8 +85,8 @@ protected:
         archive.Close();
         SetProgramFolder(folder + QLatin1Char('/'));
     }
-    void ExpectActionsFollowTheRule(bool Open) {
-        const TActionState state{Open, true, Window->Tournament().Settings.Sport};
+    void ExpectActionsFollowTheRule(bool open) {
+        const TActionState state{open, true, Window->Tournament().Settings.Sport};
         for (const TActionInfo& info : ActionTable()) {
             QAction* action = Window->Action(QString::fromLatin1(info.Name));
             // A recent-file entry without a file is hidden, which disables it.
@@ -96,7 +96,7 @@ protected:
             EXPECT_EQ(action->isEnabled(), ActionEnabled(info, state) &&
                                                Window->ActionDialogsExist(QString::fromLatin1(info.Name)) &&
                                                ActionVisible(info, state))
-                << info.Name << " open " << Open;
+                << info.Name << " open " << open;
         }
     }
 

@@ -195,19 +195,19 @@ TEST_F(ReachedCommands, F12ReplacesThePartnerOfADoublesEntry) {
     entry->Save();
     ASSERT_TRUE(view->CommandEnabled(TDrawCommand::dcReplacePartner));
 
-    const auto choose = [this](const QString& Name) {
+    const auto choose = [this](const QString& name) {
         return WhileModal<editors::TfrmSelectTeam>([this] { PressOnSheet(Qt::Key_F12); },
                                           [&](editors::TfrmSelectTeam& dialog) {
                                               EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Replace Partner"));
                                               // A row is the team's name and the event of its first entry.
-                                              const auto items = dialog.lvTeams->findItems(Name, Qt::MatchStartsWith);
-                                              EXPECT_EQ(items.size(), 1) << Name.toStdString();
+                                              const auto items = dialog.lvTeams->findItems(name, Qt::MatchStartsWith);
+                                              EXPECT_EQ(items.size(), 1) << name.toStdString();
                                               if (items.size() != 1) {
                                                   dialog.reject();
                                                   return;
                                               }
                                               dialog.lvTeams->setCurrentItem(items.front());
-                                              if (Name == QLatin1String("Ibis & <Co>"))
+                                              if (name == QLatin1String("Ibis & <Co>"))
                                                   Save(dialog, QStringLiteral("replace_partner"));
                                               QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
                                           });

@@ -42,12 +42,12 @@ protected:
                    "INSERT INTO teammatch (draw, planning, plandate) VALUES (1, 1001, 46000.75), (1, 2001, 0);");
         TSettingsStore(db).SetSettingString(QStringLiteral("tournament"), QStringLiteral("Spring Cup"));
     }
-    void Save(QWidget& widget, const char* Name) {
+    void Save(QWidget& widget, const char* name) {
         const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
         QDir().mkpath(folder);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const QString name = folder + QString::fromLatin1(Name) + QStringLiteral(".png");
-        EXPECT_TRUE(widget.grab().save(name)) << name.toStdString();
+        const QString fileName = folder + QString::fromLatin1(name) + QStringLiteral(".png");
+        EXPECT_TRUE(widget.grab().save(fileName)) << fileName.toStdString();
     }
     static QStringList Floats(const QString& fileName, const char* sql) {
         TSqliteDatabase db;

@@ -202,7 +202,7 @@ TEST(MatchSearch, TheDirectionsStartWhereTheSelectionIs) {
     };
     for (const TCase& c : cases)
         EXPECT_EQ(SearchRows(5, c.Selected, c.Direction, hit), c.Found) << c.Selected << " " << c.Direction;
-    EXPECT_EQ(SearchRows(5, -1, -1, [](int Row) { return Row == 0; }), 0);
+    EXPECT_EQ(SearchRows(5, -1, -1, [](int row) { return row == 0; }), 0);
     EXPECT_EQ(SearchRows(0, -1, 0, hit), -1);
     // An empty search text matches nothing; the text is compared in lower case.
     EXPECT_FALSE(SearchTextMatches(QStringLiteral("Blue Lions"), QString()));

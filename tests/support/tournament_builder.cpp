@@ -117,8 +117,8 @@ TDraw* TTournamentBuilder::Draw(TStage* stage, const QString& name, int drawType
     return d;
 }
 
-void TTournamentBuilder::Place(TDraw* Draw, int Planning, TEntry* entry) {
-    TMatch* m = Draw->MatchByPlanning(Planning);
+void TTournamentBuilder::Place(TDraw* draw, int planning, TEntry* entry) {
+    TMatch* m = draw->MatchByPlanning(planning);
     if (!m)
         throw std::logic_error("the draw has no node of that planning number");
     m->SetEntry(entry);

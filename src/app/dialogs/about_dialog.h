@@ -10,7 +10,7 @@ namespace orvane {
 class TfrmAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAbout(QWidget* Parent = nullptr);
+    explicit TfrmAbout(QWidget* parent = nullptr);
     QLabel* lblVersion;
     QLabel* lblSecondLine;
 };

@@ -24,16 +24,16 @@ class TUserDialogs;
 // one (which makes it the first recent file).
 struct TWizardHost {
     std::function<void()> CloseTournament;
-    std::function<void(const QString& FileName)> OpenFile;
+    std::function<void(const QString& fileName)> OpenFile;
 };
 
 // A wizard page whose completeness a wizard sets from outside.
 class TWizardPage : public QWizardPage {
     Q_OBJECT
 public:
-    TWizardPage(const QString& Title, const QString& SubTitle);
+    TWizardPage(const QString& title, const QString& subTitle);
     bool isComplete() const override { return FComplete; }
-    void SetComplete(bool Complete);
+    void SetComplete(bool complete);
     // Runs when the page is entered.
     std::function<void()> OnEnter;
     // Asked when the user goes on; false keeps the page.
@@ -50,8 +50,8 @@ private:
 class TfrmBackupWizard : public QWizard {
     Q_OBJECT
 public:
-    TfrmBackupWizard(TConfiguration& Config, TUserDialogs& Dialogs, const QString& TournamentName,
-                     const QString& TournamentFile, QWidget* Parent = nullptr);
+    TfrmBackupWizard(TConfiguration& config, TUserDialogs& dialogs, const QString& tournamentName,
+                     const QString& tournamentFile, QWidget* parent = nullptr);
 
     enum { PageFile, PageWait, PageResult };
     bool Succeeded() const { return FSucceeded; }
@@ -76,7 +76,7 @@ private:
 class TfrmRestoreWizard : public QWizard {
     Q_OBJECT
 public:
-    TfrmRestoreWizard(TConfiguration& Config, TUserDialogs& Dialogs, TWizardHost Host, QWidget* Parent = nullptr);
+    TfrmRestoreWizard(TConfiguration& config, TUserDialogs& dialogs, TWizardHost host, QWidget* parent = nullptr);
 
     enum { PageBackup, PageTesting, PageTarget, PageRestore };
     bool Restored() const { return FRestored; }
@@ -101,9 +101,9 @@ private:
 class TfrmTournamentSaveAs : public QWizard {
     Q_OBJECT
 public:
-    // FirstDay: the date of the tournament's first day, invalid when it has none.
-    TfrmTournamentSaveAs(TConfiguration& Config, TUserDialogs& Dialogs, TWizardHost Host, const QString& SourceFile,
-                         const QDate& FirstDay, QWidget* Parent = nullptr);
+    // firstDay: the date of the tournament's first day, invalid when it has none.
+    TfrmTournamentSaveAs(TConfiguration& config, TUserDialogs& dialogs, TWizardHost host, const QString& sourceFile,
+                         const QDate& firstDay, QWidget* parent = nullptr);
 
     bool Saved() const { return FSaved; }
 

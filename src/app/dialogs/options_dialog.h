@@ -21,7 +21,7 @@ class TUserDialogs;
 class TfrmOptions : public QDialog {
     Q_OBJECT
 public:
-    TfrmOptions(TConfiguration& Config, TUserDialogs& Dialogs, QWidget* Parent = nullptr);
+    TfrmOptions(TConfiguration& config, TUserDialogs& dialogs, QWidget* parent = nullptr);
 
     // Checks and applies the values; false (nothing applied) when a check refuses them.
     bool Apply();
@@ -58,7 +58,7 @@ public:
 private:
     void UpdateProxyState();
     void UpdateLoginState();
-    void ChooseFolder(QLineEdit* Edit);
+    void ChooseFolder(QLineEdit* edit);
     TConfiguration& FConfig;
     TUserDialogs& FDialogs;
 };

@@ -10,7 +10,7 @@ namespace orvane {
 class TfrmSelectSport : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSelectSport(int CurrentSport, QWidget* Parent = nullptr);
+    explicit TfrmSelectSport(int currentSport, QWidget* parent = nullptr);
     // The chosen sport's id.
     int SelectedSport() const;
     QListWidget* lbSports;

@@ -17,9 +17,9 @@ TSystemFacts GatherSystemFacts();
 class TFormSystemInfo : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormSystemInfo(QWidget* Parent = nullptr);
+    explicit TFormSystemInfo(QWidget* parent = nullptr);
     // Fills the tree from the facts; true when every required item passes.
-    bool AnalyzeSystem(const TSystemFacts& Facts);
+    bool AnalyzeSystem(const TSystemFacts& facts);
     bool AnalyzeSystem() { return AnalyzeSystem(GatherSystemFacts()); }
 
     QTreeWidget* tvInfo;

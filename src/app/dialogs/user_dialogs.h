@@ -13,36 +13,36 @@ namespace orvane {
 class TUserDialogs : public TMessageSink {
 public:
     // The chosen file, empty on Cancel.
-    virtual QString ChooseOpenFile(const QString& Folder, const QString& Filter) = 0;
-    virtual QString ChooseSaveFile(const QString& Folder, const QString& Filter, const QString& DefaultSuffix) = 0;
-    virtual QString ChooseFolder(const QString& Start) = 0;
+    virtual QString ChooseOpenFile(const QString& folder, const QString& filter) = 0;
+    virtual QString ChooseSaveFile(const QString& folder, const QString& filter, const QString& defaultSuffix) = 0;
+    virtual QString ChooseFolder(const QString& start) = 0;
 };
 
 // The message boxes (the controls' sink) and file dialogs of the desktop.
 class TWidgetUserDialogs : public TUserDialogs {
 public:
-    explicit TWidgetUserDialogs(QWidget* Parent = nullptr);
-    void SetParent(QWidget* Parent);
+    explicit TWidgetUserDialogs(QWidget* parent = nullptr);
+    void SetParent(QWidget* parent);
     // The message boxes; tests script them here.
     TWidgetMessageSink& Sink() { return FSink; }
-    void ShowMessage(const QString& Text, TMessageKind Kind = TMessageKind::Information,
-                     QWidget* Parent = nullptr) override {
-        FSink.ShowMessage(Text, Kind, Parent);
+    void ShowMessage(const QString& text, TMessageKind kind = TMessageKind::Information,
+                     QWidget* parent = nullptr) override {
+        FSink.ShowMessage(text, kind, parent);
     }
-    bool Confirm(const QString& Text, QWidget* Parent = nullptr) override { return FSink.Confirm(Text, Parent); }
-    bool ConfirmWarning(const QString& Text, QWidget* Parent = nullptr) override {
-        return FSink.ConfirmWarning(Text, Parent);
+    bool Confirm(const QString& text, QWidget* parent = nullptr) override { return FSink.Confirm(text, parent); }
+    bool ConfirmWarning(const QString& text, QWidget* parent = nullptr) override {
+        return FSink.ConfirmWarning(text, parent);
     }
-    bool ConfirmOkCancel(const QString& Text, QWidget* Parent = nullptr) override {
-        return FSink.ConfirmOkCancel(Text, Parent);
+    bool ConfirmOkCancel(const QString& text, QWidget* parent = nullptr) override {
+        return FSink.ConfirmOkCancel(text, parent);
     }
-    bool ConfirmWithCheck(const QString& Text, const QString& Check, bool& Checked,
-                          QWidget* Parent = nullptr) override {
-        return FSink.ConfirmWithCheck(Text, Check, Checked, Parent);
+    bool ConfirmWithCheck(const QString& text, const QString& check, bool& checked,
+                          QWidget* parent = nullptr) override {
+        return FSink.ConfirmWithCheck(text, check, checked, parent);
     }
-    QString ChooseOpenFile(const QString& Folder, const QString& Filter) override;
-    QString ChooseSaveFile(const QString& Folder, const QString& Filter, const QString& DefaultSuffix) override;
-    QString ChooseFolder(const QString& Start) override;
+    QString ChooseOpenFile(const QString& folder, const QString& filter) override;
+    QString ChooseSaveFile(const QString& folder, const QString& filter, const QString& defaultSuffix) override;
+    QString ChooseFolder(const QString& start) override;
 
 private:
     QWidget* FParent;
@@ -53,6 +53,6 @@ private:
 QString ApplicationTitle();
 
 // "Tournaments (*.bkw)|*.bkw" in the file dialogs' own form.
-QString DialogFilter(const QString& PipeFilter);
+QString DialogFilter(const QString& pipeFilter);
 
 }  // namespace orvane

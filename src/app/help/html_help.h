@@ -13,16 +13,16 @@ namespace orvane {
 class THelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
-    explicit THelpBrowser(QWidget* Parent = nullptr);
+    explicit THelpBrowser(QWidget* parent = nullptr);
     // Shows the member's page; false (and an empty page) when the archive or the page is missing.
-    bool ShowMember(const QString& MemberName);
+    bool ShowMember(const QString& memberName);
     const QString& CurrentMember() const { return FCurrentMember; }
 
 protected:
-    QVariant loadResource(int Type, const QUrl& Name) override;
+    QVariant loadResource(int type, const QUrl& name) override;
 
 private:
-    void FollowLink(const QUrl& Link);
+    void FollowLink(const QUrl& link);
     QString FCurrentMember;
 };
 
@@ -30,7 +30,7 @@ class THTMLHelp {
 public:
     // The help window is created on first use and kept for the run; shown from a modal dialog it
     // stands in front of the dialog and takes input beside it.
-    void ShowContext(int Context);
+    void ShowContext(int context);
     int LastContext() const { return FLastContext; }
     THelpBrowser* Window() const { return FWindow; }
     // Frees the help window (the main window calls it when it goes).
@@ -38,18 +38,18 @@ public:
 
     // F1 on the widget (or anything inside it) shows the nearest help context set with
     // SetHelpContext on it or its parents.
-    static void SetHelpContext(QWidget* Widget, int Context);
-    static int HelpContextOf(const QWidget* Widget);
-    static void InstallF1(QWidget* Window);
+    static void SetHelpContext(QWidget* widget, int context);
+    static int HelpContextOf(const QWidget* widget);
+    static void InstallF1(QWidget* window);
 
 private:
     // Sees the owning dialog close.
     class TOwnerWatch : public QObject {
     public:
-        bool eventFilter(QObject* Watched, QEvent* Event) override;
+        bool eventFilter(QObject* watched, QEvent* event) override;
     };
-    // Makes the help window a window of Owner's (none: a window of its own), keeping its place.
-    void SetOwner(QWidget* Owner);
+    // Makes the help window a window of owner's (none: a window of its own), keeping its place.
+    void SetOwner(QWidget* owner);
 
     QPointer<THelpBrowser> FWindow;
     QPointer<QWidget> FOwner;

@@ -11,9 +11,9 @@
 namespace orvane {
 
 // The dialogs the action opens; none for an action that opens no dialog (or an unknown name).
-std::vector<TDialogKind> DialogsOfAction(const QString& Name);
+std::vector<TDialogKind> DialogsOfAction(const QString& name);
 
 // Whether the factory provides every dialog of the action.
-bool ActionDialogsProvided(const TDialogFactory& Factory, const QString& Name);
+bool ActionDialogsProvided(const TDialogFactory& factory, const QString& name);
 
 }  // namespace orvane

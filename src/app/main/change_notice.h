@@ -24,11 +24,11 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TChanges)
 
 class TChangeNotice {
 public:
-    using TListener = std::function<void(TChanges What)>;
-    void Listen(TListener Listener) { FListeners.push_back(std::move(Listener)); }
+    using TListener = std::function<void(TChanges what)>;
+    void Listen(TListener listener) { FListeners.push_back(std::move(listener)); }
     // Tells every listener, in the order they listened; a notice while one is told is kept and told
     // after it, so that a listener that changes the tournament in turn does not run in the middle.
-    void Notify(TChanges What);
+    void Notify(TChanges what);
 
 private:
     std::vector<TListener> FListeners;

@@ -19,36 +19,36 @@ class TMessageSink;
 
 class TCommandRunner {
 public:
-    // Allowed: whether the action of that name may run now. Action: the main window's action of a
+    // allowed: whether the action of that name may run now. action: the main window's action of a
     // name, null for none.
-    TCommandRunner(TMessageSink& Messages, std::function<bool(const QString& Name)> Allowed,
-                   std::function<QAction*(const QString& Name)> Action)
-        : FMessages(Messages), FAllowed(std::move(Allowed)), FAction(std::move(Action)) {}
+    TCommandRunner(TMessageSink& messages, std::function<bool(const QString& name)> allowed,
+                   std::function<QAction*(const QString& name)> action)
+        : FMessages(messages), FAllowed(std::move(allowed)), FAction(std::move(action)) {}
 
-    QAction* Action(const QString& Name) const { return FAction(Name); }
+    QAction* Action(const QString& name) const { return FAction(name); }
     // The main window's sink, where the failures go and the commands' dialogs ask.
     TMessageSink& Messages() const { return FMessages; }
-    // Connects the action of that name (if it exists) to Handler through Run.
-    void Connect(const QString& Name, std::function<void()> Handler) const;
-    void Connect(const char* Name, std::function<void()> Handler) const {
-        Connect(QString::fromLatin1(Name), std::move(Handler));
+    // Connects the action of that name (if it exists) to handler through Run.
+    void Connect(const QString& name, std::function<void()> handler) const;
+    void Connect(const char* name, std::function<void()> handler) const {
+        Connect(QString::fromLatin1(name), std::move(handler));
     }
-    // Runs Handler as the action of that name: nothing when its rule refuses it now; true when it ran
+    // Runs handler as the action of that name: nothing when its rule refuses it now; true when it ran
     // through.
-    bool Run(const QString& Name, const std::function<void()>& Handler) const;
+    bool Run(const QString& name, const std::function<void()>& handler) const;
     // Runs a handler that is no action of the table (an item of a court menu, a list's double click),
-    // What naming it in a failure's message.
-    bool RunCaught(const QString& What, const std::function<void()>& Handler) const;
+    // what naming it in a failure's message.
+    bool RunCaught(const QString& what, const std::function<void()>& handler) const;
     // A handler for a signal of Context that runs through RunCaught.
-    std::function<void()> Caught(const QString& What, std::function<void()> Handler) const;
+    std::function<void()> Caught(const QString& what, std::function<void()> handler) const;
 
     // The command's name in messages: its caption without the accelerator and the trailing dots.
-    static QString CommandCaption(const QString& Name);
+    static QString CommandCaption(const QString& name);
 
 private:
     TMessageSink& FMessages;
-    std::function<bool(const QString& Name)> FAllowed;
-    std::function<QAction*(const QString& Name)> FAction;
+    std::function<bool(const QString& name)> FAllowed;
+    std::function<QAction*(const QString& name)> FAction;
 };
 
 } // namespace orvane

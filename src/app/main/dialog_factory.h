@@ -100,7 +100,7 @@ class TDialogFactory : public TPeopleDialogs,
                        public TMessageDialogs,
                        public TOnlineDialogs {
 public:
-    virtual bool Provides(TDialogKind Dialog) const { return false; }
+    virtual bool Provides(TDialogKind dialog) const { return false; }
 };
 
 } // namespace orvane

@@ -385,8 +385,8 @@ bool TProgramDialogs::Calculation(int capacity) {
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = FConfig.EventSettings[i];
     editors::TfrmCalculation dialog(FTournament, *file, texts, capacity, FParent, FMessages);
-    dialog.StoreClass = [this](int Class, const QString& text) {
-        FConfig.EventSettings[static_cast<std::size_t>(Class)] = text;
+    dialog.StoreClass = [this](int classNr, const QString& text) {
+        FConfig.EventSettings[static_cast<std::size_t>(classNr)] = text;
         FConfig.Save();
     };
     dialog.exec();

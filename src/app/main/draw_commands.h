@@ -38,7 +38,7 @@ struct TDrawCommandParts {
     TTournamentFileService* Service;
     TRosterPage& Roster;
     TDrawsPage& Draws;
-    std::function<void(int Page)> SetActivePage;
+    std::function<void(int page)> SetActivePage;
     std::function<void()> UpdateStatusText;
     std::function<void(TMatch*)> ShowMatchInDraw;
     // Shows the event's roster, entries and draws again.
@@ -52,20 +52,20 @@ struct TDrawCommandParts {
 
 class TDrawCommands {
 public:
-    explicit TDrawCommands(TDrawCommandParts Parts);
+    explicit TDrawCommands(TDrawCommandParts parts);
 
     // The actions these commands handle, and the handler of one (empty for any other name).
     static QStringList ActionNames();
-    std::function<void()> Handler(const QString& Name);
+    std::function<void()> Handler(const QString& name);
     // Whether the action may run now: its dialogs exist, the file's draw service is there and the
     // selected cell of the current draw view allows it.
-    bool Allowed(const QString& Name) const;
+    bool Allowed(const QString& name) const;
     // Sets the enabled state of the actions that follow the current view's selection.
     void UpdateDrawActions();
     // The current view changed (its current cell moved).
-    void DrawChange(QObject* View);
+    void DrawChange(QObject* view);
     // The pop-up menu of a draw view; the caller shows it.
-    void FillDrawMenu(QMenu& Menu);
+    void FillDrawMenu(QMenu& menu);
 
     TOrvaneDraw* CurrentView() const;
     TMatch* SelectedMatch() const;
@@ -74,20 +74,20 @@ public:
     void DrawProperties();
     void DrawDelete();
     void DrawMakeDraw();
-    void DrawStandings(TDraw* Select);
-    void DrawLinks(TDraw* Select);
+    void DrawStandings(TDraw* select);
+    void DrawLinks(TDraw* select);
     void DrawClear();
     void DrawLocation();
     void DrawCalculate();
     void DrawClearRoundSchedule();
     void DrawHighlight();
     void DrawSwapHomeAway();
-    void ShowDrawStandings(TDraw* Draw) { DrawStandings(Draw); }
-    void ShowDrawLinks(TDraw* Draw) { DrawLinks(Draw); }
+    void ShowDrawStandings(TDraw* draw) { DrawStandings(draw); }
+    void ShowDrawLinks(TDraw* draw) { DrawLinks(draw); }
 
 private:
     TDrawFileService* File() const;
-    void RefreshRoster(TEvent* Event);
+    void RefreshRoster(TEvent* event);
     void InvalidateCurrentView();
     TDrawCommandParts P;
 };

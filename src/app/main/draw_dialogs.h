@@ -18,19 +18,19 @@ public:
     virtual ~TDrawDialogs() = default;
 
     // The draw wizard for a new draw of the event: true on Finish.
-    virtual bool DrawWizard(TEvent& Event) { return false; }
-    virtual TDrawPropertiesResult DrawProperties(TDraw& Draw) { return TDrawPropertiesResult::Cancelled; }
+    virtual bool DrawWizard(TEvent& event) { return false; }
+    virtual TDrawPropertiesResult DrawProperties(TDraw& draw) { return TDrawPropertiesResult::Cancelled; }
     // The make-draws wizard, starting at the draw in view (none for the first).
-    virtual bool MakeDraws(TDraw* Draw) { return false; }
+    virtual bool MakeDraws(TDraw* draw) { return false; }
     // "Adjust Standings", with the draw selected (none for the first).
-    virtual bool Standings(TDraw* Select) { return false; }
+    virtual bool Standings(TDraw* select) { return false; }
     // "Links", with the draw selected (none for the first): the match to show in its draw when the
     // dialog was closed by showing a link's source or target, else none.
-    virtual TMatch* Links(TDraw* Select) { return nullptr; }
+    virtual TMatch* Links(TDraw* select) { return nullptr; }
     virtual bool ClearDraws() { return false; }
     virtual bool DrawLocation() { return false; }
-    // The event calculation, for the locations' Capacity of matches: true once it was shown.
-    virtual bool Calculation(int Capacity) { return false; }
+    // The event calculation, for the locations' capacity of matches: true once it was shown.
+    virtual bool Calculation(int capacity) { return false; }
 };
 
 }  // namespace orvane

@@ -15,18 +15,18 @@ public:
     virtual ~TFileDialogs() = default;
 
     // The backup wizard for the open tournament (its name and file).
-    virtual bool BackupWizard(const QString& TournamentName, const QString& TournamentFile) { return false; }
-    // The restore wizard, which closes the open tournament and opens the restored file through Host.
-    virtual bool RestoreWizard(const TWizardHost& Host) { return false; }
-    // The save-as wizard for the open file; FirstDay is the tournament's first day, invalid for none.
-    virtual bool SaveAsWizard(const TWizardHost& Host, const QString& SourceFile, const QDate& FirstDay) {
+    virtual bool BackupWizard(const QString& tournamentName, const QString& tournamentFile) { return false; }
+    // The restore wizard, which closes the open tournament and opens the restored file through host.
+    virtual bool RestoreWizard(const TWizardHost& host) { return false; }
+    // The save-as wizard for the open file; firstDay is the tournament's first day, invalid for none.
+    virtual bool SaveAsWizard(const TWizardHost& host, const QString& sourceFile, const QDate& firstDay) {
         return false;
     }
     // The program's options (stored in the configuration on OK).
     virtual bool Options() { return false; }
     virtual bool About() { return false; }
-    // The sport choice, starting at Sport; on OK Sport is the chosen one.
-    virtual bool SelectSport(int& Sport) { return false; }
+    // The sport choice, starting at sport; on OK sport is the chosen one.
+    virtual bool SelectSport(int& sport) { return false; }
     virtual bool SystemInfo() { return false; }
 };
 

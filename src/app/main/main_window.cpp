@@ -95,9 +95,9 @@ bool IsTeamSport(int sport) { return sport >= spVolleyball && sport <= spKorfbal
 
 }  // namespace
 
-TfrmMain::TfrmMain(TConfiguration& config, TUserDialogs& Dialogs, TTournamentFileService* service,
+TfrmMain::TfrmMain(TConfiguration& config, TUserDialogs& dialogs, TTournamentFileService* service,
                    TDialogFactory* factory, QWidget* parent)
-    : QMainWindow(parent), FConfig(config), FDialogs(Dialogs), FService(service) {
+    : QMainWindow(parent), FConfig(config), FDialogs(dialogs), FService(service) {
     setWindowTitle(ApplicationTitle());
     setObjectName(QStringLiteral("frmMain"));
     resize(1024, 768);
@@ -501,15 +501,15 @@ void TfrmMain::ConnectDrawViews() {
                                  if (!FBuildingViews && draw && FDraws->SelectedEvent() == draw->Event())
                                      FDraws->ShowDraws();
                              }});
-    const auto view = [](QObject* view) { return qobject_cast<TOrvaneDraw*>(view); };
+    const auto asDrawView = [](QObject* object) { return qobject_cast<TOrvaneDraw*>(object); };
     TDrawViewHooks hooks;
-    hooks.ViewsOf = [this](TDraw& Draw) {
-        std::vector<TOrvaneDraw*> views = FDrawViews->Views(&Draw);
+    hooks.ViewsOf = [this](TDraw& draw) {
+        std::vector<TOrvaneDraw*> views = FDrawViews->Views(&draw);
         if (views.empty()) {
             FBuildingViews = true;
-            FDrawViews->Build(Draw);
+            FDrawViews->Build(draw);
             FBuildingViews = false;
-            views = FDrawViews->Views(&Draw);
+            views = FDrawViews->Views(&draw);
         }
         // A part the draw does not have lays out no rows: it gets no sheet.
         std::vector<QObject*> shown;
@@ -518,15 +518,15 @@ void TfrmMain::ConnectDrawViews() {
                 shown.push_back(v);
         return shown;
     };
-    hooks.MakeSheet = [view](QObject* View) -> QWidget* {
-        TOrvaneDraw* v = view(View);
+    hooks.MakeSheet = [asDrawView](QObject* view) -> QWidget* {
+        TOrvaneDraw* v = asDrawView(view);
         return v ? new TOrvaneTableWidget(static_cast<TCustomOrvaneTable*>(v)) : nullptr;
     };
-    hooks.DrawOf = [view](QObject* View) { return view(View) ? view(View)->Draw() : nullptr; };
-    hooks.TabName = [view](QObject* View) { return view(View) ? view(View)->TabName() : QString(); };
-    hooks.SelectMatch = [view](QObject* View, TMatch* match) { return view(View) && view(View)->SelectMatch(match); };
-    hooks.IsMatchVisible = [view](QObject* View, TMatch* match) {
-        return view(View) && view(View)->IsMatchVisible(match);
+    hooks.DrawOf = [asDrawView](QObject* view) { return asDrawView(view) ? asDrawView(view)->Draw() : nullptr; };
+    hooks.TabName = [asDrawView](QObject* view) { return asDrawView(view) ? asDrawView(view)->TabName() : QString(); };
+    hooks.SelectMatch = [asDrawView](QObject* view, TMatch* match) { return asDrawView(view) && asDrawView(view)->SelectMatch(match); };
+    hooks.IsMatchVisible = [asDrawView](QObject* view, TMatch* match) {
+        return asDrawView(view) && asDrawView(view)->IsMatchVisible(match);
     };
     FDraws->SetHooks(std::move(hooks));
 }
@@ -601,39 +601,39 @@ void TfrmMain::SelectEvent(TEvent* event) {
     FDraws->ShowDraws();
 }
 
-void TfrmMain::ShowMatch(TMatch* Match) {
+void TfrmMain::ShowMatch(TMatch* match) {
     // A match that no list shows (the location filter hides it) changes nothing.
-    if (!Match || (FMatches->Model(0).RowOf(Match) < 0 && FMatches->Model(1).RowOf(Match) < 0 &&
-                   FMatches->Model(2).RowOf(Match) < 0))
+    if (!match || (FMatches->Model(0).RowOf(match) < 0 && FMatches->Model(1).RowOf(match) < 0 &&
+                   FMatches->Model(2).RowOf(match) < 0))
         return;
     SetActivePage(7);
-    FMatches->ShowMatch(Match);
+    FMatches->ShowMatch(match);
 }
 
-void TfrmMain::ShowMatchInOrderOfPlay(TMatch* Match) {
-    if (!Match)
+void TfrmMain::ShowMatchInOrderOfPlay(TMatch* match) {
+    if (!match)
         return;
-    if (FTournament->ScheduledMatches.IndexOf(Match) < 0) {
+    if (FTournament->ScheduledMatches.IndexOf(match) < 0) {
         FDialogs.ShowMessage(QStringLiteral("This match is not scheduled."));
         return;
     }
     // A scheduled match that the location filter hides changes nothing.
-    if (FMatches->Model(0).RowOf(Match) < 0)
+    if (FMatches->Model(0).RowOf(match) < 0)
         return;
     SetActivePage(7);
-    FMatches->ShowMatchInOrderOfPlay(Match);
+    FMatches->ShowMatchInOrderOfPlay(match);
 }
 
-void TfrmMain::ShowText(const QString& caption, const QString& Text) {
+void TfrmMain::ShowText(const QString& caption, const QString& text) {
     QDialog window(this);
     window.setObjectName(QStringLiteral("TfrmTextView"));
     window.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&window);
-    auto* text = new QPlainTextEdit(Text, &window);
-    text->setObjectName(QStringLiteral("memText"));
-    text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(text);
+    auto* memo = new QPlainTextEdit(text, &window);
+    memo->setObjectName(QStringLiteral("memText"));
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(memo);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
     connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
     layout->addWidget(buttons);
@@ -706,30 +706,30 @@ void TfrmMain::UpdateActions() {
     BuildStartPage();
 }
 
-void TfrmMain::SetActivePage(int Page) {
-    if (Page < 1 || Page > 8)
+void TfrmMain::SetActivePage(int page) {
+    if (page < 1 || page > 8)
         return;
-    FActivePage = Page;
-    FPages->setCurrentIndex(Page - 1);
+    FActivePage = page;
+    FPages->setCurrentIndex(page - 1);
     for (QToolBar* bar : FToolBars)
         if (bar->objectName() != QLatin1String("Toolbar"))
             bar->setVisible(false);
-    const TPageInfo& info = PageInfo(Page);
-    FCaptionPicture->SetImageIndex(PageCaptionPicture(Page, SportGlobals()));
-    FCaptionLabel->setText(PageCaptionText(Page));
+    const TPageInfo& info = PageInfo(page);
+    FCaptionPicture->SetImageIndex(PageCaptionPicture(page, SportGlobals()));
+    FCaptionLabel->setText(PageCaptionText(page));
     // The window carries the page's context, so that F1 anywhere in it (a list of the page, the
     // navigation column) reaches the page's help.
     if (info.HelpContext != 0)
         THTMLHelp::SetHelpContext(this, info.HelpContext);
-    if (Page == 1)
+    if (page == 1)
         BuildStartPage();
-    if (Page == 8)
+    if (page == 8)
         FMessageCommands->LoadMessages();
-    if (Page == 5 && !FRoster->SelectedEvent() && FRoster->EventModel().rowCount() > 0)
+    if (page == 5 && !FRoster->SelectedEvent() && FRoster->EventModel().rowCount() > 0)
         SelectEvent(FRoster->EventModel().Record(0));
-    else if (Page == 5)
+    else if (page == 5)
         FRoster->FillEntryLists();
-    if (Page == 6) {
+    if (page == 6) {
         if (FDraws->SelectedEvent())
             FDraws->ShowDraws();
         else if (FDraws->EventModel().rowCount() > 0) {
@@ -741,7 +741,7 @@ void TfrmMain::SetActivePage(int Page) {
         if (QToolBar* bar = FToolBars.value(QString::fromLatin1(info.ToolBar)))
             bar->setVisible(true);
     for (int i = 0; i < FNavBar->count(); ++i)
-        if (FNavBar->item(i)->data(Qt::UserRole).toInt() == Page)
+        if (FNavBar->item(i)->data(Qt::UserRole).toInt() == page)
             FNavBar->setCurrentRow(i);
     UpdateStatusText();
 }

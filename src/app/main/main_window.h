@@ -61,24 +61,24 @@ class TUserDialogs;
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // Service may be null while no file layer is built: the File commands then stay disabled.
-    // Factory opens the commands' dialogs; none means the program's own (TProgramDialogs).
-    TfrmMain(TConfiguration& Config, TUserDialogs& Dialogs, TTournamentFileService* Service,
-             TDialogFactory* Factory = nullptr, QWidget* Parent = nullptr);
+    // service may be null while no file layer is built: the File commands then stay disabled.
+    // factory opens the commands' dialogs; none means the program's own (TProgramDialogs).
+    TfrmMain(TConfiguration& config, TUserDialogs& dialogs, TTournamentFileService* service,
+             TDialogFactory* factory = nullptr, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     TTournament& Tournament() { return *FTournament; }
 
     // The first showing: caption label, first match tab, start page, actions, and the file named on
-    // the command line (Arguments as the program got them, its own name first).
-    void FirstShow(const QStringList& Arguments);
+    // the command line (arguments as the program got them, its own name first).
+    void FirstShow(const QStringList& arguments);
 
     // --- Sport, actions and pages
     // Makes the sport the tournament's (a team sport); the model's change event rebuilds the window.
-    void InitSport(int Sport = spHockey);
+    void InitSport(int sport = spHockey);
     void DoChangeSport();
     void UpdateActions();
-    void SetActivePage(int Page);
+    void SetActivePage(int page);
     int ActivePage() const { return FActivePage; }
     void UpdateStatusText();
     QString StatusText() const;
@@ -101,12 +101,12 @@ public:
     void SelectSport();
 
     // --- Tournament files
-    void OpenFile(const QString& FileName);
+    void OpenFile(const QString& fileName);
     void CloseTournament();
-    void Compact(const QString& FileName);
+    void Compact(const QString& fileName);
     void FileNewExecute();
     void FileOpenExecute();
-    void FileOpenLastExecute(int Number);  // 1 to 3
+    void FileOpenLastExecute(int number);  // 1 to 3
     void FileCloseExecute() { CloseTournament(); }
     // The backup, restore and save-as wizards.
     void FileBackupExecute();
@@ -114,14 +114,14 @@ public:
     void FileSaveAsExecute();
     QString TournamentName() const;
 
-    QAction* Action(const QString& Name) const { return FActions.value(Name); }
+    QAction* Action(const QString& name) const { return FActions.value(name); }
     // Whether the dialogs the action opens exist; an action without them stays disabled.
-    bool ActionDialogsExist(const QString& Name) const;
+    bool ActionDialogsExist(const QString& name) const;
     // Whether the action may run now: the rule of the menus, asked again by the runner when it runs.
-    bool ActionAllowed(const QString& Name) const;
+    bool ActionAllowed(const QString& name) const;
     // The door every command runs through.
     const TCommandRunner& Runner() const { return *FRunner; }
-    QToolBar* ToolBar(const QString& Name) const { return FToolBars.value(Name); }
+    QToolBar* ToolBar(const QString& name) const { return FToolBars.value(name); }
     QListWidget* NavigationBar() const { return FNavBar; }
     QStackedWidget* Pages() const { return FPages; }
     QTabWidget* OverviewTabs() const;
@@ -151,32 +151,32 @@ public:
     // Rebuilds both event lists, keeping their selections.
     void LoadEvents();
     // Makes the event current in both event lists and shows its roster, entries and draws.
-    void SelectEvent(TEvent* Event);
+    void SelectEvent(TEvent* event);
     // How often SelectEvent ran (the two lists' selection handlers call it).
     int SelectEventRuns() const { return FSelectEventRuns; }
     // Brings the match into view in the match lists, or in its draw on the Draws page.
-    void ShowMatch(TMatch* Match);
-    void ShowMatchInDraw(TMatch* Match);
+    void ShowMatch(TMatch* match);
+    void ShowMatchInDraw(TMatch* match);
     // Brings a scheduled match into view in the order of play (the scheduled list by time and playing
     // order); a match without a schedule is told so.
-    void ShowMatchInOrderOfPlay(TMatch* Match);
+    void ShowMatchInOrderOfPlay(TMatch* match);
     // A text to read or copy (a draw node's information), in a window of its own.
-    void ShowText(const QString& Caption, const QString& Text);
-    void DoUpdateMatchList(TMatchList* List);
+    void ShowText(const QString& caption, const QString& text);
+    void DoUpdateMatchList(TMatchList* list);
     void BuildStartPage();
     // The start page's link commands.
-    void StartPageLink(const QString& Target);
+    void StartPageLink(const QString& target);
     // Tournament properties on a page (0 first, 2 events, 3 days, 6 courts), then the pages again.
-    void ShowTournamentProperties(int Page);
+    void ShowTournamentProperties(int page);
 
     // The system archive member of new tournaments.
     static QString EmptyTemplateMember() { return QStringLiteral("empty.bkw"); }
 
 protected:
-    void closeEvent(QCloseEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateActions();
@@ -192,9 +192,9 @@ private:
     void ConnectModelEvents();
     void DisconnectModelEvents();
     // What follows the change notice: lists, court menus, status bar, Overview and the TV feed.
-    void TournamentChanged(TChanges What);
+    void TournamentChanged(TChanges what);
     void UpdateRecentFileActions();
-    bool HandleKeyCombination(QKeyEvent* Event);
+    bool HandleKeyCombination(QKeyEvent* event);
 
     TConfiguration& FConfig;
     TUserDialogs& FDialogs;

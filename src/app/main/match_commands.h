@@ -52,7 +52,7 @@ struct TMatchCommandParts {
 class TMatchCommands : public QObject {
     Q_OBJECT
 public:
-    explicit TMatchCommands(TMatchCommandParts Parts);
+    explicit TMatchCommands(TMatchCommandParts parts);
     ~TMatchCommands() override;
 
     // Connects the actions and the court overview.

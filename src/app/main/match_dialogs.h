@@ -15,13 +15,13 @@ public:
     virtual ~TMatchDialogs() = default;
 
     // The match dialog: true on OK.
-    virtual bool MatchProperties(TMatch& Match) { return false; }
+    virtual bool MatchProperties(TMatch& match) { return false; }
     // The entry or link for an empty draw position, from the stage's entries, the event's other entries
     // (taken into the position's stage when chosen; only with a match) and the links (none for none):
-    // true on OK, with one of Entry and Link set.
-    virtual bool SelectEntry(TMatch* Match, const TStageEntryList& StageEntries,
-                             const TStageEntryList& AllEntries, const TLinkList* Links, TEntry*& Entry,
-                             TLink*& Link) {
+    // true on OK, with one of entry and link set.
+    virtual bool SelectEntry(TMatch* match, const TStageEntryList& stageEntries,
+                             const TStageEntryList& allEntries, const TLinkList* links, TEntry*& entry,
+                             TLink*& link) {
         return false;
     }
 };

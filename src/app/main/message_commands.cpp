@@ -289,9 +289,9 @@ bool TProgramDialogs::SelectTeams(std::vector<TPlayer*>& teams) {
     return true;
 }
 
-bool TProgramDialogs::TournamentTV(const std::function<TTournamentTVContext()>& Context,
+bool TProgramDialogs::TournamentTV(const std::function<TTournamentTVContext()>& makeContext,
                                    const std::function<void()>& update) {
-    TTournamentTVContext context = Context();
+    TTournamentTVContext context = makeContext();
     TTournamentTVConfig config{FConfig.UpdateDozarAziv, FConfig.DozarAzivIP, FConfig.DozarAzivEnabled,
                                FConfig.DozarAzivPort};
     const TTournamentTVValues values = TournamentTVValuesFrom(FTournament, *context.Clients, config, context.TVLocation);
@@ -306,8 +306,8 @@ bool TProgramDialogs::TournamentTV(const std::function<TTournamentTVContext()>& 
         FConfig.DozarAzivPort = config.DozarAzivPort;
         FConfig.Save();
     };
-    actions.Test = [this, Context] {
-        TTournamentTVContext now = Context();
+    actions.Test = [this, makeContext] {
+        TTournamentTVContext now = makeContext();
         QString failure;
         SendTournamentTVForced(FTournament, failure, now);
         return failure;

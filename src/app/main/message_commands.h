@@ -27,7 +27,7 @@ struct TMessageCommandParts {
     TConfiguration& Config;
     TMessagesPage& Messages;
     TTeamsPage& Teams;
-    std::function<void(int Page)> SetActivePage;
+    std::function<void(int page)> SetActivePage;
     std::function<void()> UpdateStatusText;
     std::function<void()> ShowOptions;
     std::function<bool()> CheckCountryCode;
@@ -35,11 +35,11 @@ struct TMessageCommandParts {
 
 class TMessageCommands {
 public:
-    TMessageCommands(TMessageCommandParts Parts, TTournamentFileService* Service, TMessageDialogs& Dialogs);
+    TMessageCommands(TMessageCommandParts parts, TTournamentFileService* service, TMessageDialogs& dialogs);
     ~TMessageCommands();
 
     // The command of an action of the table, empty when it is not one of these.
-    std::function<void()> Handler(const QString& Name);
+    std::function<void()> Handler(const QString& name);
 
     void LoadMessages();
     bool CheckMailOptions();

@@ -16,13 +16,13 @@ class TMessageDialogs {
 public:
     virtual ~TMessageDialogs() = default;
     // "Mail Teams" for the teams, set to the message type.
-    virtual bool MailTeams(const std::vector<TPlayer*>& Teams, TMessageType Type) { return false; }
+    virtual bool MailTeams(const std::vector<TPlayer*>& teams, TMessageType type) { return false; }
     // "Send Messages", modal.
     virtual bool MessageWizard() { return false; }
     // "Select Teams": true on OK with the chosen teams.
-    virtual bool SelectTeams(std::vector<TPlayer*>& Teams) { return false; }
-    // "Tournament TV": Context gives the feed as it is pushed now, Update pushes it.
-    virtual bool TournamentTV(const std::function<TTournamentTVContext()>& Context, const std::function<void()>& Update) {
+    virtual bool SelectTeams(std::vector<TPlayer*>& teams) { return false; }
+    // "Tournament TV": context gives the feed as it is pushed now, update pushes it.
+    virtual bool TournamentTV(const std::function<TTournamentTVContext()>& context, const std::function<void()>& update) {
         return false;
     }
 };

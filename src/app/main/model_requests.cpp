@@ -35,16 +35,16 @@ void TfrmMain::ConnectModelEvents() {
     t.FPlanEvent = [this](TMatch* match) {
         FRunner->RunCaught(QStringLiteral("Schedule"), [this, match] { FMatchCommands->DoPlanMatch(match); });
     };
-    t.FOnSelectEntry = [this](TMatch* Match, TStageEntryList* stageEntries, TStageEntryList* AllEntries,
-                              TLinkList* Links) {
+    t.FOnSelectEntry = [this](TMatch* match, TStageEntryList* stageEntries, TStageEntryList* allEntries,
+                              TLinkList* links) {
         FRunner->RunCaught(QStringLiteral("Select Entry"), [=, this] {
-            FDrawEntryCommands->DoSelectEntry(Match, stageEntries, AllEntries, Links);
+            FDrawEntryCommands->DoSelectEntry(match, stageEntries, allEntries, links);
         });
     };
-    t.FOnSelectConsolationEntry = [this](TMatch* Match, TStageEntryList* stageEntries, TStageEntryList*,
-                                         TLinkList* Links) {
+    t.FOnSelectConsolationEntry = [this](TMatch* match, TStageEntryList* stageEntries, TStageEntryList*,
+                                         TLinkList* links) {
         FRunner->RunCaught(QStringLiteral("Select Entry"), [=, this] {
-            FDrawEntryCommands->DoSelectConsolationEntry(Match, stageEntries, Links);
+            FDrawEntryCommands->DoSelectConsolationEntry(match, stageEntries, links);
         });
     };
     t.FOnUpdateMatchList = [this](TMatchList* list) { DoUpdateMatchList(list); };

@@ -34,10 +34,10 @@ struct TOnlineCommandParts {
     std::function<void()> BuildStartPage;
 };
 
-void ConnectOnlineCommands(const TOnlineCommandParts& Parts);
+void ConnectOnlineCommands(const TOnlineCommandParts& parts);
 
 // The tournament's web site over https: the host of the configured site (the program's own site
 // when none is configured).
-QString TournamentWebsiteAddress(const QString& Website);
+QString TournamentWebsiteAddress(const QString& website);
 
 }  // namespace orvane

@@ -15,17 +15,17 @@ class TOnlineDialogs {
 public:
     virtual ~TOnlineDialogs() = default;
 
-    // "Publish" over the tournament's settings and a session of the web service; File is the copy of
+    // "Publish" over the tournament's settings and a session of the web service; file is the copy of
     // the open file that is sent.
-    virtual bool Publish(TSettingValues& Settings, TWebSession& Session, const TTournamentFileCopy& File) {
+    virtual bool Publish(TSettingValues& settings, TWebSession& session, const TTournamentFileCopy& file) {
         return false;
     }
-    // The online entries wizard; Imported runs after entries were taken in.
-    virtual bool InternetEntries(TSettingValues& Settings, TWebSession& Session, const std::function<void()>& Imported) {
+    // The online entries wizard; imported runs after entries were taken in.
+    virtual bool InternetEntries(TSettingValues& settings, TWebSession& session, const std::function<void()>& imported) {
         return false;
     }
     // The import wizard of teams, players or officials from a spreadsheet.
-    virtual bool ImportWizard(TImportKind Kind) { return false; }
+    virtual bool ImportWizard(TImportKind kind) { return false; }
 };
 
 }  // namespace orvane

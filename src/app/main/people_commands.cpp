@@ -168,8 +168,8 @@ void TPeopleCommands::FindPlayerInDraw() {
         FindTeamInDraw(team);
 }
 
-void TPeopleCommands::FindTeamInDraw(TPlayer* Team) {
-    if (!Team)
+void TPeopleCommands::FindTeamInDraw(TPlayer* team) {
+    if (!team)
         return;
     struct TPair {
         QObject* View;
@@ -178,7 +178,7 @@ void TPeopleCommands::FindTeamInDraw(TPlayer* Team) {
     std::vector<TPair> pairs;
     std::vector<TDraw*> draws;
     const TDrawViewHooks& hooks = P.Draws.Hooks();
-    for (TEntry* entry : Team->Entries()) {
+    for (TEntry* entry : team->Entries()) {
         for (TMatch* m : entry->Matches())
             if (m->Draw() && std::find(draws.begin(), draws.end(), m->Draw()) == draws.end())
                 draws.push_back(m->Draw());
@@ -217,16 +217,16 @@ void TPeopleCommands::TeamFindInEntryList() {
         FindTeamInRoster(team);
 }
 
-void TPeopleCommands::FindTeamInRoster(TPlayer* Team) {
-    if (!Team)
+void TPeopleCommands::FindTeamInRoster(TPlayer* team) {
+    if (!team)
         return;
-    if (Team->Entries().IsEmpty()) {
+    if (team->Entries().IsEmpty()) {
         P.Dialogs.ShowMessage(QStringLiteral("This team is not entered in any event"));
         return;
     }
     std::vector<TStageEntry*> stageEntries;
     std::vector<TChoiceItem> items;
-    for (TEntry* entry : Team->Entries())
+    for (TEntry* entry : team->Entries())
         for (TStageEntry* se : entry->StageEntries()) {
             stageEntries.push_back(se);
             items.push_back({entry->Event() ? entry->Event()->FullName() : QString(),

@@ -40,7 +40,7 @@ struct TPeopleCommandParts {
     TOfficialsPage& Officials;
     TRosterPage& Roster;
     TDrawsPage& Draws;
-    std::function<void(int Page)> SetActivePage;
+    std::function<void(int page)> SetActivePage;
     std::function<void()> UpdateStatusText;
     std::function<void(TMatch*)> ShowMatchInDraw;
     // Brings the match into view in the match lists.
@@ -50,10 +50,10 @@ struct TPeopleCommandParts {
 
 class TPeopleCommands {
 public:
-    explicit TPeopleCommands(TPeopleCommandParts Parts) : P(std::move(Parts)) {}
+    explicit TPeopleCommands(TPeopleCommandParts parts) : P(std::move(parts)) {}
 
     // The handler of an action of these commands; empty for any other name.
-    std::function<void()> Handler(const QString& Name);
+    std::function<void()> Handler(const QString& name);
 
     void TeamAdd();
     void TeamDelete();
@@ -73,17 +73,17 @@ public:
     void OfficialMatches();      // asks for the official first
     void EntryLVProperties();
 
-    void DeleteTeam(TPlayer* Team);
-    void ShowTeamMatches(TPlayer* Team);
-    void ShowOfficialMatches(TOfficial* Official);
-    void FindTeamInDraw(TPlayer* Team);
-    void FindTeamInRoster(TPlayer* Team);
-    void ShowStageEntry(TEntry* Entry, TStageEntry* StageEntry);
+    void DeleteTeam(TPlayer* team);
+    void ShowTeamMatches(TPlayer* team);
+    void ShowOfficialMatches(TOfficial* official);
+    void FindTeamInDraw(TPlayer* team);
+    void FindTeamInRoster(TPlayer* team);
+    void ShowStageEntry(TEntry* entry, TStageEntry* stageEntry);
     // A team button of a pop-up: the team's properties, then the team list again.
-    void ShowTeamProperties(TPlayer* Team);
+    void ShowTeamProperties(TPlayer* team);
     // The model's entry-property notifications.
-    void DoEntryProperties(TEntry* Entry);
-    void DoStageEntryProperties(TStageEntry* StageEntry);
+    void DoEntryProperties(TEntry* entry);
+    void DoStageEntryProperties(TStageEntry* stageEntry);
 
     // The deleted online entrants of the open file.
     TDeletedOnlineEntrants& DeletedOnlineEntrants() { return FDeleted; }
@@ -92,9 +92,9 @@ public:
     void FileClosed() { FDeleted.Clear(); }
 
 private:
-    void AddPerson(int PlayerType);
+    void AddPerson(int playerType);
     // Shows the matches window and then what it was closed with.
-    void ShowMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches);
+    void ShowMatches(TPlayer* team, TOfficial* official, const TMatchList& matches);
     TPeopleCommandParts P;
     TDeletedOnlineEntrants FDeleted;
 };

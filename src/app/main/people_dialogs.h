@@ -41,23 +41,23 @@ public:
 
     // The property dialogs: true on OK. List: the list the dialog was opened from, whose previous and
     // next records the dialog's previous and next buttons show; none when it was opened elsewhere.
-    virtual bool TeamProperties(TPlayer& Team, editors::TRecordNavigator* List) { return false; }
-    virtual bool PlayerProperties(TPlayer& Player, editors::TRecordNavigator* List) { return false; }
-    virtual bool OfficialProperties(TOfficial& Official) { return false; }
+    virtual bool TeamProperties(TPlayer& team, editors::TRecordNavigator* list) { return false; }
+    virtual bool PlayerProperties(TPlayer& player, editors::TRecordNavigator* list) { return false; }
+    virtual bool OfficialProperties(TOfficial& official) { return false; }
     // The entry properties dialog for an entry, or for one of its stage entries.
-    virtual bool EntryProperties(TEntry& Entry) { return false; }
-    virtual bool StageEntryProperties(TStageEntry& StageEntry) { return false; }
+    virtual bool EntryProperties(TEntry& entry) { return false; }
+    virtual bool StageEntryProperties(TStageEntry& stageEntry) { return false; }
 
     // The choosers: true on OK with a choice, which is then set.
-    virtual bool SelectTeam(const QString& Caption, TPlayer*& Team) { return false; }
-    virtual bool SelectOfficial(TOfficial*& Official) { return false; }
-    // Items in order; Chosen comes in as the row selected first and goes out as the row chosen.
-    virtual bool ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) { return false; }
-    virtual bool ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) { return false; }
+    virtual bool SelectTeam(const QString& caption, TPlayer*& team) { return false; }
+    virtual bool SelectOfficial(TOfficial*& official) { return false; }
+    // items in order; chosen comes in as the row selected first and goes out as the row chosen.
+    virtual bool ChooseDrawView(const std::vector<TChoiceItem>& items, int& chosen) { return false; }
+    virtual bool ChooseEntryList(const std::vector<TChoiceItem>& items, int& chosen) { return false; }
 
     // The matches window of a team or of an official (the other one is null), with its matches; its
     // "Print" previews the team's or the official's matches report.
-    virtual TMatchesWindowChoice TeamMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches) {
+    virtual TMatchesWindowChoice TeamMatches(TPlayer* team, TOfficial* official, const TMatchList& matches) {
         return {};
     }
 };

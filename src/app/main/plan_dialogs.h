@@ -14,12 +14,12 @@ public:
     virtual ~TPlanDialogs() = default;
 
     // "Schedule Match" for the match: true on OK.
-    virtual bool PlanMatch(TMatch& Match, TPlanSettings& Settings) { return false; }
-    // "Schedule Round" (or the round robin) of Match with the matches to plan.
-    virtual bool PlanRound(TMatch& Match, const TMatchList& Matches, bool RoundRobin, TPlanSettings& Settings) {
+    virtual bool PlanMatch(TMatch& match, TPlanSettings& settings) { return false; }
+    // "Schedule Round" (or the round robin) of match with the matches to plan.
+    virtual bool PlanRound(TMatch& match, const TMatchList& matches, bool roundRobin, TPlanSettings& settings) {
         return false;
     }
-    virtual bool SchedulePerDay(TPlanSettings& Settings) { return false; }
+    virtual bool SchedulePerDay(TPlanSettings& settings) { return false; }
     virtual bool MatchNumbers() { return false; }
 };
 

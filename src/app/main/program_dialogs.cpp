@@ -135,24 +135,24 @@ bool TProgramDialogs::MatchProperties(TMatch& match) {
 }
 
 // The window's own buttons show a match after it closed; its Print previews the matches report.
-TMatchesWindowChoice TProgramDialogs::TeamMatches(TPlayer* Team, TOfficial* official, const TMatchList& matches) {
-    if (!Team && !official)
+TMatchesWindowChoice TProgramDialogs::TeamMatches(TPlayer* team, TOfficial* official, const TMatchList& matches) {
+    if (!team && !official)
         return {};
     TMatchList list;
     for (int i = 0; i < matches.Count(); ++i)
         list.Add(matches.Get(i));
     editors::TfrmPlayerMatches window(FParent);
-    window.Player = Team;
-    window.Official = Team ? nullptr : official;
+    window.Player = team;
+    window.Official = team ? nullptr : official;
     window.MatchList = &list;
-    if (!Team)
+    if (!team)
         THTMLHelp::SetHelpContext(&window, 9100);
     TMatchesWindowChoice choice;
     window.OnShowDraw = [&choice](TMatch* match) { choice = {TMatchesWindowChoice::InDraw, match}; };
     window.OnShowMatch = [&choice](TMatch* match) { choice = {TMatchesWindowChoice::InLists, match}; };
-    window.OnPrint = [this, Team, official, &window] {
+    window.OnPrint = [this, team, official, &window] {
         RunReportingFailure(FMessages, QStringLiteral("Print: the report could not be made."), [&] {
-            Preview(Team ? reports::TeamMatchesReport(FTournament, {Team}, false)
+            Preview(team ? reports::TeamMatchesReport(FTournament, {team}, false)
                          : reports::OfficialMatchesReport(FTournament, official));
         }, &window);
     };

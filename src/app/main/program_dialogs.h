@@ -22,48 +22,48 @@ class TUserDialogs;
 
 class TProgramDialogs : public TDialogFactory {
 public:
-    // Dialogs: the message boxes and file choosers every dialog asks through. Service: the open file
+    // dialogs: the message boxes and file choosers every dialog asks through. service: the open file
     // the set-up and draw dialogs write to; without one they are not offered.
-    TProgramDialogs(TTournament& Tournament, TUserDialogs& Dialogs, TConfiguration& Config, QWidget* Parent,
-                    TTournamentFileService* Service = nullptr);
-    bool Provides(TDialogKind Dialog) const override;
+    TProgramDialogs(TTournament& tournament, TUserDialogs& dialogs, TConfiguration& config, QWidget* parent,
+                    TTournamentFileService* service = nullptr);
+    bool Provides(TDialogKind dialog) const override;
 
     // TPeopleDialogs
-    bool TeamProperties(TPlayer& Team, editors::TRecordNavigator* List) override;
-    bool PlayerProperties(TPlayer& Player, editors::TRecordNavigator* List) override;
-    bool OfficialProperties(TOfficial& Official) override;
-    bool EntryProperties(TEntry& Entry) override;
-    bool StageEntryProperties(TStageEntry& StageEntry) override;
-    bool SelectTeam(const QString& Caption, TPlayer*& Team) override;
-    bool SelectOfficial(TOfficial*& Official) override;
-    bool ChooseDrawView(const std::vector<TChoiceItem>& Items, int& Chosen) override;
-    bool ChooseEntryList(const std::vector<TChoiceItem>& Items, int& Chosen) override;
-    TMatchesWindowChoice TeamMatches(TPlayer* Team, TOfficial* Official, const TMatchList& Matches) override;
+    bool TeamProperties(TPlayer& team, editors::TRecordNavigator* list) override;
+    bool PlayerProperties(TPlayer& player, editors::TRecordNavigator* list) override;
+    bool OfficialProperties(TOfficial& official) override;
+    bool EntryProperties(TEntry& entry) override;
+    bool StageEntryProperties(TStageEntry& stageEntry) override;
+    bool SelectTeam(const QString& caption, TPlayer*& team) override;
+    bool SelectOfficial(TOfficial*& official) override;
+    bool ChooseDrawView(const std::vector<TChoiceItem>& items, int& chosen) override;
+    bool ChooseEntryList(const std::vector<TChoiceItem>& items, int& chosen) override;
+    TMatchesWindowChoice TeamMatches(TPlayer* team, TOfficial* official, const TMatchList& matches) override;
     // TMatchDialogs
-    bool MatchProperties(TMatch& Match) override;
-    bool SelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
-                     const TLinkList* Links, TEntry*& Entry, TLink*& Link) override;
+    bool MatchProperties(TMatch& match) override;
+    bool SelectEntry(TMatch* match, const TStageEntryList& stageEntries, const TStageEntryList& allEntries,
+                     const TLinkList* links, TEntry*& entry, TLink*& link) override;
     // TSetupDialogs (setup_commands.cpp)
-    bool TournamentProperties(int Page) override;
+    bool TournamentProperties(int page) override;
     bool TournamentPropertiesV2() override;
     bool Fixtures() override;
     // TDrawDialogs (draw_commands.cpp)
-    bool DrawWizard(TEvent& Event) override;
-    TDrawPropertiesResult DrawProperties(TDraw& Draw) override;
-    bool MakeDraws(TDraw* Draw) override;
-    bool Standings(TDraw* Select) override;
-    TMatch* Links(TDraw* Select) override;
+    bool DrawWizard(TEvent& event) override;
+    TDrawPropertiesResult DrawProperties(TDraw& draw) override;
+    bool MakeDraws(TDraw* draw) override;
+    bool Standings(TDraw* select) override;
+    TMatch* Links(TDraw* select) override;
     bool ClearDraws() override;
     bool DrawLocation() override;
-    bool Calculation(int Capacity) override;
+    bool Calculation(int capacity) override;
     // TPlanDialogs (match_commands.cpp)
-    bool PlanMatch(TMatch& Match, TPlanSettings& Settings) override;
-    bool PlanRound(TMatch& Match, const TMatchList& Matches, bool RoundRobin, TPlanSettings& Settings) override;
-    bool SchedulePerDay(TPlanSettings& Settings) override;
+    bool PlanMatch(TMatch& match, TPlanSettings& settings) override;
+    bool PlanRound(TMatch& match, const TMatchList& matches, bool roundRobin, TPlanSettings& settings) override;
+    bool SchedulePerDay(TPlanSettings& settings) override;
     bool MatchNumbers() override;
     // TReportDialogs (report_commands.cpp; draw printing in draw_print_commands.cpp)
-    bool Preview(const reports::TReportDocument& Document) override;
-    bool PreviewScoreSheets(const TMatchList& Matches, const std::function<void()>& Printed) override;
+    bool Preview(const reports::TReportDocument& document) override;
+    bool PreviewScoreSheets(const TMatchList& matches, const std::function<void()>& printed) override;
     bool MatchesPerDay() override;
     bool MatchesPerEvent() override;
     bool MatchCards() override;
@@ -74,29 +74,29 @@ public:
     bool CourtSchedule() override;
     bool PrintScoreSheets() override;
     bool PrintFinalPositions() override;
-    bool SelectPeople(bool Teams, std::vector<TPlayer*>& Chosen) override;
-    bool PrintPeople(bool Teams, const std::vector<TPlayer*>& People) override;
-    bool SelectRoundRobins(std::vector<TDraw*>& Draws) override;
-    bool PrintDraws(const std::function<std::vector<TOrvaneDraw*>(TDraw&)>& ViewsOf) override;
-    bool PrintDocument(const QTextDocument& Document, int LastPage) override;
+    bool SelectPeople(bool teams, std::vector<TPlayer*>& chosen) override;
+    bool PrintPeople(bool teams, const std::vector<TPlayer*>& people) override;
+    bool SelectRoundRobins(std::vector<TDraw*>& draws) override;
+    bool PrintDraws(const std::function<std::vector<TOrvaneDraw*>(TDraw&)>& viewsOf) override;
+    bool PrintDocument(const QTextDocument& document, int lastPage) override;
     bool DrawLayout() override;
     // TFileDialogs (file_commands.cpp)
-    bool BackupWizard(const QString& TournamentName, const QString& TournamentFile) override;
-    bool RestoreWizard(const TWizardHost& Host) override;
-    bool SaveAsWizard(const TWizardHost& Host, const QString& SourceFile, const QDate& FirstDay) override;
+    bool BackupWizard(const QString& tournamentName, const QString& tournamentFile) override;
+    bool RestoreWizard(const TWizardHost& host) override;
+    bool SaveAsWizard(const TWizardHost& host, const QString& sourceFile, const QDate& firstDay) override;
     bool Options() override;
     bool About() override;
-    bool SelectSport(int& Sport) override;
+    bool SelectSport(int& sport) override;
     bool SystemInfo() override;
     // TMessageDialogs (message_commands.cpp)
-    bool MailTeams(const std::vector<TPlayer*>& Teams, TMessageType Type) override;
+    bool MailTeams(const std::vector<TPlayer*>& teams, TMessageType type) override;
     bool MessageWizard() override;
-    bool SelectTeams(std::vector<TPlayer*>& Teams) override;
-    bool TournamentTV(const std::function<TTournamentTVContext()>& Context, const std::function<void()>& Update) override;
+    bool SelectTeams(std::vector<TPlayer*>& teams) override;
+    bool TournamentTV(const std::function<TTournamentTVContext()>& context, const std::function<void()>& update) override;
     // TOnlineDialogs (online_commands.cpp; the import wizard in spreadsheet_commands.cpp)
-    bool Publish(TSettingValues& Settings, TWebSession& Session, const TTournamentFileCopy& File) override;
-    bool InternetEntries(TSettingValues& Settings, TWebSession& Session, const std::function<void()>& Imported) override;
-    bool ImportWizard(TImportKind Kind) override;
+    bool Publish(TSettingValues& settings, TWebSession& session, const TTournamentFileCopy& file) override;
+    bool InternetEntries(TSettingValues& settings, TWebSession& session, const std::function<void()>& imported) override;
+    bool ImportWizard(TImportKind kind) override;
 
 private:
     // The open file's draw service; none without a file.

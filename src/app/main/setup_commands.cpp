@@ -20,11 +20,11 @@ namespace {
 class TServiceSetupStore : public editors::TSetupStore {
 public:
     explicit TServiceSetupStore(TTournamentFileService& service) : FService(service) {}
-    QString GetString(const QString& name, const QString& Default) override {
-        return Store() ? Store()->GetString(name, Default) : Default;
+    QString GetString(const QString& name, const QString& defaultValue) override {
+        return Store() ? Store()->GetString(name, defaultValue) : defaultValue;
     }
-    int GetInt(const QString& name, int Default) override { return Store() ? Store()->GetInt(name, Default) : Default; }
-    bool GetBool(const QString& name, bool Default) override { return Store() ? Store()->GetBool(name, Default) : Default; }
+    int GetInt(const QString& name, int defaultValue) override { return Store() ? Store()->GetInt(name, defaultValue) : defaultValue; }
+    bool GetBool(const QString& name, bool defaultValue) override { return Store() ? Store()->GetBool(name, defaultValue) : defaultValue; }
     QString GetMemoFirstLine(const QString& name) override { return Store() ? Store()->GetMemoFirstLine(name) : QString(); }
     void SetString(const QString& name, const QString& value) override { Required().SetString(name, value); }
     void SetInt(const QString& name, int value) override { Required().SetInt(name, value); }

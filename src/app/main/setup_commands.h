@@ -15,9 +15,9 @@ namespace orvane {
 
 class TCommandRunner;
 
-// Connects "FileProperties" to ShowProperties(0) and "DrawFixtures" to the fixtures dialog, after
-// which Refresh redraws the draws.
-void ConnectSetupCommands(TDialogFactory& Factory, const TCommandRunner& Runner,
-                          const std::function<void(int Page)>& ShowProperties, const std::function<void()>& Refresh);
+// Connects "FileProperties" to showProperties(0) and "DrawFixtures" to the fixtures dialog, after
+// which refresh redraws the draws.
+void ConnectSetupCommands(TDialogFactory& factory, const TCommandRunner& runner,
+                          const std::function<void(int page)>& showProperties, const std::function<void()>& refresh);
 
 }  // namespace orvane

@@ -9,6 +9,6 @@ class TUserDialogs;
 
 // True when this copy may run (it now holds the lock); otherwise tells "This application is
 // already active." and gives false.
-bool AcquireSingleCopy(TSingleInstanceGuard& Guard, TUserDialogs& Dialogs);
+bool AcquireSingleCopy(TSingleInstanceGuard& guard, TUserDialogs& dialogs);
 
 }  // namespace orvane

@@ -21,34 +21,34 @@ class TMatch;
 
 struct TDrawViewHooks {
     // The draw's views in order (made when the draw has none yet).
-    std::function<std::vector<QObject*>(TDraw& Draw)> ViewsOf;
+    std::function<std::vector<QObject*>(TDraw& draw)> ViewsOf;
     // A widget that shows the view on a sheet; the sheet frees it, never the view.
-    std::function<QWidget*(QObject* View)> MakeSheet;
+    std::function<QWidget*(QObject* view)> MakeSheet;
     // The draw a view shows (none once the draw is gone), and its sheet caption.
-    std::function<TDraw*(QObject* View)> DrawOf;
-    std::function<QString(QObject* View)> TabName;
+    std::function<TDraw*(QObject* view)> DrawOf;
+    std::function<QString(QObject* view)> TabName;
     // Selects the match when the view shows it; true when it did.
-    std::function<bool(QObject* View, TMatch* Match)> SelectMatch;
-    std::function<bool(QObject* View, TMatch* Match)> IsMatchVisible;
+    std::function<bool(QObject* view, TMatch* match)> SelectMatch;
+    std::function<bool(QObject* view, TMatch* match)> IsMatchVisible;
 };
 
 // A view that only names its draw; the page's store owns it.
 class TDrawViewPlaceholder : public QObject, public TDrawObserver {
     Q_OBJECT
 public:
-    TDrawViewPlaceholder(TDraw& Draw, QObject* Owner);
+    TDrawViewPlaceholder(TDraw& draw, QObject* owner);
     TDraw* Draw() const { return FDraw; }
     TMatch* SelectedMatch() const { return FSelected; }
-    bool SelectMatch(TMatch* Match);
+    bool SelectMatch(TMatch* match);
     // The draw went away: the view lets go of it and goes too.
-    void DrawGone(TDraw* Draw) override;
+    void DrawGone(TDraw* draw) override;
 
 private:
     TDraw* FDraw;
     TMatch* FSelected = nullptr;
 };
 
-// The hooks of placeholder views owned by Store.
-TDrawViewHooks PlaceholderDrawViewHooks(QObject* Store);
+// The hooks of placeholder views owned by store.
+TDrawViewHooks PlaceholderDrawViewHooks(QObject* store);
 
 }  // namespace orvane

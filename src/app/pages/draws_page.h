@@ -25,20 +25,20 @@ class TTournament;
 class TDrawsPage : public TEventPage, public TPrintablePage {
     Q_OBJECT
 public:
-    explicit TDrawsPage(TTournament& Tournament, QWidget* Parent = nullptr);
+    explicit TDrawsPage(TTournament& tournament, QWidget* parent = nullptr);
     ~TDrawsPage() override;
     TPagePrint PagePrint() const override { return TPagePrint::Report(QStringLiteral("ReportDraws")); }
 
     QTabWidget* DrawTabs() const { return FDrawTabs; }
     // The owner of the placeholder views.
     QObject* ViewStore() const { return FViewStore; }
-    void SetHooks(TDrawViewHooks Hooks) { FHooks = std::move(Hooks); }
+    void SetHooks(TDrawViewHooks hooks) { FHooks = std::move(hooks); }
     const TDrawViewHooks& Hooks() const { return FHooks; }
 
     // The views of the draw, made through the hooks when it has none yet.
-    std::vector<QObject*> ViewsOfDraw(TDraw& Draw);
+    std::vector<QObject*> ViewsOfDraw(TDraw& draw);
     // Whether a sheet shows one of the draw's views.
-    bool ShowsDraw(const TDraw* Draw) const;
+    bool ShowsDraw(const TDraw* draw) const;
     // Frees the sheets (never the views).
     void RemoveSheets();
     // One sheet per view of the selected event's draws ("No draws" without any).
@@ -47,7 +47,7 @@ public:
     QObject* CurrentDrawView() const;
     // Makes the first view of the match's draw that selects it current; false when none did. The
     // match's event must be the selected one.
-    bool SelectMatchInViews(TMatch* Match);
+    bool SelectMatchInViews(TMatch* match);
     // Frees the sheets and the placeholder views (the tournament closes).
     void Clear();
 

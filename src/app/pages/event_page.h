@@ -23,15 +23,15 @@ public:
     TEventListModel& EventModel() { return *FEventModel; }
     TEvent* SelectedEvent() const;
     // Selects the event's item without running the selection handler.
-    void SelectEventItem(const TEvent* Event);
+    void SelectEventItem(const TEvent* event);
 
     // Told when the user selects another event.
     std::function<void(TEvent*)> OnEventSelected;
 
 protected:
     // The event list goes into the page's splitter, the page's own part is added after it.
-    TEventPage(TTournament& Tournament, const QString& ListName, QWidget* Parent);
-    void AddContent(QWidget* Content);
+    TEventPage(TTournament& tournament, const QString& listName, QWidget* parent);
+    void AddContent(QWidget* content);
 
     TTournament& FTournament;
     QSplitter* FSplitter;

@@ -15,13 +15,13 @@ class TFlagImages;
 class TOrvaneListview;
 
 // The colour of a match's highlight value (1 to 3), darkened for a selected row; invalid for 0.
-QColor HighlightColor(int Highlight, bool Darkened);
+QColor HighlightColor(int highlight, bool darkened);
 
 class TListDelegate : public QStyledItemDelegate {
 public:
-    TListDelegate(TOrvaneListview* View, const TFlagImages* Flags);
-    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+    TListDelegate(TOrvaneListview* view, const TFlagImages* flags);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     TOrvaneListview* FView;

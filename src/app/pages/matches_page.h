@@ -27,7 +27,7 @@ class TTournament;
 class TMatchesPage : public QWidget, public TPrintablePage {
     Q_OBJECT
 public:
-    TMatchesPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent = nullptr);
+    TMatchesPage(TTournament& tournament, const TFlagImages* flags, QWidget* parent = nullptr);
     TPagePrint PagePrint() const override { return TPagePrint::Report(QStringLiteral("ReportMatchesPerDay")); }
 
     QTabWidget* Tabs() const { return FTabs; }
@@ -35,25 +35,25 @@ public:
     QLineEdit* SearchBox() const { return FSearchBox; }
     TOrvaneComboBoxEx* LocationFilter() const { return FLocation; }
     TCourtOverview* CourtOverview() const { return FCourtOverview; }
-    TOrvaneListview* List(int Index) const { return FLists[Index]; }
-    TMatchListModel& Model(int Index) const { return *FModels[Index]; }
+    TOrvaneListview* List(int index) const { return FLists[index]; }
+    TMatchListModel& Model(int index) const { return *FModels[index]; }
 
     // The columns of the sport (sport 4 has the score-sheet column).
-    void BuildMatchColumns(int Sport, const QString& CourtWord);
+    void BuildMatchColumns(int sport, const QString& courtWord);
     // The list view of the model list is read again and its tab shows the count; other lists change
     // nothing.
-    void DoUpdateMatchList(TMatchList* List);
+    void DoUpdateMatchList(TMatchList* list);
     void UpdateAllLists();
     // Brings the match into view in the first list that has it; false when none has it.
-    bool ShowMatch(TMatch* Match);
+    bool ShowMatch(TMatch* match);
     // Brings the match into view in the order of play: the scheduled list, sorted by time and playing
     // order; false when that list does not have it.
-    bool ShowMatchInOrderOfPlay(TMatch* Match);
+    bool ShowMatchInOrderOfPlay(TMatch* match);
     // Searches the visible list's team texts: 0 from the top, 1 onwards, -1 backwards.
-    void SearchMatch(int Direction);
+    void SearchMatch(int direction);
     const QString& MatchSearchText() const { return FSearchText; }
     // Shows or hides the search bar; hiding empties the search text.
-    void SetSearchBarShown(bool Shown);
+    void SetSearchBarShown(bool shown);
     // The match of the selected row of the visible list.
     TMatch* SelectedMatch() const;
     TOrvaneListview* VisibleList() const;
@@ -67,7 +67,7 @@ public:
     std::vector<class QAction*> PopupActions;
 
 private:
-    void SetSearchText(const QString& Text);
+    void SetSearchText(const QString& text);
     TTournament& FTournament;
     TCourtOverview* FCourtOverview;
     TOrvaneComboBoxEx* FLocation;

@@ -23,13 +23,13 @@ class TMessagePreviewBrowser : public QTextBrowser {
     Q_OBJECT
 public:
     using QTextBrowser::QTextBrowser;
-    QVariant loadResource(int Type, const QUrl& Name) override;
+    QVariant loadResource(int type, const QUrl& name) override;
 };
 
 class TMessagesPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TMessagesPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent = nullptr);
+    explicit TMessagesPage(TTournament& tournament, const TFlagImages* flags, QWidget* parent = nullptr);
 
     TOrvaneListview* List() const { return FList; }
     TMessageListModel& Model() { return FModel; }
@@ -42,9 +42,9 @@ public:
     void Clear();
     TTournamentMessage* SelectedRecord() const;
     std::vector<TTournamentMessage*> SelectedRecords() const;
-    void SelectRecord(const TTournamentMessage* Record);
+    void SelectRecord(const TTournamentMessage* record);
     // Fills the preview pane; none clears it.
-    void ShowTournamentMessage(const TTournamentMessage* Message);
+    void ShowTournamentMessage(const TTournamentMessage* message);
 
 private:
     TOrvaneListview* FList;

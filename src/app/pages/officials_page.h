@@ -14,12 +14,12 @@ class TOrvaneListview;
 class TOfficialsPage : public QWidget, public TPrintablePage {
     Q_OBJECT
 public:
-    explicit TOfficialsPage(TTournament& Tournament, QWidget* Parent = nullptr);
+    explicit TOfficialsPage(TTournament& tournament, QWidget* parent = nullptr);
     TPagePrint PagePrint() const override { return TPagePrint::Report(QStringLiteral("ReportOfficials")); }
     TOrvaneListview* List() const { return FList; }
     TOfficialListModel& Model() { return FModel; }
     TOfficial* SelectedRecord() const;
-    void SelectRecord(const TOfficial* Record);
+    void SelectRecord(const TOfficial* record);
     // Rebuilds the rows; the selected official stays selected.
     void Load();
 

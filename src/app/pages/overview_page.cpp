@@ -162,7 +162,7 @@ QVariant TStartPageBrowser::loadResource(int type, const QUrl& name) {
     return cached->isNull() ? QVariant() : QVariant(*cached);
 }
 
-TOverviewPage::TOverviewPage(TTournament& Tournament, QWidget* parent) : QTabWidget(parent), FTournament(Tournament) {
+TOverviewPage::TOverviewPage(TTournament& tournament, QWidget* parent) : QTabWidget(parent), FTournament(tournament) {
     setObjectName(QStringLiteral("PageControl5"));
     FStartPage = new TStartPageBrowser;
     FStartPage->Counts = [this] { return StartPageCountsOf(FTournament); };

@@ -30,7 +30,7 @@ struct TStartPageCounts {
     int Completed = 0;
     bool operator==(const TStartPageCounts&) const = default;
 };
-TStartPageCounts StartPageCountsOf(TTournament& Tournament);
+TStartPageCounts StartPageCountsOf(TTournament& tournament);
 // What the picture of a "stat:" or "donut:" source shows: its shape (none for any other source), its
 // caption (empty for an unknown name) and its figures.
 struct TDashboardFigure {
@@ -40,20 +40,20 @@ struct TDashboardFigure {
     int Value = 0, Total = 0;
     bool operator==(const TDashboardFigure&) const = default;
 };
-TDashboardFigure DashboardFigure(const QString& Source, const TStartPageCounts& Counts);
+TDashboardFigure DashboardFigure(const QString& source, const TStartPageCounts& counts);
 // Its picture: a null image for no shape, an empty picture of the shape's size for no caption.
-QImage DashboardPicture(const TDashboardFigure& Figure);
+QImage DashboardPicture(const TDashboardFigure& figure);
 
 // The start page's viewer: it draws the dashboard pictures, takes other pictures from the system
 // archive and loads nothing from anywhere else.
 class TStartPageBrowser : public QTextBrowser {
     Q_OBJECT
 public:
-    explicit TStartPageBrowser(QWidget* Parent = nullptr);
+    explicit TStartPageBrowser(QWidget* parent = nullptr);
     std::function<TStartPageCounts()> Counts;
     // Shows the page unless it shows it already with the same counts (laying a page out is costly).
-    void ShowPage(const QString& Html);
-    QVariant loadResource(int Type, const QUrl& Name) override;
+    void ShowPage(const QString& html);
+    QVariant loadResource(int type, const QUrl& name) override;
 
 private:
     QString FShownHtml;  // empty once anything else changed the document
@@ -69,7 +69,7 @@ private:
 class TOverviewPage : public QTabWidget, public TPrintablePage {
     Q_OBJECT
 public:
-    explicit TOverviewPage(TTournament& Tournament, QWidget* Parent = nullptr);
+    explicit TOverviewPage(TTournament& tournament, QWidget* parent = nullptr);
     // The start page's document, whichever tab is in view.
     TPagePrint PagePrint() const override { return TPagePrint::OfDocument(FStartPage->document()); }
 
@@ -84,8 +84,8 @@ public:
     void ShowFieldUsage();
     TOrvaneListview* Statistics() const { return FStatistics; }
     TOrvaneListview* Schedule() const { return FSchedule; }
-    void SetOpen(bool Open);
-    void SetPointsName(const QString& Name);
+    void SetOpen(bool open);
+    void SetPointsName(const QString& name);
     void FillStatistics();
     void FillSchedule();
     void Clear();

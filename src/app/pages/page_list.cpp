@@ -99,23 +99,23 @@ void ApplyColumnWidths(TOrvaneListview& view) {
 
 void ConnectListCommands(TOrvaneListview& view, TListCommands commands) { new TListCommandFilter(view, std::move(commands)); }
 
-void AddPopupAction(QMenu& menu, QAction* Action, const QString& popup) {
-    if (!Action) {
+void AddPopupAction(QMenu& menu, QAction* action, const QString& popup) {
+    if (!action) {
         menu.addSeparator();
         return;
     }
-    const char* caption = PopupCaption(popup, Action->objectName());
+    const char* caption = PopupCaption(popup, action->objectName());
     if (!caption) {
-        menu.addAction(Action);
+        menu.addAction(action);
         return;
     }
     // The pop-up's own item stands for the action: its state now, its command when chosen.
-    QAction* item = menu.addAction(Action->icon(), QString::fromLatin1(caption));
-    item->setEnabled(Action->isEnabled());
-    item->setVisible(Action->isVisible());
-    QObject::connect(item, &QAction::triggered, Action, [Action] {
-        if (Action->isEnabled())
-            Action->trigger();
+    QAction* item = menu.addAction(action->icon(), QString::fromLatin1(caption));
+    item->setEnabled(action->isEnabled());
+    item->setVisible(action->isVisible());
+    QObject::connect(item, &QAction::triggered, action, [action] {
+        if (action->isEnabled())
+            action->trigger();
     });
 }
 

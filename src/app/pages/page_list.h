@@ -20,11 +20,11 @@ class TFlagImages;
 class TOrvaneListview;
 
 // Sets the model, the delegate, the selection mode and the widths; a header click sorts through
-// Sort (column and direction of the view) when it is given.
-void SetUpPageList(TOrvaneListview& View, TColumnTableModel& Model, const TFlagImages* Flags, bool MultiSelect,
-                   std::function<void(int Column, bool Ascending)> Sort = {});
+// sort (column and direction of the view) when it is given.
+void SetUpPageList(TOrvaneListview& view, TColumnTableModel& model, const TFlagImages* flags, bool multiSelect,
+                   std::function<void(int column, bool ascending)> sort = {});
 // The widths of the model's columns (fixed ones cannot be resized).
-void ApplyColumnWidths(TOrvaneListview& View);
+void ApplyColumnWidths(TOrvaneListview& view);
 
 // The commands of a list's keys and mouse; any may be empty.
 struct TListCommands {
@@ -32,18 +32,18 @@ struct TListCommands {
     std::function<void()> Delete;       // the Delete key
     std::function<bool(QKeyEvent*)> Key;  // other keys; true when taken
     // The right button over a row: fills the menu (emptied first) before it opens at the cursor.
-    std::function<void(QMenu& Menu, const QModelIndex& Row)> Popup;
+    std::function<void(QMenu& menu, const QModelIndex& row)> Popup;
 };
-void ConnectListCommands(TOrvaneListview& View, TListCommands Commands);
+void ConnectListCommands(TOrvaneListview& view, TListCommands commands);
 // Adds the action to a list's pop-up under the caption that pop-up gives it (PopupCaption of the
 // action table), or as it is where the pop-up keeps the action's own caption; nullptr: a separator.
-void AddPopupAction(QMenu& Menu, QAction* Action, const QString& Popup);
+void AddPopupAction(QMenu& menu, QAction* action, const QString& popup);
 
 // The selected rows in row order.
-std::vector<int> SelectedRows(const TOrvaneListview& View);
+std::vector<int> SelectedRows(const TOrvaneListview& view);
 // The current row when selected, else the first selected row; -1 for none.
-int SelectedRow(const TOrvaneListview& View);
+int SelectedRow(const TOrvaneListview& view);
 // Selects only that row, makes it current and scrolls it into view; -1 clears the selection.
-void SelectOnlyRow(TOrvaneListview& View, int Row);
+void SelectOnlyRow(TOrvaneListview& view, int row);
 
 }  // namespace orvane

@@ -20,8 +20,8 @@ struct TPagePrint {
     int LastPage = 100;
     QString ReportAction;
 
-    static TPagePrint Report(const QString& Action) { return {TKind::Report, nullptr, 100, Action}; }
-    static TPagePrint OfDocument(const QTextDocument* Document) { return {TKind::Document, Document, 100, QString()}; }
+    static TPagePrint Report(const QString& action) { return {TKind::Report, nullptr, 100, action}; }
+    static TPagePrint OfDocument(const QTextDocument* document) { return {TKind::Document, document, 100, QString()}; }
 };
 
 class TPrintablePage {

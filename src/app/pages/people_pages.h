@@ -29,7 +29,7 @@ public:
     // The current record when selected, else the first selected one.
     TPlayer* SelectedRecord() const;
     // Selects only the record and scrolls it into view; none clears the selection.
-    void SelectRecord(const TPlayer* Record);
+    void SelectRecord(const TPlayer* record);
     // Refills the list; the team list sorts again by its sort column first.
     void Load();
     // The rows are read again without sorting (after a record was deleted).
@@ -40,7 +40,7 @@ public:
     TPlayer* Neighbour(int step) override;
 
 protected:
-    TPeoplePage(TTournament& Tournament, TPeopleList Kind, const TFlagImages* Flags, QWidget* Parent);
+    TPeoplePage(TTournament& tournament, TPeopleList kind, const TFlagImages* flags, QWidget* parent);
     TOrvaneListview* FList;
     TPeopleListModel FModel;
 };
@@ -48,7 +48,7 @@ protected:
 class TTeamsPage : public TPeoplePage {
     Q_OBJECT
 public:
-    TTeamsPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent = nullptr);
+    TTeamsPage(TTournament& tournament, const TFlagImages* flags, QWidget* parent = nullptr);
     TLVSearchEdit* SearchBox() const { return FSearch; }
     TPagePrint PagePrint() const override { return TPagePrint::Report(QStringLiteral("ReportTeams")); }
 
@@ -59,7 +59,7 @@ private:
 class TPlayersPage : public TPeoplePage {
     Q_OBJECT
 public:
-    TPlayersPage(TTournament& Tournament, const TFlagImages* Flags, QWidget* Parent = nullptr);
+    TPlayersPage(TTournament& tournament, const TFlagImages* flags, QWidget* parent = nullptr);
 };
 
 }  // namespace orvane

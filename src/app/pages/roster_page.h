@@ -30,7 +30,7 @@ class TTournament;
 class TRosterPage : public TEventPage, public TPrintablePage {
     Q_OBJECT
 public:
-    TRosterPage(TTournament& Tournament, TMessageSink& Messages, const TFlagImages* Flags, QWidget* Parent = nullptr);
+    TRosterPage(TTournament& tournament, TMessageSink& messages, const TFlagImages* flags, QWidget* parent = nullptr);
     ~TRosterPage() override;
     // The entries while the "Entries" tab is in view, else the draw list.
     TPagePrint PagePrint() const override;
@@ -51,15 +51,15 @@ public:
     // The entry list of the current tab (none out of range), its stage, and the list of a stage.
     TOrvaneListview* CurrentEntryListview() const;
     TStage* CurrentStage() const;
-    TOrvaneListview* EntryListviewOfStage(const TStage* Stage) const;
-    TEntryListModel* EntryModelOf(const TOrvaneListview* List) const;
+    TOrvaneListview* EntryListviewOfStage(const TStage* stage) const;
+    TEntryListModel* EntryModelOf(const TOrvaneListview* list) const;
     std::vector<TEntry*> SelectedEntries() const;
     std::vector<TDraw*> SelectedDraws() const;
     // Selects the entry in the stage's tab and list.
-    void ShowEntry(const TEntry* Entry, const TStage* Stage);
+    void ShowEntry(const TEntry* entry, const TStage* stage);
 
     // Moves or copies the selected entries of the current list to the stage; refusals are told.
-    void MoveSelectedEntries(TStage* Target, bool Copy);
+    void MoveSelectedEntries(TStage* target, bool copy);
 
     int EntrySortColumn() const { return FEntrySortColumn; }
 
@@ -75,8 +75,8 @@ public:
     QAction* PrintAction = nullptr;
 
 private:
-    TOrvaneListview* NewEntryList(TStage& Stage);
-    void EntryPopup(QMenu& Menu, TOrvaneListview& List);
+    TOrvaneListview* NewEntryList(TStage& stage);
+    void EntryPopup(QMenu& menu, TOrvaneListview& list);
     TMessageSink& FMessages;
     const TFlagImages* FFlags;
     QTabWidget* FTabs;

@@ -13,7 +13,7 @@ namespace orvane {
 class TfrmProgress : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmProgress(const QString& ACaption);
+    explicit TfrmProgress(const QString& aCaption);
 
     QLabel* Image1() const { return FImage1; }
     QProgressBar* ProgressBar() const { return FProgressBar; }
@@ -35,9 +35,9 @@ private:
 // windows take no input from now on; the window itself appears, and disables the other windows, once
 // the work has run for the show delay and reports its progress, so that work quicker than that shows
 // none (with a delay of 0 it appears at once).
-void ShowProgress(const QString& ACaption);
-// Sets the bar to Value (0..100); the first report after the show delay shows the window.
-void SetProgress(int Value);
+void ShowProgress(const QString& aCaption);
+// Sets the bar to value (0..100); the first report after the show delay shows the window.
+void SetProgress(int value);
 // Ends the operation: closes the window if it appeared, enables the windows it disabled, gives the
 // input back and always restores the default cursor.
 void HideProgress();
@@ -48,7 +48,7 @@ TfrmProgress* ProgressWindow();
 // window at once (0); a delay leaves the window out of work quicker than it, which the benchmarks use
 // to count what the window itself costs.
 constexpr int kProgressShowDelay = 0;
-void SetProgressShowDelay(int Milliseconds);
+void SetProgressShowDelay(int milliseconds);
 int ProgressShowDelay();
 
 }  // namespace orvane

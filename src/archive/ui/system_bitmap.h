@@ -7,6 +7,6 @@
 namespace orvane {
 
 // A missing member, or bytes that are no picture, give a null image.
-void LoadSystemBitmap(QImage& ABitmap, const QString& AMemberName);
+void LoadSystemBitmap(QImage& aBitmap, const QString& aMemberName);
 
 }  // namespace orvane

@@ -22,7 +22,7 @@ void ClearDrawParts(TDraw& draw, const TDrawClearParts& parts) {
         draw.Event()->UpdateStatus();
 }
 
-void ClearDraws(TTournament& tournament, const std::vector<TDraw*>& draws, const TDrawClearParts& Parts,
+void ClearDraws(TTournament& tournament, const std::vector<TDraw*>& draws, const TDrawClearParts& parts,
                 TDrawFileService& file) {
     TOrvaneTransaction& batch = tournament.Transaction();
     TClassifyBatch& classify = tournament.ClassifyBatch();
@@ -33,7 +33,7 @@ void ClearDraws(TTournament& tournament, const std::vector<TDraw*>& draws, const
             classify.BeginTransaction();
             try {
                 for (TDraw* d : draws)
-                    ClearDrawParts(*d, Parts);
+                    ClearDrawParts(*d, parts);
             } catch (...) {
                 if (outermost)
                     batch.ClearLists();
@@ -64,14 +64,14 @@ TDrawLocations::TDrawLocations(TTournament& tournament) : FDraws(AllDraws(tourna
     }
 }
 
-QString TDrawLocations::Assign(int row, TLocation* Location, int courtRow, TCourt* court, const QString& courtTerm) {
+QString TDrawLocations::Assign(int row, TLocation* location, int courtRow, TCourt* court, const QString& courtTerm) {
     if (row < 0 || row >= static_cast<int>(FDraws.size()))
         return QStringLiteral("Please select a draw.");
-    if (!Location)
+    if (!location)
         return QStringLiteral("Please select a location.");
     if (courtRow < 0)
         return QStringLiteral("Please select a %1.").arg(courtTerm.toLower());
-    FLocations[static_cast<std::size_t>(row)] = Location;
+    FLocations[static_cast<std::size_t>(row)] = location;
     FCourts[static_cast<std::size_t>(row)] = courtRow == 0 ? nullptr : court;
     return {};
 }

@@ -217,46 +217,46 @@ TDrawPropertiesValues EffectiveDrawProperties(const TDrawPropertiesValues& value
     return v;
 }
 
-TDrawChange ClassifyDrawChange(TDraw& Draw, const TDrawPropertiesValues& values) {
+TDrawChange ClassifyDrawChange(TDraw& draw, const TDrawPropertiesValues& values) {
     const TDrawPropertiesValues v = EffectiveDrawProperties(values);
     TDrawChange c;
-    c.Type = v.Type != Draw.DrawType();
-    c.Size = QualifierSize(v.Size) != Draw.DrawSize();
-    c.EndSize = EndSizeOf(v) != (Draw.DrawType() == dtQualifyingDraw ? Draw.DrawEndSize() : 0);
-    c.Rounds = v.Type == dtSwissLadder && v.Rounds != Draw.DrawRounds();
-    c.PlayOffOrConsolation = v.PlayOff != Draw.PlayOffSize() || v.Consolation != Draw.Consolation();
-    c.Consolation = v.Consolation != Draw.Consolation();
-    c.LastFeedIn = v.LastFeedIn != Draw.LastFeedInRound();
-    c.ConsolationPlayOff = v.ConsolationPlayOff != Draw.ConsolationPlayOffSize();
+    c.Type = v.Type != draw.DrawType();
+    c.Size = QualifierSize(v.Size) != draw.DrawSize();
+    c.EndSize = EndSizeOf(v) != (draw.DrawType() == dtQualifyingDraw ? draw.DrawEndSize() : 0);
+    c.Rounds = v.Type == dtSwissLadder && v.Rounds != draw.DrawRounds();
+    c.PlayOffOrConsolation = v.PlayOff != draw.PlayOffSize() || v.Consolation != draw.Consolation();
+    c.Consolation = v.Consolation != draw.Consolation();
+    c.LastFeedIn = v.LastFeedIn != draw.LastFeedInRound();
+    c.ConsolationPlayOff = v.ConsolationPlayOff != draw.ConsolationPlayOffSize();
     const bool resizable = IsRoundRobinType(v.Type);
     // An end-size change empties a qualifying draw as a size change does, so it asks the same.
     if (c.Type)
         c.Warning = QStringLiteral("You are about to change the type of this draw.\r\nThis will result in an empty new draw.\r\nAre you sure you want to continue?");
     else if ((c.Size || c.EndSize) && !resizable)
         c.Warning = QStringLiteral("You are about to change the size of this draw.\r\nThis will result in an empty new draw.\r\nAre you sure you want to continue?");
-    else if (Draw.Consolation() != 0 && (c.Consolation || c.LastFeedIn))
+    else if (draw.Consolation() != 0 && (c.Consolation || c.LastFeedIn))
         c.Warning = QStringLiteral("You are about to change the consolation of this draw.\r\nThis will result in an empty new draw.\r\nAre you sure you want to continue?");
     c.Rebuild = c.Type || ((c.Size || c.EndSize) && !resizable);
     return c;
 }
 
-void ApplyDrawProperties(TDraw& Draw, const TDrawPropertiesValues& values, TDrawFileService& File) {
+void ApplyDrawProperties(TDraw& draw, const TDrawPropertiesValues& values, TDrawFileService& file) {
     const TDrawPropertiesValues v = EffectiveDrawProperties(values);
-    const TDrawChange change = ClassifyDrawChange(Draw, values);
-    TTournament* t = Draw.Tournament();
-    File.RunInTransaction([&] {
+    const TDrawChange change = ClassifyDrawChange(draw, values);
+    TTournament* t = draw.Tournament();
+    file.RunInTransaction([&] {
         if (change.Any() && t)
-            t->UpdateStatus(201, &Draw);
+            t->UpdateStatus(201, &draw);
         // The nodes each automatic link feeds, to reconnect them after the links are made anew.
         std::vector<std::pair<int, TMatch*>> fed;
-        const int linksBefore = Draw.Links().Count();
-        for (TLink* l : Draw.Links())
+        const int linksBefore = draw.Links().Count();
+        for (TLink* l : draw.Links())
             if (l->SourceRanking() != 0)
                 for (TMatch* node : l->Matches())
                     fed.emplace_back(l->SourceRanking(), node);
-        const auto removeAutomaticLinks = [&Draw] {
+        const auto removeAutomaticLinks = [&draw] {
             std::vector<TLink*> automatic;
-            for (TLink* l : Draw.Links())
+            for (TLink* l : draw.Links())
                 if (l->SourceRanking() != 0)
                     automatic.push_back(l);
             for (TLink* l : automatic)
@@ -265,91 +265,91 @@ void ApplyDrawProperties(TDraw& Draw, const TDrawPropertiesValues& values, TDraw
         const int size = QualifierSize(v.Size);
         const int endSize = EndSizeOf(v);
         const auto setStructure = [&] {
-            Draw.SetDrawType(v.Type);
-            Draw.SetDrawSize(size);
-            Draw.SetDrawEndSize(endSize);
-            Draw.SetDrawRounds(v.Rounds);
-            Draw.SetPlayOffSize(v.PlayOff);
+            draw.SetDrawType(v.Type);
+            draw.SetDrawSize(size);
+            draw.SetDrawEndSize(endSize);
+            draw.SetDrawRounds(v.Rounds);
+            draw.SetPlayOffSize(v.PlayOff);
         };
         if (change.Rebuild) {
-            Draw.SetDrawLoading(true);
+            draw.SetDrawLoading(true);
             try {
-                for (TMatch* m : std::vector<TMatch*>(Draw.Matches().Items()))
+                for (TMatch* m : std::vector<TMatch*>(draw.Matches().Items()))
                     m->Delete();
                 removeAutomaticLinks();
             } catch (...) {
-                Draw.SetDrawLoading(false);
+                draw.SetDrawLoading(false);
                 throw;
             }
-            Draw.SetDrawLoading(false);
+            draw.SetDrawLoading(false);
             setStructure();
-            Draw.SetConsolation(v.Consolation);
-            Draw.SetConsolationPlayOffSize(v.ConsolationPlayOff);
-            Draw.SetLastFeedInRound(v.LastFeedIn);
-            Draw.SetStage(v.Stage);
-            Draw.Save();
-            File.CreateDraw(&Draw);
+            draw.SetConsolation(v.Consolation);
+            draw.SetConsolationPlayOffSize(v.ConsolationPlayOff);
+            draw.SetLastFeedInRound(v.LastFeedIn);
+            draw.SetStage(v.Stage);
+            draw.Save();
+            file.CreateDraw(&draw);
             if (v.Consolation > 0)
-                File.AddConsolation(&Draw);
+                file.AddConsolation(&draw);
             if (v.ConsolationPlayOff > 0)
-                File.AddConsolationPlayoff(&Draw);
-            File.AddLinks(&Draw);
+                file.AddConsolationPlayoff(&draw);
+            file.AddLinks(&draw);
         } else {
             if (change.Size || change.PlayOffOrConsolation || change.Rounds || change.EndSize) {
                 const int type = v.Type;
                 if (type == dtElimination || type == dtRoundRobin || type == dtRoundRobinHomeAndAway ||
                     type == dtQualifyingDraw || type == dtSwissLadder) {
                     setStructure();
-                    Draw.Save();
-                    File.ResizeDraw(&Draw);
+                    draw.Save();
+                    file.ResizeDraw(&draw);
                 }
             }
             if (change.Consolation || change.LastFeedIn) {
-                if (Draw.Consolation() != 0) {
-                    Draw.RemoveConsolation();
-                    if (Draw.ConsolationPlayOffSize() > 0)
-                        Draw.RemoveConsolationPlayoff();
+                if (draw.Consolation() != 0) {
+                    draw.RemoveConsolation();
+                    if (draw.ConsolationPlayOffSize() > 0)
+                        draw.RemoveConsolationPlayoff();
                 }
-                Draw.SetConsolation(v.Consolation);
-                Draw.SetLastFeedInRound(v.LastFeedIn);
-                Draw.SetConsolationPlayOffSize(v.ConsolationPlayOff);
-                Draw.Save();
+                draw.SetConsolation(v.Consolation);
+                draw.SetLastFeedInRound(v.LastFeedIn);
+                draw.SetConsolationPlayOffSize(v.ConsolationPlayOff);
+                draw.Save();
                 if (v.Consolation > 0) {
-                    File.AddConsolation(&Draw);
+                    file.AddConsolation(&draw);
                     if (v.ConsolationPlayOff > 0)
-                        File.AddConsolationPlayoff(&Draw);
+                        file.AddConsolationPlayoff(&draw);
                 }
             } else if (change.ConsolationPlayOff) {
-                if (Draw.ConsolationPlayOffSize() > 0)
-                    Draw.RemoveConsolationPlayoff();
-                Draw.SetConsolationPlayOffSize(v.ConsolationPlayOff);
-                Draw.Save();
+                if (draw.ConsolationPlayOffSize() > 0)
+                    draw.RemoveConsolationPlayoff();
+                draw.SetConsolationPlayOffSize(v.ConsolationPlayOff);
+                draw.Save();
                 if (v.ConsolationPlayOff > 0)
-                    File.AddConsolationPlayoff(&Draw);
+                    file.AddConsolationPlayoff(&draw);
             }
             removeAutomaticLinks();
-            File.AddLinks(&Draw);
+            file.AddLinks(&draw);
         }
-        Draw.SetName(v.Name);
-        Draw.SetStage(v.Stage);
-        Draw.SetPosition(std::clamp(v.Position, 0, 1000));
-        Draw.SetFooter(v.Footer);
-        Draw.SetColumns(v.Columns);
-        Draw.SetPlayOffSize(v.PlayOff);
-        Draw.Save();
-        for (TLink* l : Draw.Links())
+        draw.SetName(v.Name);
+        draw.SetStage(v.Stage);
+        draw.SetPosition(std::clamp(v.Position, 0, 1000));
+        draw.SetFooter(v.Footer);
+        draw.SetColumns(v.Columns);
+        draw.SetPlayOffSize(v.PlayOff);
+        draw.Save();
+        for (TLink* l : draw.Links())
             if (l->SourceRanking() != 0) {
                 l->GenerateName();
                 l->Save();
             }
         // Reconnect the automatic links to the nodes they fed, when the draw gives the same links.
-        if (!Draw.Links().IsEmpty() && (Draw.Links().Count() == linksBefore || IsRoundRobinType(v.Type)))
+        if (!draw.Links().IsEmpty() && (draw.Links().Count() == linksBefore || IsRoundRobinType(v.Type)))
             for (const auto& [ranking, node] : fed)
-                if (TLink* l = Draw.Links().FindRanking(ranking); l && !node->Link()) {
+                if (TLink* l = draw.Links().FindRanking(ranking); l && !node->Link()) {
                     node->SetLink(l);
                     node->Save();
                 }
-        File.LoadDraw(&Draw);
+        file.LoadDraw(&draw);
     });
 }
 

@@ -34,14 +34,14 @@ struct TDrawPropertiesValues {
     int Columns = 0;
 };
 
-TDrawPropertiesValues DrawPropertiesFrom(TDraw& Draw);
+TDrawPropertiesValues DrawPropertiesFrom(TDraw& draw);
 
-// The types on offer; the draw's own type is always among them. ExtraProgressive adds "Progressive
+// The types on offer; the draw's own type is always among them. extraProgressive adds "Progressive
 // Knockout" that many times (the hidden key).
-std::vector<TChoiceValue> DrawTypeChoices(int Organization, int OwnType, int ExtraProgressive = 0);
-std::vector<TChoiceValue> DrawSizeChoices(int Type, int Organization);
+std::vector<TChoiceValue> DrawTypeChoices(int organization, int ownType, int extraProgressive = 0);
+std::vector<TChoiceValue> DrawSizeChoices(int type, int organization);
 // The size chosen after a type change.
-QString DefaultDrawSize(int Type, int Organization);
+QString DefaultDrawSize(int type, int organization);
 
 // What the lists hold and allow for the values; Normalize sets every disabled list to its first item.
 struct TDrawPropertiesControls {
@@ -49,10 +49,10 @@ struct TDrawPropertiesControls {
     bool PlayOffEnabled = false, ConsolationEnabled = false, LastFeedInEnabled = false, ConsolationPlayOffEnabled = false;
     bool RoundsVisible = false;
 };
-TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& Values, int Organization, int Sport);
+TDrawPropertiesControls DrawPropertiesControls(TDrawPropertiesValues& values, int organization, int sport);
 
 // The check before the change: an error text, empty when the values may be applied.
-QString ValidateDrawProperties(const TDrawPropertiesValues& Values);
+QString ValidateDrawProperties(const TDrawPropertiesValues& values);
 
 struct TDrawChange {
     bool Type = false, Size = false, EndSize = false, Rounds = false, PlayOffOrConsolation = false,
@@ -64,13 +64,13 @@ struct TDrawChange {
 };
 // The values as the apply stores them (play-off, consolation and feed-in cleared where the type has
 // none) compared with the draw.
-TDrawPropertiesValues EffectiveDrawProperties(const TDrawPropertiesValues& Values);
-TDrawChange ClassifyDrawChange(TDraw& Draw, const TDrawPropertiesValues& Values);
+TDrawPropertiesValues EffectiveDrawProperties(const TDrawPropertiesValues& values);
+TDrawChange ClassifyDrawChange(TDraw& draw, const TDrawPropertiesValues& values);
 
 // Applies the values inside one transaction of the file and reads the draw back. The draw's automatic
 // links are made anew and reconnected to the nodes they fed; links made by hand stay with their
 // nodes. A failing writer rolls the file back and passes the error on: the model is then ahead of
 // the file and the caller reads the file again.
-void ApplyDrawProperties(TDraw& Draw, const TDrawPropertiesValues& Values, TDrawFileService& File);
+void ApplyDrawProperties(TDraw& draw, const TDrawPropertiesValues& values, TDrawFileService& file);
 
 }  // namespace orvane::editors

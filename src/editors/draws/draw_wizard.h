@@ -28,7 +28,7 @@ struct TDrawStructure {
 };
 
 // The structures offered, in list order, for the organisation and sport.
-std::vector<TDrawStructure> DrawStructures(int Organization, int Sport);
+std::vector<TDrawStructure> DrawStructures(int organization, int sport);
 
 // The pages of the wizard.
 enum TDrawWizardPage { wpStructure, wpGroups, wpQualifying, wpLinks, wpMainDraw, wpConsolation, wpLayout, wpFinish, wpBusy };
@@ -85,18 +85,18 @@ struct TConsolationPageState {
 
 class TDrawWizard {
 public:
-    explicit TDrawWizard(TTournament& Tournament);
+    explicit TDrawWizard(TTournament& tournament);
 
     // The event the draws are made for; the stage lists offer its stages that can hold draws.
-    void SetEvent(TEvent* Event);
+    void SetEvent(TEvent* event);
     TEvent* Event() const { return FEvent; }
     // "<New Stage>" (null) and the event's stages that can hold draws.
     std::vector<TStage*> StageChoices() const;
-    static QString StageChoiceText(const TStage* Stage);
+    static QString StageChoiceText(const TStage* stage);
 
     const std::vector<TDrawStructure>& Structures() const { return FStructures; }
     // Chooses a structure and sets the settings and the pages to its defaults.
-    void ChooseStructure(int Code);
+    void ChooseStructure(int code);
     int Structure() const { return FSettings.SelectedDrawStructure; }
 
     // The lists of the pages for the chosen structure.
@@ -109,10 +109,10 @@ public:
     std::vector<TChoiceValue> ConsolationPlayoffChoices() const { return {NoneChoice(), TopChoice(4)}; }
 
     // The page edits.
-    void SetGroupCount(int Count);
-    void SetGroupSize(int Size);
-    void SetQualifyingRow(const QString& Text);
-    void SetMainSizeIndex(int Index);
+    void SetGroupCount(int count);
+    void SetGroupSize(int size);
+    void SetQualifyingRow(const QString& text);
+    void SetMainSizeIndex(int index);
     // "A maximum of %d entries can be used in the group stage."
     QString GroupCapacityText() const;
     // "Sample: Group A, Group B, ..." for the naming choice.
@@ -123,28 +123,28 @@ public:
 
     // Page order: the step a page takes when it is shown, its check (an error text, empty when it
     // passes), and where Next and Back go.
-    QString PageTitle(int Page) const;
-    QString PageSubtitle(int Page) const;
-    void EnterPage(int Page);
-    QString CheckPage(int Page) const;
-    int NextPage(int Page);
-    int BackPage(int Page);
+    QString PageTitle(int page) const;
+    QString PageSubtitle(int page) const;
+    void EnterPage(int page);
+    QString CheckPage(int page) const;
+    int NextPage(int page);
+    int BackPage(int page);
 
     // Copies the pages into the settings and lists the draws that will be made.
     std::vector<TPlannedDraw> PrepareDrawList();
     // Makes the draws and renumbers the event's stages; the remembered choices are then stored.
-    void Finish(TDrawFileService& File);
+    void Finish(TDrawFileService& file);
 
-    void LoadChoices(TDrawFileService& File);
-    void SaveChoices(TDrawFileService& File) const;
+    void LoadChoices(TDrawFileService& file);
+    void SaveChoices(TDrawFileService& file) const;
 
     TEventSettings& Settings() { return FSettings; }
     TDrawWizardValues Values;
 
 private:
     int Organization() const;
-    int StageEntries(int StageType) const;
-    TStage* StageOfType(int StageType) const;
+    int StageEntries(int stageType) const;
+    TStage* StageOfType(int stageType) const;
     void ProposeMainDraw();
 
     TTournament& FTournament;

@@ -8,9 +8,9 @@
 
 namespace orvane::editors {
 
-QString CalculationClassCaption(int Class) {
+QString CalculationClassCaption(int classNr) {
     static const char* const captions[kCalculationClasses] = {"2-4", "5-6", "7-8", "9-16", "17-32", "33-64", "65-128"};
-    return Class >= 0 && Class < kCalculationClasses ? QString::fromLatin1(captions[Class]) : QString();
+    return classNr >= 0 && classNr < kCalculationClasses ? QString::fromLatin1(captions[classNr]) : QString();
 }
 
 int CalculationClassOf(int completeEntries) {
@@ -29,9 +29,9 @@ TEventCalculation::TEventCalculation(TTournament& tournament, const std::array<Q
     }
 }
 
-std::vector<QString> TEventCalculation::SettingsRow(int Class) const {
-    const TEventSettings& s = *FSettings[static_cast<std::size_t>(Class)];
-    return {CalculationClassCaption(Class),
+std::vector<QString> TEventCalculation::SettingsRow(int classNr) const {
+    const TEventSettings& s = *FSettings[static_cast<std::size_t>(classNr)];
+    return {CalculationClassCaption(classNr),
             DrawTypeText(s.MainDrawType),
             QString::number(s.MainDrawSize),
             FeedInKindText(s.Consolation),
@@ -80,8 +80,8 @@ bool TEventCalculation::CanCheck(const TEvent* event) {
     return event && event->Draws().IsEmpty() && event->NumCompleteTeams() > 1;
 }
 
-QString TEventCalculation::CheckRefusal(const TEvent* Event) {
-    return Event && !Event->Draws().IsEmpty() ? QStringLiteral("This event already has draws.") : QString();
+QString TEventCalculation::CheckRefusal(const TEvent* event) {
+    return event && !event->Draws().IsEmpty() ? QStringLiteral("This event already has draws.") : QString();
 }
 
 void TEventCalculation::CreateDraws(const std::vector<TEvent*>& checked, TDrawFileService& file,

@@ -30,7 +30,7 @@ struct TSeparationButton {
 };
 const std::vector<TSeparationButton>& SeparationButtons();
 // The caption of a separation code, "None" for 0 and codes without a button.
-QString SeparationCaption(int Code);
+QString SeparationCaption(int code);
 
 // The separation page's choices. Optimization is the engine's code: 1 first round only, 2 optimal.
 struct TSeparationChoices {
@@ -70,22 +70,22 @@ struct TQualifierRow {
 
 class TMakeDrawsWizard {
 public:
-    explicit TMakeDrawsWizard(TTournament& Tournament);
+    explicit TMakeDrawsWizard(TTournament& tournament);
 
     // The draw shown when the wizard opens (or none): its event is selected.
-    void SetDraw(TDraw* Draw);
+    void SetDraw(TDraw* draw);
     std::vector<TEvent*> Events() const;
-    void SelectEvent(TEvent* Event);
+    void SelectEvent(TEvent* event);
     TEvent* Event() const { return FEvent; }
     // The event's stages that can hold draws; the first is selected with the event.
     std::vector<TStage*> Stages() const;
-    void SelectStage(TStage* Stage);
+    void SelectStage(TStage* stage);
     TStage* Stage() const { return FStage; }
 
     // Page 0, Next: the question about non-empty draws ("" when none has entries or links).
     QString NonEmptyDrawsQuestion() const;
     // Page 0, Next: what follows the stage choice; true when the qualifiers page is shown.
-    bool LeaveEventPage(TDrawFileService& File);
+    bool LeaveEventPage(TDrawFileService& file);
     bool DoublesPartnersShown() const { return FDoublesPartnersShown; }
     std::vector<TQualifierRow> Qualifiers;
 
@@ -99,10 +99,10 @@ public:
 
     TSeparationChoices Choices;
     TSeparationPage SeparationPage() const;
-    static std::vector<std::pair<QString, int>> TopXChoices(const QString& Word);
+    static std::vector<std::pair<QString, int>> TopXChoices(const QString& word);
 
-    void LoadSettings(TDrawFileService& File);
-    void SaveSettings(TDrawFileService& File) const;
+    void LoadSettings(TDrawFileService& file);
+    void SaveSettings(TDrawFileService& file) const;
 
     // Runs the lottery with the choices; the result rows and the participants left out follow.
     void MakeLottery();
@@ -116,7 +116,7 @@ public:
     // Clears the stage's draws (only the part being made when the consolation box is shown) and
     // writes the placement, byes forwarded, in one batch; false, with the draws as they were, on an
     // error. The choices are stored only after a save.
-    bool SaveDraw(TDrawFileService& File);
+    bool SaveDraw(TDrawFileService& file);
 
     TDrawMaker& Maker() { return FMaker; }
     bool ConsolationShown = false;
@@ -134,6 +134,6 @@ private:
 };
 
 // Writes the lines to a file through a temporary file and a rename; false when it cannot be written.
-bool WriteTextFile(const QString& FileName, const QStringList& Lines);
+bool WriteTextFile(const QString& fileName, const QStringList& lines);
 
 }  // namespace orvane::editors

@@ -60,9 +60,9 @@ std::vector<TStandingRow> StandingRows(TDraw& draw) {
     return rows;
 }
 
-bool MoveStanding(TDraw& Draw, int row, int delta, QString& information) {
+bool MoveStanding(TDraw& draw, int row, int delta, QString& information) {
     information.clear();
-    const std::vector<TMatch*> positions = RankedPositions(Draw);
+    const std::vector<TMatch*> positions = RankedPositions(draw);
     const int other = row + delta;
     if (row < 0 || row >= static_cast<int>(positions.size()) || other < 0 || other >= static_cast<int>(positions.size()))
         return false;
@@ -75,7 +75,7 @@ bool MoveStanding(TDraw& Draw, int row, int delta, QString& information) {
     }
     SetManualRanking(moved, m + delta);
     SetManualRanking(positions[static_cast<std::size_t>(other)], m);
-    Draw.CalculateRanking();
+    draw.CalculateRanking();
     return true;
 }
 

@@ -17,22 +17,22 @@ class TTournament;
 namespace orvane::editors {
 
 // Every round-robin draw, events and draws in list order.
-std::vector<TDraw*> StandingsDraws(TTournament& Tournament);
+std::vector<TDraw*> StandingsDraws(TTournament& tournament);
 
 struct TStandingRow {
     TMatch* Position = nullptr;
     QString Team, ManualRanking, Ranking;
     QStringList Statistics;  // one value per statistic of the tournament's list
 };
-std::vector<TStandingRow> StandingRows(TDraw& Draw);
+std::vector<TStandingRow> StandingRows(TDraw& draw);
 
-// Moves the position of row Row (from 0) up (Delta -1) or down (+1) by swapping manual rankings with
-// its neighbour. False when nothing moved; Information then holds the refusal to show, if any.
-bool MoveStanding(TDraw& Draw, int Row, int Delta, QString& Information);
+// Moves the position of row row (from 0) up (delta -1) or down (+1) by swapping manual rankings with
+// its neighbour. False when nothing moved; information then holds the refusal to show, if any.
+bool MoveStanding(TDraw& draw, int row, int delta, QString& information);
 
 // Manual ranking: position k of the ranking list gets k + the draw's position.
-void SwitchToManualRanking(TDraw& Draw);
+void SwitchToManualRanking(TDraw& draw);
 // Calculated ranking: every manual ranking is cleared.
-void SwitchToCalculatedRanking(TDraw& Draw);
+void SwitchToCalculatedRanking(TDraw& draw);
 
 }  // namespace orvane::editors

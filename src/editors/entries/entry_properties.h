@@ -21,7 +21,7 @@ struct TEntryPropertiesValues {
     QString Name, Event, EntryDate;
     std::vector<TEntryStageEntryRow> StageEntries;
 };
-TEntryPropertiesValues EntryPropertiesFrom(TEntry& Entry);
+TEntryPropertiesValues EntryPropertiesFrom(TEntry& entry);
 
 // An item of the stage entry's status list and the status value it carries.
 struct TStageEntryStatusItem {
@@ -31,19 +31,19 @@ struct TStageEntryStatusItem {
 };
 // The statuses of the tournament's set for the stage (qualifying or main), "<None>" and "Withdrawn";
 // a current status that none of them carries is added, so that it is shown and kept.
-std::vector<TStageEntryStatusItem> StageEntryStatusItems(const TStageEntry& StageEntry);
+std::vector<TStageEntryStatusItem> StageEntryStatusItems(const TStageEntry& stageEntry);
 
 struct TStageEntryPropertiesValues {
     QString Name, Event, Stage;
     QString Seed1, Seed2;  // as typed; a seed below 1 shows empty
     int Status = 0;
 };
-TStageEntryPropertiesValues StageEntryPropertiesFrom(const TStageEntry& StageEntry);
+TStageEntryPropertiesValues StageEntryPropertiesFrom(const TStageEntry& stageEntry);
 
 // A typed seed: its number, 0 when it is empty or not a number.
-int SeedFromText(const QString& Text);
+int SeedFromText(const QString& text);
 
 // Stores the seeds and the status and saves the stage entry; its seed tie-break stays.
-void ApplyStageEntryProperties(TStageEntry& StageEntry, const TStageEntryPropertiesValues& Values);
+void ApplyStageEntryProperties(TStageEntry& stageEntry, const TStageEntryPropertiesValues& values);
 
 }  // namespace orvane::editors

@@ -47,41 +47,41 @@ int Crosswise(int winner) { return winner == 1 ? 2 : winner == 2 ? 1 : winner; }
 
 }  // namespace
 
-TMatchPropertiesValues MatchPropertiesFrom(TMatch& Match) {
+TMatchPropertiesValues MatchPropertiesFrom(TMatch& match) {
     TMatchPropertiesValues v;
-    v.Reversed = Match.ReverseHomeAway();
-    v.Team1Name = Match.Team1(false, false, true);
-    v.Team2Name = Match.Team2(false, false, true);
-    v.Team1Caption = Match.Team1(false, false, false);
-    v.Team2Caption = Match.Team2(false, false, false);
-    if (TDraw* d = Match.Draw()) {
+    v.Reversed = match.ReverseHomeAway();
+    v.Team1Name = match.Team1(false, false, true);
+    v.Team2Name = match.Team2(false, false, true);
+    v.Team1Caption = match.Team1(false, false, false);
+    v.Team2Caption = match.Team2(false, false, false);
+    if (TDraw* d = match.Draw()) {
         v.DrawName = d->DrawName();
         v.RoundRobin = d->IsRoundRobin();
     }
-    v.RoundName = Match.RoundName();
-    v.MatchNr = Match.MatchNrStr();
-    if (TTournament* t = Match.Tournament()) {
+    v.RoundName = match.RoundName();
+    v.MatchNr = match.MatchNrStr();
+    if (TTournament* t = match.Tournament()) {
         v.Context = ScoreContextOf(*t);
         v.Show0_0 = t->Settings.Show0_0;
     }
-    if (const TScoringFormat* f = Match.GetMatchScoringFormat())
+    if (const TScoringFormat* f = match.GetMatchScoringFormat())
         v.Format = f->SetFormat();
     else
         v.Format = {v.Context.NumSets, 0, 0, 0};
     // Every set the match can hold is loaded, so that sets 6 and 7 of a long format are kept.
     for (int s = 1; s <= TScore::kSets; ++s) {
-        v.Score(s, 1) = Match.GetScores(s, v.Reversed ? 2 : 1);
-        v.Score(s, 2) = Match.GetScores(s, v.Reversed ? 1 : 2);
+        v.Score(s, 1) = match.GetScores(s, v.Reversed ? 2 : 1);
+        v.Score(s, 2) = match.GetScores(s, v.Reversed ? 1 : 2);
     }
-    v.Winner = v.Reversed ? Crosswise(Match.Winner()) : Match.Winner();
-    v.Penalty1 = v.Reversed ? Match.Team2PenaltyPoints() : Match.Team1PenaltyPoints();
-    v.Penalty2 = v.Reversed ? Match.Team1PenaltyPoints() : Match.Team2PenaltyPoints();
-    v.ScoreStatus = Match.ScoreStatus();
-    v.ForwardLoser = Match.ForwardLoser();
-    v.Court = Match.Court();
-    v.Highlight = Match.Highlight() != 0;
-    v.Note = Match.Note();
-    v.NoteTimeStamp = Match.NoteTimeStamp();
+    v.Winner = v.Reversed ? Crosswise(match.Winner()) : match.Winner();
+    v.Penalty1 = v.Reversed ? match.Team2PenaltyPoints() : match.Team1PenaltyPoints();
+    v.Penalty2 = v.Reversed ? match.Team1PenaltyPoints() : match.Team2PenaltyPoints();
+    v.ScoreStatus = match.ScoreStatus();
+    v.ForwardLoser = match.ForwardLoser();
+    v.Court = match.Court();
+    v.Highlight = match.Highlight() != 0;
+    v.Note = match.Note();
+    v.NoteTimeStamp = match.NoteTimeStamp();
     return v;
 }
 
@@ -186,8 +186,8 @@ std::vector<TMatch*> OfficialMatches(TOfficial& official) {
     return Matches;
 }
 
-void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatchOfficialsEdit& Officials,
-                          TDateTime Now) {
+void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatchOfficialsEdit& officials,
+                          TDateTime now) {
     auto Store = [&] {
         match.SetCourt(v.Court);
         match.SetScoreStatus(v.ScoreStatus);
@@ -205,9 +205,9 @@ void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatch
         match.SetHighlight(v.Highlight ? 1 : 0);
         match.SetNote(v.Note);
         if (v.NoteChanged)
-            match.SetNoteTimeStamp(Now);
+            match.SetNoteTimeStamp(now);
         match.ProcessWinner();
-        Officials.Store();
+        officials.Store();
     };
     if (TTournament* t = match.Tournament())
         t->Transaction().Run(Store);

@@ -24,7 +24,7 @@ struct TScoreStatusItem {
 
 // The status list: (empty), "w.o.", "Ret.", "Dis." and, for soccer, "Penalties" and "Extra Time". A
 // current status that the list does not hold is added at the end, so that it is shown and kept.
-std::vector<TScoreStatusItem> ScoreStatusItems(int Sport, int CurrentStatus);
+std::vector<TScoreStatusItem> ScoreStatusItems(int sport, int currentStatus);
 
 // An item of the court list: "<None>" first (no court, no picture), then every court of the
 // tournament; picture 43 for a court busy at the match's play time, 42 otherwise.
@@ -33,11 +33,11 @@ struct TCourtItem {
     int Picture = -1;
     TCourt* Court = nullptr;
 };
-std::vector<TCourtItem> CourtItems(TTournament& Tournament, const TMatch& Match);
+std::vector<TCourtItem> CourtItems(TTournament& tournament, const TMatch& match);
 
 // Whether "Forward Loser" is offered: the losers of the match go on to another position and the
 // status is a special result other than penalties and extra time.
-bool ForwardLoserVisible(const TMatch& Match, int StatusCode);
+bool ForwardLoserVisible(const TMatch& match, int statusCode);
 
 // What the dialog shows and edits. Side 1 is the side shown on top: the match's side 2 when the match
 // is reversed.
@@ -62,22 +62,22 @@ struct TMatchPropertiesValues {
     TDateTime NoteTimeStamp;
 };
 
-TMatchPropertiesValues MatchPropertiesFrom(TMatch& Match);
+TMatchPropertiesValues MatchPropertiesFrom(TMatch& match);
 
 // The winner the score gives while no status is chosen: by the tournament's default number of sets.
 // A level score gives a tie (3) in a round robin only; elsewhere no winner (0), for the user to choose.
-int WinnerFollowingScore(const TMatchPropertiesValues& Values);
+int WinnerFollowingScore(const TMatchPropertiesValues& values);
 // A level score without a special status in a draw that is no round robin, with no winner chosen (or
 // a tie, which such a draw cannot store): the dialog asks for the winner with LevelScoreMessage and
 // stores nothing.
-bool LevelScoreNeedsWinner(const TMatchPropertiesValues& Values);
+bool LevelScoreNeedsWinner(const TMatchPropertiesValues& values);
 QString LevelScoreMessage();
 
 // The officials of a match while the dialog edits them: the assigned and the available, and the ones
 // moved since the last store.
 class TMatchOfficialsEdit {
 public:
-    explicit TMatchOfficialsEdit(TMatch& Match);
+    explicit TMatchOfficialsEdit(TMatch& match);
 
     const std::vector<TOfficial*>& Assigned() const { return FAssigned; }
     const std::vector<TOfficial*>& Available() const { return FAvailable; }
@@ -85,9 +85,9 @@ public:
     const std::vector<TOfficial*>& DeletedOfficials() const { return FDeleted; }
 
     // The other matches of the official at exactly the match's play time; none without a play time.
-    std::vector<TMatch*> SameTimeMatches(TOfficial* Official) const;
-    void Add(TOfficial* Official);
-    void Remove(TOfficial* Official);
+    std::vector<TMatch*> SameTimeMatches(TOfficial* official) const;
+    void Add(TOfficial* official);
+    void Remove(TOfficial* official);
     // Deletes the assignments of the removed officials and saves new ones for the added, then
     // forgets both lists.
     void Store();
@@ -98,14 +98,14 @@ private:
 };
 
 // One row of "Matches Of Selected Official:": the match's play time, or "Not Scheduled".
-QString OfficialMatchText(const TMatch& Match);
+QString OfficialMatchText(const TMatch& match);
 // The matches of an official's assignments (assignments without a match left out).
-std::vector<TMatch*> OfficialMatches(TOfficial& Official);
+std::vector<TMatch*> OfficialMatches(TOfficial& official);
 
 // Stores the values into the match (court, status, winner, score, penalty points, note), carries the
-// result forward through the draw and stores the official changes, all in one save batch. Now is the
+// result forward through the draw and stores the official changes, all in one save batch. now is the
 // note's new time stamp when the note was edited.
-void ApplyMatchProperties(TMatch& Match, const TMatchPropertiesValues& Values, TMatchOfficialsEdit& Officials,
-                          TDateTime Now);
+void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& values, TMatchOfficialsEdit& officials,
+                          TDateTime now);
 
 }  // namespace orvane::editors

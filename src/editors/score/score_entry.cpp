@@ -196,13 +196,13 @@ void TScoreEntry::DoUp() {
         p = {p.X - 1, 2};
 }
 
-TScoreCell TScoreEntry::CellAt(int X, int y, int width, int height, int setSize) const {
-    const int x = X - 2;
+TScoreCell TScoreEntry::CellAt(int x, int y, int width, int height, int setSize) const {
+    const int left = x - 2;
     const int NameWidth = width - NumSets() * setSize;
-    if (x <= NameWidth || setSize <= 0)
+    if (left <= NameWidth || setSize <= 0)
         return {1, 1};
     TScoreCell Cell;
-    Cell.X = std::min((x - NameWidth) / setSize + 1, NumSets());
+    Cell.X = std::min((left - NameWidth) / setSize + 1, NumSets());
     const int h = TieBreak ? height - 20 : height;
     if (y - 2 <= h / 2)
         Cell.Y = 1;

@@ -21,12 +21,12 @@ struct TScoreCell {
     bool operator==(const TScoreCell&) const = default;
 };
 
-// The other side's value of a set when one side typed Typed, or nothing when it stays as it is.
-// SetScore is the games or points that win the set, Other the other side's value now.
-std::optional<int> AutoCompleteValue(int Sport, int SetType, int SetNr, int Typed, int SetScore, int Other);
+// The other side's value of a set when one side typed typed, or nothing when it stays as it is.
+// setScore is the games or points that win the set, other the other side's value now.
+std::optional<int> AutoCompleteValue(int sport, int setType, int setNr, int typed, int setScore, int other);
 
 // Whether the two values of a set are a tie-break score of its set type (7-6, 5-4 or 4-3).
-bool IsTieBreakScore(int SetType, int Side1, int Side2);
+bool IsTieBreakScore(int setType, int side1, int side2);
 
 class TScoreEntry {
 public:
@@ -44,27 +44,27 @@ public:
 
     // The scoring format; the number of sets is kept between 1 and 7.
     const TSetFormat& Format() const { return FFormat; }
-    void SetFormat(const TSetFormat& Format);
+    void SetFormat(const TSetFormat& format);
     int NumSets() const { return FFormat.NumSets; }
-    int SetTypeForSet(int SetNr) const { return FFormat.SetTypeForSet(SetNr); }
-    int SetScore(int SetNr) const { return FFormat.SetScore(SetNr, Context.DefaultScore); }
+    int SetTypeForSet(int setNr) const { return FFormat.SetTypeForSet(setNr); }
+    int SetScore(int setNr) const { return FFormat.SetScore(setNr, Context.DefaultScore); }
 
     // --- The current cell and its moves
     TScoreCell EditPosition() const { return FEditPosition; }
     // Puts the cell inside the format's sets and rows.
-    void SetEditPosition(TScoreCell Cell);
+    void SetEditPosition(TScoreCell cell);
     void DoHome();
     void DoEnd();
     void DoLeft();
     void DoRight();
     void DoUp();
     void DoDown();
-    // The cell under a point of the drawing area (Width by Height, the frame already taken off).
-    TScoreCell CellAt(int X, int Y, int Width, int Height, int SetSize) const;
+    // The cell under a point of the drawing area (width by height, the frame already taken off).
+    TScoreCell CellAt(int x, int y, int width, int height, int setSize) const;
 
     // --- Typing
     // What the edit shows on a cell: the number, empty for 0 (tie-break: for -1).
-    QString CellText(TScoreCell Cell) const;
+    QString CellText(TScoreCell cell) const;
     // The edit's text has changed on the current cell: the text without anything but digits, and
     // whether a value was typed (the control then fires OnChange); an empty text stores 0 (a
     // tie-break -1) and counts as no typing.
@@ -72,19 +72,19 @@ public:
         QString Text;
         bool Changed = false;
     };
-    TTyped Type(const QString& Text);
+    TTyped Type(const QString& text);
     // The edit leaves a set: the set that was completed last is not completed again.
     void CommitAutoComplete();
     // A new score is loaded: every set may be completed again.
     void ResetAutoScore();
-    bool AutoCompleted(int SetNr) const { return FAutoCompleted.at(SetNr - 1); }
+    bool AutoCompleted(int setNr) const { return FAutoCompleted.at(setNr - 1); }
 
     // --- What the control shows and checks
     bool IsEmpty() const;
-    bool SetEntered(int SetNr) const { return Score.SetPlayed(SetNr); }
+    bool SetEntered(int setNr) const { return Score.SetPlayed(setNr); }
     // The set's column shows its values (an entered set, or every set with 0-0 sets shown).
-    bool ShowSet(int SetNr) const { return Show0_0 || SetEntered(SetNr); }
-    bool SetComplete(int SetNr) const;
+    bool ShowSet(int setNr) const { return Show0_0 || SetEntered(setNr); }
+    bool SetComplete(int setNr) const;
     int WinnerFromScore() const;
     // The side whose name area is marked: the chosen winner (1 or 2) when the score gives another.
     bool WinnerContradictsScore() const;
@@ -94,7 +94,7 @@ public:
 
 private:
     bool VisitsTieBreak() const;
-    void AutoSetScore(int SetNr, int Row, int Value);
+    void AutoSetScore(int setNr, int row, int value);
 
     TSetFormat FFormat{3, 0, 0, 0};
     TScoreCell FEditPosition;

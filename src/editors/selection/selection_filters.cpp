@@ -24,10 +24,10 @@ bool AnyContactBox(const TPeopleSelectionFilter& f) {
     return f.WithEmail || f.WithoutEmail || f.WithMobile || f.WithoutMobile;
 }
 
-int AgeBound(const QString& text, int Default) {
+int AgeBound(const QString& text, int defaultValue) {
     bool Ok = false;
     const int v = text.trimmed().toInt(&Ok);
-    return Ok ? v : Default;
+    return Ok ? v : defaultValue;
 }
 
 // The people of a club, a country and an event, checked.

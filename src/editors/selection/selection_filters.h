@@ -25,26 +25,26 @@ struct TPeopleSelectionFilter {
     QString AgeFrom, AgeTo;  // as typed; empty or not a number: 0 and 200
 };
 
-// Adds to Checked every team (player) that a checked filter lets in; nothing is taken out.
-void SelectTeams(TTournament& Tournament, const TPeopleSelectionFilter& Filter, std::set<TPlayer*>& Checked);
-void SelectPlayers(TTournament& Tournament, const TPeopleSelectionFilter& Filter, std::set<TPlayer*>& Checked);
+// Adds to checked every team (player) that a checked filter lets in; nothing is taken out.
+void SelectTeams(TTournament& tournament, const TPeopleSelectionFilter& filter, std::set<TPlayer*>& checked);
+void SelectPlayers(TTournament& tournament, const TPeopleSelectionFilter& filter, std::set<TPlayer*>& checked);
 
 // The rows of the team chooser: the team's name (last-first for "Select Teams"), with " - " and the
 // full name of the event of its first entry when it has entries.
-QString SelectTeamsCaption(const TPlayer& Team);
-QString SelectTeamCaption(const TPlayer& Team);
+QString SelectTeamsCaption(const TPlayer& team);
+QString SelectTeamCaption(const TPlayer& team);
 
 // What the filter pages list: clubs with teams (players), the countries that teams (players) have,
 // each once, and the events with entries.
-std::vector<TClub*> ClubsWith(TTournament& Tournament, bool Teams);
-std::vector<TCountry*> CountriesOf(TTournament& Tournament, bool Teams);
-std::vector<TEvent*> EventsWithEntries(TTournament& Tournament);
+std::vector<TClub*> ClubsWith(TTournament& tournament, bool teams);
+std::vector<TCountry*> CountriesOf(TTournament& tournament, bool teams);
+std::vector<TEvent*> EventsWithEntries(TTournament& tournament);
 
 // The draws "Select Draw" lists.
-std::vector<TDraw*> SelectableDraws(TTournament& Tournament, bool RoundRobinOnly);
+std::vector<TDraw*> SelectableDraws(TTournament& tournament, bool roundRobinOnly);
 
 // An entry chosen on "All Entries" for a position of a draw: a stage entry of the reserve or exclude
 // stage moves into the draw's stage; an entry without a stage entry there gets one. Saved either way.
-void TakeIntoDrawStage(TStageEntry& Chosen, const TMatch& Position);
+void TakeIntoDrawStage(TStageEntry& chosen, const TMatch& position);
 
 }  // namespace orvane::editors

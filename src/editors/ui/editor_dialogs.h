@@ -16,34 +16,34 @@ class QWidget;
 namespace orvane::editors {
 
 // The match dialog, unless the match is decided by a bye (which is then carried on through the draw
-// instead). AutoCompleteScore is the tournament's "AutoCompleteScore" setting (default true).
-bool ExecMatchProperties(TTournament& Tournament, TMatch& Match, bool AutoCompleteScore, QWidget* Parent,
-                         TMessageSink& Messages);
+// instead). autoCompleteScore is the tournament's "AutoCompleteScore" setting (default true).
+bool ExecMatchProperties(TTournament& tournament, TMatch& match, bool autoCompleteScore, QWidget* parent,
+                         TMessageSink& messages);
 // The entry dialog for an entry, or for an entry through one of its stage entries.
-bool ExecEntryProperties(TEntry& Entry, QWidget* Parent, TMessageSink& Messages);
-bool ExecStageEntryProperties(TStageEntry& StageEntry, QWidget* Parent,
-                              TMessageSink& Messages);
+bool ExecEntryProperties(TEntry& entry, QWidget* parent, TMessageSink& messages);
+bool ExecStageEntryProperties(TStageEntry& stageEntry, QWidget* parent,
+                              TMessageSink& messages);
 
-// "Select Team" with every team and the event of its first entry (Caption may rename the window).
-bool ExecSelectTeam(TTournament& Tournament, const QString& Caption, TPlayer*& Team, QWidget* Parent,
-                    TMessageSink& Messages);
-bool ExecSelectOfficial(TTournament& Tournament, TOfficial*& Official, QWidget* Parent,
-                        TMessageSink& Messages);
+// "Select Team" with every team and the event of its first entry (caption may rename the window).
+bool ExecSelectTeam(TTournament& tournament, const QString& caption, TPlayer*& team, QWidget* parent,
+                    TMessageSink& messages);
+bool ExecSelectOfficial(TTournament& tournament, TOfficial*& official, QWidget* parent,
+                        TMessageSink& messages);
 
-// "Select Entry" for an empty draw position (Match none: nothing chosen from all entries is taken
-// into the position's stage); true on OK with one of Entry and Link set.
-bool ExecSelectEntry(TMatch* Match, const TStageEntryList& StageEntries, const TStageEntryList& AllEntries,
-                     const TLinkList* Links, TEntry*& Entry, TLink*& Link, QWidget* Parent,
-                     TMessageSink& Messages);
+// "Select Entry" for an empty draw position (match none: nothing chosen from all entries is taken
+// into the position's stage); true on OK with one of entry and link set.
+bool ExecSelectEntry(TMatch* match, const TStageEntryList& stageEntries, const TStageEntryList& allEntries,
+                     const TLinkList* links, TEntry*& entry, TLink*& link, QWidget* parent,
+                     TMessageSink& messages);
 
 // A row of the finders "Select Draw" (one column) and "Select Entrylist" (event and stage).
 struct TFinderRow {
     QString Caption, Detail;
 };
-// Chosen comes in as the row selected first and goes out as the row chosen.
-bool ExecFindPlayerInDraw(const std::vector<TFinderRow>& Rows, int& Chosen, QWidget* Parent,
-                          TMessageSink& Messages);
-bool ExecFindPlayerInEntryLists(const std::vector<TFinderRow>& Rows, int& Chosen, QWidget* Parent,
-                                TMessageSink& Messages);
+// chosen comes in as the row selected first and goes out as the row chosen.
+bool ExecFindPlayerInDraw(const std::vector<TFinderRow>& rows, int& chosen, QWidget* parent,
+                          TMessageSink& messages);
+bool ExecFindPlayerInEntryLists(const std::vector<TFinderRow>& rows, int& chosen, QWidget* parent,
+                                TMessageSink& messages);
 
 }  // namespace orvane::editors

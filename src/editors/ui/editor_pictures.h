@@ -9,8 +9,8 @@
 namespace orvane::editors {
 
 struct TEditorPictures {
-    std::function<QIcon(int Picture)> Picture;
-    QIcon Of(int Number) const { return Picture ? Picture(Number) : QIcon(); }
+    std::function<QIcon(int picture)> Picture;
+    QIcon Of(int number) const { return Picture ? Picture(number) : QIcon(); }
 };
 
 }  // namespace orvane::editors

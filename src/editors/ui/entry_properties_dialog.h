@@ -19,10 +19,10 @@ namespace orvane::editors {
 
 class TfrmStageEntryProperties : public QDialog {
 public:
-    explicit TfrmStageEntryProperties(QWidget* Parent,
-                                      TMessageSink& Messages);
+    explicit TfrmStageEntryProperties(QWidget* parent,
+                                      TMessageSink& messages);
 
-    void SetStageEntry(TStageEntry* StageEntry);
+    void SetStageEntry(TStageEntry* stageEntry);
     TStageEntry* StageEntry() const { return FStageEntry; }
     // Stores the seeds and the status; "OK" and "Apply" call it.
     void Apply();
@@ -41,16 +41,16 @@ private:
 
 class TfrmEntryProperties : public QDialog {
 public:
-    explicit TfrmEntryProperties(QWidget* Parent, TMessageSink& Messages,
-                                 TEditorPictures Pictures = {});
+    explicit TfrmEntryProperties(QWidget* parent, TMessageSink& messages,
+                                 TEditorPictures pictures = {});
 
-    void SetEntry(TEntry* Entry);
-    void SetStageEntry(TStageEntry* StageEntry);
+    void SetEntry(TEntry* entry);
+    void SetStageEntry(TStageEntry* stageEntry);
     TEntry* Entry() const { return FEntry; }
     TStageEntry* StageEntry() const { return FStageEntry; }
     // Opens the stage-entry dialog for a row; the list is rebuilt when it ends with OK. Tests replace
     // the showing of the dialog.
-    void OpenStageEntry(int Row);
+    void OpenStageEntry(int row);
     std::function<int(TfrmStageEntryProperties&)> ExecStageEntry = [](TfrmStageEntryProperties& d) { return d.exec(); };
 
     TMessageSink& FMessages;

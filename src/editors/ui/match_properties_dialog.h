@@ -27,12 +27,12 @@ namespace orvane::editors {
 
 class TfrmMatchProperties : public QDialog {
 public:
-    // AutoCompleteScore is the tournament's "AutoCompleteScore" setting; it counts for volleyball.
-    TfrmMatchProperties(TTournament& Tournament, bool AutoCompleteScore, QWidget* Parent,
-                        TMessageSink& Messages, TEditorPictures Pictures = {});
+    // autoCompleteScore is the tournament's "AutoCompleteScore" setting; it counts for volleyball.
+    TfrmMatchProperties(TTournament& tournament, bool autoCompleteScore, QWidget* parent,
+                        TMessageSink& messages, TEditorPictures pictures = {});
     ~TfrmMatchProperties() override;
 
-    void SetMatch(TMatch* Match);
+    void SetMatch(TMatch* match);
     TMatch* Match() const { return FMatch; }
     // Stores the dialog's values into the match; "OK" and "Apply" call it once the score is accepted.
     void Apply();
@@ -60,7 +60,7 @@ public:
     void RemoveOfficialClick();
 
 protected:
-    void showEvent(QShowEvent* Event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* MakeScorePage();
@@ -69,7 +69,7 @@ private:
     QWidget* MakeNotePage();
     void cbScoreStatusChange();
     void ScoreChange();
-    void CheckWinnerButton(int Winner);
+    void CheckWinnerButton(int winner);
     int SelectedStatus() const;
     // Checks the score; true when the values may be stored.
     bool AcceptScore();
@@ -77,7 +77,7 @@ private:
     void ApplyClick();
     QString StoreFailedText() const;
     void FillOfficials();
-    void ShowOfficialMatches(QTreeWidget* List);
+    void ShowOfficialMatches(QTreeWidget* list);
 
     TTournament& FTournament;
     TMatch* FMatch = nullptr;

@@ -290,25 +290,25 @@ void TScoreEditBox::paintEvent(QPaintEvent*) {
     QPainter(this).drawPixmap(kFrame, kFrame, Bitmap);
 }
 
-void TScoreEditBox::PaintNames(QPainter& P, int nameWidth, int m, int h) {
+void TScoreEditBox::PaintNames(QPainter& p, int nameWidth, int m, int h) {
     const int Winner = FEntry.Winner;
     if (FEntry.WinnerContradictsScore())
-        P.fillRect(Winner == 1 ? QRect(0, 0, nameWidth, m) : QRect(0, m, nameWidth, h - m), kMarkColor);
+        p.fillRect(Winner == 1 ? QRect(0, 0, nameWidth, m) : QRect(0, m, nameWidth, h - m), kMarkColor);
     const bool Judo = FEntry.Context.Sport == spJudo;
     const int TextLeft = 25 + (Judo && !FDoubles && !FTriples ? 20 : 0);
     auto Line = [&](const QRect& band, const QString& name, int flag) {
         if (flag >= 0 && flag < ImageList.size()) {
             const QPixmap& Pic = ImageList[flag];
-            P.drawPixmap(2, band.top() + (band.height() - Pic.height()) / 2, Pic);
+            p.drawPixmap(2, band.top() + (band.height() - Pic.height()) / 2, Pic);
         }
-        P.drawText(QRect(TextLeft, band.top(), std::max(0, nameWidth - TextLeft - 2), band.height()),
+        p.drawText(QRect(TextLeft, band.top(), std::max(0, nameWidth - TextLeft - 2), band.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, name);
     };
     auto Half = [&](int side, const QRect& band) {
         QFont F = font();
         F.setBold(Winner == side);
-        P.setFont(F);
-        P.setPen(Qt::black);
+        p.setFont(F);
+        p.setPen(Qt::black);
         const QRect Upper(band.left(), band.top(), band.width(), band.height() / 2);
         const QRect Lower(band.left(), band.top() + band.height() / 2, band.width(), band.height() - band.height() / 2);
         if (FTriples) {
@@ -330,17 +330,17 @@ void TScoreEditBox::PaintNames(QPainter& P, int nameWidth, int m, int h) {
         } else {
             if (Judo) {
                 const QRect Square(25, band.top() + (band.height() - 16) / 2, 16, 16);
-                P.fillRect(Square, side == 1 ? Qt::white : Qt::red);
-                P.setPen(kLineColor);
-                P.drawRect(Square);
-                P.setPen(Qt::black);
+                p.fillRect(Square, side == 1 ? Qt::white : Qt::red);
+                p.setPen(kLineColor);
+                p.drawRect(Square);
+                p.setPen(Qt::black);
             }
             Line(band, side == 1 ? T1P1Name : T2P1Name, side == 1 ? T1P1Flag : T2P1Flag);
         }
     };
     Half(1, QRect(0, 0, nameWidth, m));
     Half(2, QRect(0, m, nameWidth, h - m));
-    P.setFont(font());
+    p.setFont(font());
 }
 
 }  // namespace orvane::editors

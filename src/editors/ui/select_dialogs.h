@@ -27,19 +27,19 @@ namespace orvane::editors {
 // a double-click on a row call Choose, which closes the dialog when it returns true.
 class TSelectDialogBase : public QDialog {
 public:
-    TSelectDialogBase(const QString& Caption, QWidget* Parent, TMessageSink& Messages,
-                      TEditorPictures Pictures);
+    TSelectDialogBase(const QString& caption, QWidget* parent, TMessageSink& messages,
+                      TEditorPictures pictures);
 
     QLineEdit* edtSearch = nullptr;
     QPushButton *btnOK = nullptr, *btnCancel = nullptr;
 
     // Makes a read-only list of these columns, sorted by its first, with row selection.
-    static QTreeWidget* MakeList(const QStringList& Columns, bool Sorted = true);
+    static QTreeWidget* MakeList(const QStringList& columns, bool sorted = true);
     // Adds a row carrying a record.
-    static QTreeWidgetItem* AddRow(QTreeWidget* List, const QStringList& Texts, const void* Record,
-                                   int Picture, const TEditorPictures& Pictures);
-    template <class T> static T* SelectedRecord(QTreeWidget* List) { return ItemRecord<T>(SelectedRow(List)); }
-    static QTreeWidgetItem* SelectedRow(QTreeWidget* List);
+    static QTreeWidgetItem* AddRow(QTreeWidget* list, const QStringList& texts, const void* record,
+                                   int picture, const TEditorPictures& pictures);
+    template <class T> static T* SelectedRecord(QTreeWidget* list) { return ItemRecord<T>(SelectedRow(list)); }
+    static QTreeWidgetItem* SelectedRow(QTreeWidget* list);
 
 protected:
     TMessageSink& FMessages;
@@ -47,26 +47,26 @@ protected:
     // The list the search box works on, and the layout place for the dialog's own controls.
     virtual QTreeWidget* SearchedList() const = 0;
     virtual bool Choose() = 0;
-    void Connect(QTreeWidget* List);
+    void Connect(QTreeWidget* list);
     QVBoxLayout* Body = nullptr;
 
 private:
-    void Search(const QString& Text);
+    void Search(const QString& text);
     void OKClick();
 };
 
 // "Select Team": every team, with the event of its first entry.
 class TfrmSelectTeam : public TSelectDialogBase {
 public:
-    explicit TfrmSelectTeam(TTournament& Tournament, QWidget* Parent,
-                            TMessageSink& Messages, TEditorPictures Pictures = {});
+    explicit TfrmSelectTeam(TTournament& tournament, QWidget* parent,
+                            TMessageSink& messages, TEditorPictures pictures = {});
     QTreeWidget* lvTeams = nullptr;
     TPlayer* Player = nullptr;
 
 protected:
     // TfrmSelectPlayer lists the teams by name only.
-    TfrmSelectTeam(TTournament& Tournament, bool WithEvent, QWidget* Parent, TMessageSink& Messages,
-                   TEditorPictures Pictures);
+    TfrmSelectTeam(TTournament& tournament, bool withEvent, QWidget* parent, TMessageSink& messages,
+                   TEditorPictures pictures);
     QTreeWidget* SearchedList() const override { return lvTeams; }
     bool Choose() override;
 };
@@ -74,16 +74,16 @@ protected:
 // "Select Team" as the team finders open it: every team by name.
 class TfrmSelectPlayer : public TfrmSelectTeam {
 public:
-    explicit TfrmSelectPlayer(TTournament& Tournament, QWidget* Parent,
-                              TMessageSink& Messages, TEditorPictures Pictures = {})
-        : TfrmSelectTeam(Tournament, false, Parent, Messages, std::move(Pictures)) {}
+    explicit TfrmSelectPlayer(TTournament& tournament, QWidget* parent,
+                              TMessageSink& messages, TEditorPictures pictures = {})
+        : TfrmSelectTeam(tournament, false, parent, messages, std::move(pictures)) {}
 };
 
 // "Select Official": every official by last name.
 class TfrmSelectOfficial : public TSelectDialogBase {
 public:
-    explicit TfrmSelectOfficial(TTournament& Tournament, QWidget* Parent,
-                                TMessageSink& Messages, TEditorPictures Pictures = {});
+    explicit TfrmSelectOfficial(TTournament& tournament, QWidget* parent,
+                                TMessageSink& messages, TEditorPictures pictures = {});
     QTreeWidget* lvOfficials = nullptr;
     TOfficial* Official = nullptr;
 
@@ -96,8 +96,8 @@ protected:
 // buttons "All" and "None". The rows are added when the dialog is shown.
 class TfrmSelectDraw : public TSelectDialogBase {
 public:
-    explicit TfrmSelectDraw(TTournament& Tournament, QWidget* Parent,
-                            TMessageSink& Messages, TEditorPictures Pictures = {});
+    explicit TfrmSelectDraw(TTournament& tournament, QWidget* parent,
+                            TMessageSink& messages, TEditorPictures pictures = {});
     bool MultiSelect = false;
     bool RoundRobinOnly = false;
     QTreeWidget* lvDraws = nullptr;
@@ -106,7 +106,7 @@ public:
     std::vector<TDraw*> DrawList;
 
 protected:
-    void showEvent(QShowEvent* Event) override;
+    void showEvent(QShowEvent* event) override;
     QTreeWidget* SearchedList() const override { return lvDraws; }
     bool Choose() override;
 
@@ -120,10 +120,10 @@ private:
 // team's match in it.
 class TfrmFindPlayerInDraw : public TSelectDialogBase {
 public:
-    explicit TfrmFindPlayerInDraw(QWidget* Parent, TMessageSink& Messages,
-                                  TEditorPictures Pictures = {});
+    explicit TfrmFindPlayerInDraw(QWidget* parent, TMessageSink& messages,
+                                  TEditorPictures pictures = {});
     // A row: the caption and the match; the first row added is selected.
-    void AddDraw(const QString& Caption, TMatch* Match);
+    void AddDraw(const QString& caption, TMatch* match);
     QTreeWidget* lvDraws = nullptr;
     TMatch* Match = nullptr;
     int ChosenRow = -1;  // the chosen row in the order the rows were added
@@ -136,11 +136,11 @@ protected:
 // "Select Entrylist" of "Find In Roster": the caller adds a row for each stage entry of the team.
 class TfrmFindPlayerInEntryLists : public TSelectDialogBase {
 public:
-    explicit TfrmFindPlayerInEntryLists(QWidget* Parent,
-                                        TMessageSink& Messages,
-                                        TEditorPictures Pictures = {});
+    explicit TfrmFindPlayerInEntryLists(QWidget* parent,
+                                        TMessageSink& messages,
+                                        TEditorPictures pictures = {});
     // A row with the event's and the stage's names; the first row added is selected and focused.
-    void AddStageEntry(const QString& Event, const QString& Stage, TStageEntry* StageEntry);
+    void AddStageEntry(const QString& event, const QString& stage, TStageEntry* stageEntry);
     QTreeWidget* lvEntryLists = nullptr;
     TStageEntry* StageEntry = nullptr;
     TEntry* Entry = nullptr;
@@ -155,19 +155,19 @@ protected:
 // all entries (taken into the draw's stage when chosen) or from the links.
 class TfrmSelectEntry : public TSelectDialogBase {
 public:
-    explicit TfrmSelectEntry(QWidget* Parent, TMessageSink& Messages,
-                             TEditorPictures Pictures = {});
-    void SetMatch(TMatch* Match) { FMatch = Match; }
-    void SetStageEntries(const TStageEntryList& StageEntries);
-    void SetAllEntries(const TStageEntryList& StageEntries);
-    void SetLinks(const TLinkList& Links);
+    explicit TfrmSelectEntry(QWidget* parent, TMessageSink& messages,
+                             TEditorPictures pictures = {});
+    void SetMatch(TMatch* match) { FMatch = match; }
+    void SetStageEntries(const TStageEntryList& stageEntries);
+    void SetAllEntries(const TStageEntryList& stageEntries);
+    void SetLinks(const TLinkList& links);
     QTabWidget* PageControl = nullptr;
     QTreeWidget *lvEntries = nullptr, *lvAllEntries = nullptr, *lvLinks = nullptr;
     TEntry* Entry = nullptr;
     TLink* Link = nullptr;
 
 protected:
-    void showEvent(QShowEvent* Event) override;
+    void showEvent(QShowEvent* event) override;
     QTreeWidget* SearchedList() const override;
     bool Choose() override;
 

@@ -14,8 +14,8 @@ namespace orvane::editors {
 
 class TfrmSelectTeams : public TSelectDialogBase {
 public:
-    explicit TfrmSelectTeams(TTournament& Tournament, QWidget* Parent,
-                             TMessageSink& Messages, TEditorPictures Pictures = {});
+    explicit TfrmSelectTeams(TTournament& tournament, QWidget* parent,
+                             TMessageSink& messages, TEditorPictures pictures = {});
 
     std::vector<TPlayer*> PlayerList;
 
@@ -34,14 +34,14 @@ public:
     void reject() override;
 
 protected:
-    TfrmSelectTeams(TTournament& Tournament, bool Players, QWidget* Parent, TMessageSink& Messages,
-                    TEditorPictures Pictures);
+    TfrmSelectTeams(TTournament& tournament, bool players, QWidget* parent, TMessageSink& messages,
+                    TEditorPictures pictures);
     QTreeWidget* SearchedList() const override { return lvTeams; }
     bool Choose() override;
 
 private:
     QWidget* MakePropertiesPage();
-    QTreeWidget* AddFilterPage(const QString& Caption, const QString& Column);
+    QTreeWidget* AddFilterPage(const QString& caption, const QString& column);
     void UpdateCount();
     TTournament& FTournament;
     bool FPlayers;
@@ -50,9 +50,9 @@ private:
 
 class TfrmSelectPlayers : public TfrmSelectTeams {
 public:
-    explicit TfrmSelectPlayers(TTournament& Tournament, QWidget* Parent,
-                               TMessageSink& Messages, TEditorPictures Pictures = {})
-        : TfrmSelectTeams(Tournament, true, Parent, Messages, std::move(Pictures)) {}
+    explicit TfrmSelectPlayers(TTournament& tournament, QWidget* parent,
+                               TMessageSink& messages, TEditorPictures pictures = {})
+        : TfrmSelectTeams(tournament, true, parent, messages, std::move(pictures)) {}
 };
 
 }  // namespace orvane::editors

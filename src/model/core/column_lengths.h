@@ -17,6 +17,6 @@ struct TColumnLength {
 // Every column listed, for the test that holds them to the file's tables.
 std::span<const TColumnLength> ColumnLengths();
 // The length of the table's column, names matched without regard to case; 0 when it is not listed.
-int ColumnLength(const char* Table, const char* Column);
+int ColumnLength(const char* table, const char* column);
 
 }  // namespace orvane

@@ -254,19 +254,19 @@ QString Localised(const std::string& text) {
 
 }  // namespace
 
-QString FixedFloatText(double value, int precision, int Digits) {
+QString FixedFloatText(double value, int precision, int digits) {
     precision = std::clamp(precision, 1, 18);
-    Digits = std::clamp(Digits, 0, 18);
+    digits = std::clamp(digits, 0, 18);
     if (!std::isfinite(value)) return QString::number(value);
     int intDigits = value == 0 ? 0 : int(std::floor(std::log10(std::fabs(value)))) + 1;
     if (intDigits <= precision) {
         // Keep at most Precision significant digits, then pad the decimals with zeros.
-        const int decimals = std::clamp(precision - intDigits, 0, Digits);
+        const int decimals = std::clamp(precision - intDigits, 0, digits);
         std::string text = RoundedFixed(value, decimals);
         if (IntegerDigits(text) <= precision) {
-            if (Digits > decimals) {
+            if (digits > decimals) {
                 if (decimals == 0) text += '.';
-                text.append(std::size_t(Digits - decimals), '0');
+                text.append(std::size_t(digits - decimals), '0');
             }
             if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
             return Localised(text);

@@ -180,16 +180,16 @@ QString AcceptListText(int code, int organization);
 
 // Number texts: the empty string for 0, otherwise fixed notation with the locale's decimal separator
 // and a cap on significant digits beyond which the text falls back to exponent notation.
-QString PointsText(double Value, int Organization);  // 8 digits; 4 decimals for organisation 69, else 2
-QString WeightText(double Value);                    // 5 digits, 1 decimal
-QString KZRText(double Value, int KZRDecimals);      // 4 digits; decimals from the organisation profile
-QString UTRText(double Value);                       // 4 digits, 2 decimals
-QString RatingText(double Value, int Organization);  // letter codes for organisation 17
-// Position (from 1) of round(Value * 10) in the rating scale of organisation 17; 0 when not in it.
-int ROQRatingIndex(double Value);
+QString PointsText(double value, int organization);  // 8 digits; 4 decimals for organisation 69, else 2
+QString WeightText(double value);                    // 5 digits, 1 decimal
+QString KZRText(double value, int kzrDecimals);      // 4 digits; decimals from the organisation profile
+QString UTRText(double value);                       // 4 digits, 2 decimals
+QString RatingText(double value, int organization);  // letter codes for organisation 17
+// Position (from 1) of round(value * 10) in the rating scale of organisation 17; 0 when not in it.
+int ROQRatingIndex(double value);
 
-// The run time's fixed format: at most Precision significant digits and Digits decimals (zero padded);
-// a value with more than Precision digits before the decimal point is written in exponent notation.
-QString FixedFloatText(double Value, int Precision, int Digits);
+// The run time's fixed format: at most precision significant digits and digits decimals (zero padded);
+// a value with more than precision digits before the decimal point is written in exponent notation.
+QString FixedFloatText(double value, int precision, int digits);
 
 }  // namespace orvane

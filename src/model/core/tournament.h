@@ -268,18 +268,18 @@ public:
     // Per-round figures of main draws (M) and other stages (Q): durations for aType 1, else shuttles.
     void MakeEventStatistics(int aType);
     // Sorts the events, then appends the places of each event's final draw to the caller's list.
-    void MakeEventWinnerList(TEventWinnerList& EventWinnerList, bool Semis, bool ConsWinner, bool ConsRunnerUp);
+    void MakeEventWinnerList(TEventWinnerList& eventWinnerList, bool semis, bool consWinner, bool consRunnerUp);
     // Empties every team's and player's first-match rows, then lets each listed player build its own
-    // (with EmailOnly only players with an e-mail address).
-    void MakeFirstMatchList(TPlayerList& PlayerList, bool SetWarnedStatus, bool EmailOnly);
+    // (with emailOnly only players with an e-mail address).
+    void MakeFirstMatchList(TPlayerList& playerList, bool setWarnedStatus, bool emailOnly);
     // Rows of the scheduled matches for each listed player the match has not told yet.
-    void MakeNotWarnedList(TPlayerList& PlayerList);
+    void MakeNotWarnedList(TPlayerList& playerList);
     // The decided matches of every event's draws, in collection order.
-    void MakePressOverview(TMatchList& MatchList);
+    void MakePressOverview(TMatchList& matchList);
     // Only empties DailyMatchDatas: the reports fill it.
     void MakeDailyMatchDataList();
     // The players of the rosters of the teams placed in the draw, each once, in roster order.
-    void GetTennisKidsPlayers(TDraw* Draw, TPlayerList& DrawPlayerList);
+    void GetTennisKidsPlayers(TDraw* draw, TPlayerList& drawPlayerList);
 
     // --- Updates and status counters
     void BeginUpdate() { ++FUpdateCount; }

@@ -25,15 +25,15 @@ TTournamentLog& TournamentLogLines() {
     return log;
 }
 
-void FlushTournamentLog(TTournamentLog& Log, const TTournamentLogEvent& onSave, int actionGroup, int action,
+void FlushTournamentLog(TTournamentLog& log, const TTournamentLogEvent& onSave, int actionGroup, int action,
                         int data) {
     // Empty the buffer even when the handler throws, so a failed save does not leak old lines
     // into the next change's log.
     struct TClearOnExit {
-        TTournamentLog& Log;
-        ~TClearOnExit() { Log.Clear(); }
-    } clear{Log};
-    if (onSave) onSave(actionGroup, action, Log.Text(), data);
+        TTournamentLog& log;
+        ~TClearOnExit() { log.Clear(); }
+    } clear{log};
+    if (onSave) onSave(actionGroup, action, log.Text(), data);
 }
 
 void FlushTournamentLog(const TTournamentLogEvent& onSave, int actionGroup, int action, int data) {

@@ -11,11 +11,11 @@ namespace orvane {
 
 // The tournament's OnSaveTournamentLog event: the action group, the action, the log text and the
 // id of the object concerned, passed through unchanged.
-using TTournamentLogEvent = std::function<void(int ActionGroup, int Action, const QString& Log, int Data)>;
+using TTournamentLogEvent = std::function<void(int actionGroup, int action, const QString& log, int data)>;
 
 class TTournamentLog {
 public:
-    void Add(const QString& Line) { FLines.append(Line); }
+    void Add(const QString& line) { FLines.append(line); }
     // Appends "COMPUTER: <host name>" and "USER: <login name>".
     void AddComputerInfo();
     void Clear() { FLines.clear(); }
@@ -31,11 +31,11 @@ private:
 // The one buffer of the program.
 TTournamentLog& TournamentLogLines();
 
-// Fires OnSave (when assigned) with the buffer's text, then always empties the buffer.
-void FlushTournamentLog(TTournamentLog& Log, const TTournamentLogEvent& OnSave, int ActionGroup, int Action,
-                        int Data);
+// Fires onSave (when assigned) with the buffer's text, then always empties the buffer.
+void FlushTournamentLog(TTournamentLog& log, const TTournamentLogEvent& onSave, int actionGroup, int action,
+                        int data);
 // The same on the program's buffer.
-void FlushTournamentLog(const TTournamentLogEvent& OnSave, int ActionGroup, int Action, int Data);
+void FlushTournamentLog(const TTournamentLogEvent& onSave, int actionGroup, int action, int data);
 
 // The names the log records; the user name comes from the USER environment variable.
 QString ComputerName();

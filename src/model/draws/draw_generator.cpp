@@ -154,7 +154,7 @@ struct TEmitter {
 
 }  // namespace
 
-void TDrawGenerator::AddProgressive(int aSize, int endSize, int playOffSize, int Offset) {
+void TDrawGenerator::AddProgressive(int aSize, int endSize, int playOffSize, int offset) {
     if (aSize < 1)
         return;
     const int levels = CeilLog2(aSize) + 1;
@@ -213,7 +213,7 @@ void TDrawGenerator::AddProgressive(int aSize, int endSize, int playOffSize, int
                 source2 = source1 + 1;
             }
             // The offset goes onto zero codes as well: such a code names no node.
-            put(Code(Offset, k, i), Offset + source1, Offset + source2, Offset + winnerTo, Offset + loserTo);
+            put(Code(offset, k, i), offset + source1, offset + source2, offset + winnerTo, offset + loserTo);
             advance();
         }
     }

@@ -68,7 +68,7 @@ public:
     TDBMatches DBMatches;
 
     // Main-draw makers; each starts by clearing DBMatches.
-    void MakeProgressive(int aSize, int EndSize, int PlayOffSize, int Offset);
+    void MakeProgressive(int aSize, int endSize, int playOffSize, int offset);
     void MakeRoundRobin(int aSize, int aNumDouble);
     void MakeCompass(int aSize);
     void MakeMatchplay(int aSize);
@@ -77,20 +77,20 @@ public:
     void MakeRankingSystem16_5(int aSize);
     void MakeElimination(int aSize);
     void MakeQualifying(int aSize, int aEndSize);
-    void MakeSwissLadder(int aSize, int NumRounds);
+    void MakeSwissLadder(int aSize, int numRounds);
     void MakeDoubleElimination(int aSize);
 
     // These add to the records already there.
-    void MakeCompassSection(int aSize, int Offset);
-    void LinkCompassSections(int Section1, int Section2, int Size1, int Size2);
-    void ReadFromStrings(const QStringList& MatchList);
+    void MakeCompassSection(int aSize, int offset);
+    void LinkCompassSections(int section1, int section2, int size1, int size2);
+    void ReadFromStrings(const QStringList& matchList);
     // Clears the records and reads the template text file.
-    void ReadFromTemplate(const QString& FileName);
+    void ReadFromTemplate(const QString& fileName);
 
     // Consolation and repechage makers (codes above 100000); each starts by clearing DBMatches.
     void MakeConsolationFirstRound(int aSize);
     void MakeConsolationFirstMatch(int aSize);
-    void MakeConsolationFullFeedIn(int aSize, int LastFeedInRound);
+    void MakeConsolationFullFeedIn(int aSize, int lastFeedInRound);
     void MakeConsolationCustom(int aSize, int aConsolationSize);
     void MakeConsolationTriplePlate(int aSize);
     void MakeConsolationPlayOff();
@@ -99,8 +99,8 @@ public:
 
 private:
     enum class TFeedOrder { Straight, ByFeedCounter, BySize };
-    void AddProgressive(int aSize, int EndSize, int PlayOffSize, int Offset);
-    void AddPlainElimination(int Offset, int aSize);
+    void AddProgressive(int aSize, int endSize, int playOffSize, int offset);
+    void AddPlainElimination(int offset, int aSize);
     void AddFeedIn(int aSize, int firstNodes, int half, int roundCount, int feed, TFeedOrder orderKind);
 };
 

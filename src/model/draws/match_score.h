@@ -12,7 +12,7 @@
 namespace orvane {
 
 // The word of a score status ("w.o.", "Ret.", ...); empty for 0 and for statuses without a word.
-QString ScoreStatusWord(int32_t ScoreStatus);
+QString ScoreStatusWord(int32_t scoreStatus);
 
 // What the score text reads of a match, its draw and the tournament.
 struct TScoreTextInput {
@@ -26,10 +26,10 @@ struct TScoreTextInput {
     const TSetFormat* Format = nullptr;  // the match's scoring format
 };
 
-// Score from side 1's view; Reverse gives the same text from side 2's view.
-QString MatchScoreText(const TScoreTextInput& Input, bool Reverse);
+// Score from side 1's view; reverse gives the same text from side 2's view.
+QString MatchScoreText(const TScoreTextInput& input, bool reverse);
 
 // The highest set with points entered; at least 1 for a decided match when "0-0" results are shown.
-int32_t MatchSetCount(const TScore& Scores, bool Decided, bool Show0_0);
+int32_t MatchSetCount(const TScore& scores, bool decided, bool show00);
 
 }  // namespace orvane

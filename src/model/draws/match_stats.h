@@ -14,13 +14,13 @@ namespace orvane {
 class TScoringFormat;
 
 // The shape of a scoring format as the score routines read it; none without a format.
-std::optional<TSetFormat> SetFormatOfScoringFormat(const TScoringFormat* Format);
+std::optional<TSetFormat> SetFormatOfScoringFormat(const TScoringFormat* format);
 
 // Set types whose set counts as one unit (a match tie-break or a deciding short set), not by its games.
-bool IsDecidingTieBreakSetType(int32_t SetType);
+bool IsDecidingTieBreakSetType(int32_t setType);
 
-// The set type of set SetNr under Format; 0 without a format.
-int32_t SetTypeOfSet(const TSetFormat* Format, int SetNr);
+// The set type of set setNr under format; 0 without a format.
+int32_t SetTypeOfSet(const TSetFormat* format, int setNr);
 
 // What the standings points read of the tournament (values after creation as defaults).
 struct TStandingPointsRules {
@@ -43,15 +43,15 @@ struct TStandingPointsRules {
 
 // Games and sets of one match. Both sides count the calculation score, so that a result counts the
 // same from either line of a round robin.
-int32_t MatchGamesFor(const TScore& CalcScores);
-int32_t MatchGamesAgainst(const TScore& CalcScores);
-int32_t MatchSetsFor(const TScore& CalcScores);
-int32_t MatchSetsAgainst(const TScore& CalcScores);
-int32_t MatchSetSaldo(const TScore& CalcScores);
-int32_t MatchGameSaldo(const TScore& CalcScores, const TSetFormat* Format);
+int32_t MatchGamesFor(const TScore& calcScores);
+int32_t MatchGamesAgainst(const TScore& calcScores);
+int32_t MatchSetsFor(const TScore& calcScores);
+int32_t MatchSetsAgainst(const TScore& calcScores);
+int32_t MatchSetSaldo(const TScore& calcScores);
+int32_t MatchGameSaldo(const TScore& calcScores, const TSetFormat* format);
 
 // Standings points of one side (0 side 1, 1 side 2) from a match with these scores and result.
-int32_t MatchStandingPoints(const TStandingPointsRules& Rules, const TScore& Scores, const TScore& CalcScores,
-                            int32_t Winner, int32_t ScoreStatus, int Side);
+int32_t MatchStandingPoints(const TStandingPointsRules& rules, const TScore& scores, const TScore& calcScores,
+                            int32_t winner, int32_t scoreStatus, int side);
 
 }  // namespace orvane

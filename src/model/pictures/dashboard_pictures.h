@@ -27,20 +27,20 @@ struct TProgressFigures {
     int Angle = 0;
     int Percentage = 0;
 };
-TProgressFigures ProgressFigures(int Part, int Total);
+TProgressFigures ProgressFigures(int part, int total);
 
-// Fills the segment of the ring between the two radii from StartAngle over SweepAngle, then draws white
+// Fills the segment of the ring between the two radii from startAngle over sweepAngle, then draws white
 // separators along the radius at both ends.
-void DrawRingSegment(QPainter& Canvas, int CentreX, int CentreY, std::uint32_t Colour, double SweepAngle,
-                     double StartAngle, int Radius1, int Radius2);
+void DrawRingSegment(QPainter& canvas, int centreX, int centreY, std::uint32_t colour, double sweepAngle,
+                     double startAngle, int radius1, int radius2);
 
 // The ring centred horizontally with its top at the image's top, the percentage inside it and the
 // caption below it.
-void DrawProgressCircle(QImage& Bitmap, int Part, int Total, const TProgressCircleStyle& Style);
+void DrawProgressCircle(QImage& bitmap, int part, int total, const TProgressCircleStyle& style);
 
 // A tile with its corner at the canvas origin: only the rectangle's width and height are used.
-void DrawCountTile(QPainter& Canvas, const QRect& Rect, const QString& Caption, std::uint32_t Colour,
-                   const QString& CountText);
+void DrawCountTile(QPainter& canvas, const QRect& rect, const QString& caption, std::uint32_t colour,
+                   const QString& countText);
 
 // The sizes the start page draws: rings into 150 by 150 images, tiles into 150 by 70.
 constexpr int DashboardPictureWidth = 150;

@@ -299,44 +299,44 @@ template <typename TKey> TCountry* TCountries::FindBy(const QString& text, TKey 
     return nullptr;
 }
 
-TCountry* TCountries::FindCode(const QString& Text) { return FindBy(Text, &TCountry::Code); }
-TCountry* TCountries::FindOrvaneCode(const QString& Text) {
-    return FindBy(Text, &TCountry::OrvaneCode);
+TCountry* TCountries::FindCode(const QString& text) { return FindBy(text, &TCountry::Code); }
+TCountry* TCountries::FindOrvaneCode(const QString& text) {
+    return FindBy(text, &TCountry::OrvaneCode);
 }
-TCountry* TCountries::FindISOCode(const QString& Text) { return FindBy(Text, &TCountry::ISOCode); }
-TCountry* TCountries::FindName(const QString& Text) { return FindBy(Text, &TCountry::Name); }
+TCountry* TCountries::FindISOCode(const QString& text) { return FindBy(text, &TCountry::ISOCode); }
+TCountry* TCountries::FindName(const QString& text) { return FindBy(text, &TCountry::Name); }
 
-TCountry* AddCountry(TCountries& Countries, int ID, const QString& Name, const QString& ServiceCode,
-                     const QString& Code, const QString& ISOCode) {
-    TCountry* country = Countries.Add();
-    country->SetID(ID);
-    country->SetName(Name);
-    country->SetOrvaneCode(ServiceCode);
-    country->SetCode(Code);
-    country->SetISOCode(ISOCode);
-    country->SetImageIndex(ID);
+TCountry* AddCountry(TCountries& countries, int id, const QString& name, const QString& serviceCode,
+                     const QString& code, const QString& isoCode) {
+    TCountry* country = countries.Add();
+    country->SetID(id);
+    country->SetName(name);
+    country->SetOrvaneCode(serviceCode);
+    country->SetCode(code);
+    country->SetISOCode(isoCode);
+    country->SetImageIndex(id);
     return country;
 }
 
-void FillCountries(TCountries& Countries, int Sport, int Organization) {
-    Countries.Clear();
+void FillCountries(TCountries& countries, int sport, int organization) {
+    countries.Clear();
     for (const TCountryRow& row : CountryRows) {
-        if (!RowPresent(row.ID, Sport, Organization)) continue;
+        if (!RowPresent(row.ID, sport, organization)) continue;
         QString name = QString::fromUtf8(row.Name);
         QString code = QString::fromLatin1(row.Code);
         switch (row.ID) {
-        case 51: name = Sport == spTennis ? QStringLiteral("Czechia") : QStringLiteral("Czech Republic"); break;
-        case 201: code = Sport == spTableTennis ? QStringLiteral("FAR") : QStringLiteral("FAE"); break;
-        case 202: code = Sport == spBadminton ? QStringLiteral("GRL") : QStringLiteral("GLD"); break;
-        case 209: code = Sport == spTableTennis ? QStringLiteral("AIA") : QStringLiteral("ANU"); break;
-        case 210: code = Sport == spBadminton ? QStringLiteral("NCL") : QStringLiteral("CAL"); break;
+        case 51: name = sport == spTennis ? QStringLiteral("Czechia") : QStringLiteral("Czech Republic"); break;
+        case 201: code = sport == spTableTennis ? QStringLiteral("FAR") : QStringLiteral("FAE"); break;
+        case 202: code = sport == spBadminton ? QStringLiteral("GRL") : QStringLiteral("GLD"); break;
+        case 209: code = sport == spTableTennis ? QStringLiteral("AIA") : QStringLiteral("ANU"); break;
+        case 210: code = sport == spBadminton ? QStringLiteral("NCL") : QStringLiteral("CAL"); break;
         case 235:
-            name = Sport == spBadminton ? QStringLiteral("Tahiti") : QStringLiteral("French Polynesia");
-            code = Sport == spBadminton ? QStringLiteral("TAH") : QStringLiteral("PYF");
+            name = sport == spBadminton ? QStringLiteral("Tahiti") : QStringLiteral("French Polynesia");
+            code = sport == spBadminton ? QStringLiteral("TAH") : QStringLiteral("PYF");
             break;
         default: break;
         }
-        AddCountry(Countries, row.ID, name, QString::fromLatin1(row.ServiceCode), code,
+        AddCountry(countries, row.ID, name, QString::fromLatin1(row.ServiceCode), code,
                    QString::fromLatin1(row.ISOCode));
     }
 }

@@ -14,16 +14,16 @@ class TCountry : public TRecord {
 public:
     explicit TCountry(TCollectionBase* collection) : TRecord(collection) { InitID(-1); }
     const QString& Name() const { return FName; }
-    void SetName(const QString& Value) { FName = Value; }
+    void SetName(const QString& value) { FName = value; }
     const QString& Code() const { return FCode; }
-    void SetCode(const QString& Value) { FCode = Value; }
+    void SetCode(const QString& value) { FCode = value; }
     int ImageIndex() const { return FImageIndex; }
-    void SetImageIndex(int Value) { FImageIndex = Value; }
+    void SetImageIndex(int value) { FImageIndex = value; }
     const QString& ISOCode() const { return FISOCode; }
-    void SetISOCode(const QString& Value) { FISOCode = Value; }
+    void SetISOCode(const QString& value) { FISOCode = value; }
     // The code that publications to the web service carry.
     const QString& OrvaneCode() const { return FOrvaneCode; }
-    void SetOrvaneCode(const QString& Value) { FOrvaneCode = Value; }
+    void SetOrvaneCode(const QString& value) { FOrvaneCode = value; }
 
     // Countries are read-only catalogue records: they are never written back.
     void Save() {}
@@ -44,21 +44,21 @@ public:
     explicit TCountries(TTournament* tournament = nullptr) : TCollection(tournament) {}
 
     // Letter case of A-Z ignored; a text of blanks finds nothing; the text is not trimmed.
-    TCountry* FindCode(const QString& Text);
-    TCountry* FindOrvaneCode(const QString& Text);
-    TCountry* FindISOCode(const QString& Text);
-    TCountry* FindName(const QString& Text);
+    TCountry* FindCode(const QString& text);
+    TCountry* FindOrvaneCode(const QString& text);
+    TCountry* FindISOCode(const QString& text);
+    TCountry* FindName(const QString& text);
 
 private:
     template <typename TKey> TCountry* FindBy(const QString& text, TKey key);
 };
 
-// Appends a country with ImageIndex = ID.
-TCountry* AddCountry(TCountries& Countries, int ID, const QString& Name, const QString& ServiceCode,
-                     const QString& Code, const QString& ISOCode);
+// Appends a country with ImageIndex = id.
+TCountry* AddCountry(TCountries& countries, int id, const QString& name, const QString& serviceCode,
+                     const QString& code, const QString& isoCode);
 
-// Clears Countries and appends the built-in table (ids 1 to 256); some rows depend on the sport
+// Clears countries and appends the built-in table (ids 1 to 256); some rows depend on the sport
 // (codes of TSport) and the organisation code.
-void FillCountries(TCountries& Countries, int Sport, int Organization);
+void FillCountries(TCountries& countries, int sport, int organization);
 
 }  // namespace orvane

@@ -120,30 +120,30 @@ QString CurrencyText(TMoney amount) {
     return locale.toCurrencyString(rounded, locale.currencySymbol(), decimals);
 }
 
-int CompareTimesMidnightLast(TDateTime A, TDateTime B) {
-    const qint64 a = MidnightLastMilliseconds(A), b = MidnightLastMilliseconds(B);
-    return a < b ? -1 : (a > b ? 1 : 0);
+int CompareTimesMidnightLast(TDateTime a, TDateTime b) {
+    const qint64 aMs = MidnightLastMilliseconds(a), bMs = MidnightLastMilliseconds(b);
+    return aMs < bMs ? -1 : (aMs > bMs ? 1 : 0);
 }
 
 }  // namespace orvane
 
 namespace orvane {
 
-QString FormatDateRange(TDateTime First, TDateTime Last) {
-    const QDate first = First.ToQDate();
-    const QDate last = Last.ToQDate();
+QString FormatDateRange(TDateTime first, TDateTime last) {
+    const QDate firstDay = first.ToQDate();
+    const QDate lastDay = last.ToQDate();
     const QLocale locale;
     const QString full = QStringLiteral("dd MMM yyyy");
-    if (first == last)
-        return locale.toString(first, full);
+    if (firstDay == lastDay)
+        return locale.toString(firstDay, full);
     QString start;
-    if (first.year() != last.year())
-        start = locale.toString(first, full);
-    else if (first.month() != last.month())
-        start = locale.toString(first, QStringLiteral("dd MMM"));
+    if (firstDay.year() != lastDay.year())
+        start = locale.toString(firstDay, full);
+    else if (firstDay.month() != lastDay.month())
+        start = locale.toString(firstDay, QStringLiteral("dd MMM"));
     else
-        start = locale.toString(first, QStringLiteral("dd"));
-    return start + QStringLiteral(" - ") + locale.toString(last, full);
+        start = locale.toString(firstDay, QStringLiteral("dd"));
+    return start + QStringLiteral(" - ") + locale.toString(lastDay, full);
 }
 
 QString VersionBuildDateToStr(const TFixedFileVersion& version) {

@@ -14,21 +14,21 @@ namespace orvane {
 // The user's date display choice: 0 day and date, 1 day only, 2 date only, 3 long date; any other
 // value acts as 0. The application shell copies the program setting in after the Options dialog.
 int DateDisplaySetting();
-void SetDateDisplaySetting(int Value);
+void SetDateDisplaySetting(int value);
 
-QString DateDisplayText(TDateTime Value);      // empty for 0; by the display setting
-QString TimeDisplayText(TDateTime Value);      // empty at midnight; the locale's short time
-QString DateTimeDisplayText(TDateTime Value);  // date text, a blank, time text
-QString DayDateText(TDateTime Value);          // empty for 0; short day name and short date
-QString LongDayDateText(TDateTime Value);      // empty for 0; full day name and short date
-QString HourMinuteText(TDateTime Value);       // always "hh:nn" on the 24-hour clock
-QString ModelDateText(TDateTime Value);        // empty for 0; the short date
-QString CurrencyText(TMoney Amount);           // the locale's currency format and decimals
+QString DateDisplayText(TDateTime value);      // empty for 0; by the display setting
+QString TimeDisplayText(TDateTime value);      // empty at midnight; the locale's short time
+QString DateTimeDisplayText(TDateTime value);  // date text, a blank, time text
+QString DayDateText(TDateTime value);          // empty for 0; short day name and short date
+QString LongDayDateText(TDateTime value);      // empty for 0; full day name and short date
+QString HourMinuteText(TDateTime value);       // always "hh:nn" on the 24-hour clock
+QString ModelDateText(TDateTime value);        // empty for 0; the short date
+QString CurrencyText(TMoney amount);           // the locale's currency format and decimals
 
 // The text of a date range for report headers and the start page: "dd MMM yyyy" for one day; else the
 // last date in full after the first date cut to what differs ("dd", "dd MMM" or "dd MMM yyyy"), joined
 // by " - ".
-QString FormatDateRange(TDateTime First, TDateTime Last);
+QString FormatDateRange(TDateTime first, TDateTime last);
 
 // The version numbers of a program file as its fixed version information holds them: the first and
 // second in FileVersionMS, the third and fourth in FileVersionLS, each pair with the first number in
@@ -39,13 +39,13 @@ struct TFixedFileVersion {
 };
 // The build time the third number (days after 1 January 2000) and the fourth (two-second units after
 // midnight) encode, as "dd-MMM-yyyy hh:nn".
-QString VersionBuildDateToStr(const TFixedFileVersion& Version);
+QString VersionBuildDateToStr(const TFixedFileVersion& version);
 
 // -1, 0 or 1. A time of 00:00 counts as 23:59:59 of its day, so untimed matches sort after the
 // timed ones of that day; values equal to the millisecond are equal.
-int CompareTimesMidnightLast(TDateTime A, TDateTime B);
+int CompareTimesMidnightLast(TDateTime a, TDateTime b);
 // The key that comparison orders by: milliseconds since the day-count epoch, 00:00 taken as 23:59:59.
 // Sorts compute it once per record.
-qint64 MidnightLastMilliseconds(TDateTime Value);
+qint64 MidnightLastMilliseconds(TDateTime value);
 
 }  // namespace orvane

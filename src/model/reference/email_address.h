@@ -9,6 +9,6 @@ namespace orvane {
 // (or quoted strings), the at sign, and a domain of at least two labels of letters, digits and inner
 // hyphens whose last label counts at least two letters or digits. A letter or digit right after a hyphen
 // is not counted in its label's length.
-bool IsValidEmail(const QString& Text);
+bool IsValidEmail(const QString& text);
 
 }  // namespace orvane

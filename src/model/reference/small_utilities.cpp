@@ -9,12 +9,12 @@ bool IsBitSet(std::uint32_t word, int n) { return (word >> (unsigned(n) & 31u)) 
 std::uint32_t SetBit(std::uint32_t word, int n) { return word | (1u << (unsigned(n) & 31u)); }
 std::uint32_t ClearBit(std::uint32_t word, int n) { return word & ~(1u << (unsigned(n) & 31u)); }
 
-int CountSetBits(std::uint32_t Word, int Count) {
+int CountSetBits(std::uint32_t word, int count) {
     int result = 0;
     // A word has 32 bits: a larger count must not wrap around and count bits twice.
-    const int bits = Count < 32 ? Count : 32;
+    const int bits = count < 32 ? count : 32;
     for (int i = 0; i < bits; ++i)
-        if (IsBitSet(Word, i)) ++result;
+        if (IsBitSet(word, i)) ++result;
     return result;
 }
 
@@ -84,11 +84,11 @@ int AdultGender(int gender) {
     return gender;
 }
 
-int AgeOnDate(TDateTime Birth, TDateTime Date) {
-    const QDate birth = Birth.ToQDate(), date = Date.ToQDate();
-    if (birth == date) return 0;
-    int age = date.year() - birth.year();
-    if (date.month() < birth.month() || (date.month() == birth.month() && date.day() < birth.day())) --age;
+int AgeOnDate(TDateTime birth, TDateTime date) {
+    const QDate born = birth.ToQDate(), onDay = date.ToQDate();
+    if (born == onDay) return 0;
+    int age = onDay.year() - born.year();
+    if (onDay.month() < born.month() || (onDay.month() == born.month() && onDay.day() < born.day())) --age;
     return age;
 }
 

@@ -14,9 +14,9 @@ TTimeZone* TTimeZones::Add() {
     return FItems.back().get();
 }
 
-TTimeZone* TTimeZones::Items(int Index) const {
-    if (Index < 0 || Index >= Count()) throw ERangeError("List index out of bounds (" + std::to_string(Index) + ")");
-    return FItems[std::size_t(Index)].get();
+TTimeZone* TTimeZones::Items(int index) const {
+    if (index < 0 || index >= Count()) throw ERangeError("List index out of bounds (" + std::to_string(index) + ")");
+    return FItems[std::size_t(index)].get();
 }
 
 void TTimeZones::SetItems(int index, const TTimeZone& value) { *Items(index) = value; }
@@ -97,17 +97,17 @@ QTimeZone RequireZone(const QString& keyName) {
 
 }  // namespace
 
-TDateTime ZoneTimeToUtc(const QString& keyName, TDateTime Local) {
+TDateTime ZoneTimeToUtc(const QString& keyName, TDateTime local) {
     const QTimeZone zone = RequireZone(keyName);
-    const QDateTime local(Local.ToQDate(), Local.ToQTime(), zone);
-    const QDateTime utc = local.toUTC();
+    const QDateTime zoned(local.ToQDate(), local.ToQTime(), zone);
+    const QDateTime utc = zoned.toUTC();
     return TDateTime::FromQDateTime(QDateTime(utc.date(), utc.time()));
 }
 
-TDateTime UtcToZoneTime(const QString& keyName, TDateTime Utc) {
+TDateTime UtcToZoneTime(const QString& keyName, TDateTime utc) {
     const QTimeZone zone = RequireZone(keyName);
-    const QDateTime utc(Utc.ToQDate(), Utc.ToQTime(), QTimeZone::utc());
-    const QDateTime local = utc.toTimeZone(zone);
+    const QDateTime universal(utc.ToQDate(), utc.ToQTime(), QTimeZone::utc());
+    const QDateTime local = universal.toTimeZone(zone);
     return TDateTime::FromQDateTime(QDateTime(local.date(), local.time()));
 }
 

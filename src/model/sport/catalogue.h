@@ -17,18 +17,18 @@ public:
         return FItems.back().get();
     }
     int Count() const { return static_cast<int>(FItems.size()); }
-    T* GetItem(int Index) const {
-        if (Index < 0 || Index >= Count())
+    T* GetItem(int index) const {
+        if (index < 0 || index >= Count())
             throw ERangeError("List index out of bounds");
-        return FItems[static_cast<std::size_t>(Index)].get();
+        return FItems[static_cast<std::size_t>(index)].get();
     }
-    T* Items(int Index) const { return GetItem(Index); }
+    T* Items(int index) const { return GetItem(index); }
     // The first entry with that id; none for 0 or when there is none.
-    T* ItemByID(int32_t ID) const {
-        if (ID == 0)
+    T* ItemByID(int32_t id) const {
+        if (id == 0)
             return nullptr;
         for (const auto& item : FItems)
-            if (((*item).*CatalogueID)() == ID)
+            if (((*item).*CatalogueID)() == id)
                 return item.get();
         return nullptr;
     }

@@ -52,18 +52,18 @@ TProgramRankingOptions& ProgramRankingOptions();
 TOrganizationWebsites& OrganizationWebsites();
 
 // "<None>" for -1, the short name of the known codes, "-" for every other code.
-QString OrganizationShortName(int32_t Code);
+QString OrganizationShortName(int32_t code);
 
-// Whether the profile of Code links to the organisation's own web site.
-bool OrganizationHasOwnWebsite(int32_t Code);
+// Whether the profile of code links to the organisation's own web site.
+bool OrganizationHasOwnWebsite(int32_t code);
 
-// Resets the program-wide options, sets the name and web site, then applies the profile row of Code:
+// Resets the program-wide options, sets the name and web site, then applies the profile row of code:
 // settings the row names are turned on or off, the others keep their values.
-void ApplyOrganizationProfile(int32_t Code, TOrganizationOptions& Tournament, TProgramRankingOptions& Program,
-                              const TOrganizationWebsites& Websites);
+void ApplyOrganizationProfile(int32_t code, TOrganizationOptions& tournament, TProgramRankingOptions& program,
+                              const TOrganizationWebsites& websites);
 
 // Applies the profile of the tournament's organisation code to the tournament, the program-wide
 // options and with the configured web addresses.
-void ApplyOrganizationProfile(TTournament& Tournament);
+void ApplyOrganizationProfile(TTournament& tournament);
 
 }  // namespace orvane

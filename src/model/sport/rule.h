@@ -14,11 +14,11 @@ namespace orvane {
 class TRule {
 public:
     bool Active() const { return FActive; }
-    void SetActive(bool Value) { FActive = Value; }
+    void SetActive(bool value) { FActive = value; }
     int32_t RuleID() const { return FRuleID; }
-    void SetRuleID(int32_t Value) { FRuleID = Value; }
+    void SetRuleID(int32_t value) { FRuleID = value; }
     const QString& Caption() const { return FCaption; }
-    void SetCaption(const QString& Value) { FCaption = Value; }
+    void SetCaption(const QString& value) { FCaption = value; }
 
 private:
     bool FActive = false;
@@ -34,8 +34,8 @@ public:
 
 class TRuleList : public TTypedList<TRule> {
 public:
-    TRule* GetRule(int Index) const { return Get(Index); }
-    void SetRule(int Index, TRule* Rule) { Set(Index, Rule); }
+    TRule* GetRule(int index) const { return Get(index); }
+    void SetRule(int index, TRule* rule) { Set(index, rule); }
 };
 
 }  // namespace orvane

@@ -8,60 +8,65 @@ namespace orvane {
 
 namespace {
 
-// The loser's score lies in 0..Max.
+// The loser's score lies in 0..max.
 bool Upto(int32_t m, int32_t max) { return m >= 0 && m <= max; }
 
-// Won by reaching Target with at most MaxLoser for the other side, or beyond Target with exactly two clear.
-bool TargetOrTwoClear(int32_t M, int32_t m, int32_t target, int32_t maxLoser) {
-    return (M == target && Upto(m, maxLoser)) || (M > target && m == M - 2);
+// Won by reaching target with at most maxLoser for the other side, or beyond target with exactly two clear.
+bool TargetOrTwoClear(int32_t high, int32_t low, int32_t target, int32_t maxLoser) {
+    return (high == target && Upto(low, maxLoser)) || (high > target && low == high - 2);
 }
 
-bool TennisSetComplete(int32_t t, int32_t M, int32_t m) {
+bool TennisSetComplete(int32_t t, int32_t high, int32_t low) {
     switch (t) {
-    case 0: case 100: return (M == 6 && Upto(m, 4)) || (M == 7 && (m == 5 || m == 6));
-    case 101: case 106: return TargetOrTwoClear(M, m, 10, 8);
-    case 102: return M == 1 && m == 0;
-    case 103: case 107: return TargetOrTwoClear(M, m, 7, 5);
-    case 104: return (M == 4 && Upto(m, 2)) || (M == 5 && (m == 3 || m == 4));
-    case 105: return TargetOrTwoClear(M, m, 6, 4);
-    case 108: return (M == 8 && Upto(m, 6)) || (M == 9 && (m == 7 || m == 8));
-    case 109: case 111: case 114: return M == 4 && Upto(m, 3);
-    case 110: return M == 10 && Upto(m, 9);
-    case 112: return M == 7 && Upto(m, 6);
-    case 113: return TargetOrTwoClear(M, m, 15, 13);
+    case 0: case 100: return (high == 6 && Upto(low, 4)) || (high == 7 && (low == 5 || low == 6));
+    case 101: case 106: return TargetOrTwoClear(high, low, 10, 8);
+    case 102: return high == 1 && low == 0;
+    case 103: case 107: return TargetOrTwoClear(high, low, 7, 5);
+    case 104: return (high == 4 && Upto(low, 2)) || (high == 5 && (low == 3 || low == 4));
+    case 105: return TargetOrTwoClear(high, low, 6, 4);
+    case 108: return (high == 8 && Upto(low, 6)) || (high == 9 && (low == 7 || low == 8));
+    case 109: case 111: case 114: return high == 4 && Upto(low, 3);
+    case 110: return high == 10 && Upto(low, 9);
+    case 112: return high == 7 && Upto(low, 6);
+    case 113: return TargetOrTwoClear(high, low, 15, 13);
     default: return true;  // 999 and every other type
     }
 }
 
-bool SquashSetComplete(int32_t t, int32_t g, int32_t M, int32_t m) {
+bool SquashSetComplete(int32_t t, int32_t g, int32_t high, int32_t low) {
     switch (t) {
-    case 204: return (M == 9 && Upto(m, 7)) || (M == 10 && (m == 8 || m == 9));
-    case 206: return M == 11 && Upto(m, 10);
+    case 204: return (high == 9 && Upto(low, 7)) || (high == 10 && (low == 8 || low == 9));
+    case 206: return high == 11 && Upto(low, 10);
     case 299: return true;
     default:
         // Beyond eleven a set is still in play while the margin is at most two (12-12 included).
         if (g != 11)
             return true;
-        return (M == 11 && Upto(m, 10)) || (M > 11 && M - m <= 2);
+        return (high == 11 && Upto(low, 10)) || (high > 11 && high - low <= 2);
     }
 }
 
-bool BadmintonSetComplete(int32_t t, int setNr, int32_t M, int32_t m) {
+bool BadmintonSetComplete(int32_t t, int setNr, int32_t high, int32_t low) {
     switch (t) {
     case 0: case 300:
-        return (M == 21 && Upto(m, 19)) || (M >= 22 && M <= 29 && m == M - 2) || (M == 30 && (m == 28 || m == 29));
-    case 301: return M == 11 && Upto(m, 10);
+        return (high == 21 && Upto(low, 19)) || (high >= 22 && high <= 29 && low == high - 2) ||
+               (high == 30 && (low == 28 || low == 29));
+    case 301: return high == 11 && Upto(low, 10);
     case 302:
         if (setNr != 5)
-            return M == 9 && Upto(m, 8);
-        return (M == 5 && Upto(m, 4)) || (m >= 0 && m < 2 && M == m + 3);
-    case 303: return M == 15 && Upto(m, 14);
-    case 304: return (M == 11 && Upto(m, 9)) || (M >= 12 && M <= 15 && m == M - 2) || (M == 15 && m == 14);
-    case 305: return (M == 11 && Upto(m, 9)) || (M == 13 && m >= 10 && m <= 12);
-    case 307: return M % 11 == 0;
-    case 308: return M % 15 == 0;
-    case 309: return (M == 11 && Upto(m, 9)) || (M == 12 && m == 10) || (M == 13 && (m == 11 || m == 12));
-    case 351: return TargetOrTwoClear(M, m, 16, 14);
+            return high == 9 && Upto(low, 8);
+        return (high == 5 && Upto(low, 4)) || (low >= 0 && low < 2 && high == low + 3);
+    case 303: return high == 15 && Upto(low, 14);
+    case 304:
+        return (high == 11 && Upto(low, 9)) || (high >= 12 && high <= 15 && low == high - 2) ||
+               (high == 15 && low == 14);
+    case 305: return (high == 11 && Upto(low, 9)) || (high == 13 && low >= 10 && low <= 12);
+    case 307: return high % 11 == 0;
+    case 308: return high % 15 == 0;
+    case 309:
+        return (high == 11 && Upto(low, 9)) || (high == 12 && low == 10) ||
+               (high == 13 && (low == 11 || low == 12));
+    case 351: return TargetOrTwoClear(high, low, 16, 14);
     default: return true;
     }
 }

@@ -24,21 +24,21 @@ enum : int32_t { kNoWinner = 0, kWinnerSide1 = 1, kWinnerSide2 = 2, kWinnerDraw 
 
 // The calculation score that the standings use: the entered score itself, whatever the format,
 // score status and winner.
-void CopyScore(const TSetFormat* Format, int32_t ScoreStatus, int32_t Winner, TScore& Dest, const TScore& Src);
+void CopyScore(const TSetFormat* format, int32_t scoreStatus, int32_t winner, TScore& dest, const TScore& src);
 
-// Whether ScoreA-ScoreB (in either order) is a finished set number SetNr (1-based) under Format.
-bool IsSetScoreComplete(const TScoreContext& Context, const TSetFormat& Format, int SetNr, int32_t ScoreA,
-                        int32_t ScoreB);
+// Whether scoreA-scoreB (in either order) is a finished set number setNr (1-based) under format.
+bool IsSetScoreComplete(const TScoreContext& context, const TSetFormat& format, int setNr, int32_t scoreA,
+                        int32_t scoreB);
 
-// The winner by sets won (set type 299: by games won). Format may be null (set type 0).
-int32_t WinnerBySets(const TScore& Score, const TSetFormat* Format);
+// The winner by sets won (set type 299: by games won). format may be null (set type 0).
+int32_t WinnerBySets(const TScore& score, const TSetFormat* format);
 
-// The winner by total points over all played sets; PointsA and PointsB receive the totals, A and B are
+// The winner by total points over all played sets; pointsA and pointsB receive the totals, a and b are
 // always set to 0 (callers keep these two places for the stored layout).
-int32_t WinnerByPoints(const TScore& Score, int32_t& A, int32_t& B, int32_t& PointsA, int32_t& PointsB);
+int32_t WinnerByPoints(const TScore& score, int32_t& a, int32_t& b, int32_t& pointsA, int32_t& pointsB);
 
-// By points when the tournament's points type is 2, else by sets. Format may be null.
-int32_t WinnerFromScore(const TScoreContext& Context, const TScore& Score, const TSetFormat* Format);
+// By points when the tournament's points type is 2, else by sets. format may be null.
+int32_t WinnerFromScore(const TScoreContext& context, const TScore& score, const TSetFormat* format);
 
 // Status of an event, derived from the counts of its draws.
 enum class TEventStatus {
@@ -62,6 +62,6 @@ struct TEventStatusCounts {
     int32_t NumDraws = 0;
 };
 
-TEventStatus EventStatusFromStats(const TEventStatusCounts& Stats);
+TEventStatus EventStatusFromStats(const TEventStatusCounts& stats);
 
 }  // namespace orvane

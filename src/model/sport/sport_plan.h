@@ -27,8 +27,8 @@ struct TSportPlan {
 // The columns of a Swiss-ladder standings table, whatever the sport.
 QList<int32_t> SwissStatIDs();
 
-// The plan for Sport (sport code) under TournamentType (0 racket, 1 racket league, 2 team sport) and the
+// The plan for sport (sport code) under tournamentType (0 racket, 1 racket league, 2 team sport) and the
 // tournament's organisation code.
-TSportPlan SportPlan(int Sport, int TournamentType, int32_t Organization);
+TSportPlan SportPlan(int sport, int tournamentType, int32_t organization);
 
 }  // namespace orvane

@@ -14,22 +14,22 @@ namespace orvane {
 class TStat {
 public:
     bool Visible() const { return FVisible; }
-    void SetVisible(bool Value) { FVisible = Value; }
+    void SetVisible(bool value) { FVisible = value; }
     int32_t StatID() const { return FStatID; }
-    void SetStatID(int32_t Value) { FStatID = Value; }
+    void SetStatID(int32_t value) { FStatID = value; }
     const QString& Title() const { return FTitle; }  // long name
-    void SetTitle(const QString& Value) { FTitle = Value; }
+    void SetTitle(const QString& value) { FTitle = value; }
     const QString& Caption() const { return FCaption; }  // column heading
-    void SetCaption(const QString& Value) { FCaption = Value; }
+    void SetCaption(const QString& value) { FCaption = value; }
     int32_t Columns() const { return FColumns; }
-    void SetColumns(int32_t Value) { FColumns = Value; }
+    void SetColumns(int32_t value) { FColumns = value; }
     int32_t Width() const { return FWidth; }
-    void SetWidth(int32_t Value) { FWidth = Value; }
+    void SetWidth(int32_t value) { FWidth = value; }
     // A composed column shows these two statistics side by side; 0 for a plain column.
     int32_t StatIDLeft() const { return FStatIDLeft; }
-    void SetStatIDLeft(int32_t Value) { FStatIDLeft = Value; }
+    void SetStatIDLeft(int32_t value) { FStatIDLeft = value; }
     int32_t StatIDRight() const { return FStatIDRight; }
-    void SetStatIDRight(int32_t Value) { FStatIDRight = Value; }
+    void SetStatIDRight(int32_t value) { FStatIDRight = value; }
 
 private:
     bool FVisible = true;
@@ -50,8 +50,8 @@ public:
 
 class TStatList : public TTypedList<TStat> {
 public:
-    TStat* GetStat(int Index) const { return Get(Index); }
-    void SetStat(int Index, TStat* Stat) { Set(Index, Stat); }
+    TStat* GetStat(int index) const { return Get(index); }
+    void SetStat(int index, TStat* stat) { Set(index, stat); }
 };
 
 }  // namespace orvane

@@ -21,8 +21,8 @@ class TTournament;
 class TfrmMailPlayers : public QDialog {
     Q_OBJECT
 public:
-    TfrmMailPlayers(TTournament& Tournament, TMessageSink& Sink, const QString& TournamentName,
-                    QWidget* Parent = nullptr);
+    TfrmMailPlayers(TTournament& tournament, TMessageSink& sink, const QString& tournamentName,
+                    QWidget* parent = nullptr);
 
     std::vector<TPlayer*> PlayerList;
     TMatch* Match = nullptr;
@@ -32,7 +32,7 @@ public:
     bool TemplateGiven = false;
 
     TMessageType MessageType() const { return FMessageType; }
-    void SetMessageType(TMessageType Type);
+    void SetMessageType(TMessageType type);
     void MemoBodyChange();
     // "Send": the messages are made and the dialog closes; a text that is too long keeps it open.
     void Button1Click();
@@ -44,7 +44,7 @@ public:
     QPushButton* SendButton() const { return FSend; }
 
 protected:
-    void showEvent(QShowEvent* Event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     TTournament& FTournament;

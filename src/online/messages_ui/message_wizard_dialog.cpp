@@ -45,9 +45,9 @@ QWidget* SendingPage(QProgressBar*& bar) {
 
 }  // namespace
 
-TfrmMessageWizard::TfrmMessageWizard(TMessageWizard& Wizard, const QString& purchaseAddress,
+TfrmMessageWizard::TfrmMessageWizard(TMessageWizard& wizard, const QString& purchaseAddress,
                                      std::function<void(const QString&)> openLink, QWidget* parent)
-    : QDialog(parent), FWizard(Wizard), FPurchaseAddress(purchaseAddress), FOpenLink(std::move(openLink)) {
+    : QDialog(parent), FWizard(wizard), FPurchaseAddress(purchaseAddress), FOpenLink(std::move(openLink)) {
     setObjectName(QStringLiteral("frmMessageWizard"));
     setWindowTitle(QStringLiteral("Send Messages"));
     resize(560, 420);

@@ -20,12 +20,12 @@ namespace orvane {
 class TfrmMessageWizard : public QDialog {
     Q_OBJECT
 public:
-    // PurchaseAddress: the page for buying SMS credits (https), empty when none is configured;
-    // OpenLink opens an address in the browser.
-    TfrmMessageWizard(TMessageWizard& Wizard, const QString& PurchaseAddress,
-                      std::function<void(const QString&)> OpenLink, QWidget* Parent = nullptr);
+    // purchaseAddress: the page for buying SMS credits (https), empty when none is configured;
+    // openLink opens an address in the browser.
+    TfrmMessageWizard(TMessageWizard& wizard, const QString& purchaseAddress,
+                      std::function<void(const QString&)> openLink, QWidget* parent = nullptr);
 
-    void ShowWizardPage(int Page);
+    void ShowWizardPage(int page);
     void UpdateWizardButtons();
     void btnNextClick();
     void RadioButton1Click();
@@ -34,12 +34,12 @@ public:
     QPushButton* NextButton() const { return FNext; }
     QPushButton* BackButton() const { return FBack; }
     QPushButton* CancelButton() const { return FCancel; }
-    QRadioButton* Choice(int Index) const { return FChoices[Index]; }
+    QRadioButton* Choice(int index) const { return FChoices[index]; }
     QCheckBox* EmailWarned() const { return FEmailWarned; }
     QSpinBox* MaxEmails() const { return FMax; }
     QLabel* Title() const { return FTitle; }
     QLabel* LinkLabel() const { return FLink; }
-    QLabel* Value(int Index) const { return FValues[Index]; }
+    QLabel* Value(int index) const { return FValues[index]; }
 
 private:
     TMessageWizard& FWizard;

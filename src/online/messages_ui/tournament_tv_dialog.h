@@ -33,7 +33,7 @@ public:
         std::function<void()> Update;
         std::function<bool(QString&)> AskAddress;
     };
-    TfrmTournamentTV(const TTournamentTVValues& Values, TMessageSink& Sink, TActions Actions, QWidget* Parent = nullptr);
+    TfrmTournamentTV(const TTournamentTVValues& values, TMessageSink& sink, TActions actions, QWidget* parent = nullptr);
 
     TTournamentTVValues Values() const;
     void LoadSettings();

@@ -87,10 +87,10 @@ void TDrawDesigner::Restore(TSnapshot&& s) {
     FBracketType = s.BracketType;
 }
 
-void TDrawDesigner::DrawBracket(int planningOffset, bool autoIncreasePlanning, int Size, int qualificationRounds,
+void TDrawDesigner::DrawBracket(int planningOffset, bool autoIncreasePlanning, int size, int qualificationRounds,
                                 TBracketType bracketType, bool rightAlign, int position, bool isQualification,
                                 bool isConsolation, int lastFeedInRound, const QString& captionLeft) {
-    if (Size < 1)
+    if (size < 1)
         return;  // a draw without a size has no bracket
 
     // Feed-in columns hand on as many lines as they have: their winners meet the entries fed in.
@@ -112,7 +112,7 @@ void TDrawDesigner::DrawBracket(int planningOffset, bool autoIncreasePlanning, i
                                      .arg(lastFeedInRound)
                                      .toStdString());
         // A last feed-in round larger than the bracket feeds no round at all.
-        extraRounds = std::max(0, RoundSingle(Log2Single(Size) - Log2Single(half)));
+        extraRounds = std::max(0, RoundSingle(Log2Single(size) - Log2Single(half)));
         if (2 * extraRounds - 1 > MaxColumns)
             RefuseColumn(2 * extraRounds - 1, QStringLiteral("The feed-in rounds of the bracket"));
         for (int i = 1; i <= extraRounds; ++i)
@@ -121,16 +121,16 @@ void TDrawDesigner::DrawBracket(int planningOffset, bool autoIncreasePlanning, i
     }
     case TBracketType::btAMT:
         extraRounds = 2;
-        if (Size == 64)
+        if (size == 64)
             feed[3] = feed[5] = true;
-        if (Size == 32)
+        if (size == 32)
             feed[2] = feed[4] = true;
         break;
     }
 
-    int numCols = Ceil2(Size) + 1 + extraRounds;
+    int numCols = Ceil2(size) + 1 + extraRounds;
     if (qualificationRounds > 0)
-        numCols = Ceil2(Size) + 1 - Ceil2(qualificationRounds);
+        numCols = Ceil2(size) + 1 - Ceil2(qualificationRounds);
     const int maxRowBefore = MaxRow();
     const int offset = rightAlign && ColumnCount() > numCols ? ColumnCount() - numCols : 0;
     int first = offset + 1;
@@ -140,17 +140,17 @@ void TDrawDesigner::DrawBracket(int planningOffset, bool autoIncreasePlanning, i
     if (qualificationRounds > 1)
         roundBase += Ceil2(qualificationRounds);  // codes count rounds as if the bracket ran on to a final
     if (FDrawType == dtDoubleElimination && bracketType == TBracketType::btFullFeedin)
-        roundBase = Ceil2(2.0f * static_cast<float>(Size)) + Ceil2(Size);
+        roundBase = Ceil2(2.0f * static_cast<float>(size)) + Ceil2(size);
     const bool wrap = WrapLastColumn && planningOffset != 0 && !isConsolation && firstUnshifted > 1;
     if (wrap) {
         --first;
         --last;
     }
     if (last > MaxColumns)
-        RefuseColumn(last, QStringLiteral("A bracket of %1 lines").arg(Size));
+        RefuseColumn(last, QStringLiteral("A bracket of %1 lines").arg(size));
 
     TColumnTable lines{};
-    int n = Size;
+    int n = size;
     for (int c = first; c <= last; ++c) {
         lines[static_cast<size_t>(c)] = n;
         if (!feed[static_cast<size_t>(c)])
@@ -159,7 +159,7 @@ void TDrawDesigner::DrawBracket(int planningOffset, bool autoIncreasePlanning, i
 
     ++BracketID;
     FBracketType = bracketType;
-    FSize = Size;
+    FSize = size;
 
     int rowStart = CheckedAdd(maxRowBefore, 2);
     int step = isConsolation ? 4 : 2;

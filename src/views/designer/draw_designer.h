@@ -109,23 +109,23 @@ public:
     int MaxRow() const;
 
     // --- Builders; each appends below what is there
-    // One knock-out bracket: PlanningOffset is added to every code (the play-off's place offset or a
-    // section offset); with AutoIncreasePlanning the codes continue each column's last code instead.
-    // QualificationRounds > 0 stops the bracket where that many lines remain. RightAlign ends it in the
-    // last existing column. Position is the place of the bracket's winner (captions "1.", "3."...).
-    void DrawBracket(int PlanningOffset, bool AutoIncreasePlanning, int Size, int QualificationRounds,
-                     TBracketType BracketType, bool RightAlign, int Position, bool IsQualification,
-                     bool IsConsolation, int LastFeedInRound, const QString& CaptionLeft);
+    // One knock-out bracket: planningOffset is added to every code (the play-off's place offset or a
+    // section offset); with autoIncreasePlanning the codes continue each column's last code instead.
+    // qualificationRounds > 0 stops the bracket where that many lines remain. rightAlign ends it in the
+    // last existing column. position is the place of the bracket's winner (captions "1.", "3."...).
+    void DrawBracket(int planningOffset, bool autoIncreasePlanning, int size, int qualificationRounds,
+                     TBracketType bracketType, bool rightAlign, int position, bool isQualification,
+                     bool isConsolation, int lastFeedInRound, const QString& captionLeft);
     // Two-sided match-play layout in columns 1 to 5: entries in column 3, winners to the right (codes
     // 4000, 3000), first-round losers to the left (104000, 103000).
-    void DrawMatchPlay(int Size);
+    void DrawMatchPlay(int size);
     // Consolation brackets of the repechage kinds from column 1 (lines of bracket 0).
-    void DrawRepechage(int PlanningOffset, int aSize);
-    void DrawFullRepechage(int PlanningOffset, int aSize);
+    void DrawRepechage(int planningOffset, int aSize);
+    void DrawFullRepechage(int planningOffset, int aSize);
     // The winners' bracket and grand final of a double elimination from column 1 (bracket 0).
     void DrawDoubleElimination(int aSize);
     // The whole layout of one sub-draw of a draw; combinations it does not handle lay out nothing.
-    // OutputType is 0 for the draw view and 1 for printing; the layout does not depend on it.
+    // outputType is 0 for the draw view and 1 for printing; the layout does not depend on it.
     // Handled: elimination (1) main, play-off plates up to places 64, consolation, the triple plate's
     // three plates; Monrad (3) main and plates up to 128; compass (5) of 32 (main, W, N, S) and 64 (main
     // and the seven directions; other sizes nothing); qualifying (6) main, consolation and the plates of
@@ -134,12 +134,12 @@ public:
     // tournament's template reader; double elimination (18) main (with the losers' bracket up to 16)
     // and consolation. A consolation bracket sets ShowSource on the lines fed from elsewhere.
     // Refused (EDesignerError) as a whole when a bracket needs more than 20 columns.
-    void RenderDraw(TDraw& Draw, TOrvaneDrawSubType OrvaneDrawSubType, int OutputType = 0);
+    void RenderDraw(TDraw& draw, TOrvaneDrawSubType orvaneDrawSubType, int outputType = 0);
 
     // --- Templates: a header line, then ";" records "Entry" (code, column, row, caption) and
     // "Colwidth" (column, width). Lines of templates carry bracket 0.
-    void RenderFromStrings(const QStringList& DrawTemplate);
-    void RenderFromFile(const QString& Filename);
+    void RenderFromStrings(const QStringList& drawTemplate);
+    void RenderFromFile(const QString& filename);
 
     // --- Paper
     void CalculatePrintRows();
@@ -170,11 +170,11 @@ private:
     TSnapshot Save() const;
     void Restore(TSnapshot&& s);
     template <class F> void AllOrNothing(F&& work);
-    void RenderDrawUnguarded(TDraw& Draw, TOrvaneDrawSubType subType);
-    void RenderTemplateUnguarded(const QStringList& DrawTemplate);
+    void RenderDrawUnguarded(TDraw& draw, TOrvaneDrawSubType subType);
+    void RenderTemplateUnguarded(const QStringList& drawTemplate);
     // Lines of bracket 0 in columns 1..N with fixed counts: the repechage and double-elimination builders.
     enum class TFixedKind { Repechage, DoubleElimination };
-    void DrawFixedColumns(TFixedKind kind, int PlanningOffset, const std::vector<int>& lines, int aSize);
+    void DrawFixedColumns(TFixedKind kind, int planningOffset, const std::vector<int>& lines, int aSize);
 
     TBracketType FBracketType = TBracketType::btStandard;
     int FSize = 0;

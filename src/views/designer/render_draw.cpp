@@ -306,8 +306,8 @@ void TRenderer::DoubleElimination(ST sub) {
 
 }  // namespace
 
-void TDrawDesigner::RenderDraw(TDraw& Draw, TOrvaneDrawSubType orvaneDrawSubType, int /*OutputType*/) {
-    AllOrNothing([&] { RenderDrawUnguarded(Draw, orvaneDrawSubType); });
+void TDrawDesigner::RenderDraw(TDraw& draw, TOrvaneDrawSubType orvaneDrawSubType, int /*outputType*/) {
+    AllOrNothing([&] { RenderDrawUnguarded(draw, orvaneDrawSubType); });
 }
 
 void TDrawDesigner::RenderDrawUnguarded(TDraw& draw, TOrvaneDrawSubType sub) {

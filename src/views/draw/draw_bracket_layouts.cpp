@@ -222,7 +222,7 @@ void TOrvaneDraw::LayoutFromDesigner(const TDrawDesigner& d, bool fromTemplate) 
     }
 }
 
-void TOrvaneDraw::DrawGeneric(int /*Size*/, int /*Tab*/) {
+void TOrvaneDraw::DrawGeneric(int /*size*/, int /*tab*/) {
     if (!FDraw)
         return;
     TDrawDesigner d;

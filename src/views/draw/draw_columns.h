@@ -32,9 +32,9 @@ struct TDrawColumn {
 
 class TDrawColumns {
 public:
-    // AOrvaneDraw: the view whose cells the visible set shows and hides, or nullptr. DrawOf answers the
+    // aOrvaneDraw: the view whose cells the visible set shows and hides, or nullptr. drawOf answers the
     // draw the view shows; it is asked when a set is applied to a view with rows.
-    explicit TDrawColumns(TCustomOrvaneTable* AOrvaneDraw = nullptr, std::function<const TDraw*()> DrawOf = {});
+    explicit TDrawColumns(TCustomOrvaneTable* aOrvaneDraw = nullptr, std::function<const TDraw*()> drawOf = {});
 
     TDrawColumn* Add();
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -42,12 +42,12 @@ public:
     TDrawColumn* Items(int index);
     const TDrawColumn* Items(int index) const;
     void SetItem(int index, const TDrawColumn& value) { *Items(index) = value; }
-    // The column with that ID, or nullptr.
-    const TDrawColumn* FindID(int ID) const;
+    // The column with that id, or nullptr.
+    const TDrawColumn* FindID(int id) const;
 
     // Empties the catalogue and fills the fourteen columns, all hidden. Organisation code 17 makes the
     // rating column narrower and calls the state column "County".
-    void Init(int Organization);
+    void Init(int organization);
 
     int VisibleColumns() const { return FVisibleColumns; }
     // Marks each column visible when its bit is in value, and shows or hides its cells in the owning

@@ -301,7 +301,7 @@ void TOrvaneDraw::DrawProgressive(int size) {
     FinishLayout();
 }
 
-void TOrvaneDraw::DrawMonrad(int size, int /*Tab*/) {
+void TOrvaneDraw::DrawMonrad(int size, int /*tab*/) {
     FHomePos = QPoint(1, 1);
     FEndPos = QPoint(1, 2 * size);
 }

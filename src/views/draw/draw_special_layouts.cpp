@@ -136,17 +136,17 @@ QString DistanceTitle(int j, int size) {
 
 }  // namespace
 
-void TOrvaneDraw::DrawContinuous(int Size, int tab) {
+void TOrvaneDraw::DrawContinuous(int size, int tab) {
     int rows = 0, roundCols = 0;
-    if (Size == 16 && tab == 1)
+    if (size == 16 && tab == 1)
         rows = 36, roundCols = 6;
-    else if (Size == 16 && tab == 2)
+    else if (size == 16 && tab == 2)
         rows = 74, roundCols = 7;
-    else if (Size == 32 && tab == 1)
+    else if (size == 32 && tab == 1)
         rows = 68, roundCols = 7;
-    else if (Size == 32 && tab == 2)
+    else if (size == 32 && tab == 2)
         rows = 72, roundCols = 9;
-    else if (Size == 32 && tab == 3)
+    else if (size == 32 && tab == 3)
         rows = 104, roundCols = 5;
     else
         return;  // no skeleton of this size: the view stays without bracket cells
@@ -156,7 +156,7 @@ void TOrvaneDraw::DrawContinuous(int Size, int tab) {
     FrameBottom(GetCell(0, 0));
     FrameRight(GetCell(0, 0));
     if (tab == 1)
-        InsertPositionColumn(-1, Size);
+        InsertPositionColumn(-1, size);
     SetColumnWidths(1, roundCols, 160);
     for (int c = 1; c <= roundCols; ++c) {
         TOrvaneTableCell* cell = GetCell(c, 0);
@@ -176,39 +176,39 @@ void TOrvaneDraw::DrawContinuous(int Size, int tab) {
         for (const TMini& m : list)
             DrawMiniBracket(m.X0, m.Y0, m.Planning, m.Size, m.DeltaY, Text(m.Title));
     };
-    if (Size == 16 && tab == 1) {
+    if (size == 16 && tab == 1) {
         DrawBracket(0, 0, 1, 16, 0, {}, QStringLiteral("1."));
         DrawMiniBracket(4, 27, 1002, 1, 0, QStringLiteral("2."));
-    } else if (Size == 16 && tab == 2) {
+    } else if (size == 16 && tab == 2) {
         minis(Consolation16());
         places(kPlaces16);
-    } else if (Size == 32 && tab == 1) {
+    } else if (size == 32 && tab == 1) {
         DrawBracket(0, 0, 1, 32, 0, {}, QStringLiteral("1."));
         DrawMiniBracket(5, 55, 1002, 1, 0, QStringLiteral("2."));
-    } else if (Size == 32 && tab == 2) {
+    } else if (size == 32 && tab == 2) {
         minis(Consolation32());
     } else {
         places(kPlaces32);
     }
     FHomePos = QPoint(1, 1);
-    FEndPos = QPoint(1, 2 * Size);
+    FEndPos = QPoint(1, 2 * size);
     if (tab == 1)
-        InsertDrawColumns(TColumnsVariant::Bounded, Size, 1);
+        InsertDrawColumns(TColumnsVariant::Bounded, size, 1);
     FinishLayout();
 }
 
-void TOrvaneDraw::DrawCompassBracket(int size, int Col, int y0, int deltaY, int planning, bool showSource,
+void TOrvaneDraw::DrawCompassBracket(int size, int col, int y0, int deltaY, int planning, bool showSource,
                                      bool leftToRight, bool bothSides, bool meetInMiddle) {
     int n = IntLog2(size) + 1;
-    int lines = size, col = Col, first = y0;
+    int lines = size, column = col, first = y0;
     for (bool firstLevel = true; lines >= 1; firstLevel = false) {
         const bool withBelow = !firstLevel || showSource;
         for (int i = 0; i < lines; ++i) {
             const int r = first + i * deltaY;
             const int tag = n * 1000 + planning + i + 1;
-            AddNameItems(col, r, tag, true);
+            AddNameItems(column, r, tag, true);
             if (withBelow) {
-                TOrvaneTableCell* below = GetCell(col, r + 1);
+                TOrvaneTableCell* below = GetCell(column, r + 1);
                 SetTag(below, tag);
                 if (TOrvaneTableCellItem* item = AddItem(below, firstLevel ? 7 : 3, vaTop)) {
                     item->FontColor = LayoutBlue;
@@ -216,9 +216,9 @@ void TOrvaneDraw::DrawCompassBracket(int size, int Col, int y0, int deltaY, int 
                 }
             }
             if (i % 2 == 1) {
-                RightFrames(leftToRight ? col : col - 1, r - deltaY + 1, r);
+                RightFrames(leftToRight ? column : column - 1, r - deltaY + 1, r);
                 if (firstLevel && bothSides)
-                    RightFrames(col - 1, r - deltaY + 1, r);
+                    RightFrames(column - 1, r - deltaY + 1, r);
             }
         }
         lines /= 2;
@@ -226,7 +226,7 @@ void TOrvaneDraw::DrawCompassBracket(int size, int Col, int y0, int deltaY, int 
         first += deltaY / 2;
         deltaY *= 2;
         if (!(meetInMiddle && lines == 1))
-            col += leftToRight ? 1 : -1;
+            column += leftToRight ? 1 : -1;
     }
 }
 

@@ -37,7 +37,7 @@ struct TDrawViewPrintSettings {
 // What every new view gets from the window that shows it.
 struct TDrawViewEnvironment {
     const TTableImageList* Flags = nullptr;      // the flags of the countries (information column "Flag")
-    std::function<void(TCustomOrvaneTable*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseDown;
+    std::function<void(TCustomOrvaneTable*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> OnMouseDown;
     std::function<void(TCustomOrvaneTable*)> OnChange;
     // The print settings stored for a draw and sheet; false when none are stored.
     std::function<bool(int drawId, int sheetId, TDrawViewPrintSettings& settings)> LoadPrintSettings;

@@ -60,7 +60,7 @@ inline const QString NoMatchText = QStringLiteral("no match");
 class TOrvaneDraw : public QObject, public TCustomOrvaneTable, public TDrawObserver {
     Q_OBJECT
 public:
-    explicit TOrvaneDraw(QObject* AOwner = nullptr);
+    explicit TOrvaneDraw(QObject* aOwner = nullptr);
     ~TOrvaneDraw() override;
 
     // ---- Fields
@@ -101,24 +101,24 @@ public:
 
     // ---- Layouts (draw_bracket_layouts.cpp, draw_grid_layouts.cpp, draw_special_layouts.cpp); each
     // runs once on a fresh view.
-    void DrawGeneric(int Size, int Tab);
-    void DrawElimination(int Size);
-    void DrawEliminationConsolation(int Size);
-    void DrawQualifying(int Size, int QualificationRounds);
-    void DrawFirstMatchConsolation(int Size);
-    void DrawISTS(int Size);
-    void DrawBracket(int X0, int Y0, int Planning, int Size, int QualificationRounds, const QString& TitleLeft,
-                     const QString& TitleRight);
-    void DrawMiniBracket(int X0, int Y0, int Planning, int Size, int DeltaY, const QString& Title);
-    void LoadFromTemplate(const QStringList& DrawTemplate);
-    void DrawMonrad(int Size, int Tab);
-    void DrawContinuous(int Size, int Tab);
-    void DrawCompass(int Size, int Tab);
-    void DrawMatchplay(int Size);
-    void DrawRoundRobin(int Size, int NumDouble);
-    void DrawSwissLadder(int Size, int NumRounds);
-    void DrawProgressive(int Size);
-    static QString ColumnTitle(int aCol, int NumCols, const TDraw* Draw, TOrvaneDrawSubType DrawSubType);
+    void DrawGeneric(int size, int tab);
+    void DrawElimination(int size);
+    void DrawEliminationConsolation(int size);
+    void DrawQualifying(int size, int qualificationRounds);
+    void DrawFirstMatchConsolation(int size);
+    void DrawISTS(int size);
+    void DrawBracket(int x0, int y0, int planning, int size, int qualificationRounds, const QString& titleLeft,
+                     const QString& titleRight);
+    void DrawMiniBracket(int x0, int y0, int planning, int size, int deltaY, const QString& title);
+    void LoadFromTemplate(const QStringList& drawTemplate);
+    void DrawMonrad(int size, int tab);
+    void DrawContinuous(int size, int tab);
+    void DrawCompass(int size, int tab);
+    void DrawMatchplay(int size);
+    void DrawRoundRobin(int size, int numDouble);
+    void DrawSwissLadder(int size, int numRounds);
+    void DrawProgressive(int size);
+    static QString ColumnTitle(int aCol, int numCols, const TDraw* draw, TOrvaneDrawSubType drawSubType);
 
     // ---- Binding (orvane_draw.cpp)
     // Every tagged cell below row 0 gets the draw's node of that planning code, or none.
@@ -128,23 +128,23 @@ public:
     void SetCol(int value) override;
     bool CanSelectCell(TOrvaneTableCell* cell) override;
     bool IsCellSelected(const TOrvaneTableCell* cell) const override;
-    bool SelectMatch(const TMatch* Match);
-    bool IsMatchVisible(const TMatch* Match) const;
-    void ShowOpponent(const TMatch* Match);
+    bool SelectMatch(const TMatch* match);
+    bool IsMatchVisible(const TMatch* match) const;
+    void ShowOpponent(const TMatch* match);
     // Appends the view's element line.
-    void AsXML(QStringList* XML) const;
+    void AsXML(QStringList* xml) const;
     void DrawGone(TDraw* draw) override;
 
     // ---- Cell contents (draw_cell_contents.cpp)
     // The colour of a highlight value; darkened, each component times 65 / 100, halves to even.
-    static QColor HighlightColor(int Highlight, bool Darken);
+    static QColor HighlightColor(int highlight, bool darken);
     void UpdateCellInformation(TOrvaneTableCell* cell, QPainter* painter) override;
-    void UpdateExtraColumnInformation(TMatch* Match, int CellType, QString& Text, int& ImageIndex,
-                                      int& StateIndex);
+    void UpdateExtraColumnInformation(TMatch* match, int cellType, QString& text, int& imageIndex,
+                                      int& stateIndex);
 
     // ---- Printed header and footer (draw_header.cpp)
-    void PaintHeaderToCanvas(QPainter& painter, int Xoffset, int Yoffset, int AWidth, int AHeight) override;
-    void PaintFooterToCanvas(QPainter& painter, int Xoffset, int Yoffset, int AWidth, int AHeight) override;
+    void PaintHeaderToCanvas(QPainter& painter, int xoffset, int yoffset, int aWidth, int aHeight) override;
+    void PaintFooterToCanvas(QPainter& painter, int xoffset, int yoffset, int aWidth, int aHeight) override;
     // The application's title shown in the printed header's bottom row.
     QString ApplicationTitle;
 
@@ -200,16 +200,16 @@ private:
     void InsertGridColumns(int lastRow, bool boldCaption);
     void InsertPositionColumn(int index, int size);
     void FinishLayout();
-    void BuildGrid(int Size, int Results, bool Swiss);
+    void BuildGrid(int size, int results, bool swiss);
     struct TLineColumn {
         int Lines, First, Spacing;
         bool Second;      // the second column of a round drawn twice
         int SourceParity; // which line numbers (mod 2) of that column show their source
         bool Joins;       // pairs of lines are joined towards the next column
     };
-    void DrawColumnsOfLines(int Size, const std::vector<TLineColumn>& columns);
-    void DrawCompassBracket(int Size, int Col, int Y0, int DeltaY, int Planning, bool ShowSource, bool LeftToRight,
-                            bool BothSides, bool MeetInMiddle);
+    void DrawColumnsOfLines(int size, const std::vector<TLineColumn>& columns);
+    void DrawCompassBracket(int size, int col, int y0, int deltaY, int planning, bool showSource, bool leftToRight,
+                            bool bothSides, bool meetInMiddle);
     void SetColumnWidths(int from, int to, int width);
     void RightFrames(int col, int fromRow, int toRow);
     // Interaction helpers
@@ -227,7 +227,7 @@ private:
     // The node's score line, empty for a node decided by a bye.
     QString ByeScoreLine(TMatch* node) const;
     void FillStandingsItem(TOrvaneTableCell* cell, TOrvaneTableCellItem& item);
-    void PaintHeader(QPainter& painter, int Xoffset, int Yoffset, int AWidth, int AHeight);
+    void PaintHeader(QPainter& painter, int xoffset, int yoffset, int aWidth, int aHeight);
 
     int FID = 0;
     TOrvaneDrawSubType FDrawSubType = TOrvaneDrawSubType::odMain;

@@ -100,13 +100,13 @@ int TCustomOrvaneTable::VerticalOffset() const {
     return FIsPrinting || !HasWindow() ? 0 : Unzoomed(FVert.Position);
 }
 
-int TCustomOrvaneTable::RowTop(int R) const {
+int TCustomOrvaneTable::RowTop(int row) const {
     int top = 0;
-    for (int r = 0; r < std::min(R, FFixedRows) && r < Rows(); ++r)
+    for (int r = 0; r < std::min(row, FFixedRows) && r < Rows(); ++r)
         top += FOrvaneTableRows.Items(r)->Height;
-    if (R >= FFixedRows) {
+    if (row >= FFixedRows) {
         top -= VerticalOffset();
-        for (int r = FFixedRows; r < R && r < Rows(); ++r)
+        for (int r = FFixedRows; r < row && r < Rows(); ++r)
             top += FOrvaneTableRows.Items(r)->Height;
     }
     return top;
@@ -122,18 +122,18 @@ QRect TCustomOrvaneTable::CellRect(int r, int c) const {
     return QRect(left, top, cell ? cell->Width() : 0, row->Height);
 }
 
-TOrvaneTableCell* TCustomOrvaneTable::ItemAt(int X, int Y) const {
-    const int x = Unzoomed(X);
-    const int y = Unzoomed(Y);
+TOrvaneTableCell* TCustomOrvaneTable::ItemAt(int x, int y) const {
+    const int unzoomedX = Unzoomed(x);
+    const int unzoomedY = Unzoomed(y);
     for (int r = 0; r < Rows(); ++r) {
         const TOrvaneTableRow* row = FOrvaneTableRows.Items(r);
         const int top = RowTop(r);
-        if (y < top || y > top + row->Height)
+        if (unzoomedY < top || unzoomedY > top + row->Height)
             continue;
         for (int c = 0; c < row->Cols(); ++c) {
             TOrvaneTableCell* cell = row->Cell(c);
             const int left = row->ColLeft(c);
-            if (left <= x && x <= left + cell->Width())
+            if (left <= unzoomedX && unzoomedX <= left + cell->Width())
                 return cell;
         }
     }

@@ -241,19 +241,19 @@ public:
     // A negative count counts as 0; rows are appended or deleted from the end; then the scroll ranges
     // are recomputed and the table repaints.
     void SetRows(int value);
-    TOrvaneTableRow* RowAt(int R) const { return FOrvaneTableRows.Find(R); }
-    // The cell at column C of row R, or nullptr outside the table.
-    TOrvaneTableCell* GetCell(int C, int R) const;
+    TOrvaneTableRow* RowAt(int r) const { return FOrvaneTableRows.Find(r); }
+    // The cell at column c of row r, or nullptr outside the table.
+    TOrvaneTableCell* GetCell(int c, int r) const;
     int TotalColWidth() const;   // the widest row
     int TotalRowHeight() const;  // all rows
-    // The top edge of row R: the fixed rows above it, then, for a scrolling row, minus the vertical
+    // The top edge of row r: the fixed rows above it, then, for a scrolling row, minus the vertical
     // offset, the scrolling rows above it.
-    int RowTop(int R) const;
-    // The rectangle of cell (R, C) in table coordinates (unzoomed).
-    QRect CellRect(int R, int C) const;
+    int RowTop(int r) const;
+    // The rectangle of cell (r, c) in table coordinates (unzoomed).
+    QRect CellRect(int r, int c) const;
     // The cell under a point of the window, or nullptr. On a shared edge the upper row and the left
     // cell win; a cell of width 0 matches only at its left edge.
-    TOrvaneTableCell* ItemAt(int X, int Y) const;
+    TOrvaneTableCell* ItemAt(int x, int y) const;
 
     int FixedCols() const { return FFixedCols; }
     void SetFixedCols(int) {}  // every table keeps one fixed column
@@ -270,11 +270,11 @@ public:
     // Clamp to the rows (not below FixedRows), scroll the row into view, Change, repaint.
     virtual void SetRow(int value);
     // Both inside one update bracket: FOnChange fires once.
-    virtual void SelectCell(int ACol, int ARow);
+    virtual void SelectCell(int aCol, int aRow);
     // Nothing for nullptr or a cell CanSelectCell refuses; else SelectCell inside an update bracket.
     void SelectCellIfAllowed(TOrvaneTableCell* cell);
     // The cell under the point becomes current without asking CanSelectCell; false when there is none.
-    bool SelectCellAt(int X, int Y);
+    bool SelectCellAt(int x, int y);
     void DoHome();  // SetCol, then SetRow, to GetHomePos
     void DoEnd();   // the same to GetEndPos
     // Col and Row become the home position directly: no clamping, scrolling or FOnChange.
@@ -306,19 +306,19 @@ public:
     int UpdateCount() const { return FUpdateCount; }
 
     std::function<void(TCustomOrvaneTable*)> FOnChange;
-    std::function<void(TCustomOrvaneTable*, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)>
+    std::function<void(TCustomOrvaneTable*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)>
         FOnMouseDown;
     std::function<void(TCustomOrvaneTable*)> FOnDblClick;
-    // Something dragged over the window at (X, Y): answers whether it may be dropped there.
-    std::function<bool(TCustomOrvaneTable*, const QMimeData*, int X, int Y)> FOnDragOver;
-    std::function<void(TCustomOrvaneTable*, const QMimeData*, int X, int Y)> FOnDragDrop;
+    // Something dragged over the window at (x, y): answers whether it may be dropped there.
+    std::function<bool(TCustomOrvaneTable*, const QMimeData*, int x, int y)> FOnDragOver;
+    std::function<void(TCustomOrvaneTable*, const QMimeData*, int x, int y)> FOnDragDrop;
 
     // ---- Input, as the window forwards it (X, Y in window coordinates)
     // The table's keys: page keys, Home, End, arrows, 0..9 for the zoom, plus and minus.
     virtual void KeyDown(int key, Qt::KeyboardModifiers modifiers);
     // Nothing when no cell is under the point; else the cell becomes current if allowed, the table
     // repaints and FOnMouseDown fires. Answers whether a cell was hit.
-    virtual bool MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int X, int Y);
+    virtual bool MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     virtual void DblClick();
     // A positive delta moves the cursor up, any other down.
     void MouseWheel(int delta);
@@ -393,14 +393,14 @@ public:
     // table scaled smoothly onto white. Null while the window is narrower than 1 or not higher than 0.
     QImage PaintOffScreen();
     // Paints all cells, scrolling rows first and fixed rows on top; the base ignores the four numbers.
-    virtual void PaintCells(QPainter& painter, int Xoffset, int Yoffset, int AWidth, int AHeight);
+    virtual void PaintCells(QPainter& painter, int xoffset, int yoffset, int aWidth, int aHeight);
     // Paints one cell into a rectangle.
-    virtual void DrawCell(QPainter& painter, const QRect& ARect, int ARow, int ACol);
+    virtual void DrawCell(QPainter& painter, const QRect& aRect, int aRow, int aCol);
     // The whole table at zoom 100 in print mode (no scroll offsets, black frames, PrintColor), from
     // (0, 0) of the painter: for a printer, a PDF writer or a picture.
     void PaintForPrint(QPainter& painter);
-    virtual void PaintHeaderToCanvas(QPainter& painter, int Xoffset, int Yoffset, int AWidth, int AHeight);
-    virtual void PaintFooterToCanvas(QPainter& painter, int Xoffset, int Yoffset, int AWidth, int AHeight);
+    virtual void PaintHeaderToCanvas(QPainter& painter, int xoffset, int yoffset, int aWidth, int aHeight);
+    virtual void PaintFooterToCanvas(QPainter& painter, int xoffset, int yoffset, int aWidth, int aHeight);
     // Pictures owned by the caller: the table (TotalColWidth by TotalRowHeight, print mode), the printed
     // header (690 by 100) and the footer (690 by 1, blank). Empty for a hidden or empty-sized table.
     std::unique_ptr<QPicture> PaintToMetaFile();
@@ -408,21 +408,21 @@ public:
     std::unique_ptr<QPicture> PaintFooterToMetaFile();
 
     // Draws the picture scaled to fit the box, aspect ratio kept, centred.
-    static void DrawPictureFit(QPainter& painter, const QImage& picture, int Left, int Top, int Width,
-                               int Height);
+    static void DrawPictureFit(QPainter& painter, const QImage& picture, int left, int top, int width,
+                               int height);
     // Copies the source rectangle of an image, stretched, into the destination rectangle.
-    static void StretchDrawDIB(QPainter& painter, const QRect& DestRect, const QImage& image,
-                               const QRect& SourceRect);
+    static void StretchDrawDIB(QPainter& painter, const QRect& destRect, const QImage& image,
+                               const QRect& sourceRect);
 
     // ---- Export
     // Appends the HTML lines of the table; nothing for nullptr.
-    void AsHTML(QStringList* HTML);
+    void AsHTML(QStringList* html);
     // Appends the XSL row lines of the table; nothing for nullptr. EListError, before any line is
     // added, when a row below a match cell is too short for it.
-    void AsXSL(QStringList* HTML);
+    void AsXSL(QStringList* html);
 
 private:
-    int FixedWidthOfRow(int R) const;  // zoomed widths of the row's fixed cells
+    int FixedWidthOfRow(int r) const;  // zoomed widths of the row's fixed cells
     int FixedRowsHeight() const;       // zoomed heights of the fixed rows
     int VisibleWidth(int fixedWidth) const;
     int VisibleHeight() const;

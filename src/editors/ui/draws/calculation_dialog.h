@@ -26,8 +26,8 @@ namespace orvane::editors {
 
 class TfrmEventCalculationProperties : public QDialog {
 public:
-    explicit TfrmEventCalculationProperties(QWidget* Parent = nullptr);
-    void SetEventSettings(TEventSettings* Settings);
+    explicit TfrmEventCalculationProperties(QWidget* parent = nullptr);
+    void SetEventSettings(TEventSettings* settings);
     void ApplySettings();
     QComboBox *cbMainDrawType = nullptr, *cbMainDrawSize = nullptr, *cbConsolation = nullptr, *cbPlayoff = nullptr,
               *cbConsolationPlayoff = nullptr, *cbQualificationType = nullptr, *cbQualificationSize = nullptr;
@@ -42,12 +42,12 @@ private:
 
 class TfrmCalculation : public QDialog {
 public:
-    // CommaTexts: the configuration's class values, written back through StoreClass when a class changes.
-    TfrmCalculation(TTournament& Tournament, TDrawFileService& File,
-                    const std::array<QString, kCalculationClasses>& CommaTexts, int Capacity,
-                    QWidget* Parent, TMessageSink& Messages);
+    // commaTexts: the configuration's class values, written back through StoreClass when a class changes.
+    TfrmCalculation(TTournament& tournament, TDrawFileService& file,
+                    const std::array<QString, kCalculationClasses>& commaTexts, int capacity,
+                    QWidget* parent, TMessageSink& messages);
 
-    void ShowPage(int Page);
+    void ShowPage(int page);
     // "Properties": edits the selected class.
     void EditClass();
     void CheckAll();
@@ -56,7 +56,7 @@ public:
     void Create();
     TEventCalculation& Calculation() { return FCalculation; }
 
-    std::function<void(int Class, const QString& CommaText)> StoreClass;
+    std::function<void(int classNr, const QString& commaText)> StoreClass;
     std::function<int(TfrmEventCalculationProperties&)> ExecProperties = [](TfrmEventCalculationProperties& d) { return d.exec(); };
 
     TWizardFrame Frame;

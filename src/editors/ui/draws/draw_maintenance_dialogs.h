@@ -29,8 +29,8 @@ namespace orvane::editors {
 
 class TfrmLinkProperties : public QDialog {
 public:
-    explicit TfrmLinkProperties(QWidget* Parent = nullptr);
-    void SetLink(TLink* Link);
+    explicit TfrmLinkProperties(QWidget* parent = nullptr);
+    void SetLink(TLink* link);
     void ApplyChanges();
     QLineEdit* edtName = nullptr;
     QPushButton *btnOK = nullptr, *btnApply = nullptr, *btnCancel = nullptr;
@@ -41,16 +41,16 @@ private:
 
 class TfrmLinks : public QDialog {
 public:
-    TfrmLinks(TTournament& Tournament, QWidget* Parent,
-              TMessageSink& Messages);
-    void ShowDraw(TDraw* Draw);
+    TfrmLinks(TTournament& tournament, QWidget* parent,
+              TMessageSink& messages);
+    void ShowDraw(TDraw* draw);
     TDraw* SelectedDraw() const;
     TLink* SelectedLink() const;
-    void SelectLink(TLink* Link);
+    void SelectLink(TLink* link);
     void Forward();
     void AddLink();
     void DeleteLink();
-    void EditLink(TLink* Link);
+    void EditLink(TLink* link);
     // Shows a match in the draw view (the main window's); the dialog closes after it.
     std::function<void(TMatch*)> ShowMatchInDraw;
     // Shows the link properties dialog; tests replace it.
@@ -68,9 +68,9 @@ private:
 
 class TfrmStandings : public QDialog {
 public:
-    TfrmStandings(TTournament& Tournament, QWidget* Parent,
-                  TMessageSink& Messages);
-    void ShowDraw(TDraw* Draw);
+    TfrmStandings(TTournament& tournament, QWidget* parent,
+                  TMessageSink& messages);
+    void ShowDraw(TDraw* draw);
     TDraw* SelectedDraw() const;
     void MoveUp() { Move(-1); }
     void MoveDown() { Move(+1); }
@@ -81,16 +81,16 @@ public:
     QToolButton *btnCalculate = nullptr, *btnManual = nullptr, *btnUp = nullptr, *btnDown = nullptr, *btnClose = nullptr;
 
 private:
-    void Move(int Delta);
-    void ShowStandings(TMatch* Select = nullptr);
+    void Move(int delta);
+    void ShowStandings(TMatch* select = nullptr);
     void UpdateState();
     TMessageSink& FMessages;
 };
 
 class TfrmDrawClear : public QDialog {
 public:
-    TfrmDrawClear(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
-                  TMessageSink& Messages);
+    TfrmDrawClear(TTournament& tournament, TDrawFileService& file, QWidget* parent,
+                  TMessageSink& messages);
     // OK: clears the checked draws' ticked parts in one batch.
     void OKClick();
     QTreeWidget* lvDraws = nullptr;
@@ -106,8 +106,8 @@ private:
 
 class TfrmDrawLocation : public QDialog {
 public:
-    TfrmDrawLocation(TTournament& Tournament, QWidget* Parent,
-                     TMessageSink& Messages);
+    TfrmDrawLocation(TTournament& tournament, QWidget* parent,
+                     TMessageSink& messages);
     void Assign();
     void ClearClick();
     void OKClick();
@@ -117,7 +117,7 @@ public:
 
 private:
     void ShowCourts();
-    void ShowRow(int Row);
+    void ShowRow(int row);
     TTournament& FTournament;
     TMessageSink& FMessages;
     TDrawLocations FLocations;

@@ -98,22 +98,22 @@ TfrmDrawProperties::TfrmDrawProperties(TDrawFileService& file, QWidget* parent, 
         connect(box, &QComboBox::activated, this, [this] { UpdateControls(); });
 }
 
-void TfrmDrawProperties::SetDraw(TDraw* Draw) {
-    FDraw = Draw;
-    if (!Draw)
+void TfrmDrawProperties::SetDraw(TDraw* draw) {
+    FDraw = draw;
+    if (!draw)
         return;
     FFilling = true;
-    const TDrawPropertiesValues v = DrawPropertiesFrom(*Draw);
+    const TDrawPropertiesValues v = DrawPropertiesFrom(*draw);
     edtName->setText(v.Name);
-    lblEvent->setText(Draw->Event() ? Draw->Event()->FullName() : QString());
+    lblEvent->setText(draw->Event() ? draw->Event()->FullName() : QString());
     cbStage->clear();
-    if (Draw->Event())
-        for (TStage* s : Draw->Event()->Stages())
+    if (draw->Event())
+        for (TStage* s : draw->Event()->Stages())
             if (s->CanHaveDraws())
                 cbStage->addItem(s->Name(), RecordData(s));
     cbStage->setCurrentIndex(ComboIndexOf(*cbStage, v.Stage));
-    FillChoiceBox(cbType, DrawTypeChoices(DrawOrganization(Draw), v.Type, FProgressive), v.Type);
-    const std::vector<TChoiceValue> sizes = DrawSizeChoices(v.Type, DrawOrganization(Draw));
+    FillChoiceBox(cbType, DrawTypeChoices(DrawOrganization(draw), v.Type, FProgressive), v.Type);
+    const std::vector<TChoiceValue> sizes = DrawSizeChoices(v.Type, DrawOrganization(draw));
     cbSize->clear();
     for (const TChoiceValue& s : sizes)
         cbSize->addItem(s.Text, s.Value);
@@ -125,7 +125,7 @@ void TfrmDrawProperties::SetDraw(TDraw* Draw) {
         box->setChecked(v.Columns & box->property("bit").toInt());
     // The lists of the draw's own values.
     TDrawPropertiesValues shown = v;
-    const TDrawPropertiesControls c = DrawPropertiesControls(shown, DrawOrganization(Draw), DrawSport(Draw));
+    const TDrawPropertiesControls c = DrawPropertiesControls(shown, DrawOrganization(draw), DrawSport(draw));
     FillChoiceBox(cbPlayoff, c.PlayOffs, v.PlayOff);
     FillChoiceBox(cbConsolation, c.Consolations, v.Consolation);
     FillChoiceBox(cbLastFeedIn, c.LastFeedIns, v.LastFeedIn);

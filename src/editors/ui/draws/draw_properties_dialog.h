@@ -25,10 +25,10 @@ namespace orvane::editors {
 
 class TfrmDrawProperties : public QDialog {
 public:
-    TfrmDrawProperties(TDrawFileService& File, QWidget* Parent,
-                       TMessageSink& Messages);
+    TfrmDrawProperties(TDrawFileService& file, QWidget* parent,
+                       TMessageSink& messages);
 
-    void SetDraw(TDraw* Draw);
+    void SetDraw(TDraw* draw);
     TDraw* Draw() const { return FDraw; }
     // Applies the dialog to the draw; false when a check failed, a warning was declined or the file
     // failed (ReloadNeeded then says that the file must be read again).
@@ -47,7 +47,7 @@ public:
     QPushButton *btnOK = nullptr, *btnApply = nullptr, *btnCancel = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TDrawPropertiesValues Read() const;

@@ -30,10 +30,10 @@ namespace orvane::editors {
 
 class TfrmDrawWizard : public QDialog {
 public:
-    TfrmDrawWizard(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
-                   TMessageSink& Messages);
+    TfrmDrawWizard(TTournament& tournament, TDrawFileService& file, QWidget* parent,
+                   TMessageSink& messages);
 
-    void SetEvent(TEvent* Event);
+    void SetEvent(TEvent* event);
     int Page() const { return FPage; }
     // Next and Back as the buttons run them.
     void NextClick();
@@ -41,7 +41,7 @@ public:
     TDrawWizard& Rules() { return FRules; }
 
     // Told the help context of the page when "Help" is pressed.
-    std::function<void(int Context)> OnHelp;
+    std::function<void(int context)> OnHelp;
 
     TWizardFrame Frame;
     QComboBox* cbDrawSelection = nullptr;
@@ -69,14 +69,14 @@ public:
 
 private:
     void BuildPages();
-    void ShowPage(int Page);
+    void ShowPage(int page);
     void ReadPage();
     void FillStructure();
     void FillMainDrawPage();
     void FillLinksPage();
     void FillConsolationPage();
-    void FillStages(QComboBox* Box, const TStageChoice& Chosen);
-    static TStageChoice StageOf(QComboBox* Box);
+    void FillStages(QComboBox* box, const TStageChoice& chosen);
+    static TStageChoice StageOf(QComboBox* box);
     void Finish();
 
     TTournament& FTournament;

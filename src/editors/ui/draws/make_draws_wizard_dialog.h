@@ -28,10 +28,10 @@ namespace orvane::editors {
 
 class TfrmAutoLoot : public QDialog {
 public:
-    TfrmAutoLoot(TTournament& Tournament, TDrawFileService& File, QWidget* Parent,
-                 TMessageSink& Messages);
+    TfrmAutoLoot(TTournament& tournament, TDrawFileService& file, QWidget* parent,
+                 TMessageSink& messages);
 
-    void SetDraw(TDraw* Draw);
+    void SetDraw(TDraw* draw);
     int Page() const { return FPage; }
     void NextClick();
     void BackClick();
@@ -39,7 +39,7 @@ public:
     void RemakeClick();
     TMakeDrawsWizard& Rules() { return FRules; }
 
-    std::function<void(int Context)> OnHelp;
+    std::function<void(int context)> OnHelp;
     // Asks where "Save draw log..." writes; empty for none. Tests replace it.
     std::function<QString()> AskLogFileName;
 
@@ -60,7 +60,7 @@ public:
 
 private:
     void BuildPages();
-    void SetPage(int Page);
+    void SetPage(int page);
     void FillStages();
     void FillSeparationPage();
     void ReadSeparationPage();

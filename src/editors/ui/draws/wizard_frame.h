@@ -23,13 +23,13 @@ struct TWizardFrame {
     QPushButton *Cancel = nullptr, *Back = nullptr, *Next = nullptr, *Help = nullptr;
 
     // Lays the frame out on the dialog; Picture names a member of the system archive, shown when found.
-    void Build(QDialog& Dialog, const QString& PictureName);
-    void SetHeader(const QString& TitleText, const QString& SubtitleText);
+    void Build(QDialog& dialog, const QString& pictureName);
+    void SetHeader(const QString& titleText, const QString& subtitleText);
 };
 
-// A list of valued items with the item carrying Value chosen (none when no item carries it), and the
+// A list of valued items with the item carrying value chosen (none when no item carries it), and the
 // value of the chosen item (0 when none is chosen).
-void FillChoiceBox(QComboBox* Box, const std::vector<TChoiceValue>& Items, int Value);
-int ChoiceBoxValue(const QComboBox* Box);
+void FillChoiceBox(QComboBox* box, const std::vector<TChoiceValue>& items, int value);
+int ChoiceBoxValue(const QComboBox* box);
 
 }  // namespace orvane::editors
