@@ -134,6 +134,10 @@ TfrmInternetEntries::TfrmInternetEntries(TTournament& tournament, TSettingValues
     btnNext = new QPushButton(QStringLiteral("Next >"));
     btnNext->setDefault(true);
     btnHelp = new QPushButton(QStringLiteral("Help"));
+    // Enter goes to the next page: the wizard opens with the focus on Next, and Help and Back do not
+    // take Enter for themselves when they have the focus.
+    btnHelp->setAutoDefault(false);
+    btnBack->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnHelp);
     buttons->addStretch();
@@ -156,6 +160,7 @@ TfrmInternetEntries::TfrmInternetEntries(TTournament& tournament, TSettingValues
     });
     PageControl2->setCurrentIndex(0);
     ShowPage(0);
+    btnNext->setFocus();
 }
 
 void TfrmInternetEntries::ShowPage(int page) {

@@ -10,6 +10,7 @@
 #include "test_support/file_bytes.h"
 #include "test_support/scripted_messages.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -181,6 +182,40 @@ TEST_F(OnlineWindows, EntriesWizardWalksItsPages) {
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
     EXPECT_EQ(imported, 1);
     EXPECT_EQ(F.T.Teams().Count(), teams + 1);
+}
+
+// Enter on the first page goes to the next page, wherever the focus is among the buttons but Cancel;
+// Help opens only when it is clicked.
+TEST_F(OnlineWindows, EnterOnTheEntriesWizardsFirstPageGoesToTheNextPage) {
+    F.S.SetString("webcode", "W1");
+    Service.Answer("GETONLINEENTRIES", "<ZARADADOD><GROUP ID=\"Entries\">" + Entrant(11, "Smashers", F.Event->ID()) +
+                                           "</GROUP></ZARADADOD>");
+    for (const char* focus : {"opened", "Help", "Next >"}) {
+        SCOPED_TRACE(focus);
+        TfrmInternetEntries wizard(F.T, F.S, Session);
+        int helped = 0;
+        wizard.ShowHelp = [&helped](int) { ++helped; };
+        wizard.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        wizard.activateWindow();
+        if (QLatin1String(focus) == QLatin1String("Help"))
+            wizard.btnHelp->setFocus();
+        else if (QLatin1String(focus) == QLatin1String("Next >"))
+            wizard.btnNext->setFocus();
+        QApplication::processEvents();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &wizard;
+        if (QLatin1String(focus) == QLatin1String("opened"))
+            EXPECT_EQ(target, wizard.btnNext);
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_EQ(wizard.Page(), 1);
+        EXPECT_EQ(helped, 0);
+    }
+    TfrmInternetEntries wizard(F.T, F.S, Session);
+    int helped = 0;
+    wizard.ShowHelp = [&helped](int context) { helped = context; };
+    QTest::mouseClick(wizard.btnHelp, Qt::LeftButton);
+    EXPECT_EQ(helped, 14205);
+    EXPECT_EQ(wizard.Page(), 0);
 }
 
 TEST_F(OnlineWindows, EntriesWizardClosesForAnUnpublishedTournament) {
