@@ -192,6 +192,36 @@ TEST_F(DrawDialogs, TheMakeDrawsWizardWarnsListsTheLeftOutAndSavesOnce) {
     EXPECT_EQ(EntriesIn(DrawNamed("Main")), 8);
 }
 
+// With no draw in the stage yet, the event page says why Next is disabled and what to do first; the
+// reason goes once the stage has a draw to fill.
+TEST_F(DrawDialogs, TheMakeDrawsWizardSaysWhyNextIsDisabled) {
+    AddEntries(MainStage, 4);
+    {
+        TfrmAutoLoot w(FT, FDm, nullptr, Said.Sink);
+        w.show();
+        // No event chosen yet.
+        EXPECT_FALSE(w.Frame.Next->isEnabled());
+        EXPECT_TRUE(w.lblNoDraw->isVisible());
+        EXPECT_EQ(w.lblNoDraw->text(), "Select the event whose draws you wish to make.");
+        // The event, whose stage has entries but no draw.
+        w.lvEvent->setCurrentItem(w.lvEvent->topLevelItem(0));
+        ASSERT_GT(w.lvStage->topLevelItemCount(), 0);
+        EXPECT_EQ(w.lvDraw->topLevelItemCount(), 0);
+        EXPECT_FALSE(w.Frame.Next->isEnabled());
+        EXPECT_TRUE(w.lblNoDraw->isVisible());
+        EXPECT_TRUE(w.lblNoDraw->text().startsWith("This stage has no draw yet. Make one first with Draw > New Draw..."))
+            << w.lblNoDraw->text().toStdString();
+        SavePicture(w, "make-draws-0-no-draw");
+    }
+    TDraw* main = MakeDraw(1, 4, "Main");
+    TfrmAutoLoot w(FT, FDm, nullptr, Said.Sink);
+    w.SetDraw(main);
+    w.show();
+    EXPECT_TRUE(w.Frame.Next->isEnabled());
+    EXPECT_FALSE(w.lblNoDraw->isVisible());
+    EXPECT_TRUE(Said.Script.Messages.isEmpty());
+}
+
 TEST_F(DrawDialogs, TheStandingsDialogSwitchesToManualAndMoves) {
     TDraw* group = MakeDraw(2, 3, "Group A");
     std::vector<TEntry*> entries = AddEntries(MainStage, 3);

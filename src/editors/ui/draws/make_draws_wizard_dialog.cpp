@@ -74,10 +74,16 @@ void TfrmAutoLoot::BuildPages() {
     lvDraw = NewList({QStringLiteral("Draw"), QStringLiteral("Size")});
     chkConsolation = new QCheckBox(QStringLiteral("Consolation"));
     chkConsolation->hide();
+    lblNoDraw = new QLabel;
+    lblNoDraw->setObjectName(QStringLiteral("lblNoDraw"));
+    lblNoDraw->setWordWrap(true);
+    // Room for the two lines of the reason, which the lists above would otherwise squeeze.
+    lblNoDraw->setMinimumHeight(2 * lblNoDraw->fontMetrics().lineSpacing() + 4);
     grid->addWidget(lvEvent, 0, 0, 2, 1);
     grid->addWidget(lvStage, 0, 1);
     grid->addWidget(lvDraw, 1, 1);
     grid->addWidget(chkConsolation, 2, 0);
+    grid->addWidget(lblNoDraw, 3, 0, 1, 2);
     Frame.Pages->addWidget(page);
     connect(lvEvent, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (FFilling)
@@ -191,7 +197,20 @@ void TfrmAutoLoot::FillStages() {
     lvResult->clear();
     FFilling = false;
     if (FPage == 0)
-        Frame.Next->setEnabled(FRules.Event() && lvDraw->topLevelItemCount() > 0);
+        UpdateEventPageNext();
+}
+
+void TfrmAutoLoot::UpdateEventPageNext() {
+    // The wizard fills draws that exist; it does not make them.
+    QString reason;
+    if (!FRules.Event())
+        reason = QStringLiteral("Select the event whose draws you wish to make.");
+    else if (lvDraw->topLevelItemCount() == 0)
+        reason = QStringLiteral("This stage has no draw yet. Make one first with Draw > New Draw... on the Roster "
+                                "page; this wizard then fills it with the entries.");
+    Frame.Next->setEnabled(reason.isEmpty());
+    lblNoDraw->setText(reason);
+    lblNoDraw->setVisible(!reason.isEmpty());
 }
 
 void TfrmAutoLoot::FillSeparationPage() {
@@ -245,7 +264,9 @@ void TfrmAutoLoot::SetPage(int page) {
     Frame.SetHeader(QString::fromLatin1(titles[page]), QString::fromLatin1(subtitles[page]));
     Frame.Next->setText(page == 3 ? QStringLiteral("Finish") : QStringLiteral("Next >"));
     Frame.Back->setEnabled(page != 0 && page != 4);
-    Frame.Next->setEnabled(page != 4 && (page != 0 || (FRules.Event() && lvDraw->topLevelItemCount() > 0)));
+    Frame.Next->setEnabled(page != 4);
+    if (page == 0)
+        UpdateEventPageNext();
     Frame.Cancel->setEnabled(page != 4);
 }
 

@@ -45,6 +45,8 @@ public:
 
     TWizardFrame Frame;
     QTreeWidget *lvEvent = nullptr, *lvStage = nullptr, *lvDraw = nullptr;
+    // Says why Next is disabled on the event page; hidden while it is enabled.
+    QLabel* lblNoDraw = nullptr;
     QCheckBox* chkConsolation = nullptr;
     QTreeWidget* lvLinks = nullptr;
     QCheckBox* chkSeparateQualifiers = nullptr;
@@ -62,6 +64,8 @@ private:
     void BuildPages();
     void SetPage(int page);
     void FillStages();
+    // Next of the event page, with the reason beside it when it is disabled.
+    void UpdateEventPageNext();
     void FillSeparationPage();
     void ReadSeparationPage();
     void MakeLottery();
