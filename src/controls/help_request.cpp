@@ -37,7 +37,16 @@ int DialogHelpContext(const QString& objectName) {
         {QStringLiteral("TfrmCourtTypeProperties"), 6006}, {QStringLiteral("TfrmPaymentProperties"), 6006},
         {QStringLiteral("TfrmScoreFormatProperties"), 11020}, {QStringLiteral("TfrmMaakTijden"), 8300},
         {QStringLiteral("TfrmSelectCourt"), 9600},        {QStringLiteral("TfrmSelectDraw"), 9600},
-        {QStringLiteral("TfrmSelectMatches"), 9600},
+        {QStringLiteral("TfrmSelectMatches"), 2400},      {QStringLiteral("TfrmSelectPlayers"), 2400},
+        {QStringLiteral("TfrmSelectTeams"), 2890},        {QStringLiteral("TfrmSelectEntry"), 4200},
+        {QStringLiteral("TfrmSelectCourts"), 9600},       {QStringLiteral("TfrmCopyDays"), 9600},
+        {QStringLiteral("TfrmTournamentProperties"), 11000}, {QStringLiteral("TfrmTournamentPropertiesV2"), 11000},
+        {QStringLiteral("TfrmMatchProperties"), 5100},    {QStringLiteral("TfrmEntryProperties"), 3110},
+        {QStringLiteral("TfrmFixtureTemplateProperties"), 6006}, {QStringLiteral("TfrmFixtureProperties"), 6006},
+        {QStringLiteral("TfrmFixtureItemProperties"), 6006},
+        {QStringLiteral("TfrmCourtSchedule"), 6070},      {QStringLiteral("TfrmPrintFinalPositions"), 16060},
+        {QStringLiteral("TfrmPrintScoreSheets"), 16160},  {QStringLiteral("TfrmPrintTeams"), 6040},
+        {QStringLiteral("TfrmPrintPlayers"), 6040},
     };
     return contexts.value(objectName);
 }

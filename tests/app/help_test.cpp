@@ -1,8 +1,18 @@
 #include "app/dialogs/options_dialog.h"
 #include "app/help/html_help.h"
+#include "app/main/dialog_factory.h"
+#include "app/main/main_window.h"
 #include "controls/help_request.h"
 #include "exchange/ui/import_wizard.h"
 #include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/draws/match.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+#include "model/people/entry.h"
+#include "pages_fixture.h"
+#include "shell/tournament_file_store.h"
+#include "test_support/modal_windows.h"
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
 #include "shell/configuration.h"
@@ -13,7 +23,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
@@ -24,6 +40,19 @@
 using namespace orvane;
 
 namespace {
+
+// The screen as the user sees it: the windows, back to front, where the window system put them.
+void SaveScreenPicture(const std::vector<QWidget*>& windows, const QString& name) {
+    const QRect area = QGuiApplication::primaryScreen()->geometry();
+    QImage screen(area.size(), QImage::Format_RGB32);
+    screen.fill(QColor(0x30, 0x50, 0x70));
+    QPainter painter(&screen);
+    for (QWidget* window : windows)
+        painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
+    painter.end();
+    QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+    EXPECT_TRUE(screen.save(QStringLiteral(BKW_SCREENSHOT_DIR) + name + QStringLiteral(".png")));
+}
 
 class HelpTest : public ::testing::Test {
 protected:
@@ -101,8 +130,8 @@ TEST_F(HelpTest, OnlyPagesOfTheArchiveAreFollowed) {
 }
 
 // Help asked for from a modal dialog stands in front of the dialog and takes input while the
-// dialog runs; when the dialog closes it stays as a window of its own.
-TEST_F(HelpTest, TheHelpWindowIsUsableBesideAModalDialog) {
+// dialog runs; it closes with the dialog, and is not freed with it.
+TEST_F(HelpTest, TheHelpWindowIsUsableBesideAModalDialogAndClosesWithIt) {
     QWidget main;
     main.show();
     QDialog dialog(&main);
@@ -132,10 +161,74 @@ TEST_F(HelpTest, TheHelpWindowIsUsableBesideAModalDialog) {
     dialog.hide();
     QApplication::processEvents();
     ASSERT_EQ(HTMLHelp().Window(), help);
-    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isVisible());
     EXPECT_TRUE(help->isWindow());
     EXPECT_EQ(help->parentWidget(), nullptr);
-    EXPECT_TRUE(help->toPlainText().startsWith(QStringLiteral("Officials")));
+
+    // Asked for again from the main window, it is a window of its own.
+    main.activateWindow();
+    HTMLHelp().ShowContext(4000);
+    EXPECT_EQ(HTMLHelp().Window(), help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_TRUE(help->toPlainText().startsWith(QStringLiteral("Draws")));
+}
+
+// The help window opens beside the dialog it helps with, to its right where there is room, else to its
+// left, else against the screen's edge over it, and always whole on the screen with its title bar:
+// checked on the frames the window system reports, and pictured.
+TEST_F(HelpTest, TheHelpWindowOpensBesideItsOwnerWholeOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct TCase {
+        const char* Name;
+        QRect Owner;  // the dialog's frame, in the screen's area
+        int Side;     // 1 right of the owner, -1 left of it, 0 over it
+    };
+    const TCase cases[] = {
+        {"room on the right", QRect(area.left() + 20, area.top() + 40, 260, 200), 1},
+        {"at the right edge", QRect(area.right() - 280, area.top() + 60, 260, 200), -1},
+        {"the width of the screen", QRect(area.left(), area.top() + 10, area.width(), 220), 0},
+        {"below the bottom", QRect(area.left() + 10, area.bottom() - 100, 200, 90), 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The help window's own size, smaller than the screen, as the user left it.
+        HTMLHelp().ShowContext(1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(HTMLHelp().Window()));
+        HTMLHelp().Window()->hide();
+        HTMLHelp().Window()->resize(area.width() / 3, area.height() / 2);
+
+        QWidget main;
+        main.setGeometry(area);
+        main.show();
+        QDialog dialog(&main);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setWindowTitle(QStringLiteral("Owner"));
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLabel(QStringLiteral("The dialog the help is asked for in.")));
+        layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help));
+        dialog.move(c.Owner.topLeft());
+        dialog.resize(c.Owner.size());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        HTMLHelp().ShowContext(9000);
+        THelpBrowser* help = HTMLHelp().Window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+        const QRect frame = help->frameGeometry(), owner = dialog.frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_GE(help->geometry().top(), area.top());  // the title bar above it too
+        if (c.Side == 1)
+            EXPECT_EQ(frame.left(), owner.right() + 1);
+        if (c.Side == -1)
+            EXPECT_EQ(frame.right(), owner.left() - 1);
+        if (c.Side != 0)
+            EXPECT_FALSE(frame.intersects(owner));
+        if (c.Side == 1 && owner.top() >= area.top() && owner.top() + frame.height() <= area.bottom() + 1)
+            EXPECT_EQ(frame.top(), owner.top());
+        SaveScreenPicture({&main, &dialog, help}, QStringLiteral("help-beside-dialog-%1").arg(&c - cases));
+
+        dialog.hide();
+    }
 }
 
 TEST_F(HelpTest, F1InADialogShowsTheContextOfTheTabInView) {
@@ -153,6 +246,128 @@ TEST_F(HelpTest, F1InADialogShowsTheContextOfTheTabInView) {
     options.edMailServer->setFocus();
     QTest::keyClick(options.edMailServer, Qt::Key_F1);
     EXPECT_EQ(HTMLHelp().LastContext(), 13400);
+}
+
+}  // namespace
+
+namespace {
+
+// Every window the program's dialog factory opens, on a real tournament file: F1 in it shows the
+// window's own page, not the page of the main window behind it.
+class FactoryWindowsHelp : public ::testing::Test, protected test_support::TWindowTestParts {
+protected:
+    void SetUp() override {
+        Config.FTournamentFolder = Dir.path();
+        FileName = File(QStringLiteral("help.bkw"));
+        test_support::WritePagesTournamentFile(FileName);
+        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
+        // Narrow, so that the help leaves the dialogs room beside them on the small screen of the tests.
+        Window->resize(560, 760);
+        Window->show();
+        Window->OpenFile(FileName);
+        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        // The page behind the windows: its own help context is the one F1 must not show.
+        Window->SetActivePage(2);
+    }
+    void TearDown() override {
+        HTMLHelp().Shutdown();
+        Window.reset();
+    }
+
+    QString FileName;
+    TTournamentFileStore Files;
+    std::unique_ptr<TfrmMain> Window;
+};
+
+// The first team of the file, its event with a draw, and that draw.
+TPlayer* HelpFirstTeam(TTournament& t) { return *t.Teams().begin(); }
+TEvent* HelpBoys(TTournament& t) { return t.Events().ItemByName(QStringLiteral("Boys U12")); }
+TDraw* HelpBoysDraw(TTournament& t) { return HelpBoys(t)->Draws().Get(0); }
+
+TEST_F(FactoryWindowsHelp, F1InEachWindowShowsThatWindowsOwnPage) {
+    struct TCase {
+        const char* Window;
+        std::function<void(TfrmMain&)> Open;
+        int Context;
+    };
+    std::vector<TPlayer*> teams;
+    std::vector<TDraw*> draws;
+    TEntry* entry = nullptr;
+    TLink* link = nullptr;
+    TMatchList none;
+    const TCase cases[] = {
+        {"Tournament Properties", [](TfrmMain& w) { w.DialogFactory().TournamentProperties(0); }, 11000},
+        {"Tournament Properties (reduced)", [](TfrmMain& w) { w.DialogFactory().TournamentPropertiesV2(); }, 11000},
+        {"Match Properties",
+         [](TfrmMain& w) { w.DialogFactory().MatchProperties(*HelpBoysDraw(w.Tournament())->MatchByPlanning(2002)); }, 5100},
+        {"Select Teams (messages)", [&](TfrmMain& w) { w.DialogFactory().SelectTeams(teams); }, 2890},
+        {"Select Teams (reports)", [&](TfrmMain& w) { w.DialogFactory().SelectPeople(true, teams); }, 2890},
+        {"Select Players", [&](TfrmMain& w) { w.DialogFactory().SelectPeople(false, teams); }, 2400},
+        {"Select Fields", [](TfrmMain& w) { w.DialogFactory().PrintPeople(true, {HelpFirstTeam(w.Tournament())}); }, 6040},
+        {"Select Matches", [](TfrmMain& w) { w.DialogFactory().MatchesPerDay(); }, 2400},
+        {"Field Schedule", [](TfrmMain& w) { w.DialogFactory().CourtSchedule(); }, 6070},
+        {"Print Final Positions", [](TfrmMain& w) { w.DialogFactory().PrintFinalPositions(); }, 16060},
+        {"Score Sheets", [](TfrmMain& w) { w.DialogFactory().PrintScoreSheets(); }, 16160},
+        {"Select Draw", [&](TfrmMain& w) { w.DialogFactory().SelectRoundRobins(draws); }, 9600},
+        {"Select Entry",
+         [&](TfrmMain& w) {
+             TStage* stage = HelpBoys(w.Tournament())->Stages().Get(0);
+             w.DialogFactory().SelectEntry(HelpBoysDraw(w.Tournament())->MatchByPlanning(3001), stage->StageEntryList(),
+                                           stage->StageEntryList(), nullptr, entry, link);
+         },
+         4200},
+        {"Entry Properties",
+         [](TfrmMain& w) { w.DialogFactory().EntryProperties(*HelpBoysDraw(w.Tournament())->MatchByPlanning(3001)->Entry()); },
+         3110},
+        {"Team Properties", [](TfrmMain& w) { w.DialogFactory().TeamProperties(*HelpFirstTeam(w.Tournament()), nullptr); }, 3110},
+        {"Official Properties",
+         [](TfrmMain& w) { w.DialogFactory().OfficialProperties(*w.Tournament().Officials().Items(0)); }, 9200},
+        {"Matches of a team", [&](TfrmMain& w) { w.DialogFactory().TeamMatches(HelpFirstTeam(w.Tournament()), nullptr, none); }, 8100},
+        {"Matches of an official",
+         [&](TfrmMain& w) { w.DialogFactory().TeamMatches(nullptr, w.Tournament().Officials().Items(0), none); }, 9100},
+        {"Draw Properties", [](TfrmMain& w) { w.DialogFactory().DrawProperties(*HelpBoysDraw(w.Tournament())); }, 3210},
+        {"Draw Wizard", [](TfrmMain& w) { w.DialogFactory().DrawWizard(*HelpBoys(w.Tournament())); }, 3310},
+        {"Make Draws", [](TfrmMain& w) { w.DialogFactory().MakeDraws(HelpBoysDraw(w.Tournament())); }, 4100},
+        {"Links", [](TfrmMain& w) { w.DialogFactory().Links(HelpBoysDraw(w.Tournament())); }, 4700},
+        {"Match Numbers", [](TfrmMain& w) { w.DialogFactory().MatchNumbers(); }, 4800},
+        {"Backup", [this](TfrmMain& w) { w.DialogFactory().BackupWizard(QStringLiteral("Summer Cup"), FileName); }, 10200},
+        {"Options", [](TfrmMain& w) { w.DialogFactory().Options(); }, 13100},
+        {"Import Teams", [](TfrmMain& w) { w.DialogFactory().ImportWizard(TImportKind::Teams); }, 12200},
+    };
+    const QString behind = HelpPageMember(THTMLHelp::HelpContextOf(Window.get()));
+    HTMLHelp().ShowContext(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(HTMLHelp().Window()));
+    HTMLHelp().Window()->hide();
+    HTMLHelp().Window()->resize(250, 460);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Window);
+        QString shownIn, member;
+        int context = 0;
+        bool visible = false;
+        test_support::ModalWindowsWhile([&] { c.Open(*Window); },
+                                        [&](QWidget& window) {
+                                            if (!shownIn.isEmpty())
+                                                return;
+                                            shownIn = window.windowTitle();
+                                            QWidget* focus = QApplication::focusWidget();
+                                            QTest::keyClick(focus && window.isAncestorOf(focus) ? focus : &window,
+                                                            Qt::Key_F1);
+                                            context = HTMLHelp().LastContext();
+                                            visible = HTMLHelp().Window() && HTMLHelp().Window()->isVisible();
+                                            member = HTMLHelp().Window() ? HTMLHelp().Window()->CurrentMember() : QString();
+                                            if (c.Context == 16060 && visible)
+                                                SaveScreenPicture({Window.get(), &window, HTMLHelp().Window()},
+                                                                  QStringLiteral("help-beside-print-final-positions"));
+                                        });
+        ASSERT_FALSE(shownIn.isEmpty()) << "no window opened";
+        EXPECT_EQ(context, c.Context) << shownIn.toStdString();
+        EXPECT_TRUE(visible);
+        EXPECT_EQ(member, HelpPageMember(c.Context)) << "no page of its own";
+        EXPECT_NE(member, behind);
+        // The help closed with the window.
+        EXPECT_FALSE(HTMLHelp().Window() && HTMLHelp().Window()->isVisible());
+    }
+    EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "shell/help_contexts.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QShortcut>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 
 namespace orvane {
@@ -36,6 +38,20 @@ QByteArray MemberBytes(const QString& member) {
         bytes.clear();
     }
     return bytes;
+}
+
+// The frame of the help window beside the owner's frame: to its right, else to its left, at its
+// top, and whole inside the screen's area.
+QRect HelpFrameBeside(const QRect& owner, const QSize& frame, const QRect& area) {
+    const QSize size = frame.boundedTo(area.size());
+    int x = owner.right() + 1;
+    if (x + size.width() > area.right() + 1)
+        x = owner.left() - size.width();
+    // No room on either side: against the screen's right edge, over the owner but whole.
+    if (x < area.left())
+        x = area.right() + 1 - size.width();
+    const int y = std::clamp(owner.top(), area.top(), area.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
 }
 
 }  // namespace
@@ -78,21 +94,50 @@ void THTMLHelp::ShowContext(int context) {
         FWindow->setAttribute(Qt::WA_QuitOnClose, false);
     }
     // While a modal dialog runs, every other window is blocked: the help window then becomes a
-    // window of the dialog's own, in front of it and usable beside it, and goes back to being a
-    // window of its own when the dialog closes.
+    // window of the dialog's own, in front of it and usable beside it, and closes with the dialog.
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == FWindow.data())
         modal = nullptr;
+    const bool wasVisible = FWindow->isVisible();
     if (FWindow->parentWidget() != modal)
         SetOwner(modal);
     FWindow->ShowMember(HelpPageMember(context));
+    // A window the user already sees keeps the place the user gave it; a new one opens beside the
+    // window it helps with.
+    if (!wasVisible) {
+        QWidget* owner = modal ? modal : QApplication::activeWindow();
+        PlaceBeside(owner == FWindow.data() ? nullptr : owner);
+    }
     FWindow->show();
     FWindow->raise();
     FWindow->activateWindow();
 }
 
+void THTMLHelp::PlaceBeside(const QWidget* owner) {
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The window system adds the title bar and border only once the window shows; the owner's,
+    // a window of the same kind, stand in for them, so that the title bar lands on the screen.
+    QMargins border;
+    QRect frame;
+    if (owner && owner->isVisible()) {
+        const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+        border = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                          outer.bottom() - inner.bottom());
+        frame = HelpFrameBeside(outer, FWindow->size().grownBy(border), area);
+    } else {
+        frame = QRect(QPoint(), FWindow->size().boundedTo(area.size()));
+        frame.moveCenter(area.center());
+    }
+    FWindow->resize(frame.size().shrunkBy(border));
+    // A window's position is that of its frame.
+    FWindow->move(frame.topLeft());
+}
+
 void THTMLHelp::SetOwner(QWidget* owner) {
-    const QRect geometry = FWindow->geometry();
+    const QPoint place = FWindow->pos();
     const bool visible = FWindow->isVisible();
     if (FOwner)
         FOwner->removeEventFilter(&FOwnerWatch);
@@ -100,15 +145,19 @@ void THTMLHelp::SetOwner(QWidget* owner) {
     FOwner = owner;
     if (owner)
         owner->installEventFilter(&FOwnerWatch);
-    FWindow->setGeometry(geometry);
+    FWindow->move(place);
     if (visible)
         FWindow->show();
 }
 
 bool THTMLHelp::TOwnerWatch::eventFilter(QObject* watched, QEvent* event) {
     THTMLHelp& help = HTMLHelp();
-    if (event->type() == QEvent::Hide && watched == help.FOwner.data() && help.FWindow)
+    // The help of a dialog goes with it (a minimised dialog keeps it); as a window of its own again it
+    // is not freed with the dialog.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched == help.FOwner.data() && help.FWindow) {
+        help.FWindow->hide();
         help.SetOwner(nullptr);
+    }
     return false;
 }
 

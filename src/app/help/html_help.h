@@ -29,7 +29,8 @@ private:
 class THTMLHelp {
 public:
     // The help window is created on first use and kept for the run; shown from a modal dialog it
-    // stands in front of the dialog and takes input beside it.
+    // stands in front of the dialog, takes input beside it and closes with it. A window that was
+    // not in view opens beside the window it helps with, whole on that window's screen.
     void ShowContext(int context);
     int LastContext() const { return FLastContext; }
     THelpBrowser* Window() const { return FWindow; }
@@ -50,6 +51,8 @@ private:
     };
     // Makes the help window a window of owner's (none: a window of its own), keeping its place.
     void SetOwner(QWidget* owner);
+    // Places the hidden help window beside owner (none: in the middle of the screen).
+    void PlaceBeside(const QWidget* owner);
 
     QPointer<THelpBrowser> FWindow;
     QPointer<QWidget> FOwner;

@@ -190,7 +190,6 @@ bool TProgramDialogs::SelectPeople(bool teams, std::vector<TPlayer*>& chosen) {
     std::unique_ptr<editors::TfrmSelectTeams> select(
         teams ? new editors::TfrmSelectTeams(FTournament, FParent, FMessages)
               : new editors::TfrmSelectPlayers(FTournament, FParent, FMessages));
-    select->setObjectName(teams ? QStringLiteral("TfrmSelectTeams") : QStringLiteral("TfrmSelectPlayers"));
     if (select->exec() != QDialog::Accepted)
         return false;
     chosen = select->PlayerList;

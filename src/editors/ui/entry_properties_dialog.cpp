@@ -83,6 +83,7 @@ void TfrmStageEntryProperties::Apply() {
 TfrmEntryProperties::TfrmEntryProperties(QWidget* parent, TMessageSink& messages, TEditorPictures pictures)
     : QDialog(parent), FMessages(messages), FPictures(std::move(pictures)) {
     setWindowTitle("Entry Properties");
+    setObjectName(QStringLiteral("TfrmEntryProperties"));
     auto* Layout = new QVBoxLayout(this);
     auto* Pages = new QTabWidget;
     auto* Page = new QWidget;

@@ -50,6 +50,7 @@ TfrmMatchProperties::TfrmMatchProperties(TTournament& tournament, bool autoCompl
                                          TMessageSink& messages, TEditorPictures pictures)
     : QDialog(parent), FMessages(messages), FPictures(std::move(pictures)), FTournament(tournament) {
     setWindowTitle("Match Properties");
+    setObjectName(QStringLiteral("TfrmMatchProperties"));
     auto* Layout = new QVBoxLayout(this);
     PageControl = new QTabWidget;
     PageControl->addTab(MakeScorePage(), "Score");

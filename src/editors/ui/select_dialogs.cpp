@@ -234,6 +234,7 @@ bool TfrmFindPlayerInEntryLists::Choose() { return StageEntry != nullptr || Entr
 
 TfrmSelectEntry::TfrmSelectEntry(QWidget* parent, TMessageSink& messages, TEditorPictures pictures)
     : TSelectDialogBase("Select Entry", parent, messages, std::move(pictures)) {
+    setObjectName(QStringLiteral("TfrmSelectEntry"));
     PageControl = new QTabWidget;
     lvEntries = MakeList({"Name"});
     lvAllEntries = MakeList({"Name"});

@@ -71,6 +71,7 @@ TfrmSelectTeams::TfrmSelectTeams(TTournament& tournament, bool players, QWidget*
                                  TMessageSink& messages, TEditorPictures pictures)
     : TSelectDialogBase(players ? "Select Players" : "Select Teams", parent, messages, std::move(pictures)),
       FTournament(tournament), FPlayers(players) {
+    setObjectName(players ? QStringLiteral("TfrmSelectPlayers") : QStringLiteral("TfrmSelectTeams"));
     auto* Columns = new QHBoxLayout;
     auto* Left = new QVBoxLayout;
     lvTeams = MakeList({players ? "Player" : "Team"});

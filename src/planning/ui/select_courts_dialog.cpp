@@ -11,6 +11,7 @@ namespace orvane {
 
 TfrmSelectCourts::TfrmSelectCourts(TTournament& tournament, QWidget* parent)
     : QDialog(parent), FTournament(tournament) {
+    setObjectName(QStringLiteral("TfrmSelectCourts"));
     setWindowTitle(QStringLiteral("Select %1").arg(QStringLiteral("Courts")));
     auto* layout = new QVBoxLayout(this);
     lvCourt = new QListWidget(this);
