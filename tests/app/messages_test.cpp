@@ -384,17 +384,23 @@ TEST_F(MessagesPage, TheWizardWindowWalksItsPages) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+// The send-messages wizard over a tournament, with nothing behind its mail and web service, shown.
+struct TWizardWindow {
+    TWizardWindow(TTournament& t, TMessageSink& sink) : Wizard(t, sink, Mailer, Transport, Settings) { Dialog.show(); }
+    TNoMailer Mailer;
+    TNoTransport Transport;
+    TMessageWizardSettings Settings;
+    TMessageWizard Wizard;
+    TfrmMessageWizard Dialog{Wizard, QString(), [](const QString&) {}};
+};
+
 // The note on website confirmations names the program as its title bar does (the program gives its
 // title as the application's name at start).
 TEST_F(MessagesPage, TheWizardNamesTheProgramByItsTitle) {
     const QString before = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(ApplicationTitle());
-    TNoMailer mailer;
-    TNoTransport transport;
-    TMessageWizardSettings settings;
-    TMessageWizard wizard(T, Dialogs, mailer, transport, settings);
-    TfrmMessageWizard dialog(wizard, QString(), [](const QString&) {});
-    dialog.show();
+    TWizardWindow window(T, Dialogs);
+    TfrmMessageWizard& dialog = window.Dialog;
     QStringList notes;
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         if (label->text().contains("can be downloaded in"))
@@ -407,12 +413,8 @@ TEST_F(MessagesPage, TheWizardNamesTheProgramByItsTitle) {
 }
 
 TEST_F(MessagesPage, TheWizardsHelpButtonShowsItsPage) {
-    TNoMailer mailer;
-    TNoTransport transport;
-    TMessageWizardSettings settings;
-    TMessageWizard wizard(T, Dialogs, mailer, transport, settings);
-    TfrmMessageWizard dialog(wizard, QString(), [](const QString&) {});
-    dialog.show();
+    TWizardWindow window(T, Dialogs);
+    TfrmMessageWizard& dialog = window.Dialog;
     QPushButton* help = nullptr;
     for (QPushButton* button : dialog.findChildren<QPushButton*>())
         if (button->text() == "Help")
