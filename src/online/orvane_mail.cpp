@@ -1,5 +1,7 @@
 #include "online/orvane_mail.h"
 
+#include "online/mail_header.h"
+
 #include "archive/system_files.h"
 #include "base/message_sink.h"
 
@@ -18,45 +20,6 @@ namespace {
 
 constexpr char kCrLf[] = "\r\n";
 
-// Header values never carry a line break or another control character: a name or subject taken
-// from the file could otherwise add headers of its own.
-QString HeaderSafe(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        out += (c.unicode() < 0x20 || c.unicode() == 0x7f) ? QChar(u' ') : c;
-    return out;
-}
-
-bool IsPlainAscii(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
-    return true;
-}
-
-// An encoded word (RFC 2047) where the text is not plain ASCII.
-QByteArray EncodedWord(const QString& text) {
-    const QString safe = HeaderSafe(text);
-    if (IsPlainAscii(safe)) return safe.toLatin1();
-    return "=?utf-8?B?" + safe.toUtf8().toBase64() + "?=";
-}
-
-// An address as written in a header; a display name is quoted or encoded.
-QByteArray Mailbox(const QString& address, const QString& name) {
-    const QByteArray addr = HeaderSafe(address).trimmed().toLatin1();
-    if (name.isEmpty()) return addr;
-    const QString safe = HeaderSafe(name);
-    QByteArray shown;
-    if (IsPlainAscii(safe)) {
-        QString quoted = safe;
-        quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-        shown = '"' + quoted.toLatin1() + '"';
-    } else {
-        shown = EncodedWord(safe);
-    }
-    return shown + " <" + addr + '>';
-}
-
 QByteArray MimeBase64Lines(const QByteArray& data) {
     const QByteArray b64 = data.toBase64();
     QByteArray out;
@@ -65,11 +28,12 @@ QByteArray MimeBase64Lines(const QByteArray& data) {
     return out;
 }
 
-// A MIME parameter value in quotes, without quotes or line breaks inside.
+// A MIME parameter value in quotes, without quotes or line breaks inside; one encoded word where it is
+// not plain ASCII.
 QByteArray ParameterValue(const QString& text) {
     QString safe = HeaderSafe(text);
     safe.remove(u'"').remove(u'\\');
-    return '"' + (IsPlainAscii(safe) ? safe.toLatin1() : EncodedWord(safe)) + '"';
+    return '"' + (IsPlainAscii(safe) ? safe.toLatin1() : "=?utf-8?B?" + safe.toUtf8().toBase64() + "?=") + '"';
 }
 
 struct TPart {
@@ -87,7 +51,8 @@ TPart TextPart(const char* type, const QStringList& lines) {
 TPart Multipart(const char* type, const QString& boundary, const QList<TPart>& parts) {
     const QByteArray b = boundary.toLatin1();
     TPart out;
-    out.Headers = QByteArray("Content-Type: ") + type + "; boundary=\"" + b + "\"\r\n";
+    // The boundary on a line of its own keeps the field within 78 characters.
+    out.Headers = QByteArray("Content-Type: ") + type + ";\r\n boundary=\"" + b + "\"\r\n";
     for (const TPart& p : parts) out.Body += "--" + b + kCrLf + p.Headers + kCrLf + p.Body;
     out.Body += "--" + b + "--" + kCrLf;
     return out;
@@ -189,9 +154,9 @@ QByteArray TOrvaneMail::BuildMessage() {
         }
         if (data.isEmpty()) continue;  // the "cid:" reference stays, the picture is left out
         const QByteArray name = ParameterValue(QFileInfo(p.Reference).fileName());
-        pictureParts.append({"Content-Type: " + PictureContentType(p.Reference).toLatin1() + "; name=" + name +
+        pictureParts.append({"Content-Type: " + PictureContentType(p.Reference).toLatin1() + ";\r\n name=" + name +
                                  "\r\nContent-Transfer-Encoding: base64\r\nContent-ID: <" +
-                                 HeaderSafe(p.Reference).toLatin1() + ">\r\nContent-Disposition: inline; filename=" +
+                                 HeaderSafe(p.Reference).toLatin1() + ">\r\nContent-Disposition: inline;\r\n filename=" +
                                  name + kCrLf,
                              MimeBase64Lines(data)});
     }
@@ -201,10 +166,10 @@ QByteArray TOrvaneMail::BuildMessage() {
         if (!file.open(QIODevice::ReadOnly)) continue;  // a missing file is skipped
         const QString fileName = QFileInfo(path).fileName();
         const QByteArray name = ParameterValue(fileName);
-        attachmentParts.append({"Content-Type: application/octet-stream; name=" + name +
-                                    "\r\nContent-Transfer-Encoding: base64\r\nContent-Description: " +
-                                    EncodedWord(fileName) + "\r\nContent-Disposition: attachment; filename=" + name +
-                                    kCrLf,
+        attachmentParts.append({"Content-Type: application/octet-stream;\r\n name=" + name +
+                                    "\r\nContent-Transfer-Encoding: base64\r\n" +
+                                    UnstructuredField("Content-Description", fileName) +
+                                    "Content-Disposition: attachment;\r\n filename=" + name + kCrLf,
                                 MimeBase64Lines(file.readAll())});
     }
 
@@ -216,21 +181,20 @@ QByteArray TOrvaneMail::BuildMessage() {
                                  : Multipart("multipart/mixed", UniqueText(), QList<TPart>{alternative} + attachmentParts);
 
     QByteArray out;
-    out += "From: " + Mailbox(ASender, ASenderName) + kCrLf;
+    out += AddressField("From", {{ASender, ASenderName}});
     const auto addressList = [](const QStringList& list) {
-        QByteArrayList items;
-        for (const QString& a : list)
-            if (!a.trimmed().isEmpty()) items << Mailbox(a, QString());
-        return items.join(", ");
+        QList<TMailbox> mailboxes;
+        for (const QString& a : list) mailboxes.append({a, QString()});
+        return mailboxes;
     };
-    if (!ATo.isEmpty()) out += "To: " + addressList(ATo) + kCrLf;
-    if (!ACC.isEmpty()) out += "Cc: " + addressList(ACC) + kCrLf;
-    out += "Subject: " + EncodedWord(ASubject) + kCrLf;
+    if (!ATo.isEmpty()) out += AddressField("To", addressList(ATo));
+    if (!ACC.isEmpty()) out += AddressField("Cc", addressList(ACC));
+    out += UnstructuredField("Subject", ASubject);
     out += "Date: " + RfcDate(QDateTime::currentDateTime()) + kCrLf;
     QString domain = ASender.section(u'@', 1);
     if (domain.isEmpty()) domain = QStringLiteral("localhost");
     out += "Message-ID: <" + UniqueText().toLatin1() + '@' + HeaderSafe(domain).toLatin1() + '>' + kCrLf;
-    if (RequestReadReceipt) out += "Disposition-Notification-To: " + Mailbox(ASender, QString()) + kCrLf;
+    if (RequestReadReceipt) out += AddressField("Disposition-Notification-To", {{ASender, QString()}});
     out += "MIME-Version: 1.0\r\n";
     out += body.Headers + kCrLf + body.Body;
     return out;

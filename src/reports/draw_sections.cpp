@@ -191,7 +191,8 @@ private:
         return LinesTop + RoundToInt(H * Designer.SectionPercentage(col, line));
     }
     void PaintEntryColumns(const TDrawLine& line, double y);
-    void PaintLine(double x, double u, double y, const TDrawLine& line);
+    // room: the height below the line free for its score, down to the names of the column's next line.
+    void PaintLine(double x, double u, double y, double room, const TDrawLine& line);
 
     const TDrawSection& S;
     TOrvaneDraw& V;
@@ -299,7 +300,9 @@ void TSectionPainter::Paint() {
                 PaintEntryColumns(line, y);
             if (line.FrameRight && i + 1 <= to && i + 1 < static_cast<int>(lines.size()))
                 Line(x + U, y, x + U, LineY(c, i + 1));
-            PaintLine(x, U, y, line);
+            const bool nextInSection = i + 1 <= to && i + 1 < static_cast<int>(lines.size());
+            const double room = nextInSection ? LineY(c, i + 1) - y - (Doubles ? 2 * h : h) : 2 * h;
+            PaintLine(x, U, y, room, line);
             if (!line.CaptionLeft.isEmpty())
                 Text(QRectF(x - U, y - h, U, h), line.CaptionLeft, bold, Qt::AlignLeft | Qt::AlignBottom);
             if (!line.CaptionRight.isEmpty())
@@ -339,7 +342,7 @@ void TSectionPainter::PaintEntryColumns(const TDrawLine& line, double y) {
     Line(x0, y, InfoRight, y);
 }
 
-void TSectionPainter::PaintLine(double x, double u, double y, const TDrawLine& line) {
+void TSectionPainter::PaintLine(double x, double u, double y, double room, const TDrawLine& line) {
     Line(x, y, x + u, y);
     TMatch* match = D.MatchByPlanning(line.Planning);
     if (!match)
@@ -357,10 +360,14 @@ void TSectionPainter::PaintLine(double x, double u, double y, const TDrawLine& l
     } else {
         Text(QRectF(x, y - h, u, h), first, names, Qt::AlignLeft | Qt::AlignBottom);
     }
+    // The official's initials stand under the score, which a long score pushes down by a line.
+    double belowScore = h;
     if (line.ShowScore) {
-        const QString score = match->ScoreLine(V.PrintScheduledMatches, V.PrintScheduledDate);
+        // As the draw view shows it: a position reached over a bye has no score, not a played "0-0".
+        const QString score = V.ByeScoreLine(match);
         if (!score.trimmed().isEmpty())
-            Text(QRectF(x, y, u, h), QLatin1Char(' ') + score, kSectionFont, Qt::AlignLeft | Qt::AlignTop);
+            belowScore = std::max(belowScore, ScoreFitWidth(Items, QLatin1Char(' ') + score, kSectionFont,
+                                                            QRectF(x, y, u, std::max(h, room)), Qt::AlignLeft | Qt::AlignTop));
     }
     if (line.ShowSource && SubType != ST::odPlate && SubType != ST::odSpecialPlate && SubType != ST::odConsolationPlate) {
         const QString source = match->SourceName(false);
@@ -370,7 +377,7 @@ void TSectionPainter::PaintLine(double x, double u, double y, const TDrawLine& l
     if (V.PrintOfficials && (D.DrawSize() < 64 || match->RoundNr() > 1) && match->Official1()) {
         TReportFont italic = kSectionFont;
         italic.Italic = true;
-        Text(QRectF(x, y + h, u, h), QLatin1Char(' ') + match->Official1()->InitialName(), italic,
+        Text(QRectF(x, y + belowScore, u, h), QLatin1Char(' ') + match->Official1()->InitialName(), italic,
              Qt::AlignLeft | Qt::AlignTop);
     }
 }

@@ -3,6 +3,7 @@
 #include "archive/program_folder.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
+#include "reports/report_tools.h"
 
 namespace orvane::reports {
 
@@ -54,6 +55,9 @@ TCardForm Form(TMatchCardLayout layout) {
 }
 
 double LineHeight(double points) { return points * 4.9; }
+
+// The room kept between a text and a rule beside it (1 mm).
+constexpr double kRuleGap = 10;
 
 TReportBand CardBand(const TMatchCardTexts& t, TMatchCardLayout layout) {
     const TCardForm f = Form(layout);
@@ -109,9 +113,20 @@ TReportBand CardBand(const TMatchCardTexts& t, TMatchCardLayout layout) {
     // The small "Signature" label stands above the officials' line, at the bottom of the score line,
     // so that the names below it are never printed over.
     const double sig = LineHeight(f.Signature);
-    const QRectF sigRect =
-        f.SignatureAtRightEdge ? QRectF(W - 400, y - sig, 395, sig) : QRectF(mid - 400, y - sig, 395, sig);
-    band.AddText(sigRect, QStringLiteral("Signature"), font(f.Signature), Qt::AlignRight | Qt::AlignBottom);
+    const QString signature = QStringLiteral("Signature");
+    double sigRight = f.SignatureAtRightEdge ? W - 5 : mid - 5;
+    // The set columns' rules run down through the score line: the label ends before the rule it
+    // would otherwise be crossed by.
+    if (t.SetColumns) {
+        const double sigWidth = TextWidth(signature, font(f.Signature));
+        for (const double at : SetColumnPositions(layout)) {
+            const double x = at * kUnitsPerMM;
+            if (x > sigRight - sigWidth - kRuleGap && x < sigRight + kRuleGap)
+                sigRight = x - kRuleGap;
+        }
+    }
+    band.AddText(QRectF(sigRight - 395, y - sig, 395, sig), signature, font(f.Signature),
+                 Qt::AlignRight | Qt::AlignBottom);
     band.AddFitText(QRectF(0, y, W, official), t.Officials, font(f.Official), left);
     rule(y += official);
     const struct {

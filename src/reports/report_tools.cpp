@@ -70,6 +70,62 @@ bool TextFitWidth(std::vector<TReportItem>& items, const QString& text, const TR
     return true;
 }
 
+double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const TReportFont& font, const QRectF& cell,
+                     int flags, double minPointSize) {
+    if (text.isEmpty())
+        return 0;
+    const double width = cell.width();
+    const int horizontal = flags & ~Qt::AlignVertical_Mask;
+    const double oneLine = FitPointSize(text, font, width);
+    const auto single = [&] {
+        const double height = TextHeight(text, font);
+        TextFitWidth(items, text, font, QRectF(cell.left(), cell.top(), width, height), horizontal | Qt::AlignTop);
+        return height;
+    };
+    if (oneLine >= minPointSize || font.PointSize <= minPointSize)
+        return single();
+    // The blanks after the text's leading ones are where it may be split; the second line keeps the
+    // same indent as the first.
+    qsizetype indent = 0;
+    while (indent < text.size() && text[indent] == QLatin1Char(' '))
+        ++indent;
+    const QString pad = text.left(indent);
+    QString first, second;
+    double widest = 0;
+    for (qsizetype i = indent + 1; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char(' '))
+            continue;
+        const QString a = text.left(i), b = pad + text.mid(i + 1).trimmed();
+        if (b.trimmed().isEmpty())
+            continue;
+        const double w = std::max(TextWidth(a, font), TextWidth(b, font));
+        if (first.isEmpty() || w < widest) {
+            first = a;
+            second = b;
+            widest = w;
+        }
+    }
+    if (first.isEmpty())
+        return single();
+    // Both halves in one size that fits the width and, one above the other, the cell's height.
+    TReportFont lines = font;
+    lines.PointSize = std::min(FitPointSize(first, font, width), FitPointSize(second, font, width));
+    // In a low cell the size follows the height in fractions of a point: every tenth counts at this size.
+    if (2 * TextHeight(first, lines) > cell.height())
+        lines.PointSize = std::max(kMinFitPointSize, lines.PointSize * cell.height() / (2 * TextHeight(first, lines)));
+    while (lines.PointSize > kMinFitPointSize && 2 * TextHeight(first, lines) > cell.height())
+        lines.PointSize = std::max(kMinFitPointSize, lines.PointSize - 0.1);
+    const double lineHeight = TextHeight(first, lines);
+    // Two lines that gain nothing over one line, or that do not fit the cell even at the floor, are
+    // not worth the split.
+    if (lines.PointSize <= oneLine || 2 * lineHeight > cell.height())
+        return single();
+    TextFitWidth(items, first, lines, QRectF(cell.left(), cell.top(), width, lineHeight), horizontal | Qt::AlignTop);
+    TextFitWidth(items, second, lines, QRectF(cell.left(), cell.top() + lineHeight, width, lineHeight),
+                 horizontal | Qt::AlignTop);
+    return 2 * lineHeight;
+}
+
 QPen PrintPen(const QPen& current, int kind, double widthUnits, double deviceScale) {
     if (kind != 0 && kind != 1)
         return current;

@@ -384,13 +384,37 @@ TEST_F(MessagesPage, TheWizardWindowWalksItsPages) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+// The send-messages wizard over a tournament, with nothing behind its mail and web service, shown.
+struct TWizardWindow {
+    TWizardWindow(TTournament& t, TMessageSink& sink) : Wizard(t, sink, Mailer, Transport, Settings) { Dialog.show(); }
+    TNoMailer Mailer;
+    TNoTransport Transport;
+    TMessageWizardSettings Settings;
+    TMessageWizard Wizard;
+    TfrmMessageWizard Dialog{Wizard, QString(), [](const QString&) {}};
+};
+
+// The note on website confirmations names the program as its title bar does (the program gives its
+// title as the application's name at start).
+TEST_F(MessagesPage, TheWizardNamesTheProgramByItsTitle) {
+    const QString before = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(ApplicationTitle());
+    TWizardWindow window(T, Dialogs);
+    TfrmMessageWizard& dialog = window.Dialog;
+    QStringList notes;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text().contains("can be downloaded in"))
+            notes << label->text();
+    SavePicture(dialog, "message-wizard-program-name");
+    QCoreApplication::setApplicationName(before);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains("can be downloaded in " + ApplicationTitle() + ",")) << notes[0].toStdString();
+    EXPECT_FALSE(notes[0].contains("Brackwell"));
+}
+
 TEST_F(MessagesPage, TheWizardsHelpButtonShowsItsPage) {
-    TNoMailer mailer;
-    TNoTransport transport;
-    TMessageWizardSettings settings;
-    TMessageWizard wizard(T, Dialogs, mailer, transport, settings);
-    TfrmMessageWizard dialog(wizard, QString(), [](const QString&) {});
-    dialog.show();
+    TWizardWindow window(T, Dialogs);
+    TfrmMessageWizard& dialog = window.Dialog;
     QPushButton* help = nullptr;
     for (QPushButton* button : dialog.findChildren<QPushButton*>())
         if (button->text() == "Help")

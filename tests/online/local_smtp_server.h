@@ -1,6 +1,7 @@
 // A small SMTP server on 127.0.0.1 for the mail transport's tests: it speaks EHLO, STARTTLS (or TLS
 // from the start), AUTH PLAIN and LOGIN, MAIL, RCPT, DATA and QUIT, refuses the recipients it is
-// told to, can drop the connection at a command, and keeps what it received. Every wait is bounded.
+// told to, refuses a message with a line over 998 characters as mail servers do, can drop the
+// connection at a command, and keeps what it received. Every wait is bounded.
 #pragma once
 
 #include <arpa/inet.h>
@@ -206,11 +207,19 @@ private:
             } else if (cmd == "DATA") {
                 Write(c, "354 End data with <CR><LF>.<CR><LF>\r\n");
                 std::string data;
+                bool tooLong = false;
                 for (;;) {
                     if (!ReadLine(c, line)) return;
                     if (line == ".") break;
+                    // RFC 5321: a line of text is at most 1000 characters with its CR LF.
+                    tooLong = tooLong || line.size() > 998;
                     if (!line.empty() && line[0] == '.') line.erase(0, 1);
                     data += line + "\r\n";
+                }
+                if (tooLong) {
+                    mail = {};
+                    Write(c, "500 Line too long\r\n");
+                    continue;
                 }
                 mail.Data = QByteArray::fromStdString(data);
                 {

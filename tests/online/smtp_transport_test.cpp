@@ -14,11 +14,18 @@
 #include "online/orvane_mail.h"
 #include "online/team_mailing.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace orvane;
 
@@ -62,6 +69,87 @@ protected:
     TCurlMailTransport Transport;
     TRecordingMessageSink Sink;
 };
+
+// A received message's header fields as a mail client reads them.
+struct TReadHeaders {
+    QString Subject, FromName, FromAddress;
+    QStringList To, Defects;
+};
+
+// The messages read by Python's standard mail parser (policy default, as mail programs parse),
+// nothing when python3 is not installed.
+std::optional<std::vector<TReadHeaders>> ReadWithPython(const QStringList& files) {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        return std::nullopt;
+    static const char* script = R"(
+import email, email.policy, json, sys
+out = []
+for path in sys.argv[1:]:
+    with open(path, 'rb') as f:
+        m = email.message_from_binary_file(f, policy=email.policy.default)
+    defects = [type(d).__name__ for d in m.defects]
+    for name in ('subject', 'from', 'to'):
+        if m[name] is not None:
+            defects += [name + ': ' + type(d).__name__ for d in m[name].defects]
+    sender = m['from'].addresses[0]
+    out.append({'subject': str(m['subject']), 'fromName': sender.display_name, 'fromAddress': sender.addr_spec,
+                'to': [a.addr_spec for a in m['to'].addresses], 'defects': defects})
+print(json.dumps(out))
+)";
+    QProcess process;
+    process.start(python, QStringList{QStringLiteral("-c"), QString::fromLatin1(script)} + files);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "python3 failed: " << process.readAllStandardError().toStdString();
+        return std::vector<TReadHeaders>{};
+    }
+    std::vector<TReadHeaders> read;
+    for (const QJsonValue v : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
+        const QJsonObject o = v.toObject();
+        TReadHeaders h{o["subject"].toString(), o["fromName"].toString(), o["fromAddress"].toString(), {}, {}};
+        for (const QJsonValue a : o["to"].toArray()) h.To << a.toString();
+        for (const QJsonValue d : o["defects"].toArray()) h.Defects << d.toString();
+        read.push_back(h);
+    }
+    return read;
+}
+
+// Without python3: the field unfolded and its encoded words (RFC 2047, "B" and "Q") decoded, the
+// blanks between two adjacent encoded words dropped.
+QString DecodeField(const QString& unfolded) {
+    static const QRegularExpression word(QStringLiteral(R"(=\?([^?]+)\?([BbQq])\?([^?]*)\?=)"));
+    QByteArray bytes;
+    qsizetype at = 0;
+    bool lastEncoded = false;
+    for (auto it = word.globalMatch(unfolded); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString between = unfolded.mid(at, m.capturedStart() - at);
+        if (!(lastEncoded && between.trimmed().isEmpty())) bytes += between.toUtf8();
+        const QByteArray text = m.captured(3).toLatin1();
+        if (m.captured(2).toUpper() == QLatin1String("B"))
+            bytes += QByteArray::fromBase64(text);
+        else
+            bytes += QByteArray::fromPercentEncoding(QByteArray(text).replace('_', ' ').replace('=', '%'));
+        at = m.capturedEnd();
+        lastEncoded = true;
+    }
+    bytes += unfolded.mid(at).toUtf8();
+    return QString::fromUtf8(bytes);
+}
+
+// A text of that many characters (code points) taken round the pattern, with no blank at its ends.
+QString TextOfLength(const QString& pattern, int length) {
+    const QList<uint> chars = pattern.toUcs4();
+    QList<uint> out;
+    while (out.size() < length) out << chars[out.size() % chars.size()];
+    if (out.last() == ' ') out.last() = 'x';
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(out.constData()), out.size());
+}
+
+// The sender's name of a test message: the first 120 characters of its subject.
+QString SenderName(const QString& subject) {
+    return TextOfLength(subject, std::min(120, int(subject.toUcs4().size())));
+}
 
 }  // namespace
 
@@ -228,4 +316,92 @@ TEST_F(SmtpTransport, ATeamMessageArrivesWithItsTextAndEveryPictureItReferences)
     EXPECT_GE(references, 1);
     EXPECT_EQ(QString::fromUtf8(e.Parts[0].Content()),
               "Your match is at 10:00 on court 3.\r\nBring <both> shirts & the ball.\r\n");
+}
+
+// Subjects and sender names of 1 to 500 characters in ASCII, accented Latin, CJK and with emoji, as
+// the server on 127.0.0.1 receives them: every line within RFC 5321's 998 characters and every header
+// line folded within 78, each encoded word at most 75 characters, and a standard mail parser reads the
+// subject, the sender's name and the recipients back exactly.
+TEST_F(SmtpTransport, LongAndForeignSubjectsAndNamesArriveFoldedAndReadBackExactly) {
+    const QString patterns[] = {QStringLiteral("Order of play for Sunday court "),
+                                QStringLiteral(u"Spielplan für Sonntag – Gruppe Ä, élève "),
+                                QStringLiteral(u"第三轮比赛时间表与场地安排"),
+                                QStringLiteral(u"Finale 🎾 Spielfeld 🏆 ")};
+    QStringList subjects;
+    for (const QString& pattern : patterns)
+        for (const int length : {1, 44, 75, 76, 240, 500}) subjects << TextOfLength(pattern, length);
+    subjects << QString(500, u'x') << QStringLiteral("two  blanks   and three") << QStringLiteral("=?utf-8?B?eA==?= as typed")
+             << QStringLiteral(u"Jörg \"Desk\" \\ North") << QStringLiteral("Desk \"North\" \\ Court");
+    QStringList recipients;
+    for (int i = 1; i <= 60; ++i) recipients << QStringLiteral("team%1@example.org").arg(i);
+
+    TLocalSmtpServer server(Options());
+    for (const QString& subject : subjects) {
+        TOrvaneMail m = Mail(server.Port());
+        m.ASubject = subject;
+        m.ASenderName = SenderName(subject);
+        m.ATo = subject.size() == 500 ? recipients : QStringList{"a@example.org"};
+        m.ACC.clear();
+        ASSERT_TRUE(m.SendHTML(Transport, Sink)) << subject.size() << " " << Sink.Messages.join("|").toStdString();
+    }
+    const auto received = server.Received();
+    ASSERT_EQ(received.size(), std::size_t(subjects.size()));
+
+    QTemporaryDir files;
+    QStringList paths;
+    static const QRegularExpression encodedWord(QStringLiteral(R"(=\?[^?]+\?[BbQq]\?[^?]*\?=)"));
+    for (qsizetype i = 0; i < subjects.size(); ++i) {
+        SCOPED_TRACE(subjects[i].toStdString());
+        const QByteArray& data = received[size_t(i)].Data;
+        const qsizetype headerEnd = data.indexOf("\r\n\r\n");
+        ASSERT_GT(headerEnd, 0);
+        for (const QByteArray& line : data.split('\n')) EXPECT_LE(line.size(), 999) << "with its CR";
+        for (const QByteArray& line : data.left(headerEnd).split('\n'))
+            EXPECT_LE(line.trimmed().size(), 78) << line.toStdString();
+        for (auto it = encodedWord.globalMatch(QString::fromLatin1(data.left(headerEnd))); it.hasNext();)
+            EXPECT_LE(it.next().capturedLength(), 75);
+        paths << files.filePath(QStringLiteral("%1.eml").arg(i));
+        QFile file(paths.last());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+    const auto read = ReadWithPython(paths);
+    for (qsizetype i = 0; i < subjects.size(); ++i) {
+        SCOPED_TRACE(subjects[i].toStdString());
+        const QStringList to = subjects[i].size() == 500 ? recipients : QStringList{"a@example.org"};
+        if (read) {
+            ASSERT_EQ(read->size(), std::size_t(subjects.size()));
+            const TReadHeaders& h = (*read)[size_t(i)];
+            EXPECT_EQ(h.Subject.toStdString(), subjects[i].toStdString());
+            // Python's address parser keeps the blank between two adjacent encoded words of a name,
+            // which RFC 2047 (6.2) drops: such a name is read by the RFC's rule from the field as
+            // received.
+            const QString from = ReadMime(received[size_t(i)].Data).Header("from");
+            const QString name = from.contains(QLatin1String("=?")) ? DecodeField(from.section(QStringLiteral(" <"), 0, 0))
+                                                                     : h.FromName;
+            EXPECT_EQ(name.toStdString(), SenderName(subjects[i]).toStdString());
+            EXPECT_EQ(h.FromAddress, "desk@example.org");
+            EXPECT_EQ(h.To, to);
+            EXPECT_EQ(h.Defects, QStringList());
+        } else {
+            const TMimeEntity e = ReadMime(received[size_t(i)].Data);
+            EXPECT_EQ(DecodeField(e.Header("subject")), subjects[i]);
+            EXPECT_EQ(e.Header("to").remove(u' ').split(u','), to);
+        }
+    }
+}
+
+// A server refuses a message with a line over 998 characters: the user is told its reply.
+TEST_F(SmtpTransport, AServerRefusingALongLineIsTold) {
+    TLocalSmtpServer server(Options());
+    TMailServer s;
+    s.Host = "127.0.0.1";
+    s.Port = server.Port();
+    s.TLS = TMailTLS::StartTLS;
+    s.CaFile = Cert;
+    const TMailDelivery d{"desk@example.org", {"a@example.org"}, "Subject: " + QByteArray(990, 'x') + "\r\n\r\nbody\r\n"};
+    const TMailSendResult r = Transport.Send(s, d);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_TRUE(r.ServerReply.contains("Line too long")) << r.ServerReply.toStdString() << r.ErrorText.toStdString();
+    EXPECT_TRUE(server.Received().empty());
 }

@@ -11,6 +11,10 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include <poppler-qt6.h>
 
 namespace orvane::reports {
@@ -258,6 +262,130 @@ TEST_F(DrawReport, FooterTitleAndDrawDate) {
     EXPECT_EQ(FooterDrawDateText(TDateTime()), QStringLiteral(" "));
     EXPECT_EQ(FooterDrawDateText(TDateTime::Encode(2024, 3, 5, 14, 30)), QStringLiteral(" 05 MAR 2024 14:30 "));
     EXPECT_EQ(FooterDrawDateText(TDateTime::FromDate(2024, 3, 5)), QStringLiteral(" 05 MAR 2024  "));
+}
+
+// With the tournament's "0-0" option on, a seed passed on by a bye has no score under its name in
+// the next round on either sheet, as in the draw view, while a played score is printed.
+TEST_F(DrawReport, AByeIsPrintedWithoutAScoreOnBothSheets) {
+    FTournament.Settings.Show0_0 = true;
+    TDraw& d = MakeDraw(TViewDrawSpec{1, 8});
+    const auto place = [&](int line, const char* name) {
+        TEntry* e = NewEntry(QString::fromLatin1(name));
+        d.MatchByPlanning(line)->SetEntry(e);
+        return e;
+    };
+    // Ann, Bea and Eve meet a bye (4002, 4004 and 4008 stay empty); Cat beat Dan 6-2 6-3.
+    for (const auto& [line, next, name] : {std::tuple{4001, 3001, "Ann"}, {4003, 3002, "Bea"}, {4007, 3004, "Eve"}}) {
+        TEntry* e = place(line, name);
+        d.MatchByPlanning(next)->SetEntry(e);
+        d.MatchByPlanning(next)->SetWinner(1);
+    }
+    TEntry* cat = place(4005, "Cat");
+    place(4006, "Dan");
+    TMatch* played = d.MatchByPlanning(3003);
+    played->SetEntry(cat);
+    played->SetScores(1, 1, 6);
+    played->SetScores(1, 2, 2);
+    played->SetScores(2, 1, 6);
+    played->SetScores(2, 2, 3);
+    played->SetWinner(1);
+    auto views = Views(d);
+    ASSERT_FALSE(views.empty());
+
+    TDrawSectionList sections;
+    CutDrawView(*views[0], 32, sections);
+    ASSERT_FALSE(sections.empty());
+    TDrawPrinter printer(PdfPageMetrics);
+    ASSERT_NE(printer.Add(*views[0]), nullptr);
+    const struct {
+        const char* Name;
+        TReportDocument Doc;
+    } sheets[] = {{"draw-sections-byes", DrawSectionsReport(FTournament, sections, QStringLiteral("Draws"))},
+                  {"draw-scaled-byes", printer.Document()}};
+    for (const auto& sheet : sheets) {
+        const TPdfContents pdf = WriteReportPictures(sheet.Doc, QString::fromLatin1(sheet.Name));
+        ASSERT_TRUE(pdf.Loaded) << sheet.Name;
+        const QString text = pdf.AllText();
+        EXPECT_FALSE(text.contains(QStringLiteral("0-0"))) << sheet.Name << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("6-2 6-3"))) << sheet.Name;
+        EXPECT_TRUE(text.contains(QStringLiteral("Eve"))) << sheet.Name;
+    }
+}
+
+// A score that would shrink below 6 points in its column is printed on two lines of at least 6
+// points where its cell has room, read back from the PDF by its words; a shorter score keeps one line
+// and the usual size.
+TEST_F(DrawReport, ALongScoreTakesTwoLinesRatherThanShrinkingBelowSixPoints) {
+    // A draw of 32 on 32 lines a page: five narrow columns with room below each line for two lines of
+    // 6 points; a draw of 64 on 64 lines a page: low cells, where the two lines take what the cell
+    // holds (a little under 6 points) without reaching the next names.
+    for (const int size : {32, 64}) {
+        SCOPED_TRACE(size);
+        TDraw& d = MakeDraw(TViewDrawSpec{1, size});
+        Fill(d, size);
+        const int first = (size == 32 ? 5 : 6) * 1000;  // the first round's matches
+        const auto result = [&](int planning, std::initializer_list<std::tuple<int, int, int>> sets) {
+            TMatch* m = d.MatchByPlanning(first + planning);
+            m->SetEntry(m->Source1()->Entry());
+            int set = 1;
+            for (const auto& [a, b, tieBreak] : sets) {
+                m->SetScores(set, 1, a);
+                m->SetScores(set, 2, b);
+                if (tieBreak >= 0)
+                    m->SetScores(set, 3, tieBreak);
+                ++set;
+            }
+            m->SetWinner(1);
+        };
+        result(1, {{7, 6, 5}, {6, 7, 4}, {7, 6, 8}, {6, 7, 3}, {7, 6, 11}});  // five sets
+        result(2, {{7, 6, 2}, {6, 7, 9}, {7, 6, 1}, {7, 6, 13}});             // four sets
+        result(3, {{6, 2, -1}, {6, 3, -1}});
+        auto views = Views(d);
+        TDrawSectionList sections;
+        CutDrawView(*views[0], size, sections);  // as many lines a page as the draw has
+        ASSERT_FALSE(sections.empty());
+        const QString name = QStringLiteral("draw-sections-long-scores-%1").arg(size);
+        const TPdfContents pdf =
+            WriteReportPictures(DrawSectionsReport(FTournament, sections, QStringLiteral("Draws")), name);
+        ASSERT_TRUE(pdf.Loaded);
+        const std::vector<TPdfTextBox> words = PageTextBoxes(PictureDir() + name + QStringLiteral(".pdf"), 0);
+        const auto box = [&words](const QString& text) {
+            for (const TPdfTextBox& w : words)
+                if (w.Text == text)
+                    return w.Box;
+            return QRectF();
+        };
+        // A name in the 8-point font of the sheet; a 6-point word is three quarters of its height.
+        const QRectF nameBox = box(QStringLiteral("001"));
+        ASSERT_FALSE(nameBox.isEmpty());
+        const double sixPoints = nameBox.height() * 6 / 8;
+        // Lines 0: one line or two, whichever keeps it at 6 points or more.
+        const struct {
+            QStringList Words;
+            int Lines;
+        } scores[] = {{{"7-6(5)", "6-7(4)", "7-6(8)", "6-7(3)", "7-6(11)"}, 2},
+                      {{"7-6(2)", "6-7(9)", "7-6(1)", "7-6(13)"}, size == 32 ? 0 : 2},
+                      {{"6-2", "6-3"}, 1}};
+        for (const auto& score : scores) {
+            SCOPED_TRACE(score.Words.join(QLatin1Char(' ')).toStdString());
+            std::vector<double> tops;
+            for (const QString& word : score.Words) {
+                const QRectF b = box(word);
+                ASSERT_FALSE(b.isEmpty()) << word.toStdString();
+                EXPECT_GE(b.height(), sixPoints * (size == 32 ? 0.97 : 0.8)) << word.toStdString();
+                if (std::none_of(tops.begin(), tops.end(), [&b](double t) { return std::abs(t - b.top()) < b.height() / 2; }))
+                    tops.push_back(b.top());
+            }
+            if (score.Lines > 0)
+                EXPECT_EQ(static_cast<int>(tops.size()), score.Lines);
+            // The score reads in order: its first words on the upper line.
+            EXPECT_LE(box(score.Words.first()).top(), box(score.Words.last()).top());
+        }
+        // The three-set score keeps the sheet's size.
+        EXPECT_NEAR(box(QStringLiteral("6-2")).height(), nameBox.height(), nameBox.height() * 0.05);
+        // No two words of the sheet are drawn over each other.
+        EXPECT_EQ(OverlappingTexts(words), QStringList());
+    }
 }
 
 // One draw of every layout, scaled (and in sections where the draw type allows), as PDF and PNG.

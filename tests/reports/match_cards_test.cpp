@@ -4,7 +4,13 @@
 #include "pdf_reader.h"
 #include "report_fixture.h"
 
+#include <QImage>
+
+#include <poppler-qt6.h>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace orvane::reports {
 namespace {
@@ -64,6 +70,50 @@ TEST_F(MatchCards, NoTextsOverlapOnEitherForm) {
             EXPECT_TRUE(pdf.PageTexts[0].contains("Signature"));
             EXPECT_TRUE(pdf.PageTexts[0].contains("Rob Referee"));
         }
+    }
+}
+
+// The words of a volleyball tournament's cards, read back from the PDF, that a vertical rule runs
+// through: a column of the rendered page dark over the word's whole height inside its box.
+QStringList WordsCrossedByARule(const QString& pdfFile) {
+    constexpr double dpi = 300;
+    const auto document = Poppler::Document::load(pdfFile);
+    if (!document || document->numPages() < 1)
+        return {QStringLiteral("(no page)")};
+    const QImage page = document->page(0)->renderToImage(dpi, dpi).convertToFormat(QImage::Format_Grayscale8);
+    QStringList crossed;
+    for (const TPdfTextBox& word : PageTextBoxes(pdfFile, 0)) {
+        const double k = dpi / 72;
+        const int left = int(std::ceil(word.Box.left() * k)), right = int(std::floor(word.Box.right() * k));
+        const int top = int(std::ceil(word.Box.top() * k)) + 1, bottom = int(std::floor(word.Box.bottom() * k)) - 1;
+        for (int x = left; x <= right && x < page.width(); ++x) {
+            bool dark = top < bottom;
+            for (int y = top; dark && y <= bottom && y < page.height(); ++y)
+                dark = page.pixelColor(x, y).value() < 128;
+            if (dark) {
+                crossed << word.Text;
+                break;
+            }
+        }
+    }
+    return crossed;
+}
+
+TEST_F(MatchCards, NoSetColumnRuleRunsThroughAWord) {
+    F.T.Settings.Sport = 4;
+    for (const auto layout : {TMatchCardLayout::FourPerPage, TMatchCardLayout::TwoPerPage}) {
+        const QString name =
+            QStringLiteral("match-cards-%1-volleyball-rules").arg(layout == TMatchCardLayout::FourPerPage ? 4 : 2);
+        const TReportDocument doc = MatchCardsReport(F.T, FiveMatches(), layout);
+        ASSERT_GE(WriteReportPictures(doc, name).PageCount(), 1);
+        EXPECT_EQ(WordsCrossedByARule(PictureDir() + name + ".pdf"), QStringList()) << name.toStdString();
+        // The label stays on its side of the card: at the middle of the two-card form, at the right
+        // edge of the four-card one.
+        const auto signature = doc.Pages[0].FindText("Signature");
+        ASSERT_FALSE(signature.empty());
+        const double cardLeft = doc.Setup.PrintableRect().left();
+        if (layout == TMatchCardLayout::TwoPerPage)
+            EXPECT_NEAR(signature[0]->Rect.right() - cardLeft, 1847 / 2.0, 50);
     }
 }
 

@@ -273,6 +273,39 @@ TEST_F(ScoreSheetReport, TheDialogsSettingsLiveInTheFileAndShowBecomesTheLocatio
     EXPECT_FALSE(s.Values.contains("ScoreSheetTime2"));
 }
 
+// The badminton sheet's date, read back from the PDF, ends before "Time:" in every date style, the
+// longest too, and no other word of the sheet lies over another.
+TEST_F(ScoreSheetReport, TheBadmintonDateStaysClearOfTheTimeLabel) {
+    F.T.Settings.Sport = 2;
+    struct TRestore {
+        int Setting;
+        ~TRestore() { SetDateDisplaySetting(Setting); }
+    } restore{DateDisplaySetting()};
+    for (const int style : {0, 1, 2, 3}) {
+        SetDateDisplaySetting(style);
+        TqrScoreSheet report(F.T);
+        report.SetMatchList(List({Evans}));
+        const QString name = QStringLiteral("score-sheet-badminton-date-%1").arg(style);
+        const TPdfContents pdf = WriteReportPictures(report.Report(), name);
+        ASSERT_TRUE(pdf.Loaded);
+        const std::vector<TPdfTextBox> words = PageTextBoxes(PictureDir() + name + ".pdf", 0);
+        EXPECT_EQ(OverlappingTexts(words), QStringList()) << style;
+        const QString date = DateDisplayText(Evans->PlayTime());
+        EXPECT_TRUE(pdf.PageTexts[0].simplified().contains(date.simplified())) << style << date.toStdString();
+        // Every word of the date on the label's line ends left of it.
+        QRectF time;
+        for (const TPdfTextBox& w : words)
+            if (w.Text == QLatin1String("Time:"))
+                time = w.Box;
+        ASSERT_FALSE(time.isEmpty());
+        const QStringList parts = date.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const TPdfTextBox& w : words)
+            if (parts.contains(w.Text) && w.Box.left() < time.left() && w.Box.bottom() > time.top() &&
+                w.Box.top() < time.bottom())
+                EXPECT_LT(w.Box.right(), time.left()) << style << " " << w.Text.toStdString();
+    }
+}
+
 TEST_F(ScoreSheetReport, APdfWithOneSheetOfEachSportNamesThePlayers) {
     // Tennis gives pages A and B; each page keeps its sport's orientation.
     TReportDocument all;

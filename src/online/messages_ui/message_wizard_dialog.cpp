@@ -2,6 +2,7 @@
 
 #include "controls/help_request.h"
 
+#include "archive/program_folder.h"
 #include "archive/system_files.h"
 #include "controls/busy_cursor.h"
 
@@ -90,10 +91,11 @@ TfrmMessageWizard::TfrmMessageWizard(TMessageWizard& wizard, const QString& purc
         emailLayout->addWidget(FChoices[i]);
         if (i == 1) emailLayout->addWidget(Note(QStringLiteral("A read receipt is requested via email")));
         if (i == 2)
+            // The program by the name its title bar shows.
             emailLayout->addWidget(Note(QStringLiteral(
                 "The emails are uploaded to the tournament website. The recipients read them there, the read "
-                "confirmation is stored and can be downloaded in Brackwell, and the match status is set to warned when a "
-                "confirmation is received.")));
+                "confirmation is stored and can be downloaded in %1, and the match status is set to warned when a "
+                "confirmation is received.").arg(GetApplicationTitle())));
         connect(FChoices[i], &QRadioButton::toggled, this, [this](bool on) {
             if (on) RadioButton1Click();
         });

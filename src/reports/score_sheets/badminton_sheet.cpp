@@ -7,6 +7,13 @@
 
 namespace orvane::reports {
 
+namespace {
+
+// The room kept between a value and the label that follows it on the same line (1 mm).
+constexpr double kLabelGap = 10;
+
+}  // namespace
+
 void TQRTelFormulier::PrintBadminton(TSheetCanvas& c) const {
     const TBadmintonGeometry g = BadmintonGeometryFor(Width);
     const auto X = [&g](double x) { return BadmintonX(g, x); };
@@ -17,11 +24,13 @@ void TQRTelFormulier::PrintBadminton(TSheetCanvas& c) const {
     c.SetFont(12, true);
     c.TextAt(0, 0, TournamentName);
     const auto labelled = [&](double labelX, double labelBottom, const QString& label, double valueX, double valueBottom,
-                              const QString& value, double clipRight) {
+                              const QString& value, double clipRight, bool shrink = false) {
         c.SetFont(8);
         c.TextOnLine(labelX, labelBottom, label + QLatin1Char(':'));
         c.SetFont(10, true);
-        if (clipRight > 0)
+        if (clipRight > 0 && shrink)
+            c.TextFit(valueX, valueBottom - 180, clipRight, valueBottom, value, Qt::AlignLeft | Qt::AlignBottom);
+        else if (clipRight > 0)
             c.TextIn(valueX, valueBottom - 180, clipRight, valueBottom, value,
                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, true);
         else
@@ -29,7 +38,8 @@ void TQRTelFormulier::PrintBadminton(TSheetCanvas& c) const {
     };
     labelled(0, 175, QStringLiteral("Event"), X(110), 180, EventName, X(650));
     labelled(0, 235, QStringLiteral("No"), X(110), 240, NoString, 0);
-    labelled(0, 305, QStringLiteral("Date"), X(110), 310, PlayDateString, 0);
+    // A long date ("Wed 10 Jun 2026") shrinks to end before the "Time:" label rather than run into it.
+    labelled(0, 305, QStringLiteral("Date"), X(110), 310, PlayDateString, X(430) - kLabelGap, true);
     labelled(X(430), 305, QStringLiteral("Time"), X(520), 310, PlayTimeString, 0);
 
     // The header's right part: an empty value is a dotted blank.
@@ -50,7 +60,8 @@ void TQRTelFormulier::PrintBadminton(TSheetCanvas& c) const {
     };
     for (const auto& r : rows) {
         c.SetFont(8);
-        c.TextAt(X(2100), r.Y, r.Label);
+        // "Service Judge:" is wider than its room in a wide font: it shrinks rather than run into the name.
+        c.TextFit(X(2100), r.Y, X(2300) - kLabelGap, r.Y + 80, r.Label, Qt::AlignLeft | Qt::AlignTop);
         if (r.Value.isEmpty()) {
             DrawDots(c, QString(), r.Y, X(2620), X(2300));
             continue;

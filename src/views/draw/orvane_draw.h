@@ -141,6 +141,8 @@ public:
     void UpdateCellInformation(TOrvaneTableCell* cell, QPainter* painter) override;
     void UpdateExtraColumnInformation(TMatch* match, int cellType, QString& text, int& imageIndex,
                                       int& stateIndex);
+    // The node's score line as the draw shows and prints it: empty for a node decided by a bye.
+    QString ByeScoreLine(TMatch* node) const;
 
     // ---- Printed header and footer (draw_header.cpp)
     void PaintHeaderToCanvas(QPainter& painter, int xoffset, int yoffset, int aWidth, int aHeight) override;
@@ -224,8 +226,6 @@ private:
     // Cell contents helpers
     void ColourForSelection(TOrvaneTableCell* cell, TMatch* node);
     QString PositionSummary(TMatch* node) const;
-    // The node's score line, empty for a node decided by a bye.
-    QString ByeScoreLine(TMatch* node) const;
     void FillStandingsItem(TOrvaneTableCell* cell, TOrvaneTableCellItem& item);
     void PaintHeader(QPainter& painter, int xoffset, int yoffset, int aWidth, int aHeight);
 
