@@ -40,10 +40,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -55,6 +57,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -340,6 +343,8 @@ struct TSweepCase {
     TDialogKind Kind;
     const char* Name;
     std::function<void(TfrmMain&)> Open;
+    // Where no printer is installed the printer's own dialog is not shown: that is told instead.
+    bool NeedsPrinter = false;
 };
 
 TPlayer* TeamOf(TTournament& t, const char* name) {
@@ -468,7 +473,7 @@ std::vector<TSweepCase> SweepCases() {
         {K::PrintDocument, "print document", factory([](TDialogFactory& f, TTournament&) {
              QTextDocument document(QStringLiteral("Summer Cup"));
              f.PrintDocument(document, 1);
-         })},
+         }), true},
         // Files and the program
         {K::BackupWizard, "backup", ByAction("FileBackup")},
         {K::RestoreWizard, "restore", ByAction("FileRestore")},
@@ -497,10 +502,13 @@ std::vector<TSweepCase> SweepCases() {
 
 constexpr int kLastDialogKind = static_cast<int>(TDialogKind::ImportWizard);
 
-// A line edit the user types into: shown, writable, free text (no validator or mask) and not the
-// editor of a spin box or a combo box.
+// A line edit the user types into: shown, writable, free text (no validator or mask), not the editor
+// of a spin box or a combo box, and not a folder's field (which the program puts back to a folder
+// that exists).
 bool IsTypingEdit(const QLineEdit* edit) {
     if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly() || edit->validator() || !edit->inputMask().isEmpty())
+        return false;
+    if (!edit->text().isEmpty() && QFileInfo(edit->text()).isDir())
         return false;
     for (QObject* o = edit->parent(); o; o = o->parent())
         if (qobject_cast<QAbstractSpinBox*>(o) || qobject_cast<QComboBox*>(o))
@@ -578,7 +586,12 @@ public:
     }
 
 private:
+    // Makes the first row of every list current, so that its Edit, Delete and Move buttons act on
+    // a record, and types into the first free text.
     void Type() {
+        for (QAbstractItemView* list : FWindow->findChildren<QAbstractItemView*>())
+            if (list->isVisible() && list->model() && list->model()->rowCount() > 0 && !list->currentIndex().isValid())
+                list->setCurrentIndex(list->model()->index(0, 0));
         for (QLineEdit* edit : FWindow->findChildren<QLineEdit*>())
             if (IsTypingEdit(edit)) {
                 edit->setFocus();
@@ -589,8 +602,10 @@ private:
             }
     }
 
+    // What was typed is still there: as it was, or taken into the field's full form (a file name
+    // completed with its folder).
     void CheckTyping(const QString& key) {
-        if (FWindow && FWindow->isVisible() && FEdit && FEdit->text() != FTyped)
+        if (FWindow && FWindow->isVisible() && FEdit && !FEdit->text().contains(FTyped))
             FLog.LostTyping << QStringLiteral("%1 after %2: \"%3\" instead of \"%4\"")
                                    .arg(FWindow->windowTitle(), key, FEdit->text(), FTyped);
         FTyped = FEdit ? FEdit->text() : QString();
@@ -698,6 +713,7 @@ TEST_P(WindowSweep, EveryButtonAndPageOfEveryDialogWithEveryWriteRefusedLetsNoth
         Open();
         const QByteArray before = test_support::FileBytes(FileName);
         ASSERT_FALSE(before.isEmpty());
+        Dialogs.Messages.clear();
         std::set<QString> pressed;
         QImage picture;
         QString caption;
@@ -725,8 +741,13 @@ TEST_P(WindowSweep, EveryButtonAndPageOfEveryDialogWithEveryWriteRefusedLetsNoth
             if (done)
                 break;
         }
-        EXPECT_FALSE(caption.isEmpty()) << "the dialog did not open";
-        EXPECT_GT(pressed.size(), 0u);
+        if (caption.isEmpty() && c.NeedsPrinter)
+            EXPECT_FALSE(Dialogs.Messages.isEmpty()) << "no printer, and nothing told";
+        else
+            EXPECT_FALSE(caption.isEmpty()) << "the dialog did not open: " << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        std::cout << c.Name << ": \"" << caption.toStdString() << "\", " << pressed.size() << " presses, "
+                  << Dialogs.Messages.filter(QStringLiteral("could not be")).size() << " refusals told\n";
+        EXPECT_TRUE(caption.isEmpty() || !pressed.empty());
         EXPECT_TRUE(Window->isVisible());
         EXPECT_TRUE(Window->Tournament().Active());
         EXPECT_EQ(test_support::FileBytes(FileName), before) << "the file changed";
@@ -735,8 +756,8 @@ TEST_P(WindowSweep, EveryButtonAndPageOfEveryDialogWithEveryWriteRefusedLetsNoth
         Window->CloseTournament();
     }
     EXPECT_GT(swept, 0);
-    EXPECT_EQ(log.Escapes, QStringList());
-    EXPECT_EQ(log.LostTyping, QStringList());
+    EXPECT_EQ(log.Escapes.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(log.LostTyping.join(QLatin1Char('\n')).toStdString(), "");
     // The program runs: a command after the sweep does its work.
     Open();
     EXPECT_TRUE(Window->Tournament().Active());
