@@ -76,5 +76,8 @@ int main(int argc, char** argv) {
                 out.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
             QCoreApplication::exit(0);  // at once: quit() would ask the main window to close
         });
-    return app.exec();
+    const int result = app.exec();
+    // The sink goes with the main window; what the teardown might still let out is logged.
+    app.SetMessages(nullptr);
+    return result;
 }
