@@ -1,6 +1,7 @@
 // The program: one copy per user, the splash while the main window is built, then the main window.
 #include "app/dialogs/user_dialogs.h"
 #include "app/main/main_window.h"
+#include "app/main/orvane_application.h"
 #include "app/dialogs/system_info_dialog.h"
 #include "app/main/single_copy.h"
 #include "app/main/splash_window.h"
@@ -21,7 +22,7 @@
 using namespace orvane;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    TOrvaneApplication app(argc, argv);
     // The program's display name, which the reports print, rather than the program file's.
     QCoreApplication::setApplicationName(ApplicationTitle());
     // Dates and numbers follow the user's regional settings.
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     TTournamentFileStore files;
     TfrmMain main(Configuration(), dialogs, &files);
     dialogs.SetParent(&main);
+    // What a window's handler still lets out is told over the main window.
+    app.SetMessages(&dialogs);
 
     // The splash stays at least three seconds, however fast the window was built.
     while (shown.elapsed() < 3000) {
@@ -73,5 +76,8 @@ int main(int argc, char** argv) {
                 out.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
             QCoreApplication::exit(0);  // at once: quit() would ask the main window to close
         });
-    return app.exec();
+    const int result = app.exec();
+    // The sink goes with the main window; what the teardown might still let out is logged.
+    app.SetMessages(nullptr);
+    return result;
 }

@@ -198,7 +198,7 @@ std::vector<TLimitCase> LimitCases() {
         // The program opens it from the links dialog for a link chosen there.
         {"link-properties",
          [](TfrmMain& w, const TDialogCheck& check) {
-             editors::TfrmLinkProperties dialog(&w);
+             editors::TfrmLinkProperties dialog(&w, NullMessageSink());
              EXPECT_TRUE(WhileModal<QDialog>([&] { dialog.exec(); }, check));
          },
          [](QDialog& dialog) {

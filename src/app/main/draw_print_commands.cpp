@@ -118,7 +118,7 @@ bool TProgramDialogs::PrintDraws(const std::function<std::vector<TOrvaneDraw*>(T
 }
 
 bool TProgramDialogs::DrawLayout() {
-    TfrmDrawLayout dialog(FTournament, FParent);
+    TfrmDrawLayout dialog(FTournament, FParent, FMessages);
     return dialog.exec() == QDialog::Accepted;
 }
 

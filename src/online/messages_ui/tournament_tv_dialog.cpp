@@ -1,6 +1,7 @@
 #include "online/messages_ui/tournament_tv_dialog.h"
 
 #include "base/message_sink.h"
+#include "controls/window_writes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,14 +105,14 @@ TfrmTournamentTV::TfrmTournamentTV(const TTournamentTVValues& values, TMessageSi
 
     connect(add, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(remove, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(test, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(test, &QPushButton::clicked, this, Storing(this, FSink, [this] { Button3Click(); }));
     connect(all, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < FDraws->count(); ++i) FDraws->item(i)->setCheckState(Qt::Checked);
     });
     connect(none, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < FDraws->count(); ++i) FDraws->item(i)->setCheckState(Qt::Unchecked);
     });
-    connect(close, &QPushButton::clicked, this, [this] { Button7Click(); });
+    connect(close, &QPushButton::clicked, this, Storing(this, FSink, [this] { Button7Click(); }));
 
     FLocation->addItems(FValues.LocationCaptions);
     for (const TTournamentTVValues::TDrawRow& d : FValues.Draws) CheckRow(FDraws, d.Caption, d.Shown);

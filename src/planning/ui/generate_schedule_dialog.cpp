@@ -1,5 +1,6 @@
 #include "planning/ui/generate_schedule_dialog.h"
 
+#include "controls/window_writes.h"
 #include "planning/daily_schedule.h"
 #include "planning/ui/plan_dialog_controls.h"
 
@@ -42,7 +43,7 @@ TfrmGenerateTournamentSchedule::TfrmGenerateTournamentSchedule(TTournament& tour
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnOK, &QPushButton::clicked, this, Storing(this, FMessages, [this] { btnOKClick(); }));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     LoadSettings();
 }

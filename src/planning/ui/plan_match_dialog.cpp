@@ -2,6 +2,7 @@
 
 #include "controls/icon_registry.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "model/reference/date_display.h"
 #include "planning/plan_match.h"
 #include "planning/ui/court_usage_graph.h"
@@ -117,7 +118,7 @@ TfrmPlan::TfrmPlan(TTournament& tournament, TPlanSettings& settings, QWidget* pa
         setMaximumWidth(screen->availableGeometry().width());
 
     PlanGrid1->FOnChange = [this] { PlanGrid1Change(); };
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button1, &QPushButton::clicked, this, Storing(this, FMessages, [this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbLocationFilter, &QComboBox::currentIndexChanged, this, [this] { if (!FSettingUp) cbLocationFilterChange(); });
     connect(cbCourtFilter, &QComboBox::currentIndexChanged, this, [this] { if (!FSettingUp) cbCourtFilterChange(); });

@@ -2,6 +2,7 @@
 
 #include "controls/icon_registry.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "model/reference/date_display.h"
 #include "planning/ui/generate_schedule_dialog.h"
 #include "planning/ui/match_numbers_dialog.h"
@@ -417,7 +418,9 @@ void TfrmPlanMultiRound::SaveSettings() {
 }
 
 void TfrmPlanMultiRound::done(int result) {
-    SaveSettings();
+    // The choices are only the next schedule's defaults: a file that refuses them is told, and the
+    // window closes all the same.
+    StoreFromWindow(*this, FMessages, [this] { SaveSettings(); });
     QDialog::done(result);
 }
 

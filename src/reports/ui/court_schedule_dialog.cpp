@@ -1,5 +1,6 @@
 #include "reports/ui/court_schedule_dialog.h"
 
+#include "controls/window_writes.h"
 #include "model/reference/date_display.h"
 
 #include <QDialogButtonBox>
@@ -66,7 +67,9 @@ TCourtScheduleOptions TfrmCourtSchedule::Options() const {
 
 void TfrmCourtSchedule::accept() {
     const TCourtScheduleOptions o = Options();
-    SaveCourtScheduleOptions(FSettings, o);
+    // The options are only the next schedule's defaults: a file that refuses them is told, and the
+    // schedule is made all the same.
+    StoreFromWindow(*this, *Seams.Messages, [&] { SaveCourtScheduleOptions(FSettings, o); });
     const std::vector<TTournamentDay*> days = lvDay->CheckedRecords<TTournamentDay>();
     if (!days.empty()) {
         const TCourtSchedule schedule = CourtScheduleReport(FTournament, days, o);

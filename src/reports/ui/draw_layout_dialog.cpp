@@ -1,5 +1,6 @@
 #include "reports/ui/draw_layout_dialog.h"
 
+#include "controls/window_writes.h"
 #include "reports/draw_print_rules.h"
 
 #include "model/core/tournament.h"
@@ -24,7 +25,8 @@ constexpr int kColumnIdRole = Qt::UserRole + 1;
 
 }  // namespace
 
-TfrmDrawLayout::TfrmDrawLayout(TTournament& tournament, QWidget* parent) : QDialog(parent), FTournament(tournament) {
+TfrmDrawLayout::TfrmDrawLayout(TTournament& tournament, QWidget* parent, TMessageSink& messages)
+    : QDialog(parent), FTournament(tournament), FMessages(messages) {
     setObjectName(QStringLiteral("TfrmDrawLayout"));
     setWindowTitle(QStringLiteral("Draw Layout"));
     auto* layout = new QVBoxLayout(this);
@@ -81,7 +83,7 @@ TfrmDrawLayout::TfrmDrawLayout(TTournament& tournament, QWidget* parent) : QDial
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmDrawLayout::ApplyAndClose);
+    connect(btnOK, &QPushButton::clicked, this, Storing(this, FMessages, &TfrmDrawLayout::ApplyAndClose));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -18,7 +18,8 @@ namespace orvane::reports {
 class TfrmDrawLayout : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmDrawLayout(TTournament& tournament, QWidget* parent = nullptr);
+    // messages: where a layout the file refuses is told (the dialog then stays open).
+    TfrmDrawLayout(TTournament& tournament, QWidget* parent, TMessageSink& messages);
 
     // The footer kind chosen (-1 when none is selected) and the bits of the checked columns.
     int FooterKind() const;
@@ -36,6 +37,7 @@ public:
 
 private:
     TTournament& FTournament;
+    TMessageSink& FMessages;
 };
 
 }  // namespace orvane::reports

@@ -1,6 +1,7 @@
 #include "reports/ui/print_draws_dialog.h"
 
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "reports/ui/draw_page_setup.h"
 #include "reports/ui/report_preview.h"
 
@@ -273,14 +274,17 @@ TfrmPrintDraws::TfrmPrintDraws(TTournament& tournament, TReportSettings& fileSet
 }
 
 TfrmPrintDraws::~TfrmPrintDraws() {
+    // Nothing may leave a destructor; a file that refuses the options here has no window to tell it.
     if (!FSaved)
-        SaveOptions();
+        RunReportingFailure(NullMessageSink(), QString(), [this] { SaveOptions(); });
 }
 
 void TfrmPrintDraws::done(int result) {
+    // The options are only the next print's defaults: a file that refuses them is told, and the
+    // dialog closes all the same.
     if (!FSaved) {
-        SaveOptions();
         FSaved = true;
+        StoreFromWindow(*this, *Seams.Messages, [this] { SaveOptions(); });
     }
     QDialog::done(result);
 }

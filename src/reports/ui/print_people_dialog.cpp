@@ -1,6 +1,7 @@
 #include "reports/ui/print_people_dialog.h"
 
 #include "archive/program_folder.h"
+#include "controls/window_writes.h"
 #include "reports/people_spreadsheet.h"
 
 #include <QApplication>
@@ -95,8 +96,10 @@ void TfrmPrintPeople::ExportSpreadsheet() {
 }
 
 void TfrmPrintPeople::CloseStoring() {
+    // The fields chosen are only the next list's default: a file that refuses them is told, and the
+    // dialog closes all the same.
     if (FTeams && FStoreFields)
-        FStoreFields(CheckedFieldsText(CheckedFields()));
+        StoreFromWindow(*this, *Seams.Messages, [this] { FStoreFields(CheckedFieldsText(CheckedFields())); });
     reject();
 }
 

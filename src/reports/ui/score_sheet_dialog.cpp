@@ -1,6 +1,7 @@
 #include "reports/ui/score_sheet_dialog.h"
 
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "model/reference/date_display.h"
 #include "reports/match_day_report.h"
 #include "reports/ui/report_preview.h"
@@ -182,7 +183,9 @@ bool TfrmPrintScoreSheets::Filter(TScoreSheetFilter& f, QLineEdit** invalid) con
 
 void TfrmPrintScoreSheets::accept() {
     btnOK->setEnabled(false);
-    SaveSettings();
+    // The choices are only the next score sheets' defaults: a file that refuses them is told, and the
+    // sheets are made all the same.
+    StoreFromWindow(*this, *Seams.Messages, [this] { SaveSettings(); });
     TScoreSheetFilter filter;
     QLineEdit* invalid = nullptr;
     if (lvDay->selectedItems().isEmpty()) {

@@ -263,7 +263,7 @@ TEST_F(DrawPrintDialogs, TheLayoutDialogChangesOnlyTheColumnsItOffers) {
     a.SetColumns(1 | 64 | 128);
     b.SetColumns(2 | 512);
     b.SetFooter(0);
-    TfrmDrawLayout dialog(FTournament);
+    TfrmDrawLayout dialog(FTournament, nullptr, QuietSink());
     ASSERT_EQ(dialog.lvDraws->count(), 2);
     ASSERT_EQ(dialog.lvColumns->count(), 3);
     // The last draw shows its layout: only "Flag" is checked.

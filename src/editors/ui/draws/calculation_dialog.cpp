@@ -1,6 +1,7 @@
 #include "editors/ui/draws/calculation_dialog.h"
 
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "editors/ui/dialog_buttons.h"
 #include "model/core/enumerations.h"
 #include "model/core/tournament.h"
@@ -223,8 +224,8 @@ TfrmCalculation::TfrmCalculation(TTournament& tournament, TDrawFileService& file
     connect(Frame.Help, &QPushButton::clicked, this, [this] { Create(); });
     connect(all, &QPushButton::clicked, this, [this] { CheckAll(); });
     connect(none, &QPushButton::clicked, this, [this] { CheckNone(); });
-    connect(properties, &QPushButton::clicked, this, [this] { EditClass(); });
-    connect(lvSettings, &QTreeWidget::itemDoubleClicked, this, [this] { EditClass(); });
+    connect(properties, &QPushButton::clicked, this, Storing(this, FMessages, [this] { EditClass(); }));
+    connect(lvSettings, &QTreeWidget::itemDoubleClicked, this, Storing(this, FMessages, [this] { EditClass(); }));
     connect(lvEvent, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
         if (FFilling || item->checkState(0) != Qt::Checked)
             return;

@@ -1,6 +1,8 @@
 #include "editors/ui/draws/draw_maintenance_dialogs.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "editors/draws/link_commands.h"
 #include "editors/draws/link_texts.h"
 #include "editors/draws/standings_adjustment.h"
@@ -61,7 +63,7 @@ QString YesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLitera
 
 // --- Link properties
 
-TfrmLinkProperties::TfrmLinkProperties(QWidget* parent) : QDialog(parent) {
+TfrmLinkProperties::TfrmLinkProperties(QWidget* parent, TMessageSink& messages) : QDialog(parent), FMessages(messages) {
     setWindowTitle(QStringLiteral("Link Properties"));
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
@@ -72,10 +74,10 @@ TfrmLinkProperties::TfrmLinkProperties(QWidget* parent) : QDialog(parent) {
     layout->addLayout(row);
     layout->addLayout(DialogButtonRow(btnOK, btnApply, btnCancel));
     connect(btnOK, &QPushButton::clicked, this, [this] {
-        ApplyChanges();
-        accept();
+        if (StoreFromWindow(*this, FMessages, [this] { ApplyChanges(); }))
+            accept();
     });
-    connect(btnApply, &QPushButton::clicked, this, [this] { ApplyChanges(); });
+    connect(btnApply, &QPushButton::clicked, this, Storing(this, FMessages, &TfrmLinkProperties::ApplyChanges));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -118,10 +120,10 @@ TfrmLinks::TfrmLinks(TTournament& tournament, QWidget* parent, TMessageSink& mes
         SetItemRecord(item, d);
     }
     connect(lvDraw, &QTreeWidget::currentItemChanged, this, [this] { ShowLinks(); });
-    connect(lvLink, &QTreeWidget::itemDoubleClicked, this, [this] { EditLink(SelectedLink()); });
-    connect(btnAdd, &QToolButton::clicked, this, [this] { AddLink(); });
-    connect(btnDelete, &QToolButton::clicked, this, [this] { DeleteLink(); });
-    connect(btnForward, &QToolButton::clicked, this, [this] { Forward(); });
+    connect(lvLink, &QTreeWidget::itemDoubleClicked, this, Storing(this, FMessages, [this] { EditLink(SelectedLink()); }));
+    connect(btnAdd, &QToolButton::clicked, this, Storing(this, FMessages, [this] { AddLink(); }));
+    connect(btnDelete, &QToolButton::clicked, this, Storing(this, FMessages, [this] { DeleteLink(); }));
+    connect(btnForward, &QToolButton::clicked, this, Storing(this, FMessages, [this] { Forward(); }));
     connect(btnClose, &QToolButton::clicked, this, &QDialog::accept);
     connect(btnSource, &QToolButton::clicked, this, [this] {
         TLink* l = SelectedLink();
@@ -178,7 +180,7 @@ void TfrmLinks::AddLink() {
     if (!d || !FMessages.ConfirmWarning(AddLinkQuestion(*d), this))
         return;
     TLink* link = AddHandMadeLink(FTournament, *d);
-    TfrmLinkProperties properties(this);
+    TfrmLinkProperties properties(this, FMessages);
     properties.SetLink(link);
     if (ExecLinkProperties(properties) == QDialog::Accepted) {
         ShowLinks();
@@ -206,7 +208,7 @@ void TfrmLinks::DeleteLink() {
 void TfrmLinks::EditLink(TLink* link) {
     if (!link)
         return;
-    TfrmLinkProperties properties(this);
+    TfrmLinkProperties properties(this, FMessages);
     properties.SetLink(link);
     ExecLinkProperties(properties);
     ShowLinks();
@@ -245,10 +247,10 @@ TfrmStandings::TfrmStandings(TTournament& tournament, QWidget* parent, TMessageS
         SetItemRecord(item, d);
     }
     connect(lvDraw, &QTreeWidget::currentItemChanged, this, [this] { ShowStandings(); });
-    connect(btnUp, &QToolButton::clicked, this, [this] { MoveUp(); });
-    connect(btnDown, &QToolButton::clicked, this, [this] { MoveDown(); });
-    connect(btnCalculate, &QToolButton::clicked, this, [this] { Calculate(); });
-    connect(btnManual, &QToolButton::clicked, this, [this] { Manual(); });
+    connect(btnUp, &QToolButton::clicked, this, Storing(this, FMessages, [this] { MoveUp(); }));
+    connect(btnDown, &QToolButton::clicked, this, Storing(this, FMessages, [this] { MoveDown(); }));
+    connect(btnCalculate, &QToolButton::clicked, this, Storing(this, FMessages, [this] { Calculate(); }));
+    connect(btnManual, &QToolButton::clicked, this, Storing(this, FMessages, [this] { Manual(); }));
     connect(btnClose, &QToolButton::clicked, this, &QDialog::accept);
     if (lvDraw->topLevelItemCount() > 0)
         lvDraw->setCurrentItem(lvDraw->topLevelItem(0));
@@ -434,9 +436,9 @@ TfrmDrawLocation::TfrmDrawLocation(TTournament& tournament, QWidget* parent, TMe
     connect(lvLocations, &QTreeWidget::currentItemChanged, this, [this] { ShowCourts(); });
     if (lvLocations->topLevelItemCount() > 0)
         lvLocations->setCurrentItem(lvLocations->topLevelItem(0));
-    connect(btnAssign, &QPushButton::clicked, this, [this] { Assign(); });
-    connect(btnClear, &QPushButton::clicked, this, [this] { ClearClick(); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
+    connect(btnAssign, &QPushButton::clicked, this, Storing(this, FMessages, [this] { Assign(); }));
+    connect(btnClear, &QPushButton::clicked, this, Storing(this, FMessages, [this] { ClearClick(); }));
+    connect(btnOK, &QPushButton::clicked, this, Storing(this, FMessages, [this] { OKClick(); }));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(640, 360);
 }
@@ -485,9 +487,11 @@ void TfrmDrawLocation::ClearClick() {
 }
 
 void TfrmDrawLocation::OKClick() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    FSaved = FLocations.Save();
-    QApplication::restoreOverrideCursor();
+    {
+        // A save the file refuses leaves the cursor as it was (the guard of the button tells it).
+        TBusyCursor busy;
+        FSaved = FLocations.Save();
+    }
     accept();
 }
 

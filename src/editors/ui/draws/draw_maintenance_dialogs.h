@@ -29,13 +29,15 @@ namespace orvane::editors {
 
 class TfrmLinkProperties : public QDialog {
 public:
-    explicit TfrmLinkProperties(QWidget* parent = nullptr);
+    // messages: where a name the file refuses is told (the dialog then stays open).
+    TfrmLinkProperties(QWidget* parent, TMessageSink& messages);
     void SetLink(TLink* link);
     void ApplyChanges();
     QLineEdit* edtName = nullptr;
     QPushButton *btnOK = nullptr, *btnApply = nullptr, *btnCancel = nullptr;
 
 private:
+    TMessageSink& FMessages;
     TLink* FLink = nullptr;
 };
 

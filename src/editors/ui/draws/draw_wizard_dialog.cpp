@@ -3,6 +3,7 @@
 #include "archive/ui/system_bitmap.h"
 #include "controls/help_request.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "editors/ui/column_limits.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
@@ -446,10 +447,15 @@ void TfrmDrawWizard::NextClick() {
     }
     const int next = FRules.NextPage(FPage);
     if (next == wpFinish) {
+        // The columns chosen are the next draw's default. A file that refuses them (a full disk) is
+        // told, and the wizard stays on its page with what was chosen, to go on or to cancel.
+        if (!StoreFromWindow(*this, FMessages, [this] {
+                FFile.SetSettingInt(QStringLiteral("DefaultDrawColumns"), FRules.Values.Columns);
+            }))
+            return;
         lvDraws->clear();
         for (const TPlannedDraw& d : FRules.PrepareDrawList())
             new QTreeWidgetItem(lvDraws, {d.Name, d.Type, d.Size, d.Stage, d.Playoff, d.Consolation, d.ConsolationPlayoff});
-        FFile.SetSettingInt(QStringLiteral("DefaultDrawColumns"), FRules.Values.Columns);
     }
     ShowPage(next);
 }

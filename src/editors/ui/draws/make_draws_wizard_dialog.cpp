@@ -1,7 +1,9 @@
 #include "editors/ui/draws/make_draws_wizard_dialog.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/help_request.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
@@ -49,7 +51,7 @@ TfrmAutoLoot::TfrmAutoLoot(TTournament& tournament, TDrawFileService& file, QWid
         return QFileDialog::getSaveFileName(this, QStringLiteral("Save draw log"), QStringLiteral("Drawlog.txt"),
                                             QStringLiteral("Text files (*.txt)"));
     };
-    connect(Frame.Next, &QPushButton::clicked, this, [this] { NextClick(); });
+    connect(Frame.Next, &QPushButton::clicked, this, Storing(this, FMessages, [this] { NextClick(); }));
     connect(Frame.Back, &QPushButton::clicked, this, [this] { BackClick(); });
     connect(Frame.Help, &QPushButton::clicked, this, [this] {
         static const int contexts[] = {4120, 4130, 4150, 4140, 4100};
@@ -313,9 +315,13 @@ void TfrmAutoLoot::NextClick() {
             return;
         SetPage(4);
         QApplication::processEvents();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool saved = FRules.SaveDraw(FFile);
-        QApplication::restoreOverrideCursor();
+        // A save the file refuses is told, and the wizard goes back to the lottery, to save again or
+        // to cancel.
+        bool saved = false;
+        StoreFromWindow(*this, FMessages, [&] {
+            TBusyCursor busy;
+            saved = FRules.SaveDraw(FFile);
+        });
         if (saved)
             accept();
         else
@@ -341,9 +347,10 @@ void TfrmAutoLoot::RemakeClick() {
 }
 
 void TfrmAutoLoot::MakeLottery() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    FRules.MakeLottery();
-    QApplication::restoreOverrideCursor();
+    {
+        TBusyCursor busy;
+        FRules.MakeLottery();
+    }
     ShowLottery();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/message_sink.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "editors/people/record_navigator.h"
 #include "editors/ui/column_limits.h"
 #include "editors/ui/people/record_combos.h"
@@ -72,10 +73,11 @@ TfrmPlayerProperties::TfrmPlayerProperties(TTournament& tournament, TMessageSink
     Pages->addTab(teams, QStringLiteral("Teams"));
     Pages->setCurrentIndex(0);
 
-    connect(btnAddTeam, &QPushButton::clicked, this, &TfrmPlayerProperties::AddTeam);
-    connect(btnRemoveTeam, &QPushButton::clicked, this, &TfrmPlayerProperties::RemoveTeam);
-    connect(btnTeamProperties, &QPushButton::clicked, this, &TfrmPlayerProperties::TeamProperties);
-    connect(lvTeam, &QTreeWidget::itemDoubleClicked, this, &TfrmPlayerProperties::TeamProperties);
+    // The memberships are written as they change, through the guard of OK.
+    connect(btnAddTeam, &QPushButton::clicked, this, Storing(this, FMessages, &TfrmPlayerProperties::AddTeam));
+    connect(btnRemoveTeam, &QPushButton::clicked, this, Storing(this, FMessages, &TfrmPlayerProperties::RemoveTeam));
+    connect(btnTeamProperties, &QPushButton::clicked, this, Storing(this, FMessages, &TfrmPlayerProperties::TeamProperties));
+    connect(lvTeam, &QTreeWidget::itemDoubleClicked, this, Storing(this, FMessages, &TfrmPlayerProperties::TeamProperties));
 
     ChooseTeam = [this] { return DefaultChooseTeam(); };
     EditMembership = [this](TTeamPlayer* m) {

@@ -1,6 +1,7 @@
 #include "editors/ui/people/properties_frame.h"
 
 #include "base/message_sink.h"
+#include "controls/window_writes.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -30,8 +31,8 @@ TPropertiesFrame::TPropertiesFrame(const QString& caption, TMessageSink& message
         btnNext->setAutoDefault(false);
         bar->addWidget(btnPrevious);
         bar->addWidget(btnNext);
-        connect(btnPrevious, &QPushButton::clicked, this, [this] { Navigate(-1); });
-        connect(btnNext, &QPushButton::clicked, this, [this] { Navigate(1); });
+        connect(btnPrevious, &QPushButton::clicked, this, [this] { NavigateReportingFailure(-1); });
+        connect(btnNext, &QPushButton::clicked, this, [this] { NavigateReportingFailure(1); });
         // The dialog sees these keys before its controls do.
         qApp->installEventFilter(this);
     }
@@ -58,10 +59,14 @@ TPropertiesFrame::TPropertiesFrame(const QString& caption, TMessageSink& message
 // stays open with what was typed, so that the user can mend the cause and press OK again or cancel.
 bool TPropertiesFrame::StoreReportingFailure() {
     bool stored = false;
-    RunReportingFailure(
-        FMessages, QStringLiteral("%1: the changes could not be stored.").arg(windowTitle()), [&] { stored = Store(); },
-        this);
+    StoreFromWindow(*this, FMessages, [&] { stored = Store(); });
     return stored;
+}
+
+// Going to the previous or next record stores the one shown first: a refused store is told as OK
+// tells it, and the dialog stays on the record with what was typed.
+void TPropertiesFrame::NavigateReportingFailure(int step) {
+    StoreFromWindow(*this, FMessages, [&] { Navigate(step); });
 }
 
 bool TPropertiesFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -69,7 +74,7 @@ bool TPropertiesFrame::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         auto* widget = qobject_cast<QWidget*>(watched);
         if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && widget && (widget == this || isAncestorOf(widget))) {
-            Navigate(key == Qt::Key_PageUp ? -1 : 1);
+            NavigateReportingFailure(key == Qt::Key_PageUp ? -1 : 1);
             return true;
         }
     }

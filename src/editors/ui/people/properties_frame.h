@@ -42,6 +42,7 @@ protected:
 
 private:
     bool StoreReportingFailure();
+    void NavigateReportingFailure(int step);
 };
 
 }  // namespace orvane::editors

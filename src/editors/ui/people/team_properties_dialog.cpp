@@ -2,6 +2,7 @@
 
 #include "base/message_sink.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "editors/people/record_navigator.h"
 #include "editors/people/typed_values.h"
 #include "editors/ui/column_limits.h"
@@ -140,10 +141,12 @@ TfrmTeamProperties::TfrmTeamProperties(TTournament& tournament, TMessageSink& me
         dialog.SetPayment(p);
         return dialog.exec() == QDialog::Accepted;
     };
-    connect(lbEvent, &QListWidget::itemChanged, this, &TfrmTeamProperties::EventChanged);
-    connect(btnAddPayment, &QPushButton::clicked, this, &TfrmTeamProperties::AddPayment);
-    connect(btnDeletePayment, &QPushButton::clicked, this, &TfrmTeamProperties::DeletePayment);
-    connect(lvPayments, &QTreeWidget::itemDoubleClicked, this, &TfrmTeamProperties::OpenPayment);
+    // Entering an event and adding or deleting a payment write at once, through the guard of OK.
+    connect(lbEvent, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) { StoreFromWindow(*this, FMessages, [&] { EventChanged(item); }); });
+    connect(btnAddPayment, &QPushButton::clicked, this, Storing(this, FMessages, &TfrmTeamProperties::AddPayment));
+    connect(btnDeletePayment, &QPushButton::clicked, this, Storing(this, FMessages, &TfrmTeamProperties::DeletePayment));
+    connect(lvPayments, &QTreeWidget::itemDoubleClicked, this, Storing(this, FMessages, &TfrmTeamProperties::OpenPayment));
     connect(Pages, &QTabWidget::currentChanged, this, [this, payment](int) {
         if (Pages->currentWidget() == payment)
             UpdateTotals();
@@ -293,8 +296,9 @@ void TfrmTeamProperties::DeletePayment() {
     if (!item || !FMessages.Confirm(QStringLiteral("Are you sure you want to delete this payment?")))
         return;
     auto* payment = ItemRecord<TPayment>(item);
-    delete item;
+    // The row goes once the file has let the payment go.
     payment->Delete();
+    delete item;
     FillPayments(nullptr);
 }
 

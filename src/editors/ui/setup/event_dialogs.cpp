@@ -2,6 +2,7 @@
 
 #include "base/message_sink.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "editors/ui/column_limits.h"
 #include "editors/ui/setup/setup_widgets.h"
 #include "model/core/enumerations.h"
@@ -99,17 +100,17 @@ TfrmEventProperties::TfrmEventProperties(TTournament& tournament, TMessageSink& 
     lvStages->setRootIsDecorated(false);
     stagesForm->addRow(lvStages);
     auto* row = new QHBoxLayout;
-    connect(SetupButton(row, QStringLiteral("Add"), stages), &QPushButton::clicked, this, &TfrmEventProperties::AddStage);
+    connect(SetupButton(row, QStringLiteral("Add"), stages), &QPushButton::clicked, this, Storing(this, FMessages, &TfrmEventProperties::AddStage));
     connect(SetupButton(row, QStringLiteral("Edit"), stages), &QPushButton::clicked, this,
-            &TfrmEventProperties::EditSelectedStage);
+            Storing(this, FMessages, &TfrmEventProperties::EditSelectedStage));
     connect(SetupButton(row, QStringLiteral("Delete"), stages), &QPushButton::clicked, this,
-            &TfrmEventProperties::DeleteSelectedStage);
+            Storing(this, FMessages, &TfrmEventProperties::DeleteSelectedStage));
     connect(SetupButton(row, QStringLiteral("Move Up"), stages), &QPushButton::clicked, this,
-            [this] { MoveSelectedStage(-1); });
+            Storing(this, FMessages, [this] { MoveSelectedStage(-1); }));
     connect(SetupButton(row, QStringLiteral("Move Down"), stages), &QPushButton::clicked, this,
-            [this] { MoveSelectedStage(1); });
+            Storing(this, FMessages, [this] { MoveSelectedStage(1); }));
     stagesForm->addRow(row);
-    connect(lvStages, &QTreeWidget::itemDoubleClicked, this, [this] { EditSelectedStage(); });
+    connect(lvStages, &QTreeWidget::itemDoubleClicked, this, Storing(this, FMessages, [this] { EditSelectedStage(); }));
     resize(440, 360);
 
     EditStage = [this](TStage& stage) {

@@ -2,6 +2,7 @@
 
 #include "base/message_sink.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "editors/people/typed_values.h"
 #include "editors/ui/column_limits.h"
 #include "editors/ui/setup/setup_widgets.h"
@@ -197,13 +198,13 @@ TfrmFixtureProperties::TfrmFixtureProperties(TTournament& tournament, TMessageSi
     }
     row->addStretch();
     form->addRow(row);
-    connect(add, &QPushButton::clicked, this, &TfrmFixtureProperties::AddRound);
-    connect(del, &QPushButton::clicked, this, &TfrmFixtureProperties::DeleteSelectedRound);
-    connect(lvFixtureItems, &QTreeWidget::itemDoubleClicked, this, [this] { EditSelectedRound(); });
-    connect(cbTemplate, &QComboBox::activated, this, [this] {
+    connect(add, &QPushButton::clicked, this, Storing(this, FMessages, &TfrmFixtureProperties::AddRound));
+    connect(del, &QPushButton::clicked, this, Storing(this, FMessages, &TfrmFixtureProperties::DeleteSelectedRound));
+    connect(lvFixtureItems, &QTreeWidget::itemDoubleClicked, this, Storing(this, FMessages, [this] { EditSelectedRound(); }));
+    connect(cbTemplate, &QComboBox::activated, this, Storing(this, FMessages, [this] {
         SetFixtureTemplate(FTournament, *FFixture, ComboSelectedRecord<TFixtureTemplate>(*cbTemplate));
         ShowRounds();
-    });
+    }));
     resize(420, 420);
     EditRound = [this](TFixtureItem& item) {
         TfrmFixtureItemProperties dialog(FMessages, this);
@@ -290,7 +291,7 @@ TfrmFixtures::TfrmFixtures(TTournament& tournament, TMessageSink& messages, QWid
         auto* b = new QPushButton(QString::fromLatin1(caption), drawsPage);
         b->setAutoDefault(false);
         middle->addWidget(b);
-        connect(b, &QPushButton::clicked, this, slot);
+        connect(b, &QPushButton::clicked, this, Storing(this, FMessages, slot));
     }
     middle->addStretch();
     drawsLayout->addWidget(lvDraw);
@@ -298,36 +299,40 @@ TfrmFixtures::TfrmFixtures(TTournament& tournament, TMessageSink& messages, QWid
     drawsLayout->addWidget(lvDrawFixtures);
     Pages->addTab(drawsPage, QStringLiteral("Draws"));
 
-    bar->addAction(QStringLiteral("Add Fixture Template"), this, &TfrmFixtures::AddTemplate);
-    bar->addAction(QStringLiteral("Delete Fixture Template"), this, &TfrmFixtures::DeleteSelectedTemplate);
-    bar->addAction(QStringLiteral("Add Fixture"), this, &TfrmFixtures::AddFixture);
-    bar->addAction(QStringLiteral("Delete Fixture"), this, &TfrmFixtures::DeleteSelectedFixture);
+    bar->addAction(QStringLiteral("Add Fixture Template"), this, Storing(this, FMessages, &TfrmFixtures::AddTemplate));
+    bar->addAction(QStringLiteral("Delete Fixture Template"), this, Storing(this, FMessages, &TfrmFixtures::DeleteSelectedTemplate));
+    bar->addAction(QStringLiteral("Add Fixture"), this, Storing(this, FMessages, &TfrmFixtures::AddFixture));
+    bar->addAction(QStringLiteral("Delete Fixture"), this, Storing(this, FMessages, &TfrmFixtures::DeleteSelectedFixture));
     bar->addAction(QStringLiteral("Close"), this, &QDialog::accept);
 
     connect(lvFixtureTemplates, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        auto* t = ItemRecord<TFixtureTemplate>(item);
-        if (t && EditTemplate(*t))
-            ShowFixtureTemplates(t);
+        StoreFromWindow(*this, FMessages, [&] {
+            auto* t = ItemRecord<TFixtureTemplate>(item);
+            if (t && EditTemplate(*t))
+                ShowFixtureTemplates(t);
+        });
     });
     connect(lvFixtures, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        auto* f = ItemRecord<TFixture>(item);
-        if (f && EditFixture(*f))
-            ShowFixtures(f);
+        StoreFromWindow(*this, FMessages, [&] {
+            auto* f = ItemRecord<TFixture>(item);
+            if (f && EditFixture(*f))
+                ShowFixtures(f);
+        });
     });
     // The fixture list's menu; "Properties..." opens the fixture as a double-click does.
     lvFixtures->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lvFixtures, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
-        menu.addAction(QStringLiteral("Properties..."), this, [this] {
+        menu.addAction(QStringLiteral("Properties..."), this, Storing(this, FMessages, [this] {
             auto* f = ItemRecord<TFixture>(lvFixtures->currentItem());
             if (f && EditFixture(*f))
                 ShowFixtures(f);
-        });
+        }));
         menu.addSeparator();
-        menu.addAction(QStringLiteral("Add Fixture Template"), this, &TfrmFixtures::AddTemplate);
-        menu.addAction(QStringLiteral("Delete Fixture Template"), this, &TfrmFixtures::DeleteSelectedTemplate);
-        menu.addAction(QStringLiteral("Add Fixture"), this, &TfrmFixtures::AddFixture);
-        menu.addAction(QStringLiteral("Delete Fixture"), this, &TfrmFixtures::DeleteSelectedFixture);
+        menu.addAction(QStringLiteral("Add Fixture Template"), this, Storing(this, FMessages, &TfrmFixtures::AddTemplate));
+        menu.addAction(QStringLiteral("Delete Fixture Template"), this, Storing(this, FMessages, &TfrmFixtures::DeleteSelectedTemplate));
+        menu.addAction(QStringLiteral("Add Fixture"), this, Storing(this, FMessages, &TfrmFixtures::AddFixture));
+        menu.addAction(QStringLiteral("Delete Fixture"), this, Storing(this, FMessages, &TfrmFixtures::DeleteSelectedFixture));
         menu.exec(lvFixtures->viewport()->mapToGlobal(at));
     });
     connect(Pages, &QTabWidget::currentChanged, this, [this](int page) {

@@ -3,6 +3,7 @@
 #include "base/message_sink.h"
 #include "controls/busy_cursor.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "editors/setup/event_properties.h"
 #include "editors/setup/setup_store.h"
 #include "editors/setup/venue_properties.h"
@@ -282,22 +283,22 @@ void TfrmTournamentProperties::BuildEvents() {
     lvEvents->header()->setDefaultAlignment(Qt::AlignLeft);
     layout->addWidget(lvEvents);
     auto* row = new QHBoxLayout;
-    connect(SetupButton(row, QStringLiteral("Add"), page), &QPushButton::clicked, this, &TfrmTournamentProperties::AddEvent);
+    connect(SetupButton(row, QStringLiteral("Add"), page), &QPushButton::clicked, this, Storing(this, FMessages, &TfrmTournamentProperties::AddEvent));
     connect(SetupButton(row, QStringLiteral("Edit"), page), &QPushButton::clicked, this,
-            &TfrmTournamentProperties::EditSelectedEvent);
-    connect(SetupButton(row, QStringLiteral("Move Up"), page), &QPushButton::clicked, this, [this] { MoveSelectedEvent(-1); });
-    connect(SetupButton(row, QStringLiteral("Move Down"), page), &QPushButton::clicked, this, [this] { MoveSelectedEvent(1); });
+            Storing(this, FMessages, &TfrmTournamentProperties::EditSelectedEvent));
+    connect(SetupButton(row, QStringLiteral("Move Up"), page), &QPushButton::clicked, this, Storing(this, FMessages, [this] { MoveSelectedEvent(-1); }));
+    connect(SetupButton(row, QStringLiteral("Move Down"), page), &QPushButton::clicked, this, Storing(this, FMessages, [this] { MoveSelectedEvent(1); }));
     connect(SetupButton(row, QStringLiteral("Delete"), page), &QPushButton::clicked, this,
-            &TfrmTournamentProperties::DeleteSelectedEvent);
+            Storing(this, FMessages, &TfrmTournamentProperties::DeleteSelectedEvent));
     row->addStretch();
     layout->addLayout(row);
-    connect(lvEvents, &QTreeWidget::itemDoubleClicked, this, [this] { EditSelectedEvent(); });
+    connect(lvEvents, &QTreeWidget::itemDoubleClicked, this, Storing(this, FMessages, [this] { EditSelectedEvent(); }));
     // Enter edits the selected event and Delete deletes it, as the buttons do.
     for (auto [key, command] : {std::pair{Qt::Key_Return, &TfrmTournamentProperties::EditSelectedEvent},
                                 std::pair{Qt::Key_Enter, &TfrmTournamentProperties::EditSelectedEvent},
                                 std::pair{Qt::Key_Delete, &TfrmTournamentProperties::DeleteSelectedEvent}}) {
         auto* shortcut = new QShortcut(QKeySequence(key), lvEvents, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, command);
+        connect(shortcut, &QShortcut::activated, this, Storing(this, FMessages, command));
     }
 }
 
@@ -316,7 +317,7 @@ void TfrmTournamentProperties::BuildDays() {
     auto* row = new QHBoxLayout;
     connect(SetupButton(row, QStringLiteral("Add"), page), &QPushButton::clicked, this, &TfrmTournamentProperties::AddDay);
     connect(SetupButton(row, QStringLiteral("Delete"), page), &QPushButton::clicked, this,
-            &TfrmTournamentProperties::DeleteSelectedDay);
+            Storing(this, FMessages, &TfrmTournamentProperties::DeleteSelectedDay));
     right->addLayout(row);
     layout->addLayout(right);
 }
@@ -354,14 +355,14 @@ void TfrmTournamentProperties::BuildFieldTypes() {
     lvFieldTypes = new QListWidget(page);
     layout->addWidget(lvFieldTypes);
     auto* row = new QHBoxLayout;
-    connect(SetupButton(row, QStringLiteral("Add"), page), &QPushButton::clicked, this, &TfrmTournamentProperties::AddFieldType);
+    connect(SetupButton(row, QStringLiteral("Add"), page), &QPushButton::clicked, this, Storing(this, FMessages, &TfrmTournamentProperties::AddFieldType));
     connect(SetupButton(row, QStringLiteral("Edit"), page), &QPushButton::clicked, this,
-            &TfrmTournamentProperties::EditSelectedFieldType);
+            Storing(this, FMessages, &TfrmTournamentProperties::EditSelectedFieldType));
     connect(SetupButton(row, QStringLiteral("Delete"), page), &QPushButton::clicked, this,
-            &TfrmTournamentProperties::DeleteSelectedFieldType);
+            Storing(this, FMessages, &TfrmTournamentProperties::DeleteSelectedFieldType));
     row->addStretch();
     layout->addLayout(row);
-    connect(lvFieldTypes, &QListWidget::itemDoubleClicked, this, [this] { EditSelectedFieldType(); });
+    connect(lvFieldTypes, &QListWidget::itemDoubleClicked, this, Storing(this, FMessages, [this] { EditSelectedFieldType(); }));
 }
 
 void TfrmTournamentProperties::BuildLocations() {
@@ -376,14 +377,14 @@ void TfrmTournamentProperties::BuildLocations() {
     lvLocations->setRootIsDecorated(false);
     layout->addWidget(lvLocations);
     auto* row = new QHBoxLayout;
-    connect(SetupButton(row, QStringLiteral("Add"), page), &QPushButton::clicked, this, &TfrmTournamentProperties::AddLocation);
+    connect(SetupButton(row, QStringLiteral("Add"), page), &QPushButton::clicked, this, Storing(this, FMessages, &TfrmTournamentProperties::AddLocation));
     connect(SetupButton(row, QStringLiteral("Edit"), page), &QPushButton::clicked, this,
-            &TfrmTournamentProperties::EditSelectedLocation);
+            Storing(this, FMessages, &TfrmTournamentProperties::EditSelectedLocation));
     connect(SetupButton(row, QStringLiteral("Delete"), page), &QPushButton::clicked, this,
-            &TfrmTournamentProperties::DeleteSelectedLocation);
+            Storing(this, FMessages, &TfrmTournamentProperties::DeleteSelectedLocation));
     row->addStretch();
     layout->addLayout(row);
-    connect(lvLocations, &QTreeWidget::itemDoubleClicked, this, [this] { EditSelectedLocation(); });
+    connect(lvLocations, &QTreeWidget::itemDoubleClicked, this, Storing(this, FMessages, [this] { EditSelectedLocation(); }));
     connect(cbCourtAvailability, &QComboBox::currentIndexChanged, this, [this] { ShowLocations(ItemRecord<TLocation>(lvLocations->currentItem())); });
 }
 
@@ -463,16 +464,16 @@ void TfrmTournamentProperties::BuildScore() {
     lvScoringFormats = new QListWidget(page);
     layout->addWidget(lvScoringFormats);
     auto* row = new QHBoxLayout;
-    connect(SetupButton(row, QStringLiteral("Add"), page), &QPushButton::clicked, this, &TfrmTournamentProperties::AddScoringFormat);
+    connect(SetupButton(row, QStringLiteral("Add"), page), &QPushButton::clicked, this, Storing(this, FMessages, &TfrmTournamentProperties::AddScoringFormat));
     connect(SetupButton(row, QStringLiteral("Edit"), page), &QPushButton::clicked, this,
-            &TfrmTournamentProperties::EditSelectedScoringFormat);
+            Storing(this, FMessages, &TfrmTournamentProperties::EditSelectedScoringFormat));
     connect(SetupButton(row, QStringLiteral("Delete"), page), &QPushButton::clicked, this,
-            &TfrmTournamentProperties::DeleteSelectedScoringFormat);
+            Storing(this, FMessages, &TfrmTournamentProperties::DeleteSelectedScoringFormat));
     connect(SetupButton(row, QStringLiteral("Set Default"), page), &QPushButton::clicked, this,
-            &TfrmTournamentProperties::SetDefaultScoringFormat);
+            Storing(this, FMessages, &TfrmTournamentProperties::SetDefaultScoringFormat));
     row->addStretch();
     layout->addLayout(row);
-    connect(lvScoringFormats, &QListWidget::itemDoubleClicked, this, [this] { EditSelectedScoringFormat(); });
+    connect(lvScoringFormats, &QListWidget::itemDoubleClicked, this, Storing(this, FMessages, [this] { EditSelectedScoringFormat(); }));
 }
 
 void TfrmTournamentProperties::ShowPage(int page) {

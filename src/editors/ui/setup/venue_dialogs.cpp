@@ -2,6 +2,7 @@
 
 #include "base/message_sink.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "editors/setup/setup_store.h"
 #include "editors/ui/column_limits.h"
 #include "editors/ui/people/record_combos.h"
@@ -145,17 +146,17 @@ TfrmLocationProperties::TfrmLocationProperties(TTournament& tournament, TSetupSt
     lvCourt->setRootIsDecorated(false);
     form->addRow(lvCourt);
     auto* buttons = new QHBoxLayout;
-    connect(SetupButton(buttons, QStringLiteral("Add"), general), &QPushButton::clicked, this, &TfrmLocationProperties::AddCourt);
+    connect(SetupButton(buttons, QStringLiteral("Add"), general), &QPushButton::clicked, this, Storing(this, FMessages, &TfrmLocationProperties::AddCourt));
     connect(SetupButton(buttons, QStringLiteral("Edit"), general), &QPushButton::clicked, this,
-            &TfrmLocationProperties::EditSelectedCourt);
+            Storing(this, FMessages, &TfrmLocationProperties::EditSelectedCourt));
     connect(SetupButton(buttons, QStringLiteral("Delete"), general), &QPushButton::clicked, this,
-            &TfrmLocationProperties::DeleteSelectedCourt);
+            Storing(this, FMessages, &TfrmLocationProperties::DeleteSelectedCourt));
     connect(SetupButton(buttons, QStringLiteral("Move Up"), general), &QPushButton::clicked, this,
-            [this] { MoveSelectedCourt(-1); });
+            Storing(this, FMessages, [this] { MoveSelectedCourt(-1); }));
     connect(SetupButton(buttons, QStringLiteral("Move Down"), general), &QPushButton::clicked, this,
-            [this] { MoveSelectedCourt(1); });
+            Storing(this, FMessages, [this] { MoveSelectedCourt(1); }));
     form->addRow(buttons);
-    connect(lvCourt, &QTreeWidget::itemDoubleClicked, this, [this] { EditSelectedCourt(); });
+    connect(lvCourt, &QTreeWidget::itemDoubleClicked, this, Storing(this, FMessages, [this] { EditSelectedCourt(); }));
 
     QWidget* address = AddPage(QStringLiteral("Address"));
     auto* addressForm = static_cast<QFormLayout*>(address->layout());

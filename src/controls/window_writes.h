@@ -1,0 +1,34 @@
+// The one guard of the writes a window starts itself (a button, a page change, a key, a ticked box):
+// what the file refuses on the way (a full disk, a file another program locked) is told through the
+// window's message sink as "<caption>: the changes could not be stored." above the cause, and the
+// window stays as the user left it, with what was typed, to retry or to cancel. OK and Apply of the
+// property dialogs go through the same guard.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace orvane {
+
+class TMessageSink;
+
+// The failure's first line for the window: its caption and that the changes could not be stored.
+QString StoreFailedText(const QWidget& window);
+
+// Runs work for the window; whatever it throws is told through messages (the box over the window)
+// and false is returned.
+bool StoreFromWindow(QWidget& window, TMessageSink& messages, const std::function<void()>& work);
+
+// The slot of a window's button, key or list that writes: the handler (a member of the window or a
+// function) run through StoreFromWindow, to connect to the signal in its place.
+template <class W> std::function<void()> Storing(W* window, TMessageSink& messages, void (W::*handler)()) {
+    return [window, &messages, handler] { StoreFromWindow(*window, messages, [&] { (window->*handler)(); }); };
+}
+template <class W, class F> std::function<void()> Storing(W* window, TMessageSink& messages, F handler) {
+    return [window, &messages, handler = std::move(handler)] { StoreFromWindow(*window, messages, handler); };
+}
+
+}  // namespace orvane

@@ -1,0 +1,788 @@
+// The writes a window starts itself, outside the command runner, on a real tournament file with the
+// program's own dialog factory and message sink (scripted) and the disk full (a limit on the size of
+// the files this process writes): "Next" of the draw wizard's layout page, Page Down and the "<" / ">"
+// buttons of the team and player dialogs tell the refusal and keep the window with what was typed;
+// what still escapes a handler is caught by the program's application, told naming the window, and the
+// program goes on; and a sweep through every dialog and wizard of the factory presses each of its
+// buttons, tabs and page keys with every write refused.
+#include "app/main/command_runner.h"
+#include "app/main/dialog_factory.h"
+#include "app/main/main_window.h"
+#include "app/main/orvane_application.h"
+#include "app/pages/people_pages.h"
+#include "app_fakes.h"
+#include "editors/draws/draw_wizard.h"
+#include "editors/ui/draws/draw_wizard_dialog.h"
+#include "editors/ui/draws/wizard_frame.h"
+#include "editors/ui/people/player_properties_dialog.h"
+#include "editors/ui/people/team_properties_dialog.h"
+#include "exchange/ui/import_wizard.h"
+#include "model/core/tournament.h"
+#include "model/draws/draw.h"
+#include "model/draws/match.h"
+#include "model/core/record_kinds.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+#include "model/people/entry.h"
+#include "model/people/official.h"
+#include "model/people/player.h"
+#include "model/people/tournament_message.h"
+#include "pages_fixture.h"
+#include "planning/plan_settings.h"
+#include "platform/shell_services.h"
+#include "reports/list_reports.h"
+#include "shell/tournament_file_store.h"
+#include "test_support/file_bytes.h"
+#include "test_support/full_disk.h"
+#include "test_support/modal_windows.h"
+#include "test_support/tournament_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace orvane;
+
+namespace {
+
+using test_support::TFullDisk;
+
+// The pages' tournament with two players of the Cobras, for the player dialog's previous and next.
+void WriteSweepTournamentFile(const QString& fileName) {
+    test_support::WritePagesTournamentFile(fileName);
+    TTournament t;
+    Tdm dm(t);
+    test_support::OpenTournamentFileToAdd(dm, fileName);
+    test_support::TTournamentBuilder build(t, dm);
+    TPlayer* cobras = nullptr;
+    for (TPlayer* team : t.Teams())
+        if (team->Name() == QLatin1String("Cobras"))
+            cobras = team;
+    for (const char* name : {"Akker", "Bosman"}) {
+        TPlayer* player = build.Player(QString::fromLatin1(name), QStringLiteral("Pim"));
+        TTeamPlayer* membership = t.TeamPlayers().Add();
+        membership->SetTeam(cobras);
+        membership->SetPlayer(player);
+        membership->Save();
+    }
+    dm.Close();
+}
+
+class WindowWrites : public ::testing::Test, protected test_support::TWindowTestParts {
+protected:
+    void SetUp() override {
+        Config.FTournamentFolder = Dir.path();
+        // Nothing reaches the internet or the desktop: every service is a closed port of this computer
+        // and no program is started.
+        Config.WebServiceAddress = QStringLiteral("https://127.0.0.1:9/");
+        Config.DozarAzivIP = QStringLiteral("127.0.0.1");
+        Config.DozarAzivPort = 9;
+        SetDetachedStarter([](const QString&, const QStringList&, const QString&, qint64*) { return true; });
+        FileName = File(QStringLiteral("writes.bkw"));
+        WriteSweepTournamentFile(FileName);
+        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
+        Window->resize(1100, 700);
+        Window->show();
+    }
+    void TearDown() override {
+        Window.reset();
+        SetDetachedStarter(nullptr);
+    }
+    void Open() {
+        Window->OpenFile(FileName);
+        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+    }
+    TPlayer* Team(const QString& name) {
+        for (TPlayer* team : Window->Tournament().Teams())
+            if (team->Name() == name)
+                return team;
+        return nullptr;
+    }
+    TPlayer* Player(const QString& name) {
+        for (TPlayer* player : Window->Tournament().Players())
+            if (player->Name() == name)
+                return player;
+        return nullptr;
+    }
+    static void SavePicture(const QImage& picture, const QString& name) {
+        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+        EXPECT_TRUE(picture.save(QStringLiteral(BKW_SCREENSHOT_DIR "%1.png").arg(name))) << name.toStdString();
+    }
+
+    QString FileName;
+    TTournamentFileStore Files;
+    std::unique_ptr<TfrmMain> Window;
+};
+
+// The escapes that reach the application go to hook while it lives, instead of failing the test.
+class TEscapesTo {
+public:
+    explicit TEscapesTo(TOrvaneApplication::TEscapeHook hook) : FTestHook(TOrvaneApplication::EscapeHook()) {
+        TOrvaneApplication::SetEscapeHook(std::move(hook));
+    }
+    ~TEscapesTo() { TOrvaneApplication::SetEscapeHook(FTestHook); }
+    TEscapesTo(const TEscapesTo&) = delete;
+    TEscapesTo& operator=(const TEscapesTo&) = delete;
+
+private:
+    TOrvaneApplication::TEscapeHook FTestHook;
+};
+
+// What a refused write of a window says: the window's caption, and SQLite's cause below.
+void ExpectStoreFailure(const QStringList& messages, const QString& caption) {
+    ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+    const QString first = caption + QStringLiteral(": the changes could not be stored.\r\n\r\n");
+    EXPECT_TRUE(messages[0].startsWith(first)) << messages[0].toStdString();
+    EXPECT_GT(messages[0].size(), first.size()) << "the cause";
+}
+
+TEST_F(WindowWrites, NextOnTheDrawWizardsLayoutPageOnAFullDiskSaysSoAndStaysOnThePage) {
+    Open();
+    TEvent* girls = Window->Tournament().Events().ItemByName(QStringLiteral("Girls U14"));
+    ASSERT_NE(girls, nullptr);
+    const QByteArray before = test_support::FileBytes(FileName);
+    QImage picture;
+    const bool seen = test_support::WhileModal<editors::TfrmDrawWizard>(
+        [&] { Window->DialogFactory().DrawWizard(*girls); }, [&](editors::TfrmDrawWizard& wizard) {
+            // One elimination draw: Next through the pages to the layout.
+            for (int i = 0; i < 10 && wizard.Page() != editors::wpLayout; ++i)
+                QTest::mouseClick(wizard.Frame.Next, Qt::LeftButton);
+            ASSERT_EQ(wizard.Page(), editors::wpLayout) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+            Dialogs.Messages.clear();
+            Dialogs.Kinds.clear();
+            const QString name = wizard.edtMainDrawName->text();
+            {
+                TFullDisk full;
+                ASSERT_TRUE(full.Full());
+                QTest::mouseClick(wizard.Frame.Next, Qt::LeftButton);
+            }
+            ExpectStoreFailure(Dialogs.Messages, QStringLiteral("Draw Wizard - Girls U14"));
+            EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Error);
+            EXPECT_TRUE(wizard.isVisible());
+            EXPECT_EQ(wizard.Page(), editors::wpLayout);
+            EXPECT_EQ(wizard.edtMainDrawName->text(), name);
+            picture = wizard.grab().toImage();
+            EXPECT_EQ(test_support::FileBytes(FileName), before);
+            // With room again the same Next goes on to the draws it will make.
+            Dialogs.Messages.clear();
+            QTest::mouseClick(wizard.Frame.Next, Qt::LeftButton);
+            EXPECT_EQ(Dialogs.Messages, QStringList());
+            EXPECT_EQ(wizard.Page(), editors::wpFinish);
+            wizard.reject();
+        });
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(Window->Tournament().Active());
+    SavePicture(picture, QStringLiteral("draw-wizard-layout-full-disk"));
+}
+
+// One way to the neighbouring record from a property dialog: a key or a button.
+struct TNavigationCase {
+    const char* Name;
+    std::function<void(editors::TPropertiesFrame&, QLineEdit* focus)> Go;
+};
+
+std::vector<TNavigationCase> NavigationCases() {
+    return {
+        {"Page Down", [](editors::TPropertiesFrame&, QLineEdit* focus) { QTest::keyClick(focus, Qt::Key_PageDown); }},
+        {"Page Up", [](editors::TPropertiesFrame&, QLineEdit* focus) { QTest::keyClick(focus, Qt::Key_PageUp); }},
+        {">", [](editors::TPropertiesFrame& d, QLineEdit*) { QTest::mouseClick(d.btnNext, Qt::LeftButton); }},
+        {"<", [](editors::TPropertiesFrame& d, QLineEdit*) { QTest::mouseClick(d.btnPrevious, Qt::LeftButton); }},
+    };
+}
+
+// A property dialog with previous and next, on its record in the middle of its page's list.
+struct TNavigatedDialog {
+    const char* Name;
+    QString Caption;
+    QString Record;  // the record's name, whose neighbours both exist
+    std::function<void(TfrmMain&, TPlayer&)> Open;
+    std::function<QLineEdit*(editors::TPropertiesFrame&)> NameEdit;
+    std::function<TPlayer*(editors::TPropertiesFrame&)> Shown;
+};
+
+TEST_F(WindowWrites, APageKeyOrArrowButtonOnAFullDiskSaysSoAndKeepsTheDialogOnTheTypedRecord) {
+    const std::vector<TNavigatedDialog> dialogs = {
+        {"team", QStringLiteral("Team Properties"), QStringLiteral("Cobras"),
+         [](TfrmMain& w, TPlayer& team) {
+             w.TeamsPage()->SelectRecord(&team);
+             w.DialogFactory().TeamProperties(team, w.TeamsPage());
+         },
+         [](editors::TPropertiesFrame& d) { return dynamic_cast<editors::TfrmTeamProperties&>(d).edtName; },
+         [](editors::TPropertiesFrame& d) { return dynamic_cast<editors::TfrmTeamProperties&>(d).Team(); }},
+        {"player", QStringLiteral("Player Properties"), QStringLiteral("Bosman"),
+         [](TfrmMain& w, TPlayer& player) {
+             w.PlayersPage()->SelectRecord(&player);
+             w.DialogFactory().PlayerProperties(player, w.PlayersPage());
+         },
+         [](editors::TPropertiesFrame& d) { return dynamic_cast<editors::TfrmPlayerProperties&>(d).edtName; },
+         [](editors::TPropertiesFrame& d) { return dynamic_cast<editors::TfrmPlayerProperties&>(d).Player(); }},
+    };
+    Open();
+    const QByteArray before = test_support::FileBytes(FileName);
+    for (const TNavigatedDialog& dialog : dialogs)
+        for (const TNavigationCase& go : NavigationCases()) {
+            SCOPED_TRACE(std::string(dialog.Name) + ": " + go.Name);
+            TPlayer* record = dialog.Name == std::string("team") ? Team(dialog.Record) : Player(dialog.Record);
+            ASSERT_NE(record, nullptr);
+            Dialogs.Messages.clear();
+            QImage picture;
+            const bool seen = test_support::WhileModal<editors::TPropertiesFrame>(
+                [&] { dialog.Open(*Window, *record); }, [&](editors::TPropertiesFrame& d) {
+                    QLineEdit* name = dialog.NameEdit(d);
+                    name->setFocus();
+                    name->setText(QStringLiteral("Typed Name"));
+                    {
+                        TFullDisk full;
+                        ASSERT_TRUE(full.Full());
+                        go.Go(d, name);
+                    }
+                    ExpectStoreFailure(Dialogs.Messages, dialog.Caption);
+                    EXPECT_TRUE(d.isVisible());
+                    EXPECT_EQ(dialog.Shown(d), record);
+                    EXPECT_EQ(name->text(), QStringLiteral("Typed Name"));
+                    picture = d.grab().toImage();
+                    d.reject();
+                });
+            EXPECT_TRUE(seen);
+            EXPECT_EQ(test_support::FileBytes(FileName), before);
+            if (!picture.isNull() && go.Name == std::string(">"))
+                SavePicture(picture, QStringLiteral("%1-properties-next-full-disk").arg(QString::fromLatin1(dialog.Name)));
+            // The dialog was cancelled: the model is read again from the file as it is.
+            Window->CloseTournament();
+            Open();
+        }
+
+    // With room again the typed name is stored on the way to the next record.
+    Dialogs.Messages.clear();
+    TPlayer* cobras = Team(QStringLiteral("Cobras"));
+    TPlayer* shown = nullptr;
+    EXPECT_TRUE(test_support::WhileModal<editors::TfrmTeamProperties>(
+        [&] { dialogs[0].Open(*Window, *cobras); }, [&](editors::TfrmTeamProperties& d) {
+            d.edtName->setFocus();
+            d.edtName->setText(QStringLiteral("Typed Name"));
+            QTest::keyClick(d.edtName, Qt::Key_PageDown);
+            shown = d.Team();
+            d.reject();
+        }));
+    EXPECT_NE(shown, cobras);
+    EXPECT_EQ(Dialogs.Messages, QStringList());
+    Window->CloseTournament();
+    Open();
+    EXPECT_NE(Team(QStringLiteral("Typed Name")), nullptr);
+}
+
+class TCarelessWindow : public QDialog {
+public:
+    static constexpr QEvent::Type Store = QEvent::Type(QEvent::User + 67);
+    using QDialog::QDialog;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == Store)
+            throw std::runtime_error("database or disk is full");
+        return QDialog::event(event);
+    }
+};
+
+// What a handler still lets out of a window is caught by the program's application, told through the
+// main window's sink naming the window, and the program and the window go on.
+TEST_F(WindowWrites, AnExceptionThatReachesTheEventDispatchIsToldNamingTheWindowAndTheProgramGoesOn) {
+    auto* app = dynamic_cast<TOrvaneApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr) << "the tests run under the program's own application";
+    QStringList caught;
+    const TEscapesTo escapes([&caught](const QString& window, const QString& cause) { caught << window + QStringLiteral(" | ") + cause; });
+    app->SetMessages(&Dialogs);
+
+    // A window whose handler of an event throws (sent straight to it: an exception through Qt's own
+    // handling of a click leaves what Qt held on the way, which the leak check would report).
+    TCarelessWindow dialog(Window.get());
+    dialog.setWindowTitle(QStringLiteral("Careless Window"));
+    auto* button = new QPushButton(QStringLiteral("Store"), &dialog);
+    dialog.show();
+    QEvent store(TCarelessWindow::Store);
+    QCoreApplication::sendEvent(&dialog, &store);
+
+    app->SetMessages(nullptr);
+    EXPECT_EQ(caught, QStringList{QStringLiteral("Careless Window | database or disk is full")});
+    EXPECT_EQ(Dialogs.Messages,
+              QStringList{QStringLiteral("Careless Window: the action could not be completed.\r\n\r\ndatabase or disk is full")});
+    EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Error);
+    EXPECT_TRUE(dialog.isVisible());
+    // The window still takes its events.
+    bool clicked = false;
+    QObject::connect(button, &QPushButton::clicked, [&clicked] { clicked = true; });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(clicked);
+}
+
+// --- The sweep
+
+// One dialog or wizard of the factory and how the program opens it.
+struct TSweepCase {
+    TDialogKind Kind;
+    const char* Name;
+    std::function<void(TfrmMain&)> Open;
+    // Where no printer is installed the printer's own dialog is not shown: that is told instead.
+    bool NeedsPrinter = false;
+};
+
+TPlayer* TeamOf(TTournament& t, const char* name) {
+    for (TPlayer* team : t.Teams())
+        if (team->Name() == QLatin1String(name))
+            return team;
+    return nullptr;
+}
+
+TDraw* MainDraw(TTournament& t) { return t.Events().ItemByName(QStringLiteral("Boys U12"))->Draws().Get(0); }
+TMatch* OpenSemiFinal(TTournament& t) { return MainDraw(t)->MatchByPlanning(2002); }
+TStageEntry* GirlsStageEntry(TTournament& t) {
+    return t.Events().ItemByName(QStringLiteral("Girls U14"))->Stages().Get(0)->StageEntries().Get(0);
+}
+
+// The settings the planning dialogs read and write; the open file's own are behind the commands.
+TPlanSettings& PlanSettings() {
+    static TMemoryPlanSettings settings;
+    return settings;
+}
+
+// Opens a dialog through its action, with the page it needs shown and its record selected.
+std::function<void(TfrmMain&)> ByAction(const char* action, std::function<void(TfrmMain&)> select = {}) {
+    return [action, select](TfrmMain& w) {
+        if (select)
+            select(w);
+        w.Action(QString::fromLatin1(action))->trigger();
+    };
+}
+
+void SelectCobras(TfrmMain& w) {
+    w.SetActivePage(2);
+    w.TeamsPage()->SelectRecord(TeamOf(w.Tournament(), "Cobras"));
+}
+
+std::vector<TSweepCase> SweepCases() {
+    using K = TDialogKind;
+    const auto factory = [](std::function<void(TDialogFactory&, TTournament&)> open) {
+        return [open](TfrmMain& w) { open(w.DialogFactory(), w.Tournament()); };
+    };
+    return {
+        // People
+        {K::TeamProperties, "team", ByAction("TeamProperties", SelectCobras)},
+        {K::PlayerProperties, "player", ByAction("PlayerProperties", [](TfrmMain& w) {
+             w.SetActivePage(3);
+             w.PlayersPage()->SelectRecord(w.Tournament().Players().Items(0));
+         })},
+        {K::OfficialProperties, "official", factory([](TDialogFactory& f, TTournament& t) { f.OfficialProperties(*t.Officials().Items(0)); })},
+        {K::EntryProperties, "entry", factory([](TDialogFactory& f, TTournament& t) { f.EntryProperties(*GirlsStageEntry(t)->Entry()); })},
+        {K::StageEntryProperties, "stage entry", factory([](TDialogFactory& f, TTournament& t) { f.StageEntryProperties(*GirlsStageEntry(t)); })},
+        {K::SelectTeam, "select team", factory([](TDialogFactory& f, TTournament&) {
+             TPlayer* team = nullptr;
+             f.SelectTeam(QStringLiteral("Select Team"), team);
+         })},
+        {K::SelectOfficial, "select official", factory([](TDialogFactory& f, TTournament&) {
+             TOfficial* official = nullptr;
+             f.SelectOfficial(official);
+         })},
+        {K::ChooseDrawView, "choose draw", factory([](TDialogFactory& f, TTournament&) {
+             int chosen = 0;
+             f.ChooseDrawView({{QStringLiteral("Main Draw"), QStringLiteral("Boys U12")}}, chosen);
+         })},
+        {K::ChooseEntryList, "choose entry list", factory([](TDialogFactory& f, TTournament&) {
+             int chosen = 0;
+             f.ChooseEntryList({{QStringLiteral("Boys U12"), QString()}}, chosen);
+         })},
+        {K::TeamMatches, "team matches", ByAction("TeamShowMatches", SelectCobras)},
+        // Matches
+        {K::MatchProperties, "match", factory([](TDialogFactory& f, TTournament& t) { f.MatchProperties(*OpenSemiFinal(t)); })},
+        {K::SelectEntry, "select entry", factory([](TDialogFactory& f, TTournament& t) {
+             TEntry* entry = nullptr;
+             TLink* link = nullptr;
+             const TStageEntryList& entries = t.Events().ItemByName(QStringLiteral("Boys U12"))->Stages().Get(0)->StageEntries();
+             f.SelectEntry(OpenSemiFinal(t), entries, entries, nullptr, entry, link);
+         })},
+        // Set-up
+        {K::TournamentProperties, "tournament", factory([](TDialogFactory& f, TTournament&) { f.TournamentProperties(0); })},
+        {K::TournamentPropertiesV2, "tournament reduced", factory([](TDialogFactory& f, TTournament&) { f.TournamentPropertiesV2(); })},
+        {K::Fixtures, "fixtures", factory([](TDialogFactory& f, TTournament&) { f.Fixtures(); })},
+        // Draws
+        {K::DrawWizard, "draw wizard", factory([](TDialogFactory& f, TTournament& t) { f.DrawWizard(*t.Events().ItemByName(QStringLiteral("Girls U14"))); })},
+        {K::DrawProperties, "draw", factory([](TDialogFactory& f, TTournament& t) { f.DrawProperties(*MainDraw(t)); })},
+        {K::MakeDraws, "make draws", factory([](TDialogFactory& f, TTournament&) { f.MakeDraws(nullptr); })},
+        {K::Standings, "standings", factory([](TDialogFactory& f, TTournament& t) { f.Standings(MainDraw(t)); })},
+        {K::Links, "links", factory([](TDialogFactory& f, TTournament& t) { f.Links(MainDraw(t)); })},
+        {K::ClearDraws, "clear draws", factory([](TDialogFactory& f, TTournament&) { f.ClearDraws(); })},
+        {K::DrawLocation, "draw location", factory([](TDialogFactory& f, TTournament&) { f.DrawLocation(); })},
+        {K::Calculation, "calculation", factory([](TDialogFactory& f, TTournament&) { f.Calculation(60); })},
+        // Planning
+        {K::PlanMatch, "plan match", factory([](TDialogFactory& f, TTournament& t) { f.PlanMatch(*OpenSemiFinal(t), PlanSettings()); })},
+        {K::PlanRound, "plan round", factory([](TDialogFactory& f, TTournament& t) {
+             TMatchList matches;
+             matches.Add(OpenSemiFinal(t));
+             f.PlanRound(*OpenSemiFinal(t), matches, false, PlanSettings());
+         })},
+        {K::SchedulePerDay, "schedule per day", factory([](TDialogFactory& f, TTournament&) { f.SchedulePerDay(PlanSettings()); })},
+        {K::MatchNumbers, "match numbers", factory([](TDialogFactory& f, TTournament&) { f.MatchNumbers(); })},
+        // Reports
+        {K::Preview, "preview", factory([](TDialogFactory& f, TTournament& t) { f.Preview(reports::TeamMatchesReport(t, {TeamOf(t, "Cobras")}, false)); })},
+        {K::PreviewScoreSheets, "score sheets preview", factory([](TDialogFactory& f, TTournament& t) {
+             TMatchList matches;
+             matches.Add(OpenSemiFinal(t));
+             f.PreviewScoreSheets(matches, [] {});
+         })},
+        {K::MatchesPerDay, "matches per day", factory([](TDialogFactory& f, TTournament&) { f.MatchesPerDay(); })},
+        {K::MatchesPerEvent, "matches per event", factory([](TDialogFactory& f, TTournament&) { f.MatchesPerEvent(); })},
+        {K::MatchCards, "match cards", factory([](TDialogFactory& f, TTournament&) { f.MatchCards(); })},
+        {K::MatchCardsPerDraw, "match cards per draw", factory([](TDialogFactory& f, TTournament&) { f.MatchCardsPerDraw(); })},
+        {K::PrintEntries, "print entries", factory([](TDialogFactory& f, TTournament&) { f.PrintEntries(); })},
+        {K::PrintRoster, "print roster", factory([](TDialogFactory& f, TTournament&) { f.PrintRoster(); })},
+        {K::PrintTeamMatches, "print team matches", factory([](TDialogFactory& f, TTournament&) { f.PrintTeamMatches(); })},
+        {K::CourtSchedule, "court schedule", factory([](TDialogFactory& f, TTournament&) { f.CourtSchedule(); })},
+        {K::PrintScoreSheets, "print score sheets", factory([](TDialogFactory& f, TTournament&) { f.PrintScoreSheets(); })},
+        {K::PrintFinalPositions, "print final positions", factory([](TDialogFactory& f, TTournament&) { f.PrintFinalPositions(); })},
+        {K::SelectPeople, "select people", factory([](TDialogFactory& f, TTournament&) {
+             std::vector<TPlayer*> chosen;
+             f.SelectPeople(true, chosen);
+         })},
+        {K::PrintPeople, "print people", factory([](TDialogFactory& f, TTournament& t) { f.PrintPeople(true, {TeamOf(t, "Cobras")}); })},
+        {K::SelectRoundRobins, "select round robins", factory([](TDialogFactory& f, TTournament&) {
+             std::vector<TDraw*> draws;
+             f.SelectRoundRobins(draws);
+         })},
+        {K::PrintDraws, "print draws", ByAction("ReportDraws")},
+        {K::DrawLayout, "draw layout", factory([](TDialogFactory& f, TTournament&) { f.DrawLayout(); })},
+        {K::PrintDocument, "print document", factory([](TDialogFactory& f, TTournament&) {
+             QTextDocument document(QStringLiteral("Summer Cup"));
+             f.PrintDocument(document, 1);
+         }), true},
+        // Files and the program
+        {K::BackupWizard, "backup", ByAction("FileBackup")},
+        {K::RestoreWizard, "restore", ByAction("FileRestore")},
+        {K::SaveAsWizard, "save as", ByAction("FileSaveAs")},
+        {K::Options, "options", factory([](TDialogFactory& f, TTournament&) { f.Options(); })},
+        {K::About, "about", factory([](TDialogFactory& f, TTournament&) { f.About(); })},
+        {K::SelectSport, "select sport", factory([](TDialogFactory& f, TTournament&) {
+             int sport = 0;
+             f.SelectSport(sport);
+         })},
+        {K::SystemInfo, "system info", factory([](TDialogFactory& f, TTournament&) { f.SystemInfo(); })},
+        // Messages
+        {K::MailTeams, "mail teams", factory([](TDialogFactory& f, TTournament& t) { f.MailTeams({TeamOf(t, "Cobras")}, mtEmail); })},
+        {K::MessageWizard, "send messages", factory([](TDialogFactory& f, TTournament&) { f.MessageWizard(); })},
+        {K::SelectTeams, "select teams", factory([](TDialogFactory& f, TTournament&) {
+             std::vector<TPlayer*> teams;
+             f.SelectTeams(teams);
+         })},
+        {K::TournamentTV, "tournament tv", ByAction("ExtraTournamentTV")},
+        // The web service and the imports
+        {K::Publish, "publish", ByAction("InternetPublish")},
+        {K::InternetEntries, "online entries", ByAction("InternetEntries")},
+        {K::ImportWizard, "import", factory([](TDialogFactory& f, TTournament&) { f.ImportWizard(TImportKind::Teams); })},
+    };
+}
+
+constexpr int kLastDialogKind = static_cast<int>(TDialogKind::ImportWizard);
+
+// A line edit the user types into: shown, writable, free text (no validator or mask), not the editor
+// of a spin box or a combo box, and not a folder's field (which the program puts back to a folder
+// that exists).
+bool IsTypingEdit(const QLineEdit* edit) {
+    if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly() || edit->validator() || !edit->inputMask().isEmpty())
+        return false;
+    if (!edit->text().isEmpty() && QFileInfo(edit->text()).isDir())
+        return false;
+    for (QObject* o = edit->parent(); o; o = o->parent())
+        if (qobject_cast<QAbstractSpinBox*>(o) || qobject_cast<QComboBox*>(o))
+            return false;
+    return true;
+}
+
+// A button that ends the window at once; pressed after the others.
+bool Closes(const QAbstractButton* button) {
+    const QString text = button->text().remove(QLatin1Char('&')).trimmed();
+    return text == QLatin1String("Cancel") || text == QLatin1String("Close");
+}
+
+bool ChangesPage(const QAbstractButton* button) {
+    const QString text = button->text().remove(QLatin1Char('&'));
+    return text.contains(QLatin1String("Next")) || text.contains(QLatin1String("Back"));
+}
+
+// Runs press with every window it opens closed at once: the modal ones with their Cancel, a pop-up
+// menu (a tool button's, the calendar's) as Escape closes it.
+void PressClosingWindows(const std::function<void()>& press) {
+    QTimer popups;
+    QObject::connect(&popups, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    popups.start(10);
+    test_support::ModalWindowsWhile(press);
+}
+
+// What the sweep of one window met: the escapes (by press) and the texts typed that were gone.
+struct TSweepLog {
+    QStringList Escapes;
+    QStringList LostTyping;
+    QString Pressing;
+};
+
+// One pass over a window: types into its first free text, then presses what it shows, each button
+// once (the closing ones last, the page changes again on each new page), each tab, then Page Down and
+// Page Up; every window a press opens is closed at once. The keys pressed in earlier passes (the
+// window was closed by a press and opened again) are left out. False when the window closed.
+class TWindowSweep {
+public:
+    TWindowSweep(QWidget& window, std::set<QString>& pressed, TSweepLog& log) : FWindow(&window), FPressed(pressed), FLog(log) {}
+
+    bool Run() {
+        Type();
+        for (int step = 0; step < 400 && FWindow && FWindow->isVisible(); ++step) {
+            std::function<void()> press;
+            QString key;
+            if (!Next(key, press))
+                break;
+            FPressed.insert(key);
+            FLog.Pressing = key;
+            PressClosingWindows(press);
+            CheckTyping(key);
+        }
+        if (!FWindow || !FWindow->isVisible())
+            return false;
+        for (Qt::Key pageKey : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+            const QString key = pageKey == Qt::Key_PageDown ? QStringLiteral("Page Down") : QStringLiteral("Page Up");
+            if (FPressed.count(key))
+                continue;
+            FPressed.insert(key);
+            FLog.Pressing = key;
+            PressClosingWindows([this, pageKey] {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus && FWindow->isAncestorOf(focus) ? focus : FWindow.data(), pageKey);
+            });
+            CheckTyping(key);
+            if (!FWindow || !FWindow->isVisible())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    // Makes the first row of every list current, so that its Edit, Delete and Move buttons act on
+    // a record, and types into the first free text.
+    void Type() {
+        for (QAbstractItemView* list : FWindow->findChildren<QAbstractItemView*>())
+            if (list->isVisible() && list->model() && list->model()->rowCount() > 0 && !list->currentIndex().isValid())
+                list->setCurrentIndex(list->model()->index(0, 0));
+        for (QLineEdit* edit : FWindow->findChildren<QLineEdit*>())
+            if (IsTypingEdit(edit)) {
+                edit->setFocus();
+                edit->setText(edit->text() + QStringLiteral("Swept"));
+                FEdit = edit;
+                FTyped = edit->text();
+                return;
+            }
+    }
+
+    // What was typed is still there: as it was, or taken into the field's full form (a file name
+    // completed with its folder).
+    void CheckTyping(const QString& key) {
+        if (FWindow && FWindow->isVisible() && FEdit && !FEdit->text().contains(FTyped))
+            FLog.LostTyping << QStringLiteral("%1 after %2: \"%3\" instead of \"%4\"")
+                                   .arg(FWindow->windowTitle(), key, FEdit->text(), FTyped);
+        FTyped = FEdit ? FEdit->text() : QString();
+    }
+
+    // The next thing to press: a button not pressed yet (the closing ones last), a page change again
+    // when it leads to a page not seen, or a tab.
+    bool Next(QString& key, std::function<void()>& press) {
+        const QList<QAbstractButton*> buttons = FWindow->findChildren<QAbstractButton*>();
+        QAbstractButton* closing = nullptr;
+        QString closingKey;
+        for (int i = 0; i < buttons.size(); ++i) {
+            QAbstractButton* b = buttons[i];
+            if (!b->isVisible() || !b->isEnabled() || qobject_cast<QTabBar*>(b->parent()))
+                continue;
+            QString k = QStringLiteral("%1 \"%2\"").arg(i).arg(b->text());
+            if (ChangesPage(b))
+                k += QStringLiteral(" on ") + PageKey();
+            if (FPressed.count(k))
+                continue;
+            if (Closes(b)) {
+                if (!closing) {
+                    closing = b;
+                    closingKey = k;
+                }
+                continue;
+            }
+            key = k;
+            press = [b] { QTest::mouseClick(b, Qt::LeftButton); };
+            return true;
+        }
+        const QList<QTabWidget*> tabs = FWindow->findChildren<QTabWidget*>();
+        for (int t = 0; t < tabs.size(); ++t) {
+            QTabWidget* tab = tabs[t];
+            if (!tab->isVisible())
+                continue;
+            for (int i = 0; i < tab->count(); ++i) {
+                const QString k = QStringLiteral("tab %1.%2 \"%3\"").arg(t).arg(i).arg(tab->tabText(i));
+                if (FPressed.count(k) || !tab->isTabEnabled(i))
+                    continue;
+                key = k;
+                QPointer<QTabWidget> pointer(tab);
+                press = [pointer, i] {
+                    if (!pointer)
+                        return;
+                    QTabBar* bar = pointer->tabBar();
+                    if (bar->isVisible())
+                        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                    else
+                        pointer->setCurrentIndex(i);
+                };
+                return true;
+            }
+        }
+        if (closing) {
+            key = closingKey;
+            press = [closing] { QTest::mouseClick(closing, Qt::LeftButton); };
+            return true;
+        }
+        return false;
+    }
+
+    // Which page a wizard shows: the visible pages of its stacks and tabs.
+    QString PageKey() const {
+        QStringList pages;
+        for (QWidget* w : FWindow->findChildren<QWidget*>())
+            if (w->isVisible() && w->parentWidget() && w->parentWidget()->inherits("QStackedWidget"))
+                pages << QString::number(w->parentWidget()->children().indexOf(w));
+        return pages.join(QLatin1Char('/'));
+    }
+
+    QPointer<QWidget> FWindow;
+    std::set<QString>& FPressed;
+    TSweepLog& FLog;
+    QPointer<QLineEdit> FEdit;
+    QString FTyped;
+};
+
+// The command groups of the factory, a test each, so that the shards share the sweep.
+struct TSweepGroup {
+    const char* Name;
+    TDialogKind First, Last;
+};
+
+class WindowSweep : public WindowWrites, public ::testing::WithParamInterface<TSweepGroup> {};
+
+// Every dialog and wizard of the group on a file whose every write is refused, each of its buttons,
+// tabs and page keys pressed: nothing reaches the event dispatch, the program goes on with the
+// tournament open, the file keeps its bytes and what was typed stays in the window.
+TEST_P(WindowSweep, EveryButtonAndPageOfEveryDialogWithEveryWriteRefusedLetsNothingOutAndKeepsTheFile) {
+    Dialogs.Answer = true;  // yes to every question, so that the writes behind them are tried
+    auto* app = dynamic_cast<TOrvaneApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    TSweepLog log;
+    const TEscapesTo escapes([&log](const QString& window, const QString& cause) {
+        log.Escapes << QStringLiteral("%1, %2: %3").arg(window, log.Pressing, cause);
+    });
+    const TSweepGroup group = GetParam();
+    int swept = 0;
+    for (const TSweepCase& c : SweepCases()) {
+        if (c.Kind < group.First || c.Kind > group.Last || !Window->DialogFactory().Provides(c.Kind))
+            continue;
+        SCOPED_TRACE(c.Name);
+        ++swept;
+        Open();
+        const QByteArray before = test_support::FileBytes(FileName);
+        ASSERT_FALSE(before.isEmpty());
+        Dialogs.Messages.clear();
+        std::set<QString> pressed;
+        QImage picture;
+        QString caption;
+        bool opened = true;
+        for (int pass = 0; pass < 30 && opened; ++pass) {
+            opened = false;
+            bool done = false;
+            test_support::ModalWindowsWhile(
+                [&] {
+                    TFullDisk full;
+                    ASSERT_TRUE(full.Full());
+                    // As the commands open them: what the command itself fails at is told naming it.
+                    Window->Runner().RunCaught(QString::fromLatin1(c.Name), [&] { c.Open(*Window); });
+                },
+                [&](QWidget& window) {
+                    if (opened)
+                        return;
+                    opened = true;
+                    if (picture.isNull()) {
+                        picture = window.grab().toImage();
+                        caption = window.windowTitle();
+                    }
+                    done = TWindowSweep(window, pressed, log).Run();
+                });
+            if (done)
+                break;
+        }
+        if (caption.isEmpty() && c.NeedsPrinter)
+            EXPECT_FALSE(Dialogs.Messages.isEmpty()) << "no printer, and nothing told";
+        else
+            EXPECT_FALSE(caption.isEmpty()) << "the dialog did not open: " << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        std::cout << c.Name << ": \"" << caption.toStdString() << "\", " << pressed.size() << " presses, "
+                  << Dialogs.Messages.filter(QStringLiteral("could not be")).size() << " refusals told\n";
+        EXPECT_TRUE(caption.isEmpty() || !pressed.empty());
+        EXPECT_TRUE(Window->isVisible());
+        EXPECT_TRUE(Window->Tournament().Active());
+        EXPECT_EQ(test_support::FileBytes(FileName), before) << "the file changed";
+        if (!picture.isNull())
+            SavePicture(picture, QStringLiteral("sweep-%1").arg(QString::fromLatin1(c.Name).replace(QLatin1Char(' '), QLatin1Char('-'))));
+        Window->CloseTournament();
+    }
+    EXPECT_GT(swept, 0);
+    EXPECT_EQ(log.Escapes.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(log.LostTyping.join(QLatin1Char('\n')).toStdString(), "");
+    // The program runs: a command after the sweep does its work.
+    Open();
+    EXPECT_TRUE(Window->Tournament().Active());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, WindowSweep,
+    ::testing::Values(TSweepGroup{"PeopleAndMatches", TDialogKind::TeamProperties, TDialogKind::MatchProperties},
+                      TSweepGroup{"SetUpAndEntries", TDialogKind::TournamentPropertiesV2, TDialogKind::SelectEntry},
+                      TSweepGroup{"Draws", TDialogKind::DrawWizard, TDialogKind::Calculation},
+                      TSweepGroup{"Planning", TDialogKind::PlanMatch, TDialogKind::MatchNumbers},
+                      TSweepGroup{"Reports", TDialogKind::Preview, TDialogKind::PrintDocument},
+                      TSweepGroup{"Files", TDialogKind::BackupWizard, TDialogKind::SystemInfo},
+                      TSweepGroup{"MessagesAndOnline", TDialogKind::MailTeams, TDialogKind::ImportWizard}),
+    [](const ::testing::TestParamInfo<TSweepGroup>& info) { return std::string(info.param.Name); });
+
+// The sweep knows every dialog the program's factory provides, so that a new one is swept as well.
+TEST_F(WindowWrites, TheSweepCoversEveryDialogTheFactoryProvides) {
+    Open();
+    std::set<int> covered;
+    for (const TSweepCase& c : SweepCases())
+        covered.insert(static_cast<int>(c.Kind));
+    for (int kind = 0; kind <= kLastDialogKind; ++kind)
+        if (Window->DialogFactory().Provides(static_cast<TDialogKind>(kind)))
+            EXPECT_TRUE(covered.count(kind)) << "dialog kind " << kind << " is not swept";
+}
+
+}  // namespace
