@@ -269,9 +269,10 @@ TEST_F(MatchCommands, TheCourtOverviewShowsAFieldInPlayFitsItsCaptionsAndHintsOn
     semi->Save();
     Commands->AssignMatchToCourt(semi, busy);
     ASSERT_EQ(busy->Match(), semi);
-    Window->resize(1280, 800);
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    // Sized once shown: the first showing keeps a window within the screen.
+    Window->resize(1280, 800);
     Window->SetActivePage(7);
     QApplication::processEvents();
     TCourtOverview* overview = Window->MatchesPage()->CourtOverview();

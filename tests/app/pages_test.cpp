@@ -590,8 +590,8 @@ TEST(StartPage, EveryPictureThePageNamesIsShown) {
         view.Website = QStringLiteral("www.example.org");
         view.FileName = recent;
         view.RecentFiles = {{1, QStringLiteral("Summer Cup"), recent}};
-        page.resize(1280, 800);
         page.show();
+        page.resize(1280, 800);
         page.ShowPage(BuildStartPageHtml(view));
         const QImage shown = page.grab().toImage();
         for (const char* picture : c.Pictures) {
@@ -863,9 +863,10 @@ TEST_F(Pages, AtTheDefaultSizeScoresCaptionsAndUsedFieldsShow) {
         for (int side = 0; side < 2; ++side)
             played->SetScores(set + 1, side + 1, points[set][side]);
     played->Save();
-    Window->resize(1280, 800);
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    // Sized once shown: the first showing keeps a window within the screen.
+    Window->resize(1280, 800);
     const auto margins = [](const QWidget& w) { return 2 * (w.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &w) + 1); };
 
     Window->SetActivePage(7);

@@ -365,6 +365,7 @@ TEST_F(PlanDialogs, DayLabelsAndPlayTimesAreShownWhole) {
     {
         auto plan = OpenPlan(Node(Draw, 3001));
         plan->resize(1280, 800);
+        QApplication::processEvents();
         const QImage shown = plan->grab().toImage();
         TPlanGrid* grid = plan->PlanGrid1;
         for (int r = 1; r < grid->Rows(); ++r) {
@@ -375,8 +376,9 @@ TEST_F(PlanDialogs, DayLabelsAndPlayTimesAreShownWhole) {
     }
     TfrmPlanRound round(T, Settings, nullptr, Said.Sink);
     StartFirstRound(round);
-    round.resize(1280, 800);
     round.show();
+    round.resize(1280, 800);
+    QApplication::processEvents();
     const QImage shown = round.grab().toImage();
     TCourtUsage* usage = round.CourtUsage1;
     for (int r = 1; r < usage->Rows(); ++r)
