@@ -76,6 +76,24 @@ void DrawDisc(QImage& image, int cell, const TFlagDesign& flag) {
                 image.setPixelColor(cell * kFlagWidth + x, y, flag.Colours[1]);
 }
 
+// The union flag: a white saltire with a thin red one on the field, under a white-edged red cross.
+void DrawUnion(QImage& image, int cell, const TFlagDesign& flag) {
+    FillCell(image, cell, 0, 0, kFlagWidth, kFlagHeight, flag.Colours[0]);
+    const double slope = double(kFlagHeight - 1) / (kFlagWidth - 1);
+    for (int y = 0; y < kFlagHeight; ++y)
+        for (int x = 0; x < kFlagWidth; ++x) {
+            const double down = std::abs(y - x * slope), up = std::abs(y - (kFlagHeight - 1 - x * slope));
+            const double nearest = std::min(down, up);
+            if (nearest <= 1.2)
+                image.setPixelColor(cell * kFlagWidth + x, y, nearest <= 0.4 ? flag.Colours[2] : flag.Colours[1]);
+        }
+    const int centreX = kFlagWidth / 2, centreY = kFlagHeight / 2;
+    FillCell(image, cell, centreX - 2, 0, centreX + 2, kFlagHeight, flag.Colours[1]);
+    FillCell(image, cell, 0, centreY - 2, kFlagWidth, centreY + 3, flag.Colours[1]);
+    FillCell(image, cell, centreX - 1, 0, centreX + 1, kFlagHeight, flag.Colours[2]);
+    FillCell(image, cell, 0, centreY - 1, kFlagWidth, centreY + 2, flag.Colours[2]);
+}
+
 // A country without a picture of its own: a light field with a grey edge.
 void DrawPlain(QImage& image, int cell) {
     FillCell(image, cell, 0, 0, kFlagWidth, kFlagHeight, QColor(128, 128, 128));
@@ -83,7 +101,9 @@ void DrawPlain(QImage& image, int cell) {
 }
 
 void DrawFlag(QImage& image, int cell, const TFlagDesign& flag) {
-    const size_t needed = flag.Kind == QLatin1String("h") || flag.Kind == QLatin1String("v") ? 1 : 2;
+    const size_t needed = flag.Kind == QLatin1String("h") || flag.Kind == QLatin1String("v") ? 1
+                          : flag.Kind == QLatin1String("union")                              ? 3
+                                                                                             : 2;
     if (flag.Colours.size() < needed)
         throw std::runtime_error("too few colours for flag " + std::to_string(cell));
     if (flag.Kind == QLatin1String("h"))
@@ -96,6 +116,8 @@ void DrawFlag(QImage& image, int cell, const TFlagDesign& flag) {
         DrawCross(image, cell, flag, kFlagWidth / 2, 1);
     else if (flag.Kind == QLatin1String("disc"))
         DrawDisc(image, cell, flag);
+    else if (flag.Kind == QLatin1String("union"))
+        DrawUnion(image, cell, flag);
     else
         throw std::runtime_error("unknown flag design " + flag.Kind.toStdString());
 }

@@ -11,9 +11,13 @@
 namespace orvane {
 
 // The item data that stands for the record; none (nullptr) is a record too: "<None>" items carry it.
-inline QVariant RecordData(const void* record) { return QVariant::fromValue(const_cast<void*>(record)); }
+// The pointer is kept as a number: a dragged item's data is written into the drag's data, and a
+// number can be written where a bare pointer cannot.
+inline QVariant RecordData(const void* record) { return QVariant::fromValue(reinterpret_cast<quintptr>(record)); }
 // The record the item data stands for; none for data that carries none.
-template <class T> T* DataRecord(const QVariant& data) { return static_cast<T*>(data.value<void*>()); }
+template <class T> T* DataRecord(const QVariant& data) {
+    return data.metaType() == QMetaType::fromType<quintptr>() ? reinterpret_cast<T*>(data.value<quintptr>()) : nullptr;
+}
 
 // A tree row carries its record as the data of its first column.
 inline void SetItemRecord(QTreeWidgetItem* item, const void* record) { item->setData(0, Qt::UserRole, RecordData(record)); }

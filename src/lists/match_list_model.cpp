@@ -18,6 +18,13 @@ int MatchTimeColumnWidth() {
     return std::max(120, 7 * longest + 16);
 }
 
+int MatchScoreColumnWidth() {
+    // The longest score a list shows: five sets of two-digit points ("25-20 23-25 25-18 22-25 15-13"),
+    // at about seven pixels a character of the list's font, with the cell's padding.
+    const int longest = static_cast<int>(QStringLiteral("25-20 23-25 25-18 22-25 15-13").size());
+    return 7 * longest + 16;
+}
+
 std::vector<TListColumn> MatchListColumns(int sport, const QString& courtWord) {
     std::vector<TListColumn> columns = {
         {QString(), 20, 101, Qt::AlignLeft, true},
@@ -33,7 +40,7 @@ std::vector<TListColumn> MatchListColumns(int sport, const QString& courtWord) {
         {QStringLiteral("Time"), MatchTimeColumnWidth(), 6},
         {courtWord, 60, 7},
         {QStringLiteral("Location"), 100, 8},
-        {QStringLiteral("Score"), 100, 10},
+        {QStringLiteral("Score"), MatchScoreColumnWidth(), 10},
         {QStringLiteral("Officials"), 120, 23},
     };
     columns.insert(columns.end(), rest.begin(), rest.end());

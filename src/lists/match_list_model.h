@@ -14,6 +14,8 @@ class TMatchList;
 // The Time column's width: 120 pixels, or wider when the user's date and time display makes longer
 // texts, so that the hour is never cut off.
 int MatchTimeColumnWidth();
+// The Score column's width: room for five sets, so that the score of a long match is read whole.
+int MatchScoreColumnWidth();
 // sport 4 has the score-sheet column.
 std::vector<TListColumn> MatchListColumns(int sport, const QString& courtWord);
 // The model's sort of a column id: 3 match number, 4 first side, 5 second side, 6 time, 7 court,

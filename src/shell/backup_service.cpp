@@ -135,7 +135,22 @@ QString ProposedBackupFileName(const QString& backupFolder, const QString& tourn
            QStringLiteral(".BKWBackup");
 }
 
-void MakeBackup(const QString& tournamentFile, const QString& backupFile) {
+namespace {
+
+// The share from..to of the whole backup's 100 steps that a part of it has done when it reports done
+// of total.
+void ReportShare(const TProgressUpdate& progress, int from, int to, int64_t done, int64_t total) {
+    const int64_t part = total > 0 ? std::clamp<int64_t>(done, 0, total) * (to - from) / total : 0;
+    ReportProgress(progress, from + static_cast<int>(part), 100);
+}
+
+}  // namespace
+
+void MakeBackup(const QString& tournamentFile, const QString& backupFile, const TProgressUpdate& progress) {
+    // The shares of the whole: the compacted copy, the archive written member by member (and within a
+    // member as far as its compressor tells), the archive read back.
+    constexpr int kCopied = 10, kWritten = 80, kVerified = 95;
+    ReportProgress(progress, 0, 100);
     Reporting(kBackupFailedMessage, [&] {
         const QFileInfo tournament(tournamentFile);
         // The compacted copy goes into a folder of its own beside the backup, so that the member
@@ -146,6 +161,7 @@ void MakeBackup(const QString& tournamentFile, const QString& backupFile) {
         const QString folder = work.path();
         const QString copy = QDir(folder).filePath(tournament.fileName());
         WriteCompactedCopy(tournament.absoluteFilePath(), copy);
+        ReportProgress(progress, kCopied, 100);
 
         TFileBeside archiveFile(backupFile, "backup");
         QFile::remove(archiveFile.Name());
@@ -153,6 +169,17 @@ void MakeBackup(const QString& tournamentFile, const QString& backupFile) {
             TArchive archive;
             archive.New(archiveFile.Name());
             archive.SetCompressMode(cmGZip);
+            int member = 0, members = 1;
+            archive.SetOnProgress([&](int current, int total, const QString&) {
+                member = current;
+                members = std::max(total, 1);
+                ReportShare(progress, kCopied, kWritten, member, members);
+            });
+            archive.SetOnFileProgress([&](int64_t offset, int64_t size, TIOAction) {
+                const int64_t scale = std::max<int64_t>(size, 1);
+                ReportShare(progress, kCopied, kWritten, member * scale + std::clamp<int64_t>(offset, 0, scale),
+                            members * scale);
+            });
             archive.AddFile(folder, tournament.fileName());
             archive.ProcessChanges();
             archive.Close();
@@ -160,6 +187,9 @@ void MakeBackup(const QString& tournamentFile, const QString& backupFile) {
         // Read back: one member, the file's name, the copy's bytes.
         {
             TArchive archive;
+            archive.SetOnFileProgress([&](int64_t offset, int64_t size, TIOAction) {
+                ReportShare(progress, kWritten, kVerified, offset, size);
+            });
             archive.Open(archiveFile.Name());
             if (archive.FAT().Count() != 1 || archive.FilenameToIndex(tournament.fileName()) != 0)
                 throw EBackupError("the backup does not hold the tournament file");
@@ -169,8 +199,10 @@ void MakeBackup(const QString& tournamentFile, const QString& backupFile) {
             if (member.Data() != FileBytes(copy))
                 throw EBackupError("the backup differs from the tournament file");
         }
+        ReportProgress(progress, kVerified, 100);
         PutInPlace(archiveFile);
     });
+    ReportProgress(progress, 100, 100);
 }
 
 // --- Restore

@@ -5,6 +5,8 @@
 // to a new start. The tournament file given is only ever read, also while it is open.
 #pragma once
 
+#include "base/progress_update.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -51,8 +53,9 @@ QString ProposedBackupFileName(const QString& backupFolder, const QString& tourn
 // Writes a compacted copy of the tournament file into a new archive (gzip), reads the archive back
 // and compares its member with the copy, and only then puts it under backupFile (replacing a file
 // of that name in one rename). On any failure nothing new is left under backupFile or beside it
-// and EBackupError says kBackupFailedMessage.
-void MakeBackup(const QString& tournamentFile, const QString& backupFile);
+// and EBackupError says kBackupFailedMessage. The progress goes from 0 to 100 of 100, at least once a
+// member of the archive.
+void MakeBackup(const QString& tournamentFile, const QString& backupFile, const TProgressUpdate& progress = {});
 
 // --- Restore
 

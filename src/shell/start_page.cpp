@@ -4,6 +4,8 @@
 
 namespace orvane {
 
+const char* const kStartPageHeaderPicture = "images\\header_bg.bmp";
+
 namespace {
 
 QString Esc(const QString& text) { return text.toHtmlEscaped(); }
@@ -29,9 +31,11 @@ QString StyleSheet(bool newStyle) {
                                 : QStringLiteral("font-weight: bold; font-size: 10pt;");
     const QString link = newStyle ? QStringLiteral("#4c4c4c") : QStringLiteral("#118bca");
     const QString hover = newStyle ? QStringLiteral("#118bca") : QStringLiteral("#00469e");
+    // The pictures are named as the system archive names them, "images\header_bg.bmp"; in a style
+    // sheet a backslash starts an escape, so it is written doubled there.
     return QStringLiteral(
-               "body { background: white url(images\\header_bg.bmp) no-repeat top left; margin: 0; "
-               "padding-top: 101px; %1 }\n"
+               "body { background: white url(images\\\\header_bg.bmp) no-repeat top left; margin: 0; "
+               "padding-top: %6px; %1 }\n"
                "td { %1 vertical-align: top; padding-left: 2px; padding-right: 6px; }\n"
                "table { border-collapse: collapse; }\n"
                "h1 { %2 height: 36px; margin-left: 14px; }\n"
@@ -42,13 +46,13 @@ QString StyleSheet(bool newStyle) {
                "ul { padding-left: 20px; }\n"
                "img { margin-top: 10px; margin-bottom: 10px; }\n"
                ".leftcolumn_bg { width: 200px; padding-left: 22px; padding-right: 22px; "
-               "background: url(images\\leftcolumn_bg.bmp) repeat-y; word-wrap: break-word; }\n"
-               ".leftcolumn_bottom_bg { background: url(images\\leftcolumn_bottom_bg.bmp); height: 20px; }\n"
+               "background: url(images\\\\leftcolumn_bg.bmp) repeat-y; word-wrap: break-word; }\n"
+               ".leftcolumn_bottom_bg { background: url(images\\\\leftcolumn_bottom_bg.bmp); height: 20px; }\n"
                ".filelist a { font-size: 12pt; text-decoration: none; line-height: 16pt; }\n"
                ".filelist img { width: 32px; margin: 4px; }\n"
                ".filelist td { color: #888; white-space: nowrap; }\n"
                ".filethumb { width: 36px; }\n")
-        .arg(font, h1, h2, link, hover);
+        .arg(font, h1, h2, link, hover, QString::number(kStartPageTopPadding));
 }
 
 QString LeftColumn(const TStartPageView& v) {

@@ -38,6 +38,10 @@ struct TStartPageView {
 };
 
 QString BuildStartPageHtml(const TStartPageView& view);
+// The page's header band, its background picture shown once at the top, and the room left above the
+// content for it (the body's top padding).
+extern const char* const kStartPageHeaderPicture;  // "images\header_bg.bmp"
+constexpr int kStartPageTopPadding = 101;
 
 enum class TStartPageLink {
     None, Open, OpenLast1, OpenLast2, OpenLast3, New, OpenFolder, Properties, Courts, Days, Events, Teams,

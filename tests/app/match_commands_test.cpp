@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QTest>
 
 using namespace orvane;
@@ -245,6 +246,85 @@ TEST_F(MatchCommands, AMatchThatCannotBePlayedYetIsPlannedOnlyAfterYes) {
     // The draw view's "Schedule..." follows the view's selection: with no match selected it is off.
     EXPECT_FALSE(Window->Action(QStringLiteral("DrawSchedule"))->isEnabled());
     EXPECT_TRUE(Window->Action(QStringLiteral("MatchToCourt"))->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The court overview of the Matches page at 1280 x 800: a field in play differs from a free one by
+// its whole tile's colour, every caption stays inside its tile (the tiles stand side by side), and
+// the mouse resting on a field in play shows its balloon with the match.
+TEST_F(MatchCommands, TheCourtOverviewShowsAFieldInPlayFitsItsCaptionsAndHintsOnHover) {
+    TLocation* main = T().Locations().Items(0);
+    for (const char* name : {"Court 3", "Court 4", "Court 10", "Centre Court", "Championship Court"}) {
+        TCourt* court = T().Courts().Add();
+        court->SetName(QString::fromLatin1(name));
+        court->SetLocation(main);
+        court->Save();
+    }
+    TCourt* busy = T().Courts().Items(0);
+    TMatch* semi = Node(2001);
+    semi->SetPlayTime(TDateTime(TDateTime::FromDate(2025, 6, 7).Value + 9.0 / 24));
+    semi->Save();
+    Commands->AssignMatchToCourt(semi, busy);
+    ASSERT_EQ(busy->Match(), semi);
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    // Sized once shown: the first showing keeps a window within the screen.
+    Window->resize(1280, 800);
+    Window->SetActivePage(7);
+    QApplication::processEvents();
+    TCourtOverview* overview = Window->MatchesPage()->CourtOverview();
+    ASSERT_TRUE(overview->isVisible());
+    const QImage strip = overview->grab().toImage();
+    const auto tileOf = [](const TCourt* c) {
+        return QRect(QPoint(c->ItemRect.Left, c->ItemRect.Top), QPoint(c->ItemRect.Right - 1, c->ItemRect.Bottom - 1));
+    };
+    // The mean red and green of a tile.
+    const auto colourOf = [&strip](const QRect& tile) {
+        double red = 0, green = 0;
+        for (int y = tile.top(); y <= tile.bottom(); ++y)
+            for (int x = tile.left(); x <= tile.right(); ++x) {
+                red += QColor(strip.pixel(x, y)).red();
+                green += QColor(strip.pixel(x, y)).green();
+            }
+        return std::pair<double, double>(red / tile.width() / tile.height(), green / tile.width() / tile.height());
+    };
+    std::vector<QRect> captions;
+    int index = 0;
+    for (TCourt* c : T().Courts()) {
+        const QRect tile = tileOf(c);
+        const auto [red, green] = colourOf(tile);
+        if (c == busy)
+            EXPECT_GT(red, green + 40) << "a field in play is tinted";
+        else
+            EXPECT_GT(green, red + 20) << c->Name().toStdString() << " is free";
+        const QRect inside = CourtLabelRect(tile);
+        const QFont font = CourtLabelFont(overview->font(), CourtTileLabel(c, index), inside);
+        const QString label = CourtLabelText(font, CourtTileLabel(c, index++), inside);
+        const QRect caption = QFontMetrics(font).boundingRect(inside, Qt::AlignCenter | Qt::TextWordWrap, label);
+        EXPECT_TRUE(inside.contains(caption)) << label.toStdString() << " in " << caption.width() << " of " << inside.width();
+        for (const QRect& other : captions)
+            EXPECT_FALSE(other.intersects(caption)) << label.toStdString();
+        captions.push_back(caption);
+    }
+    QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+    EXPECT_TRUE(strip.scaled(strip.size() * 3).save(QStringLiteral(BKW_SCREENSHOT_DIR "court_overview_tiles.png")));
+
+    // The mouse on the field in play: the balloon with the match; on a free field none.
+    QTest::mouseMove(overview, tileOf(busy).center());
+    QApplication::processEvents();
+    TCourtHintWindow* balloon = overview->HintWindow();
+    ASSERT_TRUE(balloon->isVisible());
+    EXPECT_EQ(balloon->S1, semi->Draw()->Event()->FullName());
+    EXPECT_EQ(balloon->S2, semi->Team1(false, false, true) + QStringLiteral(" - ") + semi->Team2(false, false, true));
+    EXPECT_TRUE(balloon->S3.startsWith(QStringLiteral("Start: "))) << balloon->S3.toStdString();
+    EXPECT_TRUE(Window->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "matches_page_1280x800.png")));
+    EXPECT_TRUE(balloon->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "court_overview_balloon.png")));
+    QTest::mouseMove(overview, tileOf(T().Courts().Items(1)).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(balloon->isVisible());
 }
 
 }  // namespace

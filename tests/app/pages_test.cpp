@@ -32,16 +32,22 @@
 #include "planning_ui/court_usage.h"
 #include "planning_ui/court_usage_graph.h"
 #include "shell/deleted_online_entrants.h"
+#include "shell/start_page.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/modal_windows.h"
 #include "views/draw/orvane_draw.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +61,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTreeWidget>
 
 using namespace orvane;
@@ -544,6 +551,72 @@ TEST_F(Pages, TheStartPageDrawsItsPicturesAndFetchesNothingFromOutside) {
     EXPECT_EQ(Event(QStringLiteral("Girls U14")), nullptr);
 }
 
+// The start page as its viewer lays it out: every picture it names is asked for, and every one is
+// delivered, the system archive's pictures named with the backslash the archive uses (which the
+// document asks for percent-encoded) as much as the drawn ones.
+class TRecordingStartPage : public TStartPageBrowser {
+public:
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QVariant picture = TStartPageBrowser::loadResource(type, name);
+        if (type == QTextDocument::ImageResource)
+            Asked[QUrl::fromPercentEncoding(name.toEncoded())] = !picture.value<QImage>().isNull();
+        return picture;
+    }
+    std::map<QString, bool> Asked;
+};
+
+TEST(StartPage, EveryPictureThePageNamesIsShown) {
+    struct TCase {
+        bool Open;
+        const char* Picture;
+        std::vector<const char*> Pictures;
+    };
+    const TCase cases[] = {
+        {false, "start-page-closed",
+         {"images\\logo.bmp", "images\\bkwfile_32.bmp", "images\\header_bg.bmp", "images\\leftcolumn_bg.bmp",
+          "images\\leftcolumn_bottom_bg.bmp"}},
+        {true, "start-page-open",
+         {"images\\logo.bmp", "images\\header_bg.bmp", "images\\leftcolumn_bg.bmp", "stat:teams", "stat:matches",
+          "stat:events", "stat:courts", "stat:days", "donut:matchesscheduled", "donut:matchescompleted"}},
+    };
+    const QString recent = QStringLiteral("/tmp/summer.bkw");
+    for (const TCase& c : cases) {
+        TRecordingStartPage page;
+        page.Counts = [] { return TStartPageCounts{12, 30, 3, 4, 2, 20, 10}; };
+        TStartPageView view;
+        view.Open = c.Open;
+        view.TournamentName = QStringLiteral("Summer Cup");
+        view.Version = QStringLiteral("2024.1");
+        view.Website = QStringLiteral("www.example.org");
+        view.FileName = recent;
+        view.RecentFiles = {{1, QStringLiteral("Summer Cup"), recent}};
+        page.show();
+        page.resize(1280, 800);
+        page.ShowPage(BuildStartPageHtml(view));
+        const QImage shown = page.grab().toImage();
+        for (const char* picture : c.Pictures) {
+            const auto asked = page.Asked.find(QString::fromLatin1(picture));
+            QStringList all;
+            for (const auto& [name, shown] : page.Asked)
+                all << name;
+            ASSERT_NE(asked, page.Asked.end()) << c.Picture << ": " << picture << " never asked for; asked: "
+                                               << all.join(QStringLiteral(", ")).toStdString();
+            EXPECT_TRUE(asked->second) << c.Picture << ": " << picture << " not delivered";
+        }
+        // The header band across the top: the page is not white there.
+        int coloured = 0;
+        for (int x = 0; x < 400; ++x)
+            coloured += QColor(shown.pixel(x, 20)) != QColor(Qt::white);
+        EXPECT_GT(coloured, 200) << c.Picture;
+        // Once: below it the page is white, and the content starts under it.
+        EXPECT_EQ(QColor(shown.pixel(1000, 700)), QColor(Qt::white)) << c.Picture;
+        EXPECT_EQ(QColor(shown.pixel(1250, 20)), QColor(shown.pixel(1100, 20))) << c.Picture << ": the band reaches the right edge";
+        EXPECT_GE(page.document()->rootFrame()->frameFormat().topMargin(), kStartPageTopPadding);
+        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+        EXPECT_TRUE(shown.save(QStringLiteral(BKW_SCREENSHOT_DIR) + QLatin1String(c.Picture) + QStringLiteral(".png")));
+    }
+}
+
 // Every build of the start page asks for its pictures again: a picture is drawn anew only when what
 // it shows changed.
 TEST_F(Pages, TheStartPageRedrawsAPictureOnlyWhenItsFiguresChange) {
@@ -771,6 +844,78 @@ TEST_F(Pages, DeletingTheRostersDrawsAsksFirstFreesTheirCourtAndReachesTheFile) 
     Reopen();
     EXPECT_EQ(Event(QStringLiteral("Boys U12"))->Draws().Count(), 0);
     EXPECT_EQ(Window->Tournament().Courts().FindMatch(semiId), nullptr);
+}
+
+// The column of a list whose caption is that.
+int ColumnOf(const TOrvaneListview& list, const QString& caption) {
+    for (int c = 0; c < list.model()->columnCount(); ++c)
+        if (list.model()->headerData(c, Qt::Horizontal).toString() == caption)
+            return c;
+    return -1;
+}
+
+// At 1280 x 800 the lists read whole: the Finished list's five-set score, the roster's "No." caption;
+// and after play the Field Usage counts the finished match as a used field.
+TEST_F(Pages, AtTheDefaultSizeScoresCaptionsAndUsedFieldsShow) {
+    TMatch* played = Event(QStringLiteral("Boys U12"))->Draws().Get(0)->MatchByPlanning(2001);
+    const int points[5][2] = {{25, 20}, {23, 25}, {25, 18}, {22, 25}, {15, 13}};
+    for (int set = 0; set < 5; ++set)
+        for (int side = 0; side < 2; ++side)
+            played->SetScores(set + 1, side + 1, points[set][side]);
+    played->Save();
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    // Sized once shown: the first showing keeps a window within the screen.
+    Window->resize(1280, 800);
+    const auto margins = [](const QWidget& w) { return 2 * (w.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &w) + 1); };
+
+    Window->SetActivePage(7);
+    Window->MatchesPage()->Tabs()->setCurrentIndex(2);
+    Window->MatchesPage()->DoUpdateMatchList(&Window->Tournament().FinishedMatches);
+    QApplication::processEvents();
+    TOrvaneListview* finished = Window->MatchesPage()->List(2);
+    const int score = ColumnOf(*finished, QStringLiteral("Score"));
+    ASSERT_GE(score, 0);
+    ASSERT_GT(finished->model()->rowCount(), 0);
+    QFont bold = finished->font();
+    bold.setBold(true);
+    for (int row = 0; row < finished->model()->rowCount(); ++row) {
+        const QString text = finished->model()->index(row, score).data().toString();
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(text) + margins(*finished), finished->header()->sectionSize(score))
+            << text.toStdString();
+    }
+    EXPECT_LE(QFontMetrics(finished->font()).horizontalAdvance(QStringLiteral("25-20 23-25 25-18 22-25 15-13")) +
+                  margins(*finished),
+              finished->header()->sectionSize(score));
+    Save(Window.get(), QStringLiteral("matches-finished-1280x800"));
+
+    Window->SetActivePage(5);
+    Window->SelectEvent(Event(QStringLiteral("Boys U12")));
+    QApplication::processEvents();
+    TOrvaneListview* entries = Window->RosterPage()->CurrentEntryListview();
+    ASSERT_NE(entries, nullptr);
+    const int number = ColumnOf(*entries, QStringLiteral("No."));
+    ASSERT_GE(number, 0);
+    const int headerMargin = entries->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, entries->header());
+    EXPECT_LE(entries->header()->fontMetrics().horizontalAdvance(QStringLiteral("No.")) + 2 * headerMargin,
+              entries->header()->sectionSize(number));
+    Save(Window.get(), QStringLiteral("roster-entries-1280x800"));
+
+    Window->SetActivePage(1);
+    Window->OverviewTabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    TCourtUsage* usage = Window->OverviewPage()->CourtUsage();
+    // One match finished at ten, one still to play at eleven: two fields used.
+    EXPECT_EQ(usage->UsedCourts, 2);
+    usage->grab();
+    EXPECT_TRUE(usage->Cells(0, 0)->Items(0)->Text.contains(QStringLiteral("Used: 2")))
+        << usage->Cells(0, 0)->Items(0)->Text.toStdString();
+    for (int r = 1; r < usage->Rows(); ++r) {
+        const TOrvaneGridCellItem* label = usage->Cells(0, r)->Items(0);
+        EXPECT_LE(QFontMetrics(usage->ItemFont(*label)).horizontalAdvance(label->Text) + 3, usage->ColWidth(0))
+            << label->Text.toStdString();
+    }
+    Save(Window.get(), QStringLiteral("overview-field-usage-1280x800"));
 }
 
 TEST_F(Pages, EveryPageGetsAPicture) {

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QSet>
+#include <QTextStream>
 
 using namespace orvane;
 
@@ -56,6 +59,50 @@ TEST(FlagImages, TheBandsAndCrossesOfTheirDescription) {
     };
     for (const TPixelCase& c : cases)
         EXPECT_EQ(FlagPixel(flags, c.Index, c.X, c.Y), QColor(c.Colour)) << c.Index << " at " << c.X << "," << c.Y;
+}
+
+// Every flag of the flag list, as the lists and draws show it: a picture of its own, never the plain
+// box of a country without one, holding every colour its description names (a band or cross that
+// came out too small, or a picture at another country's index, would lose one).
+TEST(FlagImages, EveryFlagOfTheFlagListShowsItsColours) {
+    TFlagImages flags;
+    flags.Load();
+    ASSERT_GT(flags.Count(), 256);
+    const QImage plain = flags.Picture(0).toImage();
+    QFile list(QStringLiteral(BKW_FLAG_LIST));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&list);
+    QSet<int> listed;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const int index = words.value(0).toInt();
+        listed.insert(index);
+        const QImage picture = flags.Picture(index).toImage();
+        ASSERT_FALSE(picture.isNull()) << line.toStdString();
+        EXPECT_NE(picture, plain) << line.toStdString();
+        QSet<QRgb> shown;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                shown.insert(picture.pixel(x, y) & 0xffffff);
+        for (qsizetype i = 2; i < words.size(); ++i)
+            EXPECT_TRUE(shown.contains(QColor(QLatin1Char('#') + words[i]).rgb() & 0xffffff))
+                << line.toStdString() << ": no " << words[i].toStdString();
+    }
+    EXPECT_GT(listed.size(), 70);
+    // The union flag of Great Britain: blue in the corners, the red cross in the middle.
+    TTournament tournament;
+    FillCountries(tournament.Countries(), 6, 0);
+    TCountry* britain = tournament.Countries().FindCode(QStringLiteral("GBR"));
+    ASSERT_NE(britain, nullptr);
+    EXPECT_TRUE(listed.contains(britain->ImageIndex()));
+    EXPECT_EQ(FlagPixel(flags, britain->ImageIndex(), 4, 0), QColor(0x012169));
+    EXPECT_EQ(FlagPixel(flags, britain->ImageIndex(), 8, 5), QColor(0xc8102e));
+    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(flags.Picture(britain->ImageIndex()).scaled(160, 110).save(folder + QStringLiteral("flag-gbr.png")));
 }
 
 TEST(SplashPicture, TheArchivesPictureWithTheVersionTextOnly) {

@@ -4,6 +4,7 @@
 #include "app/main/main_window.h"
 #include "app_fakes.h"
 #include "archive/archive.h"
+#include "archive/ui/progress_window.h"
 #include "database/data_module.h"
 #include "database/settings_store.h"
 #include "platform/sqlite_database.h"
@@ -20,9 +21,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace orvane;
 
@@ -65,6 +69,41 @@ protected:
 
     QString Cup = File(QStringLiteral("cup.bkw"));
     QStringList Calls;
+
+    // Watches the progress windows that appear: their captions, every value of their bars, and a
+    // picture of the window once its bar has moved.
+    class TProgressWatch : public QObject {
+    public:
+        TProgressWatch() { qApp->installEventFilter(this); }
+        ~TProgressWatch() override { qApp->removeEventFilter(this); }
+        QStringList Captions;
+        std::vector<int> Values;
+        bool Pictured = false;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* window = qobject_cast<TfrmProgress*>(watched);
+            if (window && event->type() == QEvent::Show && !FSeen.contains(window)) {
+                FSeen << window;
+                Captions << window->windowTitle();
+                connect(window->ProgressBar(), &QProgressBar::valueChanged, this, [this, window](int value) {
+                    if (Values.empty() || Values.back() != value)
+                        Values.push_back(value);
+                    if (value > 0 && value < 100 && !FPictured) {
+                        FPictured = true;
+                        // Grabbed as painted now: the backup holds the event loop.
+                        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+                        Pictured = window->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "wizard-backup-2-progress.png"));
+                    }
+                });
+            }
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        QList<QObject*> FSeen;
+        bool FPictured = false;
+    };
 };
 
 TEST_F(Wizards, TheBackupWizardProposesANameAndWritesAVerifiedBackup) {
@@ -88,13 +127,23 @@ TEST_F(Wizards, TheBackupWizardProposesANameAndWritesAVerifiedBackup) {
     EXPECT_EQ(wizard.currentId(), TfrmBackupWizard::PageFile);
 
     wizard.edBackup->setText(proposed);
+    // The progress window as it appears while the backup runs: its bar, and a picture of it.
+    TProgressWatch progress;
     wizard.next();
     ASSERT_EQ(wizard.currentId(), TfrmBackupWizard::PageWait);
     EXPECT_FALSE(wizard.button(QWizard::NextButton)->isEnabled());
     Save(wizard, "wizard-backup-2-wait");
     QTRY_COMPARE(wizard.currentId(), int(TfrmBackupWizard::PageResult));
     EXPECT_TRUE(wizard.Succeeded());
+    EXPECT_EQ(progress.Captions, QStringList({QStringLiteral("Backup")}));
+    ASSERT_GE(progress.Values.size(), 3u) << "the bar moves on as the backup goes";
+    EXPECT_TRUE(std::is_sorted(progress.Values.begin(), progress.Values.end()));
+    EXPECT_EQ(progress.Values.back(), 100);
+    EXPECT_TRUE(progress.Pictured);
+    EXPECT_EQ(ProgressWindow(), nullptr) << "the window closes with the backup";
     EXPECT_EQ(wizard.lblResult->text(), QStringLiteral("Finished!"));
+    EXPECT_EQ(wizard.lblArchive->text(), QStringLiteral("The backup was written to ") + QDir::toNativeSeparators(proposed));
+    EXPECT_TRUE(wizard.lblArchive->isVisible());
     EXPECT_EQ(wizard.button(QWizard::FinishButton)->text(), QStringLiteral("Close"));
     EXPECT_FALSE(wizard.button(QWizard::BackButton)->isVisible());
     Save(wizard, "wizard-backup-3-result");

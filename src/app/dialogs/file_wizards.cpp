@@ -2,8 +2,10 @@
 
 #include "app/dialogs/user_dialogs.h"
 #include "app/help/html_help.h"
+#include "base/progress_update.h"
 #include "archive/file_names.h"
 #include "archive/system_files.h"
+#include "archive/ui/progress_window.h"
 #include "archive/ui/system_bitmap.h"
 #include "controls/busy_cursor.h"
 #include "shell/backup_service.h"
@@ -80,6 +82,15 @@ QString TypedFileName(const QString& typed, const QString& folder) {
     return QDir::cleanPath(QDir(folder).absoluteFilePath(name));
 }
 
+// The progress window of one operation, closed however the operation ends.
+class TScopedProgress {
+public:
+    explicit TScopedProgress(const QString& caption) { ShowProgress(caption); }
+    ~TScopedProgress() { HideProgress(); }
+    TScopedProgress(const TScopedProgress&) = delete;
+    TScopedProgress& operator=(const TScopedProgress&) = delete;
+};
+
 QLabel* WaitLabel(const QString& text) {
     auto* label = new QLabel(text);
     label->setAlignment(Qt::AlignCenter);
@@ -151,8 +162,13 @@ TfrmBackupWizard::TfrmBackupWizard(TConfiguration& config, TUserDialogs& dialogs
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     lblResult->setFont(big);
+    lblArchive = new QLabel;
+    lblArchive->setObjectName(QStringLiteral("lblArchive"));
+    lblArchive->setWordWrap(true);
+    lblArchive->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblClose = new QLabel(QStringLiteral("Click close to return to your tournament"));
     resultLayout->addWidget(lblResult);
+    resultLayout->addWidget(lblArchive);
     resultLayout->addWidget(lblClose);
     resultLayout->addStretch();
     result->setButtonText(QWizard::FinishButton, QStringLiteral("Close"));
@@ -175,8 +191,15 @@ void TfrmBackupWizard::MakeTheBackup() {
         TBusyCursor busy;
         QApplication::processEvents();
         setEnabled(false);
+        // A large tournament takes a while to pack: the progress window, as every long operation has.
+        const TScopedProgress window(QStringLiteral("Backup"));
         try {
-            MakeBackup(FTournamentFile, FBackupFile);
+            MakeBackup(FTournamentFile, FBackupFile, [](int value, int max) {
+                SetProgress(ProgressPercent(value, max));
+                // The backup holds the event loop: the bar is painted at once.
+                if (TfrmProgress* shown = ProgressWindow())
+                    shown->ProgressBar()->repaint();
+            });
             FSucceeded = true;
         } catch (const std::exception&) {
             FSucceeded = false;
@@ -184,6 +207,9 @@ void TfrmBackupWizard::MakeTheBackup() {
         setEnabled(true);
     }
     lblResult->setText(FSucceeded ? QStringLiteral("Finished!") : QStringLiteral("Error"));
+    // Where the backup went, to find it again (or that nothing was written).
+    lblArchive->setText(FSucceeded ? QStringLiteral("The backup was written to %1").arg(QDir::toNativeSeparators(FBackupFile))
+                                   : QStringLiteral("No backup was written to %1").arg(QDir::toNativeSeparators(FBackupFile)));
     QPalette palette = lblResult->palette();
     palette.setColor(QPalette::WindowText, FSucceeded ? palette.color(QPalette::WindowText) : QColor(Qt::red));
     lblResult->setPalette(palette);

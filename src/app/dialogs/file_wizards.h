@@ -61,6 +61,7 @@ public:
     QLineEdit* edBackup;
     QPushButton* btnBrowse;
     QLabel* lblResult;
+    QLabel* lblArchive;  // the archive written
     QLabel* lblClose;
 
 private:

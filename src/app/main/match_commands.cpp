@@ -13,6 +13,7 @@
 #include "controls/orvane_listview.h"
 #include "lists/match_list_model.h"
 #include "model/core/tournament.h"
+#include "model/draws/sub_match.h"
 #include "planning/plan_settings.h"
 #include "shell/tournament_file_service.h"
 #include "planning/ui/court_overview.h"
@@ -122,7 +123,9 @@ void TMatchCommands::Connect() {
             [this] { Overview().SetLocation(P.Tournament.LocationFilter()); });
     overview.SetBorder(0);
     overview.OnGetHintText = [](TCourt* court, QString& text) {
-        TMatch* m = court ? court->Match() : nullptr;
+        // A rubber on the field has a balloon too: it names the rubber's match.
+        TMatch* m = court ? (court->Match() ? court->Match() : court->SubMatch() ? court->SubMatch()->Match() : nullptr)
+                          : nullptr;
         if (!m)
             return;
         TEvent* event = m->Draw() ? m->Draw()->Event() : nullptr;

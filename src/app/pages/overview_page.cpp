@@ -11,6 +11,7 @@
 #include "controls/item_records.h"
 #include "planning_ui/court_usage.h"
 #include "planning_ui/court_usage_graph.h"
+#include "shell/start_page.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -23,7 +24,11 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -108,6 +113,28 @@ QImage DashboardPicture(const TDashboardFigure& f) {
     return image;
 }
 
+namespace {
+
+// The page's background picture, shown once at its top left: the document repeats a background
+// picture across and down, so the band stands on a white page as large as a screen, its last
+// column drawn on to the page's right edge. The document lays the picture from the top of its
+// content, below the room left for the band: the band goes to the picture's foot, from where it
+// repeats up into that room.
+QImage HeaderBand(const QImage& band) {
+    if (band.isNull())
+        return band;
+    QImage page(std::max(band.width(), 1920), std::max(band.height() + kStartPageTopPadding, 1200), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    const int top = page.height() - kStartPageTopPadding;
+    painter.drawImage(0, top, band);
+    painter.drawImage(QRect(band.width(), top, page.width() - band.width(), band.height()), band,
+                      QRect(band.width() - 1, 0, 1, band.height()));
+    return page;
+}
+
+}  // namespace
+
 TStartPageBrowser::TStartPageBrowser(QWidget* parent) : QTextBrowser(parent) {
     setObjectName(QStringLiteral("StartPage"));
     setOpenLinks(false);
@@ -123,6 +150,11 @@ void TStartPageBrowser::ShowPage(const QString& html) {
     if (!FShownHtml.isEmpty() && html == FShownHtml && counts == FShownCounts)
         return;
     setHtml(html);
+    // The room above the content for the header band: the document's HTML reader leaves the body's
+    // top padding out.
+    QTextFrameFormat root = document()->rootFrame()->frameFormat();
+    root.setTopMargin(kStartPageTopPadding);
+    document()->rootFrame()->setFrameFormat(root);
     FShownHtml = html;
     FShownCounts = counts;
 }
@@ -130,7 +162,9 @@ void TStartPageBrowser::ShowPage(const QString& html) {
 QVariant TStartPageBrowser::loadResource(int type, const QUrl& name) {
     if (type != QTextDocument::ImageResource)
         return QVariant();
-    const QString source = name.toString();
+    // The page names its pictures as the system archive does, "images\logo.bmp"; the document asks for
+    // them as URLs, in which the backslash arrives percent-encoded ("images%5Clogo.bmp").
+    const QString source = QUrl::fromPercentEncoding(name.toEncoded());
     // Only names of our own: a picture of the web would never be fetched.
     if (source.contains(QLatin1String("stat:")) || source.contains(QLatin1String("donut:"))) {
         const TDashboardFigure figure = DashboardFigure(source, Counts ? Counts() : TStartPageCounts());
@@ -156,7 +190,10 @@ QVariant TStartPageBrowser::loadResource(int type, const QUrl& name) {
     auto cached = FPictures.constFind(source);
     if (cached == FPictures.constEnd()) {
         QImage image;
-        LoadSystemBitmap(image, QString(source).replace(QLatin1Char('/'), QLatin1Char('\\')));
+        const QString member = QString(source).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        LoadSystemBitmap(image, member);
+        if (member.compare(QLatin1String(kStartPageHeaderPicture), Qt::CaseInsensitive) == 0)
+            image = HeaderBand(image);
         cached = FPictures.insert(source, image);
     }
     return cached->isNull() ? QVariant() : QVariant(*cached);
@@ -187,8 +224,11 @@ TOverviewPage::TOverviewPage(TTournament& tournament, QWidget* parent) : QTabWid
     FCourtUsage = new TCourtUsage;
     FCourtUsage->setObjectName(QStringLiteral("CourtUsage1"));
     FCourtUsage->SetCourtUsageType(cuUsed);
+    // After play the fields were used all the same: the finished matches count.
+    FCourtUsage->FinishedUsed = true;
     FCourtUsageGraph = new TCourtUsageGraph;
     FCourtUsageGraph->setObjectName(QStringLiteral("CourtUsageGraph1"));
+    FCourtUsageGraph->FinishedUsed = true;
     usage->addWidget(FCourtUsage);
     usage->addWidget(FCourtUsageGraph);
     usage->setStretchFactor(0, 1);

@@ -11,6 +11,10 @@
 #include <QKeyEvent>
 #include <QAction>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -81,6 +85,20 @@ void SetUpPageList(TOrvaneListview& view, TColumnTableModel& model, const TFlagI
     ApplyColumnWidths(view);
 }
 
+int HeaderCaptionWidth(const QHeaderView& header, int column) {
+    const QString caption = header.model() ? header.model()->headerData(column, Qt::Horizontal).toString() : QString();
+    if (caption.isEmpty())
+        return 0;
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.section = column;
+    option.text = caption;
+    option.fontMetrics = header.fontMetrics();
+    if (header.isSortIndicatorShown())
+        option.sortIndicator = QStyleOptionHeader::SortDown;
+    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).width();
+}
+
 void ApplyColumnWidths(TOrvaneListview& view) {
     QAbstractItemModel* model = view.model();
     if (!model)
@@ -89,9 +107,12 @@ void ApplyColumnWidths(TOrvaneListview& view) {
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(16);
     for (int c = 0; c < model->columnCount(); ++c) {
-        const QSize hint = model->headerData(c, Qt::Horizontal, Qt::SizeHintRole).toSize();
+        QSize hint = model->headerData(c, Qt::Horizontal, Qt::SizeHintRole).toSize();
         const bool fixed = model->headerData(c, Qt::Horizontal, FixedWidthRole).toBool();
         header->setSectionResizeMode(c, fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
+        // A column is never narrower than its caption ("No." of a narrow number column).
+        if (hint.width() > 0 && !fixed)
+            hint.setWidth(std::max(hint.width(), HeaderCaptionWidth(*header, c)));
         if (hint.width() > 0 && (fixed || header->sectionSize(c) != hint.width()))
             header->resizeSection(c, hint.width());
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAction;
+class QHeaderView;
 class QKeyEvent;
 class QMenu;
 
@@ -23,8 +24,11 @@ class TOrvaneListview;
 // sort (column and direction of the view) when it is given.
 void SetUpPageList(TOrvaneListview& view, TColumnTableModel& model, const TFlagImages* flags, bool multiSelect,
                    std::function<void(int column, bool ascending)> sort = {});
-// The widths of the model's columns (fixed ones cannot be resized).
+// The widths of the model's columns (fixed ones cannot be resized), each at least as wide as its
+// caption needs.
 void ApplyColumnWidths(TOrvaneListview& view);
+// The width the header's section needs to show its caption whole (with the sort mark); 0 without one.
+int HeaderCaptionWidth(const QHeaderView& header, int column);
 
 // The commands of a list's keys and mouse; any may be empty.
 struct TListCommands {

@@ -307,7 +307,7 @@ void TTournament::ReclassifyMatches(const std::vector<TMatch*>& matches, bool ba
 
 // --- Court availability
 
-void TTournament::CalculateCourtAvailability(const TCourtList& planCourts, TLocation* location) {
+void TTournament::CalculateCourtAvailability(const TCourtList& planCourts, TLocation* location, bool withFinished) {
     const std::unordered_set<const TCourt*> planned(planCourts.begin(), planCourts.end());
     // The slots by day date and time of day, the first slot of a key winning, as the look-up by
     // date-time finds it.
@@ -383,7 +383,7 @@ void TTournament::CalculateCourtAvailability(const TCourtList& planCourts, TLoca
         for (TTournamentTime* slot : day->TournamentTimes()) {
             auto it = slotOf.find(SlotKey(day->Date().DatePart(), TimeOfDayMs(slot->Time())));
             if (it != slotOf.end() && it->second == slot)
-                CountCourtsUsed(day, slot, planned);
+                CountCourtsUsed(day, slot, planned, withFinished);
         }
 }
 
@@ -416,7 +416,7 @@ void TTournament::RecountCourtsUsed(TTournamentTime* slot, const TCourtList& pla
 }
 
 void TTournament::CountCourtsUsed(TTournamentDay* day, TTournamentTime* slot,
-                                  const std::unordered_set<const TCourt*>& planned) {
+                                  const std::unordered_set<const TCourt*>& planned, bool withFinished) {
     if (!FMatchSlotIndex)
         return;
     const long long key = SlotKey(day->Date().DatePart(), TimeOfDayMs(slot->Time()));
@@ -424,7 +424,7 @@ void TTournament::CountCourtsUsed(TTournamentDay* day, TTournamentTime* slot,
     // collection order.
     std::array<std::vector<TMatch*>, 5> groups;
     for (TMatch* m : FMatchSlotIndex->Slot(TDateTime(day->Date().DatePart() + slot->Time().TimePart()))) {
-        if (m->Completed() || m->PlayTime().IsZero() || !m->IsMatch() ||
+        if ((m->Completed() && !withFinished) || m->PlayTime().IsZero() || !m->IsMatch() ||
             SlotKey(m->PlayTime().DatePart(), TimeOfDayMs(m->PlayTime())) != key)
             continue;
         TDraw* draw = m->Draw();

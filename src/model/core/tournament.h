@@ -301,8 +301,9 @@ public:
     // Rebuilds the filtered match lists from the three unfiltered ones.
     void RefilterMatchLists();
     // Fills the court counters of every time slot: available by CourtAvailability mode, used by the
-    // planned matches.
-    void CalculateCourtAvailability(const TCourtList& planCourts, TLocation* location);
+    // planned matches. The planner counts the unfinished ones only; withFinished counts the finished
+    // matches too, which used their court all the same (what the field usage shows).
+    void CalculateCourtAvailability(const TCourtList& planCourts, TLocation* location, bool withFinished = false);
     // Counts the used courts of one slot afresh from the matches planned in it, as the calculation
     // above does for every slot; the slot's available courts stay. A planner that moves matches
     // recounts only the slots it touched. Nothing for a slot that is not the first of its date and time.
@@ -428,7 +429,8 @@ public:
     std::function<void()> FOnBeginTransaction, FOnCommitTransaction;
 
 private:
-    void CountCourtsUsed(TTournamentDay* day, TTournamentTime* slot, const std::unordered_set<const TCourt*>& planned);
+    void CountCourtsUsed(TTournamentDay* day, TTournamentTime* slot, const std::unordered_set<const TCourt*>& planned,
+                         bool withFinished = false);
 
     TTournamentStates FState;
     bool FActive = false;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,21 +95,42 @@ void DrawProgressCircle(QImage& bitmap, int part, int total, const TProgressCirc
                     style.Caption);
 }
 
+TCountTileText CountTileText(const QPaintDevice* device, const QRect& rect, const QString& caption,
+                             const QString& countText) {
+    TCountTileText t;
+    t.Box = QRect(17, 2, rect.width() - 10, rect.height() - 9);
+    t.CaptionFont = PictureFont(12, false);
+    const QFontMetrics captionMetrics(t.CaptionFont, device);
+    // The caption sits on the box's foot; its letters reach up to its tight top.
+    const QRect captionInk = captionMetrics.tightBoundingRect(caption);
+    const int captionBaseline = t.Box.bottom() + 1 - captionMetrics.descent();
+    t.CaptionInk = captionInk.translated(t.Box.left(), captionBaseline);
+    // The number hangs from the box's top in the largest size up to 32 points whose figures end above
+    // the caption and inside the tile, so that a large count is never drawn over its caption.
+    for (int size = 32; size >= 6; --size) {
+        t.CountFont = PictureFont(size, true);
+        const QFontMetrics countMetrics(t.CountFont, device);
+        t.CountInk = countMetrics.tightBoundingRect(countText).translated(t.Box.left(), t.Box.top() + countMetrics.ascent());
+        if ((caption.isEmpty() || t.CountInk.bottom() + 2 < t.CaptionInk.top()) && t.CountInk.right() < rect.width())
+            break;
+    }
+    return t;
+}
+
 void DrawCountTile(QPainter& canvas, const QRect& rect, const QString& caption, std::uint32_t colour,
                    const QString& countText) {
-    const int w = rect.width();
     const int h = rect.height();
+    const TCountTileText t = CountTileText(canvas.device(), rect, caption, countText);
     canvas.save();
     canvas.setRenderHint(QPainter::Antialiasing, true);
     canvas.setRenderHint(QPainter::TextAntialiasing, true);
     canvas.setPen(QPen(PictureColour(colour), 5, Qt::SolidLine, Qt::FlatCap));
     canvas.drawLine(QPointF(5, 0), QPointF(5, h));
-    const QRect text(17, 2, w - 10, h - 9);
     canvas.setPen(PictureTextColour);
-    canvas.setFont(PictureFont(32, true));
-    canvas.drawText(text, Qt::AlignLeft | Qt::AlignTop, countText);
-    canvas.setFont(PictureFont(12, false));
-    canvas.drawText(text, Qt::AlignLeft | Qt::AlignBottom, caption);
+    canvas.setFont(t.CountFont);
+    canvas.drawText(t.Box, Qt::AlignLeft | Qt::AlignTop, countText);
+    canvas.setFont(t.CaptionFont);
+    canvas.drawText(t.Box, Qt::AlignLeft | Qt::AlignBottom, caption);
     canvas.restore();
 }
 

@@ -4,13 +4,15 @@
 // screen coordinates, so 270 points straight up.
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
 
 class QImage;
+class QPaintDevice;
 class QPainter;
-class QRect;
 
 namespace orvane {
 
@@ -37,6 +39,17 @@ void DrawRingSegment(QPainter& canvas, int centreX, int centreY, std::uint32_t c
 // The ring centred horizontally with its top at the image's top, the percentage inside it and the
 // caption below it.
 void DrawProgressCircle(QImage& bitmap, int part, int total, const TProgressCircleStyle& style);
+
+// Where a count tile's texts go: both in the box beside the bar, the caption at its foot and the number
+// from its top, in a size whose figures end above the caption's letters and inside the tile; the
+// rectangles are where the letters of each are painted.
+struct TCountTileText {
+    QRect Box;
+    QFont CountFont, CaptionFont;
+    QRect CountInk, CaptionInk;
+};
+TCountTileText CountTileText(const QPaintDevice* device, const QRect& rect, const QString& caption,
+                             const QString& countText);
 
 // A tile with its corner at the canvas origin: only the rectangle's width and height are used.
 void DrawCountTile(QPainter& canvas, const QRect& rect, const QString& caption, std::uint32_t colour,

@@ -175,13 +175,35 @@ void TCourtOverview::CalcSize() {
     setFixedHeight(std::max(Layout().ControlHeight(std::max(courts, 1), width()), Layout().ImageHeight));
 }
 
+QFont CourtLabelFont(const QFont& base, const QString& label, const QRect& tile) {
+    QFont font = base;
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    for (;;) {
+        const QFontMetrics metrics(font);
+        const QRect needed = metrics.boundingRect(tile, flags, label);
+        if ((needed.width() <= tile.width() && needed.height() <= tile.height()) || font.pointSizeF() <= kCourtLabelMinPointSize)
+            return font;
+        font.setPointSizeF(std::max(kCourtLabelMinPointSize, font.pointSizeF() - 0.5));
+    }
+}
+
+QString CourtLabelText(const QFont& font, const QString& label, const QRect& tile) {
+    const QFontMetrics metrics(font);
+    if (metrics.boundingRect(tile, Qt::AlignCenter | Qt::TextWordWrap, label).width() <= tile.width())
+        return label;
+    // Even the smallest size leaves a word wider than the tile: it loses its end.
+    QStringList words = label.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& word : words)
+        word = metrics.elidedText(word, Qt::ElideRight, tile.width());
+    return words.join(QLatin1Char(' '));
+}
+
 void TCourtOverview::PaintTo(QPainter& p) {
     p.fillRect(rect(), palette().color(QPalette::Button));
     if (!FTournament)
         return;
     const TCourtTileLayout layout = Layout();
     LayoutCourtTiles(*FTournament, layout, width());
-    p.setFont(font());
     int i = 0;
     for (TCourt* c : FTournament->Courts()) {
         const TCourt::TRect& r = c->ItemRect;
@@ -189,19 +211,34 @@ void TCourtOverview::PaintTo(QPainter& p) {
         const auto image = [this](int index) -> const QImage* {
             return index >= 0 && index < static_cast<int>(FImages.size()) ? &FImages[static_cast<std::size_t>(index)] : nullptr;
         };
+        const bool busy = c->Match() || c->SubMatch();
         if (!FImages.empty()) {
             if (const QImage* court = image(FCourtImageIndex))
                 p.drawImage(QPoint(r.Left + 3, r.Top), *court);
-            if (c->Match() || c->SubMatch())
-                if (const QImage* busy = image(FCourtBusyImageIndex))
-                    p.drawImage(QPoint(r.Left + 3, r.Top), *busy);
-        } else if (c->Match() || c->SubMatch()) {
-            p.fillRect(tile.adjusted(3, 0, -3, 0), QColor(0xE0, 0x60, 0x40));
+            // A field in play reads as such at a glance: the whole tile in the busy colour, the
+            // players' picture over it.
+            if (busy) {
+                p.fillRect(tile, CourtBusyTint);
+                if (const QImage* players = image(FCourtBusyImageIndex))
+                    p.drawImage(QPoint(r.Left + 3, r.Top), *players);
+            }
         } else {
-            p.fillRect(tile.adjusted(3, 0, -3, 0), QColor(0x60, 0xA0, 0x60));
+            p.fillRect(tile.adjusted(3, 0, -3, 0), busy ? CourtBusyColour : QColor(0x60, 0xA0, 0x60));
         }
-        const QString label = CourtTileLabel(c, i++);
-        const QRect text = tile.translated(0, 1);
+        if (busy) {
+            p.setPen(QPen(CourtBusyColour.darker(130), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(tile.adjusted(1, 1, -1, -1));
+        }
+        // The caption stays inside its tile (with room for its outline), in a smaller size where the
+        // tile's font is too wide: tiles stand side by side without a gap.
+        const QRect text = CourtLabelRect(tile);
+        const QString name = CourtTileLabel(c, i++);
+        const QFont font = CourtLabelFont(this->font(), name, text);
+        const QString label = CourtLabelText(font, name, text);
+        p.setFont(font);
+        p.save();
+        p.setClipRect(tile);
         const int flags = Qt::AlignCenter | Qt::TextWordWrap;
         p.setPen(Qt::white);
         for (const QPoint d : {QPoint(-1, -1), QPoint(1, 1), QPoint(1, -1), QPoint(-1, 1), QPoint(-1, 0), QPoint(1, 0),
@@ -209,6 +246,7 @@ void TCourtOverview::PaintTo(QPainter& p) {
             p.drawText(text.translated(d), flags, label);
         p.setPen(Qt::black);
         p.drawText(text, flags, label);
+        p.restore();
         if (FLocation && c->Location() != FLocation)
             p.fillRect(QRect(r.Left, r.Top, layout.ImageWidth + 6, layout.ImageHeight + 6), QColor(0, 0, 0, 50));
     }

@@ -8,8 +8,11 @@
 #include "model/core/tournament.h"
 #include "planning/court_overview_layout.h"
 
+#include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -43,6 +46,18 @@ protected:
 // The court pictures of the system archive at the numbers the overview draws by default (42 a court,
 // 43 the match on it); none when the archive lacks them.
 std::vector<QImage> CourtPictures();
+
+// A tile's caption: in the tile's font, or as much smaller (down to the smallest size) as it needs to
+// fit the tile word-wrapped; a word still wider than the tile at the smallest size loses its end.
+constexpr double kCourtLabelMinPointSize = 6.0;
+// Where the caption of a tile goes: the tile moved a pixel down, a pixel in at each side for the
+// outline.
+inline QRect CourtLabelRect(const QRect& tile) { return tile.adjusted(1, 1, -1, 0); }
+QFont CourtLabelFont(const QFont& base, const QString& label, const QRect& tile);
+QString CourtLabelText(const QFont& font, const QString& label, const QRect& tile);
+// The colour of a field in play: the tile is tinted with it, framed in its darker shade.
+inline const QColor CourtBusyColour{0xE0, 0x50, 0x30};
+inline const QColor CourtBusyTint{0xE0, 0x50, 0x30, 150};
 
 class TCourtOverview : public QFrame {
     Q_OBJECT

@@ -25,7 +25,12 @@ void TCourtUsage::SetTournament(TTournament* value) {
     }
     SetRows(value->TournamentDays().Count() + 1);
     SetColumns(value->TournamentDays().NrOfTimesPerDay() + 2);
-    SetColWidth(0, 85);
+    // The day column is as wide as its longest day label, never cut whatever the locale's dates
+    // (and its heading's "Capacity: Unlimited").
+    QStringList labels{QStringLiteral(" Capacity: Unlimited")};
+    for (TTournamentDay* day : value->TournamentDays())
+        labels << DayLabel(day->Date());
+    SetColWidth(0, std::max(85, TextColumnWidth(labels)));
     SetColWidth(1, 24);
     for (int c = 2; c < Columns(); ++c)
         SetColWidth(c, 17);
@@ -53,7 +58,7 @@ void TCourtUsage::SetCourtUsageType(TCourtUsageType value) {
 
 void TCourtUsage::Recalculate() {
     if (FTournament) {
-        FTournament->CalculateCourtAvailability(FPlanCourts, FLocation);
+        FTournament->CalculateCourtAvailability(FPlanCourts, FLocation, FinishedUsed);
         const int mode = FTournament->Settings.CourtAvailability;
         Capacity = 0;
         UsedCourts = 0;
@@ -122,7 +127,7 @@ void TCourtUsage::UpdateCellInformation(TOrvaneGridCell* cell) {
         return;
     TTournamentDay* day = r >= 1 ? days[r - 1] : nullptr;
     if (c == 0) {
-        item->Text = QStringLiteral(" ") + DayDateText(day->Date());
+        item->Text = DayLabel(day->Date());
         item->MultiLine = false;
         return;
     }

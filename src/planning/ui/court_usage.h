@@ -38,6 +38,9 @@ public:
     void UpdateCellInformation(TOrvaneGridCell* cell) override;
 
     TCourtList& PlanCourts() { return FPlanCourts; }
+    // Finished matches count as using their court (the tournament's field usage); the planning
+    // dialogs count the courts still to plan on, without them.
+    bool FinishedUsed = false;
     int Capacity = 0;
     int UsedCourts = 0;
     TMatchList ScheduledMatches;

@@ -96,7 +96,7 @@ void TCourtUsageGraph::SetTournamentTime(TTournamentTime* value) {
 
 void TCourtUsageGraph::Recalculate() {
     if (FTournament)
-        FTournament->CalculateCourtAvailability(FPlanCourts, FLocation);
+        FTournament->CalculateCourtAvailability(FPlanCourts, FLocation, FinishedUsed);
     update();
 }
 

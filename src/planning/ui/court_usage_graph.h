@@ -46,6 +46,8 @@ public:
     void SetTournamentTime(TTournamentTime* value);
     void Recalculate();
 
+    // Finished matches count as using their court (as TCourtUsage::FinishedUsed).
+    bool FinishedUsed = false;
     TTournamentDay* TournamentDay() const { return FTournamentDay; }
     TTournamentTime* TournamentTime() const { return FTournamentTime; }
     // The shaded area of the last paint; empty when no slot was shaded.

@@ -1,5 +1,7 @@
 #include "planning/ui/orvane_grid.h"
 
+#include "model/reference/date_display.h"
+
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -102,6 +104,8 @@ void TCustomOrvaneGrid::RebuildCells() {
     for (int i = 0; i < n; ++i)
         FCells.push_back(std::make_unique<TOrvaneGridCell>(i, FColumns));
 }
+
+QString DayLabel(TDateTime date) { return QStringLiteral(" ") + DayDateText(date); }
 
 void TCustomOrvaneGrid::Repaint() { viewport()->update(); }
 
@@ -342,6 +346,22 @@ void TCustomOrvaneGrid::PaintTo(QPainter& painter) {
         PaintCells(painter);
 }
 
+QFont TCustomOrvaneGrid::ItemFont(const TOrvaneGridCellItem& item) const {
+    QFont f = font();
+    f.setPointSize(item.FontSize);
+    f.setBold(item.FontBold && item.FontRotation == 0);  // rotated text is never bold
+    return f;
+}
+
+int TCustomOrvaneGrid::TextColumnWidth(const QStringList& texts, int reserve) const {
+    const QFontMetrics fm(ItemFont(TOrvaneGridCellItem()));
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, fm.horizontalAdvance(text));
+    // The text box leaves a pixel left and two right of the cell, and the grid line takes one.
+    return widest + 4 + reserve;
+}
+
 void TCustomOrvaneGrid::PaintCells(QPainter& painter) {
     const int lowCol = std::min(Selection.Left, Selection.Right), highCol = std::max(Selection.Left, Selection.Right);
     const int lowRow = std::min(Selection.Top, Selection.Bottom), highRow = std::max(Selection.Top, Selection.Bottom);
@@ -397,9 +417,7 @@ void TCustomOrvaneGrid::DrawCell(QPainter& painter, const QRect& rect, int aCol,
     for (int i = 0; i < cell->ItemCount(); ++i) {
         const TOrvaneGridCellItem* item = cell->Items(i);
         if (!item->Text.isEmpty()) {
-            QFont f = painter.font();
-            f.setPointSize(item->FontSize);
-            f.setBold(item->FontBold && item->FontRotation == 0);  // rotated text is never bold
+            const QFont f = ItemFont(*item);
             painter.setFont(f);
             painter.setPen(item->FontColor);
             const QFontMetrics fm(f);

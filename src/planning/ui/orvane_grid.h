@@ -8,13 +8,16 @@
 // colour helpers are plain functions below, so that tests and descendants call them directly.
 #pragma once
 
+#include "base/date_time.h"
 #include "base/text_alignment.h"
 #include "views/table/orvane_table.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -102,6 +105,9 @@ private:
     std::vector<std::unique_ptr<TOrvaneGridCellItem>> FItems;
 };
 
+// The label of a day's row in the day-by-slot grids: a blank, the short day name and the date.
+QString DayLabel(TDateTime date);
+
 class TCustomOrvaneGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -171,6 +177,11 @@ public:
 
     // Paints the grid onto any device of the client's size (the window, pictures in tests).
     void PaintTo(QPainter& painter);
+    // The font an item's text is painted in.
+    QFont ItemFont(const TOrvaneGridCellItem& item) const;
+    // The width a column needs for the single-line texts in the default item's font: the widest text,
+    // the cell's inner margins and reserve pixels more (for a picture beside the text).
+    int TextColumnWidth(const QStringList& texts, int reserve = 0) const;
 
 protected:
     virtual void DrawCell(QPainter& painter, const QRect& rect, int aCol, int aRow);

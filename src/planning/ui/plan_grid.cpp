@@ -31,10 +31,11 @@ void TPlanGrid::SetTournament(TTournament* value) {
         SetColumns(slotCount + 1);
         // The day column is as wide as its longest date (with room for the day's picture), so that
         // a locale's long short date is never cut.
-        int dayWidth = 100;
+        QStringList labels;
         for (TTournamentDay* day : value->TournamentDays())
-            dayWidth = std::max(dayWidth, fontMetrics().horizontalAdvance(QStringLiteral(" ") + DayDateText(day->Date())) + 24);
-        SetColWidth(0, dayWidth);
+            labels << DayLabel(day->Date());
+        const int picture = Images().empty() ? 16 : Images().front().width();
+        SetColWidth(0, std::max(100, TextColumnWidth(labels, picture + 4)));
         SetRowHeight(0, 55);
         for (int c = 1; c < Columns(); ++c)
             SetColWidth(c, 17);
@@ -152,7 +153,7 @@ void TPlanGrid::UpdateCellInformation(TOrvaneGridCell* cell) {
         if (!FTournament || r - 1 >= dayCount)
             return;
         TOrvaneGridCellItem* item = cell->Items(0);
-        item->Text = QStringLiteral(" ") + DayDateText((*days)[r - 1]->Date());
+        item->Text = DayLabel((*days)[r - 1]->Date());
         item->MultiLine = false;
         if (cell->ItemCount() < 2)
             cell->Add()->HorizontalAlignment = haRight;

@@ -248,6 +248,8 @@ void TfrmPlanRound::ShowMatches() {
         if (TCourt* c = m->Court())
             item->setText(4, c->Location() ? c->Name() + QStringLiteral(" - ") + c->Location()->Name() : c->Name());
     }
+    // The play times are read whole: the column is as wide as its longest time (in bold when unplanned).
+    lvMatch->resizeColumnToContents(3);
 }
 
 void TfrmPlanRound::ShowAllowedCourts() {

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -16,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvane::reports {
@@ -120,13 +122,22 @@ TReportPreview::TReportPreview(TReportDocument doc, QWidget* parent, TMessageSin
     AddAction(QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &TReportPreview::Print);
     FToolBar->addSeparator();
     AddAction(QStringLiteral("Export PDF"), QKeySequence(Qt::CTRL | Qt::Key_D), &TReportPreview::ExportPdf);
+    // The exports of the rows share one button with their menu: each a button of its own, the bar
+    // would be wider than the screen and put Close out of sight.
+    auto* exports = new QToolButton(FToolBar);
+    exports->setObjectName(QStringLiteral("ExportRows"));
+    exports->setText(QStringLiteral("Export"));
+    exports->setPopupMode(QToolButton::InstantPopup);
+    auto* exportMenu = new QMenu(exports);
+    exports->setMenu(exportMenu);
     for (QAction* a : {AddAction(QStringLiteral("Export Excel"), QKeySequence(Qt::CTRL | Qt::Key_X),
-                                 &TReportPreview::ExportExcel),
-                       AddAction(QStringLiteral("Export Word"), {}, &TReportPreview::ExportWord),
-                       AddAction(QStringLiteral("Export HTML"), {}, &TReportPreview::ExportHtml),
-                       AddAction(QStringLiteral("Export Text"), {}, &TReportPreview::ExportText),
-                       AddAction(QStringLiteral("Export Comma Separated"), {}, &TReportPreview::ExportCsv)})
+                                 &TReportPreview::ExportExcel, exportMenu),
+                       AddAction(QStringLiteral("Export Word"), {}, &TReportPreview::ExportWord, exportMenu),
+                       AddAction(QStringLiteral("Export HTML"), {}, &TReportPreview::ExportHtml, exportMenu),
+                       AddAction(QStringLiteral("Export Text"), {}, &TReportPreview::ExportText, exportMenu),
+                       AddAction(QStringLiteral("Export Comma Separated"), {}, &TReportPreview::ExportCsv, exportMenu)})
         a->setVisible(gExportsShown);
+    FToolBar->addWidget(exports)->setVisible(gExportsShown);
     FToolBar->addSeparator();
     AddAction(QStringLiteral("Close"), {}, &TReportPreview::reject);
 
@@ -143,8 +154,10 @@ TReportPreview::TReportPreview(TReportDocument doc, QWidget* parent, TMessageSin
 TReportPreview::~TReportPreview() = default;
 
 QAction* TReportPreview::AddAction(const QString& caption, const QKeySequence& shortcut,
-                                   void (TReportPreview::*slot)()) {
-    QAction* action = FToolBar->addAction(caption);
+                                   void (TReportPreview::*slot)(), QMenu* menu) {
+    QAction* action = menu ? menu->addAction(caption) : FToolBar->addAction(caption);
+    if (menu)
+        addAction(action);
     action->setObjectName(caption);
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);

@@ -22,6 +22,7 @@ class QAction;
 class QLabel;
 class QPrinter;
 class QPrintPreviewWidget;
+class QMenu;
 class QToolBar;
 
 namespace orvane::reports {
@@ -87,7 +88,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QAction* AddAction(const QString& caption, const QKeySequence& shortcut, void (TReportPreview::*slot)());
+    // An action of the tool bar, or of the menu when one is given (its shortcut works all the same).
+    QAction* AddAction(const QString& caption, const QKeySequence& shortcut, void (TReportPreview::*slot)(),
+                       QMenu* menu = nullptr);
     void ZoomFit();
     void Zoom100();
     void ZoomWidth();

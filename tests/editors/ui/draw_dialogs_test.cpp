@@ -14,15 +14,18 @@
 #include "model/venues/court.h"
 #include "model/venues/location.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -159,7 +162,12 @@ TEST_F(DrawDialogs, TheGroupPathsGoThroughTheGroupAndLinkPages) {
 }
 
 TEST_F(DrawDialogs, TheMakeDrawsWizardWarnsListsTheLeftOutAndSavesOnce) {
-    AddEntries(MainStage, 10);
+    // Teams by their clubs' whole names, which the lottery's result shows whole.
+    int club = 0;
+    for (TEntry* entry : AddEntries(MainStage, 10)) {
+        entry->Player1()->SetName(QStringLiteral("Koninklijke Haarlemsche Mixed Hockey Club %1").arg(++club));
+        entry->Player1()->Save();
+    }
     TDraw* main = MakeDraw(1, 8, "Main");
     FDm.SetSettingInt("DrawSeparation", 7);
     TfrmAutoLoot w(FT, FDm, nullptr, Said.Sink);
@@ -179,6 +187,17 @@ TEST_F(DrawDialogs, TheMakeDrawsWizardWarnsListsTheLeftOutAndSavesOnce) {
     EXPECT_TRUE(w.lblDropped->text().startsWith("These entries found no line in the draws:"));
     EXPECT_EQ(w.lvResult->topLevelItemCount(), 1);
     EXPECT_EQ(w.lvResult->topLevelItem(0)->childCount(), 8);
+    w.resize(1280, 800);
+    QApplication::processEvents();
+    const int margin = 2 * w.lvResult->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w.lvResult);
+    for (int i = 0; i < w.lvResult->topLevelItem(0)->childCount(); ++i) {
+        const QTreeWidgetItem* line = w.lvResult->topLevelItem(0)->child(i);
+        if (line->text(2).isEmpty())
+            continue;
+        EXPECT_TRUE(line->text(2).contains(QStringLiteral("Koninklijke"))) << line->text(2).toStdString();
+        EXPECT_LE(QFontMetrics(line->font(2)).horizontalAdvance(line->text(2)) + margin, w.lvResult->columnWidth(2))
+            << line->text(2).toStdString();
+    }
     SavePicture(w, "make-draws-3-result");
     QTemporaryDir logs;
     const QString log = logs.filePath("drawlog.txt");

@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
+
+#include <string>
 
 #include <cmath>
 #include <numbers>
@@ -109,6 +112,32 @@ TEST(DashboardPictures, CountTileHasItsBarOnTheLeftAndTheCountBeside) {
     EXPECT_EQ(image.pixelColor(1, 35), QColor(Qt::white));
     EXPECT_TRUE(HasText(image, QRect(17, 2, 60, 30)));   // the count at the top
     EXPECT_TRUE(HasText(image, QRect(17, 45, 100, 16)));  // the caption at the bottom
+}
+
+// A large count is never drawn over its caption: between the figures and the caption's letters a
+// row of the tile stays blank, and both stay inside the tile.
+TEST(DashboardPictures, ACountTilesNumberEndsAboveItsCaption) {
+    for (const char* caption : {"Teams", "Matches", "Fields", "Days"})
+        for (const char* count : {"0", "7", "128", "5010", "99999"}) {
+            QImage image = WhiteImage(DashboardPictureWidth, DashboardTileHeight);
+            const QRect tile(0, 0, DashboardPictureWidth, DashboardTileHeight);
+            const TCountTileText text = CountTileText(&image, tile, QString::fromLatin1(caption), QString::fromLatin1(count));
+            {
+                QPainter canvas(&image);
+                DrawCountTile(canvas, tile, QString::fromLatin1(caption), DashboardColour, QString::fromLatin1(count));
+            }
+            const std::string what = std::string(caption) + " " + count;
+            EXPECT_FALSE(text.CountInk.intersects(text.CaptionInk)) << what;
+            EXPECT_TRUE(tile.contains(text.CountInk)) << what;
+            EXPECT_TRUE(tile.contains(text.CaptionInk)) << what;
+            const auto inkInRow = [&image](int y) { return HasText(image, QRect(12, y, DashboardPictureWidth - 12, 1)); };
+            EXPECT_TRUE(inkInRow(text.CountInk.center().y())) << what;
+            EXPECT_TRUE(inkInRow(text.CaptionInk.center().y())) << what;
+            bool gap = false;
+            for (int y = text.CountInk.center().y(); y < text.CaptionInk.center().y(); ++y)
+                gap = gap || !inkInRow(y);
+            EXPECT_TRUE(gap) << what << ": the number runs into the caption";
+        }
 }
 
 }  // namespace

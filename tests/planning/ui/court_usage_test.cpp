@@ -7,6 +7,7 @@
 #include "planning/ui/select_courts_dialog.h"
 #include "planning_ui_fixture.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QTest>
@@ -79,10 +80,26 @@ protected:
     TCourtUsage Grid;
 };
 
+// A finished match used its field all the same: the tournament's field usage counts it, the planning
+// dialogs (the courts still to plan on) do not.
+TEST_F(CourtUsageTest, FinishedMatchesCountAsUsedWhereTheFieldUsageAsks) {
+    Node(Draw, 3001)->SetWinner(1);
+    Grid.Recalculate();
+    EXPECT_EQ(Grid.UsedCourts, 3);
+    Grid.FinishedUsed = true;
+    Grid.Recalculate();
+    EXPECT_EQ(Grid.UsedCourts, 4);
+    EXPECT_EQ(TextOf(0, 0), QStringLiteral(" Capacity: 33\n Used: 4"));
+}
+
 TEST_F(CourtUsageTest, LayoutTextsAndColoursOfFreeAndUsedCourts) {
     EXPECT_EQ(Grid.Rows(), 3);
     EXPECT_EQ(Grid.Columns(), 8);
-    EXPECT_EQ(Grid.ColWidth(0), 85);
+    // The day column holds its labels whole ("Sat 07 Jun 2025"), 85 pixels at the least.
+    EXPECT_GE(Grid.ColWidth(0), 85);
+    for (int r = 1; r < Grid.Rows(); ++r)
+        EXPECT_LE(QFontMetrics(Grid.ItemFont(*Grid.Cells(0, r)->Items(0))).horizontalAdvance(TextOf(0, r)) + 3, Grid.ColWidth(0))
+            << TextOf(0, r).toStdString();
     EXPECT_EQ(Grid.ColWidth(1), 24);
     EXPECT_EQ(Grid.ColWidth(2), 17);
     EXPECT_EQ(Grid.RowHeight(0), 50);

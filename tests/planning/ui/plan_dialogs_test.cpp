@@ -10,16 +10,21 @@
 #include "planning/ui/plan_match_dialog.h"
 #include "planning/ui/plan_round_dialog.h"
 #include "planning/ui/schedule_per_day_dialog.h"
+#include "controls/item_records.h"
 #include "test_support/scripted_messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -43,6 +48,14 @@ protected:
         dialog->resize(900, 560);
         dialog->show();
         return dialog;
+    }
+    // The round planner started on the draw's first round.
+    void StartFirstRound(TfrmPlanRound& d) {
+        d.LoadSettings();
+        d.SetPlanType(0);
+        d.SetMatch(Node(Draw, 3001));
+        d.SetMatchList(FirstRound(Draw, 8));
+        d.Start();
     }
     void SelectCell(TfrmPlan& d, int col, int row) {
         QTest::mouseClick(d.PlanGrid1->viewport(), Qt::LeftButton, {}, d.PlanGrid1->CellRect(col, row).center());
@@ -145,11 +158,7 @@ TEST_F(PlanDialogs, PlanMatchListsEveryPeriodAndShowsNoDailyLimit) {
 TEST_F(PlanDialogs, PlanRoundPlansLiveAndOkWritesOnceCancelClears) {
     for (bool ok : {false, true}) {
         TfrmPlanRound d(T, Settings, nullptr, Said.Sink);
-        d.LoadSettings();
-        d.SetPlanType(0);
-        d.SetMatch(Node(Draw, 3001));
-        d.SetMatchList(FirstRound(Draw, 8));
-        d.Start();
+        StartFirstRound(d);
         EXPECT_EQ(d.lblMatches->text(), QStringLiteral("Scheduled: 4 matches."));
         ASSERT_EQ(d.lvMatch->topLevelItemCount(), 4);
         EXPECT_FALSE(d.lvMatch->topLevelItem(0)->text(3).isEmpty());
@@ -331,6 +340,86 @@ TEST_F(PlanDialogs, AScheduleRowWithAnUnlistedFilterAsksForOne) {
     EXPECT_EQ(row->MatchFilter(), 3);
     d.show();
     SavePicture(d.grab().toImage(), QStringLiteral("schedule_row_properties.png"));
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The width a grid's day cell needs for what it shows: its label in the font it is painted in, and
+// the picture of the second item beside it.
+int DayCellNeeds(const TCustomOrvaneGrid& grid, int row) {
+    const TOrvaneGridCell* cell = grid.Cells(0, row);
+    const TOrvaneGridCellItem* label = cell->Items(0);
+    int needed = QFontMetrics(grid.ItemFont(*label)).horizontalAdvance(label->Text) + 3;
+    if (cell->ItemCount() > 1 && cell->Items(1)->ImageIndex >= 0 && !grid.Images().empty())
+        needed += grid.Images().front().width() + 1;
+    return needed;
+}
+
+// At 1280 x 800 the plan dialogs read whole: the day labels of the planning grid and of the court
+// usage grid ("Sat 07 Jun 2025"), and the play times in the round's match list.
+TEST_F(PlanDialogs, DayLabelsAndPlayTimesAreShownWhole) {
+    {
+        auto plan = OpenPlan(Node(Draw, 3001));
+        plan->resize(1280, 800);
+        QApplication::processEvents();
+        const QImage shown = plan->grab().toImage();
+        TPlanGrid* grid = plan->PlanGrid1;
+        for (int r = 1; r < grid->Rows(); ++r) {
+            ASSERT_FALSE(grid->Cells(0, r)->Items(0)->Text.trimmed().isEmpty()) << r;
+            EXPECT_LE(DayCellNeeds(*grid, r), grid->ColWidth(0)) << grid->Cells(0, r)->Items(0)->Text.toStdString();
+        }
+        SavePicture(shown, QStringLiteral("plan_match_dialog_1280x800.png"));
+    }
+    TfrmPlanRound round(T, Settings, nullptr, Said.Sink);
+    StartFirstRound(round);
+    round.show();
+    round.resize(1280, 800);
+    QApplication::processEvents();
+    const QImage shown = round.grab().toImage();
+    TCourtUsage* usage = round.CourtUsage1;
+    for (int r = 1; r < usage->Rows(); ++r)
+        EXPECT_LE(DayCellNeeds(*usage, r), usage->ColWidth(0)) << usage->Cells(0, r)->Items(0)->Text.toStdString();
+    ASSERT_EQ(round.lvMatch->topLevelItemCount(), 4);
+    const int margin = 2 * round.lvMatch->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, round.lvMatch);
+    for (int i = 0; i < round.lvMatch->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = round.lvMatch->topLevelItem(i);
+        ASSERT_FALSE(item->text(3).isEmpty());
+        EXPECT_LE(QFontMetrics(item->font(3)).horizontalAdvance(item->text(3)) + margin, round.lvMatch->columnWidth(3))
+            << item->text(3).toStdString();
+    }
+    SavePicture(shown, QStringLiteral("plan_round_dialog_1280x800.png"));
+}
+
+// A round dragged in the schedule per day carries its rows' records as data Qt can write: the drag
+// says nothing on the console, and the record comes back from the drag's data.
+TEST_F(PlanDialogs, ADraggedRoundWritesItsDataWithoutAWord) {
+    TfrmPlanMultiRound d(T, Settings, nullptr, Said.Sink);
+    QTreeWidgetItem* item = d.RoundItem(Node(Draw, 3001));
+    ASSERT_NE(item, nullptr);
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        warnings << text;
+    });
+    QAbstractItemModel* model = d.lvRound->model();
+    const QModelIndexList found = model->match(model->index(0, 0), Qt::UserRole, item->data(0, Qt::UserRole), 1,
+                                               Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    std::unique_ptr<QMimeData> data(model->mimeData(found));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(data, nullptr);
+    const QString format = model->mimeTypes().value(0);
+    QDataStream stream(data->data(format));
+    int row = 0, column = 0;
+    QMap<int, QVariant> roles;
+    stream >> row >> column >> roles;
+    EXPECT_EQ(DataRecord<void>(roles.value(Qt::UserRole)), ItemRecord<void>(item));
+    EXPECT_NE(ItemRecord<void>(item), nullptr);
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include "test_support/scripted_messages.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,33 @@ TEST(ReportPreview, ExportButtonsFollowTheProgramWideFlag) {
     TReportPreview preview(Pages(1), nullptr, messages.Sink);
     EXPECT_TRUE(preview.Action("Export HTML")->isVisible());
     EXPECT_TRUE(preview.Action("Export Text")->isVisible());
+}
+
+// At 1280 x 800 the whole tool bar is in sight, Close at its end: the exports of the rows share the
+// "Export" button's menu, and each still does its work from there.
+TEST(ReportPreview, TheToolBarFitsTheWindowWithCloseInSight) {
+    test_support::TScriptedMessages messages;
+    TReportPreview preview(Pages(2), nullptr, messages.Sink);
+    preview.resize(1280, 800);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    auto* bar = preview.findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LE(bar->sizeHint().width(), 1280);
+    for (const char* caption : {"Zoom To Fit", "Print", "Export PDF", "Close"}) {
+        QWidget* button = bar->widgetForAction(preview.Action(caption));
+        ASSERT_NE(button, nullptr) << caption;
+        EXPECT_TRUE(button->isVisible()) << caption << " is under the extension";
+        EXPECT_TRUE(bar->rect().contains(button->geometry())) << caption;
+    }
+    auto* exports = bar->findChild<QToolButton*>(QStringLiteral("ExportRows"));
+    ASSERT_NE(exports, nullptr);
+    EXPECT_TRUE(exports->isVisible());
+    QStringList offered;
+    for (QAction* a : exports->menu()->actions())
+        offered << a->text();
+    EXPECT_EQ(offered, QStringList({"Export Excel", "Export Word", "Export HTML", "Export Text", "Export Comma Separated"}));
+    preview.grab().save(PictureDir() + "preview-window-1280x800.png");
 }
 
 // Draw sheets and score sheets are pictures: the previews of the program's draw and score-sheet

@@ -370,6 +370,9 @@ void TfrmAutoLoot::ShowLottery() {
         new QTreeWidgetItem(header, {r.Line, r.Seed, r.Team, r.Separation});
     }
     lvResult->expandAll();
+    // The lottery is read by its teams: the line's seed, team and separation are shown whole.
+    for (int column = 1; column < lvResult->columnCount(); ++column)
+        lvResult->resizeColumnToContents(column);
     const QStringList dropped = FRules.DroppedParticipants();
     lblDropped->setVisible(!dropped.isEmpty());
     lblDropped->setText(dropped.isEmpty() ? QString()
