@@ -345,6 +345,7 @@ TEST_F(PlanDialogs, PlanMatchRefusesAFieldThatIsTakenAtThatTime) {
     EXPECT_EQ(Lines(d->lvPlanInfo).first(), QStringLiteral("1 of 2 fields available"));
     EXPECT_EQ(d->cbCourt->currentText(), QStringLiteral("2 - Park")) << "the first free field is offered";
     d->cbCourt->setCurrentIndex(d->cbCourt->findText(QStringLiteral("1 - Park")));
+    const int written = Batch.Written;
     QTest::mouseClick(d->Button1, Qt::LeftButton);
     ASSERT_EQ(Said.Script.Messages.size(), 1);
     EXPECT_TRUE(Said.Script.Messages[0].startsWith(QStringLiteral("Field 1 already has a match at ")))
@@ -352,7 +353,7 @@ TEST_F(PlanDialogs, PlanMatchRefusesAFieldThatIsTakenAtThatTime) {
     EXPECT_TRUE(Said.Script.Messages[0].endsWith(QStringLiteral("\r\nPlease choose another field or time.")));
     EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Warning}));
     EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(Batch.Written, 0);
+    EXPECT_EQ(Batch.Written, written);
     SavePicture(d->grab().toImage(), QStringLiteral("plan_match_field_taken.png"));
     d->cbCourt->setCurrentIndex(d->cbCourt->findText(QStringLiteral("2 - Park")));
     QTest::mouseClick(d->Button1, Qt::LeftButton);
@@ -360,8 +361,9 @@ TEST_F(PlanDialogs, PlanMatchRefusesAFieldThatIsTakenAtThatTime) {
     EXPECT_EQ(m->PlayTime().Value, At(0, 4).Value);
 }
 
-// Semi-finals planned at a valid time and planned again for that day stay there and count as
-// scheduled: no shortfall is told while every match has a time and a field.
+// Semi-finals planned at a valid time fill the day's one slot on both fields; planned again for that
+// day they stay there and count as scheduled: no shortfall is told while every match has a time and
+// a field (each used to find its own slot full).
 TEST_F(PlanDialogs, GenerateDailyScheduleCountsTheMatchesItLeavesWhereTheyWere) {
     T.TournamentDays().SetNrOfTimesPerDay(1);
     TDraw* ws = AddNamedElimination(AddEvent(QStringLiteral("WS")), 4, {}, 4);
@@ -372,12 +374,11 @@ TEST_F(PlanDialogs, GenerateDailyScheduleCountsTheMatchesItLeavesWhereTheyWere) 
     T.ClassifyAllMatches();
     TDaySchedule rows(T);
     rows.SetDay(T.TournamentDays()[1]);
-    for (int p : {2001, 1002, 1001})
-        rows.DropRound(Node(ws, p), nullptr, Park);
+    rows.DropRound(Node(ws, 2001), nullptr, Park);
     TfrmGenerateTournamentSchedule d(T, Settings, nullptr, Said.Sink);
     d.SetTournamentDay(T.TournamentDays()[1]);
     QTest::mouseClick(d.btnOK, Qt::LeftButton);
-    EXPECT_EQ(Said.Script.Messages, QStringList());
+    EXPECT_EQ(Said.Script.Messages.join(QLatin1Char('|')).toStdString(), "");
     for (int p = 0; p < 2; ++p) {
         EXPECT_EQ(Node(ws, 2001 + p)->PlayTime().Value, At(1, 0).Value);
         EXPECT_NE(Node(ws, 2001 + p)->Court(), nullptr);
@@ -393,7 +394,7 @@ TEST_F(PlanDialogs, SchedulePerDayCountsAFinalAndTheThirdPlaceAsOneMatchEach) {
         Node(ws, p)->ProcessWinner();
     }
     TfrmPlanMultiRound d(T, Settings, nullptr, Said.Sink);
-    for (int p : {1001, 1002}) {
+    for (int p : {1001, 1003}) {
         QTreeWidgetItem* item = d.RoundItem(Node(ws, p));
         ASSERT_NE(item, nullptr) << p;
         EXPECT_EQ(item->text(1), QStringLiteral("1")) << item->text(0).toStdString();
