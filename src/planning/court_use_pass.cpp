@@ -47,14 +47,18 @@ void TCourtUsePass::Touch(TDateTime playTime) {
 }
 
 TCourt* TCourtUsePass::FirstFreeCourt(TDateTime time, const std::vector<TCourt*>& candidates) const {
+    return orvane::FirstFreeCourt(FTournament, time, candidates);
+}
+
+TCourt* FirstFreeCourt(TTournament& tournament, TDateTime time, const std::vector<TCourt*>& candidates) {
     std::vector<const TCourt*> taken;
-    if (const TMatchSlotIndex* index = FTournament.MatchSlotIndex())
+    if (const TMatchSlotIndex* index = tournament.MatchSlotIndex())
         if (const std::vector<TMatch*>* matches = index->Find(time))
             for (const TMatch* m : *matches)
                 if (m->Court())
                     taken.push_back(m->Court());
     // The slot is found once for all candidates; a court is away only when its plan bit of a slot is set.
-    const TSlotPoint at = FTournament.DateTimeToXY(time);
+    const TSlotPoint at = tournament.DateTimeToXY(time);
     for (TCourt* c : candidates) {
         const bool away = at.X >= 0 && at.Y >= 0 && at.Y < static_cast<int>(c->PlanAvailability.size()) &&
                           at.X < MaxTimesPerDay &&

@@ -18,6 +18,10 @@ namespace orvane {
 // given, else every court of the tournament.
 void SelectPlanCourts(TCourtList& courts, TTournament* tournament, TLocation* location, TCourt* court);
 
+// The first of the candidates, in order, that is available at the time and has no match (finished or
+// not) starting then; none when every candidate is taken.
+TCourt* FirstFreeCourt(TTournament& tournament, TDateTime time, const std::vector<TCourt*>& candidates);
+
 class TCourtUsePass {
 public:
     explicit TCourtUsePass(TTournament& tournament) : FTournament(tournament) {}

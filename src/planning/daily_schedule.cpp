@@ -1,6 +1,7 @@
 #include "planning/daily_schedule.h"
 
 #include "model/reference/small_utilities.h"
+#include "planning/court_use_pass.h"
 #include "planning/plan_engine.h"
 #include "planning/planning_batch.h"
 
@@ -153,24 +154,45 @@ bool TDailySchedule::ScheduleMatchOnTime(TDailyMatch& daily) {
     engine.SetMaxMatchesPerEvent(99);
     engine.SetEventMaxMatchesPeriod(0);
     engine.SetMaxSinglesPerDay(99);
+    // With courts to assign, only a time at which a court of the row's location is free will do.
+    const bool assign = Options.AssignCourts && location;
+    const std::vector<TCourt*> courts = assign ? std::vector<TCourt*>(location->Courts().begin(), location->Courts().end())
+                                               : std::vector<TCourt*>();
+    if (assign)
+        engine.SetFieldCandidates(&courts);
+    // A match planned before is planned again: its own time and court must not stand in its way.
+    const TDateTime formerTime = match->PlayTime();
+    TCourt* const formerCourt = match->Court();
+    TLocation* const formerLocation = match->Location();
+    engine.BackupPlanning();
     engine.SetInitPlanning(false);
-    if (!engine.GotoFirstAvailableTime() || !engine.PlanningValid())
-        return false;
-    TTournamentTime* slot = engine.TournamentTime();
-    TTournamentDay* day = engine.TournamentDay();
-    if (!slot || !day)
-        return false;
+    TTournamentTime* slot = nullptr;
+    TTournamentDay* day = nullptr;
+    if (engine.GotoFirstAvailableTime() && engine.PlanningValid()) {
+        slot = engine.TournamentTime();
+        day = engine.TournamentDay();
+    }
+    if (!slot || !day) {
+        // No new time: the match stays where it was, and that counts as planned when its time there
+        // still passes every rule of the day.
+        bool stays = false;
+        if (!formerTime.IsZero()) {
+            engine.Selection = FTournament.DateTimeToXY(formerTime);
+            stays = engine.Selection.X >= 0 && engine.PlanningValid() &&
+                    (!assign || (formerCourt && std::find(courts.begin(), courts.end(), formerCourt) != courts.end() &&
+                                 !formerCourt->Busy(formerTime)));
+        }
+        engine.RestorePlanning();
+        return stays;
+    }
     const TDateTime time(day->Date().DatePart() + slot->Time().TimePart());
     match->SetPlayTime(time);
     match->CalculateMatchOrder();
-    if (location)
-        match->SetLocation(location);
-    if (Options.AssignCourts && location)
-        for (TCourt* c : location->Courts())
-            if (c->Available(time) && !c->Busy(time)) {
-                match->SetCourt(c);
-                break;
-            }
+    match->SetLocation(location ? location : formerLocation);
+    if (assign)
+        match->SetCourt(FirstFreeCourt(FTournament, time, courts));
+    else if (formerCourt && formerCourt->Available(time) && !formerCourt->Busy(time))
+        match->SetCourt(formerCourt);  // kept where it is free at the new time, never doubly booked
     if (TMatch* mirror = match->ReverseMatch()) {
         mirror->SetPlayTime(match->PlayTime());
         mirror->SetCourt(match->Court());

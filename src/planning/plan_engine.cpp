@@ -23,6 +23,49 @@ void SetBitsFromTo(TAvailabilityBits& bits, int first, int last) {
 
 TEvent* EventOf(const TMatch* m) { return m && m->Draw() ? m->Draw()->Event() : nullptr; }
 
+// The earliest time for planning a node: after every match that feeds it and has a time. The estimate
+// of the views (TMatch::FindMatchFirstTime) passes over a decided feeding match (which then holds its
+// winner); for planning a result typed in does not move the match it came from, so decided or not, a
+// feeding match bounds the node. Only a line of the draw ends the way back, or leads on through its link.
+void PlanningFirstTime(const TMatch* node, TDateTime& aTime) {
+    auto raise = [&aTime](const TMatch* m) {
+        if (m && !m->PlayTime().IsZero() && m->PlayTime() > aTime)
+            aTime = m->PlayTime();
+    };
+    const bool loserNode = node->IsLoser();
+    for (const TMatch* s : {node->Source1(), node->Source2()}) {
+        if (!s)
+            continue;
+        if (!s->Source1()) {
+            if (s->Link())
+                PlanningFirstTime(s, aTime);
+            continue;
+        }
+        if (s->PlayTime().IsZero())
+            PlanningFirstTime(s, aTime);
+        else
+            raise(s);
+        if (loserNode)
+            raise(s->WinnerTo());
+    }
+    const TLink* link = node->Link();
+    if (node->Source1() || !link || !link->SourceDraw())
+        return;
+    if (link->SourceDraw()->IsRoundRobin()) {
+        // After the group's last match, played or not.
+        for (const TMatch* m : link->SourceDraw()->Matches())
+            if (m->IsMatch())
+                raise(m);
+        return;
+    }
+    if (const TMatch* source = link->SourceMatch()) {
+        if (source->PlayTime().IsZero())
+            PlanningFirstTime(source, aTime);
+        else
+            raise(source);
+    }
+}
+
 }  // namespace
 
 TPlanEngine::TPlanEngine() = default;
@@ -63,11 +106,10 @@ void TPlanEngine::SetMatch(TMatch* value) {
     value->GetOtherRoundRobinMatches(FBeforeAfterMatches, true);
     FPlayers.Clear();
     value->FindMatchPlayers(FPlayers);
-    for (TPlayer* p : FPlayers)
-        for (TEntry* e : p->Entries())
-            e->GetScheduledMatches();
+    RefreshPlanningMatches();
+    // Every feeding match with a time bounds this one, also once its result is in.
     TDateTime before;
-    value->FindMatchFirstTime(before);
+    PlanningFirstTime(value, before);
     SetMatchBefore(before);
     TDateTime after;
     value->FindMatchLastTime(after, true);
@@ -77,6 +119,36 @@ void TPlanEngine::SetMatch(TMatch* value) {
     SetEndDate(draw ? draw->EndDate() : TDateTime());
     SetMatchCurrent(value->PlayTime());
     UpdatePlanCourts(draw ? draw->Location() : nullptr, draw ? draw->Court() : nullptr, nullptr);
+}
+
+// The entries' scheduled matches as planning reads them: finished ones with a time stay in, so that
+// TEntry::MatchesOnDate counts them toward the limits too. Whoever else reads the list fills it anew.
+void TPlanEngine::RefreshPlanningMatches() {
+    for (TPlayer* p : FPlayers)
+        for (TEntry* e : p->Entries()) {
+            TMatchList& matches = e->ScheduledMatches();
+            matches.Clear();
+            e->GetMatchesToPlay(matches, true, false);
+            std::vector<TMatch*>& items = matches.Items();
+            items.erase(std::remove_if(items.begin(), items.end(), [](const TMatch* m) { return m->PlayTime().IsZero(); }),
+                        items.end());
+        }
+}
+
+const TMatchList& TPlanEngine::PlanningMatches(TEntry* entry) const { return entry->ScheduledMatches(); }
+
+int TPlanEngine::FinishedOnPlanCourts(TDateTime at) const {
+    const TMatchSlotIndex* index = FTournament ? FTournament->MatchSlotIndex() : nullptr;
+    const std::vector<TMatch*>* matches = index ? index->Find(at) : nullptr;
+    return matches ? FinishedOnPlanCourts(*matches) : 0;
+}
+
+int TPlanEngine::FinishedOnPlanCourts(const std::vector<TMatch*>& matches) const {
+    int n = 0;
+    for (const TMatch* m : matches)
+        if (m->Completed() && m->IsMatch() && m->Court() && FPlanCourts.Contains(m->Court()))
+            ++n;
+    return n;
 }
 
 void TPlanEngine::SetMatchCurrent(TDateTime value) {
@@ -297,13 +369,20 @@ void TPlanEngine::SetCourtAvailability() {
         TAvailabilityBits& bits = CourtAvailability[static_cast<std::size_t>(d)];
         for (int s = 0; s < SlotCount(d); ++s) {
             TTournamentTime* slot = day->TournamentTimes()[s];
-            bool blocked = (!unlimited && slot->PlanCourtsFree() <= 0) ||
-                           (FMaxMatchesPerTimeSlot > 0 && slot->CourtsOfSameRound() >= FMaxMatchesPerTimeSlot);
+            const std::vector<TMatch*>* matches =
+                index ? index->Find(TDateTime(day->Date().DatePart() + slot->Time().TimePart())) : nullptr;
+            bool blocked = FMaxMatchesPerTimeSlot > 0 && slot->CourtsOfSameRound() >= FMaxMatchesPerTimeSlot;
+            if (!blocked && !unlimited) {
+                // The counters leave finished matches out; for planning a match that was played held
+                // its field at its time as a planned one does.
+                int free = slot->PlanCourtsFree();
+                if (free > 0 && matches)
+                    free -= FinishedOnPlanCourts(*matches);
+                blocked = free <= 0;
+            }
             // Every allowed court carries a match of the slot: only possible when the slot holds at
             // least as many matches as there are allowed courts.
-            if (!blocked && allowed > 0 && index) {
-                const std::vector<TMatch*>* matches =
-                    index->Find(TDateTime(day->Date().DatePart() + slot->Time().TimePart()));
+            if (!blocked && allowed > 0) {
                 if (matches && matches->size() >= allowed) {
                     blocked = true;
                     for (TCourt* c : FAllowedCourts) {
@@ -329,7 +408,8 @@ void TPlanEngine::CountMatchesOfSameRound() {
         return;
     const TDraw* draw = FMatch->Draw();
     for (TMatch* m : FTournament->Matches()) {
-        if (m->Winner() != 0 || m->PlayTime().IsZero() || !m->IsMatch())
+        // A finished match held its slot as a planned one does.
+        if (m->PlayTime().IsZero() || !m->IsMatch())
             continue;
         const TDraw* other = m->Draw();
         const bool sameGroup = FMaxMatchesPerTimeSlotType == 1
@@ -362,8 +442,6 @@ void TPlanEngine::SetMatchAvailability() {
         TMatchList others;
         FMatch->GetOtherRoundRobinMatches(others, false);
         for (TMatch* m : others) {
-            if (m->Winner() != 0)
-                continue;
             const TSlotPoint p = FTournament->DateTimeToXY(m->PlayTime());
             if (p.Y < 0)
                 continue;
@@ -379,10 +457,10 @@ void TPlanEngine::SetMatchAvailability() {
     const TEvent* event = EventOf(FMatch);
     const bool doubles = event && event->IsDoubles();
     const bool singlesFirst = FSinglesBeforeDoubles && !FForcePlanning;
+    RefreshPlanningMatches();
     for (TPlayer* p : FPlayers)
         for (TEntry* e : p->Entries()) {
-            e->GetScheduledMatches();
-            for (TMatch* m : e->ScheduledMatches()) {
+            for (TMatch* m : PlanningMatches(e)) {
                 const TDraw* other = m->Draw();
                 const bool sameEventAndStage =
                     draw && other && other->Event() == draw->Event() && draw->IsSameStage(other);
@@ -578,7 +656,7 @@ bool TPlanEngine::GotoFirstAvailableTime() {
                 continue;
             if (IsSet(MatchNotBeforeXY) && After(MatchNotBeforeXY, at))
                 continue;
-            if (SlotBlocked(d, s))
+            if (SlotBlocked(d, s) || !FieldFree(d, s))
                 continue;
             Selection = at;
             return true;
@@ -613,7 +691,15 @@ bool TPlanEngine::PlanningValid() {
         return false;
     if (IsSet(MatchAfterXY) && !After(MatchAfterXY, at))
         return false;
-    return !SlotBlocked(at.Y, at.X);
+    return !SlotBlocked(at.Y, at.X) && FieldFree(at.Y, at.X);
+}
+
+bool TPlanEngine::FieldFree(int day, int slot) const {
+    if (!FFieldCandidates)
+        return true;
+    TTournamentDay* d = FTournament->TournamentDays()[day];
+    const TDateTime at(d->Date().DatePart() + d->TournamentTimes()[slot]->Time().TimePart());
+    return FirstFreeCourt(*FTournament, at, *FFieldCandidates) != nullptr;
 }
 
 void TPlanEngine::BackupPlanning() {

@@ -97,6 +97,16 @@ public:
     // A planning pass that keeps the court counters between engines: the engine then counts through
     // it instead of recounting the whole tournament. Not owned; none by default.
     void SetCourtUsePass(TCourtUsePass* pass) { FCourtUsePass = pass; }
+    // The fields the owner gives the match (Assign Fields): a slot where none of them is free (a match,
+    // finished or not, starts on it then, or it is away) does not qualify. Not owned; none: no field
+    // is needed.
+    void SetFieldCandidates(const std::vector<TCourt*>* courts) { FFieldCandidates = courts; }
+    // The matches of the entry that hold a player of the match to its slots, rest and limits: those to
+    // play that have a time, finished ones included; as last refreshed.
+    const TMatchList& PlanningMatches(TEntry* entry) const;
+    // The finished matches that start at the time on one of the plan courts: the slot counters leave
+    // them out, planning counts them as holding their fields.
+    int FinishedOnPlanCourts(TDateTime at) const;
 
     // --- Positions on the grid of (slot, day); -1 when unset.
     TSlotPoint StartDateXY, EndDateXY, MatchBeforeXY, MatchAfterXY, MatchCurrentXY, MatchNotBeforeXY;
@@ -133,6 +143,9 @@ private:
     static bool After(TSlotPoint a, TSlotPoint b) { return a.Y > b.Y || (a.Y == b.Y && a.X > b.X); }
     static bool IsSet(TSlotPoint p) { return p.X >= 0 && p.Y >= 0; }
     bool SlotBlocked(int day, int slot) const;
+    bool FieldFree(int day, int slot) const;
+    void RefreshPlanningMatches();
+    int FinishedOnPlanCourts(const std::vector<TMatch*>& matches) const;
     void ResizeSets();
     void ApplyPeriodLimit();
 
@@ -161,6 +174,7 @@ private:
     TTournamentDay* FForceTournamentDay = nullptr;
     TMatchList FBeforeAfterMatches;
     TCourtUsePass* FCourtUsePass = nullptr;
+    const std::vector<TCourt*>* FFieldCandidates = nullptr;
 };
 
 }  // namespace orvane

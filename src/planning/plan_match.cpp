@@ -1,5 +1,6 @@
 #include "planning/plan_match.h"
 
+#include "model/reference/date_display.h"
 #include "planning/plan_engine.h"
 
 #include <cmath>
@@ -34,7 +35,9 @@ std::vector<TPlanInfoLine> PlanInfoLines(TPlanEngine& engine, TTournamentDay* da
     if (!t || !match || !day || !slot)
         return lines;
     const int mode = t->Settings.CourtAvailability;
-    const int free = slot->PlanCourtsFree();
+    const TDateTime at(day->Date().DatePart() + slot->Time().TimePart());
+    // Finished matches hold their fields, as the engine counts them.
+    const int free = slot->PlanCourtsFree() - (mode == 2 ? 0 : engine.FinishedOnPlanCourts(at));
     const int available = slot->PlanCourtsAvailable();
     if (mode == 2)
         lines.push_back({QStringLiteral("Unlimited fields available"), kCourtImage, false});
@@ -49,18 +52,15 @@ std::vector<TPlanInfoLine> PlanInfoLines(TPlanEngine& engine, TTournamentDay* da
                              .arg(courtFilter->Name()),
                          kCourtImage, !ok});
     }
-    const TDateTime at(day->Date().DatePart() + slot->Time().TimePart());
     const long long atMinutes = std::llround(at.Value * 1440.0);
     for (TPlayer* p : engine.Players()) {
         TPlanInfoLine line{p->FormatName() + QStringLiteral(" available"), kPlayerImage, false, p};
         TMatchList scheduled;
-        for (TEntry* e : p->Entries()) {
-            TMatchList matches;
-            e->GetMatchesToPlay(matches, false, false);
-            for (TMatch* m : matches)
+        // The matches the engine holds the player to, finished ones included.
+        for (TEntry* e : p->Entries())
+            for (TMatch* m : engine.PlanningMatches(e))
                 if (!m->PlayTime().IsZero() && !scheduled.Contains(m))
                     scheduled.Add(m);
-        }
         for (TMatch* m : scheduled)
             if (Counts(engine, match, m, true) &&
                 std::llabs(std::llround(m->PlayTime().Value * 1440.0) - atMinutes) < restTime) {
@@ -85,6 +85,18 @@ std::vector<TPlanInfoLine> PlanInfoLines(TPlanEngine& engine, TTournamentDay* da
         lines.push_back(line);
     }
     return lines;
+}
+
+QString FieldTakenMessage(const TMatch& match, const TCourt* court, TDateTime time) {
+    if (!court || time.IsZero() || time.TimePart() == 0.0)
+        return QString();
+    const TMatch* mirror = match.ReverseMatch();
+    const long long wanted = std::llround(time.Value * 86400000.0);
+    for (TMatch* m : const_cast<TCourt*>(court)->Matches())
+        if (m != &match && m != mirror && std::llround(m->PlayTime().Value * 86400000.0) == wanted)
+            return QStringLiteral("Field %1 already has a match at %2.").arg(court->Name(), DateTimeDisplayText(time)) +
+                   QStringLiteral("\r\n") + QStringLiteral("Please choose another field or time.");
+    return QString();
 }
 
 void ApplyMatchPlan(TMatch& match, const TMatchPlanChoice& choice, TDateTime now) {

@@ -32,6 +32,10 @@ struct TMatchPlanChoice {
     bool NoteChanged = false;
 };
 
+// The refusal when the chosen field already has another match (finished or not) starting at the time,
+// else empty; the match's own mirror game does not count.
+QString FieldTakenMessage(const TMatch& match, const TCourt* court, TDateTime time);
+
 // The OK of the plan-a-match dialog: note (time-stamped when edited), time, court or location,
 // status 0, order in the slot, saved; the mirror game gets the same court, location and time.
 void ApplyMatchPlan(TMatch& match, const TMatchPlanChoice& choice, TDateTime now);

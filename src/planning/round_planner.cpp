@@ -109,13 +109,19 @@ bool TRoundPlanner::PlanMatch(TMatch* match, TCourtUsePass& pass) {
     engine.SetMaxMatchesPerDay(Options.MaxMatchesPerDay);
     engine.SetMaxMatchesPerEvent(Options.MaxMatchesPerEvent);
     engine.SetEventMaxMatchesPeriod(Options.EventMaxMatchesPeriod);
+    // With fields to assign, only a time at which one of them is free will do: a match is never left
+    // without a field, nor put on a field that is taken then.
+    const bool assign = Options.AssignCourts || !AllowedCourts.IsEmpty();
+    const std::vector<TCourt*> candidates = assign ? CandidateCourts() : std::vector<TCourt*>();
+    if (assign)
+        engine.SetFieldCandidates(&candidates);
     engine.SetInitPlanning(false);
     if (!engine.GotoFirstAvailableTime() || !engine.PlanningValid())
         return false;
     const TDateTime time = engine.SelectedTime();
     match->SetPlayTime(time);
-    if (Options.AssignCourts || !AllowedCourts.IsEmpty())
-        match->SetCourt(pass.FirstFreeCourt(time, CandidateCourts()));
+    if (assign)
+        match->SetCourt(pass.FirstFreeCourt(time, candidates));
     else if (LocationFilter)
         match->SetLocation(LocationFilter);
     pass.Touch(time);

@@ -208,8 +208,10 @@ void TDaySchedule::ClearDay(bool includeFinished) {
 }
 
 int TDaySchedule::RoundState(TMatch* round, int& size, int& toPlay) {
+    // The round is what a row of it covers: the matches of its draw with its name. A final and a 3/4
+    // play-off share a round number, yet each is a round of one match.
     TMatchList matches;
-    round->MatchesInSameRound(matches, true);
+    round->MatchesInSameRoundName(matches, true);
     size = matches.Count();
     toPlay = 0;
     int timed = 0;

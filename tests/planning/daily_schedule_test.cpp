@@ -133,7 +133,9 @@ TEST_F(DailySchedule, PlansTheRowsMatchesOntoTheDayInOneCommitWithFreeCourts) {
     }
 }
 
-TEST_F(DailySchedule, WithEveryCourtTakenAMatchKeepsItsFormerCourt) {
+// With courts to assign, a match is never placed without one: every court of the row's location away
+// all day leaves the match as it was, not planned.
+TEST_F(DailySchedule, WithEveryCourtAwayAMatchIsNotPlacedWithoutACourt) {
     T.Settings.CourtAvailability = 2;  // unlimited: the engine finds the first slot whatever the courts
     for (TCourt* c : Courts) {  // away the whole first day
         TAvailability* away = T.Availabilities().Add();
@@ -149,11 +151,12 @@ TEST_F(DailySchedule, WithEveryCourtTakenAMatchKeepsItsFormerCourt) {
     TDailyMatch daily;
     daily.FMatch = m;
     daily.FTournamentSchedule = AddRow(m, 0);
+    TLocation* const location = m->Location();
     TDailySchedule s = Schedule();
-    ASSERT_TRUE(s.ScheduleMatchOnTime(daily));
-    EXPECT_EQ(m->PlayTime().Value, At(0, 0).Value);
-    EXPECT_EQ(m->Location(), Park);
+    EXPECT_FALSE(s.ScheduleMatchOnTime(daily));
+    EXPECT_TRUE(m->PlayTime().IsZero());
     EXPECT_EQ(m->Court(), former);
+    EXPECT_EQ(m->Location(), location);
 }
 
 TEST_F(DailySchedule, TellsTheShortfallWhenTheDayCannotTakeEveryMatch) {

@@ -12,8 +12,8 @@ namespace orvane {
 class PlanDialogFixture : public PlanFixture {
 protected:
     // An elimination draw whose rounds carry their numbers and names, as a made draw's do.
-    TDraw* AddNamedElimination(TEvent* event, int size, std::vector<TPlayer*> players = {}) {
-        TDraw* d = AddElimination(event, size, std::move(players));
+    TDraw* AddNamedElimination(TEvent* event, int size, std::vector<TPlayer*> players = {}, int playoff = 0) {
+        TDraw* d = AddElimination(event, size, std::move(players), playoff);
         d->InitRoundNrs();
         d->InitRoundNames();
         return d;

@@ -66,14 +66,15 @@ protected:
     }
 
     // An elimination draw of the event whose lines get the players in order (new ones where the list
-    // runs out).
-    TDraw* AddElimination(TEvent* event, int size, std::vector<TPlayer*> players = {}) {
+    // runs out); a play-off size of 4 adds the match for the third place.
+    TDraw* AddElimination(TEvent* event, int size, std::vector<TPlayer*> players = {}, int playoff = 0) {
         TDrawGenerator g;
-        g.MakeProgressive(size, 1, 0, 0);
+        g.MakeProgressive(size, 1, playoff, 0);
         TDraw* d = T.Draws().Add();
         d->SetID(T.Draws().Count());
         d->SetDrawType(1);
         d->SetDrawSize(size);
+        d->SetPlayOffSize(playoff);
         d->SetName(event->Name());
         LoadSkeleton(*d, g.DBMatches);
         TStage* stage = nullptr;

@@ -153,6 +153,53 @@ TEST_F(MatchDay, ByTimeWithoutNewPagesHeadsEachDayOnceAndEachSlot) {
     EXPECT_LT(text.indexOf(day1), text.indexOf(day2));
 }
 
+// Four matches planned at one time in the order Court 3, 4, 1, 2 read in the fields' order, in the
+// tournament's scheduled list and on paper: by each field's order in its location, then its name.
+TEST_F(MatchDay, MatchesOfOneTimeReadInTheFieldsOrder) {
+    for (const char* name : {"Court 3", "Court 4"}) {
+        TCourt* c = F.T.Courts().Add();
+        c->SetName(name);
+        c->SetID(static_cast<int>(F.Courts.size()) + 1);
+        c->SetLocation(F.Park);
+        F.Courts.push_back(c);
+    }
+    // The order of the fields: Court 1, Court 2 and Court 3 share a place and go by name.
+    F.Courts[0]->SetSortOrder(1);
+    F.Courts[1]->SetSortOrder(1);
+    F.Courts[3]->SetSortOrder(1);
+    F.Courts[4]->SetSortOrder(2);
+    const TDateTime at = FixtureTime(11, 11);
+    const std::pair<int, TCourt*> planned[] = {
+        {1003, F.Courts[3]}, {1004, F.Courts[4]}, {2003, F.Courts[0]}, {2004, F.Courts[1]}};
+    for (auto [planning, court] : planned) {
+        TMatch* m = Women(planning);
+        m->SetPlayTime(at);
+        m->SetCourt(court);
+        m->CalculateMatchOrder();
+    }
+    F.T.ClassifyAllMatches();
+    QStringList listed;
+    for (TMatch* m : F.T.ScheduledMatches)
+        if (m->PlayTime() == at)
+            listed << m->Court()->Name();
+    EXPECT_EQ(listed, QStringList({"Court 1", "Court 2", "Court 3", "Court 4"}));
+
+    TMatchSelection s;
+    s.CheckedDays = {F.Days[1]};
+    s.Time1 = "11:00";
+    TMatchList list;
+    ASSERT_EQ(SelectMatches(F.T, s, list), TSelectionError::None);
+    SortSelection(list, moTime);
+    const TPdfContents pdf = WriteReportPictures(MatchesPerDayReport(F.T, list, moTime, false, F.Context),
+                                                 "matches-per-day-fields-order");
+    ASSERT_EQ(pdf.PageCount(), 1);
+    const QString text = pdf.PageTexts[0];
+    QList<qsizetype> at11;
+    for (const char* court : {"Court 1", "Court 2", "Court 3", "Court 4"})
+        at11 << text.indexOf(QString::fromLatin1(court), text.indexOf(QStringLiteral("11:00")));
+    EXPECT_TRUE(at11[0] >= 0 && at11[0] < at11[1] && at11[1] < at11[2] && at11[2] < at11[3]) << text.toStdString();
+}
+
 // A five-set score is printed whole in its column, and no two texts of the page overlap in the PDF.
 TEST_F(MatchDay, FiveSetScoresArePrintedWholeAndNoTextsOverlap) {
     TMatch* long1 = Men(3001);

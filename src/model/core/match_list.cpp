@@ -25,7 +25,8 @@ namespace {
 enum TMatchKey {
     mkTime, mkEndTime, mkDate, mkCourt, mkLocation, mkOrderOfPlay, mkDraw, mkDrawName, mkEvent, mkEventOrder,
     mkEventName, mkDrawStage, mkTeam1, mkTeam2, mkMatchNr, mkMatchOrder, mkPlanning, mkRoundNr, mkID,
-    mkPriority, mkMatchDrawType, mkEliminationSection, mkRandomTag
+    mkPriority, mkMatchDrawType, mkEliminationSection, mkRandomTag,
+    mkField  // the court's order, then its name; matches without a court last
 };
 
 struct TChainKey {
@@ -51,6 +52,8 @@ struct TMatchKeys {
     int OopRound = 0;
     int OopPlanning = 0;
     int CourtPos = -1;  // -1: no court
+    int CourtOrder = 0;
+    const TCourt* Court = nullptr;
     int DrawID = 0, EventID = 0, EventOrder = 0, StageOrder = 0;
     // Copies of the match's own numbers: comparing them must not touch the match records.
     int ID = 0, Planning = 0, MatchNr = 0, MatchOrder = 0, RoundNr = 0, Priority = 0, RandomTag = 0;
@@ -91,8 +94,11 @@ TMatchKeys MakeKeys(TMatch* m, unsigned needs, TMatchTexts* texts) {
             k.OopPlanning = item->Planning();
         }
     }
-    if ((needs & knCourt) && m->Court())
+    if ((needs & knCourt) && m->Court()) {
         k.CourtPos = m->Court()->Index();
+        k.CourtOrder = m->Court()->SortOrder();
+        k.Court = m->Court();
+    }
     if (needs & knLocation) {
         if (TLocation* l = m->CalcLocation()) {
             k.HasLocation = true;
@@ -129,6 +135,7 @@ unsigned NeedsOf(TMatchKey key) {
     case mkEndTime:
         return knEndTime;
     case mkCourt:
+    case mkField:
         return knCourt;
     case mkLocation:
         return knLocation;
@@ -163,6 +170,12 @@ int CompareKey(TMatchKey key, const TMatchKeys& a, const TMatchKeys& b) {
         if (a.CourtPos < 0 || b.CourtPos < 0)
             return a.CourtPos < 0 && b.CourtPos < 0 ? 0 : (a.CourtPos < 0 ? 1 : -1);
         return Cmp(a.CourtPos, b.CourtPos);
+    case mkField:
+        if (!a.Court || !b.Court)
+            return !a.Court && !b.Court ? 0 : (a.Court ? -1 : 1);
+        if (int c = Cmp(a.CourtOrder, b.CourtOrder))
+            return c;
+        return a.Court == b.Court ? 0 : CmpText(a.Court->Name(), b.Court->Name());
     case mkLocation:
         if (!a.HasLocation || !b.HasLocation)
             return !a.HasLocation && !b.HasLocation ? 0 : (a.HasLocation ? -1 : 1);
@@ -280,7 +293,7 @@ unsigned NeedsOfChain(const std::vector<TChainKey>& chain) {
 // Whether the two records hold the same keys: all plain values, and the texts where they were taken.
 bool SameMatchKeys(const TMatchKeys& a, const TMatchKeys& b, unsigned needs) {
     if (a.Play != b.Play || a.End != b.End || a.OopRound != b.OopRound || a.OopPlanning != b.OopPlanning ||
-        a.CourtPos != b.CourtPos || a.DrawID != b.DrawID || a.EventID != b.EventID || a.EventOrder != b.EventOrder ||
+        a.CourtPos != b.CourtPos || a.CourtOrder != b.CourtOrder || a.Court != b.Court || a.DrawID != b.DrawID || a.EventID != b.EventID || a.EventOrder != b.EventOrder ||
         a.StageOrder != b.StageOrder || a.ID != b.ID || a.Planning != b.Planning || a.MatchNr != b.MatchNr ||
         a.MatchOrder != b.MatchOrder || a.RoundNr != b.RoundNr || a.Priority != b.Priority ||
         a.RandomTag != b.RandomTag || a.HasLocation != b.HasLocation)
@@ -487,8 +500,9 @@ const std::vector<TChainKey>& MatchSortChain(TMatchSort sort, int sport) {
         {mkTime}, {mkOrderOfPlay}, {mkCourt}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr}, {mkMatchNr}, {mkID}};
     static const std::vector<TChainKey> timeMatchOrderJudo{
         {mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkMatchNr}, {mkRoundNr}, {mkMatchNr}, {mkID}};
+    // Matches of one time on different fields are played side by side: they read in the fields' order.
     static const std::vector<TChainKey> timeMatchOrder{
-        {mkTime}, {mkOrderOfPlay}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr}, {mkMatchNr}, {mkID}};
+        {mkTime}, {mkOrderOfPlay}, {mkField}, {mkMatchOrder}, {mkCourt}, {mkDraw}, {mkRoundNr}, {mkMatchNr}, {mkID}};
     static const std::vector<TChainKey> matchNrTime{{mkMatchNr}, {mkTime}, {mkCourt}, {mkID}};
     static const std::vector<TChainKey> eventDrawTime{
         {mkEventOrder}, {mkEventName}, {mkDraw}, {mkTime}, {mkMatchNr}, {mkCourt}, {mkID}};

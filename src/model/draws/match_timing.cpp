@@ -170,12 +170,14 @@ void TMatch::CalculateMatchOrder() {
     TTournament* t = Tournament();
     if (!t)
         return;
-    TMatchList same;
+    // After every match of the slot: the slot's order reads by field first, so the last in that order
+    // need not hold the highest number.
+    int highest = 0;
     if (const TMatchSlotIndex* slotIndex = t->MatchSlotIndex())
-        for (TMatch* m : slotIndex->Slot(FPlayTime))
-            same.Add(m);
-    same.SortTimeMatchOrder();
-    FMatchOrder = same.IsEmpty() ? 1 : same.Get(same.Count() - 1)->FMatchOrder + 1;
+        if (const std::vector<TMatch*>* same = slotIndex->Find(FPlayTime))
+            for (const TMatch* m : *same)
+                highest = std::max(highest, m->FMatchOrder);
+    FMatchOrder = highest + 1;
 }
 
 bool TMatch::MoveUp() {

@@ -301,6 +301,13 @@ void TfrmPlan::cbCourtFilterChange() {
 void TfrmPlan::Button1Click() {
     if (!Match || !PlanGrid1->PlanningValid())
         return;
+    // The dialog never puts the match on a field that is taken at that time: it says so and stays open.
+    const QString taken =
+        FieldTakenMessage(*Match, ComboSelectedRecord<TCourt>(*cbCourt), PlanGrid1->PlanEngine.SelectedTime());
+    if (!taken.isEmpty()) {
+        FMessages.ShowMessage(taken, TMessageKind::Warning, this);
+        return;
+    }
     TMatchPlanOptions options;
     options.RestTime = udRestTime->value();
     options.MaxMatchesPerDay = udMaxMatches->value();

@@ -164,9 +164,9 @@ TEST_F(MatchListChains, EveryChainGivesItsGoldenOrder) {
     const ChainCase cases[] = {
         // Time, Court, ID: at 10:00 C2 before C3, 1 before 5 by ID.
         {"time", &TMatchList::SortTime, {{6}, {2}, {1}, {5}, {3}, {4}}, msTime},
-        // Time, OrderOfPlay, MatchOrder, Court, Draw, RoundNr, MatchNr, ID: at 10:00 match order 1 (3, 5)
-        // before 2 (1), then C2 before C3.
-        {"time and match order", &TMatchList::SortTimeMatchOrder, {{6}, {2}, {5}, {3}, {1}, {4}}, msTimeMatchOrder},
+        // Time, OrderOfPlay, Field (its order, then its name), MatchOrder, Court, Draw, RoundNr, MatchNr,
+        // ID: at 10:00 the matches of C2 (5 before 1 by match order), then C3's.
+        {"time and match order", &TMatchList::SortTimeMatchOrder, {{6}, {2}, {5}, {1}, {3}, {4}}, msTimeMatchOrder},
         // MatchNr, Time, Court, ID.
         {"match number", &TMatchList::SortMatchNrTime, {{2}, {4}, {5}, {3}, {1}, {6}}, msMatchNrTime},
         // EventOrder (level), EventName: Men before Women although Men has the higher ID; Draw, Time,
@@ -217,8 +217,8 @@ TEST_F(MatchListChains, EveryChainGivesItsGoldenOrder) {
 
 TEST_F(MatchListChains, SportVariantsOfTheTimeAndMatchOrderChain) {
     // Level on time, order of play, match order, court and draw; the round and the match number
-    // disagree. Judo takes the match number before the round; table tennis the court before the
-    // match order.
+    // disagree. Judo takes the match number before the round and the match order before the court;
+    // the others the field before the match order.
     TMatchList list;
     TCourt* court = T.Courts()[0];
     TCourt* later = T.Courts()[1];
@@ -241,7 +241,7 @@ TEST_F(MatchListChains, SportVariantsOfTheTimeAndMatchOrderChain) {
         ChainGroups Order;
     };
     const Case cases[] = {
-        {spTennis, {{11}, {12}, {14}, {13}}},
+        {spTennis, {{11}, {12}, {13}, {14}}},
         {spJudo, {{12}, {11}, {14}, {13}}},
         {spTableTennis, {{11}, {12}, {13}, {14}}},
     };

@@ -108,13 +108,15 @@ TEST_F(MatchListOrders, SportDecidesWhereTheCourtComesInTimeMatchOrder) {
     a->SetMatchOrder(1);
     TMatch* b = M(2, On(1, 10, 0), Court1);
     b->SetMatchOrder(2);
+    // Matches of one time on different fields read in the fields' order; judo keeps the match order
+    // first.
     List.SortTimeMatchOrder();
-    EXPECT_EQ(ListIds(), (MatchIds{1, 2}));
+    EXPECT_EQ(ListIds(), (MatchIds{2, 1}));
     T.Settings.Sport = spTableTennis;
     List.SortTimeMatchOrder();
     EXPECT_EQ(ListIds(), (MatchIds{2, 1}));
     List.SetMatchSort(msTimeMatchOrder);
-    T.Settings.Sport = spTennis;
+    T.Settings.Sport = spJudo;
     List.Sort();
     EXPECT_EQ(ListIds(), (MatchIds{1, 2}));
 }

@@ -11,6 +11,7 @@
 #include "planning/ui/plan_round_dialog.h"
 #include "planning/ui/schedule_per_day_dialog.h"
 #include "controls/item_records.h"
+#include "planning/schedule_rows.h"
 #include "test_support/scripted_messages.h"
 
 #include <QApplication>
@@ -305,6 +306,115 @@ TEST_F(PlanDialogs, ClearingADayOffersTheFinishedMatchesInTheQuestionsCheckBox) 
     EXPECT_EQ(check, QStringLiteral("Also clear the 1 finished matches"));
     EXPECT_TRUE(Node(Draw, 3003)->PlayTime().IsZero());
     EXPECT_TRUE(played->PlayTime().IsZero()) << "the ticked box clears the finished match too";
+    d.reject();
+}
+
+TEST_F(PlanDialogs, PlanRoundAfterResultsPlacesTheRoundAfterThePlayedMatchesOnFreeFields) {
+    for (int p = 0; p < 4; ++p) {
+        TMatch* quarter = Node(Draw, 3001 + p);
+        quarter->SetPlayTime(At(0, p / 2));
+        quarter->SetCourt(Courts[static_cast<std::size_t>(p % 2)]);
+        quarter->SetWinner(1);
+        quarter->ProcessWinner();
+    }
+    T.ClassifyAllMatches();
+    TfrmPlanRound d(T, Settings, nullptr, Said.Sink);
+    d.LoadSettings();
+    d.SetPlanType(0);
+    d.SetMatch(Node(Draw, 2001));
+    TMatchList semis;
+    Node(Draw, 2001)->MatchesInSameRound(semis, true);
+    d.SetMatchList(semis);
+    d.Start();
+    EXPECT_EQ(d.lblMatches->text(), QStringLiteral("Scheduled: 2 matches."));
+    // An hour after the quarter-finals that feed each one, each on a field of its own.
+    EXPECT_EQ(Node(Draw, 2001)->PlayTime().Value, At(0, 2).Value);
+    EXPECT_EQ(Node(Draw, 2002)->PlayTime().Value, At(0, 3).Value);
+    for (int p : {2001, 2002})
+        EXPECT_NE(Node(Draw, p)->Court(), nullptr) << p;
+    d.resize(900, 600);
+    d.show();
+    SavePicture(d.grab().toImage(), QStringLiteral("plan_round_after_results.png"));
+    QTest::mouseClick(d.Button1, Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// A field that a played match held at that time counts as taken: the hint line counts it, and OK on it
+// says so and leaves the dialog open with nothing written.
+TEST_F(PlanDialogs, PlanMatchRefusesAFieldThatIsTakenAtThatTime) {
+    TMatch* played = Node(Draw, 3001);
+    played->SetPlayTime(At(0, 4));
+    played->SetCourt(Courts[0]);
+    played->SetWinner(1);
+    played->ProcessWinner();
+    T.ClassifyAllMatches();
+    TMatch* m = Node(Draw, 3003);
+    auto d = OpenPlan(m);
+    SelectCell(*d, 5, 1);  // Saturday 10:00
+    EXPECT_EQ(Lines(d->lvPlanInfo).first(), QStringLiteral("1 of 2 fields available"));
+    EXPECT_EQ(d->cbCourt->currentText(), QStringLiteral("2 - Park")) << "the first free field is offered";
+    d->cbCourt->setCurrentIndex(d->cbCourt->findText(QStringLiteral("1 - Park")));
+    const int written = Batch.Written;
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+    ASSERT_EQ(Said.Script.Messages.size(), 1);
+    EXPECT_TRUE(Said.Script.Messages[0].startsWith(QStringLiteral("Field 1 already has a match at ")))
+        << Said.Script.Messages[0].toStdString();
+    EXPECT_TRUE(Said.Script.Messages[0].endsWith(QStringLiteral("\r\nPlease choose another field or time.")));
+    EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Warning}));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(Batch.Written, written);
+    SavePicture(d->grab().toImage(), QStringLiteral("plan_match_field_taken.png"));
+    d->cbCourt->setCurrentIndex(d->cbCourt->findText(QStringLiteral("2 - Park")));
+    QTest::mouseClick(d->Button1, Qt::LeftButton);
+    EXPECT_EQ(m->Court(), Courts[1]);
+    EXPECT_EQ(m->PlayTime().Value, At(0, 4).Value);
+}
+
+// Semi-finals planned at a valid time fill the day's one slot on both fields; planned again for that
+// day they stay there and count as scheduled: no shortfall is told while every match has a time and
+// a field (each used to find its own slot full).
+TEST_F(PlanDialogs, GenerateDailyScheduleCountsTheMatchesItLeavesWhereTheyWere) {
+    T.TournamentDays().SetNrOfTimesPerDay(1);
+    TDraw* ws = AddNamedElimination(AddEvent(QStringLiteral("WS")), 4, {}, 4);
+    for (int p = 0; p < 2; ++p) {
+        Node(ws, 2001 + p)->SetPlayTime(At(1, 0));
+        Node(ws, 2001 + p)->SetCourt(Courts[static_cast<std::size_t>(p)]);
+    }
+    T.ClassifyAllMatches();
+    TDaySchedule rows(T);
+    rows.SetDay(T.TournamentDays()[1]);
+    rows.DropRound(Node(ws, 2001), nullptr, Park);
+    TfrmGenerateTournamentSchedule d(T, Settings, nullptr, Said.Sink);
+    d.SetTournamentDay(T.TournamentDays()[1]);
+    QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    EXPECT_EQ(Said.Script.Messages.join(QLatin1Char('|')).toStdString(), "");
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(Node(ws, 2001 + p)->PlayTime().Value, At(1, 0).Value);
+        EXPECT_NE(Node(ws, 2001 + p)->Court(), nullptr);
+    }
+    EXPECT_NE(Node(ws, 2001)->Court(), Node(ws, 2002)->Court());
+}
+
+// A final and a match for third place share their round's number, yet each is a round of one match.
+TEST_F(PlanDialogs, SchedulePerDayCountsAFinalAndTheThirdPlaceAsOneMatchEach) {
+    TDraw* ws = AddNamedElimination(AddEvent(QStringLiteral("WS")), 4, {}, 4);
+    for (int p : {2001, 2002}) {
+        Node(ws, p)->SetWinner(1);
+        Node(ws, p)->ProcessWinner();
+    }
+    TfrmPlanMultiRound d(T, Settings, nullptr, Said.Sink);
+    for (int p : {1001, 1003}) {
+        QTreeWidgetItem* item = d.RoundItem(Node(ws, p));
+        ASSERT_NE(item, nullptr) << p;
+        EXPECT_EQ(item->text(1), QStringLiteral("1")) << item->text(0).toStdString();
+        EXPECT_EQ(item->text(2), QStringLiteral("1")) << item->text(0).toStdString();
+    }
+    QTreeWidgetItem* semis = d.RoundItem(Node(ws, 2001));
+    ASSERT_NE(semis, nullptr);
+    EXPECT_EQ(semis->text(1), QStringLiteral("2"));
+    d.resize(1000, 500);
+    d.show();
+    SavePicture(d.grab().toImage(), QStringLiteral("schedule_per_day_final_and_third_place.png"));
     d.reject();
 }
 

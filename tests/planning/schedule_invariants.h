@@ -1,0 +1,29 @@
+// One check of a tournament's stored schedule against what can actually be played: no team in two
+// matches at one time, a team's rest kept between any two of its matches (played or not), no match at
+// or before a match that feeds it, no two matches on one field at one time, a field for every match
+// that was to get one, and the day's and the event's limits of matches a team can play. Each fault
+// comes back as a line that names the matches, so that a failing test reads as the schedule does.
+#pragma once
+
+#include "model/core/tournament.h"
+
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+struct TScheduleRules {
+    int RestMinutes = 0;
+    int MaxMatchesPerDay = 0;    // 0: no limit
+    int MaxMatchesPerEvent = 0;  // a day's matches of one event; 0: no limit
+};
+
+// The faults of every match of the tournament that has a play time; matchesWithField must each have a
+// play time and a field (the matches placed with "Assign Fields").
+std::vector<std::string> ScheduleFaults(TTournament& tournament, const TScheduleRules& rules,
+                                        const std::vector<TMatch*>& matchesWithField = {});
+
+// "Final @2025-06-08 09:00 #1" and the like.
+std::string MatchText(const TMatch* m);
+
+}  // namespace orvane
