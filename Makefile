@@ -19,7 +19,15 @@ CONFIG_FLAGS =
 TEST_ENV =
 endif
 
-.PHONY: deps configure build test run clean
+# The Debian package: a Release build of the program alone (no tests), with Debian's hardening
+# (fortified functions, stack protector, read-only relocations bound at start), then CPack, then lintian.
+PACKAGE_BUILD ?= build-release
+HARDENING = -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat
+PACKAGE_FLAGS = -DCMAKE_BUILD_TYPE=Release -DBKW_BUILD_TESTS=OFF \
+	-DCMAKE_C_FLAGS="$(HARDENING)" -DCMAKE_CXX_FLAGS="$(HARDENING)" \
+	-DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now"
+
+.PHONY: deps configure build test run package clean
 
 deps:
 	./scripts/install-deps
@@ -36,5 +44,12 @@ test: build
 run: build
 	./$(BUILD)/src/app/orvane
 
+package: deps
+	./scripts/install-deps scripts/packages-package.txt
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja $(PACKAGE_FLAGS) $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+	lintian $(PACKAGE_BUILD)/orvane_*.deb
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan $(PACKAGE_BUILD)

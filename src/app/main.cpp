@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
     TOrvaneApplication app(argc, argv);
     // The program's display name, which the reports print, rather than the program file's.
     QCoreApplication::setApplicationName(ApplicationTitle());
+    // The desktop entry the desktop matches the program's windows to (their icon and name in the
+    // task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral(BKW_DESKTOP_ID));
     // Dates and numbers follow the user's regional settings.
     QLocale::setDefault(QLocale::system());
 
