@@ -239,9 +239,34 @@ QString DamagedFileMessage(const QString& fileName, const QString& detail) {
         .arg(fileName, detail);
 }
 
+QString RefusedValueMessage(const QString& fileName, const QString& detail) {
+    return QStringLiteral("The tournament file %1 holds a value the program cannot read and is not opened (%2). The file "
+                          "is left as it is. Restore the tournament from a backup with File > Restore, or open a copy "
+                          "of the file that is whole.")
+        .arg(fileName, detail);
+}
+
+QString DiskFullMessage(const QString& fileName) {
+    return QStringLiteral("The disk holding the tournament file %1 is full. Make room on it and try again; the file "
+                          "itself is whole.")
+        .arg(fileName);
+}
+
+QString DiskErrorMessage(const QString& fileName, const QString& detail) {
+    return QStringLiteral("The tournament file %1 cannot be read or written (%2). Check the disk or the network folder "
+                          "it is on and try again.")
+        .arg(fileName, detail);
+}
+
 QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e) {
     if (e.InUse())
         return FileInUseMessage(fileName);
+    // A full disk or a failing one says nothing about the file: told as what it is, so that nobody
+    // restores an old backup over a good file.
+    if (e.DiskFull())
+        return DiskFullMessage(fileName);
+    if (e.InputOutput())
+        return DiskErrorMessage(fileName, QString::fromUtf8(e.what()));
     if (e.Damaged())
         return DamagedFileMessage(fileName, QString::fromUtf8(e.what()));
     if (e.CannotOpen())

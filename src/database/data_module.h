@@ -64,6 +64,12 @@ QString FileInUseMessage(const QString& fileName);
 QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e);
 // A file whose pages SQLite finds damaged; detail is what it found.
 QString DamagedFileMessage(const QString& fileName, const QString& detail);
+// The disk of the file has no room for what is to be written; the file itself is not damaged by it.
+QString DiskFullMessage(const QString& fileName);
+// The file cannot be read or written for a fault of its disk or the system; detail is SQLite's report.
+QString DiskErrorMessage(const QString& fileName, const QString& detail);
+// A file whose pages are whole but a stored value of which the load refuses; detail names the value.
+QString RefusedValueMessage(const QString& fileName, const QString& detail);
 
 // The triggers and views of a file ("trigger name", "view name"): the program defines none, so a file
 // that has one is refused until they are dropped (the upgrade asks the user first).

@@ -3,14 +3,17 @@
 // between. SQLite's own statement trace, set on every connection this process opens, counts the checks.
 #include "shell/tournament_file_store.h"
 
+#include "base/message_sink.h"
 #include "database/data_module.h"
 #include "model/core/tournament.h"
 #include "platform/sqlite_database.h"
+#include "test_support/full_disk.h"
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace orvane;
@@ -90,6 +93,34 @@ TEST_F(TournamentFileStore, AFileChangedAfterItsCheckIsCheckedAgainWhenItIsOpene
     Store.Close();
     Store.Open(Cup, Tournament);
     EXPECT_EQ(checks.Count(), 3);
+}
+
+// A good file opened while its disk is full is told as a full disk, not as a damaged file: the organiser
+// must not restore an old backup over good work.
+TEST_F(TournamentFileStore, AGoodFileOnAFullDiskIsToldAsAFullDiskNotAsDamaged) {
+    const QString cup = QFileInfo(Cup).absoluteFilePath();
+    WriteElsewhere();  // a log beside the file that the open must write into it
+    {
+        TSqliteDatabase db;
+        db.Open(Cup, false);
+        db.Execute("PRAGMA journal_mode=DELETE");
+    }
+    test_support::TFullDisk full;
+    ASSERT_TRUE(full.Full());
+    try {
+        Store.Open(Cup, Tournament);
+        full.Free();
+        FAIL() << "opened on a full disk";
+    } catch (const ETournamentFileError& e) {
+        full.Free();
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_EQ(message, DiskFullMessage(cup));
+        EXPECT_FALSE(message.contains(QStringLiteral("damaged"))) << message.toStdString();
+    }
+    EXPECT_TRUE(Store.OpenFileName().isEmpty());
+    // The file is whole: with room again it opens.
+    Store.Open(Cup, Tournament);
+    EXPECT_EQ(Store.OpenFileName(), cup);
 }
 
 }  // namespace
