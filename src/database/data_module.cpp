@@ -812,6 +812,10 @@ void Tdm::OpenTournament() {
     try {
         FDeferred.clear();
         FLate.clear();
+        // What the load itself writes (a country stored by its name, stages numbered anew) is one
+        // transaction that commits only once every table has been read: a file the load refuses is
+        // left exactly as it was.
+        TSqliteTransaction loadWrites(FDb);
         // The countries records refer to by their ids come from the built-in table.
         FillCountries(t.Countries(), t.Settings.Sport, t.Settings.Organization);
         LoadLocationCountry();
@@ -938,6 +942,7 @@ void Tdm::OpenTournament() {
             FLoadNotes << QStringLiteral("The tournament file holds texts longer than their fields (%1). They are kept as "
                                          "they are; such a text is cut to its field's size when it is changed.")
                               .arg(list(FOverlong));
+        loadWrites.Commit();
     } catch (...) {
         // A half-loaded tournament is never left behind: closed and empty, and the caller shows why.
         FDeferred.clear();
@@ -951,6 +956,9 @@ void Tdm::OpenTournament() {
             throw;
         } catch (const ESqliteError& e) {
             throw EDatabaseError(SqliteOpenMessage(fileName, e).toStdString());
+        } catch (const EDatabaseError& e) {
+            // A value the load refuses says what it found, not in which file or what the user can do.
+            throw EDatabaseError(RefusedValueMessage(fileName, QString::fromUtf8(e.what())).toStdString());
         }
     }
 }

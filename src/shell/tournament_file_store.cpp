@@ -7,6 +7,7 @@
 #include "database/settings_store.h"
 #include "database/file_upgrade.h"
 #include "database/tournament_settings_loader.h"
+#include "platform/sqlite_database.h"
 
 #include <QFileInfo>
 
@@ -32,6 +33,12 @@ void TTournamentFileStore::CheckFile(const QString& fileName) const {
     if (!FOpenFile.isEmpty() && QFileInfo(fileName).absoluteFilePath() == FOpenFile)
         return;
     const QString path = QFileInfo(fileName).absoluteFilePath();
+    // What Open refuses without reading the file is refused here as well, while the tournament that is
+    // open is still open.
+    if (!SqlitePathFits(path))
+        throw ETournamentFileError(PathTooLongMessage(path).toStdString());
+    if (!TournamentFolderWritable(QFileInfo(QFileInfo(path).absolutePath())))
+        throw ETournamentFileError(FolderNotWritableMessage(path).toStdString());
     try {
         CheckTournamentFile(path);
     } catch (const std::exception& e) {
