@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <optional>
 
 namespace orvane {
@@ -112,7 +113,14 @@ void BindValue(TSqliteStatement& q, const QString& name, const TColumnValue& val
 
 Tdm::Tdm(TTournament& tournament) : FTournament(tournament), FSettings(std::make_unique<TSettingsStore>(FDb)) {}
 
-Tdm::~Tdm() { Close(); }
+Tdm::~Tdm() { CloseAfterFailure(); }
+
+void Tdm::CloseAfterFailure() noexcept {
+    try {
+        Close();
+    } catch (...) {  // what is committed stays in the log beside the file, which the next open plays
+    }
+}
 
 void Tdm::CreateFile(const QString& fileName) {
     const QFileInfo target(fileName);
@@ -180,15 +188,19 @@ void Tdm::Open(const QString& fileName) {
         // back, so a file refused on the way is left as it was.
         if (!complete)
             AddMissingRecordTables();
-        // Every commit is written into the file itself before it returns (a checkpoint of one page and
-        // up), so that the file alone, copied or mailed without its log after a crash, holds every
-        // change that was acknowledged.
-        FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=1; PRAGMA foreign_keys=OFF;");
+        // Every commit is written into the file itself before it returns, so that the file alone, copied
+        // or mailed without its log after a crash, holds every change that was acknowledged; a commit
+        // whose checkpoint fails (a full disk) raises at once rather than leaving the file alone
+        // incomplete unseen.
+        FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+        FDb.SetCheckpointEveryCommit(true);
+        FOpened = FileIdentityOf(fileName);
+        FGoneTold = false;
     } catch (const ESqliteError& e) {
-        Close();
+        CloseAfterFailure();
         throw EDatabaseError(SqliteOpenMessage(fileName, e).toStdString());
     } catch (...) {
-        Close();
+        CloseAfterFailure();
         throw;
     }
 }
@@ -325,23 +337,34 @@ void Tdm::AddMissingRecordTables() {
 void Tdm::Close() {
     FStatements.clear();
     FSchema.Clear();
+    FBatchDraws.clear();
+    std::exception_ptr failed;
     if (FDb.IsOpen()) {
-        // The file alone holds every committed change once it is closed.
+        // The file alone holds every committed change once it is closed. A checkpoint that fails leaves
+        // the log beside the file (closing does not remove a log it could not write into the file), and
+        // is raised once the connection is let go.
         try {
             Checkpoint();
-        } catch (const std::exception&) {  // closing the last connection checkpoints as well
+        } catch (...) {
+            failed = std::current_exception();
         }
     }
     FDb.Close();
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 void Tdm::Checkpoint() {
     if (!FDb.IsOpen())
         return;
-    auto q = FDb.Prepare(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    // One row: whether it was kept from finishing, the log's frames and those copied into the file.
-    if (q.Step() && q.ColumnInt(0) != 0)
-        throw EDatabaseError(QStringLiteral("The changes of %1 could not all be written into the file").arg(FDb.FileName()).toStdString());
+    try {
+        auto q = FDb.Prepare(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        // One row: whether it was kept from finishing, the log's frames and those copied into the file.
+        if (q.Step() && q.ColumnInt(0) != 0)
+            throw EDatabaseError(QStringLiteral("The changes of %1 could not all be written into the file").arg(FDb.FileName()).toStdString());
+    } catch (const ESqliteError& e) {
+        throw EDatabaseError(KeptInTheLogMessage(FDb.FileName(), e).toStdString());
+    }
 }
 
 TSqliteStatement& Tdm::Cached(const QString& sql) {
@@ -948,7 +971,7 @@ void Tdm::OpenTournament() {
         FDeferred.clear();
         FLate.clear();
         const QString fileName = FDb.FileName();
-        Close();
+        CloseAfterFailure();
         t.Clear();
         // What SQLite reports of a damaged page ("database disk image is malformed") does not say
         // which file it is or what to do about it.

@@ -18,6 +18,7 @@
 #include "database/tournament_tables.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw_file_service.h"
+#include "platform/durable_file.h"
 #include "platform/sqlite_database.h"
 
 #include <QString>
@@ -26,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 namespace orvane {
@@ -94,7 +96,9 @@ public:
     // Opens a tournament file. A file that is not an SQLite database, is damaged, or lacks a table or
     // column of the program raises EDatabaseError, leaves the file as it was and the module closed.
     void Open(const QString& fileName);
-    // Closes the file, its log written into it first, so that the file alone holds everything.
+    // Closes the file, its log written into it first, so that the file alone holds everything. When that
+    // write fails the connection is closed all the same, the log stays beside the file with every
+    // committed change, and the failure is raised.
     void Close();
     bool IsOpen() const { return FDb.IsOpen(); }
     // Writes the log of committed changes into the file itself (and empties the log): after it a copy
@@ -178,6 +182,8 @@ public:
     template <class T> void DeleteRecord(const TTable<T>& table, T& record);
 
 private:
+    // Close for the paths that already fail: what the checkpoint met is not raised over their error.
+    void CloseAfterFailure() noexcept;
     // Counts a loaded value the load lets pass: a reference whose record is not there, an overlong text.
     template <class T> void NoteLoadedValue(const TColumn<T>& c, const T& record, const TColumnValue& value, const QString& table);
     template <class T> void LoadTable(const TTable<T>& table, TCollection<T>& collection,
@@ -244,6 +250,10 @@ private:
 
     TTournament& FTournament;
     TSqliteDatabase FDb;
+    TFileIdentity FOpened;
+    bool FGoneTold = false;
+    // The ids of the stored draws saved while the open save batch runs, written by its commit.
+    std::set<int> FBatchDraws;
     TOrvaneDBSchema FSchema;
     int FFileVersion = 0;
     std::unique_ptr<TSettingsStore> FSettings;

@@ -82,7 +82,10 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
             for (const QString& note : FDm->LoadNotes())
                 FSink->ShowMessage(note, TMessageKind::Warning);
     } catch (const std::exception& e) {
-        FDm->Close();
+        try {
+            FDm->Close();
+        } catch (...) {  // the open's own failure is the one to tell
+        }
         tournament.Clear();
         throw ETournamentFileError(e.what());
     }
@@ -97,10 +100,20 @@ void TTournamentFileStore::SetLoadProgress(TProgressUpdate handler) {
 void TTournamentFileStore::Close() {
     if (!FOpenFile.isEmpty())
         SetHeldTournamentFile({}, nullptr);
-    if (FDm)
-        FDm->Close();
+    QString failure;
+    if (FDm) {
+        try {
+            FDm->Close();
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    }
     FOpenFile.clear();
     FFileVersion = 0;
+    // The file is closed all the same, its changes kept in the log beside it; the user learns that the
+    // file alone is not whole before copying or mailing it.
+    if (!failure.isEmpty() && FSink)
+        FSink->ShowMessage(failure, TMessageKind::Error);
 }
 
 void TTournamentFileStore::StoreTournamentName(const QString& name) {
