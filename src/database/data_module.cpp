@@ -213,6 +213,71 @@ QStringList ForeignSchemaObjects(TSqliteDatabase& db) {
     return names;
 }
 
+namespace {
+
+// Whether a CREATE TABLE text has the word CHECK outside its quoted names, texts and comments.
+bool HasCheckConstraint(const QString& sql) {
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql[i];
+        auto skipTo = [&](QChar end) {
+            for (++i; i < n; ++i) {
+                if (sql[i] != end)
+                    continue;
+                // A quote doubled inside a quoted text or name is part of it.
+                if (end != QLatin1Char(']') && i + 1 < n && sql[i + 1] == end) {
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            ++i;
+        };
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            skipTo(c);
+        } else if (c == QLatin1Char('[')) {
+            skipTo(QLatin1Char(']'));
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            while (i < n && sql[i] != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c.isLetter() || c == QLatin1Char('_')) {
+            const qsizetype start = i;
+            while (i < n && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_') || sql[i] == QLatin1Char('$')))
+                ++i;
+            if (QStringView(sql).mid(start, i - start).compare(QLatin1String("CHECK"), Qt::CaseInsensitive) == 0)
+                return true;
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QStringList ForeignTableConstraints(TSqliteDatabase& db) {
+    QStringList found;
+    auto tables = db.Prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
+    while (tables.Step()) {
+        const QString name = tables.ColumnText(0);
+        const bool ours = std::any_of(AllTables().begin(), AllTables().end(), [&name](const TTableInfo* t) {
+            return t->Name().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!ours)
+            continue;
+        if (HasCheckConstraint(tables.ColumnText(1)))
+            found << QStringLiteral("a check constraint on table %1").arg(name);
+        auto generated = db.Prepare(QStringLiteral("SELECT name FROM pragma_table_xinfo(@name) WHERE hidden IN (2, 3)"));
+        generated.BindText("@name", name);
+        while (generated.Step())
+            found << QStringLiteral("the generated column %1 of table %2").arg(generated.ColumnText(0), name);
+    }
+    return found;
+}
+
 QString ForeignObjectsMessage(const QString& fileName, const QStringList& objects) {
     return QStringLiteral("The tournament file %1 holds what no tournament file has (%2).").arg(fileName, objects.join(QStringLiteral(", ")));
 }
@@ -290,7 +355,7 @@ bool Tdm::CheckStructure() {
     FSchema.Read(FDb);
     // The program defines no triggers and no views: one in the file would run, or be read, behind the
     // program's back (a trigger that wipes the draws on every save).
-    const QStringList foreign = ForeignSchemaObjects(FDb);
+    const QStringList foreign = ForeignSchemaObjects(FDb) + ForeignTableConstraints(FDb);
     if (!foreign.isEmpty())
         throw EDatabaseError(ForeignObjectsMessage(FDb.FileName(), foreign).toStdString());
     bool missing = false;

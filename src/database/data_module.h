@@ -77,6 +77,10 @@ QString RefusedValueMessage(const QString& fileName, const QString& detail);
 // that has one is refused until they are dropped (the upgrade asks the user first).
 QStringList ForeignSchemaObjects(TSqliteDatabase& db);
 QString ForeignObjectsMessage(const QString& fileName, const QStringList& objects);
+// The check constraints and generated columns of the file's tables of the program, which the program's
+// tables never have: one would refuse or rewrite what the program stores ("a check constraint on table
+// team", "the generated column x of table team"). Such a file is refused.
+QStringList ForeignTableConstraints(TSqliteDatabase& db);
 void DropForeignSchemaObjects(TSqliteDatabase& db);
 
 // The first file version whose draws were stored with their round and match numbers.

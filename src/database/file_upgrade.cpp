@@ -314,6 +314,10 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
     try {
         TSqliteDatabase db;
         db.Open(fileName, false);
+        // Constraints in the tables themselves cannot be dropped as a trigger can: the file is refused
+        // as it is, before any question or step.
+        if (const QStringList constraints = ForeignTableConstraints(db); !constraints.isEmpty())
+            Refuse(ForeignObjectsMessage(fileName, constraints));
         if (const QStringList foreign = ForeignSchemaObjects(db); !foreign.isEmpty()) {
             const QString message = ForeignObjectsMessage(fileName, foreign);
             if (!user.Confirm(message + QStringLiteral("\r\nDo you want to remove them and open the file?")))
