@@ -701,6 +701,16 @@ void Tdm::ConnectDB() {
     WireKind(*this, t.FOnSaveTeam, t.FOnDeleteTeam, TeamTable());
     WireKind(*this, t.FOnSaveTeamPlayer, t.FOnDeleteTeamPlayer, TeamPlayerTable());
     WireKind(*this, t.FOnSaveDraw, t.FOnDeleteDraw, DrawTable());
+    // A stored draw saved while a save batch is open (placing the first entry of a lottery marks it
+    // changed since printing) is written with the batch, in its one transaction: a kill midway never
+    // leaves the draw's own change on disk without the entries that caused it.
+    t.FOnSaveDraw = [this](TDraw* d) {
+        if (d->ID() > 0 && FTournament.Transaction().InTransaction() && !FDb.InTransaction()) {
+            FBatchDraws.insert(d->ID());
+            return;
+        }
+        SaveRecord(DrawTable(), *d);
+    };
     WireKind(*this, t.FOnSaveCourt, t.FOnDeleteCourt, CourtTable());
     WireKind(*this, t.FOnSaveCourtType, t.FOnDeleteCourtType, CourtTypeTable());
     WireKind(*this, t.FOnSaveLocation, t.FOnDeleteLocation, LocationTable());
@@ -1395,6 +1405,16 @@ void Tdm::CommitTransaction() {
     remove(AvailabilityTable(), b.AvailabilityListDelete);
     remove(RankingEntryTable(), b.RankingEntryListDelete);
     remove(MatchWarningTable(), b.MatchWarningListDelete);
+    if (!FBatchDraws.empty()) {
+        // By id: a draw deleted in the batch after it was saved is gone from the model, and its row is
+        // deleted with the batch.
+        writes.insert(writes.begin(), [this](TBatchUndo&) {
+            for (int id : FBatchDraws)
+                if (TDraw* d = FTournament.Draws().ItemByID(id))
+                    SaveRecord(DrawTable(), *d);
+        });
+        clears.push_back([this] { FBatchDraws.clear(); });
+    }
     if (writes.empty())
         return;
     // The whole batch is one transaction on disk: a failure (or a kill) leaves none of it written, the
