@@ -177,6 +177,23 @@ TEST_F(KeptTournament, ARefusalFoundDuringTheOpenKeepsTheOpenTournament) {
     }
 }
 
+// A settings file that cannot be written is told once, naming it, rather than losing the recent files
+// and the options silently.
+TEST_F(KeptTournament, ASettingsFileThatCannotBeWrittenIsToldOnce) {
+    const QString ini = Store.FileName();
+    ASSERT_TRUE(QFileInfo(ini).isFile());
+    // A folder in the file's place refuses the write for every user, the administrator too.
+    auto block = [&] { ASSERT_TRUE(QFile::remove(ini) && QDir().mkdir(ini)); };
+    block();
+    Dialogs.Messages.clear();
+    Window->OpenFile(Cup);
+    Window->OpenFile(Cup);
+    EXPECT_EQ(Dialogs.Messages, QStringList({SettingsNotSavedMessage(ini)}));
+    ExpectTheCupStillOpen();
+
+    ASSERT_TRUE(QDir().rmdir(ini));
+}
+
 TEST_F(KeptTournament, ARestoreOfABackupThatHoldsNoTournamentKeepsTheOpenTournament) {
     // One member, whole, that is no tournament file: a text file packed under a tournament's name.
     const QString folder = File(QStringLiteral("member"));
