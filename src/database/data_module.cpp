@@ -472,6 +472,15 @@ void Tdm::WriteKeepingModel(const std::function<void()>& write) {
     }
     FJournal = false;
     FPutBack.clear();
+    CheckFileStillThere();
+}
+
+void Tdm::CheckFileStillThere() {
+    if (FGoneTold || !FOpened.Exists() || FileIdentityOf(FDb.FileName()) == FOpened)
+        return;
+    FGoneTold = true;
+    if (OnFileGone)
+        OnFileGone();
 }
 
 namespace {

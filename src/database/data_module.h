@@ -170,6 +170,11 @@ public:
     // each value once a step; a step of no rows, and the time slots, report nothing.
     TProgressUpdate OnLoadProgress;
 
+    // Told once, at the first save that finds the file's path no longer naming the open file (the file
+    // or its folder deleted or moved while it is open): the saves go on into the open file, which is
+    // gone once it is closed. None by default.
+    std::function<void()> OnFileGone;
+
     // Done and total steps of the long writers (ResizeDraw, AddConsolationPlayoff, the time slots), on
     // one scale.
     TProgressUpdate OnProgressUpdate;
@@ -251,6 +256,9 @@ private:
     template <class T> void SaveList(const TTable<T>& table, TBatchList<T>& list, TBatchUndo& undo);
     void DeleteIDList(const TTableInfo& table, TIdList& ids);
     void InsertSkeleton(TDraw* draw, const class TDBMatches& matches);
+
+    // Whether the path of the open file still names the file opened (OnFileGone once when not).
+    void CheckFileStillThere();
 
     TTournament& FTournament;
     TSqliteDatabase FDb;

@@ -62,6 +62,10 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
         FDm = std::make_unique<Tdm>(tournament);
         FDm->ConnectDB();
         FTournament = &tournament;
+        FDm->OnFileGone = [this] {
+            if (FSink)
+                FSink->ShowMessage(FileGoneMessage(FOpenFile), TMessageKind::Error);
+        };
     }
     FDm->OnLoadProgress = FLoadProgress;
     FDm->OnBuildDrawViews = FDrawLoaded;
@@ -89,6 +93,13 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
         tournament.Clear();
         throw ETournamentFileError(e.what());
     }
+}
+
+QString FileGoneMessage(const QString& fileName) {
+    return QStringLiteral("The tournament file %1 is no longer there: it was deleted or moved while it was open. Your "
+                          "changes are kept only while the tournament stays open. Save the tournament elsewhere now "
+                          "with File > Save As New Tournament..., or make a backup with File > Backup....")
+        .arg(fileName);
 }
 
 void TTournamentFileStore::SetLoadProgress(TProgressUpdate handler) {

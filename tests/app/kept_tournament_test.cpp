@@ -194,6 +194,36 @@ TEST_F(KeptTournament, ASettingsFileThatCannotBeWrittenIsToldOnce) {
     ASSERT_TRUE(QDir().rmdir(ini));
 }
 
+// The tournament file deleted with its folder while it is open: the next save notices that the path no
+// longer names the open file and tells it once, pointing to Save As New Tournament and the backup.
+TEST_F(KeptTournament, AFileDeletedWhileOpenIsToldAtTheNextSave) {
+    const QString folder = File(QStringLiteral("gone"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString gone = QFileInfo(folder + QStringLiteral("/gone.bkw")).absoluteFilePath();
+    Tdm::CreateFile(gone);
+    {
+        TSqliteDatabase db;
+        db.Open(gone, false);
+        db.Execute("INSERT INTO team (name) VALUES ('First');");
+    }
+    Window->OpenFile(gone);
+    ASSERT_EQ(Files.OpenFileName(), gone);
+    ASSERT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join('\n').toStdString();
+    TPlayer* team = Window->Tournament().Teams()[0];
+    team->SetName(QStringLiteral("Before"));
+    team->Save();
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    team->SetName(QStringLiteral("After"));
+    team->Save();
+    EXPECT_EQ(Dialogs.Messages, QStringList({FileGoneMessage(gone)}));
+    team->SetName(QStringLiteral("Later"));
+    team->Save();
+    EXPECT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("File > Save As New Tournament")));
+}
+
 TEST_F(KeptTournament, ARestoreOfABackupThatHoldsNoTournamentKeepsTheOpenTournament) {
     // One member, whole, that is no tournament file: a text file packed under a tournament's name.
     const QString folder = File(QStringLiteral("member"));
