@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -135,7 +136,26 @@ QString ProposedBackupFileName(const QString& backupFolder, const QString& tourn
            QStringLiteral(".BKWBackup");
 }
 
+void RemoveLeftWorkFiles(const QString& folder) {
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return;
+    // The names TFileBeside and QTemporaryDir make: a dot, the target's name, the purpose and six
+    // letters or digits of QTemporaryFile's pattern.
+    static const QRegularExpression file(QStringLiteral("^\\..+\\.(backup|restore|new)\\.[A-Za-z0-9]{6}(-wal|-shm|-journal)?$"));
+    static const QRegularExpression work(QStringLiteral("^\\.backup-[A-Za-z0-9]{6}$"));
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)) {
+        if (entry.isSymLink())
+            continue;
+        if (entry.isFile() && file.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.absoluteFilePath());
+        else if (entry.isDir() && work.match(entry.fileName()).hasMatch())
+            QDir(entry.absoluteFilePath()).removeRecursively();
+    }
+}
+
 void MakeBackup(const QString& tournamentFile, const QString& backupFile) {
+    RemoveLeftWorkFiles(QFileInfo(backupFile).absolutePath());
     Reporting(kBackupFailedMessage, [&] {
         const QFileInfo tournament(tournamentFile);
         // The compacted copy goes into a folder of its own beside the backup, so that the member
@@ -214,6 +234,7 @@ QString ProposedRestoreTarget(const QString& tournamentFolder, const QString& me
 }
 
 void RestoreBackup(const QString& backupFile, const QString& targetFile, const std::function<void()>& beforeReplace) {
+    RemoveLeftWorkFiles(QFileInfo(targetFile).absolutePath());
     Reporting(kNotAValidBackupMessage, [&] {
         TFileBeside restored(targetFile, "restore");
         {
@@ -245,6 +266,7 @@ QString NewTournamentCode(const QDateTime& now, qint64 milliseconds) {
 int DateShiftDays(const QDate& firstDay, const QDate& newStart) { return static_cast<int>(firstDay.daysTo(newStart)); }
 
 void SaveAsNewTournament(const QString& sourceFile, const QString& targetFile, const QString& newCode, int shiftDays) {
+    RemoveLeftWorkFiles(QFileInfo(targetFile).absolutePath());
     CheckTargetNotInUse(targetFile);
     std::optional<TFileBeside> beside;
     try {

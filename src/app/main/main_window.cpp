@@ -670,6 +670,9 @@ void TfrmMain::DoChangeSport() {
     InitSportSettings(FTournament->Settings.Sport, sport);
     FConfig.Load(sport.SportName);
     SetCountryCode(FConfig.CountryCode);
+    // What a backup, restore or save-as cut off in an earlier run left in the folders goes now.
+    RemoveLeftWorkFiles(FConfig.FTournamentFolder);
+    RemoveLeftWorkFiles(FConfig.FBackupFolder);
 
     FNavBar->clear();
     for (const TNavigationItem& item : NavigationItems(sport)) {
