@@ -123,6 +123,8 @@ void Tdm::CloseAfterFailure() noexcept {
 }
 
 void Tdm::CreateFile(const QString& fileName) {
+    if (!SqlitePathFits(fileName))
+        throw EDatabaseError(PathTooLongMessage(fileName).toStdString());
     const QFileInfo target(fileName);
     QString temp;
     {
@@ -468,7 +470,17 @@ void Tdm::WriteKeepingModel(const std::function<void()>& write) {
             }
         }
         FPutBack.clear();
-        throw;
+        // A full or failing disk is told as what it is, naming the file (SQLite says only "database or
+        // disk is full"), for every save and import alike; the kind of the error stays.
+        try {
+            throw;
+        } catch (const ESqliteError& e) {
+            const QString file = FDb.FileName();
+            if (QString::fromUtf8(e.what()).contains(file) || !(e.DiskFull() || e.InputOutput()))
+                throw;
+            const QString message = e.DiskFull() ? DiskFullMessage(file) : DiskErrorMessage(file, QString::fromUtf8(e.what()));
+            throw ESqliteError(message.toStdString(), e.Code(), e.SystemError());
+        }
     }
     FJournal = false;
     FPutBack.clear();

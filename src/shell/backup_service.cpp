@@ -166,6 +166,9 @@ void MakeBackup(const QString& tournamentFile, const QString& backupFile) {
         const QString folder = work.path();
         const QString copy = QDir(folder).filePath(tournament.fileName());
         WriteCompactedCopy(tournament.absoluteFilePath(), copy);
+        // A backup that restoring would refuse is no backup.
+        if (QFileInfo(copy).size() > kMaxUnpackedMemberBytes)
+            throw EBackupError("the tournament file is larger than a backup can hold");
 
         TFileBeside archiveFile(backupFile, "backup");
         QFile::remove(archiveFile.Name());
@@ -240,7 +243,7 @@ void RestoreBackup(const QString& backupFile, const QString& targetFile, const s
         {
             TArchive archive;
             archive.Open(backupFile);
-            if (archive.FAT().Count() != 1)
+            if (archive.FAT().Count() != 1 || archive.FAT().GetFATEntry(0)->FSize > kMaxUnpackedMemberBytes)
                 throw EBackupError(kNotAValidBackupMessage);
             TFileStream out(restored.Name(), fmCreate | fmOpenWrite);
             archive.ExtractFileToStream(out, 0);

@@ -54,6 +54,8 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
     if (!TournamentFileWritable(info))
         throw ETournamentFileError(
             QStringLiteral("This file %1 is read-only and cannot be openend.").arg(fileName).toStdString());
+    if (!SqlitePathFits(info.absoluteFilePath()))
+        throw ETournamentFileError(PathTooLongMessage(info.absoluteFilePath()).toStdString());
     // The program writes the log of its changes and its upgrade copies beside the file.
     if (!TournamentFolderWritable(QFileInfo(info.absolutePath())))
         throw ETournamentFileError(FolderNotWritableMessage(fileName).toStdString());

@@ -224,6 +224,29 @@ TEST_F(KeptTournament, AFileDeletedWhileOpenIsToldAtTheNextSave) {
     EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("File > Save As New Tournament")));
 }
 
+// A path longer than SQLite takes is told as such before anything is made or closed: File > New makes
+// no file there, and a file there is not opened, the cup staying open either way.
+TEST_F(KeptTournament, APathTooLongForTheFileIsToldBeforeAnythingIsMade) {
+    QString folder = Dir.path();
+    for (QChar c : {QLatin1Char('a'), QLatin1Char('b'), QLatin1Char('c')})
+        folder += QLatin1Char('/') + QString(200, c);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString deep = folder + QStringLiteral("/deep.bkw");
+    Dialogs.ChosenFile = deep;
+    Dialogs.Answer = true;
+    Window->Action(QStringLiteral("FileNew"))->trigger();
+    EXPECT_EQ(Dialogs.Messages, QStringList({PathTooLongMessage(deep)}));
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    ExpectTheCupStillOpen();
+
+    // A good file moved there.
+    ASSERT_TRUE(QFile::copy(File(QStringLiteral("cup.bkw")), deep));
+    Dialogs.Messages.clear();
+    Window->OpenFile(deep);
+    EXPECT_EQ(Dialogs.Messages, QStringList({PathTooLongMessage(deep)}));
+    ExpectTheCupStillOpen();
+}
+
 TEST_F(KeptTournament, ARestoreOfABackupThatHoldsNoTournamentKeepsTheOpenTournament) {
     // One member, whole, that is no tournament file: a text file packed under a tournament's name.
     const QString folder = File(QStringLiteral("member"));

@@ -217,6 +217,31 @@ TEST_F(FileFixture, ACurrentFileWithAnUnreadableVersionIsAskedAboutNotUpgraded) 
     }
 }
 
+// A Version later than the program's is asked about even when the file lacks a current table: it is
+// never upgraded from version 0 with its planning codes remapped.
+TEST_F(FileFixture, ALaterVersionOnAFileThatLacksATableIsAskedAbout) {
+    MakeCurrent(999999);
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("DROP TABLE payment; INSERT INTO teammatch (draw, planning) VALUES (1, 95000)");
+    }
+    RecordingSteps steps;
+    TRecordingMessageSink user;
+    user.Answer = false;
+    try {
+        UpgradeFile(FFile, steps, user);
+        ADD_FAILURE() << "not refused";
+    } catch (const EDatabaseError& e) {
+        EXPECT_STREQ(e.what(), kUnreadableVersionMessage);
+    }
+    ASSERT_EQ(user.Questions.size(), 1);
+    EXPECT_TRUE(user.Questions[0].startsWith(QString::fromLatin1(kUnreadableVersionMessage)));
+    EXPECT_TRUE(steps.Calls.isEmpty());
+    EXPECT_EQ(Scalar("SELECT planning FROM teammatch"), 95000);
+    EXPECT_EQ(Scalar("SELECT Value FROM Settings WHERE name = 'Version'"), 999999);
+}
+
 TEST_F(FileFixture, StructureUpgradeIsIdempotentAndMatchesCase) {
     MakeOld(0);
     TSqliteDatabase db;

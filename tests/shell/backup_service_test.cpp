@@ -166,6 +166,36 @@ TEST_F(BackupService, WhatAnEarlierRunLeftIsRemovedByTheNextCommand) {
     }
 }
 
+// A member that unpacks to more than a backup may hold is refused by the test and by the restore,
+// without being unpacked into memory, and leaves nothing beside the target.
+TEST_F(BackupService, AMemberLargerThanABackupMayHoldIsRefused) {
+    const QString folder = File(QStringLiteral("huge"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QFile huge(folder + QStringLiteral("/huge.bkw"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(kMaxUnpackedMemberBytes + 1));  // sparse: zeros that pack to little
+    }
+    const QString backup = File(QStringLiteral("huge.BKWBackup"));
+    {
+        TArchive archive;
+        archive.New(backup);
+        archive.SetCompressMode(cmGZip);
+        archive.AddFile(folder, QStringLiteral("huge.bkw"));
+        archive.ProcessChanges();
+        archive.Close();
+    }
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_FALSE(TestBackup(backup));
+    try {
+        RestoreBackup(backup, File(QStringLiteral("huge.bkw")));
+        ADD_FAILURE() << "restored";
+    } catch (const EBackupError& e) {
+        EXPECT_STREQ(e.what(), kNotAValidBackupMessage);
+    }
+    EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.bkw"), QStringLiteral("huge.BKWBackup")}));
+}
+
 TEST_F(BackupService, TheProposedTargetHasTheProgramsExtension) {
     const struct {
         const char* Member;

@@ -44,6 +44,7 @@
 #include "lists/match_list_model.h"
 #include "model/reference/date_display.h"
 #include "platform/shell_services.h"
+#include "platform/sqlite_database.h"
 #include "shell/backup_service.h"
 #include "shell/start_page.h"
 #include "archive/archive.h"
@@ -229,6 +230,9 @@ void TfrmMain::FileNewExecute() {
                                                 "will be lost.\r\nDo you want to continue?")
                                      .arg(file)))
         return;
+    // SQLite could not open the file made there: refused before anything is made or closed.
+    if (!SqlitePathFits(file))
+        return FDialogs.ShowMessage(PathTooLongMessage(QFileInfo(file).absoluteFilePath()), TMessageKind::Error);
     try {
         CheckTargetNotInUse(file);  // a file another program has open is refused before anything is closed
     } catch (const std::exception& e) {
