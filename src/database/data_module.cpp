@@ -412,6 +412,11 @@ void Tdm::Close() {
         // is raised once the connection is let go.
         try {
             Checkpoint();
+        } catch (const ESqliteError& e) {
+            // A statement still reading keeps the checkpoint from running now; closing the connection
+            // finalizes it and checkpoints as it closes, and a log it cannot write in stays.
+            if (!e.InUse())
+                failed = std::current_exception();
         } catch (...) {
             failed = std::current_exception();
         }
@@ -430,6 +435,8 @@ void Tdm::Checkpoint() {
         if (q.Step() && q.ColumnInt(0) != 0)
             throw EDatabaseError(QStringLiteral("The changes of %1 could not all be written into the file").arg(FDb.FileName()).toStdString());
     } catch (const ESqliteError& e) {
+        if (e.InUse())
+            throw;
         throw EDatabaseError(KeptInTheLogMessage(FDb.FileName(), e).toStdString());
     }
 }
