@@ -7,6 +7,8 @@
 #include "base/checked_int.h"
 #include "platform/durable_file.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -459,19 +461,52 @@ int TArchive::FilenameToIndex(const QString& aFilename) const {
     return -1;
 }
 
+namespace {
+
+// Takes what a member unpacks to without keeping it: only the count, refused past the member's stated
+// size, so that checking a member costs no memory however large it claims to be.
+class TCountingStream : public TStream {
+public:
+    explicit TCountingStream(int64_t limit) : FLimit(limit) {}
+    int32_t Read(void*, int32_t) override { return 0; }
+    int32_t Write(const void*, int32_t count) override {
+        if (count < 0 || FCount + count > FLimit)
+            throw ECompressorError(QStringLiteral("Archive Corrupt, extracted file corrupt"));
+        FCount += count;
+        FPosition += count;
+        return count;
+    }
+    int64_t Seek(int64_t offset, int origin) override {
+        const int64_t target = origin == soFromBeginning ? offset : origin == soFromCurrent ? FPosition + offset : FCount - offset;
+        FPosition = std::clamp<int64_t>(target, 0, FCount);
+        return FPosition;
+    }
+    int64_t Count() const { return FCount; }
+
+private:
+    int64_t FLimit;
+    int64_t FCount = 0;
+    int64_t FPosition = 0;
+};
+
+}  // namespace
+
 bool CheckArchive(const QString& aFilename) {
     TArchive archive;
     archive.Open(aFilename);
     bool result = true;
     for (int i = 0; i < archive.FAT().Count(); ++i) {
-        TMemoryStream stream;
+        const int64_t size = archive.FAT().GetFATEntry(i)->FSize;
+        if (size > kMaxUnpackedMemberBytes)
+            return false;
+        TCountingStream stream(size);
         try {
             archive.ExtractFileToStream(stream, i);
         } catch (const std::exception&) {
             result = false;
             continue;
         }
-        if (stream.Data().size() != archive.FAT().GetFATEntry(i)->FSize)
+        if (stream.Count() != size)
             return false;
     }
     return result;

@@ -95,7 +95,12 @@ QString AddTrailingBackslash(const QString& s);
 QString RemoveLeadingBackslash(const QString& s);
 QString RemoveTrailingBackslash(const QString& s);
 
-// Decodes every member into memory and compares its length with the member's size.
+// Decodes every member, keeping only the count, and compares it with the member's size; a member that
+// claims more than kMaxUnpackedMemberBytes fails at once.
 bool CheckArchive(const QString& aFilename);
+// The most a member of a backup may unpack to (the bound of the workbooks' parts): a crafted archive
+// that claims more, or unpacks past its claim, is refused before it costs the machine its memory or
+// minutes of unpacking.
+inline constexpr int64_t kMaxUnpackedMemberBytes = 128LL << 20;
 
 }  // namespace orvane

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <optional>
 
 namespace orvane {
@@ -112,9 +113,18 @@ void BindValue(TSqliteStatement& q, const QString& name, const TColumnValue& val
 
 Tdm::Tdm(TTournament& tournament) : FTournament(tournament), FSettings(std::make_unique<TSettingsStore>(FDb)) {}
 
-Tdm::~Tdm() { Close(); }
+Tdm::~Tdm() { CloseAfterFailure(); }
+
+void Tdm::CloseAfterFailure() noexcept {
+    try {
+        Close();
+    } catch (...) {  // what is committed stays in the log beside the file, which the next open plays
+    }
+}
 
 void Tdm::CreateFile(const QString& fileName) {
+    if (!SqlitePathFits(fileName))
+        throw EDatabaseError(PathTooLongMessage(fileName).toStdString());
     const QFileInfo target(fileName);
     QString temp;
     {
@@ -180,15 +190,19 @@ void Tdm::Open(const QString& fileName) {
         // back, so a file refused on the way is left as it was.
         if (!complete)
             AddMissingRecordTables();
-        // Every commit is written into the file itself before it returns (a checkpoint of one page and
-        // up), so that the file alone, copied or mailed without its log after a crash, holds every
-        // change that was acknowledged.
-        FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=1; PRAGMA foreign_keys=OFF;");
+        // Every commit is written into the file itself before it returns, so that the file alone, copied
+        // or mailed without its log after a crash, holds every change that was acknowledged; a commit
+        // whose checkpoint fails (a full disk) raises at once rather than leaving the file alone
+        // incomplete unseen.
+        FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+        FDb.SetCheckpointEveryCommit(true);
+        FOpened = FileIdentityOf(fileName);
+        FGoneTold = false;
     } catch (const ESqliteError& e) {
-        Close();
+        CloseAfterFailure();
         throw EDatabaseError(SqliteOpenMessage(fileName, e).toStdString());
     } catch (...) {
-        Close();
+        CloseAfterFailure();
         throw;
     }
 }
@@ -199,6 +213,71 @@ QStringList ForeignSchemaObjects(TSqliteDatabase& db) {
     while (q.Step())
         names << QStringLiteral("%1 %2").arg(q.ColumnText(0), q.ColumnText(1));
     return names;
+}
+
+namespace {
+
+// Whether a CREATE TABLE text has the word CHECK outside its quoted names, texts and comments.
+bool HasCheckConstraint(const QString& sql) {
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql[i];
+        auto skipTo = [&](QChar end) {
+            for (++i; i < n; ++i) {
+                if (sql[i] != end)
+                    continue;
+                // A quote doubled inside a quoted text or name is part of it.
+                if (end != QLatin1Char(']') && i + 1 < n && sql[i + 1] == end) {
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            ++i;
+        };
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            skipTo(c);
+        } else if (c == QLatin1Char('[')) {
+            skipTo(QLatin1Char(']'));
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            while (i < n && sql[i] != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c.isLetter() || c == QLatin1Char('_')) {
+            const qsizetype start = i;
+            while (i < n && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_') || sql[i] == QLatin1Char('$')))
+                ++i;
+            if (QStringView(sql).mid(start, i - start).compare(QLatin1String("CHECK"), Qt::CaseInsensitive) == 0)
+                return true;
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QStringList ForeignTableConstraints(TSqliteDatabase& db) {
+    QStringList found;
+    auto tables = db.Prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
+    while (tables.Step()) {
+        const QString name = tables.ColumnText(0);
+        const bool ours = std::any_of(AllTables().begin(), AllTables().end(), [&name](const TTableInfo* t) {
+            return t->Name().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!ours)
+            continue;
+        if (HasCheckConstraint(tables.ColumnText(1)))
+            found << QStringLiteral("a check constraint on table %1").arg(name);
+        auto generated = db.Prepare(QStringLiteral("SELECT name FROM pragma_table_xinfo(@name) WHERE hidden IN (2, 3)"));
+        generated.BindText("@name", name);
+        while (generated.Step())
+            found << QStringLiteral("the generated column %1 of table %2").arg(generated.ColumnText(0), name);
+    }
+    return found;
 }
 
 QString ForeignObjectsMessage(const QString& fileName, const QStringList& objects) {
@@ -239,9 +318,34 @@ QString DamagedFileMessage(const QString& fileName, const QString& detail) {
         .arg(fileName, detail);
 }
 
+QString RefusedValueMessage(const QString& fileName, const QString& detail) {
+    return QStringLiteral("The tournament file %1 holds a value the program cannot read and is not opened (%2). The file "
+                          "is left as it is. Restore the tournament from a backup with File > Restore, or open a copy "
+                          "of the file that is whole.")
+        .arg(fileName, detail);
+}
+
+QString DiskFullMessage(const QString& fileName) {
+    return QStringLiteral("The disk holding the tournament file %1 is full. Make room on it and try again; the file "
+                          "itself is whole.")
+        .arg(fileName);
+}
+
+QString DiskErrorMessage(const QString& fileName, const QString& detail) {
+    return QStringLiteral("The tournament file %1 cannot be read or written (%2). Check the disk or the network folder "
+                          "it is on and try again.")
+        .arg(fileName, detail);
+}
+
 QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e) {
     if (e.InUse())
         return FileInUseMessage(fileName);
+    // A full disk or a failing one says nothing about the file: told as what it is, so that nobody
+    // restores an old backup over a good file.
+    if (e.DiskFull())
+        return DiskFullMessage(fileName);
+    if (e.InputOutput())
+        return DiskErrorMessage(fileName, QString::fromUtf8(e.what()));
     if (e.Damaged())
         return DamagedFileMessage(fileName, QString::fromUtf8(e.what()));
     if (e.CannotOpen())
@@ -253,7 +357,7 @@ bool Tdm::CheckStructure() {
     FSchema.Read(FDb);
     // The program defines no triggers and no views: one in the file would run, or be read, behind the
     // program's back (a trigger that wipes the draws on every save).
-    const QStringList foreign = ForeignSchemaObjects(FDb);
+    const QStringList foreign = ForeignSchemaObjects(FDb) + ForeignTableConstraints(FDb);
     if (!foreign.isEmpty())
         throw EDatabaseError(ForeignObjectsMessage(FDb.FileName(), foreign).toStdString());
     bool missing = false;
@@ -300,23 +404,41 @@ void Tdm::AddMissingRecordTables() {
 void Tdm::Close() {
     FStatements.clear();
     FSchema.Clear();
+    FBatchDraws.clear();
+    std::exception_ptr failed;
     if (FDb.IsOpen()) {
-        // The file alone holds every committed change once it is closed.
+        // The file alone holds every committed change once it is closed. A checkpoint that fails leaves
+        // the log beside the file (closing does not remove a log it could not write into the file), and
+        // is raised once the connection is let go.
         try {
             Checkpoint();
-        } catch (const std::exception&) {  // closing the last connection checkpoints as well
+        } catch (const ESqliteError& e) {
+            // A statement still reading keeps the checkpoint from running now; closing the connection
+            // finalizes it and checkpoints as it closes, and a log it cannot write in stays.
+            if (!e.InUse())
+                failed = std::current_exception();
+        } catch (...) {
+            failed = std::current_exception();
         }
     }
     FDb.Close();
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 void Tdm::Checkpoint() {
     if (!FDb.IsOpen())
         return;
-    auto q = FDb.Prepare(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    // One row: whether it was kept from finishing, the log's frames and those copied into the file.
-    if (q.Step() && q.ColumnInt(0) != 0)
-        throw EDatabaseError(QStringLiteral("The changes of %1 could not all be written into the file").arg(FDb.FileName()).toStdString());
+    try {
+        auto q = FDb.Prepare(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        // One row: whether it was kept from finishing, the log's frames and those copied into the file.
+        if (q.Step() && q.ColumnInt(0) != 0)
+            throw EDatabaseError(QStringLiteral("The changes of %1 could not all be written into the file").arg(FDb.FileName()).toStdString());
+    } catch (const ESqliteError& e) {
+        if (e.InUse())
+            throw;
+        throw EDatabaseError(KeptInTheLogMessage(FDb.FileName(), e).toStdString());
+    }
 }
 
 TSqliteStatement& Tdm::Cached(const QString& sql) {
@@ -355,10 +477,29 @@ void Tdm::WriteKeepingModel(const std::function<void()>& write) {
             }
         }
         FPutBack.clear();
-        throw;
+        // A full or failing disk is told as what it is, naming the file (SQLite says only "database or
+        // disk is full"), for every save and import alike; the kind of the error stays.
+        try {
+            throw;
+        } catch (const ESqliteError& e) {
+            const QString file = FDb.FileName();
+            if (QString::fromUtf8(e.what()).contains(file) || !(e.DiskFull() || e.InputOutput()))
+                throw;
+            const QString message = e.DiskFull() ? DiskFullMessage(file) : DiskErrorMessage(file, QString::fromUtf8(e.what()));
+            throw ESqliteError(message.toStdString(), e.Code(), e.SystemError());
+        }
     }
     FJournal = false;
     FPutBack.clear();
+    CheckFileStillThere();
+}
+
+void Tdm::CheckFileStillThere() {
+    if (FGoneTold || !FOpened.Exists() || FileIdentityOf(FDb.FileName()) == FOpened)
+        return;
+    FGoneTold = true;
+    if (OnFileGone)
+        OnFileGone();
 }
 
 namespace {
@@ -588,6 +729,16 @@ void Tdm::ConnectDB() {
     WireKind(*this, t.FOnSaveTeam, t.FOnDeleteTeam, TeamTable());
     WireKind(*this, t.FOnSaveTeamPlayer, t.FOnDeleteTeamPlayer, TeamPlayerTable());
     WireKind(*this, t.FOnSaveDraw, t.FOnDeleteDraw, DrawTable());
+    // A stored draw saved while a save batch is open (placing the first entry of a lottery marks it
+    // changed since printing) is written with the batch, in its one transaction: a kill midway never
+    // leaves the draw's own change on disk without the entries that caused it.
+    t.FOnSaveDraw = [this](TDraw* d) {
+        if (d->ID() > 0 && FTournament.Transaction().InTransaction() && !FDb.InTransaction()) {
+            FBatchDraws.insert(d->ID());
+            return;
+        }
+        SaveRecord(DrawTable(), *d);
+    };
     WireKind(*this, t.FOnSaveCourt, t.FOnDeleteCourt, CourtTable());
     WireKind(*this, t.FOnSaveCourtType, t.FOnDeleteCourtType, CourtTypeTable());
     WireKind(*this, t.FOnSaveLocation, t.FOnDeleteLocation, LocationTable());
@@ -787,6 +938,10 @@ void Tdm::OpenTournament() {
     try {
         FDeferred.clear();
         FLate.clear();
+        // What the load itself writes (a country stored by its name, stages numbered anew) is one
+        // transaction that commits only once every table has been read: a file the load refuses is
+        // left exactly as it was.
+        TSqliteTransaction loadWrites(FDb);
         // The countries records refer to by their ids come from the built-in table.
         FillCountries(t.Countries(), t.Settings.Sport, t.Settings.Organization);
         LoadLocationCountry();
@@ -913,12 +1068,13 @@ void Tdm::OpenTournament() {
             FLoadNotes << QStringLiteral("The tournament file holds texts longer than their fields (%1). They are kept as "
                                          "they are; such a text is cut to its field's size when it is changed.")
                               .arg(list(FOverlong));
+        loadWrites.Commit();
     } catch (...) {
         // A half-loaded tournament is never left behind: closed and empty, and the caller shows why.
         FDeferred.clear();
         FLate.clear();
         const QString fileName = FDb.FileName();
-        Close();
+        CloseAfterFailure();
         t.Clear();
         // What SQLite reports of a damaged page ("database disk image is malformed") does not say
         // which file it is or what to do about it.
@@ -926,6 +1082,9 @@ void Tdm::OpenTournament() {
             throw;
         } catch (const ESqliteError& e) {
             throw EDatabaseError(SqliteOpenMessage(fileName, e).toStdString());
+        } catch (const EDatabaseError& e) {
+            // A value the load refuses says what it found, not in which file or what the user can do.
+            throw EDatabaseError(RefusedValueMessage(fileName, QString::fromUtf8(e.what())).toStdString());
         }
     }
 }
@@ -1274,6 +1433,16 @@ void Tdm::CommitTransaction() {
     remove(AvailabilityTable(), b.AvailabilityListDelete);
     remove(RankingEntryTable(), b.RankingEntryListDelete);
     remove(MatchWarningTable(), b.MatchWarningListDelete);
+    if (!FBatchDraws.empty()) {
+        // By id: a draw deleted in the batch after it was saved is gone from the model, and its row is
+        // deleted with the batch.
+        writes.insert(writes.begin(), [this](TBatchUndo&) {
+            for (int id : FBatchDraws)
+                if (TDraw* d = FTournament.Draws().ItemByID(id))
+                    SaveRecord(DrawTable(), *d);
+        });
+        clears.push_back([this] { FBatchDraws.clear(); });
+    }
     if (writes.empty())
         return;
     // The whole batch is one transaction on disk: a failure (or a kill) leaves none of it written, the

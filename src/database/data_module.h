@@ -18,6 +18,7 @@
 #include "database/tournament_tables.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw_file_service.h"
+#include "platform/durable_file.h"
 #include "platform/sqlite_database.h"
 
 #include <QString>
@@ -26,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 namespace orvane {
@@ -64,11 +66,21 @@ QString FileInUseMessage(const QString& fileName);
 QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e);
 // A file whose pages SQLite finds damaged; detail is what it found.
 QString DamagedFileMessage(const QString& fileName, const QString& detail);
+// The disk of the file has no room for what is to be written; the file itself is not damaged by it.
+QString DiskFullMessage(const QString& fileName);
+// The file cannot be read or written for a fault of its disk or the system; detail is SQLite's report.
+QString DiskErrorMessage(const QString& fileName, const QString& detail);
+// A file whose pages are whole but a stored value of which the load refuses; detail names the value.
+QString RefusedValueMessage(const QString& fileName, const QString& detail);
 
 // The triggers and views of a file ("trigger name", "view name"): the program defines none, so a file
 // that has one is refused until they are dropped (the upgrade asks the user first).
 QStringList ForeignSchemaObjects(TSqliteDatabase& db);
 QString ForeignObjectsMessage(const QString& fileName, const QStringList& objects);
+// The check constraints and generated columns of the file's tables of the program, which the program's
+// tables never have: one would refuse or rewrite what the program stores ("a check constraint on table
+// team", "the generated column x of table team"). Such a file is refused.
+QStringList ForeignTableConstraints(TSqliteDatabase& db);
 void DropForeignSchemaObjects(TSqliteDatabase& db);
 
 // The first file version whose draws were stored with their round and match numbers.
@@ -88,7 +100,9 @@ public:
     // Opens a tournament file. A file that is not an SQLite database, is damaged, or lacks a table or
     // column of the program raises EDatabaseError, leaves the file as it was and the module closed.
     void Open(const QString& fileName);
-    // Closes the file, its log written into it first, so that the file alone holds everything.
+    // Closes the file, its log written into it first, so that the file alone holds everything. When that
+    // write fails the connection is closed all the same, the log stays beside the file with every
+    // committed change, and the failure is raised.
     void Close();
     bool IsOpen() const { return FDb.IsOpen(); }
     // Writes the log of committed changes into the file itself (and empties the log): after it a copy
@@ -156,6 +170,11 @@ public:
     // each value once a step; a step of no rows, and the time slots, report nothing.
     TProgressUpdate OnLoadProgress;
 
+    // Told once, at the first save that finds the file's path no longer naming the open file (the file
+    // or its folder deleted or moved while it is open): the saves go on into the open file, which is
+    // gone once it is closed. None by default.
+    std::function<void()> OnFileGone;
+
     // Done and total steps of the long writers (ResizeDraw, AddConsolationPlayoff, the time slots), on
     // one scale.
     TProgressUpdate OnProgressUpdate;
@@ -172,6 +191,8 @@ public:
     template <class T> void DeleteRecord(const TTable<T>& table, T& record);
 
 private:
+    // Close for the paths that already fail: what the checkpoint met is not raised over their error.
+    void CloseAfterFailure() noexcept;
     // Counts a loaded value the load lets pass: a reference whose record is not there, an overlong text.
     template <class T> void NoteLoadedValue(const TColumn<T>& c, const T& record, const TColumnValue& value, const QString& table);
     template <class T> void LoadTable(const TTable<T>& table, TCollection<T>& collection,
@@ -236,8 +257,15 @@ private:
     void DeleteIDList(const TTableInfo& table, TIdList& ids);
     void InsertSkeleton(TDraw* draw, const class TDBMatches& matches);
 
+    // Whether the path of the open file still names the file opened (OnFileGone once when not).
+    void CheckFileStillThere();
+
     TTournament& FTournament;
     TSqliteDatabase FDb;
+    TFileIdentity FOpened;
+    bool FGoneTold = false;
+    // The ids of the stored draws saved while the open save batch runs, written by its commit.
+    std::set<int> FBatchDraws;
     TOrvaneDBSchema FSchema;
     int FFileVersion = 0;
     std::unique_ptr<TSettingsStore> FSettings;

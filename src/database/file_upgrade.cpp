@@ -314,6 +314,10 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
     try {
         TSqliteDatabase db;
         db.Open(fileName, false);
+        // Constraints in the tables themselves cannot be dropped as a trigger can: the file is refused
+        // as it is, before any question or step.
+        if (const QStringList constraints = ForeignTableConstraints(db); !constraints.isEmpty())
+            Refuse(ForeignObjectsMessage(fileName, constraints));
         if (const QStringList foreign = ForeignSchemaObjects(db); !foreign.isEmpty()) {
             const QString message = ForeignObjectsMessage(fileName, foreign);
             if (!user.Confirm(message + QStringLiteral("\r\nDo you want to remove them and open the file?")))
@@ -322,7 +326,10 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
         }
         if (!ReadStoredVersion(db, version)) {
             version = 0;
-            if (HasCurrentStructure(db)) {
+            // A number later than the program's own was written by no version of it: the file is not
+            // taken for a very old one either (its draw nodes would be remapped), whatever tables it has.
+            const bool later = TSettingsStore(db).GetSettingInt(QStringLiteral("Version"), 0) > kCurrentFileVersion;
+            if (later || HasCurrentStructure(db)) {
                 // Its tables are the current ones: the old steps (the planning-code remap above all)
                 // would damage it.
                 const QString message = QString::fromLatin1(kUnreadableVersionMessage);

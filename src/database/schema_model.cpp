@@ -7,6 +7,7 @@
 #include "platform/sqlite_database.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QIODevice>
 #include <QStringList>
 
@@ -327,6 +328,28 @@ bool NeedsRebuild(const TTableStructure& table, const std::vector<TStoredColumn>
     return false;
 }
 
+// A stored column's declared type as a new CREATE TABLE may carry it again: a plain type name of one to
+// three words with an optional size ("TEXT", "VARCHAR(50)", "DOUBLE PRECISION", "DECIMAL(10, 2)").
+// The text comes from the file, so anything else (a constraint, a quote, a comment, a keyword that
+// starts a constraint) gives no type at all, which keeps every stored value as it is.
+QString PlainTypeName(const QString& declared) {
+    static const QRegularExpression plain(QStringLiteral(
+        "^[A-Za-z][A-Za-z0-9_]*( [A-Za-z][A-Za-z0-9_]*){0,2}( ?\\( ?[+-]?[0-9]{1,9} ?(, ?[+-]?[0-9]{1,9} ?)?\\))?$"));
+    static const QStringList constraintWords = {
+        QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),  QStringLiteral("KEY"),     QStringLiteral("NOT"),
+        QStringLiteral("NULL"),       QStringLiteral("UNIQUE"),   QStringLiteral("CHECK"),   QStringLiteral("DEFAULT"),
+        QStringLiteral("COLLATE"),    QStringLiteral("REFERENCES"), QStringLiteral("GENERATED"), QStringLiteral("AS"),
+        QStringLiteral("ON"),         QStringLiteral("AUTOINCREMENT"), QStringLiteral("FOREIGN"), QStringLiteral("ALWAYS")};
+    const QString type = declared.simplified();
+    if (!plain.match(type).hasMatch())
+        return {};
+    static const QRegularExpression words(QStringLiteral("[A-Za-z][A-Za-z0-9_]*"));
+    for (auto it = words.globalMatch(type); it.hasNext();)
+        if (constraintWords.contains(it.next().captured(), Qt::CaseInsensitive))
+            return {};
+    return type;
+}
+
 // Builds the table anew to the schema's definition, keeping the columns of the file the schema lacks
 // and every row. A row keeps its id when it is a number from 1 to 2^31-1 that no earlier row has;
 // the others get new ids after them.
@@ -346,7 +369,7 @@ void RebuildTable(TSqliteDatabase& db, const QString& name, const TTableStructur
     }
     for (const TStoredColumn& s : stored)
         if (table.FColumns.IndexOf(s.Name) < 0) {
-            parts << Quoted(s.Name) + QLatin1Char(' ') + s.Type;
+            parts << (Quoted(s.Name) + QLatin1Char(' ') + PlainTypeName(s.Type)).trimmed();
             copied << s.Name;
         }
     Run(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(Quoted(fresh)));

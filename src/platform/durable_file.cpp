@@ -64,6 +64,13 @@ void ReplaceFileDurably(const QString& from, const QString& to) {
     SyncPathToDisk(QFileInfo(to).absolutePath());
 }
 
+TFileIdentity FileIdentityOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
+}
+
 TFileBeside::TFileBeside(const QString& target, const char* purpose) : FTarget(target) {
     const QFileInfo info(target);
     QTemporaryFile reserve(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +

@@ -18,6 +18,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Which file of the file system a path names now: its device and inode, both 0 when the path names
+// nothing. A file deleted, or moved and replaced by another, while it is open no longer has the
+// identity its path had when it was opened.
+struct TFileIdentity {
+    quint64 Device = 0;
+    quint64 Inode = 0;
+    bool Exists() const { return Inode != 0; }
+    bool operator==(const TFileIdentity&) const = default;
+};
+TFileIdentity FileIdentityOf(const QString& path);
+
 // Writes the file's buffer and the system's caches of it to the disk; false on a failure.
 bool SyncToDisk(QFileDevice& file);
 // The same for a file or folder by name. Throws EDurableWriteError.

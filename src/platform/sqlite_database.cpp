@@ -1,24 +1,80 @@
 #include "platform/sqlite_database.h"
 
 #include <QAnyStringView>
+#include <QFile>
+#include <QFileInfo>
 #include <QUtf8StringView>
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace orvane {
 
 QString SqliteLibraryVersion() { return QString::fromLatin1(sqlite3_libversion()); }
 
+bool SqlitePathFits(const QString& fileName) {
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const qsizetype longest = vfs ? vfs->mxPathname : 512;
+    // The longest suffix SQLite adds for a file of its own beside the database.
+    constexpr qsizetype kLogSuffix = sizeof("-journal") - 1;
+    return QFile::encodeName(QFileInfo(fileName).absoluteFilePath()).size() + kLogSuffix < longest;
+}
+
+QString PathTooLongMessage(const QString& fileName) {
+    return QStringLiteral("The tournament file %1 cannot be used: the path is too long. Choose a folder with a shorter "
+                          "path or a shorter file name.")
+        .arg(fileName);
+}
+
+QString KeptInTheLogMessage(const QString& fileName, const ESqliteError& cause) {
+    const QString reason = cause.DiskFull()
+                               ? QStringLiteral("The disk holding the tournament file %1 is full").arg(fileName)
+                               : QStringLiteral("The tournament file %1 cannot be read or written (%2)")
+                                     .arg(fileName, QString::fromUtf8(cause.what()));
+    return QStringLiteral("%1: the last changes are kept in %2, the log beside the file, but could not be written into "
+                          "the file itself. Keep the two files together (the file alone is not whole) and make room "
+                          "on the disk.")
+        .arg(reason, fileName + QStringLiteral("-wal"));
+}
+
 namespace {
+
+bool FullDiskErrno(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
+// The operating system's error behind a failure of the connection. SQLite keeps the errno of the
+// last system call it made when it reports the error, which its clean-up after a refused write may
+// have replaced; the database file and its log each keep the errno of their own last failure.
+int SystemErrorOf(sqlite3* db, int rc) {
+    if (!db)
+        return 0;
+    const int reported = sqlite3_system_errno(db);
+    if ((rc & 0xff) != SQLITE_IOERR || FullDiskErrno(reported))
+        return reported;
+    int error = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && FullDiskErrno(error))
+        return error;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods &&
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && FullDiskErrno(error))
+        return error;
+    return reported;
+}
 
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc) {
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    throw ESqliteError(message, rc & 0xff);
+    throw ESqliteError(message, rc & 0xff, SystemErrorOf(db, rc));
 }
 
 }  // namespace
+
+bool ESqliteError::DiskFull() const {
+    if (FCode == SQLITE_FULL)
+        return true;
+    // SQLite tells a short write as SQLITE_FULL, but a write the system refused outright as an I/O error.
+    return FCode == SQLITE_IOERR && FullDiskErrno(FSystemError);
+}
 
 TSqliteStatement::TSqliteStatement(TSqliteDatabase* owner, sqlite3* db, sqlite3_stmt* statement)
     : FOwner(owner), FDb(db), FStatement(statement) {
@@ -66,6 +122,36 @@ void TSqliteStatement::Check(int rc) const {
         ThrowSqlite(FDb, rc);
 }
 
+int TSqliteDatabase::AfterCommit(void* self, sqlite3* db, const char* name, int pages) {
+    (void)pages;
+    const int rc = sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // A reader keeping the checkpoint from running now (a statement of this connection still reading)
+    // is no failure: the log keeps the commit, and the next commit's checkpoint writes it on.
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_OK || primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return SQLITE_OK;
+    // What the checkpoint met, kept for the message: the statement that committed reports only a
+    // generic error.
+    auto* owner = static_cast<TSqliteDatabase*>(self);
+    owner->FCheckpointFailed = true;
+    owner->FCheckpointCode = rc;
+    owner->FCheckpointSystemError = SystemErrorOf(db, rc);
+    return rc;
+}
+
+void TSqliteDatabase::SetCheckpointEveryCommit(bool on) {
+    RequireOpen();
+    sqlite3_wal_hook(FDb, on ? &TSqliteDatabase::AfterCommit : nullptr, on ? this : nullptr);
+}
+
+void TSqliteDatabase::Fail(int rc) {
+    if (!std::exchange(FCheckpointFailed, false))
+        ThrowSqlite(FDb, rc);
+    (void)rc;
+    const ESqliteError cause(sqlite3_errstr(FCheckpointCode), FCheckpointCode & 0xff, FCheckpointSystemError);
+    throw ESqliteError(KeptInTheLogMessage(FFileName, cause).toStdString(), cause.Code(), cause.SystemError());
+}
+
 int TSqliteStatement::ParameterIndex(const char* name) const {
     const int index = sqlite3_bind_parameter_index(FStatement, name);
     if (index == 0)
@@ -93,6 +179,8 @@ bool TSqliteStatement::Step() {
     if (rc == SQLITE_DONE)
         return false;
     sqlite3_reset(FStatement);
+    if (FOwner)
+        FOwner->Fail(rc);
     ThrowSqlite(FDb, rc);
 }
 
@@ -140,8 +228,9 @@ void TSqliteDatabase::Open(const QString& fileName, bool create) {
     const int rc = sqlite3_open_v2(fileName.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        const int systemError = db ? sqlite3_system_errno(db) : 0;
         sqlite3_close(db);
-        throw ESqliteError(message, rc & 0xff);
+        throw ESqliteError(message, rc & 0xff, systemError);
     }
     sqlite3_extended_result_codes(db, 0);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -157,6 +246,7 @@ void TSqliteDatabase::Close() {
         return;
     sqlite3_close_v2(FDb);
     FDb = nullptr;
+    FCheckpointFailed = false;
     FFileName.clear();
 }
 
@@ -180,9 +270,13 @@ void TSqliteDatabase::Execute(const char* sql) {
     char* error = nullptr;
     const int rc = sqlite3_exec(FDb, sql, nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
+        if (FCheckpointFailed) {
+            sqlite3_free(error);
+            Fail(rc);
+        }
         std::string message = error ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
-        throw ESqliteError(message, rc & 0xff);
+        throw ESqliteError(message, rc & 0xff, SystemErrorOf(FDb, rc));
     }
 }
 

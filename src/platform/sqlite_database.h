@@ -18,10 +18,18 @@ namespace orvane {
 
 // The version of the SQLite library the program runs with ("3.40.1").
 QString SqliteLibraryVersion();
+// Whether SQLite can open the file and write its logs beside it ("-journal", "-wal"): false when the
+// full path, a log's suffix added, is longer than the longest path SQLite takes on this system.
+bool SqlitePathFits(const QString& fileName);
+// What the user is told of a tournament file whose path does not fit, before anything is made or
+// closed for it.
+QString PathTooLongMessage(const QString& fileName);
 
 class ESqliteError : public std::runtime_error {
 public:
-    ESqliteError(const std::string& message, int code) : std::runtime_error(message), FCode(code) {}
+    // systemError: the operating system's error number behind the failure (errno), 0 when none.
+    ESqliteError(const std::string& message, int code, int systemError = 0)
+        : std::runtime_error(message), FCode(code), FSystemError(systemError) {}
     // SQLite's primary result code (SQLITE_CORRUPT, SQLITE_NOTADB, ...).
     int Code() const { return FCode; }
     // Another connection holds the file (SQLITE_BUSY, SQLITE_LOCKED).
@@ -31,10 +39,21 @@ public:
     bool CannotOpen() const { return FCode == 14 || FCode == 8 || FCode == 3; }
     // The file's pages do not hold what SQLite wrote there (SQLITE_CORRUPT).
     bool Damaged() const { return FCode == 11; }
+    // The disk has no room for what was written (SQLITE_FULL, or a write the system refused for want
+    // of room or past the largest file the process may write).
+    bool DiskFull() const;
+    // The file could not be read or written for another reason of the disk or the system (SQLITE_IOERR).
+    bool InputOutput() const { return FCode == 10 && !DiskFull(); }
+    int SystemError() const { return FSystemError; }
 
 private:
     int FCode;
+    int FSystemError;
 };
+
+// What the user is told when committed changes could not be written from the log into the file (the
+// log keeps them): cause is the failure of that write.
+QString KeptInTheLogMessage(const QString& fileName, const ESqliteError& cause);
 
 enum class TSqliteType { stInteger = 1, stFloat = 2, stText = 3, stBlob = 4, stNull = 5 };
 
@@ -120,9 +139,22 @@ public:
     bool InTransaction() const;
     sqlite3* Handle() const { return FDb; }
 
+    // In the log's mode (WAL): after every commit the log is written into the file (a passive
+    // checkpoint), so that the file alone holds every acknowledged change. SQLite's own automatic
+    // checkpoint ignores its failure; here a checkpoint that fails (a full disk) makes the statement
+    // that committed raise ESqliteError with the checkpoint's error, while the change itself stays
+    // committed in the log beside the file. Off again with false.
+    void SetCheckpointEveryCommit(bool on);
+
 private:
     friend class TSqliteStatement;
+    [[noreturn]] void Fail(int rc);
+    static int AfterCommit(void* self, sqlite3* db, const char* name, int pages);
     void RequireOpen() const;
+    // Set by AfterCommit when its checkpoint failed, read by Fail for the message.
+    bool FCheckpointFailed = false;
+    int FCheckpointCode = 0;
+    int FCheckpointSystemError = 0;
     sqlite3* FDb = nullptr;
     QString FFileName;
     std::unordered_set<TSqliteStatement*> FStatements;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -135,6 +136,24 @@ QString ProposedBackupFileName(const QString& backupFolder, const QString& tourn
            QStringLiteral(".BKWBackup");
 }
 
+void RemoveLeftWorkFiles(const QString& folder) {
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return;
+    // The names TFileBeside and QTemporaryDir make: a dot, the target's name, the purpose and six
+    // letters or digits of QTemporaryFile's pattern.
+    static const QRegularExpression file(QStringLiteral("^\\..+\\.(backup|restore|new)\\.[A-Za-z0-9]{6}(-wal|-shm|-journal)?$"));
+    static const QRegularExpression work(QStringLiteral("^\\.backup-[A-Za-z0-9]{6}$"));
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)) {
+        if (entry.isSymLink())
+            continue;
+        if (entry.isFile() && file.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.absoluteFilePath());
+        else if (entry.isDir() && work.match(entry.fileName()).hasMatch())
+            QDir(entry.absoluteFilePath()).removeRecursively();
+    }
+}
+
 namespace {
 
 // The share from..to of the whole backup's 100 steps that a part of it has done when it reports done
@@ -150,6 +169,7 @@ void MakeBackup(const QString& tournamentFile, const QString& backupFile, const 
     // The shares of the whole: the compacted copy, the archive written member by member (and within a
     // member as far as its compressor tells), the archive read back.
     constexpr int kCopied = 10, kWritten = 80, kVerified = 95;
+    RemoveLeftWorkFiles(QFileInfo(backupFile).absolutePath());
     ReportProgress(progress, 0, 100);
     Reporting(kBackupFailedMessage, [&] {
         const QFileInfo tournament(tournamentFile);
@@ -161,6 +181,9 @@ void MakeBackup(const QString& tournamentFile, const QString& backupFile, const 
         const QString folder = work.path();
         const QString copy = QDir(folder).filePath(tournament.fileName());
         WriteCompactedCopy(tournament.absoluteFilePath(), copy);
+        // A backup that restoring would refuse is no backup.
+        if (QFileInfo(copy).size() > kMaxUnpackedMemberBytes)
+            throw EBackupError("the tournament file is larger than a backup can hold");
         ReportProgress(progress, kCopied, 100);
 
         TFileBeside archiveFile(backupFile, "backup");
@@ -246,12 +269,13 @@ QString ProposedRestoreTarget(const QString& tournamentFolder, const QString& me
 }
 
 void RestoreBackup(const QString& backupFile, const QString& targetFile, const std::function<void()>& beforeReplace) {
+    RemoveLeftWorkFiles(QFileInfo(targetFile).absolutePath());
     Reporting(kNotAValidBackupMessage, [&] {
         TFileBeside restored(targetFile, "restore");
         {
             TArchive archive;
             archive.Open(backupFile);
-            if (archive.FAT().Count() != 1)
+            if (archive.FAT().Count() != 1 || archive.FAT().GetFATEntry(0)->FSize > kMaxUnpackedMemberBytes)
                 throw EBackupError(kNotAValidBackupMessage);
             TFileStream out(restored.Name(), fmCreate | fmOpenWrite);
             archive.ExtractFileToStream(out, 0);
@@ -277,6 +301,7 @@ QString NewTournamentCode(const QDateTime& now, qint64 milliseconds) {
 int DateShiftDays(const QDate& firstDay, const QDate& newStart) { return static_cast<int>(firstDay.daysTo(newStart)); }
 
 void SaveAsNewTournament(const QString& sourceFile, const QString& targetFile, const QString& newCode, int shiftDays) {
+    RemoveLeftWorkFiles(QFileInfo(targetFile).absolutePath());
     CheckTargetNotInUse(targetFile);
     std::optional<TFileBeside> beside;
     try {

@@ -27,6 +27,13 @@ extern const char* const kNotAValidBackupMessage;    // the archive does not hol
 extern const char* const kBackupTestFailedMessage;   // a member does not extract whole
 extern const char* const kInvalidFileNameMessage;
 
+// Removes from the folder what a backup, restore or save-as cut off by a crash or a kill left there:
+// only the program's own hidden working names (".<file>.backup.XXXXXX", ".<file>.restore.XXXXXX",
+// ".<file>.new.XXXXXX" with their SQLite logs, and the ".backup-XXXXXX" folders of the compacted
+// copies), never a file of the user's. Each of those commands runs it on its folder first; the program
+// runs it on its tournament and backup folders when it starts.
+void RemoveLeftWorkFiles(const QString& folder);
+
 // --- Backup
 
 // "Backup of " and the tournament's name, cleaned of the characters a file name cannot hold.

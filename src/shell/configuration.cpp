@@ -1,5 +1,6 @@
 #include "shell/configuration.h"
 
+#include "base/message_sink.h"
 #include "platform/secret_store.h"
 #include "platform/user_settings_store.h"
 #include "platform/shell_services.h"
@@ -205,7 +206,21 @@ void TConfiguration::Save() {
         WriteValue(store, g, value, *this);
     store.Remove(g, kMailPasswordName);
     SavePassword();
-    store.Flush();
+    // A settings file that cannot be written would lose every change and the recent files at the
+    // next start without a word: told once, and again only after a save has succeeded in between.
+    if (store.Flush()) {
+        FSaveFailureTold = false;
+    } else if (!FSaveFailureTold && FSink) {
+        FSaveFailureTold = true;
+        FSink->ShowMessage(SettingsNotSavedMessage(store.FileName()), TMessageKind::Error);
+    }
+}
+
+QString SettingsNotSavedMessage(const QString& fileName) {
+    return QStringLiteral("The settings file %1 cannot be written: the changes of the options and the recent files are "
+                          "kept only until the program ends. Make the file writable (or remove it) and confirm the "
+                          "options again.")
+        .arg(fileName);
 }
 
 // The secret store is written only when the password changed: the configuration is saved after

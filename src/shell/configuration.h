@@ -13,6 +13,7 @@
 
 namespace orvane {
 
+class TMessageSink;
 class TUserSettingsStore;
 class TSecretStore;
 
@@ -61,6 +62,10 @@ public:
     bool TakePasswordNotStoredNotice();
 
     const QString& SportName() const { return FSportName; }
+
+    // Where Save tells that the settings file could not be written (once, until a save succeeds
+    // again); none by default.
+    void SetMessageSink(TMessageSink* sink) { FSink = sink; }
 
     // --- The values, with the defaults of a first run
     std::array<QString, 3> TournamentNames;
@@ -118,7 +123,12 @@ private:
     std::optional<QString> FStoredPassword;
     bool FPasswordNotStored = false;
     bool FPasswordNoticeGiven = false;
+    TMessageSink* FSink = nullptr;
+    bool FSaveFailureTold = false;
 };
+
+// What the user is told when the settings file cannot be written.
+QString SettingsNotSavedMessage(const QString& fileName);
 
 // The one configuration of the running program (the program gives it its stores at start-up).
 TConfiguration& Configuration();

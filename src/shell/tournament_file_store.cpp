@@ -7,6 +7,7 @@
 #include "database/settings_store.h"
 #include "database/file_upgrade.h"
 #include "database/tournament_settings_loader.h"
+#include "platform/sqlite_database.h"
 
 #include <QFileInfo>
 
@@ -32,6 +33,12 @@ void TTournamentFileStore::CheckFile(const QString& fileName) const {
     if (!FOpenFile.isEmpty() && QFileInfo(fileName).absoluteFilePath() == FOpenFile)
         return;
     const QString path = QFileInfo(fileName).absoluteFilePath();
+    // What Open refuses without reading the file is refused here as well, while the tournament that is
+    // open is still open.
+    if (!SqlitePathFits(path))
+        throw ETournamentFileError(PathTooLongMessage(path).toStdString());
+    if (!TournamentFolderWritable(QFileInfo(QFileInfo(path).absolutePath())))
+        throw ETournamentFileError(FolderNotWritableMessage(path).toStdString());
     try {
         CheckTournamentFile(path);
     } catch (const std::exception& e) {
@@ -47,6 +54,8 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
     if (!TournamentFileWritable(info))
         throw ETournamentFileError(
             QStringLiteral("This file %1 is read-only and cannot be openend.").arg(fileName).toStdString());
+    if (!SqlitePathFits(info.absoluteFilePath()))
+        throw ETournamentFileError(PathTooLongMessage(info.absoluteFilePath()).toStdString());
     // The program writes the log of its changes and its upgrade copies beside the file.
     if (!TournamentFolderWritable(QFileInfo(info.absolutePath())))
         throw ETournamentFileError(FolderNotWritableMessage(fileName).toStdString());
@@ -55,6 +64,10 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
         FDm = std::make_unique<Tdm>(tournament);
         FDm->ConnectDB();
         FTournament = &tournament;
+        FDm->OnFileGone = [this] {
+            if (FSink)
+                FSink->ShowMessage(FileGoneMessage(FOpenFile), TMessageKind::Error);
+        };
     }
     FDm->OnLoadProgress = FLoadProgress;
     FDm->OnBuildDrawViews = FDrawLoaded;
@@ -75,10 +88,20 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
             for (const QString& note : FDm->LoadNotes())
                 FSink->ShowMessage(note, TMessageKind::Warning);
     } catch (const std::exception& e) {
-        FDm->Close();
+        try {
+            FDm->Close();
+        } catch (...) {  // the open's own failure is the one to tell
+        }
         tournament.Clear();
         throw ETournamentFileError(e.what());
     }
+}
+
+QString FileGoneMessage(const QString& fileName) {
+    return QStringLiteral("The tournament file %1 is no longer there: it was deleted or moved while it was open. Your "
+                          "changes are kept only while the tournament stays open. Save the tournament elsewhere now "
+                          "with File > Save As New Tournament..., or make a backup with File > Backup....")
+        .arg(fileName);
 }
 
 void TTournamentFileStore::SetLoadProgress(TProgressUpdate handler) {
@@ -90,10 +113,20 @@ void TTournamentFileStore::SetLoadProgress(TProgressUpdate handler) {
 void TTournamentFileStore::Close() {
     if (!FOpenFile.isEmpty())
         SetHeldTournamentFile({}, nullptr);
-    if (FDm)
-        FDm->Close();
+    QString failure;
+    if (FDm) {
+        try {
+            FDm->Close();
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    }
     FOpenFile.clear();
     FFileVersion = 0;
+    // The file is closed all the same, its changes kept in the log beside it; the user learns that the
+    // file alone is not whole before copying or mailing it.
+    if (!failure.isEmpty() && FSink)
+        FSink->ShowMessage(failure, TMessageKind::Error);
 }
 
 void TTournamentFileStore::StoreTournamentName(const QString& name) {

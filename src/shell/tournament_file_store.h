@@ -15,6 +15,9 @@ namespace orvane {
 
 class Tdm;
 
+// What the user is told at the first save after the open file was deleted or moved.
+QString FileGoneMessage(const QString& fileName);
+
 class TTournamentFileStore : public TTournamentFileService {
 public:
     // steps: the upgrade steps to run (tests record them); none for the program's own.

@@ -7,6 +7,8 @@
 #include "app_fakes.h"
 #include "archive/archive.h"
 #include "database/data_module.h"
+#include "database/file_upgrade.h"
+#include "model/people/player.h"
 #include "platform/sqlite_database.h"
 #include "shell/backup_service.h"
 #include "shell/tournament_file_store.h"
@@ -98,6 +100,150 @@ TEST_F(KeptTournament, AFailedOpenKeepsTheOpenTournament) {
     const QString message = Dialogs.Messages[0];
     EXPECT_TRUE(message.startsWith(QStringLiteral("The tournament file %1 is damaged").arg(damaged))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("File > Restore"))) << message.toStdString();
+    ExpectTheCupStillOpen();
+}
+
+// Refusals that only show while the file is loaded or upgraded: a value the load cannot read, a
+// question answered no, a folder the program may not write. Each is told, names the file, and the cup
+// stays open; the refused file gets nothing written into it.
+TEST_F(KeptTournament, ARefusalFoundDuringTheOpenKeepsTheOpenTournament) {
+    auto settingsRows = [](const QString& file, const char* name) {
+        TSqliteDatabase db;
+        db.Open(file, false);
+        auto q = db.Prepare(QStringLiteral("SELECT count(*) FROM [Settings] WHERE [name] = @name"));
+        q.BindText("@name", QString::fromLatin1(name));
+        return q.Step() ? q.ColumnInt(0) : -1;
+    };
+    {
+        SCOPED_TRACE("a 32-bit column holding 9999999999");
+        const QString wide = QFileInfo(File(QStringLiteral("wide.bkw"))).absoluteFilePath();
+        Tdm::CreateFile(wide);
+        {
+            TSqliteDatabase db;
+            db.Open(wide, false);
+            db.Execute("INSERT INTO team (name, club) VALUES ('Wide', 9999999999);");
+        }
+        ASSERT_EQ(settingsRows(wide, "LocationCountry"), 0);
+        Dialogs.Messages.clear();
+        Window->OpenFile(wide);
+        ASSERT_EQ(Dialogs.Messages.size(), 1);
+        const QString message = Dialogs.Messages[0];
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The tournament file %1 holds a value the program cannot read").arg(wide)))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("9999999999"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("File > Restore"))) << message.toStdString();
+        ExpectTheCupStillOpen();
+        EXPECT_EQ(settingsRows(wide, "LocationCountry"), 0);
+    }
+    {
+        SCOPED_TRACE("the unreadable-Version question answered no");
+        const QString unversioned = QFileInfo(File(QStringLiteral("unversioned.bkw"))).absoluteFilePath();
+        Tdm::CreateFile(unversioned);
+        {
+            TSqliteDatabase db;
+            db.Open(unversioned, false);
+            db.Execute("DELETE FROM Settings WHERE name = 'Version';");
+        }
+        const QByteArray bytes = test_support::FileBytes(unversioned);
+        Dialogs.Messages.clear();
+        Dialogs.Questions.clear();
+        Dialogs.Answer = false;
+        Window->OpenFile(unversioned);
+        EXPECT_EQ(Dialogs.Questions.size(), 1);
+        EXPECT_EQ(Dialogs.Messages, QStringList({QString::fromLatin1(kUnreadableVersionMessage)}));
+        ExpectTheCupStillOpen();
+        EXPECT_EQ(test_support::FileBytes(unversioned), bytes);
+        EXPECT_EQ(settingsRows(unversioned, "Version"), 0);
+    }
+    {
+        SCOPED_TRACE("an old file in a folder the program may not write");
+        const QString folder = File(QStringLiteral("locked"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString old = QFileInfo(folder + QStringLiteral("/old.bkw")).absoluteFilePath();
+        Tdm::CreateFile(old);
+        {
+            TSqliteDatabase db;
+            db.Open(old, false);
+            db.Execute("UPDATE Settings SET value = '200801' WHERE name = 'Version'; PRAGMA journal_mode=DELETE;");
+        }
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QByteArray bytes = test_support::FileBytes(old);
+        Dialogs.Messages.clear();
+        Window->OpenFile(old);
+        EXPECT_EQ(Dialogs.Messages, QStringList({FolderNotWritableMessage(old)}));
+        ExpectTheCupStillOpen();
+        EXPECT_EQ(test_support::FileBytes(old), bytes);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+}
+
+// A settings file that cannot be written is told once, naming it, rather than losing the recent files
+// and the options silently.
+TEST_F(KeptTournament, ASettingsFileThatCannotBeWrittenIsToldOnce) {
+    const QString ini = Store.FileName();
+    ASSERT_TRUE(QFileInfo(ini).isFile());
+    // A folder in the file's place refuses the write for every user, the administrator too.
+    auto block = [&] { ASSERT_TRUE(QFile::remove(ini) && QDir().mkdir(ini)); };
+    block();
+    Dialogs.Messages.clear();
+    Window->OpenFile(Cup);
+    Window->OpenFile(Cup);
+    EXPECT_EQ(Dialogs.Messages, QStringList({SettingsNotSavedMessage(ini)}));
+    ExpectTheCupStillOpen();
+
+    ASSERT_TRUE(QDir().rmdir(ini));
+}
+
+// The tournament file deleted with its folder while it is open: the next save notices that the path no
+// longer names the open file and tells it once, pointing to Save As New Tournament and the backup.
+TEST_F(KeptTournament, AFileDeletedWhileOpenIsToldAtTheNextSave) {
+    const QString folder = File(QStringLiteral("gone"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString gone = QFileInfo(folder + QStringLiteral("/gone.bkw")).absoluteFilePath();
+    Tdm::CreateFile(gone);
+    {
+        TSqliteDatabase db;
+        db.Open(gone, false);
+        db.Execute("INSERT INTO team (name) VALUES ('First');");
+    }
+    Window->OpenFile(gone);
+    ASSERT_EQ(Files.OpenFileName(), gone);
+    ASSERT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join('\n').toStdString();
+    TPlayer* team = Window->Tournament().Teams()[0];
+    team->SetName(QStringLiteral("Before"));
+    team->Save();
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    team->SetName(QStringLiteral("After"));
+    team->Save();
+    EXPECT_EQ(Dialogs.Messages, QStringList({FileGoneMessage(gone)}));
+    team->SetName(QStringLiteral("Later"));
+    team->Save();
+    EXPECT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("File > Save As New Tournament")));
+}
+
+// A path longer than SQLite takes is told as such before anything is made or closed: File > New makes
+// no file there, and a file there is not opened, the cup staying open either way.
+TEST_F(KeptTournament, APathTooLongForTheFileIsToldBeforeAnythingIsMade) {
+    QString folder = Dir.path();
+    for (QChar c : {QLatin1Char('a'), QLatin1Char('b'), QLatin1Char('c')})
+        folder += QLatin1Char('/') + QString(200, c);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString deep = folder + QStringLiteral("/deep.bkw");
+    Dialogs.ChosenFile = deep;
+    Dialogs.Answer = true;
+    Window->Action(QStringLiteral("FileNew"))->trigger();
+    EXPECT_EQ(Dialogs.Messages, QStringList({PathTooLongMessage(deep)}));
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    ExpectTheCupStillOpen();
+
+    // A good file moved there.
+    ASSERT_TRUE(QFile::copy(File(QStringLiteral("cup.bkw")), deep));
+    Dialogs.Messages.clear();
+    Window->OpenFile(deep);
+    EXPECT_EQ(Dialogs.Messages, QStringList({PathTooLongMessage(deep)}));
     ExpectTheCupStillOpen();
 }
 

@@ -149,19 +149,23 @@ TEST_F(MainWindow, AFileLoadsUnderTheProgressWindow) {
     ASSERT_EQ(ProgressShowDelay(), 0) << "the program shows the window at once";
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-    Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
+    const QString cup = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
+    Window->OpenFile(cup);
     ASSERT_TRUE(Window->Tournament().Active());
     EXPECT_EQ(Service.LoadWindow, QStringLiteral("Open Tournament 50"));
     EXPECT_EQ(ProgressWindow(), nullptr);
     EXPECT_TRUE(Window->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // A file that passes the check but fails while it loads.
+    // A file that passes the check but fails while it loads: the cup that was open is opened again.
     const QString damaged = File(QStringLiteral("damaged.bkw"));
     ASSERT_TRUE(test_support::WriteFileBytes(damaged, "FAKE-TOURNAMENT, cut short"));
     Service.LoadWindow.clear();
+    Service.Calls.clear();
     Window->OpenFile(damaged);
-    EXPECT_FALSE(Window->Tournament().Active());
+    EXPECT_EQ(Service.Calls, QStringList({QStringLiteral("Close"), QStringLiteral("Open damaged.bkw"), QStringLiteral("Open cup.bkw")}));
+    EXPECT_TRUE(Window->Tournament().Active());
+    EXPECT_EQ(Service.OpenFileName(), QFileInfo(cup).absoluteFilePath());
     EXPECT_EQ(Service.LoadWindow, QStringLiteral("Open Tournament 50"));
     EXPECT_EQ(ProgressWindow(), nullptr);
     EXPECT_TRUE(Window->isEnabled());

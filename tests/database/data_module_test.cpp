@@ -8,7 +8,10 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <optional>
 #include <QTemporaryDir>
 
 using namespace orvane;
@@ -356,6 +359,50 @@ TEST_F(DataModule, BatchCommitWritesListsInOneTransactionEach) {
     EXPECT_EQ(Scalar("SELECT count(*) FROM entry"), 3);
     EXPECT_TRUE(FT.Transaction().EntryListSave.IsEmpty());
     EXPECT_LT(entries[0]->ID(), entries[2]->ID());
+}
+
+// Placing an entry in a batch marks its draw changed since printing: the draw's row is written with the
+// batch, in its one transaction, so that a batch the file refuses (or a kill before its commit) leaves
+// neither the entry nor the draw's flag on disk.
+TEST_F(DataModule, ADrawSavedInABatchIsWrittenInTheBatchsTransaction) {
+    TEvent* event = Build.Event(QStringLiteral("MS"));
+    TStage* stage = Build.Stage(event, QStringLiteral("Main Draw"));
+    TDraw* draw = Build.Draw(stage, QStringLiteral("MS"), 1, 4);
+    const std::vector<TEntry*> entries = Build.Entries(stage, 1);
+    draw->SetPrintModified(false);
+    ASSERT_EQ(Scalar(QStringLiteral("SELECT printmodified FROM draw WHERE id = %1").arg(draw->ID())), 0);
+    TMatch* node = draw->EntryMatchByLineNr(1);
+    ASSERT_NE(node, nullptr);
+    int commits = 0;
+    sqlite3_commit_hook(FDm.Database().Handle(), [](void* n) { return ++*static_cast<int*>(n), 0; }, &commits);
+    for (bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "written");
+        std::optional<test_support::TRefusedWrites> refuse;
+        if (refused)
+            refuse.emplace(FDm.Database(), QStringLiteral("BEFORE UPDATE ON teammatch"));
+        commits = 0;
+        bool failed = false;
+        try {
+            FT.Transaction().Run([&] {
+                node->SetEntry(entries[0]);
+                node->Save();
+                EXPECT_TRUE(draw->PrintModified());
+            });
+        } catch (const ESqliteError&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, refused);
+        EXPECT_EQ(commits, refused ? 0 : 1);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT printmodified FROM draw WHERE id = %1").arg(draw->ID())), refused ? 0 : 1);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM teammatch WHERE entry = %1").arg(entries[0]->ID())), refused ? 0 : 1);
+        if (refused) {
+            refuse->Lift();
+            node->SetEntry(nullptr);
+            draw->InitPrintModified(false);
+            FT.Transaction().MatchListSave.Clear();
+        }
+    }
+    sqlite3_commit_hook(FDm.Database().Handle(), nullptr, nullptr);
 }
 
 TEST_F(DataModule, AFailedBatchRollsBackAndKeepsItsLists) {

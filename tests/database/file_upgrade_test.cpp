@@ -217,6 +217,31 @@ TEST_F(FileFixture, ACurrentFileWithAnUnreadableVersionIsAskedAboutNotUpgraded) 
     }
 }
 
+// A Version later than the program's is asked about even when the file lacks a current table: it is
+// never upgraded from version 0 with its planning codes remapped.
+TEST_F(FileFixture, ALaterVersionOnAFileThatLacksATableIsAskedAbout) {
+    MakeCurrent(999999);
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("DROP TABLE payment; INSERT INTO teammatch (draw, planning) VALUES (1, 95000)");
+    }
+    RecordingSteps steps;
+    TRecordingMessageSink user;
+    user.Answer = false;
+    try {
+        UpgradeFile(FFile, steps, user);
+        ADD_FAILURE() << "not refused";
+    } catch (const EDatabaseError& e) {
+        EXPECT_STREQ(e.what(), kUnreadableVersionMessage);
+    }
+    ASSERT_EQ(user.Questions.size(), 1);
+    EXPECT_TRUE(user.Questions[0].startsWith(QString::fromLatin1(kUnreadableVersionMessage)));
+    EXPECT_TRUE(steps.Calls.isEmpty());
+    EXPECT_EQ(Scalar("SELECT planning FROM teammatch"), 95000);
+    EXPECT_EQ(Scalar("SELECT Value FROM Settings WHERE name = 'Version'"), 999999);
+}
+
 TEST_F(FileFixture, StructureUpgradeIsIdempotentAndMatchesCase) {
     MakeOld(0);
     TSqliteDatabase db;
@@ -270,6 +295,99 @@ TEST_F(FileFixture, TheUpgradeRepairsTablesWithoutTheirKeysOrWithOtherTypes) {
     dm.OpenTournament();
     ASSERT_NE(t.Teams().ItemByID(11), nullptr);
     EXPECT_EQ(t.Teams().ItemByID(11)->Name(), "007");
+}
+
+// The upgrade writes the declared type of a column the program does not know into the rebuilt table:
+// only a plain type name goes there, so that a crafted type cannot add a constraint to the table.
+TEST_F(FileFixture, ARebuiltTableTakesOnlyAPlainTypeNameFromTheFile) {
+    MakeOld(200911);
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("DROP TABLE team;"
+                   "CREATE TABLE team (id INTEGER, name INTEGER, payed INTEGER, extra \"TEXT, CHECK (name <> 'added')\","
+                   " sized VARCHAR(20), two DOUBLE PRECISION, keyed \"INTEGER PRIMARY KEY\");"
+                   "INSERT INTO team (id, name, extra, sized) VALUES (1, 'A', 'kept', 'small');");
+    }
+    TProgramUpgradeSteps steps;
+    EXPECT_EQ(UpgradeFile(FFile, steps), 200911);
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        auto q = db.Prepare("SELECT name, type, pk FROM pragma_table_info('team') WHERE name IN ('extra', 'sized', 'two', 'keyed')"
+                            " ORDER BY cid");
+        QStringList columns;
+        while (q.Step())
+            columns << QStringLiteral("%1:%2:%3").arg(q.ColumnText(0), q.ColumnText(1)).arg(q.ColumnInt(2));
+        EXPECT_EQ(columns, (QStringList{"extra::0", "sized:VARCHAR(20):0", "two:DOUBLE PRECISION:0", "keyed::0"}));
+        auto sql = db.Prepare("SELECT sql FROM sqlite_master WHERE name = 'team'");
+        ASSERT_TRUE(sql.Step());
+        EXPECT_FALSE(sql.ColumnText(0).contains(QStringLiteral("'added'"))) << sql.ColumnText(0).toStdString();
+        EXPECT_TRUE(ForeignTableConstraints(db).isEmpty());
+    }
+    TTournament t;
+    Tdm dm(t);
+    dm.Open(FFile);
+    dm.ConnectDB();
+    dm.OpenTournament();
+    TPlayer* team = t.Teams().Add();
+    team->SetPlayerType(2);
+    team->SetName("added");
+    EXPECT_NO_THROW(team->Save());
+    dm.Close();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM team WHERE name = 'added'"), 1);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM team WHERE extra = 'kept'"), 1);
+}
+
+// A file whose tables carry a check constraint or a generated column is refused, without a question and
+// untouched, by the upgrade and by the data module alike.
+TEST_F(FileFixture, AFileWhoseTablesCarryChecksOrGeneratedColumnsIsRefused) {
+    struct Case {
+        const char* Sql;
+        const char* Found;
+    };
+    const Case cases[] = {
+        {"ALTER TABLE team RENAME TO team_old; CREATE TABLE team (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT"
+         " CHECK (name <> 'added')); INSERT INTO team SELECT id, name FROM team_old; DROP TABLE team_old;",
+         "a check constraint on table team"},
+        {"ALTER TABLE event ADD COLUMN shout TEXT GENERATED ALWAYS AS (upper(name)) VIRTUAL;",
+         "the generated column shout of table event"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Found);
+        QFile::remove(FFile);
+        MakeCurrent();
+        {
+            TSqliteDatabase db;
+            db.Open(FFile, false);
+            db.Execute(c.Sql);
+        }
+        const QByteArray bytes = test_support::FileBytes(FFile);
+        RecordingSteps steps;
+        TRecordingMessageSink user;
+        try {
+            UpgradeFile(FFile, steps, user);
+            ADD_FAILURE() << "not refused";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), ForeignObjectsMessage(FFile, {QString::fromLatin1(c.Found)}));
+        }
+        EXPECT_TRUE(user.Questions.isEmpty());
+        EXPECT_TRUE(steps.Calls.isEmpty());
+        EXPECT_EQ(test_support::FileBytes(FFile), bytes);
+        TTournament t;
+        Tdm dm(t);
+        EXPECT_THROW(dm.Open(FFile), EDatabaseError);
+    }
+    // The program's own names and texts that hold the word are no constraint.
+    QFile::remove(FFile);
+    MakeCurrent();
+    {
+        TSqliteDatabase db;
+        db.Open(FFile, false);
+        db.Execute("ALTER TABLE team ADD COLUMN [check] TEXT DEFAULT 'CHECK (1)';");
+    }
+    RecordingSteps steps;
+    EXPECT_EQ(UpgradeFile(FFile, steps), kCurrentFileVersion);
 }
 
 // A trigger in a file is dropped at the upgrade only when the user agrees; otherwise the file is refused

@@ -8,6 +8,7 @@
 #include "model/people/entry.h"
 #include "model/people/official.h"
 #include "model/reference/countries.h"
+#include "test_support/full_disk.h"
 
 namespace orvane::test_support {
 namespace {
@@ -59,6 +60,24 @@ TEST_F(Imports, TeamsAreAddedThenFoundByNameAndEnteredOnce) {
     ASSERT_EQ(hawks->Entries().Count(), 1) << "an unknown event enters nothing";
     EXPECT_EQ(hawks->Entries().Get(0)->Event()->Name(), "Women");
     EXPECT_TRUE(hawks->Entries().Get(0)->IsOnMainList());
+}
+
+// An import on a full disk says so, naming the tournament file, rather than SQLite's bare "database or
+// disk is full"; nothing of it is kept.
+TEST_F(Imports, AnImportOnAFullDiskIsToldAsAFullDisk) {
+    const TSheetImport sheet = Sheet({{QString("Team")}, {QString("Eagles")}, {QString("Hawks")}});
+    const TColumnMapping mapping = PreselectMapping(sheet, TeamImportFields(), false);
+    const auto rows = ReadImportTeams(sheet, mapping);
+    TImportResult result;
+    {
+        TFullDisk full;
+        ASSERT_TRUE(full.Full());
+        result = ImportTeams(FT, rows, {true, true, true}, mapping, {}, kNow, {});
+    }
+    EXPECT_EQ(result.Error.toStdString(), DiskFullMessage(FFile).toStdString());
+    EXPECT_EQ(result.Added, 0);
+    Reopen();
+    EXPECT_EQ(FT.Teams().Count(), 0);
 }
 
 TEST_F(Imports, ASheetHeadedWithTheWizardsLabelsIsMatched) {

@@ -140,6 +140,62 @@ TEST_F(BackupService, BackupThenRestoreGivesTheSameRowsInEveryTable) {
     EXPECT_EQ(mode(restored), 0640u);
 }
 
+// What a backup, restore or save-as killed midway left beside its target is removed by the next of
+// those commands: only the program's own hidden working names, never a file of the user's.
+TEST_F(BackupService, WhatAnEarlierRunLeftIsRemovedByTheNextCommand) {
+    const QStringList left = {".cup.bkw.new.AbC123", ".cup.bkw.new.AbC123-journal", ".old.bkw.new.q1W2e3-wal",
+                              ".Cup-20261217-1000.BKWBackup.backup.Zz9999", ".cup.bkw.restore.x0x0x0"};
+    const QStringList users = {".cup.bkw.new.toolong7", "cup.bkw.new.AbC123", ".notes", "cup.new", ".cup.bkw.copy.AbC123",
+                               ".backup-notes"};
+    const std::function<void()> commands[] = {
+        [&] { MakeBackup(Tournament, File(QStringLiteral("cup.BKWBackup"))); },
+        [&] { RestoreBackup(File(QStringLiteral("cup.BKWBackup")), File(QStringLiteral("restored.bkw"))); },
+        [&] { SaveAsNewTournament(Tournament, File(QStringLiteral("copy.bkw")), QStringLiteral("1"), 0); },
+    };
+    for (const auto& command : commands) {
+        for (const QString& name : left + users)
+            Write(name, "left");
+        ASSERT_TRUE(QDir().mkpath(File(QStringLiteral(".backup-a1B2c3/inner"))));
+        Write(QStringLiteral(".backup-a1B2c3/inner/cup.bkw"), "copy");
+        command();
+        for (const QString& name : left)
+            EXPECT_FALSE(QFileInfo::exists(File(name))) << name.toStdString();
+        for (const QString& name : users)
+            EXPECT_EQ(test_support::FileBytes(File(name)), "left") << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral(".backup-a1B2c3"))));
+    }
+}
+
+// A member that unpacks to more than a backup may hold is refused by the test and by the restore,
+// without being unpacked into memory, and leaves nothing beside the target.
+TEST_F(BackupService, AMemberLargerThanABackupMayHoldIsRefused) {
+    const QString folder = File(QStringLiteral("huge"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QFile huge(folder + QStringLiteral("/huge.bkw"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(kMaxUnpackedMemberBytes + 1));  // sparse: zeros that pack to little
+    }
+    const QString backup = File(QStringLiteral("huge.BKWBackup"));
+    {
+        TArchive archive;
+        archive.New(backup);
+        archive.SetCompressMode(cmGZip);
+        archive.AddFile(folder, QStringLiteral("huge.bkw"));
+        archive.ProcessChanges();
+        archive.Close();
+    }
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_FALSE(TestBackup(backup));
+    try {
+        RestoreBackup(backup, File(QStringLiteral("huge.bkw")));
+        ADD_FAILURE() << "restored";
+    } catch (const EBackupError& e) {
+        EXPECT_STREQ(e.what(), kNotAValidBackupMessage);
+    }
+    EXPECT_EQ(LeftBeside(), Sorted({QStringLiteral("cup.bkw"), QStringLiteral("huge.BKWBackup")}));
+}
+
 TEST_F(BackupService, TheProposedTargetHasTheProgramsExtension) {
     const struct {
         const char* Member;

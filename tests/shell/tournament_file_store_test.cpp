@@ -3,14 +3,17 @@
 // between. SQLite's own statement trace, set on every connection this process opens, counts the checks.
 #include "shell/tournament_file_store.h"
 
+#include "base/message_sink.h"
 #include "database/data_module.h"
 #include "model/core/tournament.h"
 #include "platform/sqlite_database.h"
+#include "test_support/full_disk.h"
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace orvane;
@@ -90,6 +93,67 @@ TEST_F(TournamentFileStore, AFileChangedAfterItsCheckIsCheckedAgainWhenItIsOpene
     Store.Close();
     Store.Open(Cup, Tournament);
     EXPECT_EQ(checks.Count(), 3);
+}
+
+// A good file opened while its disk is full is told as a full disk, not as a damaged file: the organiser
+// must not restore an old backup over good work.
+TEST_F(TournamentFileStore, AGoodFileOnAFullDiskIsToldAsAFullDiskNotAsDamaged) {
+    const QString cup = QFileInfo(Cup).absoluteFilePath();
+    WriteElsewhere();  // a log beside the file that the open must write into it
+    {
+        TSqliteDatabase db;
+        db.Open(Cup, false);
+        db.Execute("PRAGMA journal_mode=DELETE");
+    }
+    test_support::TFullDisk full;
+    ASSERT_TRUE(full.Full());
+    try {
+        Store.Open(Cup, Tournament);
+        full.Free();
+        FAIL() << "opened on a full disk";
+    } catch (const ETournamentFileError& e) {
+        full.Free();
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_EQ(message, DiskFullMessage(cup));
+        EXPECT_FALSE(message.contains(QStringLiteral("damaged"))) << message.toStdString();
+    }
+    EXPECT_TRUE(Store.OpenFileName().isEmpty());
+    // The file is whole: with room again it opens.
+    Store.Open(Cup, Tournament);
+    EXPECT_EQ(Store.OpenFileName(), cup);
+}
+
+// Each commit is written from the log into the file at once; when that write fails (the file must grow
+// on a full disk) the commit is told at once, closing tells it again, and the file with its log keeps
+// the change.
+TEST_F(TournamentFileStore, ACheckpointThatFailsIsToldAndTheFileWithItsLogKeepsTheChange) {
+    TRecordingMessageSink sink;
+    Store.SetMessageSink(&sink);
+    Store.Open(Cup, Tournament);
+    // A large change first, so that the log is long enough to take the next commit on the full disk,
+    // while the file itself cannot grow.
+    Store.SetSettingMemo(QStringLiteral("Large"), QStringList(400, QString(500, QLatin1Char('l'))));
+    const QStringList late(40, QString(400, QLatin1Char('n')));
+    // Room for the log's frames of the next commit, none for the file to grow by them.
+    test_support::TFullDisk full(static_cast<rlim_t>(QFileInfo(Cup).size()));
+    ASSERT_TRUE(full.Full());
+    try {
+        Store.SetSettingMemo(QStringLiteral("Late"), late);
+        full.Free();
+        FAIL() << "the failed checkpoint went unseen";
+    } catch (const ESqliteError& e) {
+        EXPECT_TRUE(e.DiskFull()) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QFileInfo(Cup).absoluteFilePath() + QStringLiteral("-wal"))) << e.what();
+    }
+    Store.Close();
+    full.Free();
+    ASSERT_EQ(sink.Messages.size(), 1);
+    EXPECT_TRUE(sink.Messages[0].startsWith(
+        QStringLiteral("The disk holding the tournament file %1 is full: ").arg(QFileInfo(Cup).absoluteFilePath())))
+        << sink.Messages[0].toStdString();
+    EXPECT_TRUE(QFile::exists(Cup + QStringLiteral("-wal")));
+    Store.Open(Cup, Tournament);
+    EXPECT_EQ(Store.SettingMemo(QStringLiteral("Late")), late);
 }
 
 }  // namespace

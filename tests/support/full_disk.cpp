@@ -4,12 +4,12 @@
 
 namespace orvane::test_support {
 
-TFullDisk::TFullDisk() {
+TFullDisk::TFullDisk(rlim_t room) {
     if (getrlimit(RLIMIT_FSIZE, &FOld) != 0)
         return;
     FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = FOld;
-    small.rlim_cur = Room;
+    small.rlim_cur = room;
     FFull = setrlimit(RLIMIT_FSIZE, &small) == 0;
     if (!FFull)
         std::signal(SIGXFSZ, FOldHandler);

@@ -11,7 +11,9 @@ namespace orvane::test_support {
 class TFullDisk {
 public:
     static constexpr rlim_t Room = 4096;
-    TFullDisk();
+    // room: how far into a file writes still go (a disk that takes what fits in the room files already
+    // have, but none of them growing past it, with room the size of the largest).
+    explicit TFullDisk(rlim_t room = Room);
     ~TFullDisk();
     TFullDisk(const TFullDisk&) = delete;
     TFullDisk& operator=(const TFullDisk&) = delete;

@@ -44,6 +44,7 @@
 #include "lists/match_list_model.h"
 #include "model/reference/date_display.h"
 #include "platform/shell_services.h"
+#include "platform/sqlite_database.h"
 #include "shell/backup_service.h"
 #include "shell/start_page.h"
 #include "archive/archive.h"
@@ -138,17 +139,23 @@ void TfrmMain::OpenFile(const QString& fileName) {
         FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
         return;
     }
+    QString opened = info.absoluteFilePath();
     {
         TBusyCursor busy;
-        CloseTournament();
-        try {
-            TLoadProgressWindow progress(*FService);
-            FService->Open(info.absoluteFilePath(), *FTournament);
-        } catch (const std::exception& e) {
-            // A file that fails to load leaves the program closed with an empty model.
-            CloseTournament();
-            FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
-            return;
+        // Some refusals only show once the file is being loaded (a value the load cannot read, a question
+        // answered no): the tournament that was open then is opened again, so that a refused file never
+        // costs the user the tournament they were working on.
+        const QString previous = FService->OpenFileName();
+        QString failure;
+        if (!LoadTournamentFile(opened, failure)) {
+            QString reopenFailure;
+            const bool kept = !previous.isEmpty() && previous != opened && LoadTournamentFile(previous, reopenFailure);
+            FDialogs.ShowMessage(failure, TMessageKind::Error);
+            if (!reopenFailure.isEmpty())
+                FDialogs.ShowMessage(reopenFailure, TMessageKind::Error);
+            if (!kept)
+                return;
+            opened = previous;
         }
         FTournament->SetActive(true);
         FTournament->InitIsPlaying();
@@ -162,12 +169,26 @@ void TfrmMain::OpenFile(const QString& fileName) {
     FMatches->UpdateAllLists();
     FMatchCommands->LoadCourts();
     UpdateActions();
-    FConfig.AddRecentFile(TournamentName(), info.absoluteFilePath());
+    FConfig.AddRecentFile(TournamentName(), opened);
     // Written at once, so that a crash later in the session loses nothing of it.
     FConfig.Save();
     UpdateStatusText();
     BuildStartPage();
     FMessageCommands->UpdateTournamentTV();
+}
+
+bool TfrmMain::LoadTournamentFile(const QString& fileName, QString& failure) {
+    CloseTournament();
+    try {
+        TLoadProgressWindow progress(*FService);
+        FService->Open(fileName, *FTournament);
+        return true;
+    } catch (const std::exception& e) {
+        // A file that fails to load leaves the program closed with an empty model.
+        CloseTournament();
+        failure = QString::fromUtf8(e.what());
+        return false;
+    }
 }
 
 void TfrmMain::CloseTournament() {
@@ -209,6 +230,9 @@ void TfrmMain::FileNewExecute() {
                                                 "will be lost.\r\nDo you want to continue?")
                                      .arg(file)))
         return;
+    // SQLite could not open the file made there: refused before anything is made or closed.
+    if (!SqlitePathFits(file))
+        return FDialogs.ShowMessage(PathTooLongMessage(QFileInfo(file).absoluteFilePath()), TMessageKind::Error);
     try {
         CheckTargetNotInUse(file);  // a file another program has open is refused before anything is closed
     } catch (const std::exception& e) {

@@ -114,6 +114,8 @@ TfrmMain::TfrmMain(TConfiguration& config, TUserDialogs& dialogs, TTournamentFil
     // What opening a file asks the user goes through the window's dialogs.
     if (FService)
         FService->SetMessageSink(&FDialogs);
+    // A settings file that cannot be written is told through the window's dialogs.
+    FConfig.SetMessageSink(&FDialogs);
 
     CreateActions();
     FRunner = std::make_unique<TCommandRunner>(
@@ -177,6 +179,7 @@ TfrmMain::TfrmMain(TConfiguration& config, TUserDialogs& dialogs, TTournamentFil
 
 TfrmMain::~TfrmMain() {
     qApp->removeEventFilter(this);
+    FConfig.SetMessageSink(nullptr);
     // The model tells the window nothing more, and the pages with their views and lists go before
     // the model.
     DisconnectModelEvents();
@@ -667,6 +670,9 @@ void TfrmMain::DoChangeSport() {
     InitSportSettings(FTournament->Settings.Sport, sport);
     FConfig.Load(sport.SportName);
     SetCountryCode(FConfig.CountryCode);
+    // What a backup, restore or save-as cut off in an earlier run left in the folders goes now.
+    RemoveLeftWorkFiles(FConfig.FTournamentFolder);
+    RemoveLeftWorkFiles(FConfig.FBackupFolder);
 
     FNavBar->clear();
     for (const TNavigationItem& item : NavigationItems(sport)) {

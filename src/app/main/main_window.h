@@ -179,6 +179,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Closes what is open and loads the file into the tournament; false, with the program closed and
+    // the reason in failure, when the file service refuses it.
+    bool LoadTournamentFile(const QString& fileName, QString& failure);
     void CreateActions();
     void CreateMenus();
     void CreateToolBars();
