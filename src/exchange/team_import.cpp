@@ -82,6 +82,34 @@ TPlayer* FindImportedTeam(TTournament& tournament, const TImportTeam& row) {
     return tournament.Teams().ItemByName(row.Name.trimmed(), QString());
 }
 
+std::vector<bool> ImportTeamUpdates(TTournament& tournament, const std::vector<TImportTeam>& rows,
+                                    const std::vector<bool>& checked) {
+    std::vector<bool> updates(rows.size(), false);
+    // The teams the rows before add, by the keys FindImportedTeam looks them up by.
+    struct TAdded {
+        QString ID, Name;
+    };
+    std::vector<TAdded> added;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i >= checked.size() || !checked[i])
+            continue;
+        const TImportTeam& row = rows[i];
+        const QString id = row.TeamID.trimmed();
+        const QString name = row.Name.trimmed();
+        bool found = FindImportedTeam(tournament, row) != nullptr;
+        for (const TAdded& a : added) {
+            if (found)
+                break;
+            found = id.isEmpty() ? a.Name.compare(name, Qt::CaseInsensitive) == 0
+                                 : a.ID.compare(id, Qt::CaseInsensitive) == 0;
+        }
+        updates[i] = found;
+        if (!found)
+            added.push_back({id, name});
+    }
+    return updates;
+}
+
 QString TeamImportStatus(int added, int updated) {
     return QStringLiteral("Status: %1 teams added, %2 teams updated.").arg(added).arg(updated);
 }
@@ -138,8 +166,12 @@ TImportResult ImportTeams(TTournament& tournament, const std::vector<TImportTeam
                         team->Mobile = row.Mobile;
                     if (take(tifEmail))
                         team->Email = row.Email;
-                    if (take(tifEntryDate))
-                        team->EntryDate = row.EntryDate.Value != 0 ? row.EntryDate : now;
+                    // A row without a readable date gives a new team the time of the import; an
+                    // existing team keeps its entry date rather than losing it to the import's time.
+                    if (row.EntryDate.Value != 0 && take(tifEntryDate))
+                        team->EntryDate = row.EntryDate;
+                    else if (isNew)
+                        team->EntryDate = now;
                     team->Save();
                     if (!row.Cut.Fields.isEmpty())
                         result.CutRows << row.Cut.Line();

@@ -93,7 +93,7 @@ TEST_F(SheetReader, CellReadersConvertAndNeverFail) {
     EXPECT_EQ(FImport.CellAsDateTime(0, 1).ToQDate(), QDate(1985, 7, 3));
     EXPECT_TRUE(FImport.Cell(0, 1).IsDate);
     EXPECT_EQ(FImport.CellAsString(0, 1), "1985-07-03");
-    EXPECT_EQ(FImport.CellAsDateTime(1, 1).Value, 0) << "a date typed as text";
+    EXPECT_EQ(FImport.CellAsDateTime(1, 1).ToQDate(), QDate(1985, 7, 3)) << "a date typed as text is read as one";
     EXPECT_EQ(FImport.CellAsInteger(2, 1), 12);
     EXPECT_EQ(FImport.CellAsFloat(2, 1), 12.0);
     EXPECT_EQ(FImport.CellAsFloat(3, 1), 7.5);

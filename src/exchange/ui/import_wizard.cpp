@@ -30,6 +30,9 @@ namespace orvane {
 
 namespace {
 
+// The result list's column that says what the import does with a row.
+constexpr int kActionColumn = 1;
+
 struct TPageTexts {
     const char* Title;
     const char* Subtitle;
@@ -450,13 +453,14 @@ void TfrmImportWizard::FillResult() {
             item->setCheckState(0, Qt::Checked);
         return item;
     };
-    const int actionColumn = 1;
+    const int actionColumn = kActionColumn;
     for (const TImportTeam& t : FTeams) {
-        QTreeWidgetItem* item = add({t.Name, t.Contact, t.Address, t.PostalCode, t.City, t.State, t.Country, t.PhoneHome,
-                                     t.PhoneWork, t.Mobile, t.Email},
-                                    true);
-        item->setText(actionColumn, FindImportedTeam(FTournament, t) ? QStringLiteral("Update") : QStringLiteral("Add"));
+        add({t.Name, t.Contact, t.Address, t.PostalCode, t.City, t.State, t.Country, t.PhoneHome, t.PhoneWork, t.Mobile,
+             t.Email},
+            true);
     }
+    if (FKind == TImportKind::Teams)
+        UpdateTeamActions();
     if (FKind == TImportKind::Players)
         for (const TImportPlayer& p : FPlayers) {
             QTreeWidgetItem* item = add({p.MemberID, p.Name, p.FirstName, p.MiddleName,
@@ -478,18 +482,28 @@ void TfrmImportWizard::FillResult() {
 void TfrmImportWizard::UpdateActions(QTreeWidgetItem* item) {
     if (FFilling || FKind == TImportKind::Players)
         return;
-    const int index = lvResult->indexOfTopLevelItem(item);
-    const int actionColumn = 1;
+    if (FKind == TImportKind::Teams) {
+        // A row checked or unchecked decides whether a later row of the same team adds or updates it.
+        UpdateTeamActions();
+        return;
+    }
     FFilling = true;
-    if (item->checkState(0) != Qt::Checked)
-        item->setText(actionColumn, QStringLiteral("Skip"));
-    else if (FKind == TImportKind::Teams && index >= 0 && index < static_cast<int>(FTeams.size()))
-        item->setText(actionColumn, FindImportedTeam(FTournament, FTeams[static_cast<std::size_t>(index)])
-                                        ? QStringLiteral("Update")
-                                        : QStringLiteral("Add"));
-    else
-        item->setText(actionColumn, QStringLiteral("Add"));
+    item->setText(kActionColumn, item->checkState(0) == Qt::Checked ? QStringLiteral("Add") : QStringLiteral("Skip"));
     FFilling = false;
+}
+
+void TfrmImportWizard::UpdateTeamActions() {
+    const bool filling = FFilling;
+    FFilling = true;
+    const std::vector<bool> checked = CheckedRows();
+    const std::vector<bool> updates = ImportTeamUpdates(FTournament, FTeams, checked);
+    for (int i = 0; i < lvResult->topLevelItemCount() && i < static_cast<int>(updates.size()); ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        lvResult->topLevelItem(i)->setText(kActionColumn, !checked[r]  ? QStringLiteral("Skip")
+                                                          : updates[r] ? QStringLiteral("Update")
+                                                                       : QStringLiteral("Add"));
+    }
+    FFilling = filling;
 }
 
 void TfrmImportWizard::Search(const QString& text) {
@@ -559,6 +573,11 @@ void TfrmImportWizard::RunImport() {
     lvCut->addItems(FResult.CutRows);
     lblCut->setVisible(!FResult.CutRows.isEmpty());
     lvCut->setVisible(!FResult.CutRows.isEmpty());
+    // The heading no longer asks to wait once the import has ended.
+    lblTitle->setText(QStringLiteral("Finished"));
+    lblSubtitle->setText(FResult.Error.isEmpty()
+                             ? QStringLiteral("The %1 have been imported").arg(QString::fromLatin1(Noun(FKind)))
+                             : QStringLiteral("The import has ended with an error"));
     if (!FResult.Error.isEmpty())
         FMessages.ShowMessage(FResult.Error, TMessageKind::Error);
     btnNext->setEnabled(true);

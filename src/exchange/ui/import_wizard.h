@@ -87,6 +87,7 @@ private:
     void ReadRows();
     void FillResult();
     void UpdateActions(QTreeWidgetItem* item);
+    void UpdateTeamActions();
     void Search(const QString& text);
     bool ConfirmImport();
     void RunImport();
