@@ -211,6 +211,8 @@ TEST(XlsCells, OutputThatIsNotWholeAndWellFormedIsRefused) {
     EXPECT_EQ(sheet.Name, "S");
     EXPECT_EQ(sheet.Cell(0, 1).Text, "Ann");
     EXPECT_EQ(cellsHeld, 2u);
+    EXPECT_EQ(cells.NulCharacters(), 0);
+    EXPECT_EQ(TXlsCells("OXLS1\n" + name + box(2, 1, 1) + text + "Z" + u32(3) + "E").NulCharacters(), 3);
 
     struct Case {
         const char* Name;
@@ -228,6 +230,7 @@ TEST(XlsCells, OutputThatIsNotWholeAndWellFormedIsRefused) {
         {"cells of a sheet left out", "OXLS1\n" + name + box(2, 1, 0) + text + "E"},
         {"a name without its sheet", "OXLS1\n" + name + "E"},
         {"an unknown record", "OXLS1\n" + name + box(2, 1, 1) + "X" + "E"},
+        {"a count of NULs cut short", "OXLS1\n" + name + box(2, 1, 1) + text + "Z" + QByteArray("\x01\x00", 2) + "E"},
     };
     for (const Case& c : cases)
         EXPECT_THROW(TXlsCells{c.Output}, ESpreadsheetError) << c.Name;
@@ -277,6 +280,20 @@ TEST_F(SheetReader, NulCharactersInACsvFileAreLeftOutAndSaidSo) {
     WriteFileBytes(Path("clean.csv"), "Name\nAnn\n");
     ASSERT_TRUE(FImport.OpenFile(Path("clean.csv"), {}, &FMessage));
     EXPECT_TRUE(FImport.ReadNotes().isEmpty());
+}
+
+// nul_text.xls is players.xls with the blank of "Lawn Club" made a NUL: FreeXL would end the text
+// there; the reader keeps the rest and says what it left out, as for a .csv file.
+TEST_F(SheetReader, ANulCharacterInAnXlsTextIsLeftOutAndSaidSo) {
+    ASSERT_TRUE(Open(DataFile("nul_text.xls"))) << FMessage.toStdString();
+    const int club = FImport.ColByName("Club");
+    ASSERT_GE(club, 0);
+    EXPECT_EQ(FImport.CellAsString(club, 1), "LawnClub");
+    EXPECT_EQ(FImport.CellAsString(1, 1), "Jansen") << "the other texts as they were";
+    EXPECT_EQ(FImport.ReadNotes(), QStringList{"The file holds a NUL character; it is left out of the imported texts."});
+    ASSERT_TRUE(Open(DataFile("players.xls")));
+    EXPECT_EQ(FImport.CellAsString(club, 1), "Lawn Club");
+    EXPECT_TRUE(FImport.ReadNotes().isEmpty()) << "a workbook without NUL has no note";
 }
 
 TEST_F(SheetReader, BytesThatAreNoTextInTheChosenEncodingAreRefusedBeforeAnythingIsRead) {

@@ -83,6 +83,9 @@ public:
     virtual QStringList Notes() const { return {}; }
 };
 
+// The note of a file whose texts held NUL characters that the reader left out; none for 0.
+QStringList NulCharacterNotes(qint64 count);
+
 // How a .csv file is read: its delimiter and its encoding (a name QStringDecoder knows).
 struct TCsvOptions {
     QChar Delimiter = QLatin1Char(',');
