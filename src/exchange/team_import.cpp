@@ -9,6 +9,8 @@
 #include "model/people/player.h"
 #include "model/reference/countries.h"
 
+#include <QSet>
+
 #include <tuple>
 
 namespace orvane {
@@ -82,30 +84,31 @@ TPlayer* FindImportedTeam(TTournament& tournament, const TImportTeam& row) {
     return tournament.Teams().ItemByName(row.Name.trimmed(), QString());
 }
 
-std::vector<bool> ImportTeamUpdates(TTournament& tournament, const std::vector<TImportTeam>& rows,
-                                    const std::vector<bool>& checked) {
+std::vector<bool> ImportTeamsFound(TTournament& tournament, const std::vector<TImportTeam>& rows) {
+    std::vector<bool> found;
+    found.reserve(rows.size());
+    for (const TImportTeam& row : rows)
+        found.push_back(FindImportedTeam(tournament, row) != nullptr);
+    return found;
+}
+
+std::vector<bool> ImportTeamUpdates(const std::vector<TImportTeam>& rows, const std::vector<bool>& checked,
+                                    const std::vector<bool>& found) {
     std::vector<bool> updates(rows.size(), false);
-    // The teams the rows before add, by the keys FindImportedTeam looks them up by.
-    struct TAdded {
-        QString ID, Name;
-    };
-    std::vector<TAdded> added;
+    // The teams the rows before add, by the keys FindImportedTeam looks them up by (case ignored).
+    QSet<QString> addedIDs, addedNames;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i >= checked.size() || !checked[i])
             continue;
-        const TImportTeam& row = rows[i];
-        const QString id = row.TeamID.trimmed();
-        const QString name = row.Name.trimmed();
-        bool found = FindImportedTeam(tournament, row) != nullptr;
-        for (const TAdded& a : added) {
-            if (found)
-                break;
-            found = id.isEmpty() ? a.Name.compare(name, Qt::CaseInsensitive) == 0
-                                 : a.ID.compare(id, Qt::CaseInsensitive) == 0;
+        const QString id = rows[i].TeamID.trimmed().toCaseFolded();
+        const QString name = rows[i].Name.trimmed().toCaseFolded();
+        const bool update = (i < found.size() && found[i]) || (id.isEmpty() ? addedNames.contains(name) : addedIDs.contains(id));
+        updates[i] = update;
+        if (!update) {
+            if (!id.isEmpty())
+                addedIDs.insert(id);
+            addedNames.insert(name);
         }
-        updates[i] = found;
-        if (!found)
-            added.push_back({id, name});
     }
     return updates;
 }

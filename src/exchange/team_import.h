@@ -31,10 +31,13 @@ std::vector<TImportTeam> ReadImportTeams(const TSheetImport& sheet, const TColum
 // its trimmed name; none when the row adds a team.
 TPlayer* FindImportedTeam(TTournament& tournament, const TImportTeam& row);
 
-// For each row, whether the import updates a team with it: one the tournament has, or one that an
-// earlier checked row adds (a Team-ID or, without one, a name twice in the sheet). Unchecked rows false.
-std::vector<bool> ImportTeamUpdates(TTournament& tournament, const std::vector<TImportTeam>& rows,
-                                    const std::vector<bool>& checked);
+// For each row, whether the tournament has the team it updates (FindImportedTeam).
+std::vector<bool> ImportTeamsFound(TTournament& tournament, const std::vector<TImportTeam>& rows);
+// For each row, whether the import updates a team with it: one the tournament has (found), or one
+// that an earlier checked row adds (a Team-ID or, without one, a name twice in the sheet). Unchecked
+// rows false. Linear in the rows, so that a preview of thousands follows every check mark.
+std::vector<bool> ImportTeamUpdates(const std::vector<TImportTeam>& rows, const std::vector<bool>& checked,
+                                    const std::vector<bool>& found);
 
 // Imports the checked rows in the given order inside one save batch. A new team gets every mapped
 // field; an existing team only the mapped columns, the others keep their values; an entry date that

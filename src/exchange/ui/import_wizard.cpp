@@ -218,14 +218,8 @@ TfrmImportWizard::TfrmImportWizard(TImportKind kind, TTournament& tournament, TM
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnBack, &QPushButton::clicked, this, &TfrmImportWizard::Back);
     connect(btnNext, &QPushButton::clicked, this, &TfrmImportWizard::Next);
-    connect(btnAll, &QPushButton::clicked, this, [this] {
-        for (int i = 0; i < lvResult->topLevelItemCount(); ++i)
-            lvResult->topLevelItem(i)->setCheckState(0, Qt::Checked);
-    });
-    connect(btnNone, &QPushButton::clicked, this, [this] {
-        for (int i = 0; i < lvResult->topLevelItemCount(); ++i)
-            lvResult->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-    });
+    connect(btnAll, &QPushButton::clicked, this, [this] { CheckAllRows(true); });
+    connect(btnNone, &QPushButton::clicked, this, [this] { CheckAllRows(false); });
     connect(edtSearch, &QLineEdit::textChanged, this, &TfrmImportWizard::Search);
     connect(edtFile, &QLineEdit::textChanged, this, &TfrmImportWizard::UpdateButtons);
     connect(lvResult, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { UpdateActions(item); });
@@ -459,8 +453,10 @@ void TfrmImportWizard::FillResult() {
              t.Email},
             true);
     }
-    if (FKind == TImportKind::Teams)
-        UpdateTeamActions();
+    if (FKind == TImportKind::Teams) {
+        FTeamsFound = ImportTeamsFound(FTournament, FTeams);
+        UpdateAllActions();
+    }
     if (FKind == TImportKind::Players)
         for (const TImportPlayer& p : FPlayers) {
             QTreeWidgetItem* item = add({p.MemberID, p.Name, p.FirstName, p.MiddleName,
@@ -484,7 +480,7 @@ void TfrmImportWizard::UpdateActions(QTreeWidgetItem* item) {
         return;
     if (FKind == TImportKind::Teams) {
         // A row checked or unchecked decides whether a later row of the same team adds or updates it.
-        UpdateTeamActions();
+        UpdateAllActions();
         return;
     }
     FFilling = true;
@@ -492,11 +488,15 @@ void TfrmImportWizard::UpdateActions(QTreeWidgetItem* item) {
     FFilling = false;
 }
 
-void TfrmImportWizard::UpdateTeamActions() {
+void TfrmImportWizard::UpdateAllActions() {
+    if (FKind == TImportKind::Players)
+        return;
     const bool filling = FFilling;
     FFilling = true;
     const std::vector<bool> checked = CheckedRows();
-    const std::vector<bool> updates = ImportTeamUpdates(FTournament, FTeams, checked);
+    std::vector<bool> updates(checked.size(), false);
+    if (FKind == TImportKind::Teams)
+        updates = ImportTeamUpdates(FTeams, checked, FTeamsFound);
     for (int i = 0; i < lvResult->topLevelItemCount() && i < static_cast<int>(updates.size()); ++i) {
         const auto r = static_cast<std::size_t>(i);
         lvResult->topLevelItem(i)->setText(kActionColumn, !checked[r]  ? QStringLiteral("Skip")
@@ -504,6 +504,15 @@ void TfrmImportWizard::UpdateTeamActions() {
                                                                        : QStringLiteral("Add"));
     }
     FFilling = filling;
+}
+
+void TfrmImportWizard::CheckAllRows(bool checked) {
+    // The actions follow once, after every row is marked.
+    FFilling = true;
+    for (int i = 0; i < lvResult->topLevelItemCount(); ++i)
+        lvResult->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    FFilling = false;
+    UpdateAllActions();
 }
 
 void TfrmImportWizard::Search(const QString& text) {

@@ -142,7 +142,10 @@ TEST_F(ImportWizards, ThePreviewSaysUpdateForTheSecondRowOfATeam) {
     Picture(wizard, "import_teams_twice");
     wizard.lvResult->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     EXPECT_EQ(actions(), (QStringList{"Hawks: Skip", "Hawks B: Add", "Owls: Add", "owls: Update", "Robins: Add"}));
-    wizard.lvResult->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    QTest::mouseClick(wizard.btnNone, Qt::LeftButton);
+    EXPECT_EQ(actions(), (QStringList{"Hawks: Skip", "Hawks B: Skip", "Owls: Skip", "owls: Skip", "Robins: Skip"}));
+    QTest::mouseClick(wizard.btnAll, Qt::LeftButton);
+    EXPECT_EQ(actions(), (QStringList{"Hawks: Add", "Hawks B: Update", "Owls: Add", "owls: Update", "Robins: Add"}));
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     FSaid.Script.Answers = {true, true};
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
