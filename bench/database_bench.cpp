@@ -19,7 +19,9 @@
 //   3  rollback journal, truncated after every commit.
 // The files are made once, untimed, in a temporary folder, each a whole tournament as the program keeps
 // one: every participant a team-table record with its player in the player table and their
-// membership, every entry in its event's main stage, every draw in that stage. A file the load has a
+// membership, every entry in its event's main stage, every draw in that stage. Each write case (each
+// log of BM_SaveMatch and BM_BatchCommit, and BM_RawUpdate) works on a copy of its own, opened as the
+// program opens a file; its label names the journal and sync the connection runs with. A file the load has a
 // note on (a dangling reference, an overlong text) stops the benchmark.
 #include "app/dialogs/user_dialogs.h"
 #include "app/main/main_window.h"
@@ -34,6 +36,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -279,55 +282,78 @@ void BM_OpenInProgram(benchmark::State& state) {
     }
 }
 
-// A loaded copy of the big file that the write cases change.
+// A loaded copy of the big file that a write case changes, opened as the program opens a file (the
+// data module sets its journal and sync). Each case has a copy of its own: the journal mode is kept in
+// the file, so a case that switched its file to a rollback journal would hand that journal on to the
+// next case that used the same file, and a ratio of the two would compare different settings.
 struct TOpenFile {
     TTournament Tournament;
     Tdm Dm{Tournament};
-    TOpenFile() {
-        Dm.Open(File(10000));
+    explicit TOpenFile(const QString& file) {
+        Dm.Open(file);
         Dm.OpenTournament();
         Dm.ConnectDB();
         Dm.ConnectTransactions();
     }
+    // What the connection runs with now, for the case's label: "journal wal, synchronous 2".
+    QString Settings() {
+        TSqliteDatabase& db = Dm.Database();
+        TSqliteStatement journal = db.Prepare(QStringLiteral("PRAGMA journal_mode"));
+        const QString mode = journal.Step() ? journal.ColumnText(0) : QString();
+        TSqliteStatement sync = db.Prepare(QStringLiteral("PRAGMA synchronous"));
+        const QString level = sync.Step() ? sync.ColumnText(0) : QString();
+        return QStringLiteral("journal %1, synchronous %2").arg(mode, level);
+    }
 };
 
-TOpenFile& Opened() {
-    static TOpenFile f;
+// The copy of the big file a case writes to, made and loaded once for that case's name.
+TOpenFile& Opened(const QString& name) {
+    static std::map<QString, std::unique_ptr<TOpenFile>> files;
+    std::unique_ptr<TOpenFile>& f = files[name];
+    if (!f) {
+        const QString copy = Folder().filePath(name + QStringLiteral(".bkw"));
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(copy + QLatin1String(suffix));
+        if (!QFile::copy(File(10000), copy)) {
+            std::fprintf(stderr, "cannot copy the bench file to %s\n", qPrintable(copy));
+            std::abort();
+        }
+        f = std::make_unique<TOpenFile>(copy);
+    }
+    return *f;
+}
+
+// The file of the benchmark's argument "log", switched to that log once when it is opened.
+TOpenFile& OpenedWithLog(benchmark::State& state) {
+    const auto log = static_cast<int>(state.range(0));
+    const QString name = QStringLiteral("log%1").arg(log);
+    static std::map<int, bool> switched;
+    TOpenFile& f = Opened(name);
+    TSqliteDatabase& db = f.Dm.Database();
+    if (!switched[log]) {
+        switched[log] = true;
+        switch (log) {
+        case 1:
+            db.Execute("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=1000;");
+            break;
+        case 2:
+            db.Execute("PRAGMA journal_mode=DELETE;");
+            break;
+        case 3:
+            db.Execute("PRAGMA journal_mode=TRUNCATE;");
+            break;
+        default:
+            break;  // as the data module opened it
+        }
+    }
+    static const char* const kLogs[] = {"as the program keeps it", "wal, checkpoint at 1000 pages",
+                                        "rollback journal, delete", "rollback journal, truncate"};
+    state.SetLabel(QStringLiteral("%1 (%2)").arg(QLatin1String(kLogs[log & 3]), f.Settings()).toStdString());
     return f;
 }
 
-// Switches the open file to the log of the benchmark's argument "log".
-void UseLog(benchmark::State& state, TOpenFile& f) {
-    TSqliteDatabase& db = f.Dm.Database();
-    switch (state.range(0)) {
-    case 1:
-        db.Execute("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=1000;");
-        state.SetLabel("wal, checkpoint at 1000 pages");
-        break;
-    case 2:
-        db.Execute("PRAGMA journal_mode=DELETE;");
-        state.SetLabel("rollback journal, delete");
-        break;
-    case 3:
-        db.Execute("PRAGMA journal_mode=TRUNCATE;");
-        state.SetLabel("rollback journal, truncate");
-        break;
-    default:
-        // As the data module opens a file.
-        f.Dm.Close();
-        f.Tournament.Clear();
-        f.Dm.Open(File(10000));
-        f.Dm.OpenTournament();
-        f.Dm.ConnectDB();
-        f.Dm.ConnectTransactions();
-        state.SetLabel("as the program keeps it");
-        break;
-    }
-}
-
 void BM_SaveMatch(benchmark::State& state) {
-    TOpenFile& f = Opened();
-    UseLog(state, f);
+    TOpenFile& f = OpenedWithLog(state);
     TMatch* m = f.Tournament.Matches()[5000];
     int games = 0;
     for (auto _ : state) {
@@ -337,7 +363,9 @@ void BM_SaveMatch(benchmark::State& state) {
 }
 
 void BM_RawUpdate(benchmark::State& state) {
-    TOpenFile& f = Opened();
+    // A file of its own, with the journal and sync the program sets (those of BM_SaveMatch/log:0).
+    TOpenFile& f = Opened(QStringLiteral("raw"));
+    state.SetLabel(f.Settings().toStdString());
     TMatch* m = f.Tournament.Matches()[5000];
     // The text the module runs for a plain match save, its values bound from the same match.
     const TOrvaneDBTable& dbTable = f.Dm.Schema().Table(MatchTable().Name());
@@ -388,8 +416,7 @@ void BM_RawUpdate(benchmark::State& state) {
 }
 
 void BM_BatchCommit(benchmark::State& state) {
-    TOpenFile& f = Opened();
-    UseLog(state, f);
+    TOpenFile& f = OpenedWithLog(state);
     TTournament& t = f.Tournament;
     int games = 0;
     for (auto _ : state) {

@@ -88,7 +88,15 @@ std::unique_ptr<TCompressor> MakeCompressor(int aMode) {
 
 void TCompressorNull::CompressStream(TStream& source, TStream& dest, int64_t aSourceSize) {
     DoProgress(0, aSourceSize, TIOAction::IOWrite);
-    dest.CopyFrom(source, aSourceSize);
+    // In pieces, each followed by the progress made.
+    constexpr int64_t kPiece = 1 << 20;
+    for (int64_t done = 0; done < aSourceSize;) {
+        const int64_t count = std::min(kPiece, aSourceSize - done);
+        dest.CopyFrom(source, count);
+        done += count;
+        if (done < aSourceSize)
+            DoProgress(done, aSourceSize, TIOAction::IOWrite);
+    }
     DoProgress(aSourceSize, aSourceSize, TIOAction::IOWrite);
 }
 
@@ -301,7 +309,9 @@ void TCompressorGZip::CompressStream(TStream& source, TStream& dest, int64_t aSo
     FHeader.SaveToStream(dest);
     DoProgress(0, aSourceSize, TIOAction::IORead);
     const int64_t s0 = source.Position();
-    ZCompressStreamMax(source, dest, kZMaxLevel);
+    // Progress after every block, so that the backup of a large file shows how far it got.
+    ZCompressStreamMax(source, dest, kZMaxLevel,
+                       [&](int64_t read) { DoProgress(std::min(read, aSourceSize), aSourceSize, TIOAction::IOWrite); });
     FHeader.SetOriginalDataSize(CheckedCast<int32_t>(source.Position() - s0));
     RewriteHeader(dest, FHeader, p0);
     DoProgress(aSourceSize, aSourceSize, TIOAction::IOWrite);

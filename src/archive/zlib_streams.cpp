@@ -42,12 +42,14 @@ struct TInflateGuard {
 
 
 // Deflates Source from its position to its end into Dest and finishes the stream.
-void DeflateAll(z_stream& zs, TStream& source, TStream& dest) {
+void DeflateAll(z_stream& zs, TStream& source, TStream& dest, const std::function<void(int64_t)>& onRead) {
     std::vector<uint8_t> in(kBlock), out(kBlock);
+    int64_t read = 0;
     for (;;) {
         const int32_t got = source.Read(in.data(), kBlock);
         if (got <= 0)
             break;
+        read += got;
         zs.next_in = in.data();
         zs.avail_in = static_cast<uInt>(got);
         do {
@@ -58,6 +60,8 @@ void DeflateAll(z_stream& zs, TStream& source, TStream& dest) {
                 ZCheck(rc);
             WriteAll(dest, out.data(), kBlock - static_cast<int32_t>(zs.avail_out));
         } while (zs.avail_in > 0 || zs.avail_out == 0);
+        if (onRead)
+            onRead(read);
     }
     int rc;
     do {
@@ -90,11 +94,11 @@ int ZCheck(int result) {
     return result;
 }
 
-void ZCompressStreamMax(TStream& source, TStream& dest, int level) {
+void ZCompressStreamMax(TStream& source, TStream& dest, int level, const std::function<void(int64_t)>& onRead) {
     z_stream zs{};
     ZCheck(deflateInit(&zs, level));
     TDeflateGuard guard{&zs};
-    DeflateAll(zs, source, dest);
+    DeflateAll(zs, source, dest, onRead);
 }
 
 namespace {
@@ -293,7 +297,7 @@ void GZipStream(TStream& source, TStream& dest, const QString& fileName, TDateTi
     z_stream zs{};
     ZCheck(deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY));
     TDeflateGuard guard{&zs};
-    DeflateAll(zs, source, dest);
+    DeflateAll(zs, source, dest, {});
 
     uint8_t trailer[8];
     const auto crc32v = static_cast<uint32_t>(crc);

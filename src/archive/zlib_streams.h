@@ -7,12 +7,17 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+
 namespace orvane {
 
 constexpr int kZMaxLevel = 9;
 
-// Compresses source from its position to its end into dest as one zlib stream.
-void ZCompressStreamMax(TStream& source, TStream& dest, int level = kZMaxLevel);
+// Compresses source from its position to its end into dest as one zlib stream. onRead, when given,
+// is told the source bytes read so far after each block, so that a long compression shows progress.
+void ZCompressStreamMax(TStream& source, TStream& dest, int level = kZMaxLevel,
+                        const std::function<void(int64_t bytesRead)>& onRead = {});
 
 // Inflates one zlib stream from source's position into dest and leaves source just after it.
 // With aInputLimit >= 0 at most that many bytes of source are read. With aOutputLimit >= 0 a stream

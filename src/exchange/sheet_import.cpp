@@ -1,5 +1,7 @@
 #include "exchange/sheet_import.h"
 
+#include "model/reference/date_display.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -90,7 +92,15 @@ QString TSheetImport::CellAsString(int column, int row) const {
 
 TDateTime TSheetImport::CellAsDateTime(int column, int row) const {
     const TSheetCell& cell = FSheet.Cell(column, row);
-    return cell.IsNumber() && std::isfinite(cell.Number) ? TDateTime(cell.Number) : TDateTime();
+    if (cell.IsNumber())
+        return std::isfinite(cell.Number) ? TDateTime(cell.Number) : TDateTime();
+    // A .csv holds only texts, and a date typed into a sheet as text is a date all the same.
+    if (cell.Type == TCellType::Text) {
+        const TDateTextValue date = ReadDateTimeText(cell.Text);
+        if (date.Kind == TDateTextKind::Date || date.Kind == TDateTextKind::DateTime)
+            return date.Value;
+    }
+    return TDateTime();
 }
 
 double TSheetImport::CellAsFloat(int column, int row) const {

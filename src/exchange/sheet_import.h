@@ -51,7 +51,8 @@ public:
 
     // Cell readers; column -1 (no mapping) and cells outside the sheet give the empty text or 0.
     QString CellAsString(int column, int row) const;
-    // A number cell's day number; any other cell 0.
+    // A number cell's day number; a text cell's date or date and time (ISO 8601 or a form the program
+    // writes, model/reference/date_display.h); any other cell 0.
     TDateTime CellAsDateTime(int column, int row) const;
     // A number, or a text converted in the user's number format; 0 otherwise.
     double CellAsFloat(int column, int row) const;

@@ -9,6 +9,8 @@
 #include "model/people/player.h"
 #include "model/reference/countries.h"
 
+#include <QSet>
+
 #include <tuple>
 
 namespace orvane {
@@ -82,6 +84,35 @@ TPlayer* FindImportedTeam(TTournament& tournament, const TImportTeam& row) {
     return tournament.Teams().ItemByName(row.Name.trimmed(), QString());
 }
 
+std::vector<bool> ImportTeamsFound(TTournament& tournament, const std::vector<TImportTeam>& rows) {
+    std::vector<bool> found;
+    found.reserve(rows.size());
+    for (const TImportTeam& row : rows)
+        found.push_back(FindImportedTeam(tournament, row) != nullptr);
+    return found;
+}
+
+std::vector<bool> ImportTeamUpdates(const std::vector<TImportTeam>& rows, const std::vector<bool>& checked,
+                                    const std::vector<bool>& found) {
+    std::vector<bool> updates(rows.size(), false);
+    // The teams the rows before add, by the keys FindImportedTeam looks them up by (case ignored).
+    QSet<QString> addedIDs, addedNames;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i >= checked.size() || !checked[i])
+            continue;
+        const QString id = rows[i].TeamID.trimmed().toCaseFolded();
+        const QString name = rows[i].Name.trimmed().toCaseFolded();
+        const bool update = (i < found.size() && found[i]) || (id.isEmpty() ? addedNames.contains(name) : addedIDs.contains(id));
+        updates[i] = update;
+        if (!update) {
+            if (!id.isEmpty())
+                addedIDs.insert(id);
+            addedNames.insert(name);
+        }
+    }
+    return updates;
+}
+
 QString TeamImportStatus(int added, int updated) {
     return QStringLiteral("Status: %1 teams added, %2 teams updated.").arg(added).arg(updated);
 }
@@ -138,8 +169,12 @@ TImportResult ImportTeams(TTournament& tournament, const std::vector<TImportTeam
                         team->Mobile = row.Mobile;
                     if (take(tifEmail))
                         team->Email = row.Email;
-                    if (take(tifEntryDate))
-                        team->EntryDate = row.EntryDate.Value != 0 ? row.EntryDate : now;
+                    // A row without a readable date gives a new team the time of the import; an
+                    // existing team keeps its entry date rather than losing it to the import's time.
+                    if (row.EntryDate.Value != 0 && take(tifEntryDate))
+                        team->EntryDate = row.EntryDate;
+                    else if (isNew)
+                        team->EntryDate = now;
                     team->Save();
                     if (!row.Cut.Fields.isEmpty())
                         result.CutRows << row.Cut.Line();

@@ -22,6 +22,7 @@ TReportBand CellsBand(const std::vector<TReportColumn>& columns, const QStringLi
         fitted.PointSize = FitPointSize(cells[int(i)], font, rect.width());
         TReportItem& item = band.AddText(rect, cells[int(i)], fitted, c.Align | Qt::AlignVCenter | Qt::TextSingleLine);
         item.Clip = true;
+        item.Cell = true;
     }
     return band;
 }

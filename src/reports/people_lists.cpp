@@ -116,16 +116,22 @@ TReportDocument PeopleListReport(TTournament& tournament, const TPlayerList& peo
     bold.Bold = true;
     TReportBand header;
     header.Height = height;
-    for (const TPlace& p : places)
-        header.AddText(QRectF(p.X, p.Y, p.W, line), QString::fromLatin1(p.Field->Header), bold).Clip = true;
+    for (const TPlace& p : places) {
+        TReportItem& item = header.AddText(QRectF(p.X, p.Y, p.W, line), QString::fromLatin1(p.Field->Header), bold);
+        item.Clip = true;
+        item.Cell = true;
+    }
     header.AddRuleBelow(width);
     report.Layout().SetColumnHeader(header);
     const bool wrapped = height > line + 0.01;
     for (TPlayer* person : people) {
         TReportBand band;
         band.Height = height;
-        for (const TPlace& p : places)
-            band.AddText(QRectF(p.X, p.Y, p.W, line), person->GetStringValue(p.Field->ColumnID), TReportFont()).Clip = true;
+        for (const TPlace& p : places) {
+            TReportItem& item = band.AddText(QRectF(p.X, p.Y, p.W, line), person->GetStringValue(p.Field->ColumnID), TReportFont());
+            item.Clip = true;
+            item.Cell = true;
+        }
         if (wrapped)
             band.AddRuleBelow(width);
         report.Layout().AddBand(band);

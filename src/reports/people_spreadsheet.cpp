@@ -2,6 +2,7 @@
 
 #include "archive/file_names.h"
 #include "platform/spreadsheet/xlsx_writer.h"
+#include "reports/report_cells.h"
 
 namespace orvane::reports {
 
@@ -24,7 +25,7 @@ bool WritePeopleSpreadsheet(const TSpreadsheetHeading& heading, const std::vecto
         }
         TSheetRow& row = sheet.Rows.emplace_back();
         for (const QString& text : table[r])
-            row.push_back(TSheetCell{TCellType::Text, 0, text});
+            row.push_back(ReportTextCell(text));
     }
     // The columns from the second to the forty-first are sized to their contents; the first keeps
     // its width, since the heading lines stand in it.

@@ -80,6 +80,9 @@ struct TReportItem {
     std::shared_ptr<const QPicture> Drawing;
     QRectF DrawingClip;
     TReportItemRole Role = TReportItemRole::Data;
+    // A cell of a row of columns: an export writes it even when it is empty, so that the cells after
+    // it stay under their headings.
+    bool Cell = false;
 };
 
 struct TReportPage {

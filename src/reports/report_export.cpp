@@ -2,6 +2,7 @@
 
 #include "platform/durable_file.h"
 #include "platform/spreadsheet/xlsx_writer.h"
+#include "reports/report_cells.h"
 
 #include <QBuffer>
 #include <QTextCursor>
@@ -21,7 +22,8 @@ std::vector<QStringList> ReportRows(const TReportDocument& doc) {
         std::vector<const TReportItem*> runs;
         bool columnHeaderHere = false;
         for (const TReportItem& item : page.Items) {
-            if (item.Kind != TReportItemKind::Text || item.Text.trimmed().isEmpty())
+            // An empty cell of a row goes out as an empty cell; other empty runs draw nothing.
+            if (item.Kind != TReportItemKind::Text || (!item.Cell && item.Text.trimmed().isEmpty()))
                 continue;
             switch (item.Role) {
             case TReportItemRole::PageFurniture:
@@ -49,13 +51,25 @@ std::vector<QStringList> ReportRows(const TReportDocument& doc) {
             return a->Rect.left() < b->Rect.left();
         });
         double rowTop = -1e9;
+        bool rowOpen = false, rowHasText = false;
+        auto endRow = [&] {
+            // A row of empty cells only (a line of a table left blank) is no row of the export.
+            if (rowOpen && !rowHasText)
+                rows.pop_back();
+        };
         for (const TReportItem* run : runs) {
-            if (rows.empty() || std::abs(run->Rect.top() - rowTop) > 5) {
+            if (!rowOpen || std::abs(run->Rect.top() - rowTop) > 5) {
+                endRow();
                 rows.emplace_back();
                 rowTop = run->Rect.top();
+                rowOpen = true;
+                rowHasText = false;
             }
-            rows.back() << run->Text.trimmed();
+            const QString text = run->Text.trimmed();
+            rowHasText = rowHasText || !text.isEmpty();
+            rows.back() << text;
         }
+        endRow();
     }
     return rows;
 }
@@ -63,17 +77,31 @@ std::vector<QStringList> ReportRows(const TReportDocument& doc) {
 namespace {
 
 QString CsvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+        !text.contains(QLatin1Char('\r')))
         return text;
     QString quoted = text;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// The rows as one table, each as wide as the widest: a receiver that reads the file as a table
+// (RFC 4180 asks the same number of fields in every record) finds each value under its heading.
+std::vector<QStringList> TableRows(const TReportDocument& doc) {
+    std::vector<QStringList> rows = ReportRows(doc);
+    qsizetype width = 0;
+    for (const QStringList& row : rows)
+        width = std::max(width, row.size());
+    for (QStringList& row : rows)
+        while (row.size() < width)
+            row << QString();
+    return rows;
+}
+
 }  // namespace
 
 QString ExportReport(const TReportDocument& doc, TExportFormat format) {
-    const std::vector<QStringList> rows = ReportRows(doc);
+    const std::vector<QStringList> rows = format == TExportFormat::Text ? ReportRows(doc) : TableRows(doc);
     QString out;
     switch (format) {
     case TExportFormat::Text:
@@ -94,7 +122,9 @@ QString ExportReport(const TReportDocument& doc, TExportFormat format) {
         for (const QStringList& row : rows) {
             out += QLatin1String("<tr>");
             for (const QString& f : row)
-                out += QLatin1String("<td>") + f.toHtmlEscaped() + QLatin1String("</td>");
+                // A text of several lines keeps them (a browser joins lines of a cell otherwise).
+                out += QLatin1String("<td>") + f.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")) +
+                       QLatin1String("</td>");
             out += QLatin1String("</tr>\n");
         }
         out += QLatin1String("</table></body></html>\n");
@@ -127,12 +157,8 @@ bool WriteWorkbook(const TReportDocument& doc, const QString& fileName, QString*
     }
     for (const QStringList& row : rows) {
         TSheetRow cells;
-        for (const QString& text : row) {
-            TSheetCell cell;
-            cell.Type = TCellType::Text;
-            cell.Text = text;
-            cells.push_back(cell);
-        }
+        for (const QString& text : row)
+            cells.push_back(ReportTextCell(text));
         table.Rows.push_back(std::move(cells));
     }
     return WriteSpreadsheet(table, fileName, error);
@@ -160,9 +186,15 @@ bool WriteTextDocument(const TReportDocument& doc, const QString& fileName, QStr
         format.setCellPadding(2);
         format.setCellSpacing(0);
         QTextTable* table = cursor.insertTable(static_cast<int>(rows.size()), static_cast<int>(columns), format);
+        // A text of several lines (a match note) stays one paragraph of its cell, its lines joined by
+        // line breaks: a new paragraph for each line would be split off the cell by the writer.
         for (std::size_t r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < rows[r].size(); ++c)
-                table->cellAt(static_cast<int>(r), c).firstCursorPosition().insertText(rows[r][c]);
+            for (int c = 0; c < rows[r].size(); ++c) {
+                QString text = rows[r][c];
+                text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+                text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+                table->cellAt(static_cast<int>(r), c).firstCursorPosition().insertText(text);
+            }
     }
     // The writer closes its device when done, before the file could be synced: it writes to memory first.
     QBuffer odt;

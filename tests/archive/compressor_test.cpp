@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace orvane;
@@ -196,5 +198,28 @@ TEST(Compressors, HeaderSizeOtherThanTheMembersIsRefusedBeforeDecoding) {
         TMemoryStream source(stored), out;
         EXPECT_EQ(MakeCompressor(mode)->DecompressStream(source, out, stored.size(), text.size()), text.size());
         EXPECT_EQ(out.Data(), text);
+    }
+}
+
+// A backup of a large file shows how far it got while the member is compressed, not only at its
+// start and end: every mode reports along the way, in order, ending at the whole size.
+TEST(Compressors, CompressingALargeMemberReportsProgressAlongTheWay) {
+    const QByteArray data = TextLike(3 << 20);
+    for (int mode = cmStore; mode <= cmGZip; ++mode) {
+        std::vector<int64_t> offsets;
+        TMemoryStream source(data), dest;
+        std::unique_ptr<TCompressor> compressor = MakeCompressor(mode);
+        compressor->SetOnProgress([&](int64_t offset, int64_t total, TIOAction) {
+            EXPECT_EQ(total, data.size()) << mode;
+            offsets.push_back(offset);
+        });
+        compressor->CompressStream(source, dest, data.size());
+        ASSERT_FALSE(offsets.empty()) << mode;
+        EXPECT_EQ(offsets.back(), data.size()) << mode;
+        EXPECT_TRUE(std::is_sorted(offsets.begin(), offsets.end())) << mode;
+        int64_t between = 0;
+        for (int64_t offset : offsets)
+            between += offset > 0 && offset < data.size();
+        EXPECT_GE(between, 2) << "mode " << mode << " reports between its start and its end";
     }
 }

@@ -125,6 +125,7 @@ TEST_F(Imports, AReimportWithATrailingBlankUpdatesTheSameTeamAndKeepsUnmappedFie
 TEST_F(Imports, ATeamIdThatMatchesNothingMakesANewTeamAndUncheckedRowsStillCount) {
     TPlayer* old = AddTeam("Eagles");
     old->SetMemberID("T1");
+    old->EntryDate = TDateTime::Encode(2025, 11, 3, 10, 15);
     old->Save();
     const TSheetImport sheet = Sheet({{QString("Team"), QString("TeamID"), QString("EntryDate")},
                                       {QString("Eagles"), QString("T2"), QDate(2026, 1, 2)},
@@ -143,8 +144,60 @@ TEST_F(Imports, ATeamIdThatMatchesNothingMakesANewTeamAndUncheckedRowsStillCount
     EXPECT_EQ(FT.Teams().ItemByMemberID("T2")->EntryDate.ToQDate(), QDate(2026, 1, 2));
     TPlayer* renamed = FT.Teams().ItemByMemberID("T1");
     EXPECT_EQ(renamed->Name(), "Owls") << "found by its team ID";
-    EXPECT_EQ(renamed->EntryDate.ToQDateTime(), kNow.ToQDateTime()) << "a text entry date gives now";
+    EXPECT_EQ(renamed->EntryDate.ToQDateTime(), QDateTime(QDate(2025, 11, 3), QTime(10, 15)))
+        << "an update whose cell holds no date keeps the stored date";
     EXPECT_EQ(FT.Teams().ItemByMemberID("T3"), nullptr);
+}
+
+// A .csv holds only texts: its dates are read from them, in ISO 8601 and in the forms the program
+// writes; a re-import keeps the entry dates its cells do not give, rather than moving them to today.
+TEST_F(Imports, ACsvReimportReadsTextDatesAndKeepsTheStoredOnesItCannotRead) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const TDateTime stored = TDateTime::Encode(2025, 11, 3, 10, 15);
+    for (const char* name : {"Eagles", "Hawks", "Kites"}) {
+        TPlayer* team = AddTeam(name);
+        team->EntryDate = stored;
+        team->Save();
+    }
+    const QString file = FDir.filePath("teams.csv");
+    WriteCsv(file,
+             "Team,EntryDate\n"
+             "Eagles,\n"
+             "Hawks,2026-01-02\n"
+             "Kites,not a date\n"
+             "Owls,03/01/2026 14:30\n"
+             "Crows,Mon 05/01/2026\n"
+             "Finches,2026-01-06T08:00:00\n"
+             "Robins,07-01-2026\n"
+             "Doves,31/02/2026\n",
+             QStringConverter::Utf8);
+    TSheetImport sheet;
+    QString message;
+    ASSERT_TRUE(sheet.OpenFile(file, {}, &message)) << message.toStdString();
+    const TColumnMapping mapping = PreselectMapping(sheet, TeamImportFields(), false);
+    const auto rows = ReadImportTeams(sheet, mapping);
+    const TImportResult result = ImportTeams(FT, rows, std::vector<bool>(rows.size(), true), mapping, {}, kNow);
+    EXPECT_EQ(result.Added, 5);
+    EXPECT_EQ(result.Updated, 3);
+    Reopen();
+    const struct {
+        const char* Team;
+        QDateTime Expected;
+    } cases[] = {
+        {"Eagles", stored.ToQDateTime()},  // an empty cell
+        {"Hawks", QDateTime(QDate(2026, 1, 2), QTime(0, 0))},
+        {"Kites", stored.ToQDateTime()},  // no readable date
+        {"Owls", QDateTime(QDate(2026, 1, 3), QTime(14, 30))},
+        {"Crows", QDateTime(QDate(2026, 1, 5), QTime(0, 0))},
+        {"Finches", QDateTime(QDate(2026, 1, 6), QTime(8, 0))},
+        {"Robins", QDateTime(QDate(2026, 1, 7), QTime(0, 0))},
+        {"Doves", kNow.ToQDateTime()},  // a new team without a readable date: the import's time
+    };
+    for (const auto& c : cases) {
+        TPlayer* team = TeamNamed(c.Team);
+        ASSERT_NE(team, nullptr) << c.Team;
+        EXPECT_EQ(team->EntryDate.ToQDateTime(), c.Expected) << c.Team;
+    }
 }
 
 TEST_F(Imports, PlayersGetDatesGendersClubsAndMemberships) {

@@ -93,7 +93,7 @@ TEST_F(SheetReader, CellReadersConvertAndNeverFail) {
     EXPECT_EQ(FImport.CellAsDateTime(0, 1).ToQDate(), QDate(1985, 7, 3));
     EXPECT_TRUE(FImport.Cell(0, 1).IsDate);
     EXPECT_EQ(FImport.CellAsString(0, 1), "1985-07-03");
-    EXPECT_EQ(FImport.CellAsDateTime(1, 1).Value, 0) << "a date typed as text";
+    EXPECT_EQ(FImport.CellAsDateTime(1, 1).ToQDate(), QDate(1985, 7, 3)) << "a date typed as text is read as one";
     EXPECT_EQ(FImport.CellAsInteger(2, 1), 12);
     EXPECT_EQ(FImport.CellAsFloat(2, 1), 12.0);
     EXPECT_EQ(FImport.CellAsFloat(3, 1), 7.5);
@@ -211,6 +211,8 @@ TEST(XlsCells, OutputThatIsNotWholeAndWellFormedIsRefused) {
     EXPECT_EQ(sheet.Name, "S");
     EXPECT_EQ(sheet.Cell(0, 1).Text, "Ann");
     EXPECT_EQ(cellsHeld, 2u);
+    EXPECT_EQ(cells.NulCharacters(), 0);
+    EXPECT_EQ(TXlsCells("OXLS1\n" + name + box(2, 1, 1) + text + "Z" + u32(3) + "E").NulCharacters(), 3);
 
     struct Case {
         const char* Name;
@@ -228,6 +230,7 @@ TEST(XlsCells, OutputThatIsNotWholeAndWellFormedIsRefused) {
         {"cells of a sheet left out", "OXLS1\n" + name + box(2, 1, 0) + text + "E"},
         {"a name without its sheet", "OXLS1\n" + name + "E"},
         {"an unknown record", "OXLS1\n" + name + box(2, 1, 1) + "X" + "E"},
+        {"a count of NULs cut short", "OXLS1\n" + name + box(2, 1, 1) + text + "Z" + QByteArray("\x01\x00", 2) + "E"},
     };
     for (const Case& c : cases)
         EXPECT_THROW(TXlsCells{c.Output}, ESpreadsheetError) << c.Name;
@@ -277,6 +280,20 @@ TEST_F(SheetReader, NulCharactersInACsvFileAreLeftOutAndSaidSo) {
     WriteFileBytes(Path("clean.csv"), "Name\nAnn\n");
     ASSERT_TRUE(FImport.OpenFile(Path("clean.csv"), {}, &FMessage));
     EXPECT_TRUE(FImport.ReadNotes().isEmpty());
+}
+
+// nul_text.xls is players.xls with the blank of "Lawn Club" made a NUL: FreeXL would end the text
+// there; the reader keeps the rest and says what it left out, as for a .csv file.
+TEST_F(SheetReader, ANulCharacterInAnXlsTextIsLeftOutAndSaidSo) {
+    ASSERT_TRUE(Open(DataFile("nul_text.xls"))) << FMessage.toStdString();
+    const int club = FImport.ColByName("Club");
+    ASSERT_GE(club, 0);
+    EXPECT_EQ(FImport.CellAsString(club, 1), "LawnClub");
+    EXPECT_EQ(FImport.CellAsString(1, 1), "Jansen") << "the other texts as they were";
+    EXPECT_EQ(FImport.ReadNotes(), QStringList{"The file holds a NUL character; it is left out of the imported texts."});
+    ASSERT_TRUE(Open(DataFile("players.xls")));
+    EXPECT_EQ(FImport.CellAsString(club, 1), "Lawn Club");
+    EXPECT_TRUE(FImport.ReadNotes().isEmpty()) << "a workbook without NUL has no note";
 }
 
 TEST_F(SheetReader, BytesThatAreNoTextInTheChosenEncodingAreRefusedBeforeAnythingIsRead) {

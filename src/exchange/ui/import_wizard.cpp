@@ -30,6 +30,9 @@ namespace orvane {
 
 namespace {
 
+// The result list's column that says what the import does with a row.
+constexpr int kActionColumn = 1;
+
 struct TPageTexts {
     const char* Title;
     const char* Subtitle;
@@ -215,14 +218,8 @@ TfrmImportWizard::TfrmImportWizard(TImportKind kind, TTournament& tournament, TM
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnBack, &QPushButton::clicked, this, &TfrmImportWizard::Back);
     connect(btnNext, &QPushButton::clicked, this, &TfrmImportWizard::Next);
-    connect(btnAll, &QPushButton::clicked, this, [this] {
-        for (int i = 0; i < lvResult->topLevelItemCount(); ++i)
-            lvResult->topLevelItem(i)->setCheckState(0, Qt::Checked);
-    });
-    connect(btnNone, &QPushButton::clicked, this, [this] {
-        for (int i = 0; i < lvResult->topLevelItemCount(); ++i)
-            lvResult->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-    });
+    connect(btnAll, &QPushButton::clicked, this, [this] { CheckAllRows(true); });
+    connect(btnNone, &QPushButton::clicked, this, [this] { CheckAllRows(false); });
     connect(edtSearch, &QLineEdit::textChanged, this, &TfrmImportWizard::Search);
     connect(edtFile, &QLineEdit::textChanged, this, &TfrmImportWizard::UpdateButtons);
     connect(lvResult, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { UpdateActions(item); });
@@ -450,12 +447,15 @@ void TfrmImportWizard::FillResult() {
             item->setCheckState(0, Qt::Checked);
         return item;
     };
-    const int actionColumn = 1;
+    const int actionColumn = kActionColumn;
     for (const TImportTeam& t : FTeams) {
-        QTreeWidgetItem* item = add({t.Name, t.Contact, t.Address, t.PostalCode, t.City, t.State, t.Country, t.PhoneHome,
-                                     t.PhoneWork, t.Mobile, t.Email},
-                                    true);
-        item->setText(actionColumn, FindImportedTeam(FTournament, t) ? QStringLiteral("Update") : QStringLiteral("Add"));
+        add({t.Name, t.Contact, t.Address, t.PostalCode, t.City, t.State, t.Country, t.PhoneHome, t.PhoneWork, t.Mobile,
+             t.Email},
+            true);
+    }
+    if (FKind == TImportKind::Teams) {
+        FTeamsFound = ImportTeamsFound(FTournament, FTeams);
+        UpdateAllActions();
     }
     if (FKind == TImportKind::Players)
         for (const TImportPlayer& p : FPlayers) {
@@ -478,18 +478,41 @@ void TfrmImportWizard::FillResult() {
 void TfrmImportWizard::UpdateActions(QTreeWidgetItem* item) {
     if (FFilling || FKind == TImportKind::Players)
         return;
-    const int index = lvResult->indexOfTopLevelItem(item);
-    const int actionColumn = 1;
+    if (FKind == TImportKind::Teams) {
+        // A row checked or unchecked decides whether a later row of the same team adds or updates it.
+        UpdateAllActions();
+        return;
+    }
     FFilling = true;
-    if (item->checkState(0) != Qt::Checked)
-        item->setText(actionColumn, QStringLiteral("Skip"));
-    else if (FKind == TImportKind::Teams && index >= 0 && index < static_cast<int>(FTeams.size()))
-        item->setText(actionColumn, FindImportedTeam(FTournament, FTeams[static_cast<std::size_t>(index)])
-                                        ? QStringLiteral("Update")
-                                        : QStringLiteral("Add"));
-    else
-        item->setText(actionColumn, QStringLiteral("Add"));
+    item->setText(kActionColumn, item->checkState(0) == Qt::Checked ? QStringLiteral("Add") : QStringLiteral("Skip"));
     FFilling = false;
+}
+
+void TfrmImportWizard::UpdateAllActions() {
+    if (FKind == TImportKind::Players)
+        return;
+    const bool filling = FFilling;
+    FFilling = true;
+    const std::vector<bool> checked = CheckedRows();
+    std::vector<bool> updates(checked.size(), false);
+    if (FKind == TImportKind::Teams)
+        updates = ImportTeamUpdates(FTeams, checked, FTeamsFound);
+    for (int i = 0; i < lvResult->topLevelItemCount() && i < static_cast<int>(updates.size()); ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        lvResult->topLevelItem(i)->setText(kActionColumn, !checked[r]  ? QStringLiteral("Skip")
+                                                          : updates[r] ? QStringLiteral("Update")
+                                                                       : QStringLiteral("Add"));
+    }
+    FFilling = filling;
+}
+
+void TfrmImportWizard::CheckAllRows(bool checked) {
+    // The actions follow once, after every row is marked.
+    FFilling = true;
+    for (int i = 0; i < lvResult->topLevelItemCount(); ++i)
+        lvResult->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    FFilling = false;
+    UpdateAllActions();
 }
 
 void TfrmImportWizard::Search(const QString& text) {
@@ -559,6 +582,11 @@ void TfrmImportWizard::RunImport() {
     lvCut->addItems(FResult.CutRows);
     lblCut->setVisible(!FResult.CutRows.isEmpty());
     lvCut->setVisible(!FResult.CutRows.isEmpty());
+    // The heading no longer asks to wait once the import has ended.
+    lblTitle->setText(QStringLiteral("Finished"));
+    lblSubtitle->setText(FResult.Error.isEmpty()
+                             ? QStringLiteral("The %1 have been imported").arg(QString::fromLatin1(Noun(FKind)))
+                             : QStringLiteral("The import has ended with an error"));
     if (!FResult.Error.isEmpty())
         FMessages.ShowMessage(FResult.Error, TMessageKind::Error);
     btnNext->setEnabled(true);

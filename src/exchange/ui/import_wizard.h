@@ -87,6 +87,8 @@ private:
     void ReadRows();
     void FillResult();
     void UpdateActions(QTreeWidgetItem* item);
+    void UpdateAllActions();
+    void CheckAllRows(bool checked);
     void Search(const QString& text);
     bool ConfirmImport();
     void RunImport();
@@ -101,6 +103,7 @@ private:
     TSheetImport FSheet;
     QString FCsvFile;  // the .csv file chosen last, read again with another separator or encoding
     std::vector<TImportTeam> FTeams;
+    std::vector<bool> FTeamsFound;  // the rows whose team the tournament has
     std::vector<TImportPlayer> FPlayers;
     std::vector<TImportOfficial> FOfficials;
     TImportResult FResult;

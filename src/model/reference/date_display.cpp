@@ -3,6 +3,7 @@
 #include "model/reference/small_utilities.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
@@ -91,6 +92,77 @@ QString TimeDisplayText(TDateTime value) {
 
 QString DateTimeDisplayText(TDateTime value) {
     return DateDisplayText(value) + QLatin1Char(' ') + TimeDisplayText(value);
+}
+
+namespace {
+
+// A date in one of the date formats; a two-digit year is taken in 1950..2049.
+QDate ReadDate(const QString& text, const QString& format) {
+    QDate date = QLocale().toDate(text, format);
+    if (!date.isValid() && QLocale() != QLocale::c())
+        date = QLocale::c().toDate(text, format);
+    if (date.isValid() && !format.contains(QLatin1String("yyyy")) && format.contains(QLatin1String("yy")) &&
+        date.year() < 1950)
+        date = date.addYears(100);
+    return date;
+}
+
+QTime ReadTime(const QString& text, const QString& format) {
+    QTime time = QLocale().toTime(text, format);
+    if (!time.isValid() && QLocale() != QLocale::c())
+        time = QLocale::c().toTime(text, format);
+    return time;
+}
+
+}  // namespace
+
+TDateTextValue ReadDateTimeText(const QString& input) {
+    QString text = input.simplified();
+    if (text.isEmpty())
+        return {};
+    const QDateTime iso = QDateTime::fromString(QString(text).replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODate);
+    if (iso.isValid()) {
+        const bool hasTime = text.size() > 10;
+        return {hasTime ? TDateTextKind::DateTime : TDateTextKind::Date, TDateTime::FromQDateTime(iso)};
+    }
+    const QStringList timeFormats = {ShortTimeFormat(), QStringLiteral("HH:mm"), QStringLiteral("HH:mm:ss")};
+    for (const QString& format : timeFormats) {
+        const QTime time = ReadTime(text, format);
+        if (time.isValid())
+            return {TDateTextKind::Time, TDateTime::FromQTime(time)};
+    }
+    // The day's name in front of the date ("Sat 19/12/2026", "Saturday 19/12/2026") says nothing more.
+    const QStringList words = text.split(QLatin1Char(' '));
+    if (words.size() > 1 && !words.front().front().isDigit()) {
+        for (int day = 1; day <= 7; ++day) {
+            const QString& first = words.front();
+            if (first.compare(QLocale().dayName(day, QLocale::ShortFormat), Qt::CaseInsensitive) == 0 ||
+                first.compare(QLocale().dayName(day, QLocale::LongFormat), Qt::CaseInsensitive) == 0) {
+                text = text.mid(first.size() + 1);
+                break;
+            }
+        }
+    }
+    const QStringList dateFormats = {QLocale().dateFormat(QLocale::ShortFormat), QStringLiteral("dd MMM yyyy"),
+                                     QStringLiteral("dd-MM-yyyy"), QStringLiteral("yyyy-MM-dd")};
+    for (const QString& format : dateFormats) {
+        const int dateWords = static_cast<int>(QString(format).simplified().count(QLatin1Char(' '))) + 1;
+        const QStringList parts = text.split(QLatin1Char(' '));
+        if (parts.size() < dateWords)
+            continue;
+        const QDate date = ReadDate(parts.mid(0, dateWords).join(QLatin1Char(' ')), format);
+        if (!date.isValid())
+            continue;
+        const QString rest = parts.mid(dateWords).join(QLatin1Char(' '));
+        if (rest.isEmpty())
+            return {TDateTextKind::Date, TDateTime::FromQDate(date)};
+        for (const QString& timeFormat : timeFormats) {
+            const QTime time = ReadTime(rest, timeFormat);
+            if (time.isValid())
+                return {TDateTextKind::DateTime, TDateTime::FromQDateTime(QDateTime(date, time))};
+        }
+    }
+    return {};
 }
 
 QString DayDateText(TDateTime value) {

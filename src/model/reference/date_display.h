@@ -25,6 +25,18 @@ QString HourMinuteText(TDateTime value);       // always "hh:nn" on the 24-hour 
 QString ModelDateText(TDateTime value);        // empty for 0; the short date
 QString CurrencyText(TMoney amount);           // the locale's currency format and decimals
 
+// What a date or time text read back holds.
+enum class TDateTextKind { None, Date, DateTime, Time };
+struct TDateTextValue {
+    TDateTextKind Kind = TDateTextKind::None;
+    TDateTime Value;
+};
+// A date, date and time, or time of day written as text: ISO 8601 (2026-05-01, 2026-05-01T10:30,
+// 2026-05-01 10:30:15), the forms the texts above give (with or without the day's name, the short or
+// the long date, the locale's short time or hh:nn), and the date cells of the program's workbooks
+// as a spreadsheet writes them out ("01-05-2026"). Kind None for any other text.
+TDateTextValue ReadDateTimeText(const QString& text);
+
 // The text of a date range for report headers and the start page: "dd MMM yyyy" for one day; else the
 // last date in full after the first date cut to what differs ("dd", "dd MMM" or "dd MMM yyyy"), joined
 // by " - ".

@@ -103,14 +103,7 @@ TCsvReader::TCsvReader(const QString& fileName, const TCsvOptions& options, cons
     FSheet.Name = QFileInfo(fileName).completeBaseName();
 }
 
-QStringList TCsvReader::Notes() const {
-    if (FNulCharacters == 0)
-        return {};
-    return {FNulCharacters == 1
-                ? QStringLiteral("The file holds a NUL character; it is left out of the imported texts.")
-                : QStringLiteral("The file holds %1 NUL characters; they are left out of the imported texts.")
-                      .arg(FNulCharacters)};
-}
+QStringList TCsvReader::Notes() const { return NulCharacterNotes(FNulCharacters); }
 
 TSheet TCsvReader::ReadSheet(int index) {
     if (index != 0)

@@ -111,4 +111,12 @@ std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString& fileName, const TCs
     throw ESpreadsheetError("This file has an unknown file extension and can not be read.");
 }
 
+QStringList NulCharacterNotes(qint64 count) {
+    if (count <= 0)
+        return {};
+    return {count == 1 ? QStringLiteral("The file holds a NUL character; it is left out of the imported texts.")
+                       : QStringLiteral("The file holds %1 NUL characters; they are left out of the imported texts.")
+                             .arg(count)};
+}
+
 }  // namespace orvane

@@ -30,6 +30,7 @@ struct TSheetCell {
     double Number = 0;   // Number, NumberFormula and Boolean cells
     QString Text;        // Text cells; the text of an error or of a formula's text result
     bool IsDate = false;  // a number shown as a date or time: days since 30 December 1899
+    QString Format;       // written only: a Number cell's number format ("0.000", "hh:mm"); empty for the default
 
     bool IsNumber() const { return Type == TCellType::Number || Type == TCellType::NumberFormula; }
     // The cell as the sheet shows it: a number without needless decimals, a date as yyyy-MM-dd (with
@@ -81,6 +82,9 @@ public:
     // What the reader changed in the file's texts to read them, for the user (NUL characters left out).
     virtual QStringList Notes() const { return {}; }
 };
+
+// The note of a file whose texts held NUL characters that the reader left out; none for 0.
+QStringList NulCharacterNotes(qint64 count);
 
 // How a .csv file is read: its delimiter and its encoding (a name QStringDecoder knows).
 struct TCsvOptions {

@@ -126,6 +126,10 @@ TXlsCells::TXlsCells(QByteArray output) : FOutput(std::move(output)) {
         sheet.End = at.At();
         FSheets.push_back(sheet);
     }
+    if (at.Tag() == xls_cells::kNulCharacters) {
+        at.Take(1);
+        FNulCharacters = at.U32();
+    }
     // The end, and nothing after it; a box for every name.
     if (at.AtEnd() || *at.Take(1) != xls_cells::kEnd || !at.AtEnd() ||
         FSheets.size() != static_cast<std::size_t>(FNames.size()))

@@ -23,6 +23,8 @@ public:
     // Throws ESpreadsheetError ("This file cannot be read.") unless the output is whole and well formed.
     explicit TXlsCells(QByteArray output);
     const QStringList& Names() const { return FNames; }
+    // The NUL characters the reader program left out of the texts.
+    qint64 NulCharacters() const { return FNulCharacters; }
     // The sheet of that index; its box and texts are counted into the held ones, and past the limits
     // the file is refused as the other readers refuse it.
     TSheet Sheet(int index, const TWorkbookLimits& limits, std::size_t& cellsHeld, qint64& textHeld) const;
@@ -38,6 +40,7 @@ private:
     QByteArray FOutput;
     QStringList FNames;
     std::vector<TSheetPart> FSheets;
+    qint64 FNulCharacters = 0;
 };
 
 } // namespace orvane

@@ -11,6 +11,8 @@
 //   'T' 'D' 'M' 'H' u32 row, u32 column, u32 length, UTF-8 bytes
 //                                       a text, a date (yyyy-MM-dd), a date and time
 //                                       (yyyy-MM-dd hh:mm:ss) or a time (hh:mm:ss)
+//   'Z' u32 count                       how many NUL characters the reader left out of the texts
+//                                       (none when there were none), after the last cell
 //   'E'                                 the end: nothing follows
 // The command line: orvane-xls FILE MAXCELLS. The exit code is 0 when the output is whole, 2 when
 // FreeXL cannot open the file, 1 for another failure.
@@ -29,6 +31,7 @@ inline constexpr char kText = 'T';
 inline constexpr char kDate = 'D';
 inline constexpr char kDateTime = 'M';
 inline constexpr char kTime = 'H';
+inline constexpr char kNulCharacters = 'Z';
 inline constexpr char kEnd = 'E';
 
 inline constexpr int kExitUnreadable = 2;

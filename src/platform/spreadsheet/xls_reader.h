@@ -27,6 +27,7 @@ public:
     int SheetCount() const override { return static_cast<int>(FCells->Names().size()); }
     QString SheetName(int index) const override { return FCells->Names().value(index); }
     TSheet ReadSheet(int index) override;
+    QStringList Notes() const override { return NulCharacterNotes(FCells->NulCharacters()); }
 
 private:
     std::unique_ptr<TXlsCells> FCells;

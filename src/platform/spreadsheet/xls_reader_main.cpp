@@ -3,8 +3,11 @@
 // on a crafted file stay in this process.
 #include "xls_cells_format.h"
 
+#include <dlfcn.h>
 #include <freexl.h>
+#include <iconv.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +21,50 @@ namespace {
 using namespace orvane::xls_cells;
 
 std::string Out;
+
+// The NUL characters left out of the workbook's texts.
+unsigned long long NulCharacters = 0;
+
+} // namespace
+
+// FreeXL converts every text of the workbook to UTF-8 through iconv and hands it on as a C string, so
+// a NUL inside a text (U+0000, a 0 byte in UTF-8 and nowhere else) would end it there and the rest
+// would be lost without a word. This program's own iconv runs the C library's and takes the NULs out
+// of what it wrote, counting them, so that FreeXL keeps the whole text without them; the program
+// tells the user, as it does for a .csv file.
+extern "C" size_t iconv(iconv_t cd, char** inbuf, size_t* inbytesleft, char** outbuf, size_t* outbytesleft) {
+    using TIconv = size_t (*)(iconv_t, char**, size_t*, char**, size_t*);
+    static const auto real = reinterpret_cast<TIconv>(dlsym(RTLD_NEXT, "iconv"));
+    if (!real)
+        return static_cast<size_t>(-1);
+    char* const start = outbuf && *outbuf ? *outbuf : nullptr;
+    const size_t result = real(cd, inbuf, inbytesleft, outbuf, outbytesleft);
+    if (start && *outbuf > start) {
+        // FreeXL converts some texts with their terminating NUL, which stays: only a NUL that a
+        // character follows would cut a text short.
+        char* last = *outbuf;
+        while (last > start && last[-1] == 0)
+            --last;
+        char* kept = start;
+        for (char* p = start; p < last; ++p) {
+            if (*p != 0)
+                *kept++ = *p;
+            else
+                ++NulCharacters;
+        }
+        if (kept < last) {
+            // The terminating NULs move up behind the text; the bytes given up are cleared.
+            const auto dropped = static_cast<size_t>(last - kept);
+            const auto trailing = static_cast<size_t>(*outbuf - last);
+            std::memset(kept, 0, trailing + dropped);
+            *outbuf = kept + trailing;
+            *outbytesleft += dropped;
+        }
+    }
+    return result;
+}
+
+namespace {
 
 void PutU32(std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
@@ -136,6 +183,10 @@ int main(int argc, char** argv) {
             if (Out.size() > (1u << 20) && !Flush())
                 return Fail(handle, 1);
         }
+    }
+    if (NulCharacters > 0) {
+        Out.push_back(kNulCharacters);
+        PutU32(static_cast<std::uint32_t>(std::min<unsigned long long>(NulCharacters, 0xffffffffu)));
     }
     Out.push_back(kEnd);
     freexl_close(handle);

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace orvane {
@@ -49,6 +50,17 @@ bool WriteSpreadsheet(const TSpreadsheetTable& table, const QString& fileName, Q
     format_set_bottom(header, LXW_BORDER_THIN);
     lxw_format* date = workbook_add_format(workbook);
     format_set_num_format(date, "dd-mm-yyyy");
+    std::map<QString, lxw_format*> numberFormats;
+    auto numberFormat = [&](const QString& code) -> lxw_format* {
+        if (code.isEmpty())
+            return nullptr;
+        lxw_format*& format = numberFormats[code];
+        if (!format) {
+            format = workbook_add_format(workbook);
+            format_set_num_format(format, code.toUtf8().constData());
+        }
+        return format;
+    };
 
     lxw_row_t first = 0;
     for (const TSpreadsheetTitleLine& line : table.TitleLines) {
@@ -79,7 +91,12 @@ bool WriteSpreadsheet(const TSpreadsheetTable& table, const QString& fileName, Q
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const TSheetCell& cell = cells[c];
             const auto col = static_cast<lxw_col_t>(c);
-            if (cell.IsNumber() && cell.IsDate) {
+            if (cell.IsNumber() && cell.IsDate && !cell.Format.isEmpty()) {
+                // Days since 30 December 1899 are the sheet's own date numbers (a time of day alone
+                // is its fraction).
+                worksheet_write_number(sheet, row, col, cell.Number, numberFormat(cell.Format));
+                widen(static_cast<int>(c), static_cast<int>(cell.Format.size()));
+            } else if (cell.IsNumber() && cell.IsDate) {
                 if (cell.Number == 0)
                     continue;
                 const QDateTime dt = TDateTime(cell.Number).ToQDateTime();
@@ -88,7 +105,7 @@ bool WriteSpreadsheet(const TSpreadsheetTable& table, const QString& fileName, Q
                 worksheet_write_datetime(sheet, row, col, &value, date);
                 widen(static_cast<int>(c), 10);
             } else if (cell.IsNumber()) {
-                worksheet_write_number(sheet, row, col, cell.Number, nullptr);
+                worksheet_write_number(sheet, row, col, cell.Number, numberFormat(cell.Format));
                 widen(static_cast<int>(c), static_cast<int>(cell.AsText().size()));
             } else if (cell.Type == TCellType::Text && !cell.Text.isEmpty()) {
                 worksheet_write_string(sheet, row, col, cell.Text.toUtf8().constData(), nullptr);

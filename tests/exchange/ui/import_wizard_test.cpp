@@ -96,6 +96,8 @@ TEST_F(ImportWizards, TeamsAreImportedPageByPageWithTheirPreviewAndEvents) {
     EXPECT_EQ(wizard.btnNext->text(), "Close");
     EXPECT_TRUE(wizard.btnNext->isEnabled());
     EXPECT_FALSE(wizard.btnCancel->isEnabled());
+    EXPECT_EQ(wizard.lblTitle->text(), "Finished") << "the heading no longer asks to wait";
+    EXPECT_EQ(wizard.lblSubtitle->text(), "The teams have been imported");
     Picture(wizard, "import_teams_importing");
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
@@ -109,6 +111,49 @@ TEST_F(ImportWizards, TeamsAreImportedPageByPageWithTheirPreviewAndEvents) {
     EXPECT_EQ(eagles->Entries().Get(0)->Event()->Name(), "Women");
     EXPECT_EQ(TeamNamed("Hawks")->Entries().Count(), 1);
     EXPECT_EQ(TeamNamed("Owls"), nullptr);
+}
+
+// The second row of a team (by its Team-ID, or by its name without one) updates the team the first
+// adds, and the preview says so; unchecking the first makes the second the one that adds it.
+TEST_F(ImportWizards, ThePreviewSaysUpdateForTheSecondRowOfATeam) {
+    const QString file = FDir.filePath("twice.xlsx");
+    WriteXlsx(file, {{"Teams",
+                      {{QString("Team"), QString("TeamID")},
+                       {QString("Hawks"), QString("T7")},
+                       {QString("Hawks B"), QString("T7")},
+                       {QString("Owls")},
+                       {QString("owls")},
+                       {QString("Robins"), QString("T8")}}}});
+    TfrmImportEntries wizard(FT, FSaid.Sink);
+    wizard.show();
+    wizard.ChooseFile = [&] { return file; };
+    QTest::mouseClick(wizard.btnBrowse, Qt::LeftButton);
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    ASSERT_EQ(wizard.lvResult->topLevelItemCount(), 5);
+    const int action = 1;
+    auto actions = [&] {
+        QStringList texts;
+        for (int i = 0; i < wizard.lvResult->topLevelItemCount(); ++i)
+            texts << wizard.lvResult->topLevelItem(i)->text(0) + ": " + wizard.lvResult->topLevelItem(i)->text(action);
+        return texts;
+    };
+    EXPECT_EQ(actions(), (QStringList{"Hawks: Add", "Hawks B: Update", "Owls: Add", "owls: Update", "Robins: Add"}));
+    Picture(wizard, "import_teams_twice");
+    wizard.lvResult->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(actions(), (QStringList{"Hawks: Skip", "Hawks B: Add", "Owls: Add", "owls: Update", "Robins: Add"}));
+    QTest::mouseClick(wizard.btnNone, Qt::LeftButton);
+    EXPECT_EQ(actions(), (QStringList{"Hawks: Skip", "Hawks B: Skip", "Owls: Skip", "owls: Skip", "Robins: Skip"}));
+    QTest::mouseClick(wizard.btnAll, Qt::LeftButton);
+    EXPECT_EQ(actions(), (QStringList{"Hawks: Add", "Hawks B: Update", "Owls: Add", "owls: Update", "Robins: Add"}));
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    FSaid.Script.Answers = {true, true};
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    EXPECT_EQ(wizard.lblStatus->text(), "Status: 3 teams added, 2 teams updated.") << "as the preview said";
+    Reopen();
+    EXPECT_EQ(FT.Teams().Count(), 3);
+    ASSERT_NE(FT.Teams().ItemByMemberID("T7"), nullptr);
+    EXPECT_EQ(FT.Teams().ItemByMemberID("T7")->Name(), "Hawks B");
 }
 
 TEST_F(ImportWizards, AFileNameTypedIntoTheBoxIsReadOnNext) {

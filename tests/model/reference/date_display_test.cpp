@@ -110,6 +110,53 @@ TEST_F(DateDisplay, CurrencyTextUsesTheLocalesNumberOfCurrencyDecimals) {
 
 // The key in milliseconds: the day number times a day, plus the time of day, with the first minute
 // of a day counted in its last second; before the epoch the day number counts back from 0.
+// Every text the date and time texts above write reads back as what it was written from, in each
+// display setting and locale; ISO 8601 too; texts that only look alike do not.
+TEST_F(DateDisplay, DateTextsReadBackAsTheirValues) {
+    const TDateTime when = TDateTime::Encode(2026, 6, 10, 14, 5);
+    const TDateTime day = TDateTime::FromDate(2026, 6, 10);
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                  QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        for (int setting : {0, 2, 3}) {
+            SetDateDisplaySetting(setting);
+            const std::string where = locale.name().toStdString() + " setting " + std::to_string(setting);
+            const TDateTextValue date = ReadDateTimeText(DateDisplayText(day));
+            EXPECT_EQ(date.Kind, TDateTextKind::Date) << where << " " << DateDisplayText(day).toStdString();
+            EXPECT_EQ(date.Value.Value, day.Value) << where;
+            const TDateTextValue both = ReadDateTimeText(DateTimeDisplayText(when));
+            EXPECT_EQ(both.Kind, TDateTextKind::DateTime) << where << " " << DateTimeDisplayText(when).toStdString();
+            EXPECT_NEAR(both.Value.Value, when.Value, 1e-9) << where;
+        }
+        SetDateDisplaySetting(0);
+        EXPECT_EQ(ReadDateTimeText(LongDayDateText(day)).Value.Value, day.Value) << locale.name().toStdString();
+        EXPECT_EQ(ReadDateTimeText(TimeDisplayText(when)).Kind, TDateTextKind::Time) << locale.name().toStdString();
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const struct {
+        const char* Text;
+        TDateTextKind Kind;
+        TDateTime Value;
+    } cases[] = {
+        {"2026-06-10", TDateTextKind::Date, day},
+        {"2026-06-10T14:05:00", TDateTextKind::DateTime, when},
+        {"2026-06-10 14:05", TDateTextKind::DateTime, when},
+        {"10-06-2026", TDateTextKind::Date, day},  // a workbook's date cell written out as text
+        {"14:05", TDateTextKind::Time, TDateTime(when.TimePart())},
+        {"", TDateTextKind::None, {}},
+        {"12", TDateTextKind::None, {}},
+        {"5/8", TDateTextKind::None, {}},
+        {"6-2 6-3", TDateTextKind::None, {}},
+        {"31/02/2026", TDateTextKind::None, {}},
+        {"Court 1", TDateTextKind::None, {}},
+    };
+    for (const auto& c : cases) {
+        const TDateTextValue v = ReadDateTimeText(QString::fromLatin1(c.Text));
+        EXPECT_EQ(v.Kind, c.Kind) << c.Text;
+        EXPECT_NEAR(v.Value.Value, c.Value.Value, 1e-9) << c.Text;
+    }
+}
+
 TEST(CompareTimesMidnightLast, TheKeyCountsDaysAndMillisecondsWithMidnightLast) {
     constexpr qint64 day = 86400000;
     const qint64 d = QDate(1899, 12, 30).daysTo(QDate(2026, 3, 10));
