@@ -1,5 +1,6 @@
 #include "online/online_entries.h"
 
+#include "archive/program_folder.h"
 #include "base/message_sink.h"
 #include "model/core/tournament.h"
 #include "model/reference/countries.h"
@@ -222,8 +223,9 @@ TEntryPickup PickupEntries(TTournament& t, TSettingValues& s, TWebSession& sessi
         if (request.Synchronize(*session.Transport) != 0) {
             if (request.ResultID() == 100)
                 log << QStringLiteral("Make sure you are connected to the internet. Otherwise your firewall (or "
-                                      "virusscanner) may prevent Brackwell from reaching the webserver. Turn it off "
-                                      "temporarily and try again.");
+                                      "virusscanner) may prevent %1 from reaching the webserver. Turn it off "
+                                      "temporarily and try again.")
+                           .arg(GetApplicationTitle());
             else if (request.ResultID() == 5003) {
                 sink.ShowMessage(QStringLiteral("This version can not pickup entries. You need an update. You can "
                                                 "order the update on %1")

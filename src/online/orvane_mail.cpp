@@ -2,6 +2,7 @@
 
 #include "online/mail_header.h"
 
+#include "archive/program_folder.h"
 #include "archive/system_files.h"
 #include "base/message_sink.h"
 
@@ -241,8 +242,9 @@ bool TOrvaneMail::SendHTML(TMailTransport& transport, TMessageSink& sink) {
             QStringLiteral("Your mailserver can not be found. Please check your email settings in menu Extra-Options, "
                            "tab Internet.\r\nYou can get the right settings from your internet-provider or your system "
                            "administrator.\r\n\r\n-Check the name of the mailserver.\r\n-Also you may have a firewall "
-                           "or virusscanner which does not allow the Brackwell to send any emails.\rYou can "
-                           "temporarily shut these down or configure them."),
+                           "or virusscanner which does not allow %1 to send any emails.\rYou can "
+                           "temporarily shut these down or configure them.")
+                .arg(GetApplicationTitle()),
             TMessageKind::Error);
         return false;
     case TMailFailure::ServerReply:

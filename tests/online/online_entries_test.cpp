@@ -6,6 +6,8 @@
 #include "publish_fixture.h"
 #include "service_double.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -304,10 +306,14 @@ TEST_F(OnlineEntries, UnpublishedUnreachableAndTooOld) {
                           "https://www.orvane.com"});
     EXPECT_EQ(Opened, QStringList{"https://www.orvane.com/update"});
 
+    // The advice names the program by the title its windows show.
+    const QString savedName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("Marlenvik");
     Session.Endpoint.BaseAddress = "http://127.0.0.1:1";
     const TEntryPickup offline = Pick();
+    QCoreApplication::setApplicationName(savedName);
     EXPECT_TRUE(offline.Log.contains(
-        "Make sure you are connected to the internet. Otherwise your firewall (or virusscanner) may prevent Brackwell "
+        "Make sure you are connected to the internet. Otherwise your firewall (or virusscanner) may prevent Marlenvik "
         "from reaching the webserver. Turn it off temporarily and try again."));
 }
 
