@@ -314,13 +314,13 @@ QString FileInUseMessage(const QString& fileName) {
 
 QString DamagedFileMessage(const QString& fileName, const QString& detail) {
     return QStringLiteral("The tournament file %1 is damaged and cannot be opened (%2). Restore the tournament from a "
-                          "backup with File > Restore, or open a copy of the file that is whole.")
+                          "backup with Tournament > Restore..., or open a copy of the file that is whole.")
         .arg(fileName, detail);
 }
 
 QString RefusedValueMessage(const QString& fileName, const QString& detail) {
     return QStringLiteral("The tournament file %1 holds a value the program cannot read and is not opened (%2). The file "
-                          "is left as it is. Restore the tournament from a backup with File > Restore, or open a copy "
+                          "is left as it is. Restore the tournament from a backup with Tournament > Restore..., or open a copy "
                           "of the file that is whole.")
         .arg(fileName, detail);
 }

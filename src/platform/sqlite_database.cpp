@@ -147,7 +147,6 @@ void TSqliteDatabase::SetCheckpointEveryCommit(bool on) {
 void TSqliteDatabase::Fail(int rc) {
     if (!std::exchange(FCheckpointFailed, false))
         ThrowSqlite(FDb, rc);
-    (void)rc;
     const ESqliteError cause(sqlite3_errstr(FCheckpointCode), FCheckpointCode & 0xff, FCheckpointSystemError);
     throw ESqliteError(KeptInTheLogMessage(FFileName, cause).toStdString(), cause.Code(), cause.SystemError());
 }

@@ -100,7 +100,7 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
 QString FileGoneMessage(const QString& fileName) {
     return QStringLiteral("The tournament file %1 is no longer there: it was deleted or moved while it was open. Your "
                           "changes are kept only while the tournament stays open. Save the tournament elsewhere now "
-                          "with File > Save As New Tournament..., or make a backup with File > Backup....")
+                          "with Tournament > Save As New Tournament..., or make a backup with Tournament > Backup....")
         .arg(fileName);
 }
 

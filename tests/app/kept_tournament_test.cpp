@@ -99,7 +99,7 @@ TEST_F(KeptTournament, AFailedOpenKeepsTheOpenTournament) {
     // The file by its name, what is wrong with it and what to do, rather than SQLite's bare words.
     const QString message = Dialogs.Messages[0];
     EXPECT_TRUE(message.startsWith(QStringLiteral("The tournament file %1 is damaged").arg(damaged))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("File > Restore"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Tournament > Restore..."))) << message.toStdString();
     ExpectTheCupStillOpen();
 }
 
@@ -131,7 +131,7 @@ TEST_F(KeptTournament, ARefusalFoundDuringTheOpenKeepsTheOpenTournament) {
         EXPECT_TRUE(message.startsWith(QStringLiteral("The tournament file %1 holds a value the program cannot read").arg(wide)))
             << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("9999999999"))) << message.toStdString();
-        EXPECT_TRUE(message.contains(QStringLiteral("File > Restore"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("Tournament > Restore..."))) << message.toStdString();
         ExpectTheCupStillOpen();
         EXPECT_EQ(settingsRows(wide, "LocationCountry"), 0);
     }
@@ -221,7 +221,7 @@ TEST_F(KeptTournament, AFileDeletedWhileOpenIsToldAtTheNextSave) {
     team->SetName(QStringLiteral("Later"));
     team->Save();
     EXPECT_EQ(Dialogs.Messages.size(), 1);
-    EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("File > Save As New Tournament")));
+    EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("Tournament > Save As New Tournament...")));
 }
 
 // A path longer than SQLite takes is told as such before anything is made or closed: File > New makes
