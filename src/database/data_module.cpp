@@ -111,7 +111,11 @@ void BindValue(TSqliteStatement& q, const QString& name, const TColumnValue& val
 
 }  // namespace
 
-Tdm::Tdm(TTournament& tournament) : FTournament(tournament), FSettings(std::make_unique<TSettingsStore>(FDb)) {}
+Tdm::Tdm(TTournament& tournament) : FTournament(tournament), FSettings(std::make_unique<TSettingsStore>(FDb)) {
+    // Whatever writes through the connection (a save, a batch, a window's own transaction, a setting)
+    // tells a full disk naming the file and what to do.
+    FDb.SetDiskFullMessage(&DiskFullMessage);
+}
 
 Tdm::~Tdm() { CloseAfterFailure(); }
 
@@ -360,23 +364,32 @@ bool Tdm::CheckStructure() {
     const QStringList foreign = ForeignSchemaObjects(FDb) + ForeignTableConstraints(FDb);
     if (!foreign.isEmpty())
         throw EDatabaseError(ForeignObjectsMessage(FDb.FileName(), foreign).toStdString());
+    // A refusal names the file, as every refusal of an open does.
+    const auto refuse = [this](const QString& fault) {
+        throw EDatabaseError(QStringLiteral("The tournament file %1 cannot be opened: %2.").arg(FDb.FileName(), fault).toStdString());
+    };
     bool missing = false;
     const std::vector<const TTableInfo*>& added = RecordTables();
     for (const TTableInfo* table : AllTables()) {
-        if (!FSchema.FindTable(table->Name()) && std::find(added.begin(), added.end(), table) != added.end()) {
+        const TOrvaneDBTable* stored = FSchema.FindTable(table->Name());
+        if (!stored && std::find(added.begin(), added.end(), table) != added.end()) {
             missing = true;
             continue;
         }
-        const TOrvaneDBTable& t = FSchema.Table(table->Name());
-        if (table->HasId())
-            t.Field(QStringLiteral("id"));
+        if (!stored)
+            refuse(QStringLiteral("it lacks table %1").arg(table->Name()));
+        const TOrvaneDBTable& t = *stored;
+        const auto has = [&t](const QString& column) { return t.OrvaneDBFields.count(column.toLower()) > 0; };
+        if (table->HasId() && !has(QStringLiteral("id")))
+            refuse(QStringLiteral("it lacks column id of table %1").arg(t.FName));
         if (const QString fault = TableFault(t, *table); !fault.isEmpty())
-            throw EDatabaseError(QStringLiteral("The tournament file %1 cannot be opened: %2.").arg(FDb.FileName(), fault).toStdString());
+            refuse(fault);
         for (const TColumnInfo& c : table->ColumnInfos()) {
-            if (c.Added && !t.OrvaneDBFields.count(c.Name.toLower()))
-                missing = true;
-            else
-                t.Field(c.Name);
+            if (has(c.Name))
+                continue;
+            if (!c.Added)
+                refuse(QStringLiteral("it lacks column %1 of table %2").arg(c.Name, t.FName));
+            missing = true;
         }
     }
     return !missing;

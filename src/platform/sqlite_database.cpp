@@ -62,10 +62,12 @@ int SystemErrorOf(sqlite3* db, int rc) {
     return reported;
 }
 
-[[noreturn]] void ThrowSqlite(sqlite3* db, int rc) {
+ESqliteError ErrorOf(sqlite3* db, int rc) {
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    throw ESqliteError(message, rc & 0xff, SystemErrorOf(db, rc));
+    return ESqliteError(message, rc & 0xff, SystemErrorOf(db, rc));
 }
+
+[[noreturn]] void ThrowSqlite(sqlite3* db, int rc) { throw ErrorOf(db, rc); }
 
 }  // namespace
 
@@ -144,9 +146,15 @@ void TSqliteDatabase::SetCheckpointEveryCommit(bool on) {
     sqlite3_wal_hook(FDb, on ? &TSqliteDatabase::AfterCommit : nullptr, on ? this : nullptr);
 }
 
+void TSqliteDatabase::Raise(const ESqliteError& error) const {
+    if (error.DiskFull() && FDiskFullMessage && !FFileName.isEmpty())
+        throw ESqliteError(FDiskFullMessage(FFileName).toStdString(), error.Code(), error.SystemError());
+    throw error;
+}
+
 void TSqliteDatabase::Fail(int rc) {
     if (!std::exchange(FCheckpointFailed, false))
-        ThrowSqlite(FDb, rc);
+        Raise(ErrorOf(FDb, rc));
     const ESqliteError cause(sqlite3_errstr(FCheckpointCode), FCheckpointCode & 0xff, FCheckpointSystemError);
     throw ESqliteError(KeptInTheLogMessage(FFileName, cause).toStdString(), cause.Code(), cause.SystemError());
 }
@@ -260,7 +268,7 @@ TSqliteStatement TSqliteDatabase::Prepare(const QString& sql) {
     sqlite3_stmt* statement = nullptr;
     const int rc = sqlite3_prepare_v2(FDb, utf8.constData(), static_cast<int>(utf8.size()), &statement, nullptr);
     if (rc != SQLITE_OK)
-        ThrowSqlite(FDb, rc);
+        Raise(ErrorOf(FDb, rc));
     return TSqliteStatement(this, FDb, statement);
 }
 
@@ -275,7 +283,7 @@ void TSqliteDatabase::Execute(const char* sql) {
         }
         std::string message = error ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
-        throw ESqliteError(message, rc & 0xff, SystemErrorOf(FDb, rc));
+        Raise(ESqliteError(message, rc & 0xff, SystemErrorOf(FDb, rc)));
     }
 }
 

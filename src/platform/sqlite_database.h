@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -146,9 +147,16 @@ public:
     // committed in the log beside the file. Off again with false.
     void SetCheckpointEveryCommit(bool on);
 
+    // What a statement refused for want of room raises instead of SQLite's own words ("database or
+    // disk is full"): the text for the open file's name, kept over closing and opening again. None (the
+    // default) keeps SQLite's words.
+    void SetDiskFullMessage(std::function<QString(const QString& fileName)> message) { FDiskFullMessage = std::move(message); }
+
 private:
     friend class TSqliteStatement;
     [[noreturn]] void Fail(int rc);
+    // Raises error, in the words of the disk-full message when it tells a full disk.
+    [[noreturn]] void Raise(const ESqliteError& error) const;
     static int AfterCommit(void* self, sqlite3* db, const char* name, int pages);
     void RequireOpen() const;
     // Set by AfterCommit when its checkpoint failed, read by Fail for the message.
@@ -157,6 +165,7 @@ private:
     int FCheckpointSystemError = 0;
     sqlite3* FDb = nullptr;
     QString FFileName;
+    std::function<QString(const QString&)> FDiskFullMessage;
     std::unordered_set<TSqliteStatement*> FStatements;
 };
 

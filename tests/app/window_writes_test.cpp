@@ -11,6 +11,7 @@
 #include "app/main/orvane_application.h"
 #include "app/pages/people_pages.h"
 #include "app_fakes.h"
+#include "database/data_module.h"
 #include "editors/draws/draw_wizard.h"
 #include "editors/ui/draws/draw_wizard_dialog.h"
 #include "editors/ui/draws/wizard_frame.h"
@@ -149,12 +150,12 @@ private:
     TOrvaneApplication::TEscapeHook FTestHook;
 };
 
-// What a refused write of a window says: the window's caption, and SQLite's cause below.
-void ExpectStoreFailure(const QStringList& messages, const QString& caption) {
+// What a refused write of a window on a full disk says: the window's caption, and below it the full
+// disk, naming the file and what to do.
+void ExpectStoreFailure(const QStringList& messages, const QString& caption, const QString& fileName) {
     ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
-    const QString first = caption + QStringLiteral(": the changes could not be stored.\r\n\r\n");
-    EXPECT_TRUE(messages[0].startsWith(first)) << messages[0].toStdString();
-    EXPECT_GT(messages[0].size(), first.size()) << "the cause";
+    EXPECT_EQ(messages[0].toStdString(),
+              (caption + QStringLiteral(": the changes could not be stored.\r\n\r\n") + DiskFullMessage(fileName)).toStdString());
 }
 
 TEST_F(WindowWrites, NextOnTheDrawWizardsLayoutPageOnAFullDiskSaysSoAndStaysOnThePage) {
@@ -177,7 +178,7 @@ TEST_F(WindowWrites, NextOnTheDrawWizardsLayoutPageOnAFullDiskSaysSoAndStaysOnTh
                 ASSERT_TRUE(full.Full());
                 QTest::mouseClick(wizard.Frame.Next, Qt::LeftButton);
             }
-            ExpectStoreFailure(Dialogs.Messages, QStringLiteral("Draw Wizard - Girls U14"));
+            ExpectStoreFailure(Dialogs.Messages, QStringLiteral("Draw Wizard - Girls U14"), FileName);
             EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Error);
             EXPECT_TRUE(wizard.isVisible());
             EXPECT_EQ(wizard.Page(), editors::wpLayout);
@@ -257,7 +258,7 @@ TEST_F(WindowWrites, APageKeyOrArrowButtonOnAFullDiskSaysSoAndKeepsTheDialogOnTh
                         ASSERT_TRUE(full.Full());
                         go.Go(d, name);
                     }
-                    ExpectStoreFailure(Dialogs.Messages, dialog.Caption);
+                    ExpectStoreFailure(Dialogs.Messages, dialog.Caption, FileName);
                     EXPECT_TRUE(d.isVisible());
                     EXPECT_EQ(dialog.Shown(d), record);
                     EXPECT_EQ(name->text(), QStringLiteral("Typed Name"));

@@ -2,6 +2,7 @@
 #include "database/file_upgrade.h"
 #include "model/draws/draw_generator.h"
 #include "test_support/file_bytes.h"
+#include "test_support/full_disk.h"
 #include "test_support/refused_writes.h"
 
 #include <gtest/gtest.h>
@@ -576,9 +577,59 @@ TEST(DataModuleFiles, FilesThatAreNotTournamentFilesAreRefusedUnchanged) {
         ASSERT_FALSE(bytes.isEmpty());
         TTournament t;
         Tdm dm(t);
-        EXPECT_THROW(dm.Open(file), EDatabaseError);
+        try {
+            dm.Open(file);
+            ADD_FAILURE() << "opened";
+        } catch (const EDatabaseError& e) {
+            // Every refusal names the file.
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(file)) << e.what();
+        }
         EXPECT_FALSE(dm.IsOpen());
         EXPECT_EQ(test_support::FileBytes(file), bytes);
+    }
+}
+
+// Every way the program writes the file, refused by a full disk, says so naming the file and what to
+// do (SQLite itself says only "database or disk is full"), and stays an error of the disk.
+TEST_F(DataModule, EveryWriteRefusedByAFullDiskNamesTheFileAndWhatToDo) {
+    TPlayer* team = FT.Teams().Add();
+    team->SetPlayerType(2);
+    team->SetName(QStringLiteral("Ajax"));
+    team->Save();
+    const QString large(6000, QLatin1Char('x'));
+    struct TWrite {
+        const char* Name;
+        std::function<void()> Write;
+    };
+    const std::vector<TWrite> writes = {
+        {"a record's save", [&] {
+             team->Memo = large;
+             team->Save();
+         }},
+        {"a save batch", [&] {
+             FT.Transaction().Run([&] {
+                 team->Memo = large + large;
+                 team->Save();
+             });
+         }},
+        {"a transaction of a window", [&] {
+             FDm.RunInTransaction([&] { FDm.Settings().SetSettingMemo(QStringLiteral("Large"), {large}); });
+         }},
+        {"a setting", [&] { FDm.Settings().SetSettingMemo(QStringLiteral("Large"), {large}); }},
+    };
+    for (const TWrite& w : writes) {
+        SCOPED_TRACE(w.Name);
+        test_support::TFullDisk full;
+        ASSERT_TRUE(full.Full());
+        try {
+            w.Write();
+            full.Free();
+            ADD_FAILURE() << "written on a full disk";
+        } catch (const ESqliteError& e) {
+            full.Free();
+            EXPECT_EQ(QString::fromUtf8(e.what()).toStdString(), DiskFullMessage(FFile).toStdString());
+            EXPECT_TRUE(e.DiskFull());
+        }
     }
 }
 
