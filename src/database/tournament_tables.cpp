@@ -977,7 +977,8 @@ const TTable<TTournamentMessage>& MessageTable() {
         FieldColumn<TTournamentMessage>("status", &TTournamentMessage::Status),
         MemoColumn<TTournamentMessage>("body", &TTournamentMessage::Text, &TTournamentMessage::SetText),
         FieldColumn<TTournamentMessage>("html", &TTournamentMessage::HTML),
-        TextColumn<TTournamentMessage>("subject", 255, &TTournamentMessage::Subject, &TTournamentMessage::SetSubject),
+        // Kept whole, as it was sent: the column's declared size was never a limit of the file.
+        MemoColumn<TTournamentMessage>("subject", &TTournamentMessage::Subject, &TTournamentMessage::SetSubject),
         AddedColumn(FieldColumn<TTournamentMessage>("email", &TTournamentMessage::Email, 100)),
     });
     return t;

@@ -1,6 +1,7 @@
 #include "data_module_fixture.h"
 #include "database/file_upgrade.h"
 #include "model/draws/draw_generator.h"
+#include "model/people/tournament_message.h"
 #include "test_support/file_bytes.h"
 #include "test_support/full_disk.h"
 #include "test_support/refused_writes.h"
@@ -631,6 +632,32 @@ TEST_F(DataModule, EveryWriteRefusedByAFullDiskNamesTheFileAndWhatToDo) {
             EXPECT_TRUE(e.DiskFull());
         }
     }
+}
+
+// A message keeps the subject it was sent with, however long, saved alone or in a save batch.
+TEST_F(DataModule, AMessageKeepsItsWholeSubject) {
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    const std::vector<QString> subjects = {QString(255, QLatin1Char('s')), QString(256, QLatin1Char('s')),
+                                           QString(300, QLatin1Char('s')), QString(254, QLatin1Char('s')) + clef + QStringLiteral("tail"),
+                                           QString(4000, QLatin1Char('l'))};
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < subjects.size(); ++i) {
+        TTournamentMessage* m = FT.TournamentMessages().Add();
+        m->SetSubject(subjects[i]);
+        if (i % 2 == 0)
+            m->Save();
+        else
+            FT.Transaction().Run([m] { m->Save(); });
+        ids.push_back(m->ID());
+    }
+    Reopen();
+    for (std::size_t i = 0; i < subjects.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TTournamentMessage* m = FT.TournamentMessages().ItemByID(ids[i]);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->Subject(), subjects[i]);
+    }
+    EXPECT_TRUE(FDm.LoadNotes().isEmpty()) << FDm.LoadNotes().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(LoadProgress, RowsAreShownAsWholePercentsWithHalvesToEven) {
