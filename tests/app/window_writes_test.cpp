@@ -2,22 +2,29 @@
 // program's own dialog factory and message sink (scripted) and the disk full (a limit on the size of
 // the files this process writes): "Next" of the draw wizard's layout page, Page Down and the "<" / ">"
 // buttons of the team and player dialogs tell the refusal and keep the window with what was typed;
-// what still escapes a handler is caught by the program's application, told naming the window, and the
+// every Add the disk refuses leaves no record the file lacks; what still escapes a handler is caught by the program's application, told naming the window, and the
 // program goes on; and a sweep through every dialog and wizard of the factory presses each of its
 // buttons, tabs and page keys with every write refused.
 #include "app/main/command_runner.h"
 #include "app/main/dialog_factory.h"
 #include "app/main/main_window.h"
 #include "app/main/orvane_application.h"
+#include "app/pages/officials_page.h"
 #include "app/pages/people_pages.h"
+#include "app/pages/roster_page.h"
 #include "app_fakes.h"
 #include "database/data_module.h"
 #include "editors/draws/draw_wizard.h"
 #include "editors/ui/draws/draw_wizard_dialog.h"
 #include "editors/ui/draws/wizard_frame.h"
+#include "editors/ui/people/official_properties_dialog.h"
 #include "editors/ui/people/player_properties_dialog.h"
 #include "editors/ui/people/team_properties_dialog.h"
+#include "editors/ui/setup/event_dialogs.h"
+#include "editors/ui/setup/tournament_properties_dialog.h"
+#include "editors/ui/setup/venue_dialogs.h"
 #include "exchange/ui/import_wizard.h"
+#include "lists/event_list_model.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
 #include "model/draws/match.h"
@@ -28,6 +35,9 @@
 #include "model/people/official.h"
 #include "model/people/player.h"
 #include "model/people/tournament_message.h"
+#include "model/venues/court.h"
+#include "model/venues/location.h"
+#include "model/venues/tournament_day.h"
 #include "pages_fixture.h"
 #include "planning/plan_settings.h"
 #include "platform/shell_services.h"
@@ -44,6 +54,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -56,6 +67,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 #include <iostream>
@@ -291,6 +303,167 @@ TEST_F(WindowWrites, APageKeyOrArrowButtonOnAFullDiskSaysSoAndKeepsTheDialogOnTh
     Window->CloseTournament();
     Open();
     EXPECT_NE(Team(QStringLiteral("Typed Name")), nullptr);
+}
+
+// --- Refused stores: no ghost, the window kept
+
+// A shown button of the window by its caption.
+QPushButton* ShownButton(QWidget& window, const QString& caption) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisible() && button->text().remove(QLatin1Char('&')) == caption)
+            return button;
+    ADD_FAILURE() << "no button " << caption.toStdString() << " in " << window.windowTitle().toStdString();
+    return nullptr;
+}
+
+void Click(QAbstractButton* button) {
+    if (button)
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Runs what the user does with the disk full.
+using TOnFullDisk = std::function<void(const std::function<void()>&)>;
+
+// One Add of the program with the disk full: what the user presses (the Add, and the OK of the dialog
+// it opens) before cancelling every window; the records of the kind in the model, and the rows that
+// list them in the main window (-1 where no list shows them).
+struct TRefusedAddCase {
+    const char* Name;
+    std::function<void(TfrmMain&, const TOnFullDisk&, QImage& picture)> Add;
+    std::function<int(TTournament&)> Count;
+    std::function<int(TfrmMain&)> Listed;
+};
+
+// The tournament's properties opened from the Tournament menu, on a page.
+void InTournamentProperties(TfrmMain& w, int page, const std::function<void(editors::TfrmTournamentProperties&)>& act) {
+    EXPECT_TRUE(test_support::WhileModal<editors::TfrmTournamentProperties>(
+        [&] { w.Action(QStringLiteral("FileProperties"))->trigger(); },
+        [&](editors::TfrmTournamentProperties& d) {
+            d.ShowPage(page);
+            act(d);
+            d.reject();
+        }));
+}
+
+std::vector<TRefusedAddCase> RefusedAddCases() {
+    using TP = editors::TfrmTournamentProperties;
+    return {
+        {"team",
+         [](TfrmMain& w, const TOnFullDisk& full, QImage& picture) {
+             test_support::ModalWindowsWhile([&] { full([&] { w.Action(QStringLiteral("TeamAdd"))->trigger(); }); });
+             picture = w.grab().toImage();
+         },
+         [](TTournament& t) { return t.Teams().Count(); }, [](TfrmMain& w) { return w.TeamsPage()->Model().rowCount(); }},
+        {"official",
+         [](TfrmMain& w, const TOnFullDisk& full, QImage& picture) {
+             w.SetActivePage(4);
+             EXPECT_TRUE(test_support::WhileModal<editors::TfrmOfficialProperties>(
+                 [&] { w.Action(QStringLiteral("OfficialAdd"))->trigger(); },
+                 [&](editors::TfrmOfficialProperties& d) {
+                     d.edtName->setText(QStringLiteral("Umpire"));
+                     full([&] { Click(d.btnOK); });
+                     picture = d.grab().toImage();
+                     d.reject();
+                 }));
+         },
+         [](TTournament& t) { return t.Officials().Count(); }, [](TfrmMain& w) { return w.OfficialsPage()->Model().rowCount(); }},
+        {"event",
+         [](TfrmMain& w, const TOnFullDisk& full, QImage& picture) {
+             InTournamentProperties(w, TP::pgEvents, [&](TP& d) {
+                 full([&] { Click(ShownButton(d, QStringLiteral("Add"))); });
+                 picture = d.grab().toImage();
+             });
+         },
+         [](TTournament& t) { return t.Events().Count(); }, [](TfrmMain& w) { return w.RosterPage()->EventModel().rowCount(); }},
+        {"stage",
+         [](TfrmMain& w, const TOnFullDisk& full, QImage& picture) {
+             InTournamentProperties(w, TP::pgEvents, [&](TP& d) {
+                 d.lvEvents->setCurrentItem(d.lvEvents->topLevelItem(0));
+                 EXPECT_TRUE(test_support::WhileModal<editors::TfrmEventProperties>(
+                     [&] { d.EditSelectedEvent(); }, [&](editors::TfrmEventProperties& e) {
+                         e.Pages->setCurrentIndex(1);  // Stages
+                         full([&] { Click(ShownButton(e, QStringLiteral("Add"))); });
+                         picture = e.grab().toImage();
+                         e.reject();
+                     }));
+             });
+         },
+         [](TTournament& t) { return t.Stages().Count(); }, {}},
+        {"field type",
+         [](TfrmMain& w, const TOnFullDisk& full, QImage& picture) {
+             InTournamentProperties(w, TP::pgFieldTypes, [&](TP& d) {
+                 EXPECT_TRUE(test_support::WhileModal<editors::TfrmCourtTypeProperties>(
+                     [&] { Click(ShownButton(d, QStringLiteral("Add"))); }, [&](editors::TfrmCourtTypeProperties& c) {
+                         c.edtName->setText(QStringLiteral("Grass"));
+                         full([&] { Click(c.btnOK); });
+                         picture = c.grab().toImage();
+                         c.reject();
+                     }));
+             });
+         },
+         [](TTournament& t) { return t.CourtTypes().Count(); }, {}},
+        {"location",
+         [](TfrmMain& w, const TOnFullDisk& full, QImage& picture) {
+             InTournamentProperties(w, TP::pgLocations, [&](TP& d) {
+                 full([&] { Click(ShownButton(d, QStringLiteral("Add"))); });
+                 picture = d.grab().toImage();
+             });
+         },
+         [](TTournament& t) { return t.Locations().Count(); },
+         [](TfrmMain& w) { return w.findChild<QComboBox*>(QStringLiteral("cbMatchLocation"))->count(); }},
+        {"field",
+         [](TfrmMain& w, const TOnFullDisk& full, QImage& picture) {
+             InTournamentProperties(w, TP::pgLocations, [&](TP& d) {
+                 d.lvLocations->setCurrentItem(d.lvLocations->topLevelItem(0));
+                 EXPECT_TRUE(test_support::WhileModal<editors::TfrmLocationProperties>(
+                     [&] { d.EditSelectedLocation(); }, [&](editors::TfrmLocationProperties& l) {
+                         full([&] { Click(ShownButton(l, QStringLiteral("Add"))); });
+                         picture = l.grab().toImage();
+                         l.reject();
+                     }));
+             });
+         },
+         [](TTournament& t) { return t.Courts().Count(); }, {}},
+        {"day",
+         [](TfrmMain& w, const TOnFullDisk& full, QImage& picture) {
+             InTournamentProperties(w, TP::pgDays, [&](TP& d) {
+                 d.Calendar->setSelectedDate(QDate(2026, 7, 6));
+                 Click(ShownButton(d, QStringLiteral("Add")));
+                 full([&] { Click(d.btnOK); });
+                 picture = d.grab().toImage();
+             });
+         },
+         [](TTournament& t) { return t.TournamentDays().Count(); }, {}},
+    };
+}
+
+// Every Add the disk refuses takes its new record out again: the model, the lists of the main window
+// and the file agree, after the windows are cancelled and after the file is read again.
+TEST_F(WindowWrites, ARefusedAddLeavesNoRecordTheFileDoesNotHave) {
+    for (const TRefusedAddCase& c : RefusedAddCases()) {
+        SCOPED_TRACE(c.Name);
+        Open();
+        const int stored = c.Count(Window->Tournament());
+        const int listed = c.Listed ? c.Listed(*Window) : -1;
+        Dialogs.Messages.clear();
+        QImage picture;
+        c.Add(*Window, [](const std::function<void()>& press) {
+            TFullDisk full;
+            ASSERT_TRUE(full.Full());
+            press();
+        }, picture);
+        ASSERT_FALSE(Dialogs.Messages.isEmpty()) << "the refusal is told";
+        EXPECT_TRUE(Dialogs.Messages[0].endsWith(DiskFullMessage(FileName))) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(c.Count(Window->Tournament()), stored) << "in the model";
+        if (c.Listed)
+            EXPECT_EQ(c.Listed(*Window), listed) << "in the main window's list";
+        if (!picture.isNull())
+            SavePicture(picture, QStringLiteral("refused-add-%1").arg(QString::fromLatin1(c.Name).replace(QLatin1Char(' '), QLatin1Char('-'))));
+        Window->CloseTournament();
+        Open();
+        EXPECT_EQ(c.Count(Window->Tournament()), stored) << "in the file";
+        Window->CloseTournament();
+    }
 }
 
 class TCarelessWindow : public QDialog {

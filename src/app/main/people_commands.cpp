@@ -9,6 +9,7 @@
 #include "app/pages/roster_page.h"
 #include "lists/entry_list_model.h"
 #include "lists/event_list_model.h"
+#include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
 #include "shell/tournament_file_service.h"
 
@@ -61,7 +62,7 @@ void TPeopleCommands::AddPerson(int playerType) {
     TPlayer* person = (team ? P.Tournament.Teams() : P.Tournament.Players()).Add();
     person->SetPlayerType(playerType);
     team ? person->CopyToTeamsList() : person->CopyToPlayersList();
-    person->Save();
+    SaveNewRecord(person);
     page.Refresh();
     if (team ? P.Factory.TeamProperties(*person, nullptr) : P.Factory.PlayerProperties(*person, nullptr)) {
         page.Load();

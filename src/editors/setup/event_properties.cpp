@@ -2,6 +2,7 @@
 
 #include "editors/people/typed_values.h"
 #include "model/core/enumerations.h"
+#include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ QString StageDeletionQuestion(const TStage& stage) {
 TStage* AddStage(TTournament& tournament, TEvent& event) {
     TStage* stage = tournament.Stages().Add();
     stage->SetEvent(&event);
-    stage->Save();
+    SaveNewRecord(stage);
     return stage;
 }
 
@@ -73,7 +74,7 @@ TEvent* AddEvent(TTournament& tournament, bool reduced) {
     if (reduced)
         return event;
     event->SetName(QStringLiteral("Name"));
-    event->Save();
+    SaveNewRecord(event);
     event->CheckStages();
     return event;
 }

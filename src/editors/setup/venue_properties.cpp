@@ -3,6 +3,7 @@
 #include "editors/setup/days_copy.h"
 #include "editors/setup/setup_store.h"
 #include "model/core/orvane_transaction.h"
+#include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
 
@@ -63,7 +64,7 @@ TCourt* AddCourt(TTournament& tournament, TLocation& location) {
     TCourt* court = tournament.Courts().Add();
     court->SetLocation(&location);
     court->SetSortOrder(tournament.Courts().Count() - 1);
-    court->Save();
+    SaveNewRecord(court);
     return court;
 }
 
@@ -119,7 +120,7 @@ QString CourtPickerText(const TCourt& court) {
 TLocation* AddLocation(TTournament& tournament) {
     TLocation* location = tournament.Locations().Add();
     location->SetName(QStringLiteral("Location %1").arg(tournament.Locations().Count()));
-    location->Save();
+    SaveNewRecord(location);
     return location;
 }
 

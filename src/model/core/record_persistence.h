@@ -47,6 +47,19 @@ void PersistDelete(T* record, TOrvaneTransaction& transaction, const std::functi
         record->Collection()->RemoveRecord(record);
 }
 
+// Saves a record just added to its collection. When the file refuses it, the record (never stored: no
+// ID yet) is deleted again, so that no list shows what the file does not hold, and the refusal is
+// passed on.
+template <class T> void SaveNewRecord(T* record) {
+    try {
+        record->Save();
+    } catch (...) {
+        if (record->ID() <= 0)
+            record->Delete();
+        throw;
+    }
+}
+
 // Empties a list of dependent records by deleting its first one until none is left. The record is
 // taken out of the list before its Delete, so that a record whose writer does not keep the list still
 // leaves it.
