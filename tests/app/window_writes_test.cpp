@@ -2,7 +2,8 @@
 // program's own dialog factory and message sink (scripted) and the disk full (a limit on the size of
 // the files this process writes): "Next" of the draw wizard's layout page, Page Down and the "<" / ">"
 // buttons of the team and player dialogs tell the refusal and keep the window with what was typed;
-// every Add the disk refuses leaves no record the file lacks; what still escapes a handler is caught by the program's application, told naming the window, and the
+// every Add the disk refuses leaves no record the file lacks; every window whose store is refused
+// tells the full disk naming the file, stays with what was chosen and leaves on Cancel; what still escapes a handler is caught by the program's application, told naming the window, and the
 // program goes on; and a sweep through every dialog and wizard of the factory presses each of its
 // buttons, tabs and page keys with every write refused.
 #include "app/main/command_runner.h"
@@ -38,10 +39,14 @@
 #include "model/venues/court.h"
 #include "model/venues/location.h"
 #include "model/venues/tournament_day.h"
+#include "online/messages_ui/tournament_tv_dialog.h"
 #include "pages_fixture.h"
 #include "planning/plan_settings.h"
+#include "planning/ui/schedule_per_day_dialog.h"
 #include "platform/shell_services.h"
 #include "reports/list_reports.h"
+#include "reports/ui/court_schedule_dialog.h"
+#include "reports/ui/print_draws_dialog.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/file_bytes.h"
 #include "test_support/full_disk.h"
@@ -56,12 +61,15 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -464,6 +472,114 @@ TEST_F(WindowWrites, ARefusedAddLeavesNoRecordTheFileDoesNotHave) {
         EXPECT_EQ(c.Count(Window->Tournament()), stored) << "in the file";
         Window->CloseTournament();
     }
+}
+
+// A window that stores what was chosen, with the disk full: how the program opens it, the choice made
+// in it (and whether it is still shown), the press that stores it.
+struct TRefusedStoreCase {
+    const char* Name;
+    QString Caption;
+    std::function<void(TfrmMain&)> Open;
+    std::function<void(QWidget&)> Choose;
+    std::function<bool(QWidget&)> Chosen;
+    std::function<void(QWidget&)> Store;
+};
+
+template <class D> std::function<void(QWidget&)> On(std::function<void(D&)> act) {
+    return [act](QWidget& w) { act(dynamic_cast<D&>(w)); };
+}
+template <class D> std::function<bool(QWidget&)> Is(std::function<bool(D&)> check) {
+    return [check](QWidget& w) { return check(dynamic_cast<D&>(w)); };
+}
+
+std::vector<TRefusedStoreCase> RefusedStoreCases() {
+    using TP = editors::TfrmTournamentProperties;
+    using SPD = TfrmPlanMultiRound;
+    using FS = reports::TfrmCourtSchedule;
+    using PD = reports::TfrmPrintDraws;
+    using TV = TfrmTournamentTV;
+    using DW = editors::TfrmDrawWizard;
+    return {
+        {"tournament properties", QStringLiteral("Tournament Properties"),
+         [](TfrmMain& w) { w.Action(QStringLiteral("FileProperties"))->trigger(); },
+         On<TP>([](TP& d) { d.edtName->setText(QStringLiteral("Typed Cup")); }),
+         Is<TP>([](TP& d) { return d.edtName->text() == QLatin1String("Typed Cup"); }), On<TP>([](TP& d) { Click(d.btnOK); })},
+        {"draw wizard", QStringLiteral("Draw Wizard - Girls U14"),
+         [](TfrmMain& w) { w.DialogFactory().DrawWizard(*w.Tournament().Events().ItemByName(QStringLiteral("Girls U14"))); },
+         On<DW>([](DW& d) {
+             for (int i = 0; i < 10 && d.Page() != editors::wpLayout; ++i)
+                 Click(d.Frame.Next);
+             d.edtMainDrawName->setText(QStringLiteral("Typed Draw"));
+         }),
+         Is<DW>([](DW& d) { return d.Page() == editors::wpLayout && d.edtMainDrawName->text() == QLatin1String("Typed Draw"); }),
+         On<DW>([](DW& d) { Click(d.Frame.Next); })},
+        {"schedule per day", QStringLiteral("Schedule Per Day"),
+         [](TfrmMain& w) { w.Action(QStringLiteral("DrawSchedulePerDay"))->trigger(); },
+         On<SPD>([](SPD& d) { d.cbDay->setCurrentIndex(1); }),
+         Is<SPD>([](SPD& d) { return d.cbDay->currentIndex() == 1; }),
+         On<SPD>([](SPD& d) { Click(d.btnClose); })},
+        {"field schedule", QStringLiteral("Field Schedule"),
+         [](TfrmMain& w) { w.Action(QStringLiteral("ReportCourtSchedule"))->trigger(); },
+         On<FS>([](FS& d) {
+             d.lvDay->item(0)->setCheckState(Qt::Checked);
+             d.udCourtsPerPage->setValue(d.udCourtsPerPage->value() + 1);
+             d.rbLandscape->setChecked(true);
+         }),
+         Is<FS>([](FS& d) { return d.rbLandscape->isChecked() && d.lvDay->IsChecked(0); }),
+         On<FS>([](FS& d) { Click(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)); })},
+        {"print draws", QStringLiteral("Print Draws"),
+         [](TfrmMain& w) { w.Action(QStringLiteral("ReportDraws"))->trigger(); },
+         On<PD>([](PD& d) { d.cbScheduled->setCurrentIndex(d.cbScheduled->count() - 1); }),
+         Is<PD>([](PD& d) { return d.cbScheduled->count() > 1 && d.cbScheduled->currentIndex() == d.cbScheduled->count() - 1; }),
+         On<PD>([](PD& d) { Click(d.btnOK); })},
+        {"tournament tv", QStringLiteral("Tournament TV"),
+         [](TfrmMain& w) { w.Action(QStringLiteral("ExtraTournamentTV"))->trigger(); },
+         On<TV>([](TV& d) { d.Port()->setText(QStringLiteral("4242")); }),
+         Is<TV>([](TV& d) { return d.Port()->text() == QLatin1String("4242"); }),
+         On<TV>([](TV& d) { Click(ShownButton(d, QStringLiteral("Close"))); })},
+    };
+}
+
+// A window whose store the full disk refuses tells it naming the file and what to do, keeps the file's
+// bytes and stays open with what was chosen; its Cancel then leaves.
+TEST_F(WindowWrites, ARefusedStoreKeepsTheWindowWithWhatWasChosenAndCancelLeaves) {
+    Open();
+    for (const TRefusedStoreCase& c : RefusedStoreCases()) {
+        SCOPED_TRACE(c.Name);
+        Dialogs.Messages.clear();
+        QImage picture;
+        bool stayed = false, chosen = false, left = false;
+        QStringList told;
+        const QStringList shown = test_support::ModalWindowsWhile([&] { c.Open(*Window); }, [&](QWidget& window) {
+            if (!picture.isNull())
+                return;
+            c.Choose(window);
+            ASSERT_TRUE(c.Chosen(window)) << "the choice is made";
+            Dialogs.Messages.clear();
+            const QByteArray before = test_support::FileBytes(FileName);
+            {
+                TFullDisk full;
+                ASSERT_TRUE(full.Full());
+                c.Store(window);
+            }
+            EXPECT_EQ(test_support::FileBytes(FileName), before) << "the file changed";
+            told = Dialogs.Messages;
+            stayed = window.isVisible();
+            chosen = c.Chosen(window);
+            picture = window.grab().toImage();
+            Dialogs.Messages.clear();
+            QTest::keyClick(&window, Qt::Key_Escape);
+            left = !window.isVisible();
+        });
+        ASSERT_FALSE(picture.isNull()) << "the window did not open: " << shown.join(QLatin1Char('|')).toStdString();
+        ExpectStoreFailure(told, c.Caption, FileName);
+        EXPECT_TRUE(stayed);
+        EXPECT_TRUE(chosen);
+        EXPECT_TRUE(left) << "Cancel leaves";
+        EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+        SavePicture(picture, QStringLiteral("refused-store-%1").arg(QString::fromLatin1(c.Name).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    }
+    EXPECT_TRUE(Window->Tournament().Active());
 }
 
 class TCarelessWindow : public QDialog {

@@ -418,9 +418,10 @@ void TfrmPlanMultiRound::SaveSettings() {
 }
 
 void TfrmPlanMultiRound::done(int result) {
-    // The choices are only the next schedule's defaults: a file that refuses them is told, and the
-    // window closes all the same.
-    StoreFromWindow(*this, FMessages, [this] { SaveSettings(); });
+    // The choices are stored however the window closes. A file that refuses them is told; Close then
+    // keeps the window with what was chosen, to retry or to cancel, and a cancel leaves all the same.
+    if (!StoreFromWindow(*this, FMessages, [this] { SaveSettings(); }) && result == QDialog::Accepted)
+        return;
     QDialog::done(result);
 }
 

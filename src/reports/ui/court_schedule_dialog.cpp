@@ -67,9 +67,10 @@ TCourtScheduleOptions TfrmCourtSchedule::Options() const {
 
 void TfrmCourtSchedule::accept() {
     const TCourtScheduleOptions o = Options();
-    // The options are only the next schedule's defaults: a file that refuses them is told, and the
-    // schedule is made all the same.
-    StoreFromWindow(*this, *Seams.Messages, [&] { SaveCourtScheduleOptions(FSettings, o); });
+    // A file that refuses the options is told and the dialog stays with what was chosen, to retry or
+    // to cancel; nothing is made until they are stored.
+    if (!StoreFromWindow(*this, *Seams.Messages, [&] { SaveCourtScheduleOptions(FSettings, o); }))
+        return;
     const std::vector<TTournamentDay*> days = lvDay->CheckedRecords<TTournamentDay>();
     if (!days.empty()) {
         const TCourtSchedule schedule = CourtScheduleReport(FTournament, days, o);

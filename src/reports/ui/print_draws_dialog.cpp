@@ -280,8 +280,8 @@ TfrmPrintDraws::~TfrmPrintDraws() {
 }
 
 void TfrmPrintDraws::done(int result) {
-    // The options are only the next print's defaults: a file that refuses them is told, and the
-    // dialog closes all the same.
+    // The options are stored however the dialog closes: OK stores them before it prints (a refusal
+    // keeps the dialog with what was chosen); a cancel tells a refusal and leaves all the same.
     if (!FSaved) {
         FSaved = true;
         StoreFromWindow(*this, *Seams.Messages, [this] { SaveOptions(); });
@@ -396,6 +396,9 @@ void TfrmPrintDraws::PageSetupDraw(TOrvaneDraw& view) {
 }
 
 void TfrmPrintDraws::PrintAndClose() {
+    if (!StoreFromWindow(*this, *Seams.Messages, [this] { SaveOptions(); }))
+        return;
+    FSaved = true;
     const std::vector<TOrvaneDraw*> views = CheckedViews();
     // The marks as they were, for a job that does not go out.
     std::vector<std::pair<TDraw*, bool>> marks;
@@ -415,6 +418,8 @@ void TfrmPrintDraws::PrintAndClose() {
                 draw->SetPrintModified(modified);
         for (int i = 0; i < lvDraws->topLevelItemCount(); ++i)
             RefreshRow(lvDraws->topLevelItem(i));
+        // The dialog stays: what is chosen from here on is stored when it closes.
+        FSaved = false;
         return;
     }
     accept();
