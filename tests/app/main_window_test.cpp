@@ -39,6 +39,10 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
+
+#include <functional>
+#include <vector>
 
 using namespace orvane;
 using test_support::TFakeFileService;
@@ -423,6 +427,52 @@ TEST_F(MainWindow, TheTournamentMenuListsTheRecentFilesAndTheStartPageTellsOfAGo
     EXPECT_FALSE(Window->Tournament().Active());
     EXPECT_EQ(Window->Action(QStringLiteral("FileOpenLast1"))->text(), QStringLiteral("&1 Smith && Sons"));
     EXPECT_FALSE(Window->Action(QStringLiteral("FileOpenLast2"))->isVisible());
+}
+
+// Every way to open a file puts it at the top of the Tournament menu's recent files at once, before
+// any other open: named on the command line (as a double-click in the file manager starts the
+// program), from the recent files, from the start page's link and through the Open dialog.
+TEST_F(MainWindow, TheFileJustOpenedIsAtTheTopOfTheRecentFilesAtOnce) {
+    struct TWay {
+        const char* Name;
+        std::function<void(TfrmMain&, const QString& file)> Open;
+    };
+    const std::vector<TWay> ways = {
+        {"command line", [](TfrmMain& w, const QString& file) { w.FirstShow({QStringLiteral("orvane"), file}); }},
+        {"recent files", [](TfrmMain& w, const QString&) { w.Action(QStringLiteral("FileOpenLast2"))->trigger(); }},
+        {"start page", [](TfrmMain& w, const QString&) { emit w.StartPage()->anchorClicked(QUrl(QStringLiteral("openlast2"))); }},
+        {"open dialog", [this](TfrmMain& w, const QString& file) {
+             Dialogs.ChosenFile = file;
+             w.Action(QStringLiteral("FileOpen"))->trigger();
+         }},
+    };
+    const QString first = Tournament(QStringLiteral("one.bkw"), QStringLiteral("One"));
+    const QString second = Tournament(QStringLiteral("two.bkw"), QStringLiteral("Two"));
+    QMenu* menu = nullptr;
+    const auto recent = [&menu] {
+        QStringList files;
+        for (QAction* action : menu->actions())
+            if (action->isVisible() && action->objectName().startsWith(QLatin1String("FileOpenLast")))
+                files << action->statusTip();
+        return files;
+    };
+    for (const TWay& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Service);
+        menu = Window->findChild<QMenu*>(QStringLiteral("menuTournament"));
+        ASSERT_NE(menu, nullptr);
+        // The first file the older of the two, then none open.
+        Window->OpenFile(first);
+        Window->OpenFile(second);
+        Window->CloseTournament();
+        ASSERT_EQ(recent(), QStringList({second, first}));
+        way.Open(*Window, first);
+        ASSERT_TRUE(Window->Tournament().Active());
+        EXPECT_EQ(Window->TournamentName(), QStringLiteral("One"));
+        EXPECT_EQ(recent(), QStringList({first, second}));
+        EXPECT_EQ(Window->Action(QStringLiteral("FileOpenLast1"))->text(), QStringLiteral("&1 One"));
+        EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(MainWindow, OnlyOneExistingFileNamedOnTheCommandLineIsOpenedAtTheFirstShowing) {

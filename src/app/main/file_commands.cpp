@@ -168,10 +168,11 @@ void TfrmMain::OpenFile(const QString& fileName) {
     LoadEvents();
     FMatches->UpdateAllLists();
     FMatchCommands->LoadCourts();
-    UpdateActions();
+    // Taken into the recent files before the menu is rebuilt, so that the file just opened is at its top.
     FConfig.AddRecentFile(TournamentName(), opened);
     // Written at once, so that a crash later in the session loses nothing of it.
     FConfig.Save();
+    UpdateActions();
     UpdateStatusText();
     BuildStartPage();
     FMessageCommands->UpdateTournamentTV();
