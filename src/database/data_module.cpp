@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace orvane {
 
@@ -192,10 +193,11 @@ void Tdm::Open(const QString& fileName) {
             AddMissingRecordTables();
         // Every commit is written into the file itself before it returns, so that the file alone, copied
         // or mailed without its log after a crash, holds every change that was acknowledged; a commit
-        // whose checkpoint fails (a full disk) raises at once rather than leaving the file alone
-        // incomplete unseen.
+        // whose checkpoint fails (a full disk) is a commit made all the same: the user is told that the
+        // file alone is behind its log, and the next commit's checkpoint tries again.
         FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
-        FDb.SetCheckpointEveryCommit(true);
+        FDb.SetCheckpointEveryCommit(true, &Tdm::CheckpointFailed, this);
+        FBehindMessage.clear();
         FOpened = FileIdentityOf(fileName);
         FGoneTold = false;
     } catch (const ESqliteError& e) {
@@ -463,35 +465,70 @@ template <class T> void Tdm::SaveRecord(const TTable<T>& table, T& record, unsig
         WriteKeepingModel(write);
 }
 
+namespace {
+
+// Counts a write of the model while it runs.
+class TModelWrite {
+public:
+    explicit TModelWrite(int& running) : FRunning(running) { ++FRunning; }
+    ~TModelWrite() { --FRunning; }
+    TModelWrite(const TModelWrite&) = delete;
+    TModelWrite& operator=(const TModelWrite&) = delete;
+
+private:
+    int& FRunning;
+};
+
+}  // namespace
+
+void Tdm::CheckpointFailed(void* self, const ESqliteError& cause) {
+    auto* dm = static_cast<Tdm*>(self);
+    dm->FBehindMessage = MadeInTheLogMessage(dm->FDb.FileName(), cause);
+    dm->TellFileBehindLog();
+}
+
+void Tdm::TellFileBehindLog() {
+    if (FModelWrites > 0 || FBehindMessage.isEmpty())
+        return;
+    const QString message = std::exchange(FBehindMessage, QString());
+    if (OnFileBehindLog)
+        OnFileBehindLog(message);
+}
+
 void Tdm::WriteKeepingModel(const std::function<void()>& write) {
-    FPutBack.clear();
-    FJournal = true;
-    try {
-        write();
-    } catch (...) {
-        FJournal = false;
-        for (auto it = FPutBack.rbegin(); it != FPutBack.rend(); ++it) {
+    {
+        const TModelWrite running(FModelWrites);
+        FPutBack.clear();
+        FJournal = true;
+        try {
+            write();
+        } catch (...) {
+            FJournal = false;
+            for (auto it = FPutBack.rbegin(); it != FPutBack.rend(); ++it) {
+                try {
+                    (*it)();
+                } catch (...) {  // a value the model refuses stays as the write left it
+                }
+            }
+            FPutBack.clear();
+            // A full or failing disk is told as what it is, naming the file (SQLite says only "database or
+            // disk is full"), for every save and import alike; the kind of the error stays.
             try {
-                (*it)();
-            } catch (...) {  // a value the model refuses stays as the write left it
+                throw;
+            } catch (const ESqliteError& e) {
+                const QString file = FDb.FileName();
+                if (QString::fromUtf8(e.what()).contains(file) || !(e.DiskFull() || e.InputOutput()))
+                    throw;
+                const QString message = e.DiskFull() ? DiskFullMessage(file)
+                                                     : DiskErrorMessage(file, QString::fromUtf8(e.what()));
+                throw ESqliteError(message.toStdString(), e.Code(), e.SystemError());
             }
         }
+        FJournal = false;
         FPutBack.clear();
-        // A full or failing disk is told as what it is, naming the file (SQLite says only "database or
-        // disk is full"), for every save and import alike; the kind of the error stays.
-        try {
-            throw;
-        } catch (const ESqliteError& e) {
-            const QString file = FDb.FileName();
-            if (QString::fromUtf8(e.what()).contains(file) || !(e.DiskFull() || e.InputOutput()))
-                throw;
-            const QString message = e.DiskFull() ? DiskFullMessage(file) : DiskErrorMessage(file, QString::fromUtf8(e.what()));
-            throw ESqliteError(message.toStdString(), e.Code(), e.SystemError());
-        }
     }
-    FJournal = false;
-    FPutBack.clear();
     CheckFileStillThere();
+    TellFileBehindLog();
 }
 
 void Tdm::CheckFileStillThere() {
@@ -1449,30 +1486,36 @@ void Tdm::CommitTransaction() {
     // lists as they were and the records it had given new ids new again. Inside a transaction of the
     // caller's, the batch is part of that one.
     TBatchUndo undo;
-    std::optional<TSqliteTransaction> transaction;
-    if (!FDb.InTransaction())
-        transaction.emplace(FDb);
-    auto writeAll = [&] {
-        for (const auto& write : writes)
-            write(undo);
-        if (transaction)
-            transaction->Commit();
-    };
-    try {
-        // A batch inside a transaction of the caller's is put back, if at all, by that caller.
-        if (transaction)
-            WriteKeepingModel(writeAll);
-        else
-            writeAll();
-    } catch (...) {
-        if (transaction)
-            transaction->Rollback();
-        for (TRecord* record : undo)
-            record->SetID(0);
-        throw;
+    // A commit made is kept even when the file itself could not take it from the log: the failure is
+    // told once the lists are emptied, and the records keep the ids the commit gave them.
+    {
+        const TModelWrite running(FModelWrites);
+        std::optional<TSqliteTransaction> transaction;
+        if (!FDb.InTransaction())
+            transaction.emplace(FDb);
+        auto writeAll = [&] {
+            for (const auto& write : writes)
+                write(undo);
+            if (transaction)
+                transaction->Commit();
+        };
+        try {
+            // A batch inside a transaction of the caller's is put back, if at all, by that caller.
+            if (transaction)
+                WriteKeepingModel(writeAll);
+            else
+                writeAll();
+        } catch (...) {
+            if (transaction)
+                transaction->Rollback();
+            for (TRecord* record : undo)
+                record->SetID(0);
+            throw;
+        }
+        for (const auto& clear : clears)
+            clear();
     }
-    for (const auto& clear : clears)
-        clear();
+    TellFileBehindLog();
 }
 
 // Explicit instantiations for the kinds whose tables live in tournament_tables.cpp.

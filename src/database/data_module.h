@@ -175,6 +175,12 @@ public:
     // gone once it is closed. None by default.
     std::function<void()> OnFileGone;
 
+    // Told once a change was made but the file itself could not be brought up to date from its log
+    // (a full disk): the text for the user (MadeInTheLogMessage). Once for as long as the file stays
+    // behind; each next commit's checkpoint tries again, and a failure after the file caught up is told
+    // again. Told after the write that met it has finished with the model. None by default.
+    std::function<void(const QString& message)> OnFileBehindLog;
+
     // Done and total steps of the long writers (ResizeDraw, AddConsolationPlayoff, the time slots), on
     // one scale.
     TProgressUpdate OnProgressUpdate;
@@ -259,6 +265,14 @@ private:
 
     // Whether the path of the open file still names the file opened (OnFileGone once when not).
     void CheckFileStillThere();
+    // The connection's report of a checkpoint that failed after a commit.
+    static void CheckpointFailed(void* self, const ESqliteError& cause);
+    // Tells OnFileBehindLog what is waiting, unless a write of the model is still running.
+    void TellFileBehindLog();
+    // The writes of the model running now (WriteKeepingModel, CommitTransaction): what the checkpoint
+    // met is told when the outermost one ends.
+    int FModelWrites = 0;
+    QString FBehindMessage;
 
     TTournament& FTournament;
     TSqliteDatabase FDb;

@@ -68,6 +68,10 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
             if (FSink)
                 FSink->ShowMessage(FileGoneMessage(FOpenFile), TMessageKind::Error);
         };
+        FDm->OnFileBehindLog = [this](const QString& message) {
+            if (FSink)
+                FSink->ShowMessage(message, TMessageKind::Error);
+        };
     }
     FDm->OnLoadProgress = FLoadProgress;
     FDm->OnBuildDrawViews = FDrawLoaded;

@@ -124,12 +124,14 @@ TEST_F(TournamentFileStore, AGoodFileOnAFullDiskIsToldAsAFullDiskNotAsDamaged) {
 }
 
 // Each commit is written from the log into the file at once; when that write fails (the file must grow
-// on a full disk) the commit is told at once, closing tells it again, and the file with its log keeps
-// the change.
+// on a full disk) the change is made all the same (the log holds it): the commit returns, the user is
+// told at once that the file is brought up to date once there is room, closing tells that the file alone
+// is not whole, and the file with its log keeps the change.
 TEST_F(TournamentFileStore, ACheckpointThatFailsIsToldAndTheFileWithItsLogKeepsTheChange) {
     TRecordingMessageSink sink;
     Store.SetMessageSink(&sink);
     Store.Open(Cup, Tournament);
+    const QString cup = QFileInfo(Cup).absoluteFilePath();
     // A large change first, so that the log is long enough to take the next commit on the full disk,
     // while the file itself cannot grow.
     Store.SetSettingMemo(QStringLiteral("Large"), QStringList(400, QString(500, QLatin1Char('l'))));
@@ -137,20 +139,18 @@ TEST_F(TournamentFileStore, ACheckpointThatFailsIsToldAndTheFileWithItsLogKeepsT
     // Room for the log's frames of the next commit, none for the file to grow by them.
     test_support::TFullDisk full(static_cast<rlim_t>(QFileInfo(Cup).size()));
     ASSERT_TRUE(full.Full());
-    try {
-        Store.SetSettingMemo(QStringLiteral("Late"), late);
-        full.Free();
-        FAIL() << "the failed checkpoint went unseen";
-    } catch (const ESqliteError& e) {
-        EXPECT_TRUE(e.DiskFull()) << e.what();
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QFileInfo(Cup).absoluteFilePath() + QStringLiteral("-wal"))) << e.what();
-    }
+    EXPECT_NO_THROW(Store.SetSettingMemo(QStringLiteral("Late"), late));
+    ASSERT_EQ(sink.Messages.size(), 1);
+    EXPECT_TRUE(sink.Messages[0].startsWith(QStringLiteral("The disk holding the tournament file %1 is full: ").arg(cup)))
+        << sink.Messages[0].toStdString();
+    EXPECT_TRUE(sink.Messages[0].contains(QStringLiteral("brought up to date"))) << sink.Messages[0].toStdString();
+    EXPECT_TRUE(sink.Messages[0].contains(cup + QStringLiteral("-wal"))) << sink.Messages[0].toStdString();
+    EXPECT_EQ(Store.SettingMemo(QStringLiteral("Late")), late);
     Store.Close();
     full.Free();
-    ASSERT_EQ(sink.Messages.size(), 1);
-    EXPECT_TRUE(sink.Messages[0].startsWith(
-        QStringLiteral("The disk holding the tournament file %1 is full: ").arg(QFileInfo(Cup).absoluteFilePath())))
-        << sink.Messages[0].toStdString();
+    ASSERT_EQ(sink.Messages.size(), 2);
+    EXPECT_TRUE(sink.Messages[1].startsWith(QStringLiteral("The disk holding the tournament file %1 is full: ").arg(cup)))
+        << sink.Messages[1].toStdString();
     EXPECT_TRUE(QFile::exists(Cup + QStringLiteral("-wal")));
     Store.Open(Cup, Tournament);
     EXPECT_EQ(Store.SettingMemo(QStringLiteral("Late")), late);
