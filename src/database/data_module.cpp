@@ -184,19 +184,22 @@ void Tdm::Open(const QString& fileName) {
         FDb.Execute("BEGIN EXCLUSIVE; ROLLBACK;");
         // Nothing is written until the file has shown itself to be a tournament file.
         FDb.Execute("PRAGMA query_only=1");
-        const bool complete = CheckStructure();
+        FAddTables = !CheckStructure();
         FFileVersion = FSettings->GetSettingInt(QStringLiteral("Version"), 0);
         FDb.Execute("PRAGMA query_only=0");
-        // The missing tables and columns are added in one transaction that also reads the new structure
-        // back, so a file refused on the way is left as it was.
-        if (!complete)
-            AddMissingRecordTables();
-        // Every commit is written into the file itself before it returns, so that the file alone, copied
-        // or mailed without its log after a crash, holds every change that was acknowledged; a commit
-        // whose checkpoint fails (a full disk) is a commit made all the same: the user is told that the
-        // file alone is behind its log, and the next commit's checkpoint tries again.
-        FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
-        FDb.SetCheckpointEveryCommit(true, &Tdm::CheckpointFailed, this);
+        // A file whose missing tables or columns cannot be added (a name an index or a view holds) is
+        // refused now: they are added and rolled back again, the file left as it was.
+        if (FAddTables) {
+            {
+                TSqliteTransaction trial(FDb);
+                AddMissingRecordTables();
+                trial.Rollback();
+            }
+            FSchema.Read(FDb);
+        }
+        // The missing tables, the log's mode and the rest wait for the load (or the first write): a file
+        // the load refuses is left as it was, its journal mode and header included.
+        FWritable = false;
         FBehindMessage.clear();
         FOpened = FileIdentityOf(fileName);
         FGoneTold = false;
@@ -207,6 +210,42 @@ void Tdm::Open(const QString& fileName) {
         CloseAfterFailure();
         throw;
     }
+}
+
+void Tdm::MakeWritable() {
+    // The load's own writes are its transaction's, in the journal the file came with.
+    if (FWritable || FLoading || !FDb.IsOpen() || FDb.InTransaction())
+        return;
+    try {
+        // The missing tables and columns are added in one transaction that also reads the new structure
+        // back.
+        if (FAddTables)
+            AddMissingRecordTables();
+        FAddTables = false;
+        // A statement left on a row holds a read of the file, which the change of journal mode waits for.
+        for (auto& [sql, statement] : FStatements)
+            statement.Reset();
+        // Every commit is written into the file itself before it returns, so that the file alone,
+        // copied or mailed without its log after a crash, holds every change that was acknowledged; a
+        // commit whose checkpoint fails (a full disk) is a commit made all the same: the user is told
+        // that the file alone is behind its log, and the next commit's checkpoint tries again.
+        FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+        FDb.SetCheckpointEveryCommit(true, &Tdm::CheckpointFailed, this);
+        FWritable = true;
+    } catch (const ESqliteError& e) {
+        // Told naming the file, as a full or failing disk is told at a write; the kind of the error stays.
+        throw ESqliteError(SqliteOpenMessage(FDb.FileName(), e).toStdString(), e.Code(), e.SystemError());
+    }
+}
+
+TSettingsStore& Tdm::Settings() {
+    MakeWritable();
+    return *FSettings;
+}
+
+TSqliteDatabase& Tdm::Database() {
+    MakeWritable();
+    return FDb;
 }
 
 QStringList ForeignSchemaObjects(TSqliteDatabase& db) {
@@ -455,6 +494,7 @@ TSqliteStatement& Tdm::Cached(const QString& sql) {
 
 
 template <class T> void Tdm::SaveRecord(const TTable<T>& table, T& record, unsigned groups) {
+    MakeWritable();
     auto write = [&] {
         WriteRecord<T>(table, record, [groups](const TColumn<T>& c) { return (c.Group & groups) != 0; }, false);
     };
@@ -710,6 +750,7 @@ bool Tdm::WriteRecord(const TTable<T>& table, T& record, const std::function<boo
 }
 
 template <class T> void Tdm::DeleteRecord(const TTable<T>& table, T& record) {
+    MakeWritable();
     const TOrvaneDBTable& dbTable = FSchema.Table(table.Name());
     if (table.HasId()) {
         if (record.ID() <= 0)
@@ -978,7 +1019,10 @@ void Tdm::OpenTournament() {
         // What the load itself writes (a country stored by its name, stages numbered anew) is one
         // transaction that commits only once every table has been read: a file the load refuses is
         // left exactly as it was.
+        FLoading = true;
         TSqliteTransaction loadWrites(FDb);
+        if (FAddTables && !FWritable)
+            AddMissingRecordTables();
         // The countries records refer to by their ids come from the built-in table.
         FillCountries(t.Countries(), t.Settings.Sport, t.Settings.Organization);
         LoadLocationCountry();
@@ -1106,7 +1150,12 @@ void Tdm::OpenTournament() {
                                          "they are; such a text is cut to its field's size when it is changed.")
                               .arg(list(FOverlong));
         loadWrites.Commit();
+        FLoading = false;
+        FAddTables = false;
+        // Every check has passed: from here on the file is written.
+        MakeWritable();
     } catch (...) {
+        FLoading = false;
         // A half-loaded tournament is never left behind: closed and empty, and the caller shows why.
         FDeferred.clear();
         FLate.clear();
@@ -1405,6 +1454,7 @@ void Tdm::DeleteIDList(const TTableInfo& table, TIdList& ids) {
 }
 
 void Tdm::CommitTransaction() {
+    MakeWritable();
     TOrvaneTransaction& b = FTournament.Transaction();
     // Every list the batch writes, in the order they are written; deletes after saves.
     std::vector<std::function<void(TBatchUndo&)>> writes;

@@ -310,7 +310,12 @@ TFileHold::TFileHold(const QString& fileName) {
 
 int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps) { return UpgradeFile(fileName, steps, NullMessageSink()); }
 
-int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user, TFileCheck check) {
+void PutBackUpgradeCopy(const QString& copy, const QString& fileName) { PutBack(copy, fileName); }
+
+int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user, TFileCheck check,
+                QString* keptCopy) {
+    if (keptCopy)
+        keptCopy->clear();
     // A copy put back is a file nobody has checked yet.
     if (RecoverInterruptedUpgrade(fileName) || check == TFileCheck::Run)
         CheckTournamentFile(fileName);
@@ -394,7 +399,10 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
         }
         throw;
     }
-    QFile::remove(copy);
+    if (keptCopy)
+        *keptCopy = copy;
+    else
+        QFile::remove(copy);
     return version;
 }
 

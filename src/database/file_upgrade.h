@@ -116,9 +116,16 @@ void CompactFile(const QString& fileName);
 // The check reads every page of the file; a caller that has just run CheckTournamentFile on it, and
 // nothing has changed it since, passes TFileCheck::Done so that it runs once (a copy that an interrupted
 // upgrade left and that is put back is checked all the same).
+//
+// With keptCopy, the copy of the file as it was before an upgrade is kept beside it and its name given
+// there (empty when nothing was upgraded), so that the caller can put it back when the upgraded file is
+// refused as it is loaded (PutBackUpgradeCopy), and removes it once the file is loaded. The next open
+// removes a copy left beside a file that reached the current version.
 enum class TFileCheck { Run, Done };
 int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user,
-                TFileCheck check = TFileCheck::Run);
+                TFileCheck check = TFileCheck::Run, QString* keptCopy = nullptr);
+// Puts an upgrade's kept copy back over the (closed) file, its logs removed first.
+void PutBackUpgradeCopy(const QString& copy, const QString& fileName);
 int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps);
 
 }  // namespace orvane
