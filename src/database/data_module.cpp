@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace orvane {
 
@@ -187,19 +188,23 @@ void Tdm::Open(const QString& fileName) {
         FDb.Execute("BEGIN EXCLUSIVE; ROLLBACK;");
         // Nothing is written until the file has shown itself to be a tournament file.
         FDb.Execute("PRAGMA query_only=1");
-        const bool complete = CheckStructure();
+        FAddTables = !CheckStructure();
         FFileVersion = FSettings->GetSettingInt(QStringLiteral("Version"), 0);
         FDb.Execute("PRAGMA query_only=0");
-        // The missing tables and columns are added in one transaction that also reads the new structure
-        // back, so a file refused on the way is left as it was.
-        if (!complete)
-            AddMissingRecordTables();
-        // Every commit is written into the file itself before it returns, so that the file alone, copied
-        // or mailed without its log after a crash, holds every change that was acknowledged; a commit
-        // whose checkpoint fails (a full disk) raises at once rather than leaving the file alone
-        // incomplete unseen.
-        FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
-        FDb.SetCheckpointEveryCommit(true);
+        // A file whose missing tables or columns cannot be added (a name an index or a view holds) is
+        // refused now: they are added and rolled back again, the file left as it was.
+        if (FAddTables) {
+            {
+                TSqliteTransaction trial(FDb);
+                AddMissingRecordTables();
+                trial.Rollback();
+            }
+            FSchema.Read(FDb);
+        }
+        // The missing tables, the log's mode and the rest wait for the load (or the first write): a file
+        // the load refuses is left as it was, its journal mode and header included.
+        FWritable = false;
+        FBehindMessage.clear();
         FOpened = FileIdentityOf(fileName);
         FGoneTold = false;
     } catch (const ESqliteError& e) {
@@ -209,6 +214,42 @@ void Tdm::Open(const QString& fileName) {
         CloseAfterFailure();
         throw;
     }
+}
+
+void Tdm::MakeWritable() {
+    // The load's own writes are its transaction's, in the journal the file came with.
+    if (FWritable || FLoading || !FDb.IsOpen() || FDb.InTransaction())
+        return;
+    try {
+        // The missing tables and columns are added in one transaction that also reads the new structure
+        // back.
+        if (FAddTables)
+            AddMissingRecordTables();
+        FAddTables = false;
+        // A statement left on a row holds a read of the file, which the change of journal mode waits for.
+        for (auto& [sql, statement] : FStatements)
+            statement.Reset();
+        // Every commit is written into the file itself before it returns, so that the file alone,
+        // copied or mailed without its log after a crash, holds every change that was acknowledged; a
+        // commit whose checkpoint fails (a full disk) is a commit made all the same: the user is told
+        // that the file alone is behind its log, and the next commit's checkpoint tries again.
+        FDb.Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+        FDb.SetCheckpointEveryCommit(true, &Tdm::CheckpointFailed, this);
+        FWritable = true;
+    } catch (const ESqliteError& e) {
+        // Told naming the file, as a full or failing disk is told at a write; the kind of the error stays.
+        throw ESqliteError(SqliteOpenMessage(FDb.FileName(), e).toStdString(), e.Code(), e.SystemError());
+    }
+}
+
+TSettingsStore& Tdm::Settings() {
+    MakeWritable();
+    return *FSettings;
+}
+
+TSqliteDatabase& Tdm::Database() {
+    MakeWritable();
+    return FDb;
 }
 
 QStringList ForeignSchemaObjects(TSqliteDatabase& db) {
@@ -466,6 +507,7 @@ TSqliteStatement& Tdm::Cached(const QString& sql) {
 
 
 template <class T> void Tdm::SaveRecord(const TTable<T>& table, T& record, unsigned groups) {
+    MakeWritable();
     auto write = [&] {
         WriteRecord<T>(table, record, [groups](const TColumn<T>& c) { return (c.Group & groups) != 0; }, false);
     };
@@ -476,35 +518,70 @@ template <class T> void Tdm::SaveRecord(const TTable<T>& table, T& record, unsig
         WriteKeepingModel(write);
 }
 
+namespace {
+
+// Counts a write of the model while it runs.
+class TModelWrite {
+public:
+    explicit TModelWrite(int& running) : FRunning(running) { ++FRunning; }
+    ~TModelWrite() { --FRunning; }
+    TModelWrite(const TModelWrite&) = delete;
+    TModelWrite& operator=(const TModelWrite&) = delete;
+
+private:
+    int& FRunning;
+};
+
+}  // namespace
+
+void Tdm::CheckpointFailed(void* self, const ESqliteError& cause) {
+    auto* dm = static_cast<Tdm*>(self);
+    dm->FBehindMessage = MadeInTheLogMessage(dm->FDb.FileName(), cause);
+    dm->TellFileBehindLog();
+}
+
+void Tdm::TellFileBehindLog() {
+    if (FModelWrites > 0 || FBehindMessage.isEmpty())
+        return;
+    const QString message = std::exchange(FBehindMessage, QString());
+    if (OnFileBehindLog)
+        OnFileBehindLog(message);
+}
+
 void Tdm::WriteKeepingModel(const std::function<void()>& write) {
-    FPutBack.clear();
-    FJournal = true;
-    try {
-        write();
-    } catch (...) {
-        FJournal = false;
-        for (auto it = FPutBack.rbegin(); it != FPutBack.rend(); ++it) {
+    {
+        const TModelWrite running(FModelWrites);
+        FPutBack.clear();
+        FJournal = true;
+        try {
+            write();
+        } catch (...) {
+            FJournal = false;
+            for (auto it = FPutBack.rbegin(); it != FPutBack.rend(); ++it) {
+                try {
+                    (*it)();
+                } catch (...) {  // a value the model refuses stays as the write left it
+                }
+            }
+            FPutBack.clear();
+            // A full or failing disk is told as what it is, naming the file (SQLite says only "database or
+            // disk is full"), for every save and import alike; the kind of the error stays.
             try {
-                (*it)();
-            } catch (...) {  // a value the model refuses stays as the write left it
+                throw;
+            } catch (const ESqliteError& e) {
+                const QString file = FDb.FileName();
+                if (QString::fromUtf8(e.what()).contains(file) || !(e.DiskFull() || e.InputOutput()))
+                    throw;
+                const QString message = e.DiskFull() ? DiskFullMessage(file)
+                                                     : DiskErrorMessage(file, QString::fromUtf8(e.what()));
+                throw ESqliteError(message.toStdString(), e.Code(), e.SystemError());
             }
         }
+        FJournal = false;
         FPutBack.clear();
-        // A full or failing disk is told as what it is, naming the file (SQLite says only "database or
-        // disk is full"), for every save and import alike; the kind of the error stays.
-        try {
-            throw;
-        } catch (const ESqliteError& e) {
-            const QString file = FDb.FileName();
-            if (QString::fromUtf8(e.what()).contains(file) || !(e.DiskFull() || e.InputOutput()))
-                throw;
-            const QString message = e.DiskFull() ? DiskFullMessage(file) : DiskErrorMessage(file, QString::fromUtf8(e.what()));
-            throw ESqliteError(message.toStdString(), e.Code(), e.SystemError());
-        }
     }
-    FJournal = false;
-    FPutBack.clear();
     CheckFileStillThere();
+    TellFileBehindLog();
 }
 
 void Tdm::CheckFileStillThere() {
@@ -686,6 +763,7 @@ bool Tdm::WriteRecord(const TTable<T>& table, T& record, const std::function<boo
 }
 
 template <class T> void Tdm::DeleteRecord(const TTable<T>& table, T& record) {
+    MakeWritable();
     const TOrvaneDBTable& dbTable = FSchema.Table(table.Name());
     if (table.HasId()) {
         if (record.ID() <= 0)
@@ -954,7 +1032,10 @@ void Tdm::OpenTournament() {
         // What the load itself writes (a country stored by its name, stages numbered anew) is one
         // transaction that commits only once every table has been read: a file the load refuses is
         // left exactly as it was.
+        FLoading = true;
         TSqliteTransaction loadWrites(FDb);
+        if (FAddTables && !FWritable)
+            AddMissingRecordTables();
         // The countries records refer to by their ids come from the built-in table.
         FillCountries(t.Countries(), t.Settings.Sport, t.Settings.Organization);
         LoadLocationCountry();
@@ -1082,7 +1163,12 @@ void Tdm::OpenTournament() {
                                          "they are; such a text is cut to its field's size when it is changed.")
                               .arg(list(FOverlong));
         loadWrites.Commit();
+        FLoading = false;
+        FAddTables = false;
+        // Every check has passed: from here on the file is written.
+        MakeWritable();
     } catch (...) {
+        FLoading = false;
         // A half-loaded tournament is never left behind: closed and empty, and the caller shows why.
         FDeferred.clear();
         FLate.clear();
@@ -1381,6 +1467,7 @@ void Tdm::DeleteIDList(const TTableInfo& table, TIdList& ids) {
 }
 
 void Tdm::CommitTransaction() {
+    MakeWritable();
     TOrvaneTransaction& b = FTournament.Transaction();
     // Every list the batch writes, in the order they are written; deletes after saves.
     std::vector<std::function<void(TBatchUndo&)>> writes;
@@ -1462,30 +1549,36 @@ void Tdm::CommitTransaction() {
     // lists as they were and the records it had given new ids new again. Inside a transaction of the
     // caller's, the batch is part of that one.
     TBatchUndo undo;
-    std::optional<TSqliteTransaction> transaction;
-    if (!FDb.InTransaction())
-        transaction.emplace(FDb);
-    auto writeAll = [&] {
-        for (const auto& write : writes)
-            write(undo);
-        if (transaction)
-            transaction->Commit();
-    };
-    try {
-        // A batch inside a transaction of the caller's is put back, if at all, by that caller.
-        if (transaction)
-            WriteKeepingModel(writeAll);
-        else
-            writeAll();
-    } catch (...) {
-        if (transaction)
-            transaction->Rollback();
-        for (TRecord* record : undo)
-            record->SetID(0);
-        throw;
+    // A commit made is kept even when the file itself could not take it from the log: the failure is
+    // told once the lists are emptied, and the records keep the ids the commit gave them.
+    {
+        const TModelWrite running(FModelWrites);
+        std::optional<TSqliteTransaction> transaction;
+        if (!FDb.InTransaction())
+            transaction.emplace(FDb);
+        auto writeAll = [&] {
+            for (const auto& write : writes)
+                write(undo);
+            if (transaction)
+                transaction->Commit();
+        };
+        try {
+            // A batch inside a transaction of the caller's is put back, if at all, by that caller.
+            if (transaction)
+                WriteKeepingModel(writeAll);
+            else
+                writeAll();
+        } catch (...) {
+            if (transaction)
+                transaction->Rollback();
+            for (TRecord* record : undo)
+                record->SetID(0);
+            throw;
+        }
+        for (const auto& clear : clears)
+            clear();
     }
-    for (const auto& clear : clears)
-        clear();
+    TellFileBehindLog();
 }
 
 // Explicit instantiations for the kinds whose tables live in tournament_tables.cpp.

@@ -99,6 +99,9 @@ public:
 
     // Opens a tournament file. A file that is not an SQLite database, is damaged, or lacks a table or
     // column of the program raises EDatabaseError, leaves the file as it was and the module closed.
+    // Nothing is written into the file yet: the tables and columns it lacks, the log's mode and the
+    // checkpoint after every commit come with the end of OpenTournament, once every value has been
+    // read, or with the first write (or Settings, Database) when the file is not loaded.
     void Open(const QString& fileName);
     // Closes the file, its log written into it first, so that the file alone holds everything. When that
     // write fails the connection is closed all the same, the log stays beside the file with every
@@ -175,6 +178,12 @@ public:
     // gone once it is closed. None by default.
     std::function<void()> OnFileGone;
 
+    // Told once a change was made but the file itself could not be brought up to date from its log
+    // (a full disk): the text for the user (MadeInTheLogMessage). Once for as long as the file stays
+    // behind; each next commit's checkpoint tries again, and a failure after the file caught up is told
+    // again. Told after the write that met it has finished with the model. None by default.
+    std::function<void(const QString& message)> OnFileBehindLog;
+
     // Done and total steps of the long writers (ResizeDraw, AddConsolationPlayoff, the time slots), on
     // one scale.
     TProgressUpdate OnProgressUpdate;
@@ -182,8 +191,10 @@ public:
     // The columns the match batch writes for each kind of batch.
     static const QStringList& MatchListColumnNames(TMatchListType type);
 
-    TSettingsStore& Settings() { return *FSettings; }
-    TSqliteDatabase& Database() { return FDb; }
+    // The settings and the connection, for reading and writing: the file is made ready for writing
+    // first (as by the first write).
+    TSettingsStore& Settings();
+    TSqliteDatabase& Database();
     const TOrvaneDBSchema& Schema() const { return FSchema; }
 
     // --- The generic handlers every stored kind goes through
@@ -259,6 +270,19 @@ private:
 
     // Whether the path of the open file still names the file opened (OnFileGone once when not).
     void CheckFileStillThere();
+    // Makes the open file ready for writing (see Open); nothing once it is, or while the load runs.
+    void MakeWritable();
+    bool FWritable = false;
+    bool FAddTables = false;
+    bool FLoading = false;
+    // The connection's report of a checkpoint that failed after a commit.
+    static void CheckpointFailed(void* self, const ESqliteError& cause);
+    // Tells OnFileBehindLog what is waiting, unless a write of the model is still running.
+    void TellFileBehindLog();
+    // The writes of the model running now (WriteKeepingModel, CommitTransaction): what the checkpoint
+    // met is told when the outermost one ends.
+    int FModelWrites = 0;
+    QString FBehindMessage;
 
     TTournament& FTournament;
     TSqliteDatabase FDb;

@@ -54,6 +54,7 @@ void Tdm::InsertSkeleton(TDraw* draw, const TDBMatches& matches) {
 }
 
 void Tdm::CreateDraw(TDraw* draw) {
+    MakeWritable();
     draw->SetNeedInit(true);
     TDrawGenerator g;
     if (!MakeMainSkeleton(g, *draw))
@@ -65,6 +66,7 @@ void Tdm::CreateDraw(TDraw* draw) {
 }
 
 void Tdm::AddConsolation(TDraw* draw) {
+    MakeWritable();
     draw->SetNeedInit(true);
     TDrawGenerator g;
     const int size = draw->DrawSize();
@@ -97,6 +99,7 @@ void Tdm::AddConsolation(TDraw* draw) {
 }
 
 void Tdm::ResizeDraw(TDraw* draw) {
+    MakeWritable();
     const int type = draw->DrawType();
     // Other types have no skeleton to resize to: an empty one would delete every main-draw node.
     if (type != dtElimination && type != dtRoundRobin && type != dtRoundRobinHomeAndAway &&
@@ -156,6 +159,7 @@ void Tdm::ResizeDraw(TDraw* draw) {
 }
 
 void Tdm::AddConsolationPlayoff(TDraw* draw) {
+    MakeWritable();
     draw->SetNeedInit(true);
     TDrawGenerator g;
     g.MakeConsolationPlayOff();
@@ -187,12 +191,14 @@ void Tdm::AddConsolationPlayoff(TDraw* draw) {
 }
 
 void Tdm::RunInTransaction(const std::function<void()>& work) {
+    MakeWritable();
     TSqliteTransaction transaction(FDb);
     work();
     transaction.Commit();
 }
 
 void Tdm::AddLinks(TDraw* draw) {
+    MakeWritable();
     auto addLink = [&](int ranking, const QString& name) {
         TLink* link = FTournament.Links().Add();
         link->SetSourceDraw(draw);

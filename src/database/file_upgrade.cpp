@@ -246,6 +246,10 @@ bool ReadStoredVersion(TSqliteDatabase& db, int& version) {
     return true;
 }
 
+QString StoredFileVersionText(TSqliteDatabase& db) {
+    return TSettingsStore(db).GetSettingString(QStringLiteral("Version"), QString()).trimmed();
+}
+
 bool HasCurrentStructure(TSqliteDatabase& db) {
     TOrvaneDBSchema schema;
     schema.Read(db);
@@ -306,7 +310,12 @@ TFileHold::TFileHold(const QString& fileName) {
 
 int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps) { return UpgradeFile(fileName, steps, NullMessageSink()); }
 
-int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user, TFileCheck check) {
+void PutBackUpgradeCopy(const QString& copy, const QString& fileName) { PutBack(copy, fileName); }
+
+int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user, TFileCheck check,
+                QString* keptCopy) {
+    if (keptCopy)
+        keptCopy->clear();
     // A copy put back is a file nobody has checked yet.
     if (RecoverInterruptedUpgrade(fileName) || check == TFileCheck::Run)
         CheckTournamentFile(fileName);
@@ -324,22 +333,30 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
                 Refuse(message);
             DropForeignSchemaObjects(db);
         }
+        // Opened as a file of the current version on the user's word: only its missing tables and
+        // columns are added, no dated step runs.
+        bool asCurrent = false;
         if (!ReadStoredVersion(db, version)) {
             version = 0;
-            // A number later than the program's own was written by no version of it: the file is not
-            // taken for a very old one either (its draw nodes would be remapped), whatever tables it has.
-            const bool later = TSettingsStore(db).GetSettingInt(QStringLiteral("Version"), 0) > kCurrentFileVersion;
-            if (later || HasCurrentStructure(db)) {
-                // Its tables are the current ones: the old steps (the planning-code remap above all)
-                // would damage it.
+            // A value stored that no version of the program wrote (negative, a month 13, later than the
+            // program's, not a number) does not make the file a very old one: the old steps (the
+            // planning-code remap above all) would damage it, whatever tables it has. Only a file
+            // without a Version counts as the oldest, and a current one without is asked about too.
+            if (StoredFileVersionText(db).isEmpty() && !HasCurrentStructure(db)) {
+                // Upgraded from the oldest version, every step.
+            } else {
                 const QString message = QString::fromLatin1(kUnreadableVersionMessage);
                 if (!user.Confirm(message + QStringLiteral("\r\nDo you want to open it as a tournament file of the current version?")))
                     Refuse(message);
-                InTransaction(db, [&] { TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion); });
-                return kCurrentFileVersion;
+                if (HasCurrentStructure(db)) {
+                    InTransaction(db, [&] { TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion); });
+                    return kCurrentFileVersion;
+                }
+                asCurrent = true;
+                version = kCurrentFileVersion;
             }
         }
-        if (version >= kCurrentFileVersion)
+        if (version >= kCurrentFileVersion && !asCurrent)
             return version;
         // Everything committed is in the main file before it is copied.
         db.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -382,7 +399,10 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
         }
         throw;
     }
-    QFile::remove(copy);
+    if (keptCopy)
+        *keptCopy = copy;
+    else
+        QFile::remove(copy);
     return version;
 }
 

@@ -60,6 +60,8 @@ bool PlausibleFileVersion(int version);
 // The stored "Version" when it can be read: false when the row is missing, empty, not a number or not
 // a plausible version.
 bool ReadStoredVersion(TSqliteDatabase& db, int& version);
+// The stored "Version" as its text, blanks trimmed: empty when there is none (no row, null or blank).
+QString StoredFileVersionText(TSqliteDatabase& db);
 // Whether the file has every table and column a file of the current version has (those the program
 // added since excepted, which opening adds).
 bool HasCurrentStructure(TSqliteDatabase& db);
@@ -104,17 +106,26 @@ void CompactFile(const QString& fileName);
 // current one. Returns the version the file had before. On a failure the file is put back as it was
 // and the error raised.
 //
-// A file whose "Version" is missing, empty, not a number or not plausible is as old as its tables say: without the
-// current tables it counts as version 0 and gets every step; with them the user is asked (through
-// user) whether to open it as a current file, which stores the current version, and otherwise it is
-// refused with kUnreadableVersionMessage. Such a file never gets the old steps.
+// A file without a "Version" (no row, or a blank one) and without the current tables counts as version
+// 0 and gets every step. Any other file whose "Version" is not plausible (a current file without one, a
+// value stored that is not a number, negative, a month 13 or later than the program's) is asked about
+// (through user): answered Yes, it is opened as a current file (its missing tables and columns added,
+// the current version stored), answered No, it is refused with kUnreadableVersionMessage and left as
+// it was. Such a file never gets the old steps.
 //
 // The check reads every page of the file; a caller that has just run CheckTournamentFile on it, and
 // nothing has changed it since, passes TFileCheck::Done so that it runs once (a copy that an interrupted
 // upgrade left and that is put back is checked all the same).
+//
+// With keptCopy, the copy of the file as it was before an upgrade is kept beside it and its name given
+// there (empty when nothing was upgraded), so that the caller can put it back when the upgraded file is
+// refused as it is loaded (PutBackUpgradeCopy), and removes it once the file is loaded. The next open
+// removes a copy left beside a file that reached the current version.
 enum class TFileCheck { Run, Done };
 int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user,
-                TFileCheck check = TFileCheck::Run);
+                TFileCheck check = TFileCheck::Run, QString* keptCopy = nullptr);
+// Puts an upgrade's kept copy back over the (closed) file, its logs removed first.
+void PutBackUpgradeCopy(const QString& copy, const QString& fileName);
 int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps);
 
 }  // namespace orvane

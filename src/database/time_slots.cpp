@@ -5,7 +5,10 @@
 
 namespace orvane {
 
-void Tdm::SaveTournamentTimes() { WriteTournamentTimes(); }
+void Tdm::SaveTournamentTimes() {
+    MakeWritable();
+    WriteTournamentTimes();
+}
 
 void Tdm::WriteTournamentTimes() {
     TTournamentDays& days = FTournament.TournamentDays();
@@ -86,6 +89,7 @@ void Tdm::LoadTournamentTimes() {
 }
 
 void Tdm::SaveOrvaneDrawSettings(int drawId, int sheet, const TDrawPrintSettings& settings) {
+    MakeWritable();
     const int64_t values[4] = {settings.Zoom, settings.FitToPage ? 1 : 0, settings.Center ? 1 : 0, settings.Orientation};
     static const char* const names[4] = {"@zoom", "@fittopage", "@center", "@orientation"};
     auto bindKeys = [&](TSqliteStatement& q) {

@@ -28,11 +28,25 @@ QString PathTooLongMessage(const QString& fileName) {
         .arg(fileName);
 }
 
+namespace {
+
+QString LogFailureReason(const QString& fileName, const ESqliteError& cause) {
+    return cause.DiskFull() ? QStringLiteral("The disk holding the tournament file %1 is full").arg(fileName)
+                            : QStringLiteral("The tournament file %1 cannot be read or written (%2)")
+                                  .arg(fileName, QString::fromUtf8(cause.what()));
+}
+
+}  // namespace
+
+QString MadeInTheLogMessage(const QString& fileName, const ESqliteError& cause) {
+    return QStringLiteral("%1: your changes are made and kept in %2, the log beside the file; the file itself will be "
+                          "brought up to date with the next change once there is room on the disk. Until then keep the "
+                          "two files together (the file alone is not whole) and make room on the disk.")
+        .arg(LogFailureReason(fileName, cause), fileName + QStringLiteral("-wal"));
+}
+
 QString KeptInTheLogMessage(const QString& fileName, const ESqliteError& cause) {
-    const QString reason = cause.DiskFull()
-                               ? QStringLiteral("The disk holding the tournament file %1 is full").arg(fileName)
-                               : QStringLiteral("The tournament file %1 cannot be read or written (%2)")
-                                     .arg(fileName, QString::fromUtf8(cause.what()));
+    const QString reason = LogFailureReason(fileName, cause);
     return QStringLiteral("%1: the last changes are kept in %2, the log beside the file, but could not be written into "
                           "the file itself. Keep the two files together (the file alone is not whole) and make room "
                           "on the disk.")
@@ -126,23 +140,32 @@ void TSqliteStatement::Check(int rc) const {
 
 int TSqliteDatabase::AfterCommit(void* self, sqlite3* db, const char* name, int pages) {
     (void)pages;
-    const int rc = sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    auto* owner = static_cast<TSqliteDatabase*>(self);
+    int logFrames = 0, copiedFrames = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
     // A reader keeping the checkpoint from running now (a statement of this connection still reading)
     // is no failure: the log keeps the commit, and the next commit's checkpoint writes it on.
     const int primary = rc & 0xff;
-    if (primary == SQLITE_OK || primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    if (primary == SQLITE_OK || primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        if (primary == SQLITE_OK && copiedFrames >= logFrames)
+            owner->FCheckpointBehind = false;
         return SQLITE_OK;
+    }
     // What the checkpoint met, kept for the message: the statement that committed reports only a
     // generic error.
-    auto* owner = static_cast<TSqliteDatabase*>(self);
-    owner->FCheckpointFailed = true;
+    // Handed on once for as long as the file stays behind: the next failures are the same news.
+    owner->FCheckpointFailed = owner->FCheckpointFailed || !owner->FCheckpointBehind;
+    owner->FCheckpointBehind = true;
     owner->FCheckpointCode = rc;
     owner->FCheckpointSystemError = SystemErrorOf(db, rc);
-    return rc;
+    // With a handler the commit is reported as what it is, made: the failure goes to the handler.
+    return owner->FOnCheckpointFailed ? SQLITE_OK : rc;
 }
 
-void TSqliteDatabase::SetCheckpointEveryCommit(bool on) {
+void TSqliteDatabase::SetCheckpointEveryCommit(bool on, TCheckpointFailed onFailure, void* context) {
     RequireOpen();
+    FOnCheckpointFailed = on ? onFailure : nullptr;
+    FCheckpointContext = on ? context : nullptr;
     sqlite3_wal_hook(FDb, on ? &TSqliteDatabase::AfterCommit : nullptr, on ? this : nullptr);
 }
 
@@ -150,6 +173,13 @@ void TSqliteDatabase::Raise(const ESqliteError& error) const {
     if (error.DiskFull() && FDiskFullMessage && !FFileName.isEmpty())
         throw ESqliteError(FDiskFullMessage(FFileName).toStdString(), error.Code(), error.SystemError());
     throw error;
+}
+
+void TSqliteDatabase::ReportCheckpointFailure() {
+    if (!FOnCheckpointFailed || !std::exchange(FCheckpointFailed, false))
+        return;
+    const ESqliteError cause(sqlite3_errstr(FCheckpointCode), FCheckpointCode & 0xff, FCheckpointSystemError);
+    FOnCheckpointFailed(FCheckpointContext, cause);
 }
 
 void TSqliteDatabase::Fail(int rc) {
@@ -183,8 +213,11 @@ bool TSqliteStatement::Step() {
     const int rc = sqlite3_step(FStatement);
     if (rc == SQLITE_ROW)
         return true;
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        if (FOwner)
+            FOwner->ReportCheckpointFailure();
         return false;
+    }
     sqlite3_reset(FStatement);
     if (FOwner)
         FOwner->Fail(rc);
@@ -254,6 +287,9 @@ void TSqliteDatabase::Close() {
     sqlite3_close_v2(FDb);
     FDb = nullptr;
     FCheckpointFailed = false;
+    FCheckpointBehind = false;
+    FOnCheckpointFailed = nullptr;
+    FCheckpointContext = nullptr;
     FFileName.clear();
 }
 
@@ -285,6 +321,7 @@ void TSqliteDatabase::Execute(const char* sql) {
         sqlite3_free(error);
         Raise(ESqliteError(message, rc & 0xff, SystemErrorOf(FDb, rc)));
     }
+    ReportCheckpointFailure();
 }
 
 int64_t TSqliteDatabase::LastInsertRowId() const {

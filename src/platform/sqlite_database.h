@@ -55,6 +55,9 @@ private:
 // What the user is told when committed changes could not be written from the log into the file (the
 // log keeps them): cause is the failure of that write.
 QString KeptInTheLogMessage(const QString& fileName, const ESqliteError& cause);
+// What the user is told when a change was made (its commit is in the log) but the log could not be
+// written into the file itself: the program writes it in at a later change, once the disk lets it.
+QString MadeInTheLogMessage(const QString& fileName, const ESqliteError& cause);
 
 enum class TSqliteType { stInteger = 1, stFloat = 2, stText = 3, stBlob = 4, stNull = 5 };
 
@@ -142,10 +145,18 @@ public:
 
     // In the log's mode (WAL): after every commit the log is written into the file (a passive
     // checkpoint), so that the file alone holds every acknowledged change. SQLite's own automatic
-    // checkpoint ignores its failure; here a checkpoint that fails (a full disk) makes the statement
-    // that committed raise ESqliteError with the checkpoint's error, while the change itself stays
-    // committed in the log beside the file. Off again with false.
-    void SetCheckpointEveryCommit(bool on);
+    // checkpoint ignores its failure; here a checkpoint that fails (a full disk) is handed to
+    // onFailure once the statement that committed has returned, once for as long as the file stays
+    // behind its log (CheckpointBehind). The commit itself is made (the log
+    // beside the file holds it, and every reader sees it), so that statement succeeds: its caller
+    // must not take the change for undone and write it again. The next commit's checkpoint writes
+    // what is left. Without onFailure the statement that committed raises the checkpoint's error
+    // (with KeptInTheLogMessage) instead. Off again with false.
+    using TCheckpointFailed = void (*)(void* context, const ESqliteError& cause);
+    void SetCheckpointEveryCommit(bool on, TCheckpointFailed onFailure = nullptr, void* context = nullptr);
+    // Whether the file lags behind its log: a checkpoint after a commit failed, and none since has
+    // written every change of the log into the file.
+    bool CheckpointBehind() const { return FCheckpointBehind; }
 
     // What a statement refused for want of room raises instead of SQLite's own words ("database or
     // disk is full"): the text for the open file's name, kept over closing and opening again. None (the
@@ -159,8 +170,13 @@ private:
     [[noreturn]] void Raise(const ESqliteError& error) const;
     static int AfterCommit(void* self, sqlite3* db, const char* name, int pages);
     void RequireOpen() const;
+    // Hands a checkpoint failure AfterCommit kept to the handler, once the statement has returned.
+    void ReportCheckpointFailure();
     // Set by AfterCommit when its checkpoint failed, read by Fail for the message.
     bool FCheckpointFailed = false;
+    bool FCheckpointBehind = false;
+    TCheckpointFailed FOnCheckpointFailed = nullptr;
+    void* FCheckpointContext = nullptr;
     int FCheckpointCode = 0;
     int FCheckpointSystemError = 0;
     sqlite3* FDb = nullptr;

@@ -91,6 +91,31 @@ void Reporting(const char* message, const std::function<void()>& work) {
 
 }  // namespace
 
+namespace {
+
+// The name TFileBeside or QTemporaryDir gives beside target: as long as the one it makes.
+QString WorkNameBeside(const QString& target, const QString& purpose) {
+    const QFileInfo info(target);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + purpose +
+           QStringLiteral(".XXXXXX");
+}
+
+void RequireFits(const QString& workFile, const QString& chosen) {
+    if (!SqlitePathFits(chosen) || !SqlitePathFits(workFile))
+        throw EBackupError(PathTooLongMessage(QFileInfo(chosen).absoluteFilePath()).toStdString());
+}
+
+}  // namespace
+
+void CheckBackupPaths(const QString& tournamentFile, const QString& backupFile) {
+    RequireFits(QFileInfo(backupFile).absolutePath() + QStringLiteral("/.backup-XXXXXX/") + QFileInfo(tournamentFile).fileName(),
+                backupFile);
+}
+
+void CheckRestorePaths(const QString& targetFile) { RequireFits(WorkNameBeside(targetFile, QStringLiteral("restore")), targetFile); }
+
+void CheckSaveAsPaths(const QString& targetFile) { RequireFits(WorkNameBeside(targetFile, QStringLiteral("new")), targetFile); }
+
 void SetHeldTournamentFile(const QString& fileName, TSqliteDatabase* db) {
     HeldFile = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
     HeldDb = HeldFile.isEmpty() ? nullptr : db;
@@ -169,6 +194,7 @@ void MakeBackup(const QString& tournamentFile, const QString& backupFile, const 
     // The shares of the whole: the compacted copy, the archive written member by member (and within a
     // member as far as its compressor tells), the archive read back.
     constexpr int kCopied = 10, kWritten = 80, kVerified = 95;
+    CheckBackupPaths(tournamentFile, backupFile);
     RemoveLeftWorkFiles(QFileInfo(backupFile).absolutePath());
     ReportProgress(progress, 0, 100);
     Reporting(kBackupFailedMessage, [&] {
@@ -269,6 +295,7 @@ QString ProposedRestoreTarget(const QString& tournamentFolder, const QString& me
 }
 
 void RestoreBackup(const QString& backupFile, const QString& targetFile, const std::function<void()>& beforeReplace) {
+    CheckRestorePaths(targetFile);
     RemoveLeftWorkFiles(QFileInfo(targetFile).absolutePath());
     Reporting(kNotAValidBackupMessage, [&] {
         TFileBeside restored(targetFile, "restore");
@@ -301,6 +328,7 @@ QString NewTournamentCode(const QDateTime& now, qint64 milliseconds) {
 int DateShiftDays(const QDate& firstDay, const QDate& newStart) { return static_cast<int>(firstDay.daysTo(newStart)); }
 
 void SaveAsNewTournament(const QString& sourceFile, const QString& targetFile, const QString& newCode, int shiftDays) {
+    CheckSaveAsPaths(targetFile);
     RemoveLeftWorkFiles(QFileInfo(targetFile).absolutePath());
     CheckTargetNotInUse(targetFile);
     std::optional<TFileBeside> beside;

@@ -34,6 +34,14 @@ extern const char* const kInvalidFileNameMessage;
 // runs it on its tournament and backup folders when it starts.
 void RemoveLeftWorkFiles(const QString& folder);
 
+// Raise EBackupError with the open's message for a path too long (PathTooLongMessage of the file the
+// user chose) when SQLite could not work on the files a backup, a restore or a save-as writes there:
+// the work files go beside the chosen file under longer names (".<file>.new.XXXXXX", the compacted copy
+// in ".backup-XXXXXX/<tournament file>"). Each command checks before it makes or closes anything.
+void CheckBackupPaths(const QString& tournamentFile, const QString& backupFile);
+void CheckRestorePaths(const QString& targetFile);
+void CheckSaveAsPaths(const QString& targetFile);
+
 // --- Backup
 
 // "Backup of " and the tournament's name, cleaned of the characters a file name cannot hold.
@@ -59,8 +67,8 @@ QString ProposedBackupFileName(const QString& backupFolder, const QString& tourn
 
 // Writes a compacted copy of the tournament file into a new archive (gzip), reads the archive back
 // and compares its member with the copy, and only then puts it under backupFile (replacing a file
-// of that name in one rename). On any failure nothing new is left under backupFile or beside it
-// and EBackupError says kBackupFailedMessage. The progress goes from 0 to 100 of 100, at least once a
+// of that name in one rename). A path too long is refused first (CheckBackupPaths); on any other
+// failure nothing new is left under backupFile or beside it and EBackupError says kBackupFailedMessage. The progress goes from 0 to 100 of 100, at least once a
 // member of the archive.
 void MakeBackup(const QString& tournamentFile, const QString& backupFile, const TProgressUpdate& progress = {});
 
@@ -80,7 +88,8 @@ QString ProposedRestoreTarget(const QString& tournamentFolder, const QString& me
 // tournament file of this program and that no other program holds targetFile, then runs beforeReplace
 // (where the caller closes the tournament it has open) and renames the member over targetFile. On any
 // failure targetFile is as it was, nothing is left beside it, and EBackupError says
-// kNotAValidBackupMessage, or the open's message for a targetFile another program holds; a failure
+// kNotAValidBackupMessage, or the open's message for a targetFile another program holds or a path too
+// long (CheckRestorePaths, before anything); a failure
 // before beforeReplace leaves it not run.
 void RestoreBackup(const QString& backupFile, const QString& targetFile, const std::function<void()>& beforeReplace = {});
 

@@ -9,6 +9,7 @@
 #include "database/tournament_settings_loader.h"
 #include "platform/sqlite_database.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace orvane {
@@ -68,14 +69,22 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
             if (FSink)
                 FSink->ShowMessage(FileGoneMessage(FOpenFile), TMessageKind::Error);
         };
+        FDm->OnFileBehindLog = [this](const QString& message) {
+            if (FSink)
+                FSink->ShowMessage(message, TMessageKind::Error);
+        };
     }
     FDm->OnLoadProgress = FLoadProgress;
     FDm->OnBuildDrawViews = FDrawLoaded;
     // Checked just before and unchanged since: the upgrade need not read the whole file again.
     const TFileCheck check = FChecked == StampOf(info.absoluteFilePath()) ? TFileCheck::Done : TFileCheck::Run;
     FChecked = {};
+    // An upgrade's copy of the file as it was: put back when the load refuses the upgraded file, so
+    // that a refused file is left as it was.
+    QString upgradeCopy;
     try {
-        const int version = UpgradeFile(info.absoluteFilePath(), *FSteps, FSink ? *FSink : NullMessageSink(), check);
+        const int version =
+            UpgradeFile(info.absoluteFilePath(), *FSteps, FSink ? *FSink : NullMessageSink(), check, &upgradeCopy);
         FDm->Open(info.absoluteFilePath());
         FDm->SetTournamentFileVersion(version);
         FDm->ConnectTransactions();
@@ -84,6 +93,8 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
         FFileVersion = version;
         FOpenFile = info.absoluteFilePath();
         SetHeldTournamentFile(FOpenFile, &FDm->Database());
+        if (!upgradeCopy.isEmpty())
+            QFile::remove(upgradeCopy);
         if (FSink)
             for (const QString& note : FDm->LoadNotes())
                 FSink->ShowMessage(note, TMessageKind::Warning);
@@ -91,6 +102,12 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
         try {
             FDm->Close();
         } catch (...) {  // the open's own failure is the one to tell
+        }
+        if (!upgradeCopy.isEmpty()) {
+            try {
+                PutBackUpgradeCopy(upgradeCopy, info.absoluteFilePath());
+            } catch (...) {  // the copy stays beside the file; the open's failure is the one to tell
+            }
         }
         tournament.Clear();
         throw ETournamentFileError(e.what());

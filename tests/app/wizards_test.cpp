@@ -279,6 +279,112 @@ TEST_F(Wizards, TheSaveAsWizardCopiesAsANewTournamentMovedToTheNewStart) {
               QStringList({QStringLiteral("46000.00"), QStringLiteral("46001.00")}));
 }
 
+// A file of exactly length bytes in a folder made for it under the test's own.
+QString FileOfLength(const QString& base, const QString& name, int length) {
+    const int rest = length - static_cast<int>(base.size()) - 1 - static_cast<int>(name.size());
+    EXPECT_GT(rest, 1);
+    const int parts = (rest + 200) / 201;
+    QString folder = base;
+    for (int i = 0, left = rest; i < parts; ++i) {
+        const int n = (left - (parts - i)) / (parts - i);
+        folder += QLatin1Char('/') + QString(n, QLatin1Char('d'));
+        left -= n + 1;
+    }
+    EXPECT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QLatin1Char('/') + name;
+    EXPECT_EQ(file.size(), length);
+    return file;
+}
+
+// The backup, the restore and the save-as each refuse, with the open's message and on the page where the
+// file is chosen, a path SQLite could not work with: also one that fits itself, but not the longer names
+// of the work files they write beside it. Nothing is written and the open tournament is not closed.
+TEST_F(Wizards, APathTooLongForTheWorkFilesIsRefusedWhereItIsChosen) {
+    const QString backup = File(QStringLiteral("backups/cup.BKWBackup"));
+    MakeBackup(Cup, backup);
+    enum class K { Backup, Restore, SaveAs };
+    struct Case {
+        K Kind;
+        const char* Name;
+        int Length;
+        bool ItselfFits;
+    };
+    const Case cases[] = {
+        {K::Backup, "b.BKWBackup", 495, true},   {K::Backup, "b.BKWBackup", 505, false},
+        {K::Restore, "r.bkw", 495, true},        {K::Restore, "r.bkw", 505, false},
+        {K::SaveAs, "s.bkw", 495, true},         {K::SaveAs, "s.bkw", 505, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Name << " " << c.Length);
+        const QString base = File(QStringLiteral("deep%1").arg(++n));
+        const QString target = FileOfLength(base, QString::fromLatin1(c.Name), c.Length);
+        ASSERT_EQ(SqlitePathFits(target), c.ItselfFits);
+        const QStringList refused = {PathTooLongMessage(target)};
+        Dialogs.Messages.clear();
+        Calls.clear();
+        const QString picture = QStringLiteral("wizard-long-path-%1").arg(n);
+        switch (c.Kind) {
+        case K::Backup: {
+            TfrmBackupWizard wizard(Config, Dialogs, QStringLiteral("Spring Cup"), Cup);
+            wizard.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+            wizard.edBackup->setText(target);
+            wizard.next();
+            EXPECT_EQ(wizard.currentId(), TfrmBackupWizard::PageFile);
+            Save(wizard, picture.toLatin1().constData());
+            EXPECT_THROW(
+                try { MakeBackup(Cup, target); } catch (const EBackupError& e) {
+                    EXPECT_EQ(QString::fromUtf8(e.what()), refused[0]);
+                    throw;
+                },
+                EBackupError);
+            break;
+        }
+        case K::Restore: {
+            TfrmRestoreWizard wizard(Config, Dialogs, Host());
+            wizard.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+            wizard.edBackup->setText(backup);
+            wizard.next();
+            QTRY_COMPARE(wizard.currentId(), int(TfrmRestoreWizard::PageTarget));
+            wizard.edTarget->setText(target);
+            wizard.next();
+            EXPECT_EQ(wizard.currentId(), TfrmRestoreWizard::PageTarget);
+            EXPECT_TRUE(Dialogs.Questions.isEmpty());
+            Save(wizard, picture.toLatin1().constData());
+            EXPECT_THROW(
+                try { RestoreBackup(backup, target, [this] { Calls << QStringLiteral("close"); }); } catch (const EBackupError& e) {
+                    EXPECT_EQ(QString::fromUtf8(e.what()), refused[0]);
+                    throw;
+                },
+                EBackupError);
+            break;
+        }
+        case K::SaveAs: {
+            TfrmTournamentSaveAs wizard(Config, Dialogs, Host(), Cup, QDate(2025, 12, 10));
+            wizard.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+            Dialogs.ChosenFile = target;
+            wizard.btnBrowse->click();
+            EXPECT_TRUE(wizard.edFileName->text().isEmpty());
+            EXPECT_FALSE(wizard.button(QWizard::FinishButton)->isEnabled());
+            Save(wizard, picture.toLatin1().constData());
+            EXPECT_THROW(
+                try { SaveAsNewTournament(Cup, target, QStringLiteral("1"), 0); } catch (const EBackupError& e) {
+                    EXPECT_EQ(QString::fromUtf8(e.what()), refused[0]);
+                    throw;
+                },
+                EBackupError);
+            break;
+        }
+        }
+        EXPECT_EQ(Dialogs.Messages, refused);
+        EXPECT_TRUE(Calls.isEmpty());
+        EXPECT_TRUE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+}
+
 // The File menu's commands run the wizards on the open tournament, which stays open.
 TEST_F(Wizards, TheFileMenuBacksUpTheOpenTournamentAndItStaysOpen) {
     TTournamentFileStore files;

@@ -242,6 +242,70 @@ TEST_F(FileFixture, ALaterVersionOnAFileThatLacksATableIsAskedAbout) {
     EXPECT_EQ(Scalar("SELECT Value FROM Settings WHERE name = 'Version'"), 999999);
 }
 
+// An old file (it lacks the current tables) whose stored "Version" no version of the program wrote is
+// asked about like a current one: answered No it is refused and not a byte of it changes; answered Yes
+// it gets its missing tables but none of the dated steps (the planning-code remap above all). Only a
+// file without a Version is upgraded from the oldest version without a word.
+TEST_F(FileFixture, AnOldFileWithAVersionTheProgramCannotPlaceIsAskedAbout) {
+    struct Case {
+        const char* Stored;  // nullptr: no Version row
+        bool Asked;
+    };
+    const Case cases[] = {
+        {"-5", true}, {"-201011", true}, {"0", true}, {"100", true}, {"201013", true}, {"999999", true},
+        {"abc", true}, {nullptr, false}, {"", false}, {"  ", false},
+    };
+    const QStringList head = {"Compact", "Structure", "Compact"};
+    for (const Case& c : cases) {
+        for (bool answer : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (c.Stored ? c.Stored : "missing") << (answer ? " yes" : " no"));
+            QFile::remove(FFile);
+            MakeOld(0);
+            {
+                TSqliteDatabase db;
+                db.Open(FFile, false);
+                if (c.Stored) {
+                    auto q = db.Prepare("INSERT INTO Settings (name, Value) VALUES ('Version', @v)");
+                    q.BindText("@v", QString::fromLatin1(c.Stored));
+                    q.Execute();
+                }
+                db.Execute("INSERT INTO teammatch (draw, planning) VALUES (1, 95000)");
+            }
+            const QByteArray before = test_support::FileBytes(FFile);
+            RecordingSteps steps;
+            TRecordingMessageSink user;
+            user.Answer = answer;
+            if (c.Asked && !answer) {
+                try {
+                    UpgradeFile(FFile, steps, user);
+                    ADD_FAILURE() << "not refused";
+                } catch (const EDatabaseError& e) {
+                    EXPECT_STREQ(e.what(), kUnreadableVersionMessage);
+                }
+                EXPECT_TRUE(steps.Calls.isEmpty());
+                EXPECT_EQ(test_support::FileBytes(FFile), before);
+            } else {
+                const int version = UpgradeFile(FFile, steps, user);
+                EXPECT_EQ(Scalar("SELECT Value FROM Settings WHERE name = 'Version'"), kCurrentFileVersion);
+                if (c.Asked) {
+                    EXPECT_EQ(version, kCurrentFileVersion);
+                    EXPECT_EQ(steps.Calls, head);
+                    EXPECT_EQ(Scalar("SELECT planning FROM teammatch"), 95000);
+                } else {
+                    EXPECT_EQ(version, 0);
+                    EXPECT_EQ(steps.Calls, head + QStringList({"200902", "200911", "202002", "201011"}));
+                }
+                // The file has every table and column of the program now.
+                TTournament t;
+                Tdm dm(t);
+                EXPECT_NO_THROW(dm.Open(FFile));
+            }
+            EXPECT_EQ(user.Questions.size(), qsizetype(c.Asked ? 1 : 0));
+            EXPECT_TRUE(Leftovers().isEmpty());
+        }
+    }
+}
+
 TEST_F(FileFixture, StructureUpgradeIsIdempotentAndMatchesCase) {
     MakeOld(0);
     TSqliteDatabase db;

@@ -182,6 +182,13 @@ bool TfrmBackupWizard::Finish() {
         FDialogs.ShowMessage(QString::fromLatin1(kInvalidFileNameMessage), TMessageKind::Error);
         return false;
     }
+    // Refused on this page, before the wizard goes on to write anything.
+    try {
+        CheckBackupPaths(FTournamentFile, name);
+    } catch (const EBackupError& e) {
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return false;
+    }
     FBackupFile = name;
     return true;
 }
@@ -322,6 +329,12 @@ bool TfrmRestoreWizard::ConfirmTarget() {
         FDialogs.ShowMessage(QString::fromLatin1(kInvalidFileNameMessage), TMessageKind::Error);
         return false;
     }
+    try {
+        CheckRestorePaths(target);
+    } catch (const EBackupError& e) {
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return false;
+    }
     if (QFileInfo::exists(target))
         return FDialogs.ConfirmWarning(QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(target));
     return true;
@@ -375,6 +388,13 @@ void TfrmTournamentSaveAs::Browse() {
     const QString own = FSourceFile.isEmpty() ? FConfig.TournamentFileNames[0] : FSourceFile;
     if (QFileInfo(chosen).absoluteFilePath().compare(QFileInfo(own).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
         FDialogs.ShowMessage(QString::fromLatin1(kCannotOverwriteMessage), TMessageKind::Error);
+        return;
+    }
+    // Told when it is chosen, before the question about a file there.
+    try {
+        CheckSaveAsPaths(chosen);
+    } catch (const EBackupError& e) {
+        FDialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
         return;
     }
     if (QFileInfo::exists(chosen) &&
