@@ -1,6 +1,7 @@
 // The main window's pages on a real tournament file, with the program's own dialog factory and message
 // sink (scripted): the lists, their commands and the windows they open, driven as a user drives them,
 // what reaches the model, the pages and the file, and a picture of every page under the build folder.
+#include "controls/lv_search_edit.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
 #include "app/main/action_dialogs.h"
@@ -14,6 +15,7 @@
 #include "app/pages/people_pages.h"
 #include "app/pages/roster_page.h"
 #include "app_fakes.h"
+#include "editors/ui/match_properties_dialog.h"
 #include "editors/ui/people/team_properties_dialog.h"
 #include "editors/ui/select_dialogs.h"
 #include "editors/ui/setup/event_dialogs.h"
@@ -465,6 +467,90 @@ TEST_F(Pages, TheMatchSearchMarksAndSelectsTheTeams) {
     matches->SetSearchBarShown(false);
     EXPECT_TRUE(matches->MatchSearchText().isEmpty());
     EXPECT_FALSE(matches->Model(2).index(0, team2).data(MarkRole).toBool());
+}
+
+// Typing into a page's search box as a user types: every key goes to the widget that has the keyboard.
+// The box keeps it and every letter while the list follows, and Enter opens what the search found.
+TEST_F(Pages, SearchBoxesKeepTheKeyboardAndEveryLetterAndEnterOpensWhatTheyFound) {
+    // The final scheduled after the second semi-final: the scheduled list holds "Cobras - Dynamo Kids"
+    // and then the final of "Ajax Juniors", so that "A" alone finds the semi-final and "Aj" the final.
+    TTournament& t = Window->Tournament();
+    TMatch* semi = t.FilteredScheduledMatches.Get(0);
+    ASSERT_EQ(t.FilteredUnscheduledMatches.Count(), 1);
+    TMatch* final = t.FilteredUnscheduledMatches.Get(0);
+    final->SetPlayTime(test_support::PagesFixtureTime(4, 12));
+    final->SetCourt(semi->Court());
+    final->Save();
+    t.ClassifyMatch(final);
+    TMatchesPage* matches = Window->MatchesPage();
+    ASSERT_EQ(matches->Model(0).RowOf(semi), 0);
+    ASSERT_EQ(matches->Model(0).RowOf(final), 1);
+
+    Window->resize(1280, 800);
+    Window->show();
+    // The window is made active again after each dialog, as the window system does.
+    const auto activate = [this] {
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    };
+    const auto typeInto = [&activate](QLineEdit* box, const QString& text) {
+        activate();
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        for (const QChar c : text) {
+            // Where the keyboard is now, as the window system delivers it.
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            ASSERT_EQ(QApplication::focusWidget(), box) << "after " << QString(c).toStdString();
+        }
+    };
+
+    Window->SetActivePage(7);
+    matches->Tabs()->setCurrentIndex(0);
+    ASSERT_TRUE(matches->SearchBox()->isVisible());
+    typeInto(matches->SearchBox(), QStringLiteral("Ajax"));
+    EXPECT_EQ(matches->SearchBox()->text(), QStringLiteral("Ajax"));
+    EXPECT_EQ(matches->MatchSearchText(), QStringLiteral("Ajax"));
+    EXPECT_EQ(matches->SelectedMatch(), final);
+    Save(Window.get(), QStringLiteral("matches-search-typed"));
+    TMatch* opened = nullptr;
+    EXPECT_TRUE(WhileModal<editors::TfrmMatchProperties>(
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+        [&](editors::TfrmMatchProperties& dialog) { opened = dialog.Match(); }));
+    EXPECT_EQ(opened, final);
+    activate();
+    // "Previous" and "Next" move through the matches found and hand the keyboard back to the box.
+    QTest::mouseClick(matches->SearchBar()->findChild<QPushButton*>(QStringLiteral("btnMatchSearchPrevious")),
+                      Qt::LeftButton);
+    EXPECT_EQ(matches->SelectedMatch(), final);  // only the final has "ajax"
+    EXPECT_EQ(QApplication::focusWidget(), matches->SearchBox());
+    matches->SearchBox()->clear();
+    typeInto(matches->SearchBox(), QStringLiteral("dynamo"));
+    EXPECT_EQ(matches->SelectedMatch(), semi);
+    // The final's second side reads "Cobras or Dynamo Kids": the next match found; past it, nothing.
+    const struct {
+        const char* Button;
+        TMatch* Selected;
+    } steps[] = {{"btnMatchSearchNext", final}, {"btnMatchSearchNext", final}, {"btnMatchSearchPrevious", semi}};
+    for (const auto& step : steps) {
+        QTest::mouseClick(matches->SearchBar()->findChild<QPushButton*>(QLatin1String(step.Button)), Qt::LeftButton);
+        EXPECT_EQ(matches->SelectedMatch(), step.Selected) << step.Button;
+        EXPECT_EQ(QApplication::focusWidget(), matches->SearchBox()) << step.Button;
+    }
+    EXPECT_EQ(matches->SearchBox()->text(), QStringLiteral("dynamo"));
+
+    // The team list's box: the first team whose name begins with the text; Enter opens it.
+    Window->SetActivePage(2);
+    TTeamsPage* teams = Window->TeamsPage();
+    typeInto(teams->SearchBox(), QStringLiteral("Dyn"));
+    EXPECT_EQ(teams->SearchBox()->text(), QStringLiteral("Dyn"));
+    EXPECT_EQ(teams->SelectedRecord(), Team(QStringLiteral("Dynamo Kids")));
+    Save(Window.get(), QStringLiteral("teams-search-typed"));
+    TPlayer* team = nullptr;
+    EXPECT_TRUE(WhileModal<editors::TfrmTeamProperties>(
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); },
+        [&](editors::TfrmTeamProperties& dialog) { team = dialog.Team(); }));
+    EXPECT_EQ(team, Team(QStringLiteral("Dynamo Kids")));
+    EXPECT_EQ(Dialogs.Messages, QStringList()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Pages, MovingEntriesBetweenStagesReachesTheFile) {

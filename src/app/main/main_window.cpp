@@ -405,6 +405,11 @@ void TfrmMain::ConnectPages() {
                          menuOf({"TeamShowMatches", "TeamfindInDraw", "FilePrint", "", "TeamAdd", "TeamDelete", "",
                                  "TeamEmail", "TeamSMS", "", "TeamProperties"},
                                 "Teams")});
+    // Enter in the team search box opens the team it found, as Enter in the list does.
+    connect(FTeams->SearchBox(), &QLineEdit::returnPressed, this, [this, open = run("TeamProperties")] {
+        if (FTeams->SelectedRecord())
+            open();
+    });
     ConnectListCommands(*FPlayers->List(),
                         {run("PlayerProperties"), run("PlayerDelete"), {},
                          menuOf({"PlayerProperties", "", "PlayerAdd", "PlayerDelete"})});
