@@ -1,6 +1,7 @@
 // The main window's pages on a real tournament file, with the program's own dialog factory and message
 // sink (scripted): the lists, their commands and the windows they open, driven as a user drives them,
 // what reaches the model, the pages and the file, and a picture of every page under the build folder.
+#include "controls/elided_label.h"
 #include "controls/lv_search_edit.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
@@ -9,6 +10,7 @@
 #include "app/main/people_commands.h"
 #include "app/pages/draws_page.h"
 #include "app/pages/matches_page.h"
+#include "app/pages/messages_page.h"
 #include "app/pages/officials_page.h"
 #include "app/pages/overview_page.h"
 #include "app/pages/page_list.h"
@@ -551,6 +553,55 @@ TEST_F(Pages, SearchBoxesKeepTheKeyboardAndEveryLetterAndEnterOpensWhatTheyFound
         [&](editors::TfrmTeamProperties& dialog) { team = dialog.Team(); }));
     EXPECT_EQ(team, Team(QStringLiteral("Dynamo Kids")));
     EXPECT_EQ(Dialogs.Messages, QStringList()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// A subject of 200 characters on the Messages page of a window of 1280 x 800: the label shows what
+// its width holds and the whole subject in its tool tip; the window keeps its width and
+// can still be made narrower.
+TEST_F(Pages, ALongMessageSubjectIsCutToThePaneAndNeverWidensTheWindow) {
+    QString subject;
+    while (subject.size() < 200)
+        subject += QStringLiteral("SEMI-FINAL MOVED TO THE MAIN FIELD, BRING BOTH SHIRTS; ");
+    subject.truncate(200);
+    TTournamentMessage* message = Window->Tournament().TournamentMessages().Add();
+    message->SetPlayer(Team(QStringLiteral("Cobras")));
+    message->SetSubject(subject);
+    message->Email = QStringLiteral("coach.cobras@example.org");
+
+    // Shown first, then sized: a window is first shown at most as large as the test's screen.
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Window->resize(1280, 800);
+    QApplication::processEvents();
+    ASSERT_EQ(Window->width(), 1280);
+    Window->SetActivePage(8);
+    TMessagesPage* page = Window->MessagesPage();
+    const int row = page->Model().RowOf(message);
+    ASSERT_GE(row, 0);
+    ClickRow(page->List(), row);
+    QTest::qWait(50);  // the layouts' requests are posted
+    ASSERT_EQ(page->SelectedRecord(), message);
+    TElidedLabel* label = page->SubjectLabel();
+    EXPECT_EQ(label->text(), subject);
+    EXPECT_EQ(label->toolTip(), subject);
+    EXPECT_TRUE(label->IsElided());
+    EXPECT_TRUE(label->ShownText().endsWith(QChar(0x2026))) << label->ShownText().toStdString();
+    EXPECT_EQ(Window->width(), 1280);
+    EXPECT_LE(Window->minimumSizeHint().width(), 1024);
+    // The label ends inside the window.
+    EXPECT_LE(label->mapTo(Window.get(), QPoint(label->width(), 0)).x(), Window->width());
+    Save(Window.get(), QStringLiteral("messages-long-subject"));
+
+    Window->resize(1024, 768);
+    QApplication::processEvents();
+    EXPECT_EQ(Window->width(), 1024);
+    EXPECT_LE(label->mapTo(Window.get(), QPoint(label->width(), 0)).x(), Window->width());
+    EXPECT_EQ(label->toolTip(), subject);
+    // A short subject is shown whole.
+    message->SetSubject(QStringLiteral("Kick-off at ten"));
+    page->ShowTournamentMessage(message);
+    EXPECT_FALSE(label->IsElided());
+    EXPECT_EQ(label->ShownText(), QStringLiteral("Kick-off at ten"));
 }
 
 TEST_F(Pages, MovingEntriesBetweenStagesReachesTheFile) {
