@@ -31,6 +31,7 @@
 #include "model/core/tournament_information.h"
 #include "model/events/fixture.h"
 #include "model/people/tournament_message.h"
+#include "reports/ui/court_schedule_dialog.h"
 #include "reports/ui/report_preview.h"
 #include "pages_fixture.h"
 #include "planning_ui/court_usage.h"
@@ -602,6 +603,46 @@ TEST_F(Pages, ALongMessageSubjectIsCutToThePaneAndNeverWidensTheWindow) {
     page->ShowTournamentMessage(message);
     EXPECT_FALSE(label->IsElided());
     EXPECT_EQ(label->ShownText(), QStringLiteral("Kick-off at ten"));
+}
+
+// Report > Matches > Field Schedule... opens with no day ticked: OK waits for one (a click on it and
+// Enter do nothing), "All" and "None" and the days' own boxes enable and disable it, and OK with a
+// ticked day shows the schedule's preview.
+TEST_F(Pages, FieldScheduleOkWaitsForADayAndThenShowsTheSchedule) {
+    QString preview;
+    int pages = -1;
+    EXPECT_TRUE(WhileModal<reports::TfrmCourtSchedule>(
+        [this] { Window->Action(QStringLiteral("ReportCourtSchedule"))->trigger(); },
+        [&](reports::TfrmCourtSchedule& dialog) {
+            ASSERT_EQ(dialog.lvDay->count(), 2);
+            EXPECT_TRUE(dialog.lvDay->CheckedRecords<TTournamentDay>().empty());
+            ASSERT_NE(dialog.btnOK, nullptr);
+            EXPECT_FALSE(dialog.btnOK->isEnabled());
+            Save(&dialog, QStringLiteral("field-schedule-no-day"));
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            auto* all = dialog.findChild<QPushButton*>(QStringLiteral("btnAll"));
+            auto* none = dialog.findChild<QPushButton*>(QStringLiteral("btnNone"));
+            ASSERT_TRUE(all && none);
+            QTest::mouseClick(all, Qt::LeftButton);
+            EXPECT_TRUE(dialog.btnOK->isEnabled());
+            QTest::mouseClick(none, Qt::LeftButton);
+            EXPECT_FALSE(dialog.btnOK->isEnabled());
+            dialog.lvDay->item(0)->setCheckState(Qt::Checked);  // the first day, with both semi-finals
+            EXPECT_TRUE(dialog.btnOK->isEnabled());
+            Save(&dialog, QStringLiteral("field-schedule-day-ticked"));
+            const QStringList shown = ModalWindowsWhile(
+                [&dialog] { QTest::mouseClick(dialog.btnOK, Qt::LeftButton); }, [&](QWidget& window) {
+                    preview = window.objectName();
+                    if (auto* p = qobject_cast<reports::TReportPreview*>(&window))
+                        pages = p->PageCount();
+                });
+            EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+        }));
+    EXPECT_EQ(preview, QStringLiteral("TQROrvanePreview"));
+    EXPECT_EQ(pages, 2);  // the day's ten slots at six rounds a page
+    EXPECT_EQ(Dialogs.Messages, QStringList()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Pages, MovingEntriesBetweenStagesReachesTheFile) {
