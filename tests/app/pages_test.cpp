@@ -39,6 +39,7 @@
 #include "shell/deleted_online_entrants.h"
 #include "shell/start_page.h"
 #include "shell/tournament_file_store.h"
+#include "shell/version_info.h"
 #include "test_support/modal_windows.h"
 #include "views/draw/orvane_draw.h"
 
@@ -50,6 +51,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
@@ -59,6 +61,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -670,6 +673,44 @@ TEST_F(Pages, MovingEntriesBetweenStagesReachesTheFile) {
                                        .arg(first->Caption(false)));
     Reopen();
     EXPECT_EQ(Event(QStringLiteral("Boys U12"))->Stages().Get(0)->StageEntries().Count(), 5);
+}
+
+// The package, the manual page, the catalogue entry and the package's changelog, as the build wrote
+// them, name the version the program's Overview, splash and About box show.
+TEST_F(Pages, OneVersionIsNamedByThePackageTheManualPageTheCatalogueAndTheOverview) {
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QString::fromUtf8(file.readAll());
+    };
+    const auto captured = [](const QString& text, const char* pattern) {
+        const QRegularExpressionMatch m = QRegularExpression(QString::fromLatin1(pattern)).match(text);
+        return m.hasMatch() ? m.captured(1) : QStringLiteral("(none)");
+    };
+    const QString desktop = QStringLiteral(BKW_DESKTOP_BUILD_DIR);
+    const QString version = ProgramVersionText();
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+$")).match(version).hasMatch()) << version.toStdString();
+    const struct {
+        const char* What;
+        QString Text;
+        const char* Pattern;
+    } places[] = {
+        {"package", read(QStringLiteral(BKW_PACKAGE_CONFIG)), "set\\(CPACK_PACKAGE_VERSION \"([^\"]+)\"\\)"},
+        {"manual page", read(desktop + QStringLiteral("orvane.1")), "^\\.TH ORVANE 1 \"[^\"]*\" \"Marlenvik ([^\"]+)\""},
+        {"catalogue entry", read(desktop + QStringLiteral(BKW_DESKTOP_ID ".metainfo.xml")), "<release version=\"([^\"]+)\""},
+        {"changelog", read(desktop + QStringLiteral("changelog")), "^orvane \\(([^-)]+)-"},
+        {"splash", SplashVersionText(), "^Version (\\S+)$"},
+        {"About box", AboutVersionText(ProgramVersionRecord()), "^Version (\\d+\\.\\d+)\\.\\d+\\.\\d+ "},
+    };
+    for (const auto& place : places)
+        EXPECT_EQ(captured(place.Text, place.Pattern), version) << place.What;
+    // The Overview as it is shown: "Version" and the version in bold.
+    Window->SetActivePage(1);
+    TStartPageBrowser* page = Window->OverviewPage()->StartPage();
+    EXPECT_EQ(captured(page->toPlainText(), "Version (\\S+)"), version);
+    EXPECT_TRUE(page->toHtml().contains(QRegularExpression(QStringLiteral("font-weight:\\s*(bold|700)[^>]*>") +
+                                                            QRegularExpression::escape(version) + QStringLiteral("<"))));
+    Save(page, QStringLiteral("overview-version"));
 }
 
 TEST_F(Pages, TheStartPageDrawsItsPicturesAndFetchesNothingFromOutside) {

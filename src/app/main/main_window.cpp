@@ -884,7 +884,7 @@ void TfrmMain::BuildStartPage() {
     view.TournamentName = TournamentName();
     if (FTournament->TournamentInformation)
         view.LinkCode = FTournament->TournamentInformation->LinkCode;
-    view.Version = QStringLiteral("%1.%2").arg(2024).arg(1);
+    view.Version = ProgramVersionText();
     view.BuildDate = BuildDateText(ProgramVersionRecord());
     view.InstallationPath = QDir::toNativeSeparators(ProgramFolder());
     view.Website = FTournament->Settings.Website.isEmpty() ? OrganizationWebsites().DefaultWebsite
