@@ -71,7 +71,7 @@ bool TextFitWidth(std::vector<TReportItem>& items, const QString& text, const TR
 }
 
 double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const TReportFont& font, const QRectF& cell,
-                     int flags, double minPointSize) {
+                     int flags) {
     if (text.isEmpty())
         return 0;
     const double width = cell.width();
@@ -82,7 +82,9 @@ double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const
         TextFitWidth(items, text, font, QRectF(cell.left(), cell.top(), width, height), horizontal | Qt::AlignTop);
         return height;
     };
-    if (oneLine >= minPointSize || font.PointSize <= minPointSize)
+    // A score is read at the size of the names around it: one that fits keeps one line, and one that
+    // does not, however many sets it has, is split rather than shrunk.
+    if (oneLine >= font.PointSize)
         return single();
     // The blanks after the text's leading ones are where it may be split; the second line keeps the
     // same indent as the first.

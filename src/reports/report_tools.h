@@ -37,17 +37,14 @@ double FitPointSize(const QString& text, const TReportFont& font, double width, 
 bool TextFitWidth(std::vector<TReportItem>& items, const QString& text, const TReportFont& font, const QRectF& rect,
                   int flags, double floor = kMinFitPointSize);
 
-// The smallest size a score is printed at: a score that would shrink below it takes two lines.
-constexpr double kMinScorePointSize = 6;
-
-// A score drawn on one line at the top of its cell, its font shrunk as TextFitWidth shrinks it, while
-// that leaves it at minPointSize or above; else split at the blank that balances the two halves best
-// and drawn on two lines from the cell's top, both halves in one size that fits the cell's width and
-// height (at least minPointSize where the cell has room for it). A text without a blank to split at,
-// or a cell too low for two lines larger than one, keeps one line. Gives the height the text takes
-// from the cell's top; 0 for an empty text.
+// A score drawn on one line at the top of its cell when it fits the cell's width at the font's size;
+// else split at the blank that balances the two halves best and drawn on two lines from the cell's
+// top, both halves in one size that fits the cell's width and height (the font's size where the
+// cell has room for it). A text without a blank to split at, or a cell too low for two lines larger
+// than one, keeps one line, its font shrunk as TextFitWidth shrinks it. Gives the height the text
+// takes from the cell's top; 0 for an empty text.
 double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const TReportFont& font, const QRectF& cell,
-                     int flags, double minPointSize = kMinScorePointSize);
+                     int flags);
 
 // A pen for paper: kind 0 solid with square caps and mitred joins, kind 1 dotted (dash 2, gap 2 in
 // report units) with flat caps; width in report units converted with the given device scale

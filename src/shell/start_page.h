@@ -26,7 +26,7 @@ struct TStartPageView {
     bool Open = false;
     QString TournamentName;
     QString LinkCode;          // empty until the tournament was published
-    QString Version;           // "2024.1"
+    QString Version;           // the program's, "2024.1"
     QString BuildDate;         // empty without a version resource
     QString InstallationPath;
     QString Website;           // the maker's web address, the text of the "website" link

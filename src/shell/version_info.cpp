@@ -22,9 +22,9 @@ QString BuildDateText(const TFixedVersionRecord& r) {
     return QLocale().toString(BuildDateTime(r), QStringLiteral("dd-MMM-yyyy hh:mm"));
 }
 
-QString SplashVersionText() {
-    return QStringLiteral("Version") + QStringLiteral(" %1.%2").arg(ProgramMajorVersion()).arg(ProgramMinorVersion());
-}
+QString ProgramVersionText() { return QStringLiteral("%1.%2").arg(ProgramMajorVersion()).arg(ProgramMinorVersion()); }
+
+QString SplashVersionText() { return QStringLiteral("Version ") + ProgramVersionText(); }
 
 QString AboutVersionText(const TFixedVersionRecord& r) {
     return QStringLiteral("Version %1").arg(FileVersionText(r)) + QStringLiteral(" (%1)").arg(BuildDateText(r));

@@ -32,6 +32,8 @@ TFixedVersionRecord ProgramVersionRecord();
 int ProgramMajorVersion();
 int ProgramMinorVersion();
 
+// "%d.%d" of major and minor: the version the start page names, as the package does.
+QString ProgramVersionText();
 // The splash picture's version text: "Version" and " %d.%d" of major and minor.
 QString SplashVersionText();
 // The About box's version line: "Version %s (%s)" of FileVersionText and BuildDateText.

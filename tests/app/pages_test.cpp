@@ -1,6 +1,8 @@
 // The main window's pages on a real tournament file, with the program's own dialog factory and message
 // sink (scripted): the lists, their commands and the windows they open, driven as a user drives them,
 // what reaches the model, the pages and the file, and a picture of every page under the build folder.
+#include "controls/elided_label.h"
+#include "controls/lv_search_edit.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
 #include "app/main/action_dialogs.h"
@@ -8,12 +10,14 @@
 #include "app/main/people_commands.h"
 #include "app/pages/draws_page.h"
 #include "app/pages/matches_page.h"
+#include "app/pages/messages_page.h"
 #include "app/pages/officials_page.h"
 #include "app/pages/overview_page.h"
 #include "app/pages/page_list.h"
 #include "app/pages/people_pages.h"
 #include "app/pages/roster_page.h"
 #include "app_fakes.h"
+#include "editors/ui/match_properties_dialog.h"
 #include "editors/ui/people/team_properties_dialog.h"
 #include "editors/ui/select_dialogs.h"
 #include "editors/ui/setup/event_dialogs.h"
@@ -27,6 +31,7 @@
 #include "model/core/tournament_information.h"
 #include "model/events/fixture.h"
 #include "model/people/tournament_message.h"
+#include "reports/ui/court_schedule_dialog.h"
 #include "reports/ui/report_preview.h"
 #include "pages_fixture.h"
 #include "planning_ui/court_usage.h"
@@ -34,6 +39,7 @@
 #include "shell/deleted_online_entrants.h"
 #include "shell/start_page.h"
 #include "shell/tournament_file_store.h"
+#include "shell/version_info.h"
 #include "test_support/modal_windows.h"
 #include "views/draw/orvane_draw.h"
 
@@ -45,6 +51,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
@@ -54,6 +61,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -467,6 +475,179 @@ TEST_F(Pages, TheMatchSearchMarksAndSelectsTheTeams) {
     EXPECT_FALSE(matches->Model(2).index(0, team2).data(MarkRole).toBool());
 }
 
+// Typing into a page's search box as a user types: every key goes to the widget that has the keyboard.
+// The box keeps it and every letter while the list follows, and Enter opens what the search found.
+TEST_F(Pages, SearchBoxesKeepTheKeyboardAndEveryLetterAndEnterOpensWhatTheyFound) {
+    // The final scheduled after the second semi-final: the scheduled list holds "Cobras - Dynamo Kids"
+    // and then the final of "Ajax Juniors", so that "A" alone finds the semi-final and "Aj" the final.
+    TTournament& t = Window->Tournament();
+    TMatch* semi = t.FilteredScheduledMatches.Get(0);
+    ASSERT_EQ(t.FilteredUnscheduledMatches.Count(), 1);
+    TMatch* final = t.FilteredUnscheduledMatches.Get(0);
+    final->SetPlayTime(test_support::PagesFixtureTime(4, 12));
+    final->SetCourt(semi->Court());
+    final->Save();
+    t.ClassifyMatch(final);
+    TMatchesPage* matches = Window->MatchesPage();
+    ASSERT_EQ(matches->Model(0).RowOf(semi), 0);
+    ASSERT_EQ(matches->Model(0).RowOf(final), 1);
+
+    Window->resize(1280, 800);
+    Window->show();
+    // The window is made active again after each dialog, as the window system does.
+    const auto activate = [this] {
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    };
+    const auto typeInto = [&activate](QLineEdit* box, const QString& text) {
+        activate();
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        for (const QChar c : text) {
+            // Where the keyboard is now, as the window system delivers it.
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            ASSERT_EQ(QApplication::focusWidget(), box) << "after " << QString(c).toStdString();
+        }
+    };
+
+    Window->SetActivePage(7);
+    matches->Tabs()->setCurrentIndex(0);
+    ASSERT_TRUE(matches->SearchBox()->isVisible());
+    typeInto(matches->SearchBox(), QStringLiteral("Ajax"));
+    EXPECT_EQ(matches->SearchBox()->text(), QStringLiteral("Ajax"));
+    EXPECT_EQ(matches->MatchSearchText(), QStringLiteral("Ajax"));
+    EXPECT_EQ(matches->SelectedMatch(), final);
+    Save(Window.get(), QStringLiteral("matches-search-typed"));
+    TMatch* opened = nullptr;
+    EXPECT_TRUE(WhileModal<editors::TfrmMatchProperties>(
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+        [&](editors::TfrmMatchProperties& dialog) { opened = dialog.Match(); }));
+    EXPECT_EQ(opened, final);
+    activate();
+    // "Previous" and "Next" move through the matches found and hand the keyboard back to the box.
+    QTest::mouseClick(matches->SearchBar()->findChild<QPushButton*>(QStringLiteral("btnMatchSearchPrevious")),
+                      Qt::LeftButton);
+    EXPECT_EQ(matches->SelectedMatch(), final);  // only the final has "ajax"
+    EXPECT_EQ(QApplication::focusWidget(), matches->SearchBox());
+    matches->SearchBox()->clear();
+    typeInto(matches->SearchBox(), QStringLiteral("dynamo"));
+    EXPECT_EQ(matches->SelectedMatch(), semi);
+    // The final's second side reads "Cobras or Dynamo Kids": the next match found; past it, nothing.
+    const struct {
+        const char* Button;
+        TMatch* Selected;
+    } steps[] = {{"btnMatchSearchNext", final}, {"btnMatchSearchNext", final}, {"btnMatchSearchPrevious", semi}};
+    for (const auto& step : steps) {
+        QTest::mouseClick(matches->SearchBar()->findChild<QPushButton*>(QLatin1String(step.Button)), Qt::LeftButton);
+        EXPECT_EQ(matches->SelectedMatch(), step.Selected) << step.Button;
+        EXPECT_EQ(QApplication::focusWidget(), matches->SearchBox()) << step.Button;
+    }
+    EXPECT_EQ(matches->SearchBox()->text(), QStringLiteral("dynamo"));
+
+    // The team list's box: the first team whose name begins with the text; Enter opens it.
+    Window->SetActivePage(2);
+    TTeamsPage* teams = Window->TeamsPage();
+    typeInto(teams->SearchBox(), QStringLiteral("Dyn"));
+    EXPECT_EQ(teams->SearchBox()->text(), QStringLiteral("Dyn"));
+    EXPECT_EQ(teams->SelectedRecord(), Team(QStringLiteral("Dynamo Kids")));
+    Save(Window.get(), QStringLiteral("teams-search-typed"));
+    TPlayer* team = nullptr;
+    EXPECT_TRUE(WhileModal<editors::TfrmTeamProperties>(
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); },
+        [&](editors::TfrmTeamProperties& dialog) { team = dialog.Team(); }));
+    EXPECT_EQ(team, Team(QStringLiteral("Dynamo Kids")));
+    EXPECT_EQ(Dialogs.Messages, QStringList()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// A subject of 200 characters on the Messages page of a window of 1280 x 800: the label shows what
+// its width holds and the whole subject in its tool tip; the window keeps its width and
+// can still be made narrower.
+TEST_F(Pages, ALongMessageSubjectIsCutToThePaneAndNeverWidensTheWindow) {
+    QString subject;
+    while (subject.size() < 200)
+        subject += QStringLiteral("SEMI-FINAL MOVED TO THE MAIN FIELD, BRING BOTH SHIRTS; ");
+    subject.truncate(200);
+    TTournamentMessage* message = Window->Tournament().TournamentMessages().Add();
+    message->SetPlayer(Team(QStringLiteral("Cobras")));
+    message->SetSubject(subject);
+    message->Email = QStringLiteral("coach.cobras@example.org");
+
+    // Shown first, then sized: a window is first shown at most as large as the test's screen.
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Window->resize(1280, 800);
+    QApplication::processEvents();
+    ASSERT_EQ(Window->width(), 1280);
+    Window->SetActivePage(8);
+    TMessagesPage* page = Window->MessagesPage();
+    const int row = page->Model().RowOf(message);
+    ASSERT_GE(row, 0);
+    ClickRow(page->List(), row);
+    QTest::qWait(50);  // the layouts' requests are posted
+    ASSERT_EQ(page->SelectedRecord(), message);
+    TElidedLabel* label = page->SubjectLabel();
+    EXPECT_EQ(label->text(), subject);
+    EXPECT_EQ(label->toolTip(), subject);
+    EXPECT_TRUE(label->IsElided());
+    EXPECT_TRUE(label->ShownText().endsWith(QChar(0x2026))) << label->ShownText().toStdString();
+    EXPECT_EQ(Window->width(), 1280);
+    EXPECT_LE(Window->minimumSizeHint().width(), 1024);
+    // The label ends inside the window.
+    EXPECT_LE(label->mapTo(Window.get(), QPoint(label->width(), 0)).x(), Window->width());
+    Save(Window.get(), QStringLiteral("messages-long-subject"));
+
+    Window->resize(1024, 768);
+    QApplication::processEvents();
+    EXPECT_EQ(Window->width(), 1024);
+    EXPECT_LE(label->mapTo(Window.get(), QPoint(label->width(), 0)).x(), Window->width());
+    EXPECT_EQ(label->toolTip(), subject);
+    // A short subject is shown whole.
+    message->SetSubject(QStringLiteral("Kick-off at ten"));
+    page->ShowTournamentMessage(message);
+    EXPECT_FALSE(label->IsElided());
+    EXPECT_EQ(label->ShownText(), QStringLiteral("Kick-off at ten"));
+}
+
+// Report > Matches > Field Schedule... opens with no day ticked: OK waits for one (a click on it and
+// Enter do nothing), "All" and "None" and the days' own boxes enable and disable it, and OK with a
+// ticked day shows the schedule's preview.
+TEST_F(Pages, FieldScheduleOkWaitsForADayAndThenShowsTheSchedule) {
+    QString preview;
+    int pages = -1;
+    EXPECT_TRUE(WhileModal<reports::TfrmCourtSchedule>(
+        [this] { Window->Action(QStringLiteral("ReportCourtSchedule"))->trigger(); },
+        [&](reports::TfrmCourtSchedule& dialog) {
+            ASSERT_EQ(dialog.lvDay->count(), 2);
+            EXPECT_TRUE(dialog.lvDay->CheckedRecords<TTournamentDay>().empty());
+            ASSERT_NE(dialog.btnOK, nullptr);
+            EXPECT_FALSE(dialog.btnOK->isEnabled());
+            Save(&dialog, QStringLiteral("field-schedule-no-day"));
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            auto* all = dialog.findChild<QPushButton*>(QStringLiteral("btnAll"));
+            auto* none = dialog.findChild<QPushButton*>(QStringLiteral("btnNone"));
+            ASSERT_TRUE(all && none);
+            QTest::mouseClick(all, Qt::LeftButton);
+            EXPECT_TRUE(dialog.btnOK->isEnabled());
+            QTest::mouseClick(none, Qt::LeftButton);
+            EXPECT_FALSE(dialog.btnOK->isEnabled());
+            dialog.lvDay->item(0)->setCheckState(Qt::Checked);  // the first day, with both semi-finals
+            EXPECT_TRUE(dialog.btnOK->isEnabled());
+            Save(&dialog, QStringLiteral("field-schedule-day-ticked"));
+            const QStringList shown = ModalWindowsWhile(
+                [&dialog] { QTest::mouseClick(dialog.btnOK, Qt::LeftButton); }, [&](QWidget& window) {
+                    preview = window.objectName();
+                    if (auto* p = qobject_cast<reports::TReportPreview*>(&window))
+                        pages = p->PageCount();
+                });
+            EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+        }));
+    EXPECT_EQ(preview, QStringLiteral("TQROrvanePreview"));
+    EXPECT_EQ(pages, 2);  // the day's ten slots at six rounds a page
+    EXPECT_EQ(Dialogs.Messages, QStringList()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(Pages, MovingEntriesBetweenStagesReachesTheFile) {
     Window->SetActivePage(5);
     TRosterPage* roster = Window->RosterPage();
@@ -492,6 +673,44 @@ TEST_F(Pages, MovingEntriesBetweenStagesReachesTheFile) {
                                        .arg(first->Caption(false)));
     Reopen();
     EXPECT_EQ(Event(QStringLiteral("Boys U12"))->Stages().Get(0)->StageEntries().Count(), 5);
+}
+
+// The package, the manual page, the catalogue entry and the package's changelog, as the build wrote
+// them, name the version the program's Overview, splash and About box show.
+TEST_F(Pages, OneVersionIsNamedByThePackageTheManualPageTheCatalogueAndTheOverview) {
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QString::fromUtf8(file.readAll());
+    };
+    const auto captured = [](const QString& text, const char* pattern) {
+        const QRegularExpressionMatch m = QRegularExpression(QString::fromLatin1(pattern)).match(text);
+        return m.hasMatch() ? m.captured(1) : QStringLiteral("(none)");
+    };
+    const QString desktop = QStringLiteral(BKW_DESKTOP_BUILD_DIR);
+    const QString version = ProgramVersionText();
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+$")).match(version).hasMatch()) << version.toStdString();
+    const struct {
+        const char* What;
+        QString Text;
+        const char* Pattern;
+    } places[] = {
+        {"package", read(QStringLiteral(BKW_PACKAGE_CONFIG)), "set\\(CPACK_PACKAGE_VERSION \"([^\"]+)\"\\)"},
+        {"manual page", read(desktop + QStringLiteral("orvane.1")), "^\\.TH ORVANE 1 \"[^\"]*\" \"Marlenvik ([^\"]+)\""},
+        {"catalogue entry", read(desktop + QStringLiteral(BKW_DESKTOP_ID ".metainfo.xml")), "<release version=\"([^\"]+)\""},
+        {"changelog", read(desktop + QStringLiteral("changelog")), "^orvane \\(([^-)]+)-"},
+        {"splash", SplashVersionText(), "^Version (\\S+)$"},
+        {"About box", AboutVersionText(ProgramVersionRecord()), "^Version (\\d+\\.\\d+)\\.\\d+\\.\\d+ "},
+    };
+    for (const auto& place : places)
+        EXPECT_EQ(captured(place.Text, place.Pattern), version) << place.What;
+    // The Overview as it is shown: "Version" and the version in bold.
+    Window->SetActivePage(1);
+    TStartPageBrowser* page = Window->OverviewPage()->StartPage();
+    EXPECT_EQ(captured(page->toPlainText(), "Version (\\S+)"), version);
+    EXPECT_TRUE(page->toHtml().contains(QRegularExpression(QStringLiteral("font-weight:\\s*(bold|700)[^>]*>") +
+                                                            QRegularExpression::escape(version) + QStringLiteral("<"))));
+    Save(page, QStringLiteral("overview-version"));
 }
 
 TEST_F(Pages, TheStartPageDrawsItsPicturesAndFetchesNothingFromOutside) {

@@ -312,13 +312,14 @@ TEST_F(DrawReport, AByeIsPrintedWithoutAScoreOnBothSheets) {
     }
 }
 
-// A score that would shrink below 6 points in its column is printed on two lines of at least 6
-// points where its cell has room, read back from the PDF by its words; a shorter score keeps one line
-// and the usual size.
-TEST_F(DrawReport, ALongScoreTakesTwoLinesRatherThanShrinkingBelowSixPoints) {
-    // A draw of 32 on 32 lines a page: five narrow columns with room below each line for two lines of
-    // 6 points; a draw of 64 on 64 lines a page: low cells, where the two lines take what the cell
-    // holds (a little under 6 points) without reaching the next names.
+// A score that does not fit its column at the sheet's size is printed on two lines at that size where
+// its cell has room (and at what a low cell holds elsewhere), read back from the PDF by its words; a
+// score that fits keeps one line and the usual size.
+TEST_F(DrawReport, AScoreThatDoesNotFitAtFullSizeTakesTwoLinesWhateverItsSets) {
+    // A draw of 32 on 32 lines a page: five narrow columns with room below each line for two lines at
+    // the sheet's size, where four and five sets alike do not fit on one; a draw of 64 on 64 lines a
+    // page: low cells, where the two lines take what the cell holds (a little under 6 points) without
+    // reaching the next names.
     for (const int size : {32, 64}) {
         SCOPED_TRACE(size);
         TDraw& d = MakeDraw(TViewDrawSpec{1, size});
@@ -359,12 +360,11 @@ TEST_F(DrawReport, ALongScoreTakesTwoLinesRatherThanShrinkingBelowSixPoints) {
         const QRectF nameBox = box(QStringLiteral("001"));
         ASSERT_FALSE(nameBox.isEmpty());
         const double sixPoints = nameBox.height() * 6 / 8;
-        // Lines 0: one line or two, whichever keeps it at 6 points or more.
         const struct {
             QStringList Words;
             int Lines;
         } scores[] = {{{"7-6(5)", "6-7(4)", "7-6(8)", "6-7(3)", "7-6(11)"}, 2},
-                      {{"7-6(2)", "6-7(9)", "7-6(1)", "7-6(13)"}, size == 32 ? 0 : 2},
+                      {{"7-6(2)", "6-7(9)", "7-6(1)", "7-6(13)"}, 2},
                       {{"6-2", "6-3"}, 1}};
         for (const auto& score : scores) {
             SCOPED_TRACE(score.Words.join(QLatin1Char(' ')).toStdString());
@@ -372,16 +372,19 @@ TEST_F(DrawReport, ALongScoreTakesTwoLinesRatherThanShrinkingBelowSixPoints) {
             for (const QString& word : score.Words) {
                 const QRectF b = box(word);
                 ASSERT_FALSE(b.isEmpty()) << word.toStdString();
-                EXPECT_GE(b.height(), sixPoints * (size == 32 ? 0.97 : 0.8)) << word.toStdString();
+                // Where the cell has room, at the size of the names around it.
+                if (size == 32)
+                    EXPECT_NEAR(b.height(), nameBox.height(), nameBox.height() * 0.05) << word.toStdString();
+                else
+                    EXPECT_GE(b.height(), sixPoints * 0.8) << word.toStdString();
                 if (std::none_of(tops.begin(), tops.end(), [&b](double t) { return std::abs(t - b.top()) < b.height() / 2; }))
                     tops.push_back(b.top());
             }
-            if (score.Lines > 0)
-                EXPECT_EQ(static_cast<int>(tops.size()), score.Lines);
+            EXPECT_EQ(static_cast<int>(tops.size()), score.Lines);
             // The score reads in order: its first words on the upper line.
             EXPECT_LE(box(score.Words.first()).top(), box(score.Words.last()).top());
         }
-        // The three-set score keeps the sheet's size.
+        // The two-set score keeps the sheet's size on one line.
         EXPECT_NEAR(box(QStringLiteral("6-2")).height(), nameBox.height(), nameBox.height() * 0.05);
         // No two words of the sheet are drawn over each other.
         EXPECT_EQ(OverlappingTexts(words), QStringList());

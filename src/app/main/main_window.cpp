@@ -405,6 +405,11 @@ void TfrmMain::ConnectPages() {
                          menuOf({"TeamShowMatches", "TeamfindInDraw", "FilePrint", "", "TeamAdd", "TeamDelete", "",
                                  "TeamEmail", "TeamSMS", "", "TeamProperties"},
                                 "Teams")});
+    // Enter in the team search box opens the team it found, as Enter in the list does.
+    connect(FTeams->SearchBox(), &QLineEdit::returnPressed, this, [this, open = run("TeamProperties")] {
+        if (FTeams->SelectedRecord())
+            open();
+    });
     ConnectListCommands(*FPlayers->List(),
                         {run("PlayerProperties"), run("PlayerDelete"), {},
                          menuOf({"PlayerProperties", "", "PlayerAdd", "PlayerDelete"})});
@@ -879,7 +884,7 @@ void TfrmMain::BuildStartPage() {
     view.TournamentName = TournamentName();
     if (FTournament->TournamentInformation)
         view.LinkCode = FTournament->TournamentInformation->LinkCode;
-    view.Version = QStringLiteral("%1.%2").arg(2024).arg(1);
+    view.Version = ProgramVersionText();
     view.BuildDate = BuildDateText(ProgramVersionRecord());
     view.InstallationPath = QDir::toNativeSeparators(ProgramFolder());
     view.Website = FTournament->Settings.Website.isEmpty() ? OrganizationWebsites().DefaultWebsite

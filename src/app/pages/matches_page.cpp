@@ -54,6 +54,11 @@ TMatchesPage::TMatchesPage(TTournament& tournament, const TFlagImages* flags, QW
     bar->addWidget(previous);
     bar->addWidget(next);
     connect(FSearchBox, &QLineEdit::textChanged, this, [this] { SearchMatch(0); });
+    // Enter in the box opens the match the search selected, as Enter in the list does.
+    connect(FSearchBox, &QLineEdit::returnPressed, this, [this] {
+        if (TMatch* match = SelectedMatch(); match && OnMatchProperties)
+            OnMatchProperties(match);
+    });
     connect(next, &QPushButton::clicked, this, [this] { SearchMatch(1); });
     connect(previous, &QPushButton::clicked, this, [this] { SearchMatch(-1); });
 
@@ -201,10 +206,12 @@ void TMatchesPage::SearchMatch(int direction) {
     const int found = SearchRows(model->rowCount(), SelectedRow(*list), direction, [this, model](int row) {
         return SearchTextMatches(model->Team1Text(row), FSearchText) || SearchTextMatches(model->Team2Text(row), FSearchText);
     });
-    if (found >= 0) {
+    // The row found becomes the list's current row; the keyboard stays in the search box, so that
+    // typing goes on into it (and the buttons hand it back there).
+    if (found >= 0)
         SelectOnlyRow(*list, found);
-        list->setFocus();
-    }
+    if (direction != 0 && FSearchBox->isVisible())
+        FSearchBox->setFocus();
     list->viewport()->update();
 }
 

@@ -49,7 +49,8 @@ public:
     // Brings the match into view in the order of play: the scheduled list, sorted by time and playing
     // order; false when that list does not have it.
     bool ShowMatchInOrderOfPlay(TMatch* match);
-    // Searches the visible list's team texts: 0 from the top, 1 onwards, -1 backwards.
+    // Searches the visible list's team texts: 0 from the top, 1 onwards, -1 backwards. The row found
+    // is selected while the search box keeps the keyboard; Enter in the box opens its match.
     void SearchMatch(int direction);
     const QString& MatchSearchText() const { return FSearchText; }
     // Shows or hides the search bar; hiding empties the search text.

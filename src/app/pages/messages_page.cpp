@@ -1,6 +1,7 @@
 #include "app/pages/messages_page.h"
 
 #include "app/pages/page_list.h"
+#include "controls/elided_label.h"
 #include "controls/orvane_listview.h"
 #include "online/orvane_mail.h"
 #include "online/team_mailing.h"
@@ -43,11 +44,11 @@ TMessagesPage::TMessagesPage(TTournament& tournament, const TFlagImages* flags, 
     auto* grid = new QGridLayout(pane);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setHorizontalSpacing(4);
-    FSubject = new QLabel;
+    // A subject or a list of recipients may be any length: cut to the pane's width, never widening it.
+    FSubject = new TElidedLabel;
     FSubject->setObjectName(QStringLiteral("lblSubject"));
-    FRecipient = new QLabel;
+    FRecipient = new TElidedLabel;
     FRecipient->setObjectName(QStringLiteral("lblRecipient"));
-    for (QLabel* l : {FSubject, FRecipient}) l->setTextFormat(Qt::PlainText);
     grid->addWidget(new QLabel(QStringLiteral("Subject:")), 0, 0);
     grid->addWidget(FSubject, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("To:")), 1, 0);

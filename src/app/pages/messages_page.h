@@ -2,14 +2,13 @@
 // selected message as its recipient will see it, with its subject and recipient.
 #pragma once
 
+#include "controls/elided_label.h"
 #include "lists/message_list_model.h"
 
 #include <QTextBrowser>
 #include <QWidget>
 
 #include <vector>
-
-class QLabel;
 
 namespace orvane {
 
@@ -34,8 +33,8 @@ public:
     TOrvaneListview* List() const { return FList; }
     TMessageListModel& Model() { return FModel; }
     TMessagePreviewBrowser* Preview() const { return FPreview; }
-    QLabel* SubjectLabel() const { return FSubject; }
-    QLabel* RecipientLabel() const { return FRecipient; }
+    TElidedLabel* SubjectLabel() const { return FSubject; }
+    TElidedLabel* RecipientLabel() const { return FRecipient; }
 
     // Rebuilds the rows; the preview follows the selection.
     void Load();
@@ -50,8 +49,8 @@ private:
     TOrvaneListview* FList;
     TMessageListModel FModel;
     TMessagePreviewBrowser* FPreview;
-    QLabel* FSubject;
-    QLabel* FRecipient;
+    TElidedLabel* FSubject;
+    TElidedLabel* FRecipient;
 };
 
 }  // namespace orvane

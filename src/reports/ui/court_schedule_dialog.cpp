@@ -31,7 +31,13 @@ TfrmCourtSchedule::TfrmCourtSchedule(TTournament& tournament, TReportSettings& s
         lvDay->scrollToItem(lvDay->item(current));
     }
     layout->addWidget(lvDay, 1);
-    layout->addWidget(AllNoneButtons(lvDay, this));
+    // Without a ticked day there is nothing to print: OK waits for one.
+    const auto enableOK = [this] {
+        if (btnOK)
+            btnOK->setEnabled(!lvDay->CheckedRecords<TTournamentDay>().empty());
+    };
+    connect(lvDay, &QListWidget::itemChanged, this, enableOK);
+    layout->addWidget(AllNoneButtons(lvDay, this, enableOK));
     const TCourtScheduleOptions o = LoadCourtScheduleOptions(settings);
     auto* form = new QFormLayout;
     udCourtsPerPage = new QSpinBox(this);
@@ -51,7 +57,9 @@ TfrmCourtSchedule::TfrmCourtSchedule(TTournament& tournament, TReportSettings& s
     form->addRow(QStringLiteral("Orientation:"), orientation);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    btnOK = buttons->button(QDialogButtonBox::Ok);
+    btnOK->setDefault(true);
+    enableOK();
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmCourtSchedule::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmCourtSchedule::reject);

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
@@ -24,6 +25,8 @@ public:
     QSpinBox* udRoundsPerPage = nullptr;
     QRadioButton* rbPortrait = nullptr;
     QRadioButton* rbLandscape = nullptr;
+    // Enabled while at least one day is ticked.
+    QPushButton* btnOK = nullptr;
     TCourtScheduleOptions Options() const;
 
 public:
