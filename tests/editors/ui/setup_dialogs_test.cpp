@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -123,6 +125,7 @@ TEST_F(SetupDialogs, TournamentPropertiesStoreBehindTheProgressWindow) {
         dialog.ShowPage(TfrmTournamentProperties::pgTimes);
         dialog.show();
         QApplication::processEvents();
+        const QPixmap before = dialog.grab();
         bool shown = false, dialogTookInput = true;
         QString caption = QStringLiteral("unset");
         int bar = -1;
@@ -134,8 +137,15 @@ TEST_F(SetupDialogs, TournamentPropertiesStoreBehindTheProgressWindow) {
             caption = window->windowTitle();
             bar = window->ProgressBar()->value();
             dialogTookInput = dialog.isEnabled();
-            if (!c.Refused)
-                ASSERT_TRUE(window->grab().save(QStringLiteral(BKW_PICTURE_DIR "tournament_properties_storing.png")));
+            if (!c.Refused) {
+                // The dialog as the user sees it meanwhile: as it was (it paints nothing anew while
+                // the window shows), the progress window over it.
+                QPixmap shot = before;
+                QPainter painter(&shot);
+                painter.drawPixmap(dialog.mapFromGlobal(window->mapToGlobal(QPoint(0, 0))), window->grab());
+                painter.end();
+                ASSERT_TRUE(shot.save(QStringLiteral(BKW_PICTURE_DIR "tournament_properties_storing.png")));
+            }
             if (c.Refused)
                 throw std::runtime_error("the disk is full");
         };
