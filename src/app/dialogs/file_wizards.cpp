@@ -82,15 +82,6 @@ QString TypedFileName(const QString& typed, const QString& folder) {
     return QDir::cleanPath(QDir(folder).absoluteFilePath(name));
 }
 
-// The progress window of one operation, closed however the operation ends.
-class TScopedProgress {
-public:
-    explicit TScopedProgress(const QString& caption) { ShowProgress(caption); }
-    ~TScopedProgress() { HideProgress(); }
-    TScopedProgress(const TScopedProgress&) = delete;
-    TScopedProgress& operator=(const TScopedProgress&) = delete;
-};
-
 QLabel* WaitLabel(const QString& text) {
     auto* label = new QLabel(text);
     label->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include "app/pages/draws_page.h"
 #include "app/pages/roster_page.h"
 #include "controls/busy_cursor.h"
+#include "controls/icon_registry.h"
 #include "editors/ui/draws/calculation_dialog.h"
 #include "editors/ui/draws/draw_maintenance_dialogs.h"
 #include "editors/ui/draws/draw_properties_dialog.h"
@@ -18,6 +19,8 @@
 #include "model/draws/link.h"
 #include "model/draws/match.h"
 #include "model/events/event.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
 #include "model/venues/court.h"
 #include "model/venues/location.h"
 #include "shell/action_table.h"
@@ -311,6 +314,38 @@ void TDrawCommands::FillDrawMenu(QMenu& menu) {
     QAction* highlight = menu.addAction(QStringLiteral("Highlight"));
     highlight->setEnabled(SelectedMatch() != nullptr);
     QObject::connect(highlight, &QAction::triggered, &menu, P.Runner->Caught(highlight->text(), [this] { DrawHighlight(); }));
+    // The players of the cell the menu was opened on, each a way to its team's properties.
+    const std::vector<TPlayer*> players = MenuPlayers(SelectedMatch());
+    if (!players.empty())
+        menu.addSeparator();
+    for (TPlayer* player : players) {
+        QAction* button = menu.addAction(PictureIcon(kTeamPicture), player->FormatName());
+        QObject::connect(button, &QAction::triggered, &menu, [this, player] {
+            if (P.OnTeamProperties)
+                P.OnTeamProperties(player);
+        });
+    }
+}
+
+std::vector<TPlayer*> TDrawCommands::MenuPlayers(const TMatch* match) {
+    std::vector<TPlayer*> players;
+    if (!match)
+        return players;
+    const auto add = [&players](const TEntry* entry) {
+        if (!entry)
+            return;
+        for (TPlayer* p : {entry->Player1(), entry->Player2()})
+            if (p)
+                players.push_back(p);
+    };
+    if (match->Entry()) {
+        add(match->Entry());
+        return players;
+    }
+    for (const TMatch* source : {match->Source1(), match->Source2()})
+        if (source)
+            add(source->Entry());
+    return players;
 }
 
 // --- The program's draw dialogs

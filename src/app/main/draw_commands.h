@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -25,6 +26,7 @@ class TDrawsPage;
 class TEvent;
 class TMatch;
 class TOrvaneDraw;
+class TPlayer;
 class TRosterPage;
 class TTournament;
 class TTournamentFileService;
@@ -48,6 +50,8 @@ struct TDrawCommandParts {
     std::function<QAction*(const QString&)> Action;
     // Runs the items of the draw view's own menu.
     const TCommandRunner* Runner = nullptr;
+    // Opens a team's properties and shows the team list again (the pop-up menu's player buttons).
+    std::function<void(TPlayer*)> OnTeamProperties;
 };
 
 class TDrawCommands {
@@ -66,6 +70,10 @@ public:
     void DrawChange(QObject* view);
     // The pop-up menu of a draw view; the caller shows it.
     void FillDrawMenu(QMenu& menu);
+    // The players the pop-up menu offers for a cell, at most four: the first and second player of the
+    // entry it holds, or else of the entries in its first and then its second source.
+    static std::vector<TPlayer*> MenuPlayers(const TMatch* match);
+    static constexpr int kTeamPicture = 68;
 
     TOrvaneDraw* CurrentView() const;
     TMatch* SelectedMatch() const;

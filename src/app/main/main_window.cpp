@@ -555,7 +555,11 @@ void TfrmMain::ConnectDrawCommands() {
             if (!file.isEmpty())
                 OpenFile(file);
         },
-        [this](const QString& name) { return FActions.value(name); }, FRunner.get()});
+        [this](const QString& name) { return FActions.value(name); }, FRunner.get(),
+        [this](TPlayer* team) {
+            if (FRoster->OnTeamProperties)
+                FRoster->OnTeamProperties(team);
+        }});
     for (const QString& name : TDrawCommands::ActionNames())
         if (std::function<void()> handler = FDrawCommands->Handler(name))
             FRunner->Connect(name, std::move(handler));

@@ -44,6 +44,15 @@ void HideProgress();
 // The shown window, or nullptr (also while the operation runs within its show delay).
 TfrmProgress* ProgressWindow();
 
+// The progress window of one operation, closed however the operation ends.
+class TScopedProgress {
+public:
+    explicit TScopedProgress(const QString& caption) { ShowProgress(caption); }
+    ~TScopedProgress() { HideProgress(); }
+    TScopedProgress(const TScopedProgress&) = delete;
+    TScopedProgress& operator=(const TScopedProgress&) = delete;
+};
+
 // The show delay of the operations started from now on, in milliseconds. The program shows the
 // window at once (0); a delay leaves the window out of work quicker than it, which the benchmarks use
 // to count what the window itself costs.

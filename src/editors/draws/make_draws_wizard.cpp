@@ -265,6 +265,10 @@ std::vector<TLotteryRow> TMakeDrawsWizard::ResultRows() {
     return rows;
 }
 
+bool TMakeDrawsWizard::PairLinesShown() const {
+    return FStage && FStage->DrawList().Count() > 0 && !FStage->DrawList().GetDraw(0)->IsRoundRobin();
+}
+
 QStringList TMakeDrawsWizard::DroppedParticipants() const {
     QStringList names;
     if (!FHasResult)

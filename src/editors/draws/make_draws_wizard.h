@@ -109,6 +109,9 @@ public:
     bool HasResult() const { return FHasResult; }
     void ClearResult();
     std::vector<TLotteryRow> ResultRows();
+    // Whether the result marks the end of each first-round pair: only when the stage's first draw is
+    // not a round robin, whose lines play everyone and make no pairs.
+    bool PairLinesShown() const;
     // The participants the draws had no line for, by caption.
     QStringList DroppedParticipants() const;
     const QStringList& Log() const { return FMaker.Log; }

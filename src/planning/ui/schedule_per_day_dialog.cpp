@@ -9,6 +9,7 @@
 #include "planning/ui/plan_dialog_controls.h"
 
 #include <QDragMoveEvent>
+#include <QPainter>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,28 +27,70 @@ const QString kPlaceholder = QStringLiteral("NO SCHEDULE (drag here to add)");
 
 }  // namespace
 
+QObject* TScheduleTree::SourceOf(const QDropEvent* event) const {
+    return FDragSource ? FDragSource(event) : event->source();
+}
+
 void TScheduleTree::dragEnterEvent(QDragEnterEvent* event) {
-    if (FAccepts && FAccepts(event->source()))
+    if (FAccepts && FAccepts(SourceOf(event)))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void TScheduleTree::dragMoveEvent(QDragMoveEvent* event) {
-    if (FAccepts && FAccepts(event->source()))
-        event->acceptProposedAction();
-    else
+    QObject* source = SourceOf(event);
+    if (!FAccepts || !FAccepts(source)) {
+        SetInsertionMark({});
         event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // A row of this list moved onto another of its items (a row or a placeholder, not a location's
+    // header) goes where that item is: the line marks its top edge, 2 pixels wide, one below it, up to
+    // one before its right edge.
+    QRect mark;
+    if (source == this)
+        if (QTreeWidgetItem* over = itemAt(event->position().toPoint());
+            over && over->childCount() == 0 && over != currentItem()) {
+            // The columns may run on past the window: the line ends where the list shows.
+            const QRect row = visualItemRect(over) & viewport()->rect();
+            mark = QRect(QPoint(row.left(), row.top() + 1), QPoint(row.right() - 1, row.top() + 2));
+        }
+    SetInsertionMark(mark);
+}
+
+void TScheduleTree::dragLeaveEvent(QDragLeaveEvent* event) {
+    SetInsertionMark({});
+    QTreeWidget::dragLeaveEvent(event);
 }
 
 void TScheduleTree::dropEvent(QDropEvent* event) {
-    if (!FAccepts || !FAccepts(event->source()) || !FOnDrop) {
+    SetInsertionMark({});
+    QObject* source = SourceOf(event);
+    if (!FAccepts || !FAccepts(source) || !FOnDrop) {
         event->ignore();
         return;
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    FOnDrop(event->source(), itemAt(event->position().toPoint()));
+    FOnDrop(source, itemAt(event->position().toPoint()));
+}
+
+void TScheduleTree::SetInsertionMark(const QRect& mark) {
+    if (mark == FInsertionMark)
+        return;
+    viewport()->update(FInsertionMark);
+    FInsertionMark = mark;
+    viewport()->update(FInsertionMark);
+}
+
+void TScheduleTree::paintEvent(QPaintEvent* event) {
+    QTreeWidget::paintEvent(event);
+    if (FInsertionMark.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.fillRect(FInsertionMark, palette().text());
 }
 
 TfrmPlanMultiRound::TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent,

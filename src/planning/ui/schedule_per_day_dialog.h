@@ -23,17 +23,31 @@ class QPushButton;
 namespace orvane {
 
 // A list that takes drops from the lists the dialog names and tells the dialog where they fell.
+// While one of its own rows is dragged over another of its rows it marks the place with a line
+// across that row's top.
 class TScheduleTree : public QTreeWidget {
     Q_OBJECT
 public:
     using QTreeWidget::QTreeWidget;
     std::function<bool(QObject* source)> FAccepts;
     std::function<void(QObject* source, QTreeWidgetItem* target)> FOnDrop;
+    // Where a drag comes from: the drag's own source. The offscreen platform runs no drag, so that
+    // tests, sending the drag's events themselves, name it here.
+    std::function<QObject*(const QDropEvent* event)> FDragSource;
+    // The insertion line shown now (in the viewport's coordinates); empty when none.
+    QRect InsertionMark() const { return FInsertionMark; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QObject* SourceOf(const QDropEvent* event) const;
+    void SetInsertionMark(const QRect& mark);
+    QRect FInsertionMark;
 };
 
 class TfrmPlanMultiRound : public QDialog {

@@ -10,6 +10,8 @@
 
 #include <QLocale>
 
+#include <functional>
+
 namespace orvane::test_support {
 
 class FileSetupStore : public editors::TSetupStore {
@@ -25,10 +27,14 @@ public:
     void SetMemoText(const QString& n, const QString& t) override { FDm.Settings().SetSettingMemoText(n, t); }
     void SaveTournamentTimes() override {
         ++TimesWritten;
+        if (OnSaveTimes)
+            OnSaveTimes();
         FDm.SaveTournamentTimes();
     }
     void RunInTransaction(const std::function<void()>& work) override { FDm.RunInTransaction(work); }
     int TimesWritten = 0;
+    // Runs as the time slots are written: what the windows show meanwhile, or a refusal thrown.
+    std::function<void()> OnSaveTimes;
 
 private:
     Tdm& FDm;

@@ -9,7 +9,9 @@
 #include "editors/ui/draws/draw_maintenance_dialogs.h"
 #include "editors/ui/draws/draw_properties_dialog.h"
 #include "editors/ui/draws/draw_wizard_dialog.h"
+#include "editors/ui/draws/lottery_result_delegate.h"
 #include "editors/ui/draws/make_draws_wizard_dialog.h"
+#include "controls/icon_registry.h"
 #include "model/events/event_settings.h"
 #include "model/venues/court.h"
 #include "model/venues/location.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +212,95 @@ TEST_F(DrawDialogs, TheMakeDrawsWizardWarnsListsTheLeftOutAndSavesOnce) {
     EXPECT_EQ(FDm.SettingInt("DrawSeparation", -1), 3);
     ReopenFile();
     EXPECT_EQ(EntriesIn(DrawNamed("Main")), 8);
+}
+
+// How the wizard draws a row of its result list, read from its picture: the first column, counted
+// from the row's left edge, where something other than the list's background shows (inside
+// [from, to), the bottom line of the row left out), and whether the bottom line is silver all along.
+struct TDrawnRow {
+    int FirstInk = -1;
+    bool SilverBottom = false;
+};
+
+TDrawnRow ReadRow(const QImage& shown, const QRect& row, int from, int to, QColor background) {
+    TDrawnRow r;
+    for (int x = row.left() + from; x < row.left() + to && r.FirstInk < 0; ++x)
+        for (int y = row.top(); y < row.bottom(); ++y)
+            if (shown.pixelColor(x, y) != background) {
+                r.FirstInk = x - row.left();
+                break;
+            }
+    r.SilverBottom = true;
+    for (int x = row.left(); x < row.right(); ++x)
+        r.SilverBottom = r.SilverBottom && shown.pixelColor(x, row.bottom()) == QColor(192, 192, 192);
+    return r;
+}
+
+// The result list is drawn by the wizard: a header row shows the draw's picture and, 20 pixels in,
+// its name; a line row its counter 30 pixels in and its other columns 4 pixels in; a silver line
+// closes every first-round pair of a knock-out stage and none of a round robin, whose lines make no
+// pairs; a selected row shows in the highlight colour.
+TEST_F(DrawDialogs, TheMakeDrawsResultListIsDrawnWithPicturesIndentsAndPairLines) {
+    InitIconTheme();
+    ASSERT_FALSE(PictureIcon(TLotteryResultDelegate::kDrawPicture).isNull());
+    struct TCase {
+        const char* Name;
+        int Type, Size;
+        bool Pairs;
+    };
+    for (const TCase& c : {TCase{"knock-out", 1, 8, true}, TCase{"round-robin", 2, 4, false}}) {
+        SCOPED_TRACE(c.Name);
+        // Each case its own event, whose stage's first draw is the case's.
+        Event = Build.Event(QStringLiteral("Event %1").arg(QString::fromLatin1(c.Name)));
+        MainStage = Build.Stage(Event, QStringLiteral("Main Draw"), 1, 1);
+        TDraw* draw = MakeDraw(c.Type, c.Size, QStringLiteral("Drawn %1").arg(QString::fromLatin1(c.Name)));
+        AddEntries(MainStage, c.Size);
+        TfrmAutoLoot w(FT, FDm, nullptr, Said.Sink);
+        w.SetDraw(draw);
+        w.Rules().Maker().RandomSeed = 5;
+        w.resize(1280, 800);
+        w.show();
+        QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
+        ASSERT_EQ(w.Page(), 2);
+        QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
+        ASSERT_EQ(w.Page(), 3);
+        ASSERT_EQ(w.lvResult->topLevelItemCount(), 1);
+        QTreeWidgetItem* header = w.lvResult->topLevelItem(0);
+        ASSERT_EQ(header->childCount(), c.Size);
+        w.lvResult->setCurrentItem(header->child(2));
+        QApplication::processEvents();
+        const QImage shown = w.lvResult->viewport()->grab().toImage();
+        const QColor base = w.lvResult->palette().color(QPalette::Base);
+        const QColor highlight = w.lvResult->palette().color(QPalette::Highlight);
+
+        const QRect headerRow = w.lvResult->visualItemRect(header);
+        EXPECT_GE(ReadRow(shown, headerRow, 0, 18, base).FirstInk, 2) << "the draw's picture";
+        const TDrawnRow name = ReadRow(shown, headerRow, 18, headerRow.width(), base);
+        EXPECT_GE(name.FirstInk, TLotteryResultDelegate::kHeaderTextIndent);
+        EXPECT_LE(name.FirstInk, TLotteryResultDelegate::kHeaderTextIndent + 3);
+        EXPECT_FALSE(name.SilverBottom);
+
+        const int teamLeft = w.lvResult->header()->sectionPosition(2);
+        int pairLines = 0;
+        for (int i = 0; i < header->childCount(); ++i) {
+            QTreeWidgetItem* line = header->child(i);
+            SCOPED_TRACE(line->text(0).toStdString());
+            const QRect row = w.lvResult->visualItemRect(line);
+            const QColor background = line == w.lvResult->currentItem() ? highlight : base;
+            EXPECT_EQ(shown.pixelColor(row.left() + 1, row.center().y()), background);
+            const TDrawnRow counter = ReadRow(shown, row, 0, teamLeft, background);
+            EXPECT_GE(counter.FirstInk, TLotteryResultDelegate::kCounterIndent);
+            EXPECT_LE(counter.FirstInk, TLotteryResultDelegate::kCounterIndent + 3);
+            const TDrawnRow team = ReadRow(shown, row.adjusted(teamLeft, 0, 0, 0), 0, w.lvResult->columnWidth(2), background);
+            EXPECT_GE(team.FirstInk, TLotteryResultDelegate::kColumnIndent);
+            EXPECT_LE(team.FirstInk, TLotteryResultDelegate::kColumnIndent + 3);
+            EXPECT_EQ(counter.SilverBottom, c.Pairs && (i + 1) % 2 == 0);
+            pairLines += counter.SilverBottom;
+        }
+        EXPECT_EQ(pairLines, c.Pairs ? c.Size / 2 : 0);
+        SavePicture(w, QStringLiteral("make-draws-3-result-%1").arg(QString::fromLatin1(c.Name)));
+        w.reject();
+    }
 }
 
 // With no draw in the stage yet, the event page says why Next is disabled and what to do first; the

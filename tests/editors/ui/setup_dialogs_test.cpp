@@ -2,10 +2,12 @@
 
 #include "dialog_test_support.h"
 
+#include "archive/ui/progress_window.h"
 #include "base/message_sink.h"
 #include "editors/ui/setup/availability_grid.h"
 #include "editors/ui/setup/event_dialogs.h"
 #include "editors/ui/setup/fixture_dialogs.h"
+#include "editors/ui/setup/time_grid_table.h"
 #include "editors/ui/setup/tournament_properties_dialog.h"
 #include "editors/ui/setup/venue_dialogs.h"
 #include "model/venues/court.h"
@@ -18,12 +20,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
+#include <stdexcept>
 
 namespace orvane::test_support {
 namespace {
@@ -96,6 +103,143 @@ TEST_F(SetupDialogs, TournamentPropertiesSetUpDaysAndTimesThatAreThereAfterReope
     for (TTournamentTime* slot : FT.TournamentDays().ItemByDate(Day(9))->TournamentTimes())
         times << slot->AsString();
     EXPECT_EQ(times, (QStringList{"09:00", "09:45", "10:30"}));
+}
+
+// OK stores behind the progress window: it shows without a caption while the days and the time slots
+// are written, its bar where the slots got to, the dialog taking no input meanwhile; it closes and
+// the dialog takes input again whether the file took the store or refused it.
+TEST_F(SetupDialogs, TournamentPropertiesStoreBehindTheProgressWindow) {
+    struct TCase {
+        const char* Name;
+        bool Refused;
+    };
+    for (const TCase& c : {TCase{"stored", false}, TCase{"refused", true}}) {
+        SCOPED_TRACE(c.Name);
+        TfrmTournamentProperties dialog(FT, Store, FSaid.Sink);
+        dialog.edtName->setText(QStringLiteral("Summer Open"));
+        for (int d : {9, 10}) {
+            dialog.Calendar->setSelectedDate(QDate(2026, 7, d));
+            dialog.AddDay();
+        }
+        dialog.udTimesPerDay->setValue(3);
+        dialog.ShowPage(TfrmTournamentProperties::pgTimes);
+        dialog.show();
+        QApplication::processEvents();
+        const QPixmap before = dialog.grab();
+        bool shown = false, dialogTookInput = true;
+        QString caption = QStringLiteral("unset");
+        int bar = -1;
+        Store.OnSaveTimes = [&] {
+            TfrmProgress* window = ProgressWindow();
+            shown = window && window->isVisible();
+            if (!window)
+                return;
+            caption = window->windowTitle();
+            bar = window->ProgressBar()->value();
+            dialogTookInput = dialog.isEnabled();
+            if (!c.Refused) {
+                // The dialog as the user sees it meanwhile: as it was (it paints nothing anew while
+                // the window shows), the progress window over it.
+                QPixmap shot = before;
+                QPainter painter(&shot);
+                painter.drawPixmap(dialog.mapFromGlobal(window->mapToGlobal(QPoint(0, 0))), window->grab());
+                painter.end();
+                ASSERT_TRUE(shot.save(QStringLiteral(BKW_PICTURE_DIR "tournament_properties_storing.png")));
+            }
+            if (c.Refused)
+                throw std::runtime_error("the disk is full");
+        };
+        const int told = FSaid.Script.Messages.size();
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        Store.OnSaveTimes = nullptr;
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(caption, QString());
+        // The last slot reported: the first five of six done.
+        EXPECT_EQ(bar, 83);
+        EXPECT_FALSE(dialogTookInput);
+        EXPECT_EQ(ProgressWindow(), nullptr);
+        EXPECT_TRUE(dialog.isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, !c.Refused);
+        EXPECT_EQ(FSaid.Script.Messages.size() - told, c.Refused ? 1 : 0);
+    }
+}
+
+// A time cell refused while the cursor leaves it keeps the typed text and the cursor, whichever way
+// the user leaves it (Tab, Enter, an arrow, a click on another cell, OK), with the refusal told once;
+// Escape gives the text up, and a time that is one is taken and the cursor moves on.
+TEST_F(SetupDialogs, ARefusedTimeCellKeepsTheTypedTextAndTheCursor) {
+    AddDay(9);
+    FT.TournamentDays().SetNrOfTimesPerDay(2);
+    FT.TournamentDays()[0]->TournamentTimes().GetItem(0)->SetTime(TDateTime(9 / 24.0));
+    TfrmTournamentProperties dialog(FT, Store, FSaid.Sink);
+    dialog.edtName->setText(QStringLiteral("Summer Open"));
+    dialog.ShowPage(TfrmTournamentProperties::pgTimes);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    TTimeGridTable* grid = dialog.sgTimes;
+    ASSERT_EQ(grid->item(0, 0)->text(), QStringLiteral("09:00"));
+    const QString refusal = QStringLiteral("\"25:99\" is not a valid time.");
+    const auto typeInto = [&](int column, const char* keys) -> QLineEdit* {
+        grid->setFocus();
+        grid->setCurrentCell(0, column);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* editor = grid->TimeEditor();
+        if (!editor)
+            return nullptr;
+        editor->selectAll();
+        QTest::keyClicks(editor, keys);
+        return editor;
+    };
+    struct TLeaving {
+        const char* Name;
+        std::function<void()> Leave;
+    };
+    const QPoint otherCell = grid->visualItemRect(grid->item(0, 1)).center();
+    const TLeaving ways[] = {
+        {"Tab", [&] { QTest::keyClick(grid->TimeEditor(), Qt::Key_Tab); }},
+        {"Enter", [&] { QTest::keyClick(grid->TimeEditor(), Qt::Key_Return); }},
+        {"Down", [&] { QTest::keyClick(grid->TimeEditor(), Qt::Key_Down); }},
+        {"a click on another cell", [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, otherCell); }},
+        {"OK", [&] { QTest::mouseClick(dialog.btnOK, Qt::LeftButton); }},
+    };
+    for (const TLeaving& way : ways) {
+        SCOPED_TRACE(way.Name);
+        const bool first = &way == &ways[0];
+        QLineEdit* editor = typeInto(0, "2599");
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(editor->text(), QStringLiteral("25:99"));
+        const int told = FSaid.Script.Messages.size();
+        way.Leave();
+        QApplication::processEvents();
+        ASSERT_EQ(grid->TimeEditor(), editor) << "the cell is still being typed in";
+        EXPECT_EQ(editor->text(), QStringLiteral("25:99"));
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(grid->currentRow(), 0);
+        EXPECT_EQ(grid->currentColumn(), 0);
+        EXPECT_EQ(FSaid.Script.Messages.mid(told), QStringList{refusal});
+        EXPECT_EQ(FSaid.Script.Kinds.last(), TMessageKind::Error);
+        EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("09:00")) << "not taken";
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        if (first)
+            SaveWindow(dialog, QStringLiteral("tournament_properties_refused_time"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->TimeEditor(), nullptr);
+        EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("09:00"));
+    }
+    const int told = FSaid.Script.Messages.size();
+    QLineEdit* editor = typeInto(0, "1030");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("10:30"));
+    EXPECT_EQ(grid->currentColumn(), 1);
+    EXPECT_EQ(FSaid.Script.Messages.size(), told);
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(FT.TournamentDays()[0]->TournamentTimes().GetItem(0)->AsString(), QStringLiteral("10:30"));
 }
 
 TEST_F(SetupDialogs, ADayThatMatchesUseIsNotDeletedFromTheDialog) {

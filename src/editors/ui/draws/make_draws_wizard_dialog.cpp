@@ -4,6 +4,7 @@
 #include "controls/help_request.h"
 #include "controls/item_records.h"
 #include "controls/window_writes.h"
+#include "editors/ui/draws/lottery_result_delegate.h"
 
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
@@ -143,7 +144,13 @@ void TfrmAutoLoot::BuildPages() {
     page = new QWidget;
     v = new QVBoxLayout(page);
     lvResult = NewList({QStringLiteral("Line"), QStringLiteral("Seed"), QStringLiteral("Team"), QStringLiteral("Separation")});
-    lvResult->setRootIsDecorated(true);
+    // Drawn by the wizard: the rows' own indents stand for the draws' grouping, which the user does
+    // not fold.
+    lvResult->setObjectName(QStringLiteral("lvResult"));
+    lvResult->setIndentation(0);
+    lvResult->setItemsExpandable(false);
+    lvResult->setUniformRowHeights(true);
+    lvResult->setItemDelegate(FResultDelegate = new TLotteryResultDelegate(lvResult));
     lblDropped = new QLabel;
     lblDropped->setWordWrap(true);
     auto* row = new QHBoxLayout;
@@ -356,18 +363,18 @@ void TfrmAutoLoot::MakeLottery() {
 
 void TfrmAutoLoot::ShowLottery() {
     lvResult->clear();
+    FResultDelegate->PairLines = FRules.PairLinesShown();
     QTreeWidgetItem* header = nullptr;
     for (const TLotteryRow& r : FRules.ResultRows()) {
         if (r.Header) {
             header = new QTreeWidgetItem(lvResult, {r.Team});
-            QFont bold = header->font(0);
-            bold.setBold(true);
-            header->setFont(0, bold);
+            header->setData(0, TLotteryResultDelegate::kHeaderRole, true);
             header->setFirstColumnSpanned(true);
             header->setExpanded(true);
             continue;
         }
-        new QTreeWidgetItem(header, {r.Line, r.Seed, r.Team, r.Separation});
+        auto* line = new QTreeWidgetItem(header, {r.Line, r.Seed, r.Team, r.Separation});
+        line->setData(0, TLotteryResultDelegate::kCounterRole, r.Line.toInt());
     }
     lvResult->expandAll();
     // The lottery is read by its teams: the line's seed, team and separation are shown whole.

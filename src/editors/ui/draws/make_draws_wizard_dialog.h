@@ -26,6 +26,8 @@ class TTournament;
 
 namespace orvane::editors {
 
+class TLotteryResultDelegate;
+
 class TfrmAutoLoot : public QDialog {
 public:
     TfrmAutoLoot(TTournament& tournament, TDrawFileService& file, QWidget* parent,
@@ -55,6 +57,7 @@ public:
     QCheckBox *chkOddCouples = nullptr, *chkDoublesPartners = nullptr, *chkSeedGroups = nullptr;
     QComboBox* cbTopX = nullptr;
     QTreeWidget* lvResult = nullptr;
+    TLotteryResultDelegate* FResultDelegate = nullptr;
     QLabel* lblDropped = nullptr;
     QPushButton *btnRemake = nullptr, *btnSaveLog = nullptr;
     QLabel* lblStatus = nullptr;

@@ -1,4 +1,5 @@
 #include "editors/ui/setup/tournament_properties_dialog.h"
+#include "archive/ui/progress_window.h"
 
 #include "base/message_sink.h"
 #include "controls/busy_cursor.h"
@@ -33,7 +34,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -43,28 +43,6 @@
 namespace orvane::editors {
 
 namespace {
-
-// A time cell is typed through a mask and may not be left holding a text that is no time.
-class TTimeCellDelegate : public QStyledItemDelegate {
-public:
-    TTimeCellDelegate(TMessageSink& messages, QObject* parent) : QStyledItemDelegate(parent), FMessages(messages) {}
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
-        auto* edit = new QLineEdit(parent);
-        edit->setInputMask(QStringLiteral("99:99;_"));
-        return edit;
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        const QString text = static_cast<QLineEdit*>(editor)->text();
-        if (const auto refusal = TimeCellRefusal(text)) {
-            FMessages.ShowMessage(*refusal, TMessageKind::Error);
-            return;
-        }
-        model->setData(index, IsEmptyTimeCell(text) ? QString() : text);
-    }
-
-private:
-    TMessageSink& FMessages;
-};
 
 struct TMenuEntry {
     const char* Caption;
@@ -338,8 +316,7 @@ void TfrmTournamentProperties::BuildTimes() {
         connect(btnCopyTimes, &QPushButton::clicked, this, &TfrmTournamentProperties::CopyTimes);
     }
     layout->addLayout(top);
-    sgTimes = new QTableWidget(page);
-    sgTimes->setItemDelegate(new TTimeCellDelegate(FMessages, sgTimes));
+    sgTimes = new TTimeGridTable(FMessages, page);
     sgTimes->verticalHeader()->setMinimumWidth(120);
     layout->addWidget(sgTimes);
     connect(udTimesPerDay, &QSpinBox::valueChanged, this, [this](int n) {
@@ -607,11 +584,17 @@ bool TfrmTournamentProperties::Store() {
         ShowFieldError(error->Text, control);
         return false;
     }
+    // A time typed into the grid and refused stays there to be put right, and stops the store.
+    if (sgTimes->RefusesTypedTime())
+        return false;
     ReadTimeGrid();
     {
-        // What the file refuses is told by the frame, which keeps the dialog open.
+        // What the file refuses is told by the frame, which keeps the dialog open. The progress window
+        // shows the time slots being stored and keeps the windows from input meanwhile.
         TBusyCursor busy;
-        ApplyTournamentProperties(v, FGrid, FStore, FTournament, FReduced);
+        const TScopedProgress progress{QString()};
+        ApplyTournamentProperties(v, FGrid, FStore, FTournament, FReduced,
+                                  [](int value, int max) { SetProgress(ProgressPercent(value, max)); });
     }
     FGrid.Load(FTournament);
     ShowDays();

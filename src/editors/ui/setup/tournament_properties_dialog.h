@@ -7,6 +7,7 @@
 
 #include "editors/setup/tournament_properties.h"
 #include "editors/ui/people/properties_frame.h"
+#include "editors/ui/setup/time_grid_table.h"
 
 #include <functional>
 
@@ -19,7 +20,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 class QTreeWidget;
 
 namespace orvane {
@@ -66,7 +66,7 @@ public:
     QCalendarWidget* Calendar;
     QListWidget* lvDays;
     QSpinBox* udTimesPerDay;
-    QTableWidget* sgTimes;
+    TTimeGridTable* sgTimes;
     QPushButton* btnCopyTimes = nullptr;
     // Field Types and Locations/Fields
     QListWidget* lvFieldTypes;
