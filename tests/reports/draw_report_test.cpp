@@ -376,8 +376,9 @@ TEST_F(DrawReport, ALongScoreTakesTwoLinesRatherThanShrinkingBelowSixPoints) {
                 if (std::none_of(tops.begin(), tops.end(), [&b](double t) { return std::abs(t - b.top()) < b.height() / 2; }))
                     tops.push_back(b.top());
             }
-            if (score.Lines > 0)
+            if (score.Lines > 0) {
                 EXPECT_EQ(static_cast<int>(tops.size()), score.Lines);
+            }
             // The score reads in order: its first words on the upper line.
             EXPECT_LE(box(score.Words.first()).top(), box(score.Words.last()).top());
         }
