@@ -215,7 +215,7 @@ void SpreadsheetSeeds(const QString& root, const QString& temp) {
             u32(quint32(t.size()));
             out += t;
         };
-        for (const QByteArray name : {QByteArray("Times"), QByteArray("Big")}) {
+        for (const QByteArray& name : {QByteArray("Times"), QByteArray("Big")}) {
             out += x::kName;
             u32(quint32(name.size()));
             out += name;

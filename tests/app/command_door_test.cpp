@@ -153,15 +153,17 @@ protected:
     void ExpectEnableRule(bool open, const char* state) {
         for (const TActionInfo& info : ActionTable()) {
             const QString name = QString::fromLatin1(info.Name);
-            if (open && ActionHasCommand(name))
+            if (open && ActionHasCommand(name)) {
                 EXPECT_TRUE(ActionDialogsProvided(Window->DialogFactory(), name)) << state << ": " << info.Name << " lacks a dialog";
+            }
             // A hidden action is disabled with it; its rule is the visibility's.
             if (SelectionDrawActions().contains(name) || !Action(name)->isVisible())
                 continue;
             const bool expected = ActionHasCommand(name) && (!info.NeedsTournament || open);
             EXPECT_EQ(Action(name)->isEnabled(), expected) << state << ": " << info.Name;
-            if (info.NeedsTournament)
+            if (info.NeedsTournament) {
                 EXPECT_TRUE(open || !Action(name)->isEnabled()) << state << ": " << info.Name;
+            }
         }
     }
 
@@ -449,8 +451,9 @@ TEST_F(CommandDoor, OKOfAPropertyDialogWhileTheFileCannotBeWrittenTellsKeepsTheD
         ASSERT_NE(before, c.Typed);
         RunWithFullDisk(Dialogs, *Window, c, false);
         EXPECT_EQ(c.Stored(*Window), before);
-        if (c.Listed)
+        if (c.Listed) {
             EXPECT_FALSE(c.Listed(*Window).join(QLatin1Char('|')).contains(c.Typed));
+        }
         Window->CloseTournament();
         Open();
         EXPECT_EQ(c.Stored(*Window), before);
@@ -458,8 +461,9 @@ TEST_F(CommandDoor, OKOfAPropertyDialogWhileTheFileCannotBeWrittenTellsKeepsTheD
         RunWithFullDisk(Dialogs, *Window, c, true);
         EXPECT_EQ(Dialogs.Messages.size(), 1);
         EXPECT_EQ(c.Stored(*Window), c.Typed);
-        if (c.Listed)
+        if (c.Listed) {
             EXPECT_TRUE(c.Listed(*Window).join(QLatin1Char('|')).contains(c.Typed));
+        }
         Window->CloseTournament();
         Open();
         EXPECT_EQ(c.Stored(*Window), c.Typed);
@@ -719,8 +723,9 @@ TEST_F(CommandDoor, TheMatchesOfATeamOrOfAnOfficialOpenPrintTheirReportAndShowTh
         // The window closed; the main window shows the chosen match where the button said.
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(Window->ActivePage(), c.PageAfter);
-        if (c.PageAfter == 7)
+        if (c.PageAfter == 7) {
             EXPECT_EQ(Window->MatchesPage()->SelectedMatch(), shown);
+        }
     }
     EXPECT_EQ(Dialogs.Messages, QStringList());
 }

@@ -217,14 +217,18 @@ TEST_F(HelpTest, TheHelpWindowOpensBesideItsOwnerWholeOnTheScreen) {
         const QRect frame = help->frameGeometry(), owner = dialog.frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         EXPECT_GE(help->geometry().top(), area.top());  // the title bar above it too
-        if (c.Side == 1)
+        if (c.Side == 1) {
             EXPECT_EQ(frame.left(), owner.right() + 1);
-        if (c.Side == -1)
+        }
+        if (c.Side == -1) {
             EXPECT_EQ(frame.right(), owner.left() - 1);
-        if (c.Side != 0)
+        }
+        if (c.Side != 0) {
             EXPECT_FALSE(frame.intersects(owner));
-        if (c.Side == 1 && owner.top() >= area.top() && owner.top() + frame.height() <= area.bottom() + 1)
+        }
+        if (c.Side == 1 && owner.top() >= area.top() && owner.top() + frame.height() <= area.bottom() + 1) {
             EXPECT_EQ(frame.top(), owner.top());
+        }
         SaveScreenPicture({&main, &dialog, help}, QStringLiteral("help-beside-dialog-%1").arg(&c - cases));
 
         dialog.hide();

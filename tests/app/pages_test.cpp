@@ -1010,8 +1010,9 @@ TEST_F(Pages, FilePrintPrintsWhatThePageInViewShows) {
         const QString where = QStringLiteral("page %1 tab %2").arg(c.Page).arg(c.RosterTab);
         EXPECT_EQ(print.Kind, c.Kind) << where.toStdString();
         EXPECT_EQ(print.ReportAction, QLatin1String(c.Report)) << where.toStdString();
-        if (c.Kind == K::Report)
+        if (c.Kind == K::Report) {
             EXPECT_NE(Window->Action(print.ReportAction), nullptr) << where.toStdString();
+        }
         if (c.Kind == K::Document) {
             EXPECT_EQ(print.Document, Window->StartPage()->document());
             EXPECT_EQ(print.LastPage, 100);

@@ -270,8 +270,9 @@ TEST_F(Results, TheDrawViewsEntryCommandsOpenTheEntryDialogOnTheLinesEntry) {
             QTest::mouseClick(d.btnCancel, Qt::LeftButton);
         });
         EXPECT_EQ(shown, EntryOf(QStringLiteral("Blue Lions"))) << name;
-        if (command == &TOrvaneDraw::StageEntryProperties)
+        if (command == &TOrvaneDraw::StageEntryProperties) {
             EXPECT_EQ(shownStageEntry, shown ? shown->StageEntries().FindStage(MainDraw()->Stage()) : nullptr);
+        }
     }
 }
 

@@ -1071,8 +1071,9 @@ TEST_F(WindowWrites, TheSweepCoversEveryDialogTheFactoryProvides) {
     for (const TSweepCase& c : SweepCases())
         covered.insert(static_cast<int>(c.Kind));
     for (int kind = 0; kind <= kLastDialogKind; ++kind)
-        if (Window->DialogFactory().Provides(static_cast<TDialogKind>(kind)))
+        if (Window->DialogFactory().Provides(static_cast<TDialogKind>(kind))) {
             EXPECT_TRUE(covered.count(kind)) << "dialog kind " << kind << " is not swept";
+        }
 }
 
 }  // namespace

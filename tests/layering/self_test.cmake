@@ -20,6 +20,9 @@ put(planning/plan.h "#include \"drawmaking/maker.h\"")
 put(database/table.h "#include \"platform/store.h\"" "#include \"model/tournament.h\"")
 put(views/view.h "#include <QColor>" "#include \"model/tournament.h\"")
 put(planning/ui/window.h "#include <QWidget>" "#include \"planning/plan.h\"" "#include \"views/view.h\"")
+put(online/service.h "#include \"base/value.h\"")
+put(online/net/transport.h "#include \"online/service.h\"")
+put(online/net/transport.cpp "#include \"online/net/transport.h\"" "#include <QTcpSocket>" "#include <curl/curl.h>")
 # One violation of each rule.
 put(model/painted.cpp "#include <QColor>")
 put(views/fetch.cpp "#include <QNetworkReply>")
@@ -28,6 +31,9 @@ put(platform/up.cpp "#include \"model/tournament.h\"")
 put(database/sideways.cpp "#include \"planning/plan.h\"")
 put(planning/ui/stored.cpp "#include \"database/table.h\"")
 put(database/sync.cpp "#include <unistd.h>")
+put(online/fetch.cpp "#include <QTcpSocket>")
+put(online/send.cpp "#include \"online/net/transport.h\"")
+put(views/sent.cpp "#include \"online/net/transport.h\"")
 put(stray/lost.h "#pragma once")
 
 set(manifest "")
@@ -40,15 +46,18 @@ foreach(spec
     "planning|engine|drawmaking;model;base;Qt6::Core|drawmaking;model"
     "database|engine|model;platform;planning;base;Qt6::Core|model;platform;planning"
     "views|gui|model;drawmaking;base;Qt6::Core;Qt6::Gui|model;drawmaking;Qt6::Gui"
-    "planning_ui|window|planning;views;drawmaking;model;base;Qt6::Core;Qt6::Gui;Qt6::Widgets|planning;views;Qt6::Widgets")
+    "planning_ui|window|planning;views;drawmaking;model;base;Qt6::Core;Qt6::Gui;Qt6::Widgets|planning;views;Qt6::Widgets"
+    "online|engine|base;Qt6::Core|base"
+    "online_net|network|online;base;Qt6::Core;Qt6::Network|online;Qt6::Network")
   string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)$" parsed "${spec}")
   set(target ${CMAKE_MATCH_1})
   set(kind ${CMAKE_MATCH_2})
   set(links "${CMAKE_MATCH_3}")
   set(direct "${CMAKE_MATCH_4}")
   string(REPLACE "_ui" "/ui" folder ${target})
+  string(REPLACE "_net" "/net" folder ${folder})
   file(MAKE_DIRECTORY ${tree}/src/${folder} ${tree}/include/${target})
-  if(NOT target MATCHES "_ui$")
+  if(NOT target MATCHES "_(ui|net)$")
     file(CREATE_LINK ${tree}/src/${folder} ${tree}/include/${target}/${target} SYMBOLIC)
   endif()
   string(APPEND manifest
@@ -63,12 +72,14 @@ string(APPEND manifest
   "set(BKW_SOURCE_ROOT \"${tree}/src\")\n"
   "set(BKW_INCLUDE_ROOTS \"${tree}/include\")\n"
   "set(BKW_QT_ROOT \"${QT_ROOT}\")\n"
-  "set(BKW_ENGINE_FORBIDDEN_QT QtGui QtWidgets)\n"
+  "set(BKW_ENGINE_FORBIDDEN_QT QtGui QtWidgets QtNetwork)\n"
+  "set(BKW_NETWORK_FORBIDDEN_QT QtGui QtWidgets)\n"
   "set(BKW_GUI_FORBIDDEN_QT QtWidgets)\n"
   "set(BKW_EDGES \"planning>drawmaking\")\n"
   "set(BKW_SHARED_foundation \"base;platform\")\n"
   "set(BKW_SHARED_engine model)\n"
-  "set(BKW_OUTSIDE_platform sqlite3.h)\n")
+  "set(BKW_OUTSIDE_platform sqlite3.h)\n"
+  "set(BKW_OUTSIDE_online_net curl/)\n")
 file(WRITE ${WORK}/manifest.cmake "${manifest}")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DMANIFEST=${WORK}/manifest.cmake -P ${CHECKER}
@@ -84,8 +95,12 @@ set(expected
   "src/planning/ui/stored.cpp: \"database/table.h\": the database's, which the window target planning_ui may not reach"
   "src/database/sync.cpp: <unistd.h> is an outside header, which database may not include"
   "views links drawmaking, whose headers none of its files includes"
-  "src/stray/lost.h: in no target's folder")
-set(allowed "sqlite3.h" "planning -> drawmaking" "QWidget" "views/view.h" "base/value.h" "<cmath>")
+  "src/stray/lost.h: in no target's folder"
+  "src/online/fetch.cpp: <QTcpSocket> is QtNetwork, which the engine online may not use"
+  "src/online/send.cpp: \"online/net/transport.h\": online_net (network) is above online (engine)"
+  "src/views/sent.cpp: \"online/net/transport.h\": online_net (network) stands beside views (gui)")
+set(allowed "sqlite3.h" "planning -> drawmaking" "QWidget" "views/view.h" "base/value.h" "<cmath>"
+  "online/service.h" "curl/curl.h" "src/online/net/")
 set(failures)
 if(result EQUAL 0)
   list(APPEND failures "the checker passed a tree that breaks every rule")

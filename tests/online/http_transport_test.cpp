@@ -1,6 +1,6 @@
 // The HTTPS transport against servers on 127.0.0.1: a whole exchange, HTTP errors, a time-out, an
 // unreachable service, refused certificates, the proxy and progress.
-#include "platform/net/http_transport.h"
+#include "online/net/http_transport.h"
 
 #include "local_server.h"
 #include "online/xbk_sync.h"

@@ -281,7 +281,9 @@ TEST_F(OnlineEntries, ATeamWithoutAnIdIsLeftOutAndTheRestPickedUp) {
             ASSERT_EQ(Sink.Messages.size(), 1);
             EXPECT_TRUE(Sink.Messages[0].contains(team));
         }
-        if (c.LeftOut.isEmpty()) EXPECT_TRUE(Sink.Messages.isEmpty());
+        if (c.LeftOut.isEmpty()) {
+            EXPECT_TRUE(Sink.Messages.isEmpty());
+        }
         EXPECT_TRUE(F.S.HasFloat("LastEntryPickup"));
     }
     // The picked-up team of the first case imports as any other.

@@ -4,7 +4,7 @@
 
 #include "local_server.h"
 #include "online/xbk_sync.h"
-#include "platform/net/http_transport.h"
+#include "online/net/http_transport.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Mail sent over SMTP with libcurl to a server on 127.0.0.1 that the test starts: STARTTLS and TLS
 // from the start with a verified certificate, the log-in, a refused recipient, a dropped connection,
 // a certificate that does not verify and a server that is not there, each with what the user reads.
-#include "platform/net/smtp_transport.h"
+#include "online/net/smtp_transport.h"
 
 #include "base/message_sink.h"
 #include "local_server.h"

@@ -7,7 +7,7 @@
 #include "base/message_sink.h"
 #include "model/core/tournament.h"
 #include "model/sport/stat.h"
-#include "platform/net/feed_socket.h"
+#include "online/net/feed_socket.h"
 
 #include <QMap>
 #include <QTcpServer>

@@ -373,10 +373,11 @@ TEST_F(DrawReport, AScoreThatDoesNotFitAtFullSizeTakesTwoLinesWhateverItsSets) {
                 const QRectF b = box(word);
                 ASSERT_FALSE(b.isEmpty()) << word.toStdString();
                 // Where the cell has room, at the size of the names around it.
-                if (size == 32)
+                if (size == 32) {
                     EXPECT_NEAR(b.height(), nameBox.height(), nameBox.height() * 0.05) << word.toStdString();
-                else
+                } else {
                     EXPECT_GE(b.height(), sixPoints * 0.8) << word.toStdString();
+                }
                 if (std::none_of(tops.begin(), tops.end(), [&b](double t) { return std::abs(t - b.top()) < b.height() / 2; }))
                     tops.push_back(b.top());
             }

@@ -112,8 +112,9 @@ TEST_F(MatchCards, NoSetColumnRuleRunsThroughAWord) {
         const auto signature = doc.Pages[0].FindText("Signature");
         ASSERT_FALSE(signature.empty());
         const double cardLeft = doc.Setup.PrintableRect().left();
-        if (layout == TMatchCardLayout::TwoPerPage)
+        if (layout == TMatchCardLayout::TwoPerPage) {
             EXPECT_NEAR(signature[0]->Rect.right() - cardLeft, 1847 / 2.0, 50);
+        }
     }
 }
 

@@ -373,8 +373,9 @@ TEST_F(ReportExportColumns, AWorkbookHoldsNumbersDatesAndTimesAsWhatTheyAre) {
         const std::string where = std::to_string(e.Column) + "," + std::to_string(e.Row) + " " + cell.AsText().toStdString();
         EXPECT_EQ(cell.Type, e.Type) << where;
         EXPECT_EQ(cell.IsDate, e.IsDate) << where;
-        if (e.Type == TCellType::Number)
+        if (e.Type == TCellType::Number) {
             EXPECT_NEAR(cell.Number, e.Number, 1e-6) << where;
+        }
     }
     EXPECT_EQ(sheet.Cell(5, 1).Text, "007");
     EXPECT_EQ(sheet.Cell(5, 3).Text, "0612345678");

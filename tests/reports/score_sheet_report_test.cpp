@@ -301,8 +301,9 @@ TEST_F(ScoreSheetReport, TheBadmintonDateStaysClearOfTheTimeLabel) {
         const QStringList parts = date.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const TPdfTextBox& w : words)
             if (parts.contains(w.Text) && w.Box.left() < time.left() && w.Box.bottom() > time.top() &&
-                w.Box.top() < time.bottom())
+                w.Box.top() < time.bottom()) {
                 EXPECT_LT(w.Box.right(), time.left()) << style << " " << w.Text.toStdString();
+            }
     }
 }
 

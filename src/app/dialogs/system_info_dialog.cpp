@@ -2,7 +2,7 @@
 
 #include "app/help/html_help.h"
 #include "archive/zlib_streams.h"
-#include "platform/net/http_transport.h"
+#include "online/net/http_transport.h"
 #include "platform/sqlite_database.h"
 
 #include <QDialogButtonBox>

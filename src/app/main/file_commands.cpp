@@ -57,7 +57,7 @@
 #include "model/sport/sport_setup.h"
 #include "online/update_check.h"
 #include "reports/ui/score_sheet_dialog.h"
-#include "platform/net/http_transport.h"
+#include "online/net/http_transport.h"
 #include "shell/configuration.h"
 #include "shell/help_contexts.h"
 #include "shell/location_filters.h"

@@ -50,7 +50,7 @@
 #include "online/update_check.h"
 #include "reports/ui/score_sheet_dialog.h"
 #include "planning/ui/plan_dialog_controls.h"
-#include "platform/net/http_transport.h"
+#include "online/net/http_transport.h"
 #include "shell/configuration.h"
 #include "shell/help_contexts.h"
 #include "shell/location_filters.h"

@@ -13,9 +13,9 @@
 #include "online/messages_ui/mail_players_dialog.h"
 #include "online/messages_ui/message_wizard_dialog.h"
 #include "online/messages_ui/tournament_tv_dialog.h"
-#include "platform/net/feed_socket.h"
-#include "platform/net/http_transport.h"
-#include "platform/net/smtp_transport.h"
+#include "online/net/feed_socket.h"
+#include "online/net/http_transport.h"
+#include "online/net/smtp_transport.h"
 #include "shell/configuration.h"
 #include "shell/tournament_file_service.h"
 

@@ -9,7 +9,7 @@
 #include "online/setting_values.h"
 #include "online/ui/internet_entries_wizard.h"
 #include "online/ui/publish_dialog.h"
-#include "platform/net/http_transport.h"
+#include "online/net/http_transport.h"
 #include "platform/shell_services.h"
 #include "shell/configuration.h"
 #include "shell/tournament_file_service.h"

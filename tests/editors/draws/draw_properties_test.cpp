@@ -108,8 +108,9 @@ TEST_F(DrawPropertiesFile, TheChangeClassifierWarnsBeforeEveryEmptyingChange) {
         v.Size = QString::fromLatin1(c.Size);
         v.Consolation = c.Consolation;
         const TDrawChange change = ClassifyDrawChange(*main, v);
-        if (*c.Warning)
+        if (*c.Warning) {
             EXPECT_TRUE(change.Warning.startsWith(QString::fromLatin1(c.Warning))) << c.What;
+        }
         EXPECT_EQ(change.Warning.isEmpty(), !*c.Warning) << c.What;
         EXPECT_EQ(change.Rebuild, c.Rebuild) << c.What;
     }

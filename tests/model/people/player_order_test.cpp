@@ -317,8 +317,9 @@ TEST_F(PlayerComparerTest, EachSortOrdersByItsNamedComparer) {
             const bool byName = std::string(c.Name) != "PostalCode";
             const int name = byName ? TPlayerList::CompareName(a, b) : 0;
             EXPECT_LE(name, 0);
-            if (name == 0)
+            if (name == 0) {
                 EXPECT_LT(a->ID(), b->ID());
+            }
         }
     }
 }

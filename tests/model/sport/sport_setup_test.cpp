@@ -35,7 +35,7 @@ struct Catalogues : ::testing::Test {
         Stats.InitStats();
         Rules.InitRules();
     }
-    void Setup(int sport, int type, int organization = 0) {
+    void ApplyPlan(int sport, int type, int organization = 0) {
         ApplySportPlan(SportPlan(sport, type, organization), Rules, RuleList, Stats, StatList, SwissStatList);
     }
     QString RuleCaption(int id) const { return Rules.ItemByID(id)->Caption(); }
@@ -140,7 +140,7 @@ TEST_F(Catalogues, CataloguesInCatalogueOrderWithTheirDefaults) {
 }
 
 TEST_F(Catalogues, TennisFillsListsFromTheCatalogueAndAlwaysTheSwissList) {
-    Setup(0, 0);
+    ApplyPlan(0, 0);
     EXPECT_EQ(RuleIds(RuleList), (Ids{1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14, 25, 26}));
     EXPECT_EQ(StatIds(StatList), (Ids{3, 2, 51, 52}));
     EXPECT_EQ(StatIds(SwissStatList), (Ids{3, 4, 23, 51, 52}));
@@ -148,26 +148,26 @@ TEST_F(Catalogues, TennisFillsListsFromTheCatalogueAndAlwaysTheSwissList) {
     EXPECT_TRUE(RuleList.GetRule(1)->Active());
     EXPECT_FALSE(RuleList.GetRule(4)->Active());
 
-    Setup(0, 2);
+    ApplyPlan(0, 2);
     EXPECT_EQ(RuleList.Count(), 0);
     EXPECT_EQ(StatList.Count(), 0);
     EXPECT_EQ(StatIds(SwissStatList), (Ids{3, 4, 23, 51, 52}));
 
-    Setup(14, 0);
+    ApplyPlan(14, 0);
     EXPECT_EQ(RuleList.Count(), 0);
     EXPECT_EQ(StatList.Count(), 0);
     EXPECT_EQ(StatIds(SwissStatList), (Ids{3, 4, 23, 51, 52}));
 }
 
 TEST_F(Catalogues, OrganisationVariantsRenameTheWinsColumn) {
-    Setup(0, 0, 104);
+    ApplyPlan(0, 0, 104);
     EXPECT_EQ(StatIds(StatList), (Ids{3, 2, 51, 52, 21, 22}));
     EXPECT_EQ(StatCaption(4), "Wins");
     EXPECT_EQ(StatCaption(3), "Pl.");
 }
 
 TEST_F(Catalogues, CaptionsPerSportAndTheyOutliveASportSwitch) {
-    Setup(2, 0);
+    ApplyPlan(2, 0);
     EXPECT_EQ(RuleCaption(2), "Game Difference");
     EXPECT_EQ(RuleCaption(3), "Point Difference");
     EXPECT_EQ(RuleCaption(6), "Relative Game Difference");
@@ -178,37 +178,37 @@ TEST_F(Catalogues, CaptionsPerSportAndTheyOutliveASportSwitch) {
     EXPECT_EQ(StatCaption(52), "Points");
     EXPECT_EQ(StatCaption(54), "Sets");
 
-    Setup(0, 0);
+    ApplyPlan(0, 0);
     EXPECT_EQ(RuleCaption(2), "Game Difference");
     EXPECT_EQ(StatCaption(52), "Points");
 
-    Setup(2, 1);
+    ApplyPlan(2, 1);
     EXPECT_EQ(RuleCaption(17), "Games For");
     EXPECT_EQ(RuleCaption(4), "Points For");
     EXPECT_EQ(StatCaption(54), "Games");
     EXPECT_EQ(StatCaption(55), "Points");
 
-    Setup(5, 0);
+    ApplyPlan(5, 0);
     EXPECT_EQ(RuleCaption(3), "Goal Difference");
     EXPECT_EQ(RuleCaption(4), "Goals For");
     EXPECT_EQ(RuleCaption(7), "Relative Goal Difference");
     EXPECT_EQ(RuleCaption(9), "Goal Ratio");
     EXPECT_EQ(StatCaption(52), "Goals");
 
-    Setup(4, 0);
+    ApplyPlan(4, 0);
     EXPECT_EQ(RuleCaption(24), "Relative Point Ratio");
     EXPECT_EQ(StatCaption(9), "P+");
     EXPECT_EQ(StatCaption(10), "P-");
     EXPECT_EQ(StatCaption(14), "PRatio");
 
-    Setup(11, 1);
+    ApplyPlan(11, 1);
     EXPECT_EQ(StatCaption(53), "Legs");
-    Setup(3, 0);
+    ApplyPlan(3, 0);
     EXPECT_EQ(RuleCaption(4), "Points For");
 }
 
 TEST_F(Catalogues, StandingRulesPutTheListedRulesFirstAndActive) {
-    Setup(0, 0);
+    ApplyPlan(0, 0);
     ApplyStandingRules("15,1", Rules, RuleList);
     EXPECT_EQ(RuleIds(RuleList), (Ids{15, 1, 2, 3, 4, 5, 6, 7, 10, 13, 14, 25, 26}));
     for (int i = 0; i < RuleList.Count(); ++i)
@@ -216,14 +216,14 @@ TEST_F(Catalogues, StandingRulesPutTheListedRulesFirstAndActive) {
 }
 
 TEST_F(Catalogues, StandingRulesTakeEachRuleOnceAndSkipWhatIsNotARule) {
-    Setup(0, 0);
+    ApplyPlan(0, 0);
     ApplyStandingRules("1,1,x", Rules, RuleList);
     EXPECT_EQ(RuleIds(RuleList), (Ids{1, 2, 3, 4, 5, 6, 7, 10, 15, 13, 14, 25, 26}));
     EXPECT_TRUE(RuleList.GetRule(0)->Active());
     EXPECT_FALSE(RuleList.GetRule(1)->Active());
 
     // A rule outside the sport's list joins it; ids outside the catalogue are ignored.
-    Setup(2, 0);
+    ApplyPlan(2, 0);
     ApplyStandingRules("\"22\" 99, 0,,3", Rules, RuleList);
     EXPECT_EQ(RuleIds(RuleList), (Ids{22, 3, 1, 2, 5, 6, 7, 15, 10}));
     EXPECT_TRUE(Rules.ItemByID(22)->Active());
@@ -232,7 +232,7 @@ TEST_F(Catalogues, StandingRulesTakeEachRuleOnceAndSkipWhatIsNotARule) {
 }
 
 TEST_F(Catalogues, EmptyStandingRulesDeactivateEveryRuleAndKeepTheOrder) {
-    Setup(1, 0);
+    ApplyPlan(1, 0);
     const Ids before = RuleIds(RuleList);
     for (const char* value : {"", "abc", " , "}) {
         ApplyStandingRules(value, Rules, RuleList);

@@ -204,8 +204,9 @@ TEST_F(OnlineWindows, EnterOnTheEntriesWizardsFirstPageGoesToTheNextPage) {
             wizard.btnNext->setFocus();
         QApplication::processEvents();
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &wizard;
-        if (QLatin1String(focus) == QLatin1String("opened"))
+        if (QLatin1String(focus) == QLatin1String("opened")) {
             EXPECT_EQ(target, wizard.btnNext);
+        }
         QTest::keyClick(target, Qt::Key_Return);
         EXPECT_EQ(wizard.Page(), 1);
         EXPECT_EQ(helped, 0);

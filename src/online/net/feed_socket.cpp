@@ -1,4 +1,4 @@
-#include "platform/net/feed_socket.h"
+#include "online/net/feed_socket.h"
 
 #include <QDeadlineTimer>
 #include <QHostAddress>

@@ -1,4 +1,4 @@
-#include "platform/net/http_transport.h"
+#include "online/net/http_transport.h"
 
 #include "base/service_address.h"
 

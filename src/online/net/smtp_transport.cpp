@@ -1,4 +1,4 @@
-#include "platform/net/smtp_transport.h"
+#include "online/net/smtp_transport.h"
 
 #include <QUrl>
 #include <curl/curl.h>
