@@ -329,6 +329,11 @@ void TfrmPlan::Button1Click() {
         QDialog::done(QDialog::Rejected);
         return;
     }
+    // Planned by hand before its feeding matches have a time: it stays planned, and the user is told
+    // which rounds have to be played first.
+    if (const QString feeders = UntimedFeedersWarning(*Match); !feeders.isEmpty())
+        FMessages.ShowMessage(feeders + QStringLiteral(".\r\n") + QStringLiteral("They have to be played before it."),
+                              TMessageKind::Warning, this);
     accept();
 }
 
