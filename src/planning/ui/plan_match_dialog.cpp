@@ -226,6 +226,7 @@ void TfrmPlan::PlanGrid1Change() {
             auto* item = new QListWidgetItem(PictureIcon(line.Image), line.Text, lvPlanInfo);
             item->setForeground(line.Marked ? QColor(Qt::red) : QColor(Qt::black));
             item->setData(Qt::UserRole, line.Marked);
+            item->setToolTip(line.Text);  // a line wider than the list reads whole in its hint
         }
     }
     RefreshCourts();

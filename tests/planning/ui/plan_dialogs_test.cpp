@@ -759,6 +759,8 @@ TEST_F(SchedulePerDayOneLocation, APlayOffWaitsForItsGroupsAndPlanMatchWarns) {
         if (plan.lvPlanInfo->item(i)->data(Qt::UserRole).toBool())
             lines << plan.lvPlanInfo->item(i)->text();
     EXPECT_TRUE(lines.contains(warning)) << lines.join(QLatin1Char('|')).toStdString();
+    for (int i = 0; i < plan.lvPlanInfo->count(); ++i)
+        EXPECT_EQ(plan.lvPlanInfo->item(i)->toolTip(), plan.lvPlanInfo->item(i)->text()) << "a cut line reads whole";
     SavePicture(plan.grab().toImage(), QStringLiteral("plan_match_feeders_without_time.png"));
     ASSERT_TRUE(plan.Button1->isEnabled()) << "planning by hand may still place it";
     QTest::mouseClick(plan.Button1, Qt::LeftButton);
