@@ -134,78 +134,175 @@ void TDailySchedule::CollectDailyMatches(TDailyMatchList& list, TMatchList& cand
     list.SortSchedule();
 }
 
-bool TDailySchedule::ScheduleMatchOnTime(TDailyMatch& daily) {
-    TMatch* match = daily.FMatch;
-    TTournamentSchedule* row = daily.FTournamentSchedule;
-    TLocation* location = row ? row->Location() : nullptr;
-    TPlanEngine engine;
+namespace {
+
+// The engine as the day's planning sets it up for the match of the row; forcedDay none lets it judge
+// a time of another day.
+void SetUpEngine(TPlanEngine& engine, TTournament& tournament, TMatch* match, TLocation* location,
+                 TTournamentDay* forcedDay, int restTime) {
     engine.SetInitPlanning(true);
-    engine.SetTournament(&FTournament);
+    engine.SetTournament(&tournament);
     engine.SetMatch(match);
     engine.SetLocation(location);
     engine.SetCourt(nullptr);
     engine.SetMaxMatchesPerTimeSlotType(match->Draw() && match->Draw()->IsRoundRobin() ? 1 : 0);
     engine.UpdatePlanCourts(location, nullptr, nullptr);
     engine.SetMaxMatchesPerTimeSlot(0);
-    engine.SetForceTournamentDay(row ? row->TournamentDay() : FDay);
+    engine.SetForceTournamentDay(forcedDay);
     engine.SetLocation(location);
-    engine.SetRestTime(Options.RestTime);
+    engine.SetRestTime(restTime);
     engine.SetMaxMatchesPerDay(99);
     engine.SetMaxMatchesPerEvent(99);
     engine.SetEventMaxMatchesPeriod(0);
     engine.SetMaxSinglesPerDay(99);
+    engine.SetKeepRoundOrder(true);
+}
+
+// A match of an earlier round of the match's group that still waits for its time.
+bool EarlierRoundPending(const TMatch* match, const std::vector<TMatch*>& pending) {
+    const TDraw* draw = match->Draw();
+    if (!draw || !draw->IsRoundRobin())
+        return false;
+    return std::any_of(pending.begin(), pending.end(), [&](const TMatch* p) {
+        return p != match && p->Draw() == draw && p->RoundNr() < match->RoundNr();
+    });
+}
+
+std::vector<TCourt*> CourtsOf(TLocation* location) {
+    return location ? std::vector<TCourt*>(location->Courts().begin(), location->Courts().end()) : std::vector<TCourt*>();
+}
+
+}  // namespace
+
+TDailySchedule::TFormer TDailySchedule::TakeOff(TMatch* match) {
+    TFormer f;
+    f.PlayTime = match->PlayTime();
+    f.Court = match->Court();
+    f.Location = match->Location();
+    match->SetPlayTime(TDateTime());
+    match->SetCourt(nullptr);
+    match->SetLocation(nullptr);
+    f.Mirror = match->ReverseMatch();
+    if (f.Mirror == match)
+        f.Mirror = nullptr;
+    if (f.Mirror) {
+        f.MirrorPlayTime = f.Mirror->PlayTime();
+        f.MirrorCourt = f.Mirror->Court();
+        f.MirrorLocation = f.Mirror->Location();
+        f.Mirror->SetPlayTime(TDateTime());
+        f.Mirror->SetCourt(nullptr);
+        f.Mirror->SetLocation(nullptr);
+    }
+    return f;
+}
+
+TDailySchedule::TPlaced TDailySchedule::Place(TDailyMatch& daily, const TFormer& former,
+                                              const std::vector<TMatch*>& pending) {
+    TMatch* match = daily.FMatch;
+    TMatchList feeders;
+    UntimedFeeders(match, feeders);
+    if (!feeders.IsEmpty() || EarlierRoundPending(match, pending))
+        return TPlaced::Waits;
+    TTournamentSchedule* row = daily.FTournamentSchedule;
+    TLocation* location = row ? row->Location() : nullptr;
+    TPlanEngine engine;
+    SetUpEngine(engine, FTournament, match, location, row ? row->TournamentDay() : FDay, Options.RestTime);
     // With courts to assign, only a time at which a court of the row's location is free will do.
     const bool assign = Options.AssignCourts && location;
-    const std::vector<TCourt*> courts = assign ? std::vector<TCourt*>(location->Courts().begin(), location->Courts().end())
-                                               : std::vector<TCourt*>();
+    const std::vector<TCourt*> courts = assign ? CourtsOf(location) : std::vector<TCourt*>();
     if (assign)
         engine.SetFieldCandidates(&courts);
-    // A match planned before is planned again: its own time and court must not stand in its way.
-    const TDateTime formerTime = match->PlayTime();
-    TCourt* const formerCourt = match->Court();
-    TLocation* const formerLocation = match->Location();
-    engine.BackupPlanning();
     engine.SetInitPlanning(false);
-    TTournamentTime* slot = nullptr;
-    TTournamentDay* day = nullptr;
-    if (engine.GotoFirstAvailableTime() && engine.PlanningValid()) {
-        slot = engine.TournamentTime();
-        day = engine.TournamentDay();
-    }
-    if (!slot || !day) {
-        // No new time: the match stays where it was, and that counts as planned when its time there
-        // still passes every rule of the day.
-        bool stays = false;
-        if (!formerTime.IsZero()) {
-            engine.Selection = FTournament.DateTimeToXY(formerTime);
-            stays = engine.Selection.X >= 0 && engine.PlanningValid() &&
-                    (!assign || (formerCourt && std::find(courts.begin(), courts.end(), formerCourt) != courts.end() &&
-                                 !formerCourt->Busy(formerTime)));
-        }
-        engine.RestorePlanning();
-        return stays;
-    }
-    const TDateTime time(day->Date().DatePart() + slot->Time().TimePart());
+    if (!engine.GotoFirstAvailableTime() || !engine.PlanningValid() || !engine.TournamentTime())
+        return BackWhenStillValid(daily, former) ? TPlaced::OnTheDay : TPlaced::NotOnTheDay;
+    const TDateTime time(engine.TournamentDay()->Date().DatePart() + engine.TournamentTime()->Time().TimePart());
     match->SetPlayTime(time);
-    match->CalculateMatchOrder();
-    match->SetLocation(location ? location : formerLocation);
+    match->SetLocation(location ? location : former.Location);
     if (assign)
         match->SetCourt(FirstFreeCourt(FTournament, time, courts));
-    else if (formerCourt && formerCourt->Available(time) && !formerCourt->Busy(time))
-        match->SetCourt(formerCourt);  // kept where it is free at the new time, never doubly booked
-    if (TMatch* mirror = match->ReverseMatch()) {
+    else if (former.Court && former.Court->Available(time) && !former.Court->Busy(time))
+        match->SetCourt(former.Court);  // kept where it is free at the new time, never doubly booked
+    return TPlaced::OnTheDay;
+}
+
+bool TDailySchedule::BackWhenStillValid(TDailyMatch& daily, const TFormer& former) {
+    TMatch* match = daily.FMatch;
+    const auto putBack = [&] {
+        match->SetPlayTime(former.PlayTime);
+        match->SetCourt(former.Court);
+        match->SetLocation(former.Location);
+    };
+    const TSlotPoint at = FTournament.DateTimeToXY(former.PlayTime);
+    if (former.PlayTime.IsZero() || at.X < 0 || at.Y < 0) {
+        putBack();  // no time, or a date alone: nothing it could clash with
+        return false;
+    }
+    TTournamentSchedule* row = daily.FTournamentSchedule;
+    TTournamentDay* rowDay = row ? row->TournamentDay() : FDay;
+    const bool onTheDay = FTournament.TournamentDays()[at.Y] == rowDay;
+    TLocation* location = row ? row->Location() : nullptr;
+    TPlanEngine engine;
+    SetUpEngine(engine, FTournament, match, location, onTheDay ? rowDay : nullptr, Options.RestTime);
+    engine.SetInitPlanning(false);
+    engine.InitAvailability();
+    engine.Selection = at;
+    // Every rule of the day's planning, and a field that is there and free then.
+    bool valid = engine.PlanningValid();
+    if (valid && former.Court)
+        valid = former.Court->Available(former.PlayTime) && !former.Court->Busy(former.PlayTime);
+    if (valid && onTheDay && Options.AssignCourts && location) {
+        const std::vector<TCourt*> courts = CourtsOf(location);
+        valid = former.Court && std::find(courts.begin(), courts.end(), former.Court) != courts.end();
+    }
+    if (valid) {
+        putBack();
+        return onTheDay;
+    }
+    match->SetPlayTime(TDateTime());
+    match->SetCourt(nullptr);
+    match->SetLocation(former.Location);
+    return false;
+}
+
+void TDailySchedule::SyncMirror(TMatch* match, const TFormer& former) {
+    if (TMatch* mirror = former.Mirror) {
         mirror->SetPlayTime(match->PlayTime());
         mirror->SetCourt(match->Court());
         mirror->SetLocation(match->Location());
-        mirror->Save();
     }
+}
+
+void TDailySchedule::Finish(TMatch* match, const TFormer& former) {
+    SyncMirror(match, former);
+    if (TMatch* mirror = former.Mirror) {
+        if (mirror->PlayTime() != former.MirrorPlayTime || mirror->Court() != former.MirrorCourt ||
+            mirror->Location() != former.MirrorLocation)
+            mirror->Save();
+    }
+    // Only a match that moved is written: a second run with nothing changed writes nothing.
+    if (match->PlayTime() == former.PlayTime && match->Court() == former.Court && match->Location() == former.Location)
+        return;
+    if (!match->PlayTime().IsZero())
+        match->CalculateMatchOrder();
     match->Save();
-    return true;
+}
+
+bool TDailySchedule::ScheduleMatchOnTime(TDailyMatch& daily) {
+    TMatch* match = daily.FMatch;
+    const TFormer former = TakeOff(match);
+    TPlaced placed = Place(daily, former, {});
+    if (placed == TPlaced::Waits) {
+        match->SetLocation(former.Location);
+        placed = TPlaced::NotOnTheDay;
+    }
+    Finish(match, former);
+    return placed == TPlaced::OnTheDay;
 }
 
 void TDailySchedule::ScheduleOnTimes() {
     Planned = 0;
     Total = 0;
+    Waiting = 0;
     TDailyMatchList list;
     TMatchList candidates;
     CollectDailyMatches(list, candidates);
@@ -215,13 +312,48 @@ void TDailySchedule::ScheduleOnTimes() {
         batch.GuardWithMirror(m);
     try {
         batch.Run(TMatchListType::mltPlanningMakeDraw, [&] {
+            // Every match of the day comes off its time first: what the matches held before neither
+            // blocks them nor decides where they go, so the plan comes out the same on every run.
+            std::vector<TFormer> formers;
             for (auto& d : list.Items)
-                if (ScheduleMatchOnTime(*d))
-                    ++Planned;
+                formers.push_back(TakeOff(d->FMatch));
+            std::vector<std::size_t> pending;
+            std::vector<TMatch*> waiting;
+            for (std::size_t i = 0; i < list.Items.size(); ++i) {
+                pending.push_back(i);
+                waiting.push_back(list.Items[i]->FMatch);
+            }
+            // A match whose matches before it have no time yet is tried again after them.
+            bool progress = true;
+            while (!pending.empty() && progress) {
+                progress = false;
+                std::vector<std::size_t> next;
+                for (std::size_t i : pending) {
+                    const TPlaced placed = Place(*list.Items[i], formers[i], waiting);
+                    if (placed == TPlaced::Waits) {
+                        next.push_back(i);
+                        continue;
+                    }
+                    progress = true;
+                    // The mirror game goes with its match at once, as the matches after it see it.
+                    SyncMirror(list.Items[i]->FMatch, formers[i]);
+                    waiting.erase(std::find(waiting.begin(), waiting.end(), list.Items[i]->FMatch));
+                    if (placed == TPlaced::OnTheDay)
+                        ++Planned;
+                }
+                pending = std::move(next);
+            }
+            for (std::size_t i : pending) {
+                ++Waiting;
+                list.Items[i]->FMatch->SetLocation(formers[i].Location);
+            }
+            for (std::size_t i = 0; i < list.Items.size(); ++i)
+                Finish(list.Items[i]->FMatch, formers[i]);
             UpdateEventsOfMatches(candidates);
         });
     } catch (...) {
         Planned = 0;
+        Waiting = 0;
         throw;
     }
 }
@@ -229,8 +361,11 @@ void TDailySchedule::ScheduleOnTimes() {
 QString TDailySchedule::ShortfallMessage() const {
     if (Planned >= Total)
         return QString();
-    return QStringLiteral("%1 of %2 matches scheduled.").arg(Planned).arg(Total) + QStringLiteral("\r\n\r\n") +
-           QStringLiteral("Please change your settings and schedule again.");
+    QString text = QStringLiteral("%1 of %2 matches scheduled.").arg(Planned).arg(Total) + QStringLiteral("\r\n\r\n");
+    if (Waiting > 0)
+        text += QStringLiteral("%1 of them wait for matches before them that have no time yet.").arg(Waiting) +
+                QStringLiteral("\r\n\r\n");
+    return text + QStringLiteral("Please change your settings and schedule again.");
 }
 
 void UpdateEventsOfMatches(const TMatchList& matches) {

@@ -69,16 +69,43 @@ public:
     std::function<int()> FRandom;
 
     void CollectDailyMatches(TDailyMatchList& list, TMatchList& candidates);
-    // Plans one match onto the day; false when the engine finds no slot (the match stays as it was).
+    // Plans one match onto the day; true when it ends with a time of the day. With no slot for it the
+    // match stays where it was only when every rule still holds there (it then counts when that is a
+    // time of the day); else it is left without a time. A match whose feeding matches have no time
+    // yet is not placed.
     bool ScheduleMatchOnTime(TDailyMatch& dailyMatch);
-    // Plans the whole day in one batch; Planned and Total tell how far it came.
+    // Plans the whole day in one batch: every match of the day's rows comes off its time first, then
+    // each is placed in list order, a match waiting for the matches before it (those that feed it,
+    // and the earlier rounds of its group) after them. So a second run with nothing changed places
+    // every match where the first did. Planned, Total and Waiting tell how far it came.
     void ScheduleOnTimes();
     int Planned = 0;
     int Total = 0;
+    // The matches left without a time because a match before them has none.
+    int Waiting = 0;
     // The error text when not all matches were planned, else empty.
     QString ShortfallMessage() const;
 
 private:
+    struct TFormer {
+        TDateTime PlayTime;
+        TCourt* Court = nullptr;
+        TLocation* Location = nullptr;
+        TMatch* Mirror = nullptr;
+        TDateTime MirrorPlayTime;
+        TCourt* MirrorCourt = nullptr;
+        TLocation* MirrorLocation = nullptr;
+    };
+    enum class TPlaced { OnTheDay, NotOnTheDay, Waits };
+    static TFormer TakeOff(TMatch* match);
+    TPlaced Place(TDailyMatch& dailyMatch, const TFormer& former, const std::vector<TMatch*>& pending);
+    static void SyncMirror(TMatch* match, const TFormer& former);
+    // Writes the match and its mirror game when they hold anything other than before.
+    void Finish(TMatch* match, const TFormer& former);
+    // Puts the match back where it was when every rule still holds there, else leaves it without a
+    // time; true when it is back at a time of the day.
+    bool BackWhenStillValid(TDailyMatch& dailyMatch, const TFormer& former);
+
     TTournament& FTournament;
     TTournamentDay* FDay;
 };

@@ -66,7 +66,68 @@ void PlanningFirstTime(const TMatch* node, TDateTime& aTime) {
     }
 }
 
+void Lower(TDateTime& aTime, TDateTime t) {
+    if (!t.IsZero() && (aTime.IsZero() || t < aTime))
+        aTime = t;
+}
+
+// The latest time for planning a node as far as links lead: the estimate of the views follows a link
+// only into a stage listed before the source's, the order the program gives a play-off and its
+// groups; for planning the link itself says which way it goes, whatever order the stages are listed in.
+void PlanningLastTimeThroughLinks(const TMatch* node, TDateTime& aTime) {
+    TDraw* draw = node->Draw();
+    if (!draw)
+        return;
+    for (TLink* link : draw->Links()) {
+        if (!node->CanReachLink(link))
+            continue;
+        for (TMatch* next : link->Matches()) {
+            if (next->Entry() || next->Draw() == draw)
+                continue;
+            TDateTime t;
+            next->FindMatchLastTime(t, false);
+            Lower(aTime, t);
+            if (!next->Draw() || !next->Draw()->IsRoundRobin())
+                continue;
+            for (const TMatch* m : next->Draw()->Matches())
+                if ((m->Source1() == next || m->Source2() == next) && m->IsMatch() && m->Winner() == 0)
+                    Lower(aTime, m->PlayTime());
+        }
+    }
+}
+
+bool ToPlayWithoutTime(const TMatch* m) {
+    return m && m->IsMatch() && m->Winner() == 0 && m->IsPlayable() && m->PlayTime().IsZero();
+}
+
 }  // namespace
+
+void UntimedFeeders(const TMatch* match, TMatchList& feeders) {
+    feeders.Clear();
+    if (!match)
+        return;
+    auto add = [&feeders](TMatch* m) {
+        if (ToPlayWithoutTime(m) && !feeders.Contains(m))
+            feeders.Add(m);
+    };
+    for (TMatch* side : {match->Source1(), match->Source2()}) {
+        if (!side)
+            continue;
+        if (side->Source1()) {
+            // The loser's place of a match stands for that match.
+            add(side->IsLoser() ? side->ReverseMatch() : side);
+            continue;
+        }
+        const TLink* link = side->Link();
+        if (!link || side->Entry() || !link->SourceDraw())
+            continue;
+        if (link->SourceDraw()->IsRoundRobin())
+            for (TMatch* g : link->SourceDraw()->Matches())
+                add(g);
+        else
+            add(link->SourceMatch());
+    }
+}
 
 TPlanEngine::TPlanEngine() = default;
 
@@ -113,12 +174,42 @@ void TPlanEngine::SetMatch(TMatch* value) {
     SetMatchBefore(before);
     TDateTime after;
     value->FindMatchLastTime(after, true);
+    PlanningLastTimeThroughLinks(value, after);
     SetMatchAfter(after);
     TDraw* draw = value->Draw();
     SetStartDate(draw ? draw->StartDate() : TDateTime());
     SetEndDate(draw ? draw->EndDate() : TDateTime());
     SetMatchCurrent(value->PlayTime());
     UpdatePlanCourts(draw ? draw->Location() : nullptr, draw ? draw->Court() : nullptr, nullptr);
+    SetRoundOrderBounds();
+}
+
+void TPlanEngine::SetKeepRoundOrder(bool value) {
+    FKeepRoundOrder = value;
+    SetRoundOrderBounds();
+}
+
+void TPlanEngine::SetRoundOrderBounds() {
+    RoundNotBeforeXY = TSlotPoint{};
+    RoundNotAfterXY = TSlotPoint{};
+    const TDraw* draw = FMatch ? FMatch->Draw() : nullptr;
+    if (!FKeepRoundOrder || !FTournament || !draw || !draw->IsRoundRobin())
+        return;
+    const TMatch* mirror = FMatch->ReverseMatch();
+    TDateTime notBefore, notAfter;
+    for (const TMatch* m : draw->Matches()) {
+        if (m == FMatch || m == mirror || !m->IsMatch() || m->PlayTime().IsZero() ||
+            m->PlayTime().TimePart() == 0.0)
+            continue;
+        // After every timed match of an earlier round, played or not; before every one of a later
+        // round still to be played.
+        if (m->RoundNr() < FMatch->RoundNr() && m->PlayTime() > notBefore)
+            notBefore = m->PlayTime();
+        else if (m->RoundNr() > FMatch->RoundNr() && m->Winner() == 0)
+            Lower(notAfter, m->PlayTime());
+    }
+    RoundNotBeforeXY = FTournament->DateTimeToXY(notBefore);
+    RoundNotAfterXY = FTournament->DateTimeToXY(notAfter);
 }
 
 // The entries' scheduled matches as planning reads them: finished ones with a time stay in, so that
@@ -656,6 +747,9 @@ bool TPlanEngine::GotoFirstAvailableTime() {
                 continue;
             if (IsSet(MatchNotBeforeXY) && After(MatchNotBeforeXY, at))
                 continue;
+            if ((IsSet(RoundNotBeforeXY) && After(RoundNotBeforeXY, at)) ||
+                (IsSet(RoundNotAfterXY) && After(at, RoundNotAfterXY)))
+                continue;
             if (SlotBlocked(d, s) || !FieldFree(d, s))
                 continue;
             Selection = at;
@@ -691,6 +785,8 @@ bool TPlanEngine::PlanningValid() {
         return false;
     if (IsSet(MatchAfterXY) && !After(MatchAfterXY, at))
         return false;
+    if ((IsSet(RoundNotBeforeXY) && After(RoundNotBeforeXY, at)) || (IsSet(RoundNotAfterXY) && After(at, RoundNotAfterXY)))
+        return false;
     return !SlotBlocked(at.Y, at.X) && FieldFree(at.Y, at.X);
 }
 
@@ -711,6 +807,20 @@ void TPlanEngine::BackupPlanning() {
     FMatch->SetPlayTime(TDateTime());
     FMatch->SetCourt(nullptr);
     FMatch->SetLocation(nullptr);
+    // The mirror game (a group's other cell of the pairing, the loser's place of a semi-final) carries
+    // the match's time and field: left there it would hold the match's own slot against it.
+    orgMirror = FMatch->ReverseMatch();
+    if (orgMirror == FMatch)
+        orgMirror = nullptr;
+    if (orgMirror) {
+        orgMirrorPlayTime = orgMirror->PlayTime();
+        orgMirrorCourt = orgMirror->Court();
+        orgMirrorLocation = orgMirror->Location();
+        orgMirror->SetPlayTime(TDateTime());
+        orgMirror->SetCourt(nullptr);
+        orgMirror->SetLocation(nullptr);
+    }
+    SetRoundOrderBounds();
 }
 
 void TPlanEngine::RestorePlanning() {
@@ -719,6 +829,11 @@ void TPlanEngine::RestorePlanning() {
     FMatch->SetPlayTime(orgPlayTime);
     FMatch->SetCourt(orgCourt);
     FMatch->SetLocation(orgLocation);
+    if (orgMirror) {
+        orgMirror->SetPlayTime(orgMirrorPlayTime);
+        orgMirror->SetCourt(orgMirrorCourt);
+        orgMirror->SetLocation(orgMirrorLocation);
+    }
 }
 
 }  // namespace orvane

@@ -20,6 +20,12 @@ namespace orvane {
 
 class TCourtUsePass;
 
+// The matches that feed the match and are still to be played without a time: the matches of its two
+// sides (the match itself behind the loser's place of a semi-final), the source match behind a
+// side's link, and every match of a group behind a side's link to the group. The automatic planners
+// place a match only when this is empty; planning by hand warns of them.
+void UntimedFeeders(const TMatch* match, TMatchList& feeders);
+
 class TPlanEngine {
 public:
     TPlanEngine();
@@ -131,9 +137,17 @@ public:
     void CountMatchesOfSameRound();
     bool GotoFirstAvailableTime();
     bool PlanningValid();
-    // Takes the match off its own play time, court and location, so that it does not block itself.
+    // Takes the match and its mirror game off their play time, court and location, so that neither
+    // blocks the match's own slot and field.
     void BackupPlanning();
     void RestorePlanning();
+
+    // The automatic planners keep a group's rounds in order: a match of the group then starts neither
+    // before a timed match of an earlier round nor after one of a later round. Off by default (a match
+    // planned by hand may go anywhere).
+    bool KeepRoundOrder() const { return FKeepRoundOrder; }
+    void SetKeepRoundOrder(bool value);
+    TSlotPoint RoundNotBeforeXY, RoundNotAfterXY;
 
 private:
     bool Ready() const { return FTournament && !FInitPlanning; }
@@ -152,6 +166,12 @@ private:
     TDateTime orgPlayTime;
     TCourt* orgCourt = nullptr;
     TLocation* orgLocation = nullptr;
+    TMatch* orgMirror = nullptr;
+    TDateTime orgMirrorPlayTime;
+    TCourt* orgMirrorCourt = nullptr;
+    TLocation* orgMirrorLocation = nullptr;
+    bool FKeepRoundOrder = false;
+    void SetRoundOrderBounds();
     TPlayerList FPlayers;
     TCourtList FPlanCourts, FAllowedCourts;
     bool FInitPlanning = true;

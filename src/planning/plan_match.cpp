@@ -52,6 +52,8 @@ std::vector<TPlanInfoLine> PlanInfoLines(TPlanEngine& engine, TTournamentDay* da
                              .arg(courtFilter->Name()),
                          kCourtImage, !ok});
     }
+    if (const QString feeders = UntimedFeedersWarning(*match); !feeders.isEmpty())
+        lines.push_back({feeders, -1, true});
     const long long atMinutes = std::llround(at.Value * 1440.0);
     for (TPlayer* p : engine.Players()) {
         TPlanInfoLine line{p->FormatName() + QStringLiteral(" available"), kPlayerImage, false, p};
@@ -85,6 +87,20 @@ std::vector<TPlanInfoLine> PlanInfoLines(TPlanEngine& engine, TTournamentDay* da
         lines.push_back(line);
     }
     return lines;
+}
+
+QString UntimedFeedersWarning(const TMatch& match) {
+    TMatchList feeders;
+    UntimedFeeders(&match, feeders);
+    QStringList rounds;
+    for (const TMatch* m : feeders) {
+        const QString round = (m->Draw() ? m->Draw()->Name() + QLatin1Char(' ') : QString()) + m->RoundName();
+        if (!rounds.contains(round))
+            rounds << round;
+    }
+    if (rounds.isEmpty())
+        return QString();
+    return QStringLiteral("Matches that feed this match have no time yet: %1").arg(rounds.join(QStringLiteral(", ")));
 }
 
 QString FieldTakenMessage(const TMatch& match, const TCourt* court, TDateTime time) {

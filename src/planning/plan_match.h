@@ -36,6 +36,10 @@ struct TMatchPlanChoice {
 // else empty; the match's own mirror game does not count.
 QString FieldTakenMessage(const TMatch& match, const TCourt* court, TDateTime time);
 
+// The warning when the match is planned while matches that feed it have no time yet, naming their
+// rounds ("Mixed A Round 3, Mixed B Round 3"), else empty. Planning by hand may still place it.
+QString UntimedFeedersWarning(const TMatch& match);
+
 // The OK of the plan-a-match dialog: note (time-stamped when edited), time, court or location,
 // status 0, order in the slot, saved; the mirror game gets the same court, location and time.
 void ApplyMatchPlan(TMatch& match, const TMatchPlanChoice& choice, TDateTime now);

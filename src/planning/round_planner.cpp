@@ -94,6 +94,13 @@ bool TRoundPlanner::PlanMatch(TMatch* match, TCourtUsePass& pass) {
         pass.Touch(match->PlayTime());
         return false;
     }
+    // A match is placed only after every match that feeds it has a time.
+    TMatchList feeders;
+    UntimedFeeders(match, feeders);
+    if (!feeders.IsEmpty()) {
+        ++Waiting;
+        return false;
+    }
     TPlanEngine engine;
     engine.SetCourtUsePass(&pass);
     engine.SetInitPlanning(true);
@@ -109,6 +116,7 @@ bool TRoundPlanner::PlanMatch(TMatch* match, TCourtUsePass& pass) {
     engine.SetMaxMatchesPerDay(Options.MaxMatchesPerDay);
     engine.SetMaxMatchesPerEvent(Options.MaxMatchesPerEvent);
     engine.SetEventMaxMatchesPeriod(Options.EventMaxMatchesPeriod);
+    engine.SetKeepRoundOrder(true);
     // With fields to assign, only a time at which one of them is free will do: a match is never left
     // without a field, nor put on a field that is taken then.
     const bool assign = Options.AssignCourts || !AllowedCourts.IsEmpty();
@@ -132,6 +140,7 @@ void TRoundPlanner::PlanRound() {
     ClearPlanning();
     Successes = 0;
     Failures = 0;
+    Waiting = 0;
     TCourtUsePass pass(FTournament);
     for (TMatch* m : ScheduledMatches)
         PlanMatch(m, pass) ? ++Successes : ++Failures;
@@ -141,6 +150,8 @@ QString TRoundPlanner::ResultText() const {
     QString text = QStringLiteral("Scheduled: %1 matches.").arg(Successes);
     if (Failures > 0)
         text += QLatin1Char(' ') + QStringLiteral("%1 matches could not be scheduled with the current settings.").arg(Failures);
+    if (Waiting > 0)
+        text += QLatin1Char(' ') + QStringLiteral("%1 of them wait for matches that feed them and have no time yet.").arg(Waiting);
     return text;
 }
 

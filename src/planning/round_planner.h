@@ -53,6 +53,8 @@ public:
     TMatchList RoundMatches, AllowedMatches, ScheduledMatches;
     int Successes = 0;
     int Failures = 0;
+    // Of the failures, the matches left without a time because a match that feeds them has none.
+    int Waiting = 0;
 
     // Takes the matches in their order; the allowed ones are those without winner and play time.
     void SetMatchList(const TMatchList& matches);
@@ -62,7 +64,8 @@ public:
     void PlanRound();
     // Every scheduled match gets back what it held before the dialog.
     void ClearPlanning();
-    // "Scheduled: %d matches." and, with failures, how many could not be scheduled.
+    // "Scheduled: %d matches." and, with failures, how many could not be scheduled and how many of
+    // them wait for the matches that feed them.
     QString ResultText() const;
     bool ResultIsError() const { return Failures > 0; }
     // The OK of the dialog: stores the options, saves the planned matches and their mirror games in one

@@ -3,6 +3,8 @@
 #include "planning/daily_schedule.h"
 #include "planning/planning_batch.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 void TDaySchedule::SetDay(TTournamentDay* day) {
@@ -142,11 +144,31 @@ std::vector<TLocationInfo> TDaySchedule::LocationCapacities() {
     std::vector<TLocationInfo> infos;
     if (!FDay)
         return infos;
+    // With the fields' own availability the capacity is what their free slots of the day can take:
+    // each field counts in every slot of the day it is not away for.
+    const bool perField = FTournament.Settings.CourtAvailability == 1;
+    const int dayIndex = FTournament.TournamentDays().IndexOf(FDay);
+    if (perField)
+        for (TCourt* c : FTournament.Courts())
+            c->SetConvertedBits();
     for (TLocation* location : FTournament.Locations()) {
         TLocationInfo info;
         info.FLocation = location;
-        for (TTournamentTime* slot : FDay->TournamentTimes())
-            info.FCapacity += slot->GetLocationCapacity(location);
+        if (perField) {
+            for (TCourt* c : location->Courts()) {
+                const TAvailabilityBytes* away =
+                    dayIndex >= 0 && dayIndex < static_cast<int>(c->PlanAvailability.size())
+                        ? &c->PlanAvailability[static_cast<std::size_t>(dayIndex)]
+                        : nullptr;
+                const int slotCount = std::min(FDay->TournamentTimes().Count(), MaxTimesPerDay);
+                for (int t = 0; t < slotCount; ++t)
+                    if (!away || !IsAvailabilityBitSet(*away, t))
+                        ++info.FCapacity;
+            }
+        } else {
+            for (TTournamentTime* slot : FDay->TournamentTimes())
+                info.FCapacity += slot->GetLocationCapacity(location);
+        }
         for (TTournamentSchedule* row : FRows)
             if (row->Location() == location)
                 info.FUsedCapacity += row->NumMatches();

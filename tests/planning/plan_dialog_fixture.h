@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plan_fixture.h"
+#include "model/draws/link.h"
 #include "test_support/batch_commits.h"
 
 #include <stdexcept>
@@ -45,6 +46,56 @@ protected:
         d->InitRoundNrs();
         d->InitRoundNames();
         return d;
+    }
+
+    // The play-off of two groups in the stage: A1 - B2 and B1 - A2, then the final and third place.
+    TDraw* AddGroupPlayOff(TEvent* event, TStage* stage, TDraw* a, TDraw* b, const QString& name) {
+        TDrawGenerator g;
+        g.MakeProgressive(4, 1, 4, 0);
+        TDraw* d = T.Draws().Add();
+        d->SetID(T.Draws().Count());
+        d->SetDrawType(1);
+        d->SetDrawSize(4);
+        d->SetPlayOffSize(4);
+        d->SetName(name);
+        LoadSkeleton(*d, g.DBMatches);
+        d->SetStage(stage);
+        d->SetEvent(event);
+        for (TMatch* m : d->Matches())
+            m->SetID(++FIds);
+        const std::pair<TDraw*, int> feeds[] = {{a, 1}, {b, 2}, {b, 1}, {a, 2}};
+        int line = 3001;
+        for (auto [group, rank] : feeds) {
+            TLink* link = T.Links().Add();
+            link->SetSourceDraw(group);
+            link->SetSourceRanking(rank);
+            Node(d, line++)->SetLink(link);
+        }
+        d->InitRoundNrs();
+        d->InitRoundNames();
+        return d;
+    }
+
+    // A location of two fields named after it ("South 1", "South 2"), the second away on the first
+    // day from 12:00 to 13:45; the fields count by their own availability.
+    TLocation* AddLocationAwayAtNoon(const QString& name, std::vector<TCourt*>& fields) {
+        TLocation* location = T.Locations().Add();
+        location->SetName(name);
+        for (int c = 1; c <= 2; ++c) {
+            TCourt* court = T.Courts().Add();
+            court->SetID(100 + c);
+            court->SetName(QStringLiteral("%1 %2").arg(name).arg(c));
+            court->SetLocation(location);
+            court->SetSortOrder(c);
+            fields.push_back(court);
+        }
+        TAvailability* away = T.Availabilities().Add();
+        away->SetDate(T.TournamentDays()[0]->Date());
+        for (int q = 12 * 4; q < 14 * 4; ++q)
+            SetAvailabilityBit(away->AvailabilityBits, q);
+        fields[1]->Availability().Add(away);
+        T.Settings.CourtAvailability = 1;  // "Calculate from availability per field"
+        return location;
     }
 
     // The first-round matches of an elimination draw of that size, in planning order.

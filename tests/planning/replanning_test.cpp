@@ -1,8 +1,11 @@
-// Planning again once results are in: a small tournament (an elimination of 16 with a match for third
-// place, two round-robin groups feeding a play-off of four, a team entered in both events) is planned
-// round by round, results are typed for some rounds, then a round is cleared and planned again, a
-// match is planned on its own, or a day is scheduled; after each, every stored match is checked
-// against what can be played.
+// Planning again once results are in: a small tournament (an elimination of 16, with or without a
+// match for third place, two round-robin groups feeding a play-off of four, a team entered in both
+// events) is planned round by round, results are typed for some rounds, then a round is cleared and
+// planned again, a match is planned on its own, or a day is scheduled; after each, every stored match
+// is checked against what can be played, what the command said against what the file holds, and the
+// same commands once more must change nothing. Each case runs with fields assigned and not, with and
+// without the match for third place, and with the groups' stage listed after the play-off's (as the
+// program makes them) or before it.
 #include "plan_dialog_fixture.h"
 #include "schedule_invariants.h"
 
@@ -14,6 +17,7 @@
 #include "planning/schedule_rows.h"
 
 #include <functional>
+#include <tuple>
 
 namespace orvane {
 
@@ -32,57 +36,52 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+struct TReplanSetup {
+    const char* Name;
+    bool Fields;             // "Assign Fields"
+    bool ThirdPlace;         // the men's draw has a match for third place
+    bool GroupsListedFirst;  // the groups' stage is listed before the play-off's
+};
+
+void PrintTo(const TReplanSetup& s, std::ostream* os) { *os << s.Name; }
+
 class Replanning : public PlanDialogFixture {
 public:
+    using PlanFixture::At;
     using PlanFixture::Node;
+    using PlanFixture::Park;
     using PlanFixture::T;
 
-    void SetUp() override {
+    void SetUp() override { Build({"Default", true, true, false}); }
+
+    void Build(const TReplanSetup& setup) {
+        Setup = setup;
         AddDays(TDateTime::FromDate(2025, 6, 7), 2, 20);  // Saturday and Sunday, 08:00 to 17:30
         AddCourts(4);
         for (std::size_t c = 0; c < Courts.size(); ++c)
             Courts[c]->SetSortOrder(static_cast<int>(c));
         Men = AddEvent(QStringLiteral("Men"));
-        MenDraw = AddNamedElimination(Men, 16, {}, 4);
+        MenDraw = AddNamedElimination(Men, 16, {}, setup.ThirdPlace ? 4 : 0);
         Mixed = AddEvent(QStringLiteral("Mixed"));
+        // The stages as the draw wizard makes them: the group stage, then the play-off inserted as
+        // the stage played after it, which lists it first.
+        TStage* groups = Mixed->InsertStageTypeAfter(stGroupStage, nullptr);
+        TStage* playOff = Mixed->InsertStageTypeAfter(stPlayoff, groups);
+        if (setup.GroupsListedFirst) {
+            const int first = playOff->DisplayOrder();
+            playOff->SetDisplayOrder(groups->DisplayOrder());
+            groups->SetDisplayOrder(first);
+        }
         GroupA = AddRoundRobin(Mixed, 4);
         GroupA->SetName(QStringLiteral("Mixed A"));
         GroupB = AddRoundRobin(Mixed, 4);
         GroupB->SetName(QStringLiteral("Mixed B"));
+        for (TDraw* g : {GroupA, GroupB})
+            g->SetStage(groups);
         // One team plays in both events.
         Twice = Node(MenDraw, 5001)->Entry()->Player1();
         Node(GroupA, 1000)->Entry()->SetPlayer1(Twice);
-        AddPlayOff();
-    }
-
-    // The play-off of the groups, a stage of its own: A1 - B2 and B1 - A2, then the final and third place.
-    void AddPlayOff() {
-        TStage* stage = T.Stages().Add();
-        stage->SetName(QStringLiteral("Play-off"));
-        stage->SetEvent(Mixed);
-        TDrawGenerator g;
-        g.MakeProgressive(4, 1, 4, 0);
-        PlayOff = T.Draws().Add();
-        PlayOff->SetID(T.Draws().Count());
-        PlayOff->SetDrawType(1);
-        PlayOff->SetDrawSize(4);
-        PlayOff->SetPlayOffSize(4);
-        PlayOff->SetName(QStringLiteral("Mixed Play-off"));
-        LoadSkeleton(*PlayOff, g.DBMatches);
-        PlayOff->SetStage(stage);
-        PlayOff->SetEvent(Mixed);
-        for (TMatch* m : PlayOff->Matches())
-            m->SetID(++FIds);
-        const std::pair<TDraw*, int> feeds[] = {{GroupA, 1}, {GroupB, 2}, {GroupB, 1}, {GroupA, 2}};
-        int line = 3001;
-        for (auto [group, rank] : feeds) {
-            TLink* link = T.Links().Add();
-            link->SetSourceDraw(group);
-            link->SetSourceRanking(rank);
-            Node(PlayOff, line++)->SetLink(link);
-        }
-        PlayOff->InitRoundNrs();
-        PlayOff->InitRoundNames();
+        PlayOff = AddGroupPlayOff(Mixed, playOff, GroupA, GroupB, QStringLiteral("Mixed Play-off"));
     }
 
     TRoundPlanOptions Options() const {
@@ -93,14 +92,29 @@ public:
         o.EventMaxMatchesPeriod = 0;
         o.MaxMatchesPerTimeSlot = 0;
         o.SkipByes = false;
-        o.AssignCourts = true;
+        o.AssignCourts = Setup.Fields;
         o.ForwardByes = false;
         return o;
     }
 
+    // What every match holds: time, field and place.
+    using TSnapshot = std::vector<std::tuple<TMatch*, long long, TCourt*, TLocation*>>;
+    TSnapshot Snapshot() {
+        TSnapshot s;
+        for (TMatch* m : T.Matches())
+            s.emplace_back(m, std::llround(m->PlayTime().Value * 86400000.0), m->Court(), m->Location());
+        return s;
+    }
+    static bool TimedOn(const TMatch* m, const TTournamentDay* day) {
+        return !m->PlayTime().IsZero() && m->PlayTime().TimePart() != 0.0 &&
+               (!day || m->PlayTime().DatePart() == day->Date().DatePart());
+    }
+
     // "Schedule Round..." (or "Schedule Round Robin..." for a whole group) from the cell, fields
-    // assigned from the first field on; the matches it placed.
-    std::vector<TMatch*> ScheduleRound(const TMatchList& matches, int day, int slot, int planType = 0) {
+    // assigned from the first field on; the matches it placed. What the dialog's line says is what
+    // the matches hold, and the command once more finds nothing left to plan.
+    std::vector<TMatch*> ScheduleRound(const TMatchList& matches, int day, int slot, int planType = 0,
+                                       bool again = true) {
         TRoundPlanner planner(T);
         planner.PlanType = planType;
         planner.Options = Options();
@@ -111,6 +125,34 @@ public:
         planner.SetMatchList(matches);
         planner.PlanRound();
         planner.Commit(nullptr);
+        int timed = 0;
+        for (TMatch* m : planner.ScheduledMatches)
+            timed += TimedOn(m, nullptr) ? 1 : 0;
+        EXPECT_EQ(planner.Successes, timed);
+        EXPECT_EQ(planner.Failures, planner.ScheduledMatches.Count() - timed);
+        QString said = QStringLiteral("Scheduled: %1 matches.").arg(timed);
+        if (planner.Failures > 0)
+            said += QStringLiteral(" %1 matches could not be scheduled with the current settings.").arg(planner.Failures);
+        if (planner.Waiting > 0)
+            said += QStringLiteral(" %1 of them wait for matches that feed them and have no time yet.").arg(planner.Waiting);
+        EXPECT_EQ(planner.ResultText(), said);
+        if (again) {
+            const bool all = planner.Failures == 0;
+            Repeats.push_back([this, matches, day, slot, planType, all] {
+                TRoundPlanner second(T);
+                second.PlanType = planType;
+                second.Options = Options();
+                second.StartDay = T.TournamentDays()[day];
+                second.StartTime = T.TournamentDays()[day]->TournamentTimes()[slot];
+                second.StartCourts = Courts;
+                second.StartCourtIndex = 0;
+                second.SetMatchList(matches);
+                second.PlanRound();
+                second.Commit(nullptr);
+                if (all)
+                    EXPECT_EQ(second.Failures, 0) << second.ResultText().toStdString();
+            });
+        }
         return std::vector<TMatch*>(planner.ScheduledMatches.begin(), planner.ScheduledMatches.end());
     }
     std::vector<TMatch*> ScheduleRoundOf(TDraw* d, int planning, int day, int slot) {
@@ -118,11 +160,13 @@ public:
         Node(d, planning)->MatchesInSameRound(round, true);
         return ScheduleRound(round, day, slot);
     }
+    // A whole group as the main window hands it over: its matches by event and round.
     std::vector<TMatch*> ScheduleGroup(TDraw* group, int day, int slot) {
         TMatchList all;
         for (TMatch* m : group->Matches())
             if (m->IsMatch())
                 all.Add(m);
+        all.SortEventRound();
         return ScheduleRound(all, day, slot, 1);
     }
     // "Clear Round Schedule": a match that has a result keeps its time.
@@ -131,6 +175,13 @@ public:
         Node(d, planning)->MatchesInSameRound(round, true);
         for (TMatch* m : round)
             if (m->Winner() == 0) {
+                m->ClearPlanning();
+                m->Save();
+            }
+    }
+    void ClearDraw(TDraw* d) {
+        for (TMatch* m : d->Matches())
+            if (m->IsMatch() && m->Winner() == 0) {
                 m->ClearPlanning();
                 m->Save();
             }
@@ -158,9 +209,7 @@ public:
             }
     }
 
-    // "Plan Match" as the dialog does it: the first free cell, the first free field, OK.
-    TMatch* PlanMatch(TMatch* m) {
-        TPlanEngine engine;
+    TPlanEngine& SetUpPlanMatch(TPlanEngine& engine, TMatch* m) {
         engine.SetInitPlanning(true);
         engine.SetTournament(&T);
         engine.SetMatch(m);
@@ -170,36 +219,114 @@ public:
         engine.SetEventMaxMatchesPeriod(0);
         engine.BackupPlanning();
         engine.SetInitPlanning(false);
+        return engine;
+    }
+    // "Plan Match" as the dialog does it: the first free cell, the first free field, OK. Opened once
+    // more, the dialog finds the match's own cell and field valid, and OK there changes nothing.
+    TMatch* PlanMatch(TMatch* m) {
+        TPlanEngine engine;
+        SetUpPlanMatch(engine, m);
         EXPECT_TRUE(engine.GotoFirstAvailableTime() && engine.PlanningValid());
         TMatchPlanChoice choice;
         choice.Time = engine.SelectedTime();
-        choice.Court = FirstFreeCourt(T, choice.Time, Courts);
+        choice.Court = Setup.Fields ? FirstFreeCourt(T, choice.Time, Courts) : nullptr;
         EXPECT_TRUE(FieldTakenMessage(*m, choice.Court, choice.Time).isEmpty());
         ApplyMatchPlan(*m, choice, Now);
+        Repeats.push_back([this, m] {
+            const TDateTime time = m->PlayTime();
+            TMatchPlanChoice same;
+            same.Time = time;
+            same.Court = m->Court();
+            same.LocationFilter = m->Location();
+            TPlanEngine again;
+            SetUpPlanMatch(again, m);
+            again.Selection = T.DateTimeToXY(time);
+            EXPECT_TRUE(again.PlanningValid()) << MatchText(m);
+            if (same.Court)
+                EXPECT_FALSE(FirstFreeCourt(T, time, {same.Court}) == nullptr) << "its own field is free to it";
+            EXPECT_TRUE(FieldTakenMessage(*m, same.Court, time).isEmpty());
+            ApplyMatchPlan(*m, same, Now);
+        });
         return m;
+    }
+
+    // "Schedule Per Day" for the day with the rounds (one match each) as its rows at the location;
+    // the matches it was to plan. Its counts are what the file holds; once more, it changes nothing.
+    std::vector<TMatch*> ScheduleDay(int dayIndex, const std::vector<TMatch*>& rounds, TLocation* location,
+                                     TDailySchedule* result = nullptr) {
+        TTournamentDay* day = T.TournamentDays()[dayIndex];
+        TDaySchedule rows(T);
+        rows.SetDay(day);
+        for (TMatch* round : rounds)
+            EXPECT_EQ(rows.DropRound(round, nullptr, location).Result, TRoundDropResult::Added);
+        const auto run = [this, day](TDailySchedule& s) {
+            s.Options.RestTime = kRest;
+            s.Options.AssignCourts = Setup.Fields;
+            s.Options.MatchOrder = 1;
+            s.ScheduleOnTimes();
+            TDailyMatchList list;
+            TMatchList candidates;
+            s.CollectDailyMatches(list, candidates);
+            int onTheDay = 0;
+            for (TMatch* m : candidates)
+                onTheDay += TimedOn(m, day) ? 1 : 0;
+            EXPECT_EQ(s.Total, candidates.Count());
+            EXPECT_EQ(s.Planned, onTheDay);
+            EXPECT_LE(s.Waiting, s.Total - s.Planned);
+            EXPECT_EQ(s.ShortfallMessage().isEmpty(), onTheDay == candidates.Count()) << s.ShortfallMessage().toStdString();
+            // The rows of the day count what lies on the day.
+            ExpectRowsCountTheDay(day);
+            return std::vector<TMatch*>(candidates.begin(), candidates.end());
+        };
+        TDailySchedule local(T, day);
+        TDailySchedule& s = result ? *result : local;
+        std::vector<TMatch*> planned = run(s);
+        const bool all = s.Planned == s.Total;
+        Repeats.push_back([this, day, run, all] {
+            TDailySchedule again(T, day);
+            run(again);
+            if (all)
+                EXPECT_EQ(again.Planned, again.Total) << again.ShortfallMessage().toStdString();
+        });
+        return planned;
+    }
+    // Every row of the day counts the matches of its round that lie on the day.
+    void ExpectRowsCountTheDay(TTournamentDay* day) {
+        TDaySchedule rows(T);
+        rows.SetDay(day);
+        for (TTournamentSchedule* row : rows.Rows()) {
+            TMatchList matches;
+            row->GetMatches(matches);
+            int playable = 0, onTheDay = 0;
+            for (TMatch* m : matches)
+                if (m->IsPlayable()) {
+                    ++playable;
+                    onTheDay += !m->PlayTime().IsZero() && m->PlayTime().DatePart() == day->Date().DatePart() ? 1 : 0;
+                }
+            EXPECT_EQ(row->NumMatches(), playable);
+            EXPECT_EQ(row->NumScheduled(), onTheDay) << MatchText(row->Match());
+        }
     }
 
     // "Schedule Per Day" for Sunday: the last rounds of both events, planned with fields.
     std::vector<TMatch*> ScheduleSunday(TDailySchedule& day) {
-        TDaySchedule rows(T);
-        rows.SetDay(T.TournamentDays()[1]);
+        std::vector<TMatch*> rounds;
         for (auto [d, planning] : {std::pair{MenDraw, 2001}, {MenDraw, 1003}, {MenDraw, 1001}, {PlayOff, 2001},
                                    {PlayOff, 1003}, {PlayOff, 1001}})
-            EXPECT_EQ(rows.DropRound(Node(d, planning), nullptr, Park).Result, TRoundDropResult::Added);
-        day.Options.RestTime = kRest;
-        day.Options.AssignCourts = true;
-        day.Options.MatchOrder = 1;
-        day.ScheduleOnTimes();
-        TDailyMatchList list;
-        TMatchList candidates;
-        day.CollectDailyMatches(list, candidates);
-        return std::vector<TMatch*>(candidates.begin(), candidates.end());
+            if (d->MatchByPlanning(planning))
+                rounds.push_back(Node(d, planning));
+        return ScheduleDay(1, rounds, Park, &day);
     }
+
+    // A second location of two fields, the second away at noon on Saturday (12:00 to 13:45).
+    void AddSouth() { South = AddLocationAwayAtNoon(QStringLiteral("South"), SouthCourts); }
 
     std::vector<std::string> Faults(const std::vector<TMatch*>& withField = {}) {
-        return ScheduleFaults(T, {kRest, kPerDay, kPerEvent}, withField);
+        return ScheduleFaults(T, {kRest, kPerDay, kPerEvent}, Setup.Fields ? withField : std::vector<TMatch*>());
     }
 
+    TReplanSetup Setup{};
+    std::vector<std::function<void()>> Repeats;
     TEvent* Men = nullptr;
     TEvent* Mixed = nullptr;
     TDraw* MenDraw = nullptr;
@@ -207,94 +334,192 @@ public:
     TDraw* GroupB = nullptr;
     TDraw* PlayOff = nullptr;
     TPlayer* Twice = nullptr;
+    TLocation* South = nullptr;
+    std::vector<TCourt*> SouthCourts;
 };
 
 struct TReplanCase {
     const char* Name;
     std::function<std::vector<TMatch*>(Replanning&)> Run;
+    bool PlacesSome = true;
 };
 
 void PrintTo(const TReplanCase& c, std::ostream* os) { *os << c.Name; }
 
-class ReplanningCases : public Replanning, public ::testing::WithParamInterface<TReplanCase> {};
+class ReplanningCases : public Replanning,
+                        public ::testing::WithParamInterface<std::tuple<TReplanCase, TReplanSetup>> {
+public:
+    void SetUp() override { Build(std::get<1>(GetParam())); }
+};
 
-TEST_P(ReplanningCases, EveryStoredMatchCanBePlayed) {
+TEST_P(ReplanningCases, EveryStoredMatchCanBePlayedAndTheSameCommandsChangeNothing) {
     PlanTournament();
     ASSERT_EQ(Joined(Faults()), "") << "the plan before any result";
-    const std::vector<TMatch*> placed = GetParam().Run(*this);
-    EXPECT_FALSE(placed.empty());
+    Repeats.clear();
+    const TReplanCase& c = std::get<0>(GetParam());
+    const std::vector<TMatch*> placed = c.Run(*this);
+    if (c.PlacesSome)
+        EXPECT_FALSE(placed.empty());
     EXPECT_EQ(Joined(Faults(placed)), "");
+    // The same commands once more: nothing left to change.
+    const TSnapshot before = Snapshot();
+    for (const auto& repeat : Repeats)
+        repeat();
+    const TSnapshot after = Snapshot();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(before[i] == after[i]) << MatchText(std::get<0>(before[i])) << " moved on the second run";
 }
 
-// The last of these is the road of the fault: semi-finals cleared and planned from Saturday 08:00
-// once the quarter-finals are played; they used to land at 09:00 beside the first round.
+// The road of each fault: semi-finals cleared and planned from Saturday 08:00 once the quarter-finals
+// are played used to land at 09:00 beside the first round; a day planned round by round and then per
+// day used to find each match's own slot taken by its mirror; a play-off used to be placed before its
+// groups had times; a group match used to go after its play-off when the groups' stage was listed
+// first; a field away at noon used to keep a match.
 INSTANTIATE_TEST_SUITE_P(
     AfterResults, ReplanningCases,
-    ::testing::Values(
-        TReplanCase{"SemiFinalsAfterQuarterFinals",
-                    [](Replanning& f) {
-                        f.TypeResults(f.MenDraw, 4);
-                        f.TypeResults(f.MenDraw, 3);
-                        f.ClearRound(f.MenDraw, 2001);
-                        return f.ScheduleRoundOf(f.MenDraw, 2001, 0, 0);
-                    }},
-        TReplanCase{"SemiFinalsAfterTheFirstRoundOnly",
-                    [](Replanning& f) {
-                        f.TypeResults(f.MenDraw, 4);
-                        f.ClearRound(f.MenDraw, 3001);
-                        f.ClearRound(f.MenDraw, 2001);
-                        std::vector<TMatch*> placed = f.ScheduleRoundOf(f.MenDraw, 3001, 0, 0);
-                        for (TMatch* m : f.ScheduleRoundOf(f.MenDraw, 2001, 0, 0))
-                            placed.push_back(m);
-                        return placed;
-                    }},
-        TReplanCase{"FinalOnItsOwnAfterTheSemiFinals",
-                    [](Replanning& f) {
-                        f.TypeResults(f.MenDraw, 4);
-                        f.TypeResults(f.MenDraw, 3);
-                        f.TypeResults(f.MenDraw, 2);
-                        f.ClearRound(f.MenDraw, 1001);  // the final and the match for third place
-                        return std::vector<TMatch*>{f.PlanMatch(Replanning::Node(f.MenDraw, 1001)), f.PlanMatch(Replanning::Node(f.MenDraw, 1003))};
-                    }},
-        TReplanCase{"GroupReplannedAfterSomeResults",
-                    [](Replanning& f) {
-                        int typed = 0;
-                        for (TMatch* m : f.GroupA->Matches())
-                            if (m->IsMatch() && typed++ < 3) {
-                                m->SetWinner(1);
-                                m->ProcessWinner();
+    ::testing::Combine(
+        ::testing::Values(
+            TReplanCase{"SemiFinalsAfterQuarterFinals",
+                        [](Replanning& f) {
+                            f.TypeResults(f.MenDraw, 4);
+                            f.TypeResults(f.MenDraw, 3);
+                            f.ClearRound(f.MenDraw, 2001);
+                            return f.ScheduleRoundOf(f.MenDraw, 2001, 0, 0);
+                        }},
+            TReplanCase{"SemiFinalsAfterTheFirstRoundOnly",
+                        [](Replanning& f) {
+                            f.TypeResults(f.MenDraw, 4);
+                            f.ClearRound(f.MenDraw, 3001);
+                            f.ClearRound(f.MenDraw, 2001);
+                            std::vector<TMatch*> placed = f.ScheduleRoundOf(f.MenDraw, 3001, 0, 0);
+                            for (TMatch* m : f.ScheduleRoundOf(f.MenDraw, 2001, 0, 0))
+                                placed.push_back(m);
+                            return placed;
+                        }},
+            TReplanCase{"FinalOnItsOwnAfterTheSemiFinals",
+                        [](Replanning& f) {
+                            f.TypeResults(f.MenDraw, 4);
+                            f.TypeResults(f.MenDraw, 3);
+                            f.TypeResults(f.MenDraw, 2);
+                            f.ClearRound(f.MenDraw, 1001);  // the final and the match for third place
+                            std::vector<TMatch*> placed{f.PlanMatch(Replanning::Node(f.MenDraw, 1001))};
+                            if (f.Setup.ThirdPlace)
+                                placed.push_back(f.PlanMatch(Replanning::Node(f.MenDraw, 1003)));
+                            return placed;
+                        }},
+            TReplanCase{"GroupReplannedAfterSomeResults",
+                        [](Replanning& f) {
+                            int typed = 0;
+                            for (TMatch* m : f.GroupA->Matches())
+                                if (m->IsMatch() && typed++ < 3) {
+                                    m->SetWinner(1);
+                                    m->ProcessWinner();
+                                }
+                            for (TMatch* m : f.GroupA->Matches())
+                                if (m->IsMatch() && m->Winner() == 0) {
+                                    m->ClearPlanning();
+                                    m->Save();
+                                }
+                            return f.ScheduleGroup(f.GroupA, 0, 0);
+                        }},
+            TReplanCase{"PlayOffAfterTheGroups",
+                        [](Replanning& f) {
+                            f.TypeResults(f.GroupA, 0);
+                            f.TypeResults(f.GroupB, 0);
+                            f.ClearRound(f.PlayOff, 2001);
+                            f.ClearRound(f.PlayOff, 1001);
+                            std::vector<TMatch*> placed = f.ScheduleRoundOf(f.PlayOff, 2001, 0, 0);
+                            for (TMatch* m : f.ScheduleRoundOf(f.PlayOff, 1001, 0, 0))
+                                placed.push_back(m);
+                            return placed;
+                        }},
+            TReplanCase{"SundayBySchedulePerDay",
+                        [](Replanning& f) {
+                            f.TypeResults(f.MenDraw, 4);
+                            f.TypeResults(f.MenDraw, 3);
+                            f.TypeResults(f.GroupA, 0);
+                            f.TypeResults(f.GroupB, 0);
+                            TDailySchedule day(f.T, f.T.TournamentDays()[1]);
+                            std::vector<TMatch*> placed = f.ScheduleSunday(day);
+                            EXPECT_EQ(day.Planned, day.Total);
+                            EXPECT_EQ(day.ShortfallMessage(), QString());
+                            return placed;
+                        }},
+            TReplanCase{"SundayPlannedByRoundThenPerDay",
+                        [](Replanning& f) {
+                            TDailySchedule day(f.T, f.T.TournamentDays()[1]);
+                            std::vector<TMatch*> placed = f.ScheduleSunday(day);
+                            EXPECT_EQ(day.Planned, day.Total) << day.ShortfallMessage().toStdString();
+                            return placed;
+                        }},
+            TReplanCase{"PlayOffRowsBeforeTheGroupsArePlanned",
+                        [](Replanning& f) {
+                            for (TDraw* g : {f.GroupA, f.GroupB})
+                                f.ClearDraw(g);
+                            f.ClearDraw(f.PlayOff);
+                            TDailySchedule day(f.T, f.T.TournamentDays()[1]);
+                            std::vector<TMatch*> placed =
+                                f.ScheduleDay(1, {Replanning::Node(f.PlayOff, 2001), Replanning::Node(f.PlayOff, 1001),
+                                                  Replanning::Node(f.PlayOff, 1003)},
+                                              f.Park, &day);
+                            EXPECT_EQ(day.Planned, 0);
+                            EXPECT_EQ(day.Waiting, day.Total);
+                            for (TMatch* m : placed)
+                                EXPECT_TRUE(m->PlayTime().IsZero()) << MatchText(m);
+                            return std::vector<TMatch*>();
+                        },
+                        false},
+            TReplanCase{"GroupMatchAfterItsPlayOffIsPlanned",
+                        [](Replanning& f) {
+                            // The play-off's semi-finals on Sunday at 08:00, a last-round group match
+                            // planned again from then on: it has no time left before them.
+                            f.ClearDraw(f.PlayOff);
+                            f.ScheduleRoundOf(f.PlayOff, 2001, 1, 0);
+                            EXPECT_EQ(Replanning::Node(f.PlayOff, 2001)->PlayTime().Value, f.At(1, 0).Value);
+                            TMatch* last = nullptr;
+                            for (TMatch* m : f.GroupA->Matches())
+                                if (m->IsMatch() && (!last || m->PlayTime() > last->PlayTime()))
+                                    last = m;
+                            last->ClearPlanning();
+                            last->Save();
+                            TMatchList one;
+                            one.Add(last);
+                            f.ScheduleRound(one, 1, 0);
+                            EXPECT_TRUE(last->PlayTime().IsZero()) << MatchText(last);
+                            return std::vector<TMatch*>();
+                        },
+                        false},
+            TReplanCase{"TwoLocationsWithAFieldAwayAtNoon",
+                        [](Replanning& f) {
+                            f.AddSouth();
+                            for (TDraw* g : {f.GroupA, f.GroupB})
+                                f.ClearDraw(g);
+                            TDaySchedule rows(f.T);
+                            rows.SetDay(f.T.TournamentDays()[0]);
+                            for (const TLocationInfo& info : rows.LocationCapacities())
+                                if (info.FLocation == f.South)
+                                    EXPECT_EQ(info.FCapacity, 2 * 20 - 4) << "South 2 away in four slots";
+                                else
+                                    EXPECT_EQ(info.FCapacity, 4 * 20);
+                            std::vector<TMatch*> rounds;
+                            for (TDraw* g : {f.GroupA, f.GroupB}) {
+                                TMatchList list;
+                                g->Rounds(list);
+                                for (TMatch* m : list)
+                                    rounds.push_back(m);
                             }
-                        for (TMatch* m : f.GroupA->Matches())
-                            if (m->IsMatch() && m->Winner() == 0) {
-                                m->ClearPlanning();
-                                m->Save();
-                            }
-                        return f.ScheduleGroup(f.GroupA, 0, 0);
-                    }},
-        TReplanCase{"PlayOffAfterTheGroups",
-                    [](Replanning& f) {
-                        f.TypeResults(f.GroupA, 0);
-                        f.TypeResults(f.GroupB, 0);
-                        f.ClearRound(f.PlayOff, 2001);
-                        f.ClearRound(f.PlayOff, 1001);
-                        std::vector<TMatch*> placed = f.ScheduleRoundOf(f.PlayOff, 2001, 0, 0);
-                        for (TMatch* m : f.ScheduleRoundOf(f.PlayOff, 1001, 0, 0))
-                            placed.push_back(m);
-                        return placed;
-                    }},
-        TReplanCase{"SundayBySchedulePerDay",
-                    [](Replanning& f) {
-                        f.TypeResults(f.MenDraw, 4);
-                        f.TypeResults(f.MenDraw, 3);
-                        f.TypeResults(f.GroupA, 0);
-                        f.TypeResults(f.GroupB, 0);
-                        TDailySchedule day(f.T, f.T.TournamentDays()[1]);
-                        std::vector<TMatch*> placed = f.ScheduleSunday(day);
-                        EXPECT_EQ(day.Planned, day.Total);
-                        EXPECT_EQ(day.ShortfallMessage(), QString());
-                        return placed;
-                    }}),
-    [](const ::testing::TestParamInfo<TReplanCase>& info) { return std::string(info.param.Name); });
+                            TDailySchedule day(f.T, f.T.TournamentDays()[0]);
+                            std::vector<TMatch*> placed = f.ScheduleDay(0, rounds, f.South, &day);
+                            EXPECT_EQ(day.Planned, day.Total) << day.ShortfallMessage().toStdString();
+                            return placed;
+                        }}),
+        ::testing::Values(TReplanSetup{"Fields", true, true, false}, TReplanSetup{"NoFields", false, true, false},
+                          TReplanSetup{"NoThirdPlace", true, false, false},
+                          TReplanSetup{"GroupsListedFirst", true, true, true},
+                          TReplanSetup{"GroupsListedFirstNoFields", false, false, true})),
+    [](const ::testing::TestParamInfo<std::tuple<TReplanCase, TReplanSetup>>& info) {
+        return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
+    });
 
 // The road of the fault itself: with the quarter-finals played at 13:00, the semi-finals planned again
 // from 08:00 come after the quarter-finals and their rest, each on a field of its own.

@@ -113,6 +113,7 @@ TEST_F(RoundPlanner, OkWritesTheRoundInOneCommitWithItsMirrorGames) {
     for (TMatch* m : group->Matches())
         if (m->IsMatch())
             cells.Add(m);
+    cells.SortEventRound();  // as the main window hands a round robin over: its rounds in order
     ASSERT_EQ(cells.Count(), 3);
     TMemoryPlanSettings settings;
     auto p = Planner(cells);

@@ -168,10 +168,22 @@ std::vector<std::string> ScheduleFaults(TTournament& tournament, const TSchedule
         }
     }
 
+    // A group's rounds in their order: no match of a round before a match of an earlier one.
+    for (TMatch* a : timed)
+        for (TMatch* b : timed)
+            if (a->Draw() == b->Draw() && a->Draw() && a->Draw()->IsRoundRobin() && a->RoundNr() < b->RoundNr() &&
+                Minutes(a->PlayTime()) > Minutes(b->PlayTime()))
+                faults.push_back(MatchText(b) + " before the earlier round's " + MatchText(a));
+
+    std::set<TCourt*> converted;
     std::map<std::pair<long long, const TCourt*>, TMatch*> onField;
     for (TMatch* m : timed) {
         if (!m->Court())
             continue;
+        if (converted.insert(m->Court()).second)
+            m->Court()->SetConvertedBits();
+        if (!m->Completed() && !m->Court()->Available(m->PlayTime()))
+            faults.push_back(MatchText(m) + " on a field that is not available then");
         auto [it, fresh] = onField.try_emplace({Minutes(m->PlayTime()), m->Court()}, m);
         if (!fresh)
             faults.push_back("two matches on one field: " + MatchText(it->second) + " and " + MatchText(m));

@@ -1,7 +1,8 @@
 // One check of a tournament's stored schedule against what can actually be played: no team in two
 // matches at one time, a team's rest kept between any two of its matches (played or not), no match at
-// or before a match that feeds it, no two matches on one field at one time, a field for every match
-// that was to get one, and the day's and the event's limits of matches a team can play. Each fault
+// or before a match that feeds it, a group's rounds in their order, no two matches on one field at one
+// time, no match to play on a field while the field is not available, a field for every match that
+// was to get one, and the day's and the event's limits of matches a team can play. Each fault
 // comes back as a line that names the matches, so that a failing test reads as the schedule does.
 #pragma once
 

@@ -144,6 +144,7 @@ TEST_F(DaySchedule, TheStatesOfRoundsAndRows) {
 }
 
 TEST_F(DaySchedule, CapacitiesCountTheLocationsSlotsAgainstTheRowsMatches) {
+    T.Settings.CourtAvailability = 0;  // the fields of each location and slot as typed in
     for (TTournamentTime* slot : T.TournamentDays()[0]->TournamentTimes()) {
         slot->SetLocationCapacity(Park, 2);
         slot->SetLocationCapacity(Hall, 1);

@@ -62,10 +62,12 @@ void TTournamentSchedule::Calculate() {
         return;
     TMatchList matches;
     GetMatches(matches);
+    // A row stands for its day: a match of the round timed on another day is not scheduled here.
+    const double day = FTournamentDay ? FTournamentDay->Date().DatePart() : 0.0;
     for (TMatch* m : matches)
         if (m->IsPlayable()) {
             ++FNumMatches;
-            if (!m->PlayTime().IsZero())
+            if (!m->PlayTime().IsZero() && (!FTournamentDay || m->PlayTime().DatePart() == day))
                 ++FNumScheduled;
         }
 }

@@ -226,6 +226,7 @@ void TfrmPlan::PlanGrid1Change() {
             auto* item = new QListWidgetItem(PictureIcon(line.Image), line.Text, lvPlanInfo);
             item->setForeground(line.Marked ? QColor(Qt::red) : QColor(Qt::black));
             item->setData(Qt::UserRole, line.Marked);
+            item->setToolTip(line.Text);  // a line wider than the list reads whole in its hint
         }
     }
     RefreshCourts();
@@ -329,6 +330,11 @@ void TfrmPlan::Button1Click() {
         QDialog::done(QDialog::Rejected);
         return;
     }
+    // Planned by hand before its feeding matches have a time: it stays planned, and the user is told
+    // which rounds have to be played first.
+    if (const QString feeders = UntimedFeedersWarning(*Match); !feeders.isEmpty())
+        FMessages.ShowMessage(feeders + QStringLiteral(".\r\n") + QStringLiteral("They have to be played before it."),
+                              TMessageKind::Warning, this);
     accept();
 }
 

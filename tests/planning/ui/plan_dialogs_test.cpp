@@ -11,7 +11,9 @@
 #include "planning/ui/plan_round_dialog.h"
 #include "planning/ui/schedule_per_day_dialog.h"
 #include "controls/item_records.h"
+#include "planning/round_planner.h"
 #include "planning/schedule_rows.h"
+#include "schedule_invariants.h"
 #include "test_support/scripted_messages.h"
 
 #include <QApplication>
@@ -29,6 +31,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <cmath>
+#include <tuple>
 
 namespace orvane {
 namespace {
@@ -530,6 +535,292 @@ TEST_F(PlanDialogs, ADraggedRoundWritesItsDataWithoutAWord) {
     stream >> row >> column >> roles;
     EXPECT_EQ(DataRecord<void>(roles.value(Qt::UserRole)), ItemRecord<void>(item));
     EXPECT_NE(ItemRecord<void>(item), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// What every match holds: time, field and place.
+std::vector<std::tuple<TMatch*, long long, TCourt*, TLocation*>> Held(TTournament& t) {
+    std::vector<std::tuple<TMatch*, long long, TCourt*, TLocation*>> held;
+    for (TMatch* m : t.Matches())
+        held.emplace_back(m, std::llround(m->PlayTime().Value * 86400000.0), m->Court(), m->Location());
+    return held;
+}
+
+// What every match holds of its time and field.
+std::vector<std::tuple<TMatch*, long long, TCourt*>> TimesAndFields(TTournament& t) {
+    std::vector<std::tuple<TMatch*, long long, TCourt*>> held;
+    for (TMatch* m : t.Matches())
+        held.emplace_back(m, std::llround(m->PlayTime().Value * 86400000.0), m->Court());
+    return held;
+}
+
+// The schedule per day as the user works it: rounds dropped on the day's location, then Schedule, and
+// OK in the "Generate Daily Schedule" dialog it opens.
+class SchedulePerDayWindows : public PlanDialogFixture {
+protected:
+    // Schedule in the dialog, OK in the generation dialog it opens (which then closes).
+    void Schedule(TfrmPlanMultiRound& d) {
+        bool generated = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* generate = qobject_cast<TfrmGenerateTournamentSchedule*>(modal)) {
+                generated = true;
+                QTest::mouseClick(generate->btnOK, Qt::LeftButton);
+            } else if (modal) {
+                modal->close();
+            }
+        });
+        QTest::mouseClick(d.btnSchedule, Qt::LeftButton);
+        EXPECT_TRUE(generated) << "Schedule opens the generation dialog";
+    }
+    void SelectDay(TfrmPlanMultiRound& d, int day) { d.cbDay->setCurrentIndex(day); }
+    void Drop(TfrmPlanMultiRound& d, TMatch* round, TLocation* location) {
+        QTreeWidgetItem* group = d.LocationGroup(location);
+        ASSERT_NE(group, nullptr);
+        d.DropRound(d.RoundItem(round), group);  // on the location: after its rows
+    }
+    // The groups' stage and the play-off's, as the draw wizard makes them.
+    void AddGroupsAndPlayOff(TEvent* event, int groupSize) {
+        TStage* groups = event->InsertStageTypeAfter(stGroupStage, nullptr);
+        TStage* playOff = event->InsertStageTypeAfter(stPlayoff, groups);
+        GroupA = AddRoundRobin(event, groupSize);
+        GroupA->SetName(event->Name() + QStringLiteral(" A"));
+        GroupB = AddRoundRobin(event, groupSize);
+        GroupB->SetName(event->Name() + QStringLiteral(" B"));
+        for (TDraw* g : {GroupA, GroupB})
+            g->SetStage(groups);
+        PlayOff = AddGroupPlayOff(event, playOff, GroupA, GroupB, event->Name() + QStringLiteral(" Play-off"));
+    }
+    // The group's matches of a round, planned from the slot on, as Schedule Round Robin would.
+    void PlanRound(TDraw* d, int planning, int day, int slot, std::vector<TCourt*> courts) {
+        TRoundPlanner planner(T);
+        planner.Options.RestTime = 60;
+        planner.Options.MaxMatchesPerDay = 0;
+        planner.Options.SkipByes = false;
+        planner.StartDay = T.TournamentDays()[day];
+        planner.StartTime = T.TournamentDays()[day]->TournamentTimes()[slot];
+        planner.StartCourts = std::move(courts);
+        planner.StartCourtIndex = 0;
+        TMatchList round;
+        Node(d, planning)->MatchesInSameRound(round, true);
+        planner.SetMatchList(round);
+        planner.PlanRound();
+        ASSERT_EQ(planner.Failures, 0) << planner.ResultText().toStdString();
+        planner.Commit(nullptr);
+    }
+    QString RowText(TfrmPlanMultiRound& d, TMatch* round) {
+        for (TTournamentSchedule* row : d.Schedule.Rows())
+            if (row->Match() && row->Match()->Draw() == round->Draw() && row->Match()->RoundName() == round->RoundName())
+                return d.RowItem(row)->text(2);
+        return QString();
+    }
+
+    TDraw* GroupA = nullptr;
+    TDraw* GroupB = nullptr;
+    TDraw* PlayOff = nullptr;
+    TMemoryPlanSettings Settings;
+    test_support::TScriptedMessages Said;
+};
+
+class SchedulePerDayOneLocation : public SchedulePerDayWindows {
+protected:
+    SchedulePerDayOneLocation() {
+        AddDays(TDateTime::FromDate(2025, 6, 7), 2, 8);
+        AddCourts(2);
+    }
+};
+
+// A day planned round by round (semi-finals at 08:00, the final and third place at 09:00, each on its
+// field) and then per day: every match keeps its time and field, none is told missing, and a second
+// Schedule changes and writes nothing. Each match used to find its own slot and field held by its
+// mirror, the loser's place it feeds.
+TEST_F(SchedulePerDayOneLocation, ADayPlannedByRoundStaysAsItIsAndIsWhollyScheduled) {
+    TDraw* ws = AddNamedElimination(AddEvent(QStringLiteral("WS")), 4, {}, 4);
+    PlanRound(ws, 2001, 1, 0, Courts);
+    PlanRound(ws, 1001, 1, 2, Courts);
+    ASSERT_EQ(Node(ws, 1001)->PlayTime().Value, At(1, 2).Value);
+    ASSERT_EQ(Node(ws, 1003)->PlayTime().Value, At(1, 2).Value);
+    ASSERT_NE(Node(ws, 1001)->ReverseMatch(), nullptr) << "the final's loser's place mirrors it";
+    const auto planned = TimesAndFields(T);
+    TfrmPlanMultiRound d(T, Settings, nullptr, Said.Sink);
+    SelectDay(d, 1);
+    for (int p : {2001, 1001, 1003})
+        Drop(d, Node(ws, p), Park);
+    Schedule(d);
+    EXPECT_EQ(Said.Script.Messages.join(QLatin1Char('|')).toStdString(), "") << "no shortfall told";
+    const auto now = TimesAndFields(T);
+    for (std::size_t i = 0; i < now.size(); ++i)
+        EXPECT_TRUE(now[i] == planned[i]) << MatchText(std::get<0>(now[i])) << " moved; it was at "
+                                          << std::get<1>(planned[i]) / 60000 % 1440 << " minutes";
+    const auto scheduled = Held(T);
+    EXPECT_EQ(RowText(d, Node(ws, 2001)), QStringLiteral("2 of 2"));
+    EXPECT_EQ(RowText(d, Node(ws, 1001)), QStringLiteral("1 of 1"));
+    EXPECT_EQ(RowText(d, Node(ws, 1003)), QStringLiteral("1 of 1"));
+    const int written = Batch.Written;
+    Schedule(d);
+    EXPECT_TRUE(Said.Script.Messages.isEmpty());
+    EXPECT_TRUE(Held(T) == scheduled);
+    EXPECT_EQ(Batch.Written, written) << "the second run writes nothing";
+    d.resize(1000, 500);
+    d.show();
+    SavePicture(d.grab().toImage(), QStringLiteral("schedule_per_day_planned_by_round.png"));
+    d.reject();
+}
+
+// Planning a final that has a match for third place: its loser's place carries its time and field, yet
+// the field list offers the final's own field as free at its own time.
+TEST_F(SchedulePerDayOneLocation, PlanMatchOffersTheMatchsOwnFieldAtItsOwnTime) {
+    TDraw* ws = AddNamedElimination(AddEvent(QStringLiteral("WS")), 4, {}, 4);
+    PlanRound(ws, 2001, 1, 0, Courts);
+    PlanRound(ws, 1001, 1, 2, Courts);
+    TMatch* final = Node(ws, 1001);
+    ASSERT_EQ(final->Court(), Courts[0]);
+    ASSERT_EQ(final->ReverseMatch()->Court(), Courts[0]);
+    TfrmPlan plan(T, Settings, nullptr, Said.Sink);
+    plan.SetMatch(final);
+    plan.resize(900, 560);
+    plan.show();
+    EXPECT_EQ(final->ReverseMatch()->PlayTime().IsZero(), true) << "the mirror is off with its match";
+    // The match's own cell chosen again: its own field is the first free one.
+    QTest::mouseClick(plan.PlanGrid1->viewport(), Qt::LeftButton, {}, plan.PlanGrid1->CellRect(3, 2).center());
+    EXPECT_EQ(plan.cbCourt->currentText(), QStringLiteral("1")) << "the location filter shows its fields by name";
+    EXPECT_EQ(plan.lvPlanInfo->item(0)->text(), QStringLiteral("1 of 2 fields available"));
+    SavePicture(plan.grab().toImage(), QStringLiteral("plan_match_own_field.png"));
+    plan.reject();
+    EXPECT_EQ(final->ReverseMatch()->PlayTime().Value, At(1, 2).Value) << "Cancel puts the mirror back";
+    EXPECT_EQ(final->ReverseMatch()->Court(), Courts[0]);
+}
+
+// The right-hand list counts what lies on its day: a semi-final on Saturday is not scheduled on Sunday.
+TEST_F(SchedulePerDayOneLocation, TheDaysRowsCountTheMatchesOfTheirDay) {
+    TDraw* men = AddNamedElimination(AddEvent(QStringLiteral("Men")), 4);
+    Node(men, 2001)->SetPlayTime(At(0, 2));
+    Node(men, 2002)->SetPlayTime(At(1, 2));
+    TfrmPlanMultiRound d(T, Settings, nullptr, Said.Sink);
+    SelectDay(d, 1);
+    Drop(d, Node(men, 2001), Park);
+    EXPECT_EQ(RowText(d, Node(men, 2001)), QStringLiteral("1 of 2"));
+    EXPECT_EQ(TDaySchedule::RowState(d.Schedule.Rows()[0]), ssCovered) << "not every match of the row is on the day";
+    d.resize(1000, 500);
+    d.show();
+    SavePicture(d.grab().toImage(), QStringLiteral("schedule_per_day_counts_per_day.png"));
+    d.reject();
+}
+
+// A play-off scheduled per day while its groups' last rounds have no time is not placed: the message
+// counts it with the reason. Planned by hand, it may still be placed, with a warning that names the
+// rounds still without a time.
+TEST_F(SchedulePerDayOneLocation, APlayOffWaitsForItsGroupsAndPlanMatchWarns) {
+    TEvent* mixed = AddEvent(QStringLiteral("Mixed"));
+    AddGroupsAndPlayOff(mixed, 3);
+    for (TDraw* g : {GroupA, GroupB}) {
+        TMatchList rounds;
+        g->Rounds(rounds);
+        PlanRound(g, rounds[0]->Planning(), 0, g == GroupA ? 0 : 1, Courts);  // the first round only
+    }
+    TfrmPlanMultiRound d(T, Settings, nullptr, Said.Sink);
+    SelectDay(d, 1);
+    Drop(d, Node(PlayOff, 2001), Park);
+    Schedule(d);
+    EXPECT_EQ(Said.Script.Messages,
+              QStringList({QStringLiteral("0 of 2 matches scheduled.\r\n\r\n2 of them wait for matches before them that "
+                                          "have no time yet.\r\n\r\nPlease change your settings and schedule again.")}));
+    EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+    for (int p : {2001, 2002})
+        EXPECT_TRUE(Node(PlayOff, p)->PlayTime().IsZero()) << p;
+    EXPECT_EQ(RowText(d, Node(PlayOff, 2001)), QStringLiteral("0 of 2"));
+    d.resize(1000, 500);
+    d.show();
+    SavePicture(d.grab().toImage(), QStringLiteral("schedule_per_day_play_off_waits.png"));
+    d.reject();
+
+    QStringList rounds;
+    for (TDraw* g : {GroupA, GroupB})
+        for (TMatch* m : g->Matches())
+            if (m->IsMatch() && m->PlayTime().IsZero() && !rounds.contains(g->Name() + QLatin1Char(' ') + m->RoundName()))
+                rounds << g->Name() + QLatin1Char(' ') + m->RoundName();
+    ASSERT_FALSE(rounds.isEmpty());
+    const QString warning = QStringLiteral("Matches that feed this match have no time yet: ") + rounds.join(QStringLiteral(", "));
+    Said.Script.Messages.clear();
+    Said.Script.Kinds.clear();
+    TMatch* semi = Node(PlayOff, 2001);
+    TfrmPlan plan(T, Settings, nullptr, Said.Sink);
+    plan.SetMatch(semi);
+    plan.resize(900, 560);
+    plan.show();
+    QTest::mouseClick(plan.PlanGrid1->viewport(), Qt::LeftButton, {}, plan.PlanGrid1->CellRect(3, 2).center());
+    QStringList lines;
+    for (int i = 0; i < plan.lvPlanInfo->count(); ++i)
+        if (plan.lvPlanInfo->item(i)->data(Qt::UserRole).toBool())
+            lines << plan.lvPlanInfo->item(i)->text();
+    EXPECT_TRUE(lines.contains(warning)) << lines.join(QLatin1Char('|')).toStdString();
+    for (int i = 0; i < plan.lvPlanInfo->count(); ++i)
+        EXPECT_EQ(plan.lvPlanInfo->item(i)->toolTip(), plan.lvPlanInfo->item(i)->text()) << "a cut line reads whole";
+    SavePicture(plan.grab().toImage(), QStringLiteral("plan_match_feeders_without_time.png"));
+    ASSERT_TRUE(plan.Button1->isEnabled()) << "planning by hand may still place it";
+    QTest::mouseClick(plan.Button1, Qt::LeftButton);
+    EXPECT_EQ(plan.result(), QDialog::Accepted);
+    EXPECT_EQ(semi->PlayTime().Value, At(1, 2).Value);
+    EXPECT_EQ(Said.Script.Messages,
+              QStringList({warning + QStringLiteral(".\r\nThey have to be played before it.")}));
+    EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Warning}));
+}
+
+// Two locations whose fields count by their own availability, the second field of South away from
+// 12:00 to 13:45: the capacities count the fields' free slots, Schedule plans around the away time
+// and keeps the groups' rounds in order, and a second Schedule changes nothing.
+class SchedulePerDayTwoLocations : public SchedulePerDayWindows {
+protected:
+    SchedulePerDayTwoLocations() {
+        AddDays(TDateTime::FromDate(2025, 6, 7), 1, 20);  // 08:00 to 17:30
+        Park->SetName(QStringLiteral("North Park"));
+        AddCourts(3);
+        South = AddLocationAwayAtNoon(QStringLiteral("South"), SouthCourts);
+    }
+    TLocation* South = nullptr;
+    std::vector<TCourt*> SouthCourts;
+};
+
+TEST_F(SchedulePerDayTwoLocations, FieldsAwayForPartOfTheDayAreCountedAndPlannedAround) {
+    TDraw* men = AddNamedElimination(AddEvent(QStringLiteral("Men")), 8);
+    AddGroupsAndPlayOff(AddEvent(QStringLiteral("Mixed")), 5);
+    TfrmPlanMultiRound d(T, Settings, nullptr, Said.Sink);
+    for (int p : {3001, 2001, 1001})
+        Drop(d, Node(men, p), Park);
+    for (TDraw* g : {GroupA, GroupB}) {
+        TMatchList rounds;
+        g->Rounds(rounds);
+        for (TMatch* r : rounds)
+            Drop(d, r, South);
+    }
+    EXPECT_EQ(d.LocationGroup(Park)->text(0), QStringLiteral("North Park (7/60)"));
+    EXPECT_EQ(d.LocationGroup(South)->text(0), QStringLiteral("South (20/36)")) << "South 2 is away in four slots";
+    Schedule(d);
+    EXPECT_TRUE(Said.Script.Questions.isEmpty()) << Said.Script.Questions.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Said.Script.Messages.join(QLatin1Char('|')).toStdString(), "");
+    std::vector<TMatch*> all;
+    for (TDraw* draw : {men, GroupA, GroupB})
+        for (TMatch* m : draw->Matches())
+            if (m->IsMatch()) {
+                EXPECT_FALSE(m->PlayTime().IsZero()) << MatchText(m);
+                all.push_back(m);
+            }
+    EXPECT_EQ(ScheduleFaults(T, {60, 0, 0}, all), std::vector<std::string>());
+    const auto planned = Held(T);
+    const int written = Batch.Written;
+    Schedule(d);
+    EXPECT_EQ(Said.Script.Messages.join(QLatin1Char('|')).toStdString(), "");
+    EXPECT_TRUE(Held(T) == planned) << "the second Schedule moves nothing";
+    EXPECT_EQ(Batch.Written, written);
+    d.resize(1280, 800);
+    d.show();
+    SavePicture(d.grab().toImage(), QStringLiteral("schedule_per_day_two_locations.png"));
+    d.reject();
 }
 
 }  // namespace
