@@ -1,10 +1,14 @@
 #include "controls/help_request.h"
 
 #include <QHash>
+#include <QVariant>
+#include <QWidget>
 
 namespace orvane {
 
 namespace {
+
+const char* const kKeepInSightProperty = "orvaneHelpKeepsInSight";
 
 std::function<void(int)>& Viewer() {
     static std::function<void(int)> viewer;
@@ -50,5 +54,9 @@ int DialogHelpContext(const QString& objectName) {
     };
     return contexts.value(objectName);
 }
+
+void KeepInSightOfHelp(QWidget* widget) { widget->setProperty(kKeepInSightProperty, true); }
+
+bool KeptInSightOfHelp(const QWidget* widget) { return widget->property(kKeepInSightProperty).toBool(); }
 
 }  // namespace orvane
