@@ -4,6 +4,8 @@
 #include "app/main/dialog_factory.h"
 #include "app/main/main_window.h"
 #include "controls/help_request.h"
+#include "editors/ui/setup/event_dialogs.h"
+#include "editors/ui/setup/venue_dialogs.h"
 #include "exchange/ui/import_wizard.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
@@ -394,6 +396,20 @@ TEST_F(FactoryWindowsHelp, F1InEachWindowShowsThatWindowsOwnPage) {
         {"Backup", [this](TfrmMain& w) { w.DialogFactory().BackupWizard(QStringLiteral("Summer Cup"), FileName); }, 10200},
         {"Options", [](TfrmMain& w) { w.DialogFactory().Options(); }, 13100},
         {"Import Teams", [](TfrmMain& w) { w.DialogFactory().ImportWizard(TImportKind::Teams); }, 12200},
+        {"Field Properties",
+         [this](TfrmMain& w) {
+             editors::TfrmCourtProperties dialog(w.Tournament(), Dialogs.Sink(), &w);
+             dialog.SetCourt(*w.Tournament().Courts().begin());
+             dialog.exec();
+         },
+         6010},
+        {"Event Properties",
+         [this](TfrmMain& w) {
+             editors::TfrmEventProperties dialog(w.Tournament(), Dialogs.Sink(), &w);
+             dialog.SetEvent(HelpBoys(w.Tournament()));
+             dialog.exec();
+         },
+         6020},
     };
     const QString behind = HelpPageMember(THTMLHelp::HelpContextOf(Window.get()));
     HTMLHelp().ShowContext(1);
@@ -429,6 +445,39 @@ TEST_F(FactoryWindowsHelp, F1InEachWindowShowsThatWindowsOwnPage) {
         EXPECT_FALSE(HTMLHelp().Window() && HTMLHelp().Window()->isVisible());
     }
     EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('|')).toStdString();
+}
+
+// The two properties dialogs with pages of their own say what they edit: the fields and their
+// availability, the event's fee and stages; neither shows the page all other properties share.
+TEST_F(FactoryWindowsHelp, FieldAndEventPropertiesHaveTheirOwnPages) {
+    const QString shared = HelpPageMember(THTMLHelp::HelpContextOf([] {
+        static QWidget location;
+        location.setObjectName(QStringLiteral("TfrmLocationProperties"));
+        return &location;
+    }()));
+    struct TCase {
+        const char* Dialog;
+        int Context;
+        QStringList Says;
+    };
+    const TCase cases[] = {
+        {"TfrmCourtProperties", 6010, {QStringLiteral("Field Properties"), QStringLiteral("Availability"),
+                                       QStringLiteral("Field is not available"), QStringLiteral("Copy from")}},
+        {"TfrmEventProperties", 6020, {QStringLiteral("Event Properties"), QStringLiteral("Entry Fee"),
+                                       QStringLiteral("Stages"), QStringLiteral("Move Up")}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Dialog);
+        QDialog dialog;
+        dialog.setObjectName(QString::fromLatin1(c.Dialog));
+        EXPECT_EQ(THTMLHelp::HelpContextOf(&dialog), c.Context);
+        THelpBrowser browser;
+        ASSERT_TRUE(browser.ShowMember(HelpPageMember(c.Context)));
+        EXPECT_NE(HelpPageMember(c.Context), shared);
+        EXPECT_TRUE(browser.toPlainText().startsWith(c.Says.front())) << browser.toPlainText().left(40).toStdString();
+        for (const QString& text : c.Says)
+            EXPECT_TRUE(browser.toPlainText().contains(text)) << text.toStdString();
+    }
 }
 
 // The frames of what a window must leave in sight: its push buttons, the field with the focus and
