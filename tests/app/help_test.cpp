@@ -39,6 +39,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace orvane;
 
@@ -478,6 +479,35 @@ TEST_F(FactoryWindowsHelp, FieldAndEventPropertiesHaveTheirOwnPages) {
         for (const QString& text : c.Says)
             EXPECT_TRUE(browser.toPlainText().contains(text)) << text.toStdString();
     }
+}
+
+// F1 in Schedule Per Day tells how a round is planned there, in the words the window shows: dragged
+// from the round list onto a location's list, its line for a location without rounds quoted as shown.
+TEST_F(FactoryWindowsHelp, TheSchedulePerDayPageSaysHowARoundIsPlanned) {
+    QStringList placeholders;
+    QString page;
+    test_support::ModalWindowsWhile([&] { Window->Action(QStringLiteral("DrawSchedulePerDay"))->trigger(); },
+                                    [&](QWidget& window) {
+                                        if (!page.isEmpty())
+                                            return;
+                                        auto* schedule = window.findChild<QTreeWidget*>(QStringLiteral("lvTournamentSchedule"));
+                                        ASSERT_NE(schedule, nullptr);
+                                        for (int g = 0; g < schedule->topLevelItemCount(); ++g)
+                                            for (int i = 0; i < schedule->topLevelItem(g)->childCount(); ++i)
+                                                if (!(schedule->topLevelItem(g)->child(i)->flags() & Qt::ItemIsSelectable))
+                                                    placeholders << schedule->topLevelItem(g)->child(i)->text(0);
+                                        QTest::keyClick(schedule, Qt::Key_F1);
+                                        ASSERT_NE(HTMLHelp().Window(), nullptr);
+                                        EXPECT_EQ(HTMLHelp().Window()->CurrentMember(), HelpPageMember(4440));
+                                        page = HTMLHelp().Window()->toPlainText();
+                                    });
+    ASSERT_FALSE(page.isEmpty()) << "no window opened";
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Schedule Per Day")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Plan a round by dragging it from the round list")));
+    EXPECT_TRUE(page.contains(QStringLiteral("onto a location's list")));
+    ASSERT_FALSE(placeholders.isEmpty()) << "the file has a location without rounds on its first day";
+    for (const QString& line : placeholders)
+        EXPECT_TRUE(page.contains(QLatin1Char('"') + line + QLatin1Char('"'))) << line.toStdString();
 }
 
 // The frames of what a window must leave in sight: its push buttons, the field with the focus and
