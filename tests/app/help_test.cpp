@@ -41,6 +41,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <map>
+
 using namespace orvane;
 
 namespace {
@@ -433,9 +435,14 @@ TEST_F(FactoryWindowsHelp, F1InEachWindowShowsThatWindowsOwnPage) {
                                             context = HTMLHelp().LastContext();
                                             visible = HTMLHelp().Window() && HTMLHelp().Window()->isVisible();
                                             member = HTMLHelp().Window() ? HTMLHelp().Window()->CurrentMember() : QString();
-                                            if (c.Context == 16060 && visible)
+                                            // The windows whose pages are pictured beside them.
+                                            static const std::map<int, QString> pictured = {
+                                                {16060, QStringLiteral("help-beside-print-final-positions")},
+                                                {6010, QStringLiteral("help-beside-field-properties")},
+                                                {6020, QStringLiteral("help-beside-event-properties")}};
+                                            if (pictured.count(c.Context) && visible)
                                                 SaveScreenPicture({Window.get(), &window, HTMLHelp().Window()},
-                                                                  QStringLiteral("help-beside-print-final-positions"));
+                                                                  pictured.at(c.Context));
                                         });
         ASSERT_FALSE(shownIn.isEmpty()) << "no window opened";
         EXPECT_EQ(context, c.Context) << shownIn.toStdString();
@@ -500,6 +507,8 @@ TEST_F(FactoryWindowsHelp, TheSchedulePerDayPageSaysHowARoundIsPlanned) {
                                         ASSERT_NE(HTMLHelp().Window(), nullptr);
                                         EXPECT_EQ(HTMLHelp().Window()->CurrentMember(), HelpPageMember(4440));
                                         page = HTMLHelp().Window()->toPlainText();
+                                        SaveScreenPicture({Window.get(), &window, HTMLHelp().Window()},
+                                                          QStringLiteral("help-beside-schedule-per-day"));
                                     });
     ASSERT_FALSE(page.isEmpty()) << "no window opened";
     EXPECT_TRUE(page.startsWith(QStringLiteral("Schedule Per Day")));
