@@ -1,10 +1,14 @@
 #include "controls/help_request.h"
 
 #include <QHash>
+#include <QVariant>
+#include <QWidget>
 
 namespace orvane {
 
 namespace {
+
+const char* const kKeepInSightProperty = "orvaneHelpKeepsInSight";
 
 std::function<void(int)>& Viewer() {
     static std::function<void(int)> viewer;
@@ -32,8 +36,8 @@ int DialogHelpContext(const QString& objectName) {
         {QStringLiteral("TfrmImportOfficials"), 12200},   {QStringLiteral("TfrmPlayerMatches"), 8100},
         {QStringLiteral("TfrmOfficialProperties"), 9200}, {QStringLiteral("TfrmPlayerProperties"), 9400},
         {QStringLiteral("TfrmTeamProperties"), 3110},     {QStringLiteral("TfrmTeamPlayerProperties"), 2890},
-        {QStringLiteral("TfrmEventProperties"), 6006},    {QStringLiteral("TfrmStageProperties"), 6006},
-        {QStringLiteral("TfrmLocationProperties"), 6006}, {QStringLiteral("TfrmCourtProperties"), 6006},
+        {QStringLiteral("TfrmEventProperties"), 6020},    {QStringLiteral("TfrmStageProperties"), 6006},
+        {QStringLiteral("TfrmLocationProperties"), 6006}, {QStringLiteral("TfrmCourtProperties"), 6010},
         {QStringLiteral("TfrmCourtTypeProperties"), 6006}, {QStringLiteral("TfrmPaymentProperties"), 6006},
         {QStringLiteral("TfrmScoreFormatProperties"), 11020}, {QStringLiteral("TfrmMaakTijden"), 8300},
         {QStringLiteral("TfrmSelectCourt"), 9600},        {QStringLiteral("TfrmSelectDraw"), 9600},
@@ -50,5 +54,9 @@ int DialogHelpContext(const QString& objectName) {
     };
     return contexts.value(objectName);
 }
+
+void KeepInSightOfHelp(QWidget* widget) { widget->setProperty(kKeepInSightProperty, true); }
+
+bool KeptInSightOfHelp(const QWidget* widget) { return widget->property(kKeepInSightProperty).toBool(); }
 
 }  // namespace orvane

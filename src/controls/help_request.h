@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace orvane {
 
 void SetHelpViewer(std::function<void(int context)> viewer);
@@ -14,5 +16,9 @@ void SetHelpViewer(std::function<void(int context)> viewer);
 void RequestHelp(int context);
 // The help context of a dialog or wizard of the program by its object name; 0 for none.
 int DialogHelpContext(const QString& objectName);
+// Marks a widget the help window must leave in sight beside the window's buttons and the field in
+// use, such as the line that says why a button is disabled.
+void KeepInSightOfHelp(QWidget* widget);
+bool KeptInSightOfHelp(const QWidget* widget);
 
 }  // namespace orvane

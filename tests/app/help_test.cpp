@@ -1,8 +1,11 @@
 #include "app/dialogs/options_dialog.h"
+#include "app/help/help_placement.h"
 #include "app/help/html_help.h"
 #include "app/main/dialog_factory.h"
 #include "app/main/main_window.h"
 #include "controls/help_request.h"
+#include "editors/ui/setup/event_dialogs.h"
+#include "editors/ui/setup/venue_dialogs.h"
 #include "exchange/ui/import_wizard.h"
 #include "model/core/tournament.h"
 #include "model/draws/draw.h"
@@ -36,14 +39,18 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTest>
+#include <QTreeWidget>
+
+#include <map>
 
 using namespace orvane;
 
 namespace {
 
 // The screen as the user sees it: the windows, back to front, where the window system put them.
-void SaveScreenPicture(const std::vector<QWidget*>& windows, const QString& name) {
-    const QRect area = QGuiApplication::primaryScreen()->geometry();
+void SaveScreenPicture(const std::vector<QWidget*>& windows, const QString& name, QRect area = QRect()) {
+    if (area.isEmpty())
+        area = QGuiApplication::primaryScreen()->geometry();
     QImage screen(area.size(), QImage::Format_RGB32);
     screen.fill(QColor(0x30, 0x50, 0x70));
     QPainter painter(&screen);
@@ -235,6 +242,65 @@ TEST_F(HelpTest, TheHelpWindowOpensBesideItsOwnerWholeOnTheScreen) {
     }
 }
 
+// Where the help frame goes beside small, wide and tall dialogs on screens of 1280 x 800 and
+// 1920 x 1080: never over the dialog's buttons or its field in use, narrower beside it where that is
+// the room there is, else below or above it, else on another screen, and over the dialog (its part
+// away from the buttons) only where no screen has room.
+TEST(HelpPlacement, TheHelpTakesTheRoomThereIsAndLeavesButtonsAndFieldInSight) {
+    const QRect s1280(0, 0, 1280, 800), s1920(0, 0, 1920, 1080), right1920(1280, 0, 1920, 1080);
+    const QSize wished(640, 480);
+    const auto centred = [](const QSize& size, const QRect& area) {
+        QRect r(QPoint(), size);
+        r.moveCenter(area.center());
+        return r;
+    };
+    struct TCase {
+        const char* Name;
+        std::vector<QRect> Screens;
+        QRect Owner;
+        QSize Wished;
+        QRect Expected;  // empty: anywhere that leaves the buttons and the field in sight
+    };
+    const TCase cases[] = {
+        {"small, 1280: narrower on the right", {s1280}, centred({400, 300}, s1280), wished, QRect(840, 250, 440, 480)},
+        {"small, 1920: whole on the right", {s1920}, centred({400, 300}, s1920), wished, QRect(1160, 390, 640, 480)},
+        {"tall, 1280: narrower on the right, at the top", {s1280}, centred({520, 760}, s1280), wished,
+         QRect(900, 20, 380, 480)},
+        {"tall, 1920", {s1920}, centred({520, 1000}, s1920), wished, QRect(1220, 40, 640, 480)},
+        {"wide, 1920: narrower on the right", {s1920}, centred({1100, 560}, s1920), wished, QRect(1510, 260, 410, 480)},
+        {"at the right edge: whole on the left", {s1280}, QRect(700, 100, 560, 400), wished, QRect(60, 100, 640, 480)},
+        {"near the right edge: narrower on the left", {s1280}, QRect(600, 100, 600, 400), wished, QRect(0, 100, 600, 480)},
+        {"wide and low at the top, 1280: below", {s1280}, QRect(40, 20, 1200, 300), wished, QRect(40, 320, 640, 480)},
+        {"wide at the bottom, 1280: above, lower", {s1280}, QRect(40, 380, 1200, 400), wished, QRect(40, 0, 640, 380)},
+        {"wide, 1280, a second screen: on that screen", {s1280, right1920}, centred({1100, 560}, s1280), wished,
+         QRect(1280, 160, 640, 480)},
+        {"wide, 1280 alone: over the part away from the buttons", {s1280}, centred({1100, 560}, s1280), wished, QRect()},
+        {"the whole screen", {s1280}, s1280, wished, QRect()},
+        {"a help smaller than readable keeps its size", {s1280}, QRect(0, 0, 970, 500), QSize(300, 200),
+         QRect(970, 0, 300, 200)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The buttons along the bottom right, the field in use at the top left.
+        const QRect buttons(c.Owner.right() - 300, c.Owner.bottom() - 40, 280, 28);
+        const QRect field(c.Owner.left() + 100, c.Owner.top() + 60, 200, 24);
+        const QRect frame = HelpFrameFor({c.Owner, {buttons, field}, c.Wished, c.Screens});
+        const auto text = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        };
+        EXPECT_TRUE(std::any_of(c.Screens.begin(), c.Screens.end(), [&](const QRect& s) { return s.contains(frame); }))
+            << text(frame);
+        EXPECT_FALSE(frame.intersects(buttons)) << text(frame);
+        EXPECT_FALSE(frame.intersects(field)) << text(frame);
+        EXPECT_GE(frame.width(), std::min(c.Wished.width(), kReadableHelpFrame.width()));
+        EXPECT_GE(frame.height(), std::min(c.Wished.height(), kReadableHelpFrame.height()));
+        if (!c.Expected.isEmpty())
+            EXPECT_EQ(text(frame), text(c.Expected));
+        else
+            EXPECT_LT(frame.center().y(), buttons.top()) << text(frame);
+    }
+}
+
 TEST_F(HelpTest, F1InADialogShowsTheContextOfTheTabInView) {
     test_support::TScriptedDialogs dialogs;
     TUserSettingsStore store(QDir::home().filePath(QStringLiteral("help-test.ini")));
@@ -337,6 +403,20 @@ TEST_F(FactoryWindowsHelp, F1InEachWindowShowsThatWindowsOwnPage) {
         {"Backup", [this](TfrmMain& w) { w.DialogFactory().BackupWizard(QStringLiteral("Summer Cup"), FileName); }, 10200},
         {"Options", [](TfrmMain& w) { w.DialogFactory().Options(); }, 13100},
         {"Import Teams", [](TfrmMain& w) { w.DialogFactory().ImportWizard(TImportKind::Teams); }, 12200},
+        {"Field Properties",
+         [this](TfrmMain& w) {
+             editors::TfrmCourtProperties dialog(w.Tournament(), Dialogs.Sink(), &w);
+             dialog.SetCourt(*w.Tournament().Courts().begin());
+             dialog.exec();
+         },
+         6010},
+        {"Event Properties",
+         [this](TfrmMain& w) {
+             editors::TfrmEventProperties dialog(w.Tournament(), Dialogs.Sink(), &w);
+             dialog.SetEvent(HelpBoys(w.Tournament()));
+             dialog.exec();
+         },
+         6020},
     };
     const QString behind = HelpPageMember(THTMLHelp::HelpContextOf(Window.get()));
     HTMLHelp().ShowContext(1);
@@ -359,9 +439,14 @@ TEST_F(FactoryWindowsHelp, F1InEachWindowShowsThatWindowsOwnPage) {
                                             context = HTMLHelp().LastContext();
                                             visible = HTMLHelp().Window() && HTMLHelp().Window()->isVisible();
                                             member = HTMLHelp().Window() ? HTMLHelp().Window()->CurrentMember() : QString();
-                                            if (c.Context == 16060 && visible)
+                                            // The windows whose pages are pictured beside them.
+                                            static const std::map<int, QString> pictured = {
+                                                {16060, QStringLiteral("help-beside-print-final-positions")},
+                                                {6010, QStringLiteral("help-beside-field-properties")},
+                                                {6020, QStringLiteral("help-beside-event-properties")}};
+                                            if (pictured.count(c.Context) && visible)
                                                 SaveScreenPicture({Window.get(), &window, HTMLHelp().Window()},
-                                                                  QStringLiteral("help-beside-print-final-positions"));
+                                                                  pictured.at(c.Context));
                                         });
         ASSERT_FALSE(shownIn.isEmpty()) << "no window opened";
         EXPECT_EQ(context, c.Context) << shownIn.toStdString();
@@ -371,6 +456,179 @@ TEST_F(FactoryWindowsHelp, F1InEachWindowShowsThatWindowsOwnPage) {
         // The help closed with the window.
         EXPECT_FALSE(HTMLHelp().Window() && HTMLHelp().Window()->isVisible());
     }
+    EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('|')).toStdString();
+}
+
+// The two properties dialogs with pages of their own say what they edit: the fields and their
+// availability, the event's fee and stages; neither shows the page all other properties share.
+TEST_F(FactoryWindowsHelp, FieldAndEventPropertiesHaveTheirOwnPages) {
+    const QString shared = HelpPageMember(THTMLHelp::HelpContextOf([] {
+        static QWidget location;
+        location.setObjectName(QStringLiteral("TfrmLocationProperties"));
+        return &location;
+    }()));
+    struct TCase {
+        const char* Dialog;
+        int Context;
+        QStringList Says;
+    };
+    const TCase cases[] = {
+        {"TfrmCourtProperties", 6010, {QStringLiteral("Field Properties"), QStringLiteral("Availability"),
+                                       QStringLiteral("Field is not available"), QStringLiteral("Copy from")}},
+        {"TfrmEventProperties", 6020, {QStringLiteral("Event Properties"), QStringLiteral("Entry Fee"),
+                                       QStringLiteral("Stages"), QStringLiteral("Move Up")}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Dialog);
+        QDialog dialog;
+        dialog.setObjectName(QString::fromLatin1(c.Dialog));
+        EXPECT_EQ(THTMLHelp::HelpContextOf(&dialog), c.Context);
+        THelpBrowser browser;
+        ASSERT_TRUE(browser.ShowMember(HelpPageMember(c.Context)));
+        EXPECT_NE(HelpPageMember(c.Context), shared);
+        EXPECT_TRUE(browser.toPlainText().startsWith(c.Says.front())) << browser.toPlainText().left(40).toStdString();
+        for (const QString& text : c.Says)
+            EXPECT_TRUE(browser.toPlainText().contains(text)) << text.toStdString();
+    }
+}
+
+// F1 in Schedule Per Day tells how a round is planned there, in the words the window shows: dragged
+// from the round list onto a location's list, its line for a location without rounds quoted as shown.
+TEST_F(FactoryWindowsHelp, TheSchedulePerDayPageSaysHowARoundIsPlanned) {
+    QStringList placeholders;
+    QString page;
+    test_support::ModalWindowsWhile([&] { Window->Action(QStringLiteral("DrawSchedulePerDay"))->trigger(); },
+                                    [&](QWidget& window) {
+                                        if (!page.isEmpty())
+                                            return;
+                                        auto* schedule = window.findChild<QTreeWidget*>(QStringLiteral("lvTournamentSchedule"));
+                                        ASSERT_NE(schedule, nullptr);
+                                        for (int g = 0; g < schedule->topLevelItemCount(); ++g)
+                                            for (int i = 0; i < schedule->topLevelItem(g)->childCount(); ++i)
+                                                if (!(schedule->topLevelItem(g)->child(i)->flags() & Qt::ItemIsSelectable))
+                                                    placeholders << schedule->topLevelItem(g)->child(i)->text(0);
+                                        QTest::keyClick(schedule, Qt::Key_F1);
+                                        ASSERT_NE(HTMLHelp().Window(), nullptr);
+                                        EXPECT_EQ(HTMLHelp().Window()->CurrentMember(), HelpPageMember(4440));
+                                        page = HTMLHelp().Window()->toPlainText();
+                                        SaveScreenPicture({Window.get(), &window, HTMLHelp().Window()},
+                                                          QStringLiteral("help-beside-schedule-per-day"));
+                                    });
+    ASSERT_FALSE(page.isEmpty()) << "no window opened";
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Schedule Per Day")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Plan a round by dragging it from the round list")));
+    EXPECT_TRUE(page.contains(QStringLiteral("onto a location's list")));
+    ASSERT_FALSE(placeholders.isEmpty()) << "the file has a location without rounds on its first day";
+    for (const QString& line : placeholders)
+        EXPECT_TRUE(page.contains(QLatin1Char('"') + line + QLatin1Char('"'))) << line.toStdString();
+}
+
+// The frames of what a window must leave in sight: its push buttons, the field with the focus and
+// the widgets named, each by what it shows.
+std::vector<std::pair<std::string, QRect>> MustStayInSight(QWidget& window, const QStringList& named) {
+    std::vector<std::pair<std::string, QRect>> frames;
+    const auto add = [&](QWidget* w, const QString& what) {
+        if (w && w->isVisible() && w->window() == &window)
+            frames.emplace_back(what.toStdString(), QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+    };
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        add(button, QStringLiteral("button ") + button->text());
+    // The window's focus stays where it was while the help window is active.
+    if (QWidget* focus = window.focusWidget())
+        add(focus, QStringLiteral("the field in use ") + QString::fromLatin1(focus->metaObject()->className()));
+    for (const QString& name : named)
+        add(window.findChild<QWidget*>(name), name);
+    return frames;
+}
+
+// The program's windows the help covered, centred on screens of 1280 x 800 and 1920 x 1080 (the
+// main window filling the screen): F1 puts the help whole on the screen beside the window, or where
+// the room there is falls short, anywhere but over the window's buttons and the field in use; a
+// second F1 leaves it where it is, unless the user has put it over them.
+TEST_F(FactoryWindowsHelp, TheHelpLeavesEachWindowsButtonsAndFieldInUseInSight) {
+    struct TWindowCase {
+        const char* Window;
+        std::function<void(TfrmMain&)> Open;
+        QStringList AlsoInSight;  // by object name
+    };
+    const TWindowCase windows[] = {
+        {"backup", [this](TfrmMain& w) { w.DialogFactory().BackupWizard(QStringLiteral("Summer Cup"), FileName); }, {}},
+        {"make-draws", [](TfrmMain& w) { w.DialogFactory().MakeDraws(HelpBoysDraw(w.Tournament())); },
+         {QStringLiteral("lblNoDraw")}},
+        {"match-properties",
+         [](TfrmMain& w) { w.DialogFactory().MatchProperties(*HelpBoysDraw(w.Tournament())->MatchByPlanning(2002)); }, {}},
+        {"tournament-properties", [](TfrmMain& w) { w.DialogFactory().TournamentProperties(0); }, {}},
+    };
+    const QRect screens[] = {QRect(0, 0, 1280, 800), QRect(0, 0, 1920, 1080)};
+    for (const QRect& area : screens) {
+        HTMLHelp().SetScreenAreas([area] { return std::vector<QRect>{area}; });
+        Window->setGeometry(area.adjusted(2, 2, -2, -2));
+        for (const TWindowCase& c : windows) {
+            const std::string name = QStringLiteral("%1-%2x%3").arg(QString::fromLatin1(c.Window)).arg(area.width()).arg(area.height()).toStdString();
+            SCOPED_TRACE(name);
+            // A help window new to the run, at its own size.
+            HTMLHelp().Shutdown();
+            bool shown = false;
+            test_support::ModalWindowsWhile([&] { c.Open(*Window); }, [&](QWidget& window) {
+                if (shown)
+                    return;
+                shown = true;
+                QRect placed = window.frameGeometry();
+                placed.moveCenter(area.center());
+                window.move(placed.topLeft());
+                QApplication::processEvents();
+                const QRect owner = window.frameGeometry();
+                const auto check = [&](const char* when) {
+                    SCOPED_TRACE(when);
+                    THelpBrowser* help = HTMLHelp().Window();
+                    ASSERT_TRUE(help && help->isVisible());
+                    const QRect frame = help->frameGeometry();
+                    const auto text = [](const QRect& r) {
+                        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+                    };
+                    EXPECT_TRUE(area.contains(frame)) << text(frame);
+                    EXPECT_GE(frame.width(), kReadableHelpFrame.width()) << text(frame);
+                    const auto kept = MustStayInSight(window, c.AlsoInSight);
+                    EXPECT_GE(kept.size(), 2u);
+                    for (const auto& [what, r] : kept)
+                        EXPECT_FALSE(frame.intersects(r)) << "covers " << what << " at " << text(r) << ": " << text(frame);
+                    // With a readable width beside the window, none of it is covered.
+                    if (std::max(area.right() - owner.right(), owner.left() - area.left()) >= kReadableHelpFrame.width())
+                        EXPECT_FALSE(frame.intersects(owner)) << text(frame) << " over " << text(owner);
+                };
+                // The user is in the window's first field when the window gives the focus to none.
+                for (QLineEdit* field : window.findChildren<QLineEdit*>())
+                    if (!window.focusWidget() && field->isVisible())
+                        field->setFocus();
+                const auto pressF1 = [&window] {
+                    QWidget* focus = window.focusWidget();
+                    QTest::keyClick(focus ? focus : &window, Qt::Key_F1);
+                };
+                pressF1();
+                check("first F1");
+                SaveScreenPicture({Window.get(), &window, HTMLHelp().Window()}, QStringLiteral("help-beside-%1").arg(QString::fromStdString(name)), area);
+                THelpBrowser* help = HTMLHelp().Window();
+                ASSERT_NE(help, nullptr);
+                const QPoint first = help->pos();
+                // F1 again: the help stays where it is.
+                pressF1();
+                EXPECT_EQ(help->pos(), first);
+                check("second F1");
+                // The user drags the help over the window's buttons; F1 there takes it off them.
+                QRect over = help->frameGeometry();
+                over.moveBottomRight(owner.bottomRight());
+                help->move(over.topLeft());
+                QApplication::processEvents();
+                const auto kept = MustStayInSight(window, {});
+                ASSERT_TRUE(std::any_of(kept.begin(), kept.end(),
+                                        [&](const auto& k) { return help->frameGeometry().intersects(k.second); }));
+                pressF1();
+                check("F1 with the help over the buttons");
+            });
+            EXPECT_TRUE(shown) << "no window opened";
+        }
+    }
+    HTMLHelp().SetScreenAreas(nullptr);
     EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('|')).toStdString();
 }
 

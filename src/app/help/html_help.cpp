@@ -1,10 +1,12 @@
 #include "app/help/html_help.h"
 
+#include "app/help/help_placement.h"
 #include "archive/system_files.h"
 #include "controls/help_request.h"
 #include "shell/help_contexts.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QUrl>
@@ -40,19 +42,7 @@ QByteArray MemberBytes(const QString& member) {
     return bytes;
 }
 
-// The frame of the help window beside the owner's frame: to its right, else to its left, at its
-// top, and whole inside the screen's area.
-QRect HelpFrameBeside(const QRect& owner, const QSize& frame, const QRect& area) {
-    const QSize size = frame.boundedTo(area.size());
-    int x = owner.right() + 1;
-    if (x + size.width() > area.right() + 1)
-        x = owner.left() - size.width();
-    // No room on either side: against the screen's right edge, over the owner but whole.
-    if (x < area.left())
-        x = area.right() + 1 - size.width();
-    const int y = std::clamp(owner.top(), area.top(), area.bottom() + 1 - size.height());
-    return QRect(QPoint(x, y), size);
-}
+QRect FrameOnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 }  // namespace
 
@@ -102,22 +92,60 @@ void THTMLHelp::ShowContext(int context) {
     if (FWindow->parentWidget() != modal)
         SetOwner(modal);
     FWindow->ShowMember(HelpPageMember(context));
-    // A window the user already sees keeps the place the user gave it; a new one opens beside the
-    // window it helps with.
-    if (!wasVisible) {
-        QWidget* owner = modal ? modal : QApplication::activeWindow();
-        PlaceBeside(owner == FWindow.data() ? nullptr : owner);
-    }
+    // A window the user already sees keeps the place the user gave it, unless it hides the buttons or
+    // the field of the window it helps with; a new one opens beside that window.
+    QWidget* owner = modal ? modal : QApplication::activeWindow();
+    if (owner == FWindow.data())
+        owner = nullptr;
+    if (!wasVisible || CoversInSight(owner))
+        PlaceBeside(owner);
     FWindow->show();
     FWindow->raise();
     FWindow->activateWindow();
 }
 
+std::vector<QRect> THTMLHelp::ScreenAreas() const {
+    if (FScreenAreas)
+        return FScreenAreas();
+    std::vector<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.push_back(screen->availableGeometry());
+    return areas;
+}
+
+std::vector<QRect> THTMLHelp::InSightOf(const QWidget* window) {
+    std::vector<QRect> frames;
+    if (!window)
+        return frames;
+    const auto add = [&](const QWidget* w) {
+        if (w && w->isVisible() && w->window() == window)
+            frames.push_back(FrameOnScreen(w));
+    };
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+        add(button);
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (KeptInSightOfHelp(w))
+            add(w);
+    // The window's own focus: it stays on the field while the help window is active.
+    add(window->focusWidget());
+    return frames;
+}
+
+bool THTMLHelp::CoversInSight(const QWidget* owner) const {
+    if (!owner || !owner->isVisible())
+        return false;
+    const QRect frame = FWindow->frameGeometry();
+    const std::vector<QRect> kept = InSightOf(owner);
+    return std::any_of(kept.begin(), kept.end(), [&](const QRect& r) { return frame.intersects(r); });
+}
+
 void THTMLHelp::PlaceBeside(const QWidget* owner) {
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    // The size the user gave the window since it was last placed is the one to keep.
+    if (FWindow->size() != FPlacedSize)
+        FWished = FWindow->size();
+    const std::vector<QRect> screens = ScreenAreas();
+    if (screens.empty())
         return;
-    const QRect area = screen->availableGeometry();
     // The window system adds the title bar and border only once the window shows; the owner's,
     // a window of the same kind, stand in for them, so that the title bar lands on the screen.
     QMargins border;
@@ -126,12 +154,15 @@ void THTMLHelp::PlaceBeside(const QWidget* owner) {
         const QRect outer = owner->frameGeometry(), inner = owner->geometry();
         border = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                           outer.bottom() - inner.bottom());
-        frame = HelpFrameBeside(outer, FWindow->size().grownBy(border), area);
+        frame = HelpFrameFor({outer, InSightOf(owner), FWished.grownBy(border), screens});
     } else {
-        frame = QRect(QPoint(), FWindow->size().boundedTo(area.size()));
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const QRect area = FScreenAreas || !primary ? screens.front() : primary->availableGeometry();
+        frame = QRect(QPoint(), FWished.boundedTo(area.size()));
         frame.moveCenter(area.center());
     }
-    FWindow->resize(frame.size().shrunkBy(border));
+    FPlacedSize = frame.size().shrunkBy(border);
+    FWindow->resize(FPlacedSize);
     // A window's position is that of its frame.
     FWindow->move(frame.topLeft());
 }
@@ -166,6 +197,7 @@ void THTMLHelp::Shutdown() {
         FOwner->removeEventFilter(&FOwnerWatch);
     FOwner = nullptr;
     delete FWindow.data();
+    FPlacedSize = QSize();
 }
 
 void THTMLHelp::SetHelpContext(QWidget* widget, int context) { widget->setProperty(kHelpContextProperty, context); }

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QTextBrowser>
+
+#include <functional>
+#include <vector>
 
 namespace orvane {
 
@@ -30,12 +34,18 @@ class THTMLHelp {
 public:
     // The help window is created on first use and kept for the run; shown from a modal dialog it
     // stands in front of the dialog, takes input beside it and closes with it. A window that was
-    // not in view opens beside the window it helps with, whole on that window's screen.
+    // not in view opens beside the window it helps with, whole on a screen, leaving that window's
+    // buttons and the field in use in sight; one in view keeps its place unless it covers them.
     void ShowContext(int context);
     int LastContext() const { return FLastContext; }
     THelpBrowser* Window() const { return FWindow; }
     // Frees the help window (the main window calls it when it goes).
     void Shutdown();
+    // The screens' available areas the help window is placed on; unset, the window system's.
+    void SetScreenAreas(std::function<std::vector<QRect>()> areas) { FScreenAreas = std::move(areas); }
+    // The frames on screen of what the help must leave in sight in a window: its push buttons, the
+    // field in use and what is marked with KeepInSightOfHelp.
+    static std::vector<QRect> InSightOf(const QWidget* window);
 
     // F1 on the widget (or anything inside it) shows the nearest help context set with
     // SetHelpContext on it or its parents.
@@ -51,13 +61,20 @@ private:
     };
     // Makes the help window a window of owner's (none: a window of its own), keeping its place.
     void SetOwner(QWidget* owner);
-    // Places the hidden help window beside owner (none: in the middle of the screen).
+    // Places the help window beside owner (none: in the middle of the screen).
     void PlaceBeside(const QWidget* owner);
+    std::vector<QRect> ScreenAreas() const;
+    bool CoversInSight(const QWidget* owner) const;
 
     QPointer<THelpBrowser> FWindow;
     QPointer<QWidget> FOwner;
     TOwnerWatch FOwnerWatch;
     int FLastContext = 0;
+    // The size the help window is to have, and the size it was last given: a window the user
+    // resized since keeps the user's size as the one wished.
+    QSize FWished;
+    QSize FPlacedSize;
+    std::function<std::vector<QRect>()> FScreenAreas;
 };
 
 THTMLHelp& HTMLHelp();

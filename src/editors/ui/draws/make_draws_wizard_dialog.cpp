@@ -82,6 +82,8 @@ void TfrmAutoLoot::BuildPages() {
     lblNoDraw->setWordWrap(true);
     // Room for the two lines of the reason, which the lists above would otherwise squeeze.
     lblNoDraw->setMinimumHeight(2 * lblNoDraw->fontMetrics().lineSpacing() + 4);
+    // It says why Next is disabled: the help leaves it readable.
+    KeepInSightOfHelp(lblNoDraw);
     grid->addWidget(lvEvent, 0, 0, 2, 1);
     grid->addWidget(lvStage, 0, 1);
     grid->addWidget(lvDraw, 1, 1);
