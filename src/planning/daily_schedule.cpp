@@ -139,6 +139,11 @@ bool TDailySchedule::ScheduleMatchOnTime(TDailyMatch& daily) {
     TTournamentSchedule* row = daily.FTournamentSchedule;
     TLocation* location = row ? row->Location() : nullptr;
     TPlanEngine engine;
+    engine.SetCourtUsePass(FCourtUsePass);
+    auto touch = [this](TDateTime time) {
+        if (FCourtUsePass)
+            FCourtUsePass->Touch(time);
+    };
     engine.SetInitPlanning(true);
     engine.SetTournament(&FTournament);
     engine.SetMatch(match);
@@ -165,6 +170,7 @@ bool TDailySchedule::ScheduleMatchOnTime(TDailyMatch& daily) {
     TCourt* const formerCourt = match->Court();
     TLocation* const formerLocation = match->Location();
     engine.BackupPlanning();
+    touch(formerTime);
     engine.SetInitPlanning(false);
     TTournamentTime* slot = nullptr;
     TTournamentDay* day = nullptr;
@@ -183,6 +189,7 @@ bool TDailySchedule::ScheduleMatchOnTime(TDailyMatch& daily) {
                                  !formerCourt->Busy(formerTime)));
         }
         engine.RestorePlanning();
+        touch(formerTime);
         return stays;
     }
     const TDateTime time(day->Date().DatePart() + slot->Time().TimePart());
@@ -193,7 +200,9 @@ bool TDailySchedule::ScheduleMatchOnTime(TDailyMatch& daily) {
         match->SetCourt(FirstFreeCourt(FTournament, time, courts));
     else if (formerCourt && formerCourt->Available(time) && !formerCourt->Busy(time))
         match->SetCourt(formerCourt);  // kept where it is free at the new time, never doubly booked
+    touch(time);
     if (TMatch* mirror = match->ReverseMatch()) {
+        touch(mirror->PlayTime());
         mirror->SetPlayTime(match->PlayTime());
         mirror->SetCourt(match->Court());
         mirror->SetLocation(match->Location());
@@ -213,6 +222,8 @@ void TDailySchedule::ScheduleOnTimes() {
     TPlanningBatch batch(FTournament);
     for (TMatch* m : candidates)
         batch.GuardWithMirror(m);
+    TCourtUsePass pass(FTournament);
+    FCourtUsePass = &pass;
     try {
         batch.Run(TMatchListType::mltPlanningMakeDraw, [&] {
             for (auto& d : list.Items)
@@ -221,9 +232,11 @@ void TDailySchedule::ScheduleOnTimes() {
             UpdateEventsOfMatches(candidates);
         });
     } catch (...) {
+        FCourtUsePass = nullptr;
         Planned = 0;
         throw;
     }
+    FCourtUsePass = nullptr;
 }
 
 QString TDailySchedule::ShortfallMessage() const {

@@ -14,6 +14,8 @@
 
 namespace orvane {
 
+class TCourtUsePass;
+
 struct TDailyMatch {
     TMatch* FMatch = nullptr;
     TTournamentSchedule* FTournamentSchedule = nullptr;
@@ -81,6 +83,8 @@ public:
 private:
     TTournament& FTournament;
     TTournamentDay* FDay;
+    // The court counters of the day's run, counted once and then only where a match moved.
+    TCourtUsePass* FCourtUsePass = nullptr;
 };
 
 // Brings the status of every distinct event of the matches' draws up to date once.
