@@ -14,6 +14,7 @@
 //   taskset -c 2 valgrind --tool=callgrind --toggle-collect='*PlanWorkload*' build-rel/bench/bench_planning
 //       --benchmark_filter='BM_W3_PlanMatches/16$' --benchmark_min_time=0   (one run; divide by the matches)
 #include "planning/court_use_pass.h"
+#include "planning/daily_schedule.h"
 #include "planning/plan_engine.h"
 #include "planning_workload.h"
 
@@ -128,6 +129,86 @@ void BM_W3_PlanMatches(benchmark::State& state) {
     Report(state, w, f);
 }
 BENCHMARK(BM_W3_PlanMatches)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// Planning again after results: the workload planned and its first round played (half of the
+// matches), everything else cleared and planned again from the first day on, the played matches
+// keeping their times and fields. The argument is the number of draws (4, 8, 16, 32: 252, 504, 1,008,
+// 2,016 matches; 32 draws get four days). Instructions of the planning again alone:
+//   taskset -c 2 valgrind --tool=callgrind --toggle-collect='*PlanWorkloadAgain*' build-rel/bench/bench_planning
+//       --benchmark_filter='BM_W3_Replan/32$' --benchmark_min_time=0
+void BM_W3_Replan(benchmark::State& state) {
+    TWorkload w;
+    TFigures f;
+    std::size_t replanned = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w = BuildW3(static_cast<int>(state.range(0)));
+        PlanWorkload(w);
+        const std::vector<std::pair<TMatch*, int>> rest = PlayFirstRoundAndClearTheRest(w);
+        replanned = rest.size();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(PlanWorkloadAgain(w, rest));
+        state.PauseTiming();
+        f = Figures(w);
+        state.ResumeTiming();
+    }
+    Report(state, w, f);
+    state.counters["replanned"] = static_cast<double>(replanned);
+}
+BENCHMARK(BM_W3_Replan)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
+
+// The day's schedule after results: the workload planned, its first round played, the rest cleared,
+// and one schedule row a round of every draw (rounds 2 to the final, draw by draw) put on the second
+// day, which "Schedule Per Day" then plans as its "Generate Daily Schedule" does: top to bottom, rest
+// 60 minutes, fields assigned. The 496 matches of the 16 draws, in memory (the file's writes are not
+// counted):
+//   taskset -c 2 build-rel/bench/bench_planning --benchmark_filter='BM_W3_SchedulePerDay'
+//       --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
+[[gnu::noinline]] int ScheduleDay(TTournament& t, TTournamentDay* day, int& total) {
+    TDailySchedule schedule(t, day);
+    schedule.Options.MatchOrder = 1;
+    schedule.Options.RestTime = kRestMinutes;
+    schedule.Options.MaxMatchesPerTimeSlot = 0;
+    schedule.Options.AssignCourts = true;
+    schedule.FRandom = [] { return 1; };
+    schedule.ScheduleOnTimes();
+    total = schedule.Total;
+    return schedule.Planned;
+}
+
+void BM_W3_SchedulePerDay(benchmark::State& state) {
+    TWorkload w;
+    int planned = 0;
+    int total = 0;
+    std::size_t toPlan = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w = BuildW3(static_cast<int>(state.range(0)));
+        PlanWorkload(w);
+        toPlan = PlayFirstRoundAndClearTheRest(w).size();
+        TTournamentDay* day = w.Tournament->TournamentDays()[1];
+        // A row covers the matches of its round by the round's name.
+        for (TDraw* draw : w.Draws)
+            draw->InitRoundNames();
+        int sortOrder = 0;
+        for (int round = 2; round <= kRounds; ++round)
+            for (TDraw* draw : w.Draws)
+                for (TMatch* m : draw->Matches())
+                    if (RoundOf(m) == round && PositionOf(m) == 1) {
+                        TTournamentSchedule* row = w.Tournament->TournamentSchedules().Add();
+                        row->SetMatch(m);
+                        row->SetTournamentDay(day);
+                        row->SetLocation(w.Location);
+                        row->SetSortOrder(sortOrder++);
+                    }
+        state.ResumeTiming();
+        planned = ScheduleDay(*w.Tournament, day, total);
+    }
+    state.counters["to_plan"] = static_cast<double>(toPlan);
+    state.counters["rows_cover"] = total;
+    state.counters["planned"] = planned;
+}
+BENCHMARK(BM_W3_SchedulePerDay)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

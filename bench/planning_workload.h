@@ -1,5 +1,5 @@
 // Workload W3 built in memory: 16 elimination draws of 64 (1,008 matches) on 20 courts of one
-// location over two days, 28 slots a day every 30 minutes from 08:00, the entries placed by lot, and
+// location over two days (larger versions get two more days for every 16 draws more), 28 slots a day every 30 minutes from 08:00, the entries placed by lot, and
 // the matches in the workload's planning order (day 1 the first rounds, day 2 the rest, round by
 // round). Shared by the planning benchmark and the planning tests that check the plan it gives.
 #pragma once
@@ -60,7 +60,9 @@ inline TWorkload BuildW3(int draws) {
         w.Courts.push_back(court);
     }
     t.TournamentDays().SetNrOfTimesPerDay(kSlots);
-    for (int d = 0; d < 2; ++d) {
+    // Two days for up to 16 draws, two more for every further 16, so that the fields keep up.
+    const int days = 2 * ((draws + 15) / 16);
+    for (int d = 0; d < days; ++d) {
         TTournamentDay* day = t.TournamentDays().Add();
         day->SetDate(TDateTime::FromDate(2025, 6, 7 + d));
         int s = 0;
@@ -156,5 +158,26 @@ inline TWorkload BuildW3(int draws) {
 
 // The workload's own order.
 [[gnu::noinline]] inline int PlanWorkload(TWorkload& w) { return PlanMatches(w, w.Order); }
+
+// The first round played (side 1 wins every match), every other match's planning cleared: returns
+// those matches, each to be planned from the first day on.
+inline std::vector<std::pair<TMatch*, int>> PlayFirstRoundAndClearTheRest(TWorkload& w) {
+    std::vector<std::pair<TMatch*, int>> rest;
+    for (auto [m, day] : w.Order) {
+        if (RoundOf(m) == 1) {
+            m->SetWinner(1);
+            m->ProcessWinner();
+        } else {
+            m->ClearPlanning();
+            rest.emplace_back(m, 0);
+        }
+    }
+    return rest;
+}
+
+// Everything not played planned again, in the workload's order, from the first day on.
+[[gnu::noinline]] inline int PlanWorkloadAgain(TWorkload& w, const std::vector<std::pair<TMatch*, int>>& rest) {
+    return PlanMatches(w, rest);
+}
 
 }  // namespace orvane::w3

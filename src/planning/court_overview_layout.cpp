@@ -54,6 +54,9 @@ QString CourtTileLabel(const TCourt* court, int index) {
 namespace {
 
 QString StartLine(TDateTime start, TDateTime now) {
+    // Without a start (a field in play from before starts were kept) there are no minutes to tell.
+    if (start.IsZero())
+        return QString();
     // Whole minutes, counted from milliseconds so that 25 minutes are not 24.99.
     const long long ms = std::llround((now.Value - start.Value) * 86400000.0);
     const int minutes = static_cast<int>(ms / 60000);
@@ -87,8 +90,9 @@ TCourtHintTexts CourtHintTexts(TCourt* court, TDateTime now) {
         const QString side2 = JoinedNames({s->Team2Player1(), s->Team2Player2(), s->Team2Player3()});
         t.S1 = m && m->Draw() ? m->Draw()->DrawName() + QStringLiteral(" - ") + m->RoundName() : QString();
         t.S2 = m ? m->Team1(false, false, true) + QStringLiteral(" - ") + m->Team2(false, false, true) : QString();
-        t.S3 = s->MatchTypeName() + QStringLiteral(" : ") + side1 + QStringLiteral(" - ") + side2 + QStringLiteral("\r\n") +
-               StartLine(s->StartTime(), now);
+        t.S3 = s->MatchTypeName() + QStringLiteral(" : ") + side1 + QStringLiteral(" - ") + side2;
+        if (const QString start = StartLine(s->StartTime(), now); !start.isEmpty())
+            t.S3 += QStringLiteral("\r\n") + start;
     }
     return t;
 }

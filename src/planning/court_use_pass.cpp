@@ -25,17 +25,52 @@ void TCourtUsePass::Calculate(const TCourtList& planCourts, TLocation* location)
         FLocation = location;
         FMode = mode;
         FSlotOf.clear();
+        FDayOf.clear();
+        FSameTime.clear();
+        FFacts.clear();
         for (TTournamentDay* day : FTournament.TournamentDays())
-            for (TTournamentTime* slot : day->TournamentTimes())
-                FSlotOf.emplace(TMatchSlotIndex::SlotKey(TDateTime(day->Date().DatePart() + slot->Time().TimePart())),
-                                slot);
+            for (TTournamentTime* slot : day->TournamentTimes()) {
+                const TDateTime at(day->Date().DatePart() + slot->Time().TimePart());
+                FSlotOf.emplace(TMatchSlotIndex::SlotKey(at), slot);
+                FDayOf[slot] = day;
+                FSameTime[TMatchSlotIndex::SlotKey(at)].push_back(slot);
+                CountFacts(slot, at);
+            }
         FTouched.clear();
         FValid = true;
         return;
     }
-    for (TTournamentTime* slot : FTouched)
-        FTournament.RecountCourtsUsed(slot, planCourts);
+    for (TTournamentTime* slot : FTouched) {
+        FTournament.RecountCourtsUsed(FDayOf[slot], slot, planCourts);
+        // Every slot of the same date and time reads the same matches.
+        const TDateTime at = FFacts[slot].At;
+        for (TTournamentTime* same : FSameTime[TMatchSlotIndex::SlotKey(at)])
+            CountFacts(same, at);
+    }
     FTouched.clear();
+}
+
+void TCourtUsePass::CountFacts(TTournamentTime* slot, TDateTime at) {
+    TSlotEntry& entry = FFacts[slot];
+    entry.At = at;
+    entry.Facts = TSlotFacts{};
+    const TMatchSlotIndex* index = FTournament.MatchSlotIndex();
+    const std::vector<TMatch*>* matches = index ? index->Find(at) : nullptr;
+    if (!matches)
+        return;
+    for (const TMatch* m : *matches)
+        if (m->Completed() && m->IsMatch() && m->Court() &&
+            std::find(FPlanCourts.begin(), FPlanCourts.end(), m->Court()) != FPlanCourts.end())
+            ++entry.Facts.FinishedOnPlanCourts;
+    entry.Facts.EveryPlanCourtCarries = std::all_of(FPlanCourts.begin(), FPlanCourts.end(), [matches](const TCourt* c) {
+        return std::any_of(matches->begin(), matches->end(),
+                           [c](const TMatch* m) { return m->Court() == c && m->IsMatch(); });
+    });
+}
+
+const TCourtUsePass::TSlotFacts* TCourtUsePass::Facts(const TTournamentTime* slot) const {
+    auto it = FFacts.find(slot);
+    return it == FFacts.end() ? nullptr : &it->second.Facts;
 }
 
 void TCourtUsePass::Touch(TDateTime playTime) {

@@ -39,14 +39,37 @@ public:
     // starting then; none when every candidate is taken.
     TCourt* FirstFreeCourt(TDateTime time, const std::vector<TCourt*>& candidates) const;
 
+    // What a slot's matches hold of the plan courts of the last Calculate, kept with the counters so
+    // that an engine need not walk every planned match of the tournament again.
+    struct TSlotFacts {
+        // Finished matches on a plan court: the counters leave them out.
+        int FinishedOnPlanCourts = 0;
+        // Every plan court carries a match of the slot.
+        bool EveryPlanCourtCarries = false;
+    };
+    // The facts of a slot after Calculate; none for a slot the tournament's days do not hold.
+    const TSlotFacts* Facts(const TTournamentTime* slot) const;
+
 private:
+    void CountFacts(TTournamentTime* slot, TDateTime at);
+
     TTournament& FTournament;
     bool FValid = false;
     std::vector<TCourt*> FPlanCourts;
     TLocation* FLocation = nullptr;
     int FMode = -1;
+    // The first slot of each date and time (the one whose counters hold its matches), and each
+    // slot's day.
     std::unordered_map<long long, TTournamentTime*> FSlotOf;
+    std::unordered_map<const TTournamentTime*, TTournamentDay*> FDayOf;
     std::unordered_set<TTournamentTime*> FTouched;
+    // Per slot its facts and the date-time its matches are found under.
+    struct TSlotEntry {
+        TDateTime At;
+        TSlotFacts Facts;
+    };
+    std::unordered_map<const TTournamentTime*, TSlotEntry> FFacts;
+    std::unordered_map<long long, std::vector<TTournamentTime*>> FSameTime;
 };
 
 }  // namespace orvane

@@ -139,7 +139,8 @@ namespace {
 // The engine as the day's planning sets it up for the match of the row; forcedDay none lets it judge
 // a time of another day.
 void SetUpEngine(TPlanEngine& engine, TTournament& tournament, TMatch* match, TLocation* location,
-                 TTournamentDay* forcedDay, int restTime) {
+                 TTournamentDay* forcedDay, int restTime, TCourtUsePass* pass) {
+    engine.SetCourtUsePass(pass);
     engine.SetInitPlanning(true);
     engine.SetTournament(&tournament);
     engine.SetMatch(match);
@@ -174,9 +175,15 @@ std::vector<TCourt*> CourtsOf(TLocation* location) {
 
 }  // namespace
 
+void TDailySchedule::Touch(TDateTime playTime) {
+    if (FCourtUsePass)
+        FCourtUsePass->Touch(playTime);
+}
+
 TDailySchedule::TFormer TDailySchedule::TakeOff(TMatch* match) {
     TFormer f;
     f.PlayTime = match->PlayTime();
+    Touch(f.PlayTime);
     f.Court = match->Court();
     f.Location = match->Location();
     match->SetPlayTime(TDateTime());
@@ -187,6 +194,7 @@ TDailySchedule::TFormer TDailySchedule::TakeOff(TMatch* match) {
         f.Mirror = nullptr;
     if (f.Mirror) {
         f.MirrorPlayTime = f.Mirror->PlayTime();
+        Touch(f.MirrorPlayTime);
         f.MirrorCourt = f.Mirror->Court();
         f.MirrorLocation = f.Mirror->Location();
         f.Mirror->SetPlayTime(TDateTime());
@@ -206,7 +214,7 @@ TDailySchedule::TPlaced TDailySchedule::Place(TDailyMatch& daily, const TFormer&
     TTournamentSchedule* row = daily.FTournamentSchedule;
     TLocation* location = row ? row->Location() : nullptr;
     TPlanEngine engine;
-    SetUpEngine(engine, FTournament, match, location, row ? row->TournamentDay() : FDay, Options.RestTime);
+    SetUpEngine(engine, FTournament, match, location, row ? row->TournamentDay() : FDay, Options.RestTime, FCourtUsePass);
     // With courts to assign, only a time at which a court of the row's location is free will do.
     const bool assign = Options.AssignCourts && location;
     const std::vector<TCourt*> courts = assign ? CourtsOf(location) : std::vector<TCourt*>();
@@ -217,6 +225,7 @@ TDailySchedule::TPlaced TDailySchedule::Place(TDailyMatch& daily, const TFormer&
         return BackWhenStillValid(daily, former) ? TPlaced::OnTheDay : TPlaced::NotOnTheDay;
     const TDateTime time(engine.TournamentDay()->Date().DatePart() + engine.TournamentTime()->Time().TimePart());
     match->SetPlayTime(time);
+    Touch(time);
     match->SetLocation(location ? location : former.Location);
     if (assign)
         match->SetCourt(FirstFreeCourt(FTournament, time, courts));
@@ -229,6 +238,7 @@ bool TDailySchedule::BackWhenStillValid(TDailyMatch& daily, const TFormer& forme
     TMatch* match = daily.FMatch;
     const auto putBack = [&] {
         match->SetPlayTime(former.PlayTime);
+        Touch(former.PlayTime);
         match->SetCourt(former.Court);
         match->SetLocation(former.Location);
     };
@@ -242,7 +252,7 @@ bool TDailySchedule::BackWhenStillValid(TDailyMatch& daily, const TFormer& forme
     const bool onTheDay = FTournament.TournamentDays()[at.Y] == rowDay;
     TLocation* location = row ? row->Location() : nullptr;
     TPlanEngine engine;
-    SetUpEngine(engine, FTournament, match, location, onTheDay ? rowDay : nullptr, Options.RestTime);
+    SetUpEngine(engine, FTournament, match, location, onTheDay ? rowDay : nullptr, Options.RestTime, FCourtUsePass);
     engine.SetInitPlanning(false);
     engine.InitAvailability();
     engine.Selection = at;
@@ -266,7 +276,9 @@ bool TDailySchedule::BackWhenStillValid(TDailyMatch& daily, const TFormer& forme
 
 void TDailySchedule::SyncMirror(TMatch* match, const TFormer& former) {
     if (TMatch* mirror = former.Mirror) {
+        Touch(mirror->PlayTime());
         mirror->SetPlayTime(match->PlayTime());
+        Touch(match->PlayTime());
         mirror->SetCourt(match->Court());
         mirror->SetLocation(match->Location());
     }
@@ -310,6 +322,8 @@ void TDailySchedule::ScheduleOnTimes() {
     TPlanningBatch batch(FTournament);
     for (TMatch* m : candidates)
         batch.GuardWithMirror(m);
+    TCourtUsePass pass(FTournament);
+    FCourtUsePass = &pass;
     try {
         batch.Run(TMatchListType::mltPlanningMakeDraw, [&] {
             // Every match of the day comes off its time first: what the matches held before neither
@@ -352,10 +366,12 @@ void TDailySchedule::ScheduleOnTimes() {
             UpdateEventsOfMatches(candidates);
         });
     } catch (...) {
+        FCourtUsePass = nullptr;
         Planned = 0;
         Waiting = 0;
         throw;
     }
+    FCourtUsePass = nullptr;
 }
 
 QString TDailySchedule::ShortfallMessage() const {

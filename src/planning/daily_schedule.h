@@ -14,6 +14,8 @@
 
 namespace orvane {
 
+class TCourtUsePass;
+
 struct TDailyMatch {
     TMatch* FMatch = nullptr;
     TTournamentSchedule* FTournamentSchedule = nullptr;
@@ -97,9 +99,11 @@ private:
         TLocation* MirrorLocation = nullptr;
     };
     enum class TPlaced { OnTheDay, NotOnTheDay, Waits };
-    static TFormer TakeOff(TMatch* match);
+    // Tells the run's court counters that the slot of playTime changed.
+    void Touch(TDateTime playTime);
+    TFormer TakeOff(TMatch* match);
     TPlaced Place(TDailyMatch& dailyMatch, const TFormer& former, const std::vector<TMatch*>& pending);
-    static void SyncMirror(TMatch* match, const TFormer& former);
+    void SyncMirror(TMatch* match, const TFormer& former);
     // Writes the match and its mirror game when they hold anything other than before.
     void Finish(TMatch* match, const TFormer& former);
     // Puts the match back where it was when every rule still holds there, else leaves it without a
@@ -108,6 +112,8 @@ private:
 
     TTournament& FTournament;
     TTournamentDay* FDay;
+    // The court counters of the day's run, counted once and then only where a match moved.
+    TCourtUsePass* FCourtUsePass = nullptr;
 };
 
 // Brings the status of every distinct event of the matches' draws up to date once.

@@ -458,31 +458,39 @@ void TPlanEngine::SetCourtAvailability() {
     for (int d = 0; d < DayCount(); ++d) {
         TTournamentDay* day = FTournament->TournamentDays()[d];
         TAvailabilityBits& bits = CourtAvailability[static_cast<std::size_t>(d)];
-        for (int s = 0; s < SlotCount(d); ++s) {
+        const int slotCount = SlotCount(d);
+        for (int s = 0; s < slotCount; ++s) {
             TTournamentTime* slot = day->TournamentTimes()[s];
             const std::vector<TMatch*>* matches =
                 index ? index->Find(TDateTime(day->Date().DatePart() + slot->Time().TimePart())) : nullptr;
             bool blocked = FMaxMatchesPerTimeSlot > 0 && slot->CourtsOfSameRound() >= FMaxMatchesPerTimeSlot;
+            // A pass keeps what the slot's matches hold of the plan courts, which the allowed courts
+            // are whenever there are any; without one the slot's matches are walked.
+            const TCourtUsePass::TSlotFacts* facts = FCourtUsePass && matches ? FCourtUsePass->Facts(slot) : nullptr;
             if (!blocked && !unlimited) {
                 // The counters leave finished matches out; for planning a match that was played held
                 // its field at its time as a planned one does.
                 int free = slot->PlanCourtsFree();
                 if (free > 0 && matches)
-                    free -= FinishedOnPlanCourts(*matches);
+                    free -= facts ? facts->FinishedOnPlanCourts : FinishedOnPlanCourts(*matches);
                 blocked = free <= 0;
             }
             // Every allowed court carries a match of the slot: only possible when the slot holds at
             // least as many matches as there are allowed courts.
             if (!blocked && allowed > 0) {
                 if (matches && matches->size() >= allowed) {
-                    blocked = true;
-                    for (TCourt* c : FAllowedCourts) {
-                        const bool carries = std::any_of(matches->begin(), matches->end(), [c](const TMatch* m) {
-                            return m->Court() == c && m->IsMatch();
-                        });
-                        if (!carries) {
-                            blocked = false;
-                            break;
+                    if (facts) {
+                        blocked = facts->EveryPlanCourtCarries;
+                    } else {
+                        blocked = true;
+                        for (TCourt* c : FAllowedCourts) {
+                            const bool carries = std::any_of(matches->begin(), matches->end(), [c](const TMatch* m) {
+                                return m->Court() == c && m->IsMatch();
+                            });
+                            if (!carries) {
+                                blocked = false;
+                                break;
+                            }
                         }
                     }
                 }
@@ -497,6 +505,11 @@ void TPlanEngine::CountMatchesOfSameRound() {
     // The counters only grow under a per-slot limit; without one nothing is counted.
     if (!FTournament || !FMatch || FMaxMatchesPerTimeSlot <= 0)
         return;
+    // Counted from 0 each time: a pass recounts only the slots it was told of, and must not leave the
+    // counts of the engine before in the others.
+    for (TTournamentDay* day : FTournament->TournamentDays())
+        for (TTournamentTime* slot : day->TournamentTimes())
+            slot->SetCourtsOfSameRound(0);
     const TDraw* draw = FMatch->Draw();
     for (TMatch* m : FTournament->Matches()) {
         // A finished match held its slot as a planned one does.
@@ -586,12 +599,22 @@ void TPlanEngine::SetRestAvailability() {
     TTournamentDays& days = FTournament->TournamentDays();
     const TEvent* event = EventOf(FMatch);
     const bool doubles = event && event->IsDoubles();
+    // The match's path is the same for every day and entry: found once.
+    TMatchList path;
+    TEntry::MatchesOnDatePath(FMatch, path);
     for (int d = 0; d < DayCount(); ++d) {
         TTournamentDay* day = days[d];
         TAvailabilityBits& rest = RestAvailability[static_cast<std::size_t>(d)];
         const int slotCount = SlotCount(d);
         // Rest around the day's blocked slotCount and the matches before and after, never into another day.
-        if (FRestTime >= 1)
+        // A day without a blocked slot and without the match before or after near it has nothing to
+        // rest around: its slots need not be looked at.
+        const TAvailabilityBits& matchBits = MatchAvailability[static_cast<std::size_t>(d)];
+        const double date = day->Date().DatePart();
+        const bool anyBlocked = std::any_of(matchBits.begin(), matchBits.end(), [](unsigned char b) { return b != 0; });
+        const bool nearBeforeOrAfter = std::fabs(FMatchBefore.DatePart() - date) <= 1.0 ||
+                                       std::fabs(FMatchAfter.DatePart() - date) <= 1.0;
+        if (FRestTime >= 1 && (anyBlocked || nearBeforeOrAfter))
             for (int j = 0; j < slotCount; ++j) {
                 const TDateTime at(day->Date().DatePart() + day->TournamentTimes()[j]->Time().TimePart());
                 if (!IsAvailabilityBitSet(MatchAvailability[static_cast<std::size_t>(d)], j) &&
@@ -609,7 +632,7 @@ void TPlanEngine::SetRestAvailability() {
             int total = 0, inEvent = 0, singles = 0;
             bool eventFound = false;
             for (TEntry* e : p->Entries()) {
-                const int n = e->MatchesOnDate(FMatch, day->Date());
+                const int n = e->MatchesOnDate(FMatch, day->Date(), path);
                 total += n;
                 if (!eventFound && e->Event() == event) {
                     inEvent = n;
@@ -631,10 +654,10 @@ void TPlanEngine::SetRestAvailability() {
                                          p->FormatName() + QStringLiteral(" plays maximum singles this day"));
         }
     }
-    ApplyPeriodLimit();
+    ApplyPeriodLimit(path);
 }
 
-void TPlanEngine::ApplyPeriodLimit() {
+void TPlanEngine::ApplyPeriodLimit(const TMatchList& path) {
     const int windowDays = EventMaxMatchesPeriodDays(FEventMaxMatchesPeriod);
     const int windowWeeks = EventMaxMatchesPeriodWeeks(FEventMaxMatchesPeriod);
     TEvent* event = EventOf(FMatch);
@@ -662,7 +685,7 @@ void TPlanEngine::ApplyPeriodLimit() {
             if (e->Event() != event)
                 continue;
             for (int d = 0; d < n; ++d) {
-                count[static_cast<std::size_t>(d)] = e->MatchesOnDate(FMatch, days[d]->Date());
+                count[static_cast<std::size_t>(d)] = e->MatchesOnDate(FMatch, days[d]->Date(), path);
                 weekOfDay[static_cast<std::size_t>(d)]->FNumMatches += count[static_cast<std::size_t>(d)];
             }
         }

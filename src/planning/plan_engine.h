@@ -161,7 +161,7 @@ private:
     void RefreshPlanningMatches();
     int FinishedOnPlanCourts(const std::vector<TMatch*>& matches) const;
     void ResizeSets();
-    void ApplyPeriodLimit();
+    void ApplyPeriodLimit(const TMatchList& path);
 
     TDateTime orgPlayTime;
     TCourt* orgCourt = nullptr;

@@ -6,10 +6,14 @@
 #include "views/draw/orvane_draw.h"
 #include "app/main/match_commands.h"
 #include "app/pages/matches_page.h"
+#include "app/pages/page_list.h"
+#include "lists/match_list_model.h"
 #include "app_fakes.h"
 #include "database/data_module.h"
 #include "database/settings_store.h"
 #include "model/core/tournament.h"
+#include "model/reference/date_display.h"
+#include "planning/court_overview_layout.h"
 #include "planning/plan_settings.h"
 #include "planning/ui/court_overview.h"
 #include "planning/ui/match_numbers_dialog.h"
@@ -325,6 +329,96 @@ TEST_F(MatchCommands, TheCourtOverviewShowsAFieldInPlayFitsItsCaptionsAndHintsOn
     QTest::mouseMove(overview, tileOf(T().Courts().Items(1)).center());
     QApplication::processEvents();
     EXPECT_FALSE(balloon->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// A match goes onto a field through "Match to Court" of the Match tool bar: it starts then, and the
+// balloon over the field tells that start and the minutes since, also after the match moves to another
+// field through the court menu and after the file is closed and opened again.
+TEST_F(MatchCommands, AMatchPutOnAFieldStartsThenAndItsBalloonCountsTheMinutesSince) {
+    TDateTime now(TDateTime::FromDate(2025, 6, 7).Value + (9.0 * 60 + 5) / 1440);
+    T().FClock = [&now] { return now; };
+    TCourt* one = T().Courts().Items(0);
+    TCourt* two = T().Courts().Items(1);
+    TMatch* semi = Node(2001);
+    semi->SetPlayTime(TDateTime(TDateTime::FromDate(2025, 6, 7).Value + 9.0 / 24));
+    semi->SetCourt(one);
+    semi->Save();
+    TMatchesPage* page = Window->MatchesPage();
+    page->UpdateAllLists();
+    Commands->LoadCourts();
+    const auto select = [page](TMatch* m) {
+        const int row = page->Model(0).RowOf(m);
+        ASSERT_GE(row, 0) << "the match is in the scheduled list";
+        SelectOnlyRow(*page->List(0), row);
+    };
+    select(semi);
+    Trigger("MatchToCourt");
+    ASSERT_EQ(one->Match(), semi) << "a planned field: the match goes onto it at once";
+    EXPECT_EQ(semi->StartTime().Value, now.Value);
+
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Window->resize(1280, 800);
+    Window->SetActivePage(7);
+    QApplication::processEvents();
+    TCourtOverview* overview = page->CourtOverview();
+    TCourtHintWindow* balloon = overview->HintWindow();
+    const auto hover = [overview](const TCourt* c) {
+        // Off the tiles first, so that the balloon is asked for anew.
+        QTest::mouseMove(overview, QPoint(overview->width() - 2, overview->height() - 2));
+        QApplication::processEvents();
+        QTest::mouseMove(overview, QRect(QPoint(c->ItemRect.Left, c->ItemRect.Top),
+                                         QPoint(c->ItemRect.Right - 1, c->ItemRect.Bottom - 1))
+                                       .center());
+        QApplication::processEvents();
+    };
+    const TDateTime start = now;
+    const QString startLine = QStringLiteral("Start: ") + TimeDisplayText(start);
+    ASSERT_FALSE(TimeDisplayText(start).isEmpty());
+    struct TMinute {
+        double After;  // minutes since the start
+        const char* Minutes;
+    };
+    for (const TMinute& m : {TMinute{0, "(0 minutes)"}, TMinute{25, "(25 minutes)"}, TMinute{90.5, "(90 minutes)"}}) {
+        now = TDateTime(start.Value + m.After / 1440);
+        hover(one);
+        ASSERT_TRUE(balloon->isVisible());
+        EXPECT_EQ(balloon->S3, startLine + QLatin1Char(' ') + QString::fromLatin1(m.Minutes)) << m.After;
+    }
+    EXPECT_TRUE(balloon->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "court_overview_balloon_started.png")));
+
+    // Moved to the second field through the court menu: still the same start.
+    select(semi);
+    QAction* toTwo = nullptr;
+    for (QAction* a : Commands->PopupCourts->actions())
+        if (a->text() == two->Name())
+            toTwo = a;
+    ASSERT_NE(toTwo, nullptr);
+    toTwo->trigger();
+    ASSERT_EQ(two->Match(), semi);
+    EXPECT_EQ(one->Match(), nullptr);
+    EXPECT_EQ(semi->StartTime().Value, start.Value) << "a move between fields is no new start";
+    hover(two);
+    ASSERT_TRUE(balloon->isVisible());
+    EXPECT_EQ(balloon->S3, startLine + QStringLiteral(" (90 minutes)"));
+
+    // Freed and put on again: a new start.
+    Commands->FreeCourt(two, false);
+    select(semi);
+    toTwo->trigger();
+    EXPECT_EQ(semi->StartTime().Value, now.Value);
+
+    const double stored = semi->StartTime().Value;
+    Window->hide();
+    Reopen();
+    T().FClock = [&now] { return now; };
+    EXPECT_NEAR(Node(2001)->StartTime().Value, stored, 1.0 / 86400000) << "the start is in the file";
+    EXPECT_EQ(CourtHintTexts(T().Courts().Items(1), now).S3,
+              QStringLiteral("Start: ") + TimeDisplayText(Node(2001)->StartTime()) + QStringLiteral(" (0 minutes)"));
 }
 
 }  // namespace

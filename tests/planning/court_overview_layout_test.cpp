@@ -84,6 +84,27 @@ TEST_F(CourtOverviewLayout, TheBalloonTellsTheMatchOrTheRubberOnCourt) {
     EXPECT_TRUE(texts.S3.endsWith(QStringLiteral("(5 minutes)")));
 }
 
+// A field in play without a start (put on before starts were kept) tells no minutes: no count from
+// the calendar's day zero, no dangling line break under a rubber.
+TEST_F(CourtOverviewLayout, AFieldInPlayWithoutAStartTellsNoMinutes) {
+    TDraw* draw = AddNamedElimination(AddEvent(QStringLiteral("Men's Singles")), 2);
+    TMatch* m = Node(draw, 1001);
+    Courts[0]->SetMatch(m);
+    const TCourtHintTexts match = CourtHintTexts(Courts[0], Now);
+    EXPECT_FALSE(match.S2.isEmpty());
+    EXPECT_EQ(match.S3, QString());
+
+    TSubMatch* rubber = T.SubMatches().Add();
+    rubber->SetMatch(m);
+    TPlayer* a = AddPlayer();
+    TPlayer* b = AddPlayer();
+    rubber->SetTeam1Player1(a);
+    rubber->SetTeam2Player1(b);
+    Courts[0]->SetSubMatch(rubber);
+    EXPECT_EQ(CourtHintTexts(Courts[0], Now).S3,
+              rubber->MatchTypeName() + QStringLiteral(" : ") + a->FLName() + QStringLiteral(" - ") + b->FLName());
+}
+
 TEST(CourtBalloon, StaysOnTheScreenWithItsPointerAboveTheTile) {
     const TBalloonPlace normal = PlaceBalloon(QPoint(400, 300), QSize(200, 84), 0);
     EXPECT_EQ(normal.Rect, QRect(400 - 100 + 16, 300 - 84 - 2, 200, 84));

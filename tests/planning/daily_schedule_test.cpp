@@ -133,6 +133,45 @@ TEST_F(DailySchedule, PlansTheRowsMatchesOntoTheDayInOneCommitWithFreeCourts) {
     }
 }
 
+// A second run with nothing to change changes nothing: each match, planned again, finds its own slot
+// and field free, also when a result came in between (the played match keeps its field at its time).
+TEST_F(DailySchedule, ASecondRunWithNothingToChangeChangesNothing) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TDraw*)> Between;
+    };
+    const TCase cases[] = {
+        {"nothing in between", [](TDraw*) {}},
+        {"a result for the first match", [](TDraw* draw) {
+             TMatch* m = draw->MatchByPlanning(3001);
+             m->SetWinner(1);
+             m->ProcessWinner();
+         }},
+    };
+    for (const TCase& c : cases) {
+        TDraw* draw = AddNamedElimination(Event, 8);
+        TTournamentSchedule* row = AddRow(draw->MatchByPlanning(3001), 0);
+        TDailySchedule first = Schedule();
+        first.ScheduleOnTimes();
+        ASSERT_EQ(first.Planned, 4) << c.Name;
+        std::vector<std::pair<double, TCourt*>> before;
+        for (int p = 1; p <= 4; ++p)
+            before.emplace_back(draw->MatchByPlanning(3000 + p)->PlayTime().Value, draw->MatchByPlanning(3000 + p)->Court());
+        c.Between(draw);
+        TDailySchedule second = Schedule();
+        second.ScheduleOnTimes();
+        EXPECT_EQ(second.Planned, second.Total) << c.Name;
+        for (int p = 1; p <= 4; ++p) {
+            EXPECT_EQ(draw->MatchByPlanning(3000 + p)->PlayTime().Value, before[std::size_t(p - 1)].first) << c.Name << " " << p;
+            EXPECT_EQ(draw->MatchByPlanning(3000 + p)->Court(), before[std::size_t(p - 1)].second) << c.Name << " " << p;
+        }
+        // The next case plans its own draw on a free day.
+        row->SetTournamentDay(T.TournamentDays()[1]);
+        for (TMatch* m : draw->Matches())
+            m->ClearPlanning();
+    }
+}
+
 // With courts to assign, a match is never placed without one: every court of the row's location away
 // all day leaves the match as it was, not planned.
 TEST_F(DailySchedule, WithEveryCourtAwayAMatchIsNotPlacedWithoutACourt) {

@@ -107,6 +107,29 @@ TEST_F(RoundPlanner, ACourtFilterSwitchesThePerSlotLimitOff) {
         EXPECT_EQ(m->Court(), Courts[1]);
 }
 
+// The per-slot limit counts the round's matches of each slot as they are now, however many the
+// planner has already put there in this run: three fields, four matches of one round.
+TEST_F(RoundPlanner, ThePerSlotLimitCountsEachSlotAsItIsNow) {
+    struct TCase {
+        int Limit;
+        std::vector<int> PerSlot;  // matches in slots 0, 1, ...
+    };
+    for (const TCase& c : {TCase{0, {3, 1}}, TCase{1, {1, 1, 1, 1}}, TCase{2, {2, 2}}, TCase{3, {3, 1}},
+                           TCase{4, {3, 1}}}) {
+        auto p = Planner(FirstRound(Draw, 8));
+        p->Options.MaxMatchesPerTimeSlot = c.Limit;
+        p->PlanRound();
+        EXPECT_EQ(p->Successes, 4) << c.Limit;
+        std::vector<int> perSlot(c.PerSlot.size(), 0);
+        for (TMatch* m : p->ScheduledMatches)
+            for (std::size_t s = 0; s < perSlot.size(); ++s)
+                if (m->PlayTime().Value == At(0, static_cast<int>(s)).Value)
+                    ++perSlot[s];
+        EXPECT_EQ(perSlot, c.PerSlot) << "limit " << c.Limit;
+        p->ClearPlanning();
+    }
+}
+
 TEST_F(RoundPlanner, OkWritesTheRoundInOneCommitWithItsMirrorGames) {
     TDraw* group = AddRoundRobin(T.Events()[0], 3);
     TMatchList cells;

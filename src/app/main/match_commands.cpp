@@ -200,6 +200,11 @@ void TMatchCommands::AssignMatchToCourt(TMatch* match, TCourt* court) {
     if (court->Match() && court->Match() != match &&
         !P.Dialogs.ConfirmWarning(QStringLiteral("This field already has a match. Are you sure you want to continue?")))
         return;
+    // A match that goes onto a field from none starts now; one that moves between fields, or goes
+    // onto its own field again, keeps the start it had.
+    bool inPlay = false;
+    for (const TCourt* c : P.Tournament.Courts())
+        inPlay = inPlay || c->Match() == match;
     RemoveMatchFromCourts(match);
     if (court->Match()) {
         court->SetMatch(nullptr);
@@ -208,6 +213,8 @@ void TMatchCommands::AssignMatchToCourt(TMatch* match, TCourt* court) {
     court->SetMatch(match);
     court->Save();
     match->SetCourt(court);
+    if (!inPlay || match->StartTime().IsZero())
+        match->SetStartTime(P.Tournament.Now());
     match->Save();
     Refresh();
     P.Notice.Notify(TChange::Matches);

@@ -404,6 +404,10 @@ void TTournament::RecountCourtsUsed(TTournamentTime* slot, const TCourtList& pla
                 first = s;
     if (first != slot)
         return;
+    RecountCourtsUsed(day, slot, planCourts);
+}
+
+void TTournament::RecountCourtsUsed(TTournamentDay* day, TTournamentTime* slot, const TCourtList& planCourts) {
     slot->UsedCourts().Clear();
     slot->SetTotalCourtsUsed(0);
     slot->SetPlanCourtsUsed(0);

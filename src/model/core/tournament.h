@@ -308,6 +308,9 @@ public:
     // above does for every slot; the slot's available courts stay. A planner that moves matches
     // recounts only the slots it touched. Nothing for a slot that is not the first of its date and time.
     void RecountCourtsUsed(TTournamentTime* slot, const TCourtList& planCourts);
+    // The same for a caller that knows the slot's day and that the slot is the first of its date and
+    // time (a planning pass keeps both), without looking them up among every slot.
+    void RecountCourtsUsed(TTournamentDay* day, TTournamentTime* slot, const TCourtList& planCourts);
     // The grid of slots: X the slot of the day, Y the day; (-1, -1) for none.
     TSlotPoint DateTimeToXY(TDateTime dateTime);
     TSlotPoint DateTimeToNotBeforeXY(TDateTime dateTime);

@@ -49,6 +49,12 @@ public:
     // How many of the ScheduledMatches (as last filled) are played on the date; of the match's own
     // event and stage only those on its path (elimination) or in its draw (round robin).
     int MatchesOnDate(const TMatch* match, TDateTime date) const;
+    // The same with the match's path found before (MatchesOnDatePath), for a caller that counts many
+    // dates or entries for one match.
+    int MatchesOnDate(const TMatch* match, TDateTime date, const TMatchList& path) const;
+    // The path through the match that MatchesOnDate counts of its own draw: the matches after it and
+    // before it in an elimination draw, none in a round robin.
+    static void MatchesOnDatePath(const TMatch* match, TMatchList& path);
     // The rounds still to the final, summed over the entry's group lines and furthest positions.
     int MaxMatchesToFinal() const;
     // Adds one node for each draw (and part of a draw) the entry stands in.

@@ -152,13 +152,23 @@ int TEntry::NumMatchesPlayedExclWalkovers() {
     return count;
 }
 
-int TEntry::MatchesOnDate(const TMatch* match, TDateTime date) const {
+void TEntry::MatchesOnDatePath(const TMatch* match, TMatchList& path) {
+    path.Clear();
     const TDraw* draw = match ? match->Draw() : nullptr;
-    TMatchList path;
     if (draw && !draw->IsRoundRobin()) {
         match->GetMatchesAfter(path);
         match->GetMatchesBefore(path);
     }
+}
+
+int TEntry::MatchesOnDate(const TMatch* match, TDateTime date) const {
+    TMatchList path;
+    MatchesOnDatePath(match, path);
+    return MatchesOnDate(match, date, path);
+}
+
+int TEntry::MatchesOnDate(const TMatch* match, TDateTime date, const TMatchList& path) const {
+    const TDraw* draw = match ? match->Draw() : nullptr;
     int count = 0;
     for (TMatch* m : FScheduledMatches) {
         if (m->PlayTime().DatePart() != date.DatePart())
