@@ -104,13 +104,14 @@ std::vector<TEntry*> TTournamentBuilder::Entries(TStage* stage, int count) {
     return entries;
 }
 
-TDraw* TTournamentBuilder::Draw(TStage* stage, const QString& name, int drawType, int drawSize) {
+TDraw* TTournamentBuilder::Draw(TStage* stage, const QString& name, int drawType, int drawSize, int playOffSize) {
     TDraw* d = FT.Draws().Add();
     d->SetEvent(stage->Event());
     d->SetStage(stage);
     d->SetName(name);
     d->SetDrawType(drawType);
     d->SetDrawSize(drawSize);
+    d->SetPlayOffSize(playOffSize);
     d->Save();
     FFile.CreateDraw(d);
     FFile.LoadDraw(d);

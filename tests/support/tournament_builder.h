@@ -46,8 +46,9 @@ public:
     TEntry* Entry(TPlayer* player1, TStage* stage);
     // Count teams named "Player 01", "Player 02", ..., each entered in the stage.
     std::vector<TEntry*> Entries(TStage* stage, int count);
-    // A draw of the stage with its nodes made in the file and loaded.
-    TDraw* Draw(TStage* stage, const QString& name, int drawType, int drawSize);
+    // A draw of the stage with its nodes made in the file and loaded; an elimination with a play-off
+    // size of 4 has its match for third place.
+    TDraw* Draw(TStage* stage, const QString& name, int drawType, int drawSize, int playOffSize = 0);
     // Places the entry on the draw's node of that planning number.
     void Place(TDraw* draw, int planning, TEntry* entry);
 

@@ -14,6 +14,7 @@
 #include "planning/round_planner.h"
 #include "planning/schedule_rows.h"
 #include "schedule_invariants.h"
+#include "schedule_per_day_driver.h"
 #include "test_support/scripted_messages.h"
 
 #include <QApplication>
@@ -564,20 +565,7 @@ std::vector<std::tuple<TMatch*, long long, TCourt*>> TimesAndFields(TTournament&
 class SchedulePerDayWindows : public PlanDialogFixture {
 protected:
     // Schedule in the dialog, OK in the generation dialog it opens (which then closes).
-    void Schedule(TfrmPlanMultiRound& d) {
-        bool generated = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* generate = qobject_cast<TfrmGenerateTournamentSchedule*>(modal)) {
-                generated = true;
-                QTest::mouseClick(generate->btnOK, Qt::LeftButton);
-            } else if (modal) {
-                modal->close();
-            }
-        });
-        QTest::mouseClick(d.btnSchedule, Qt::LeftButton);
-        EXPECT_TRUE(generated) << "Schedule opens the generation dialog";
-    }
+    void Schedule(TfrmPlanMultiRound& d) { ScheduleInDialog(d); }
     void SelectDay(TfrmPlanMultiRound& d, int day) { d.cbDay->setCurrentIndex(day); }
     void Drop(TfrmPlanMultiRound& d, TMatch* round, TLocation* location) {
         QTreeWidgetItem* group = d.LocationGroup(location);
