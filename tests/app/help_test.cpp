@@ -593,8 +593,9 @@ TEST_F(FactoryWindowsHelp, TheHelpLeavesEachWindowsButtonsAndFieldInUseInSight) 
                     for (const auto& [what, r] : kept)
                         EXPECT_FALSE(frame.intersects(r)) << "covers " << what << " at " << text(r) << ": " << text(frame);
                     // With a readable width beside the window, none of it is covered.
-                    if (std::max(area.right() - owner.right(), owner.left() - area.left()) >= kReadableHelpFrame.width())
+                    if (std::max(area.right() - owner.right(), owner.left() - area.left()) >= kReadableHelpFrame.width()) {
                         EXPECT_FALSE(frame.intersects(owner)) << text(frame) << " over " << text(owner);
+                    }
                 };
                 // The user is in the window's first field when the window gives the focus to none.
                 for (QLineEdit* field : window.findChildren<QLineEdit*>())

@@ -463,8 +463,9 @@ TEST_F(WindowWrites, ARefusedAddLeavesNoRecordTheFileDoesNotHave) {
         ASSERT_FALSE(Dialogs.Messages.isEmpty()) << "the refusal is told";
         EXPECT_TRUE(Dialogs.Messages[0].endsWith(DiskFullMessage(FileName))) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(c.Count(Window->Tournament()), stored) << "in the model";
-        if (c.Listed)
+        if (c.Listed) {
             EXPECT_EQ(c.Listed(*Window), listed) << "in the main window's list";
+        }
         if (!picture.isNull())
             SavePicture(picture, QStringLiteral("refused-add-%1").arg(QString::fromLatin1(c.Name).replace(QLatin1Char(' '), QLatin1Char('-'))));
         Window->CloseTournament();

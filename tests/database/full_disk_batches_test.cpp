@@ -190,8 +190,9 @@ TEST_F(FullDiskBatches, NoRecordTwiceNoneLostAndTheUserToldWhatHappened) {
                 // Made: the records keep their ids and the lists are empty; a file behind its log is told
                 // so, once.
                 ++(told.isEmpty() ? written : behind);
-                if (!told.isEmpty())
+                if (!told.isEmpty()) {
                     EXPECT_EQ(told, QStringList({MadeInTheLogMessage(file, full)}));
+                }
                 EXPECT_EQ(Held(dm.Database()), all);
                 for (const TEntry* e : b.Entries)
                     EXPECT_GT(e->ID(), 0);

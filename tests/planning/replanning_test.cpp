@@ -149,8 +149,9 @@ public:
                 second.SetMatchList(matches);
                 second.PlanRound();
                 second.Commit(nullptr);
-                if (all)
+                if (all) {
                     EXPECT_EQ(second.Failures, 0) << second.ResultText().toStdString();
+                }
             });
         }
         return std::vector<TMatch*>(planner.ScheduledMatches.begin(), planner.ScheduledMatches.end());
@@ -242,8 +243,9 @@ public:
             SetUpPlanMatch(again, m);
             again.Selection = T.DateTimeToXY(time);
             EXPECT_TRUE(again.PlanningValid()) << MatchText(m);
-            if (same.Court)
+            if (same.Court) {
                 EXPECT_FALSE(FirstFreeCourt(T, time, {same.Court}) == nullptr) << "its own field is free to it";
+            }
             EXPECT_TRUE(FieldTakenMessage(*m, same.Court, time).isEmpty());
             ApplyMatchPlan(*m, same, Now);
         });
@@ -285,8 +287,9 @@ public:
         Repeats.push_back([this, day, run, all] {
             TDailySchedule again(T, day);
             run(again);
-            if (all)
+            if (all) {
                 EXPECT_EQ(again.Planned, again.Total) << again.ShortfallMessage().toStdString();
+            }
         });
         return planned;
     }
@@ -358,8 +361,9 @@ TEST_P(ReplanningCases, EveryStoredMatchCanBePlayedAndTheSameCommandsChangeNothi
     Repeats.clear();
     const TReplanCase& c = std::get<0>(GetParam());
     const std::vector<TMatch*> placed = c.Run(*this);
-    if (c.PlacesSome)
+    if (c.PlacesSome) {
         EXPECT_FALSE(placed.empty());
+    }
     EXPECT_EQ(Joined(Faults(placed)), "");
     // The same commands once more: nothing left to change.
     const TSnapshot before = Snapshot();

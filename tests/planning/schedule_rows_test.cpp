@@ -60,8 +60,9 @@ TEST_P(DropRound, FollowsTheRulesOfTheRoundsRows) {
     const int before = T.TournamentSchedules().Count();
     const TRoundDrop drop = Schedule.DropRound(Node(Draw, 3003), nullptr, Hall);
     EXPECT_EQ(drop.Result, c.Result);
-    if (c.Message)  // the question of a move is checked below
+    if (c.Message) {  // the question of a move is checked below
         EXPECT_EQ(drop.Message, QString::fromUtf8(c.Message));
+    }
     EXPECT_EQ(T.TournamentSchedules().Count(), before + (c.NewFilter >= 0 ? 1 : 0));
     if (c.NewFilter >= 0) {
         ASSERT_NE(drop.Row, nullptr);
