@@ -168,11 +168,13 @@ std::vector<std::string> ScheduleFaults(TTournament& tournament, const TSchedule
         }
     }
 
-    // A group's rounds in their order: no match of a round before a match of an earlier one.
+    // A group's rounds in their order: no match of a round before a match of an earlier one. A later
+    // round's match already played is a fact the plan works after: the earlier round's match still to
+    // play can only come after it.
     for (TMatch* a : timed)
         for (TMatch* b : timed)
             if (a->Draw() == b->Draw() && a->Draw() && a->Draw()->IsRoundRobin() && a->RoundNr() < b->RoundNr() &&
-                Minutes(a->PlayTime()) > Minutes(b->PlayTime()))
+                b->Winner() == 0 && Minutes(a->PlayTime()) > Minutes(b->PlayTime()))
                 faults.push_back(MatchText(b) + " before the earlier round's " + MatchText(a));
 
     std::set<TCourt*> converted;
