@@ -114,21 +114,47 @@ void Report(benchmark::State& state, const TWorkload& w, const TFigures& f) {
     state.SetLabel("digest " + f.Digest);
 }
 
-void BM_W3_PlanMatches(benchmark::State& state) {
+// The workload built untimed and planned timed by plan; the figures of the last run reported. The
+// workload is handed back for what a case counts besides.
+template <class Plan> TWorkload TimeFirstPlanning(benchmark::State& state, Plan plan) {
     TWorkload w;
     TFigures f;
     for (auto _ : state) {
         state.PauseTiming();
         w = BuildW3(static_cast<int>(state.range(0)));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(PlanWorkload(w));
+        benchmark::DoNotOptimize(plan(w));
         state.PauseTiming();
         f = Figures(w);
         state.ResumeTiming();
     }
     Report(state, w, f);
+    return w;
 }
+
+void BM_W3_PlanMatches(benchmark::State& state) { TimeFirstPlanning(state, [](TWorkload& w) { return PlanWorkload(w); }); }
 BENCHMARK(BM_W3_PlanMatches)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The first planning with "Max matches per time slot" at 16: at most 16 matches of one round of the
+// event's main draw at a time, which spreads the first round over more slots of the first day. The
+// argument is the number of draws (4, 8, 16, 32: 252, 504, 1,008, 2,016 matches; 32 draws get four
+// days), so that the limit's cost can be compared with the planning without one:
+//   taskset -c 2 valgrind --tool=callgrind --toggle-collect='*PlanWorkloadWithSlotLimit*'
+//       build-rel/bench/bench_planning --benchmark_filter='BM_W3_PlanMatchesSlotLimit/16$' --benchmark_min_time=0
+constexpr int kMaxPerSlot = 16;
+
+void BM_W3_PlanMatchesSlotLimit(benchmark::State& state) {
+    const TWorkload w =
+        TimeFirstPlanning(state, [](TWorkload& planned) { return PlanWorkloadWithSlotLimit(planned, kMaxPerSlot); });
+    // The largest number of matches of one round of the draws at one time: at most the limit.
+    std::map<std::pair<long long, int>, int> perSlotAndRound;
+    int most = 0;
+    for (auto [m, day] : w.Order)
+        if (!m->PlayTime().IsZero())
+            most = std::max(most, ++perSlotAndRound[{Minutes(m->PlayTime()), RoundOf(m)}]);
+    state.counters["most_of_a_round"] = most;
+}
+BENCHMARK(BM_W3_PlanMatchesSlotLimit)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 
 // Planning again after results: the workload planned and its first round played (half of the
 // matches), everything else cleared and planned again from the first day on, the played matches

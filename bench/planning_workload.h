@@ -120,9 +120,11 @@ inline TWorkload BuildW3(int draws) {
     return w;
 }
 
-// Plans the matches in order as the plan-round dialog plans one, each from the first slot of its day:
+// Plans the matches in order as the plan-round dialog plans one, each from the first slot of its day,
+// with at most maxPerSlot matches of a round (of the event and stage) in a slot when it is above 0:
 // returns how many found a time.
-[[gnu::noinline]] inline int PlanMatches(TWorkload& w, const std::vector<std::pair<TMatch*, int>>& order) {
+[[gnu::noinline]] inline int PlanMatches(TWorkload& w, const std::vector<std::pair<TMatch*, int>>& order,
+                                         int maxPerSlot = 0) {
     TTournament& t = *w.Tournament;
     TCourtUsePass pass(t);
     int scheduled = 0;
@@ -138,7 +140,7 @@ inline TWorkload BuildW3(int draws) {
         engine.SetMaxMatchesPerTimeSlotType(0);
         engine.UpdatePlanCourts(w.Location, nullptr, nullptr);
         engine.SetMatchNotBefore(day->TournamentTimes()[0]->DateTime());
-        engine.SetMaxMatchesPerTimeSlot(0);
+        engine.SetMaxMatchesPerTimeSlot(maxPerSlot);
         engine.SetRestTime(kRestMinutes);
         engine.SetMaxMatchesPerDay(kMaxPerDay);
         engine.SetMaxMatchesPerEvent(0);
@@ -158,6 +160,11 @@ inline TWorkload BuildW3(int draws) {
 
 // The workload's own order.
 [[gnu::noinline]] inline int PlanWorkload(TWorkload& w) { return PlanMatches(w, w.Order); }
+
+// The workload's own order with "Max matches per time slot" set.
+[[gnu::noinline]] inline int PlanWorkloadWithSlotLimit(TWorkload& w, int maxPerSlot) {
+    return PlanMatches(w, w.Order, maxPerSlot);
+}
 
 // The first round played (side 1 wins every match), every other match's planning cleared: returns
 // those matches, each to be planned from the first day on.

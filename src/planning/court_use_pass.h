@@ -8,6 +8,7 @@
 #include "base/date_time.h"
 #include "model/core/tournament.h"
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -50,8 +51,33 @@ public:
     // The facts of a slot after Calculate; none for a slot the tournament's days do not hold.
     const TSlotFacts* Facts(const TTournamentTime* slot) const;
 
+    // The timed matches (played or not) at the slot after Calculate that belong to the match's round
+    // as the per-slot limit groups them: of the same draw part and round number, and of the same draw
+    // (groupByDraw) or else of the same event and stage. Only the first slot of a date and time holds
+    // them, as the tournament finds a play time's slot. Counted on the first call after a full count and
+    // kept up from then on as slots are touched.
+    int SameRoundAt(const TTournamentTime* slot, const TMatch* match, bool groupByDraw);
+
 private:
+    // A round as the per-slot limit groups it: the draw, or the event and stage, with the draw part
+    // and round number. Only looked up, never walked, so the addresses in it decide no order.
+    struct TRoundKey {
+        bool ByDraw = false;
+        const void* Group = nullptr;
+        const void* Stage = nullptr;
+        int Part = 0;
+        int Round = 0;
+        bool operator==(const TRoundKey&) const = default;
+    };
+    struct TRoundKeyHash {
+        std::size_t operator()(const TRoundKey& k) const;
+    };
+    // None for a match without a draw: such a match has no round to share.
+    static std::optional<TRoundKey> RoundKeyOf(const TMatch* match, bool groupByDraw);
+
     void CountFacts(TTournamentTime* slot, TDateTime at);
+    // Takes the slot's matches out of the round counts and counts them again.
+    void CountRounds(const TTournamentTime* slot, TDateTime at);
 
     TTournament& FTournament;
     bool FValid = false;
@@ -70,6 +96,10 @@ private:
     };
     std::unordered_map<const TTournamentTime*, TSlotEntry> FFacts;
     std::unordered_map<long long, std::vector<TTournamentTime*>> FSameTime;
+    // Per round the matches in each slot, and per slot the rounds it was counted under.
+    std::unordered_map<TRoundKey, std::unordered_map<const TTournamentTime*, int>, TRoundKeyHash> FRoundCounts;
+    std::unordered_map<const TTournamentTime*, std::vector<TRoundKey>> FRoundsAt;
+    bool FRoundsCounted = false;
 };
 
 }  // namespace orvane

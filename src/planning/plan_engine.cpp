@@ -505,8 +505,15 @@ void TPlanEngine::CountMatchesOfSameRound() {
     // The counters only grow under a per-slot limit; without one nothing is counted.
     if (!FTournament || !FMatch || FMaxMatchesPerTimeSlot <= 0)
         return;
-    // Counted from 0 each time: a pass recounts only the slots it was told of, and must not leave the
-    // counts of the engine before in the others.
+    // A pass keeps the counts per slot and round as it goes, so that a match costs the same however
+    // many are planned.
+    if (FCourtUsePass) {
+        for (TTournamentDay* day : FTournament->TournamentDays())
+            for (TTournamentTime* slot : day->TournamentTimes())
+                slot->SetCourtsOfSameRound(FCourtUsePass->SameRoundAt(slot, FMatch, FMaxMatchesPerTimeSlotType == 1));
+        return;
+    }
+    // Counted from 0 each time, so that the counts of the engine before are not left in any slot.
     for (TTournamentDay* day : FTournament->TournamentDays())
         for (TTournamentTime* slot : day->TournamentTimes())
             slot->SetCourtsOfSameRound(0);

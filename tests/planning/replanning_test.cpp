@@ -17,6 +17,7 @@
 #include "planning/schedule_rows.h"
 
 #include <functional>
+#include <memory>
 #include <tuple>
 
 namespace orvane {
@@ -41,6 +42,7 @@ struct TReplanSetup {
     bool Fields;             // "Assign Fields"
     bool ThirdPlace;         // the men's draw has a match for third place
     bool GroupsListedFirst;  // the groups' stage is listed before the play-off's
+    int MaxPerSlot = 0;      // "Max matches per time slot" of Schedule Round; 0: none
 };
 
 void PrintTo(const TReplanSetup& s, std::ostream* os) { *os << s.Name; }
@@ -48,6 +50,7 @@ void PrintTo(const TReplanSetup& s, std::ostream* os) { *os << s.Name; }
 class Replanning : public PlanDialogFixture {
 public:
     using PlanFixture::At;
+    using PlanFixture::Courts;
     using PlanFixture::Node;
     using PlanFixture::Park;
     using PlanFixture::T;
@@ -90,7 +93,7 @@ public:
         o.MaxMatchesPerDay = kPerDay;
         o.MaxMatchesPerEvent = kPerEvent;
         o.EventMaxMatchesPeriod = 0;
-        o.MaxMatchesPerTimeSlot = 0;
+        o.MaxMatchesPerTimeSlot = Setup.MaxPerSlot;
         o.SkipByes = false;
         o.AssignCourts = Setup.Fields;
         o.ForwardByes = false;
@@ -136,6 +139,7 @@ public:
         if (planner.Waiting > 0)
             said += QStringLiteral(" %1 of them wait for matches that feed them and have no time yet.").arg(planner.Waiting);
         EXPECT_EQ(planner.ResultText(), said);
+        ExpectPerSlotLimitKept(planner.ScheduledMatches, planType == 1);
         if (again) {
             const bool all = planner.Failures == 0;
             Repeats.push_back([this, matches, day, slot, planType, all] {
@@ -155,6 +159,28 @@ public:
             });
         }
         return std::vector<TMatch*>(planner.ScheduledMatches.begin(), planner.ScheduledMatches.end());
+    }
+    // No match the round planner placed shares its time with more matches of its round than the
+    // per-slot limit allows: of its draw for a group, else of its event and stage, counting every
+    // timed match of the round, played or not, itself included.
+    void ExpectPerSlotLimitKept(const TMatchList& placed, bool byDraw) {
+        if (Setup.MaxPerSlot <= 0)
+            return;
+        for (TMatch* m : placed) {
+            if (!TimedOn(m, nullptr))
+                continue;
+            int same = 0;
+            for (TMatch* other : T.Matches()) {
+                const TDraw* a = m->Draw();
+                const TDraw* b = other->Draw();
+                const bool group = byDraw ? a == b : a && b && a->Event() == b->Event() && a->Stage() == b->Stage();
+                if (other->IsMatch() && group && other->MatchDrawType() == m->MatchDrawType() &&
+                    other->RoundNr() == m->RoundNr() && std::llround((other->PlayTime().Value - m->PlayTime().Value) * 1440) == 0 &&
+                    !other->PlayTime().IsZero())
+                    ++same;
+            }
+            EXPECT_LE(same, Setup.MaxPerSlot) << MatchText(m) << " shares its time with too many of its round";
+        }
     }
     std::vector<TMatch*> ScheduleRoundOf(TDraw* d, int planning, int day, int slot) {
         TMatchList round;
@@ -321,6 +347,12 @@ public:
         return ScheduleDay(1, rounds, Park, &day);
     }
 
+    // A third event in which the team that plays twice also plays: one match, a draw of two.
+    TDraw* AddVeterans() {
+        Veterans = AddNamedElimination(AddEvent(QStringLiteral("Veterans")), 2, {Twice});
+        return Veterans;
+    }
+
     // A second location of two fields, the second away at noon on Saturday (12:00 to 13:45).
     void AddSouth() { South = AddLocationAwayAtNoon(QStringLiteral("South"), SouthCourts); }
 
@@ -337,6 +369,7 @@ public:
     TDraw* GroupB = nullptr;
     TDraw* PlayOff = nullptr;
     TPlayer* Twice = nullptr;
+    TDraw* Veterans = nullptr;
     TLocation* South = nullptr;
     std::vector<TCourt*> SouthCourts;
 };
@@ -379,148 +412,183 @@ TEST_P(ReplanningCases, EveryStoredMatchCanBePlayedAndTheSameCommandsChangeNothi
 // day used to find each match's own slot taken by its mirror; a play-off used to be placed before its
 // groups had times; a group match used to go after its play-off when the groups' stage was listed
 // first; a field away at noon used to keep a match.
-INSTANTIATE_TEST_SUITE_P(
-    AfterResults, ReplanningCases,
-    ::testing::Combine(
-        ::testing::Values(
-            TReplanCase{"SemiFinalsAfterQuarterFinals",
-                        [](Replanning& f) {
-                            f.TypeResults(f.MenDraw, 4);
-                            f.TypeResults(f.MenDraw, 3);
-                            f.ClearRound(f.MenDraw, 2001);
-                            return f.ScheduleRoundOf(f.MenDraw, 2001, 0, 0);
-                        }},
-            TReplanCase{"SemiFinalsAfterTheFirstRoundOnly",
-                        [](Replanning& f) {
-                            f.TypeResults(f.MenDraw, 4);
-                            f.ClearRound(f.MenDraw, 3001);
-                            f.ClearRound(f.MenDraw, 2001);
-                            std::vector<TMatch*> placed = f.ScheduleRoundOf(f.MenDraw, 3001, 0, 0);
-                            for (TMatch* m : f.ScheduleRoundOf(f.MenDraw, 2001, 0, 0))
-                                placed.push_back(m);
-                            return placed;
-                        }},
-            TReplanCase{"FinalOnItsOwnAfterTheSemiFinals",
-                        [](Replanning& f) {
-                            f.TypeResults(f.MenDraw, 4);
-                            f.TypeResults(f.MenDraw, 3);
-                            f.TypeResults(f.MenDraw, 2);
-                            f.ClearRound(f.MenDraw, 1001);  // the final and the match for third place
-                            std::vector<TMatch*> placed{f.PlanMatch(Replanning::Node(f.MenDraw, 1001))};
-                            if (f.Setup.ThirdPlace)
-                                placed.push_back(f.PlanMatch(Replanning::Node(f.MenDraw, 1003)));
-                            return placed;
-                        }},
-            TReplanCase{"GroupReplannedAfterSomeResults",
-                        [](Replanning& f) {
-                            int typed = 0;
-                            for (TMatch* m : f.GroupA->Matches())
-                                if (m->IsMatch() && typed++ < 3) {
-                                    m->SetWinner(1);
-                                    m->ProcessWinner();
-                                }
-                            for (TMatch* m : f.GroupA->Matches())
-                                if (m->IsMatch() && m->Winner() == 0) {
-                                    m->ClearPlanning();
-                                    m->Save();
-                                }
-                            return f.ScheduleGroup(f.GroupA, 0, 0);
-                        }},
-            TReplanCase{"PlayOffAfterTheGroups",
-                        [](Replanning& f) {
-                            f.TypeResults(f.GroupA, 0);
-                            f.TypeResults(f.GroupB, 0);
-                            f.ClearRound(f.PlayOff, 2001);
-                            f.ClearRound(f.PlayOff, 1001);
-                            std::vector<TMatch*> placed = f.ScheduleRoundOf(f.PlayOff, 2001, 0, 0);
-                            for (TMatch* m : f.ScheduleRoundOf(f.PlayOff, 1001, 0, 0))
-                                placed.push_back(m);
-                            return placed;
-                        }},
-            TReplanCase{"SundayBySchedulePerDay",
-                        [](Replanning& f) {
-                            f.TypeResults(f.MenDraw, 4);
-                            f.TypeResults(f.MenDraw, 3);
-                            f.TypeResults(f.GroupA, 0);
-                            f.TypeResults(f.GroupB, 0);
-                            TDailySchedule day(f.T, f.T.TournamentDays()[1]);
-                            std::vector<TMatch*> placed = f.ScheduleSunday(day);
-                            EXPECT_EQ(day.Planned, day.Total);
-                            EXPECT_EQ(day.ShortfallMessage(), QString());
-                            return placed;
-                        }},
-            TReplanCase{"SundayPlannedByRoundThenPerDay",
-                        [](Replanning& f) {
-                            TDailySchedule day(f.T, f.T.TournamentDays()[1]);
-                            std::vector<TMatch*> placed = f.ScheduleSunday(day);
-                            EXPECT_EQ(day.Planned, day.Total) << day.ShortfallMessage().toStdString();
-                            return placed;
-                        }},
-            TReplanCase{"PlayOffRowsBeforeTheGroupsArePlanned",
-                        [](Replanning& f) {
-                            for (TDraw* g : {f.GroupA, f.GroupB})
-                                f.ClearDraw(g);
-                            f.ClearDraw(f.PlayOff);
-                            TDailySchedule day(f.T, f.T.TournamentDays()[1]);
-                            std::vector<TMatch*> placed =
-                                f.ScheduleDay(1, {Replanning::Node(f.PlayOff, 2001), Replanning::Node(f.PlayOff, 1001),
-                                                  Replanning::Node(f.PlayOff, 1003)},
-                                              f.Park, &day);
-                            EXPECT_EQ(day.Planned, 0);
-                            EXPECT_EQ(day.Waiting, day.Total);
-                            for (TMatch* m : placed)
-                                EXPECT_TRUE(m->PlayTime().IsZero()) << MatchText(m);
-                            return std::vector<TMatch*>();
-                        },
-                        false},
-            TReplanCase{"GroupMatchAfterItsPlayOffIsPlanned",
-                        [](Replanning& f) {
-                            // The play-off's semi-finals on Sunday at 08:00, a last-round group match
-                            // planned again from then on: it has no time left before them.
-                            f.ClearDraw(f.PlayOff);
-                            f.ScheduleRoundOf(f.PlayOff, 2001, 1, 0);
-                            EXPECT_EQ(Replanning::Node(f.PlayOff, 2001)->PlayTime().Value, f.At(1, 0).Value);
-                            TMatch* last = nullptr;
-                            for (TMatch* m : f.GroupA->Matches())
-                                if (m->IsMatch() && (!last || m->PlayTime() > last->PlayTime()))
-                                    last = m;
-                            last->ClearPlanning();
-                            last->Save();
-                            TMatchList one;
-                            one.Add(last);
-                            f.ScheduleRound(one, 1, 0);
-                            EXPECT_TRUE(last->PlayTime().IsZero()) << MatchText(last);
-                            return std::vector<TMatch*>();
-                        },
-                        false},
-            TReplanCase{"TwoLocationsWithAFieldAwayAtNoon",
-                        [](Replanning& f) {
-                            f.AddSouth();
-                            for (TDraw* g : {f.GroupA, f.GroupB})
-                                f.ClearDraw(g);
-                            TDaySchedule rows(f.T);
-                            rows.SetDay(f.T.TournamentDays()[0]);
-                            for (const TLocationInfo& info : rows.LocationCapacities())
-                                if (info.FLocation == f.South)
-                                    EXPECT_EQ(info.FCapacity, 2 * 20 - 4) << "South 2 away in four slots";
-                                else
-                                    EXPECT_EQ(info.FCapacity, 4 * 20);
-                            std::vector<TMatch*> rounds;
-                            for (TDraw* g : {f.GroupA, f.GroupB}) {
-                                TMatchList list;
-                                g->Rounds(list);
-                                for (TMatch* m : list)
-                                    rounds.push_back(m);
+std::vector<TReplanCase> ReplanCases() {
+    return {
+        TReplanCase{"SemiFinalsAfterQuarterFinals",
+                    [](Replanning& f) {
+                        f.TypeResults(f.MenDraw, 4);
+                        f.TypeResults(f.MenDraw, 3);
+                        f.ClearRound(f.MenDraw, 2001);
+                        return f.ScheduleRoundOf(f.MenDraw, 2001, 0, 0);
+                    }},
+        TReplanCase{"SemiFinalsAfterTheFirstRoundOnly",
+                    [](Replanning& f) {
+                        f.TypeResults(f.MenDraw, 4);
+                        f.ClearRound(f.MenDraw, 3001);
+                        f.ClearRound(f.MenDraw, 2001);
+                        std::vector<TMatch*> placed = f.ScheduleRoundOf(f.MenDraw, 3001, 0, 0);
+                        for (TMatch* m : f.ScheduleRoundOf(f.MenDraw, 2001, 0, 0))
+                            placed.push_back(m);
+                        return placed;
+                    }},
+        TReplanCase{"FinalOnItsOwnAfterTheSemiFinals",
+                    [](Replanning& f) {
+                        f.TypeResults(f.MenDraw, 4);
+                        f.TypeResults(f.MenDraw, 3);
+                        f.TypeResults(f.MenDraw, 2);
+                        f.ClearRound(f.MenDraw, 1001);  // the final and the match for third place
+                        std::vector<TMatch*> placed{f.PlanMatch(Replanning::Node(f.MenDraw, 1001))};
+                        if (f.Setup.ThirdPlace)
+                            placed.push_back(f.PlanMatch(Replanning::Node(f.MenDraw, 1003)));
+                        return placed;
+                    }},
+        TReplanCase{"GroupReplannedAfterSomeResults",
+                    [](Replanning& f) {
+                        int typed = 0;
+                        for (TMatch* m : f.GroupA->Matches())
+                            if (m->IsMatch() && typed++ < 3) {
+                                m->SetWinner(1);
+                                m->ProcessWinner();
                             }
-                            TDailySchedule day(f.T, f.T.TournamentDays()[0]);
-                            std::vector<TMatch*> placed = f.ScheduleDay(0, rounds, f.South, &day);
-                            EXPECT_EQ(day.Planned, day.Total) << day.ShortfallMessage().toStdString();
-                            return placed;
-                        }}),
-        ::testing::Values(TReplanSetup{"Fields", true, true, false}, TReplanSetup{"NoFields", false, true, false},
-                          TReplanSetup{"NoThirdPlace", true, false, false},
-                          TReplanSetup{"GroupsListedFirst", true, true, true},
-                          TReplanSetup{"GroupsListedFirstNoFields", false, false, true})),
+                        for (TMatch* m : f.GroupA->Matches())
+                            if (m->IsMatch() && m->Winner() == 0) {
+                                m->ClearPlanning();
+                                m->Save();
+                            }
+                        return f.ScheduleGroup(f.GroupA, 0, 0);
+                    }},
+        TReplanCase{"PlayOffAfterTheGroups",
+                    [](Replanning& f) {
+                        f.TypeResults(f.GroupA, 0);
+                        f.TypeResults(f.GroupB, 0);
+                        f.ClearRound(f.PlayOff, 2001);
+                        f.ClearRound(f.PlayOff, 1001);
+                        std::vector<TMatch*> placed = f.ScheduleRoundOf(f.PlayOff, 2001, 0, 0);
+                        for (TMatch* m : f.ScheduleRoundOf(f.PlayOff, 1001, 0, 0))
+                            placed.push_back(m);
+                        return placed;
+                    }},
+        TReplanCase{"SundayBySchedulePerDay",
+                    [](Replanning& f) {
+                        f.TypeResults(f.MenDraw, 4);
+                        f.TypeResults(f.MenDraw, 3);
+                        f.TypeResults(f.GroupA, 0);
+                        f.TypeResults(f.GroupB, 0);
+                        TDailySchedule day(f.T, f.T.TournamentDays()[1]);
+                        std::vector<TMatch*> placed = f.ScheduleSunday(day);
+                        EXPECT_EQ(day.Planned, day.Total);
+                        EXPECT_EQ(day.ShortfallMessage(), QString());
+                        return placed;
+                    }},
+        TReplanCase{"SundayPlannedByRoundThenPerDay",
+                    [](Replanning& f) {
+                        TDailySchedule day(f.T, f.T.TournamentDays()[1]);
+                        std::vector<TMatch*> placed = f.ScheduleSunday(day);
+                        EXPECT_EQ(day.Planned, day.Total) << day.ShortfallMessage().toStdString();
+                        return placed;
+                    }},
+        TReplanCase{"PlayOffRowsBeforeTheGroupsArePlanned",
+                    [](Replanning& f) {
+                        for (TDraw* g : {f.GroupA, f.GroupB})
+                            f.ClearDraw(g);
+                        f.ClearDraw(f.PlayOff);
+                        TDailySchedule day(f.T, f.T.TournamentDays()[1]);
+                        std::vector<TMatch*> placed =
+                            f.ScheduleDay(1, {Replanning::Node(f.PlayOff, 2001), Replanning::Node(f.PlayOff, 1001),
+                                              Replanning::Node(f.PlayOff, 1003)},
+                                          f.Park, &day);
+                        EXPECT_EQ(day.Planned, 0);
+                        EXPECT_EQ(day.Waiting, day.Total);
+                        for (TMatch* m : placed)
+                            EXPECT_TRUE(m->PlayTime().IsZero()) << MatchText(m);
+                        return std::vector<TMatch*>();
+                    },
+                    false},
+        TReplanCase{"GroupMatchAfterItsPlayOffIsPlanned",
+                    [](Replanning& f) {
+                        // The play-off's semi-finals on Sunday at 08:00, a last-round group match
+                        // planned again from then on: it has no time left before them.
+                        f.ClearDraw(f.PlayOff);
+                        f.ScheduleRoundOf(f.PlayOff, 2001, 1, 0);
+                        EXPECT_EQ(Replanning::Node(f.PlayOff, 2001)->PlayTime().Value, f.At(1, 0).Value);
+                        TMatch* last = nullptr;
+                        for (TMatch* m : f.GroupA->Matches())
+                            if (m->IsMatch() && (!last || m->PlayTime() > last->PlayTime()))
+                                last = m;
+                        last->ClearPlanning();
+                        last->Save();
+                        TMatchList one;
+                        one.Add(last);
+                        f.ScheduleRound(one, 1, 0);
+                        EXPECT_TRUE(last->PlayTime().IsZero()) << MatchText(last);
+                        return std::vector<TMatch*>();
+                    },
+                    false},
+        TReplanCase{"TwoLocationsWithAFieldAwayAtNoon",
+                    [](Replanning& f) {
+                        f.AddSouth();
+                        for (TDraw* g : {f.GroupA, f.GroupB})
+                            f.ClearDraw(g);
+                        TDaySchedule rows(f.T);
+                        rows.SetDay(f.T.TournamentDays()[0]);
+                        for (const TLocationInfo& info : rows.LocationCapacities())
+                            if (info.FLocation == f.South)
+                                EXPECT_EQ(info.FCapacity, 2 * 20 - 4) << "South 2 away in four slots";
+                            else
+                                EXPECT_EQ(info.FCapacity, 4 * 20);
+                        std::vector<TMatch*> rounds;
+                        for (TDraw* g : {f.GroupA, f.GroupB}) {
+                            TMatchList list;
+                            g->Rounds(list);
+                            for (TMatch* m : list)
+                                rounds.push_back(m);
+                        }
+                        TDailySchedule day(f.T, f.T.TournamentDays()[0]);
+                        std::vector<TMatch*> placed = f.ScheduleDay(0, rounds, f.South, &day);
+                        EXPECT_EQ(day.Planned, day.Total) << day.ShortfallMessage().toStdString();
+                        return placed;
+                    }},
+        TReplanCase{"AnotherEventBesideTheThirdPlaceBehindAnOpenSemiFinal",
+                    [](Replanning& f) {
+                        // The team that plays twice has won its quarter-final, its semi-final
+                        // is open: it may still play the final or the match for third place,
+                        // which is two hours after the final. Its match of another event,
+                        // planned from the time of the match for third place, comes after it.
+                        f.TypeResults(f.MenDraw, 4);
+                        f.TypeResults(f.MenDraw, 3);
+                        EXPECT_EQ(Replanning::Node(f.MenDraw, 3001)->Entry()->Player1(), f.Twice);
+                        int from = 6;
+                        if (f.Setup.ThirdPlace) {
+                            TMatch* third = Replanning::Node(f.MenDraw, 1003);
+                            third->SetPlayTime(f.At(1, 10));
+                            third->SetCourt(f.Setup.Fields ? f.Courts[0] : nullptr);
+                            third->Save();
+                            from = 10;
+                        }
+                        // The play-off of the other event waits for its groups: the day's limit
+                        // of the team's matches is not what holds the match here.
+                        f.ClearDraw(f.PlayOff);
+                        TDraw* veterans = f.AddVeterans();
+                        std::vector<TMatch*> placed = f.ScheduleRoundOf(veterans, 1001, 1, from);
+                        EXPECT_EQ(placed.size(), 1u);
+                        for (TMatch* m : placed)
+                            EXPECT_GE(std::llround((m->PlayTime().Value - f.At(1, from).Value) * 1440), kRest)
+                                << MatchText(m);
+                        return placed;
+                    }}};
+}
+
+std::vector<TReplanSetup> ReplanSetups() {
+    return {TReplanSetup{"Fields", true, true, false},
+            TReplanSetup{"NoFields", false, true, false},
+            TReplanSetup{"NoThirdPlace", true, false, false},
+            TReplanSetup{"GroupsListedFirst", true, true, true},
+            TReplanSetup{"GroupsListedFirstNoFields", false, false, true},
+            TReplanSetup{"PerSlotLimit", true, true, false, 2}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterResults, ReplanningCases, ::testing::Combine(::testing::ValuesIn(ReplanCases()), ::testing::ValuesIn(ReplanSetups())),
     [](const ::testing::TestParamInfo<std::tuple<TReplanCase, TReplanSetup>>& info) {
         return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
     });
@@ -541,6 +609,58 @@ TEST_F(Replanning, SemiFinalsPlannedAgainComeAfterThePlayedQuarterFinals) {
         EXPECT_GE(std::llround((semi->PlayTime().Value - lastQuarter.Value) * 1440), kRest) << MatchText(semi);
         EXPECT_NE(semi->Court(), nullptr) << MatchText(semi);
     }
+}
+
+// The same commands on the same tournament give the same plan in any process: a run after memory
+// was taken and given back in a pattern of holes, so that the records of the tournament lie at other
+// addresses and in another order of addresses than their order of creation, plans as a first run does.
+class TReplanRun : public Replanning {
+    void TestBody() override {}
+};
+
+// Every match of every draw, by draw and planning code, with its time and field.
+std::string PlanText(TTournament& t) {
+    std::vector<std::string> lines;
+    for (TDraw* d : t.Draws())
+        for (TMatch* m : d->Matches())
+            if (m->IsMatch())
+                lines.push_back(MatchText(m));
+    return Joined(lines);
+}
+
+std::string PlanAfter(const TReplanSetup& setup, const TReplanCase& c) {
+    TReplanRun run;
+    run.Build(setup);
+    run.PlanTournament();
+    run.Repeats.clear();
+    c.Run(run);
+    for (const auto& repeat : run.Repeats)
+        repeat();
+    return PlanText(run.T);
+}
+
+// Blocks of many sizes, every other one freed and the rest kept until the run is over: the freed
+// ones are handed out again last freed first, against the order in which they were taken.
+std::vector<std::unique_ptr<char[]>> Holes() {
+    std::vector<std::unique_ptr<char[]>> blocks;
+    unsigned state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1103515245u + 12345u;
+        blocks.emplace_back(new char[16 + (state >> 16) % 1024]);
+    }
+    for (std::size_t i = 0; i < blocks.size(); i += 2)
+        blocks[i].reset();
+    return blocks;
+}
+
+TEST(ReplanningInAnyProcess, ThePlanDoesNotFollowWhereTheRecordsLie) {
+    for (const TReplanSetup& setup : ReplanSetups())
+        for (const TReplanCase& c : ReplanCases()) {
+            const std::string first = PlanAfter(setup, c);
+            const std::vector<std::unique_ptr<char[]>> kept = Holes();
+            const std::string second = PlanAfter(setup, c);
+            EXPECT_EQ(first, second) << c.Name << " " << setup.Name;
+        }
 }
 
 }  // namespace orvane

@@ -100,12 +100,18 @@ std::string MatchText(const TMatch* m) {
 std::vector<std::string> ScheduleFaults(TTournament& tournament, const TScheduleRules& rules,
                                         const std::vector<TMatch*>& matchesWithField) {
     std::vector<std::string> faults;
-    // Every timed match once: of a mirrored pair of games only the first.
+    // Every timed match once: of a mirrored pair of games (a group's two cells of one pairing) only the
+    // one of the lower planning code. The order of the records' addresses decides nothing here, so the
+    // check reads the same in any process.
+    const auto timedGame = [](const TMatch* m) {
+        return m && m->IsMatch() && !m->PlayTime().IsZero() && m->PlayTime().TimePart() != 0.0;
+    };
     std::vector<TMatch*> timed;
     for (TMatch* m : tournament.Matches()) {
-        if (!m->IsMatch() || m->PlayTime().IsZero() || m->PlayTime().TimePart() == 0.0)
+        if (!timedGame(m))
             continue;
-        if (TMatch* mirror = m->ReverseMatch(); mirror && mirror < m)
+        if (TMatch* mirror = m->ReverseMatch();
+            mirror && mirror != m && timedGame(mirror) && mirror->Draw() == m->Draw() && mirror->Planning() < m->Planning())
             continue;
         timed.push_back(m);
     }

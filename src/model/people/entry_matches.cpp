@@ -4,22 +4,12 @@
 #include "model/core/tournament.h"
 
 #include <cmath>
-#include <unordered_set>
 
 namespace orvane {
 
 namespace {
 
 bool InRoundRobin(const TMatch* position) { return position->Draw() && position->Draw()->IsRoundRobin(); }
-
-// The entry that won the node, none while it has no winner.
-TEntry* WinningEntry(const TMatch* node) {
-    if (node->Winner() == 1)
-        return node->Entry1();
-    if (node->Winner() == 2)
-        return node->Entry2();
-    return nullptr;
-}
 
 // The group matches of a round-robin line: every real match of the draw fed by it.
 void GroupMatchesOf(const TMatch* position, std::vector<TMatch*>& matches) {
@@ -28,24 +18,6 @@ void GroupMatchesOf(const TMatch* position, std::vector<TMatch*>& matches) {
     for (TMatch* m : position->Draw()->Matches())
         if ((m->Source1() == position || m->Source2() == position) && m->IsMatch())
             matches.push_back(m);
-}
-
-// The nodes that follow the position along the winner path and, from undecided nodes, the loser path.
-// A node that someone else has won ends its path; it is listed only with the finished ones.
-void FollowingNodes(const TMatch* node, const TEntry* entry, std::vector<TMatch*>& nodes, bool includeFinished,
-                    std::unordered_set<const TMatch*>& seen) {
-    const bool decided = node->Winner() != 0;
-    for (TMatch* next : {node->WinnerTo(), decided ? nullptr : node->LoserTo()}) {
-        if (!next || !seen.insert(next).second)
-            continue;
-        if (next->Winner() != 0 && WinningEntry(next) != entry) {
-            if (includeFinished)
-                nodes.push_back(next);
-            continue;
-        }
-        nodes.push_back(next);
-        FollowingNodes(next, entry, nodes, includeFinished, seen);
-    }
 }
 
 bool Scheduled(const TMatch* m) { return !m->PlayTime().IsZero(); }
@@ -64,10 +36,12 @@ void TEntry::CollectMatchesToPlay(TMatch* position, TMatchList& matches, bool in
                 matches.Add(m);
         return;
     }
-    std::vector<TMatch*> following;
-    std::unordered_set<const TMatch*> seen;
-    FollowingNodes(position, this, following, includeFinished, seen);
-    for (std::size_t i = 0; i < following.size(); ++i) {
+    // The same walk as the draw's own (winner path, and the loser path while the loser's place is open or
+    // holds this entry), so that a team that has won its quarter-final stays held to the match for third
+    // place while its semi-final is open.
+    TMatchList following;
+    position->GetFollowingMatches(this, following, includeFinished);
+    for (int i = 0; i < following.Count(); ++i) {
         TMatch* m = following[i];
         if (!m->IsMatch() || (m->Winner() != 0 && !includeFinished))
             continue;
@@ -131,9 +105,8 @@ void TEntry::GetScheduledMatches_FirstMatch() {
         }
         if (position->WinnerTo() && position->WinnerTo()->Winner() != 0)
             continue;
-        std::vector<TMatch*> following;
-        std::unordered_set<const TMatch*> seen;
-        FollowingNodes(position, this, following, false, seen);
+        TMatchList following;
+        position->GetFollowingMatches(this, following, false);
         for (TMatch* m : following)
             if (Scheduled(m) && m->Winner() == 0 && m->IsMatch() && !FScheduledMatches.Contains(m))
                 FScheduledMatches.Add(m);

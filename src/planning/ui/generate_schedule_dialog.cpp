@@ -43,6 +43,7 @@ TfrmGenerateTournamentSchedule::TfrmGenerateTournamentSchedule(TTournament& tour
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    KeepOnScreen(this);
     connect(btnOK, &QPushButton::clicked, this, Storing(this, FMessages, [this] { btnOKClick(); }));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     LoadSettings();

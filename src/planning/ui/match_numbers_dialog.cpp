@@ -48,6 +48,7 @@ TfrmMatchNumbers::TfrmMatchNumbers(TTournament& tournament, QWidget* parent, TMe
     layout->addWidget(lvDay, 1);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    KeepOnScreen(this);
 
     TTournamentDay* first = FirstDayFromToday(tournament);
     for (TTournamentDay* day : tournament.TournamentDays()) {
@@ -102,6 +103,7 @@ TfrmTournamentScheduleProperties::TfrmTournamentScheduleProperties(QWidget* pare
     setObjectName(QStringLiteral("frmTournamentScheduleProperties"));
     setWindowTitle(QStringLiteral("Tournament Schedule Properties"));
     lblTitle = new QLabel(this);
+    MakeMessageLine(lblTitle);
     cbMatchFilter = new QComboBox(this);
     for (const auto& [text, value] : MatchFilterItems())
         cbMatchFilter->addItem(text, value);
@@ -120,6 +122,7 @@ TfrmTournamentScheduleProperties::TfrmTournamentScheduleProperties(QWidget* pare
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    KeepOnScreen(this);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (ApplyMatchFilter())
             accept();
@@ -131,7 +134,7 @@ TfrmTournamentScheduleProperties::TfrmTournamentScheduleProperties(QWidget* pare
 void TfrmTournamentScheduleProperties::SetTournamentSchedule(TTournamentSchedule* row) {
     TournamentSchedule = row;
     TMatch* m = row ? row->Match() : nullptr;
-    lblTitle->setText(m && m->Draw() ? m->Draw()->FullDrawName() + QStringLiteral(" - ") + m->RoundName() : QString());
+    SetMessageLine(lblTitle, m && m->Draw() ? m->Draw()->FullDrawName() + QStringLiteral(" - ") + m->RoundName() : QString());
     SelectValue(cbMatchFilter, row ? row->MatchFilter() : -1);
 }
 

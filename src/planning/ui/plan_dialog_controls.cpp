@@ -5,6 +5,10 @@
 #include "planning/plan_settings.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSizePolicy>
+#include <QWidget>
 
 #include <algorithm>
 #include <vector>
@@ -86,6 +90,24 @@ QSpinBox* LimitBox(QWidget* parent, int minimum, bool noLimit) {
     if (noLimit)
         box->setSpecialValueText(NoLimitText);
     return box;
+}
+
+void KeepOnScreen(QWidget* window) {
+    if (QScreen* screen = window->screen())
+        window->setMaximumSize(screen->availableGeometry().size());
+}
+
+void MakeMessageLine(QLabel* label) {
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
+}
+
+void SetMessageLine(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setToolTip(text);
 }
 
 TPlanBusyCursor::TPlanBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

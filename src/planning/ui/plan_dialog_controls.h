@@ -1,5 +1,6 @@
 // The small pieces the planning dialogs share: combo boxes that carry records, the location, court
-// and period boxes, the limit boxes with their ranges, and the busy cursor.
+// and period boxes, the limit boxes with their ranges, the windows' fit to the screen with their
+// message lines, and the busy cursor.
 #pragma once
 
 #include "model/core/tournament.h"
@@ -11,6 +12,7 @@
 
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace orvane {
@@ -34,6 +36,14 @@ void FillPeriodBox(QComboBox* box);
 QSpinBox* RestTimeBox(QWidget* parent);
 // 0 to 100, 0 shown as "no limit" where noLimit; else from minimum.
 QSpinBox* LimitBox(QWidget* parent, int minimum, bool noLimit);
+
+// Keeps a planning window within the available part of the screen it opens on, so that its buttons
+// stay on the screen however long its messages are.
+void KeepOnScreen(QWidget* window);
+// A message line that wraps at the window's width instead of widening it; SetMessageLine gives it the
+// text, the whole of which its tool tip also reads.
+void MakeMessageLine(QLabel* label);
+void SetMessageLine(QLabel* label, const QString& text);
 
 // The hourglass while a plan is computed or written.
 struct TPlanBusyCursor {

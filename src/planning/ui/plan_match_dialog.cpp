@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -114,8 +113,7 @@ TfrmPlan::TfrmPlan(TTournament& tournament, TPlanSettings& settings, QWidget* pa
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
     layout->addLayout(buttons);
-    if (QScreen* screen = this->screen())
-        setMaximumWidth(screen->availableGeometry().width());
+    KeepOnScreen(this);
 
     PlanGrid1->FOnChange = [this] { PlanGrid1Change(); };
     connect(Button1, &QPushButton::clicked, this, Storing(this, FMessages, [this] { Button1Click(); }));

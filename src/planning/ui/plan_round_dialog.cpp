@@ -13,7 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -53,6 +53,8 @@ TfrmPlanRound::TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, Q
     lvMatch->header()->resizeSection(0, 20);
     lblMatches = new QLabel(this);
     lblMatches->setObjectName(QStringLiteral("lblMatches"));
+    // The result names what waits and what failed: it wraps rather than widen the dialog off the screen.
+    MakeMessageLine(lblMatches);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setDefault(true);
     Button2 = new QPushButton(QStringLiteral("Cancel"), this);
@@ -93,12 +95,20 @@ TfrmPlanRound::TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, Q
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
-    if (QScreen* screen = this->screen())
-        setMaximumHeight(screen->availableGeometry().height());
+    KeepOnScreen(this);
 
+    // Typing a number into a spin box changes it at every digit: the round is planned again once the
+    // typing pauses, not at every key.
+    FReplanTimer = new QTimer(this);
+    FReplanTimer->setSingleShot(true);
+    FReplanTimer->setInterval(ReplanDelayMs);
+    connect(FReplanTimer, &QTimer::timeout, this, [this] { PlanRound(); });
     CourtUsage1->FOnChange = [this] { PlanRound(); };
     for (QSpinBox* box : {udRestTime, udMaxMatchesPerDay, udMaxMatchesPerTimeSlot, udMaxMatchesPerEvent})
-        connect(box, &QSpinBox::valueChanged, this, [this] { PlanRound(); });
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            if (!FLoading)
+                FReplanTimer->start();
+        });
     connect(cbEventMaxMatchPeriod, &QComboBox::currentIndexChanged, this, [this] { PlanRound(); });
     for (QCheckBox* c : {chkSkipByes, chkAssignCourts, chkReverseMatches})
         connect(c, &QCheckBox::toggled, this, [this] { Collect(); });
@@ -212,6 +222,7 @@ void TfrmPlanRound::Collect() {
 void TfrmPlanRound::PlanRound() {
     if (FLoading)
         return;
+    FReplanTimer->stop();
     {
         TPlanBusyCursor busy;
         ReadControls();
@@ -222,7 +233,7 @@ void TfrmPlanRound::PlanRound() {
     for (TMatch* m : Planner.ScheduledMatches)
         CourtUsage1->ScheduledMatches.Add(m);
     CourtUsage1->Recalculate();
-    lblMatches->setText(Planner.ResultText());
+    SetMessageLine(lblMatches, Planner.ResultText());
     lblMatches->setStyleSheet(Planner.ResultIsError() ? QStringLiteral("color:red;font-weight:bold;") : QString());
 }
 
@@ -295,7 +306,12 @@ void TfrmPlanRound::BtnSelectCourtsClick() {
     Collect();
 }
 
+bool TfrmPlanRound::ReplanPending() const { return FReplanTimer->isActive(); }
+
 void TfrmPlanRound::Button1Click() {
+    // A number typed just before OK is planned with first: OK saves what the list shows.
+    if (FReplanTimer->isActive())
+        PlanRound();
     ReadControls();
     try {
         TPlanBusyCursor busy;

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 class QTreeWidget;
 
 namespace orvane {
@@ -60,6 +61,10 @@ public:
     QPushButton* Button2 = nullptr;
 
     void PlanRound();
+    // A spin box changed and the round is not planned again yet.
+    bool ReplanPending() const;
+    // How long the spin boxes wait for the typing to pause before the round is planned again.
+    static constexpr int ReplanDelayMs = 300;
     void Button1Click();
     void BtnSelectCourtsClick();
     // The court selection dialog; tests answer it.
@@ -78,6 +83,7 @@ private:
 
     TTournament& FTournament;
     TPlanSettings& FSettings;
+    QTimer* FReplanTimer = nullptr;
     TMessageSink& FMessages;
     bool FLoading = true;
 };

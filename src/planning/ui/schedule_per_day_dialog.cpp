@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -144,8 +143,7 @@ TfrmPlanMultiRound::TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& s
     layout->addLayout(dayRow);
     layout->addLayout(lists, 1);
     layout->addLayout(buttons);
-    if (QScreen* screen = this->screen())
-        setMaximumHeight(screen->availableGeometry().height());
+    KeepOnScreen(this);
 
     for (TTournamentDay* day : tournament.TournamentDays())
         cbDay->addItem(PictureIcon(83), DayDateText(day->Date()), RecordData(day));

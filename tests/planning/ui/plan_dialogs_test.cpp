@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTest>
@@ -34,6 +35,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <set>
 #include <tuple>
 
 namespace orvane {
@@ -508,6 +510,119 @@ TEST_F(PlanDialogs, DayLabelsAndPlayTimesAreShownWhole) {
             << item->text(3).toStdString();
     }
     SavePicture(shown, QStringLiteral("plan_round_dialog_1280x800.png"));
+}
+
+// Every planning window opens inside a screen of 1280 x 800 with its buttons on it, however long its
+// messages: here a draw whose name runs to 200 letters and the semi-finals planned while the
+// quarter-finals that feed them have no time, so that Schedule Round says what failed and what
+// waits. A message line wraps at the window's width and its tool tip reads it whole.
+TEST_F(PlanDialogs, EveryPlanningWindowFitsTheScreenWithItsButtonsWhateverItsMessagesSay) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    ASSERT_EQ(area.size(), QSize(1280, 800));
+    Draw->SetName(QStringLiteral("Men's Singles Open Championship of the Northern Counties ").repeated(4).left(200));
+    TTournamentSchedule* row = T.TournamentSchedules().Add();
+    row->SetMatch(Node(Draw, 2001));
+    row->SetTournamentDay(T.TournamentDays()[0]);
+    row->SetLocation(Park);
+    const auto onScreen = [&area](QWidget& window, const QString& picture) {
+        window.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(window.frameGeometry()))
+            << picture.toStdString() << ": " << window.frameGeometry().width() << " x " << window.frameGeometry().height();
+        const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+        EXPECT_FALSE(buttons.isEmpty()) << picture.toStdString();
+        for (const QPushButton* b : buttons) {
+            if (!b->isVisibleTo(&window))
+                continue;
+            const QRect shown(b->mapToGlobal(QPoint(0, 0)), b->size());
+            EXPECT_TRUE(area.contains(shown)) << picture.toStdString() << ": " << b->text().toStdString();
+            EXPECT_TRUE(window.rect().contains(QRect(b->mapTo(&window, QPoint(0, 0)), b->size())))
+                << picture.toStdString() << ": " << b->text().toStdString();
+        }
+        SavePicture(window.grab().toImage(), picture);
+    };
+
+    {
+        TfrmPlanRound round(T, Settings, nullptr, Said.Sink);
+        round.LoadSettings();
+        round.SetPlanType(0);
+        round.SetMatch(Node(Draw, 2001));
+        TMatchList semis;
+        Node(Draw, 2001)->MatchesInSameRound(semis, true);
+        round.SetMatchList(semis);
+        round.Start();
+        const QString said = round.lblMatches->text();
+        EXPECT_TRUE(said.contains(QStringLiteral("could not be scheduled"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("wait for matches that feed them"))) << said.toStdString();
+        EXPECT_EQ(round.lblMatches->toolTip(), said);
+        EXPECT_TRUE(round.lblMatches->wordWrap());
+        onScreen(round, QStringLiteral("plan_round_dialog_long_messages_1280x800.png"));
+        EXPECT_LE(round.lblMatches->width(), round.width());
+        EXPECT_GE(round.lblMatches->height(), 2 * round.lblMatches->fontMetrics().height())
+            << "the result runs over lines, not off the dialog";
+    }
+    {
+        TfrmPlan plan(T, Settings, nullptr, Said.Sink);
+        plan.SetMatch(Node(Draw, 2001));
+        onScreen(plan, QStringLiteral("plan_match_dialog_long_messages_1280x800.png"));
+    }
+    {
+        TfrmPlanMultiRound perDay(T, Settings, nullptr, Said.Sink);
+        onScreen(perDay, QStringLiteral("schedule_per_day_dialog_long_names_1280x800.png"));
+    }
+    {
+        TfrmGenerateTournamentSchedule generate(T, Settings, nullptr, Said.Sink);
+        onScreen(generate, QStringLiteral("generate_schedule_dialog_1280x800.png"));
+    }
+    {
+        TfrmMatchNumbers numbers(T, nullptr, Said.Sink);
+        onScreen(numbers, QStringLiteral("match_numbers_dialog_1280x800.png"));
+    }
+    {
+        TfrmTournamentScheduleProperties properties(nullptr, Said.Sink);
+        properties.SetTournamentSchedule(row);
+        EXPECT_EQ(properties.lblTitle->toolTip(), properties.lblTitle->text());
+        EXPECT_TRUE(properties.lblTitle->text().startsWith(Draw->FullDrawName()));
+        onScreen(properties, QStringLiteral("schedule_row_properties_long_name_1280x800.png"));
+    }
+}
+
+// Typing into a spin box of Schedule Round plans the round again once the typing pauses, not at every
+// digit; OK right after the typing saves the plan of the new numbers.
+TEST_F(PlanDialogs, ScheduleRoundPlansAgainOnceTheTypingPauses) {
+    TfrmPlanRound round(T, Settings, nullptr, Said.Sink);
+    StartFirstRound(round);
+    const QString before = round.lblMatches->text();
+    ASSERT_EQ(before, QStringLiteral("Scheduled: 4 matches."));
+    TMatch* first = Node(Draw, 3001);
+    const double firstTime = first->PlayTime().Value;
+    round.udMaxMatchesPerTimeSlot->setValue(1);
+    round.udMaxMatchesPerTimeSlot->setValue(10);
+    round.udMaxMatchesPerTimeSlot->setValue(1);
+    EXPECT_TRUE(round.ReplanPending());
+    EXPECT_EQ(round.lblMatches->text(), before) << "not planned at each change";
+    for (int waited = 0; waited < 100 && round.ReplanPending(); ++waited)
+        QTest::qWait(50);
+    EXPECT_FALSE(round.ReplanPending());
+    EXPECT_EQ(round.Planner.Options.MaxMatchesPerTimeSlot, 1);
+    // One match of the round at a time: the four quarter-finals in four slots, the first where it was.
+    std::set<long long> times;
+    for (TMatch* m : round.Planner.ScheduledMatches)
+        times.insert(std::llround(m->PlayTime().Value * 1440));
+    EXPECT_EQ(times.size(), 4u);
+    EXPECT_EQ(first->PlayTime().Value, firstTime);
+    // Typed and OK at once: the plan saved is the one of the new number.
+    round.udMaxMatchesPerTimeSlot->setValue(0);
+    ASSERT_TRUE(round.ReplanPending());
+    QTest::mouseClick(round.Button1, Qt::LeftButton);
+    EXPECT_EQ(round.result(), QDialog::Accepted);
+    EXPECT_EQ(Settings.GetInt(plan_setting::MaxMatchesPerTimeSlot, -1), 0);
+    times.clear();
+    for (TMatch* m : round.Planner.ScheduledMatches)
+        times.insert(std::llround(m->PlayTime().Value * 1440));
+    EXPECT_EQ(times.size(), 2u) << "two fields: two slots of two";
 }
 
 // A round dragged in the schedule per day carries its rows' records as data Qt can write: the drag
