@@ -164,9 +164,15 @@ TCourt* FirstFreeCourt(TTournament& tournament, TDateTime time, const std::vecto
     std::vector<const TCourt*> taken;
     if (const TMatchSlotIndex* index = tournament.MatchSlotIndex())
         if (const std::vector<TMatch*>* matches = index->Find(time))
-            for (const TMatch* m : *matches)
+            for (const TMatch* m : *matches) {
                 if (m->Court())
                     taken.push_back(m->Court());
+                // A field that holds an unfinished match of the time is taken by it, whatever field
+                // the match names.
+                for (TCourt* c : candidates)
+                    if (c->Match() == m && !m->Completed())
+                        taken.push_back(c);
+            }
     // The slot is found once for all candidates; a court is away only when its plan bit of a slot is set.
     const TSlotPoint at = tournament.DateTimeToXY(time);
     for (TCourt* c : candidates) {

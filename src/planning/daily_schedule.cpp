@@ -2,6 +2,7 @@
 
 #include "model/reference/small_utilities.h"
 #include "planning/court_use_pass.h"
+#include "planning/match_in_play.h"
 #include "planning/plan_engine.h"
 #include "planning/planning_batch.h"
 
@@ -97,6 +98,9 @@ void TDailySchedule::CollectDailyMatches(TDailyMatchList& list, TMatchList& cand
     TTournamentSchedules& rows = FTournament.TournamentSchedules();
     rows.Sort();
     TPlayerMatchInfoList players;
+    // A match in play stays where the desk put it: it is no match to plan.
+    const TMatchesInPlay inPlay(FTournament);
+    InPlay = 0;
     int k = 0;
     for (TTournamentSchedule* row : rows) {
         if (row->TournamentDay() != FDay)
@@ -108,6 +112,10 @@ void TDailySchedule::CollectDailyMatches(TDailyMatchList& list, TMatchList& cand
         for (TMatch* m : matches) {
             if (!m->IsPlayable() || m->Winner() != 0)
                 continue;
+            if (inPlay.Contains(m)) {
+                ++InPlay;
+                continue;
+            }
             candidates.Add(m);
             TDailyMatch* d = list.Add();
             d->FMatch = m;
@@ -229,8 +237,8 @@ TDailySchedule::TPlaced TDailySchedule::Place(TDailyMatch& daily, const TFormer&
     match->SetLocation(location ? location : former.Location);
     if (assign)
         match->SetCourt(FirstFreeCourt(FTournament, time, courts));
-    else if (former.Court && former.Court->Available(time) && !former.Court->Busy(time))
-        match->SetCourt(former.Court);  // kept where it is free at the new time, never doubly booked
+    else if (CourtStillFits(former.Court, *match, time, match->Location()))
+        match->SetCourt(former.Court);  // kept at its location where it is free then, never doubly booked
     return TPlaced::OnTheDay;
 }
 
@@ -251,8 +259,13 @@ bool TDailySchedule::BackWhenStillValid(TDailyMatch& daily, const TFormer& forme
     TTournamentDay* rowDay = row ? row->TournamentDay() : FDay;
     const bool onTheDay = FTournament.TournamentDays()[at.Y] == rowDay;
     TLocation* location = row ? row->Location() : nullptr;
+    // Judged where it goes back to: the location of its field, else its own, else the row's; the
+    // capacity of one location says nothing about another's.
+    TLocation* backAt = former.Court && former.Court->Location() ? former.Court->Location()
+                        : former.Location                        ? former.Location
+                                                                 : location;
     TPlanEngine engine;
-    SetUpEngine(engine, FTournament, match, location, onTheDay ? rowDay : nullptr, Options.RestTime, FCourtUsePass);
+    SetUpEngine(engine, FTournament, match, backAt, onTheDay ? rowDay : nullptr, Options.RestTime, FCourtUsePass);
     engine.SetInitPlanning(false);
     engine.InitAvailability();
     engine.Selection = at;
@@ -315,6 +328,7 @@ void TDailySchedule::ScheduleOnTimes() {
     Planned = 0;
     Total = 0;
     Waiting = 0;
+    InPlay = 0;
     TDailyMatchList list;
     TMatchList candidates;
     CollectDailyMatches(list, candidates);
@@ -381,7 +395,13 @@ QString TDailySchedule::ShortfallMessage() const {
     if (Waiting > 0)
         text += QStringLiteral("%1 of them wait for matches before them that have no time yet.").arg(Waiting) +
                 QStringLiteral("\r\n\r\n");
+    if (InPlay > 0)
+        text += InPlayMessage() + QStringLiteral("\r\n\r\n");
     return text + QStringLiteral("Please change your settings and schedule again.");
+}
+
+QString TDailySchedule::InPlayMessage() const {
+    return InPlay > 0 ? QStringLiteral("%1 matches in play stay where they are.").arg(InPlay) : QString();
 }
 
 void UpdateEventsOfMatches(const TMatchList& matches) {

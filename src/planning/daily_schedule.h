@@ -70,6 +70,7 @@ public:
     // Draws the random value of a daily match (1 to 10000); tests pin it.
     std::function<int()> FRandom;
 
+    // The unfinished playable matches of the day's rows, but for those in play (counted in InPlay).
     void CollectDailyMatches(TDailyMatchList& list, TMatchList& candidates);
     // Plans one match onto the day; true when it ends with a time of the day. With no slot for it the
     // match stays where it was only when every rule still holds there (it then counts when that is a
@@ -85,8 +86,13 @@ public:
     int Total = 0;
     // The matches left without a time because a match before them has none.
     int Waiting = 0;
+    // The matches of the day's rows that are in play (on a field, or started, and without a result):
+    // neither collected nor moved; their fields stay taken at their times.
+    int InPlay = 0;
     // The error text when not all matches were planned, else empty.
     QString ShortfallMessage() const;
+    // The line on the matches in play left where they are, else empty.
+    QString InPlayMessage() const;
 
 private:
     struct TFormer {

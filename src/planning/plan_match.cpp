@@ -1,6 +1,7 @@
 #include "planning/plan_match.h"
 
 #include "model/reference/date_display.h"
+#include "planning/match_in_play.h"
 #include "planning/plan_engine.h"
 
 #include <cmath>
@@ -120,7 +121,8 @@ void ApplyMatchPlan(TMatch& match, const TMatchPlanChoice& choice, TDateTime now
     if (choice.NoteChanged)
         match.SetNoteTimeStamp(now);
     match.SetPlayTime(choice.Time);
-    match.SetCourt(choice.Court);
+    // The match is counted at its field's location, never at one it held before.
+    SetPlannedCourt(match, choice.Court);
     if (!match.Court())
         match.SetLocation(choice.LocationFilter);
     match.SetStatus(0);

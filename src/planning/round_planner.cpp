@@ -1,6 +1,7 @@
 #include "planning/round_planner.h"
 
 #include "planning/court_use_pass.h"
+#include "planning/match_in_play.h"
 #include "planning/plan_engine.h"
 #include "planning/planning_batch.h"
 
@@ -33,9 +34,16 @@ void TRoundPlanner::SetMatchList(const TMatchList& matches) {
     RoundMatches.Clear();
     AllowedMatches.Clear();
     FOriginals.clear();
+    InPlay = 0;
+    // A match in play stays where the desk put it, with or without a time.
+    const TMatchesInPlay inPlay(FTournament);
     for (TMatch* m : matches) {
         RoundMatches.Add(m);
         m->SetUpdatePreviousPlayTime(false);
+        if (inPlay.Contains(m)) {
+            ++InPlay;
+            continue;
+        }
         if (m->Winner() == 0 && m->PlayTime().IsZero()) {
             AllowedMatches.Add(m);
             FOriginals.push_back({m, m->PlayTime(), m->Court(), m->Location()});
@@ -128,10 +136,15 @@ bool TRoundPlanner::PlanMatch(TMatch* match, TCourtUsePass& pass) {
         return false;
     const TDateTime time = engine.SelectedTime();
     match->SetPlayTime(time);
-    if (assign)
-        match->SetCourt(pass.FirstFreeCourt(time, candidates));
-    else if (LocationFilter)
-        match->SetLocation(LocationFilter);
+    if (assign) {
+        SetPlannedCourt(*match, pass.FirstFreeCourt(time, candidates));
+    } else {
+        if (LocationFilter)
+            match->SetLocation(LocationFilter);
+        // A field it held before stays only at its location and where it is free then.
+        if (match->Court() && !CourtStillFits(match->Court(), *match, time, match->Location()))
+            match->SetCourt(nullptr);
+    }
     pass.Touch(time);
     return true;
 }
@@ -152,6 +165,8 @@ QString TRoundPlanner::ResultText() const {
         text += QLatin1Char(' ') + QStringLiteral("%1 matches could not be scheduled with the current settings.").arg(Failures);
     if (Waiting > 0)
         text += QLatin1Char(' ') + QStringLiteral("%1 of them wait for matches that feed them and have no time yet.").arg(Waiting);
+    if (InPlay > 0)
+        text += QLatin1Char('\n') + QStringLiteral("%1 matches in play stay where they are.").arg(InPlay);
     return text;
 }
 
@@ -183,6 +198,31 @@ void TRoundPlanner::Commit(TPlanSettings* settings) {
         for (TMatch* m : AllowedMatches)
             if (m->IsMatch())
                 m->ForwardBye();
+}
+
+int ClearRoundSchedule(TMatch& selected) {
+    TMatchList round;
+    selected.MatchesInSameRound(round, true);
+    TTournament* tournament = selected.Tournament();
+    if (!tournament)
+        return 0;
+    const TMatchesInPlay inPlay(*tournament);
+    int left = 0;
+    // A match that has a result keeps its time, and so does one in play.
+    for (TMatch* m : round) {
+        if (m->Winner() != 0)
+            continue;
+        if (inPlay.Contains(m)) {
+            ++left;
+            continue;
+        }
+        m->ClearPlanning();
+        if (TMatch* reverse = m->ReverseMatch(); reverse && reverse->Winner() == 0)
+            reverse->ClearPlanning();
+    }
+    if (selected.Draw())
+        selected.Draw()->Invalidate();
+    return left;
 }
 
 }  // namespace orvane

@@ -55,8 +55,11 @@ public:
     int Failures = 0;
     // Of the failures, the matches left without a time because a match that feeds them has none.
     int Waiting = 0;
+    // The matches of the list in play (on a field, or started, and without a result): never planned.
+    int InPlay = 0;
 
-    // Takes the matches in their order; the allowed ones are those without winner and play time.
+    // Takes the matches in their order; the allowed ones are those without winner and play time that
+    // are not in play.
     void SetMatchList(const TMatchList& matches);
     // The allowed matches to plan now: all, or with SkipByes only the playable ones.
     void CollectScheduledMatches();
@@ -65,7 +68,7 @@ public:
     // Every scheduled match gets back what it held before the dialog.
     void ClearPlanning();
     // "Scheduled: %d matches." and, with failures, how many could not be scheduled and how many of
-    // them wait for the matches that feed them.
+    // them wait for the matches that feed them; on a line of its own, the matches in play left.
     QString ResultText() const;
     bool ResultIsError() const { return Failures > 0; }
     // The OK of the dialog: stores the options, saves the planned matches and their mirror games in one
@@ -88,5 +91,10 @@ private:
     TTournament& FTournament;
     std::vector<TOriginal> FOriginals;
 };
+
+// "Clear Round Schedule" for the round of the match: every match of the round without a winner, and
+// its mirror game, loses its planning, but for the matches in play, which stay where they are; their
+// number comes back.
+int ClearRoundSchedule(TMatch& selected);
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "planning/schedule_rows.h"
 
 #include "planning/daily_schedule.h"
+#include "planning/match_in_play.h"
 #include "planning/planning_batch.h"
 
 #include <algorithm>
@@ -189,10 +190,10 @@ QString TDaySchedule::OverCapacityQuestion(const TLocationInfo& info) {
 
 void TDaySchedule::MatchesToClear(bool includeFinished, TMatchList& matches) {
     FTournament.GetMatchesPerDay(FDay, matches);
-    if (includeFinished)
-        return;
+    // A match in play stays where the desk put it.
+    const TMatchesInPlay inPlay(FTournament);
     for (int i = matches.Count() - 1; i >= 0; --i)
-        if (matches[i]->Completed())
+        if ((!includeFinished && matches[i]->Completed()) || inPlay.Contains(matches[i]))
             matches.Delete(i);
 }
 

@@ -61,7 +61,7 @@ public:
     static QString OverCapacityQuestion(const TLocationInfo& info);
 
     // The matches of the day that Clear would empty: the unfinished ones, and the finished ones too
-    // when asked.
+    // when asked; never the matches in play.
     void MatchesToClear(bool includeFinished, TMatchList& matches);
     // Empties time, court and location of those matches and of their mirror games, and unlinks their
     // order-of-play cells, in one batch (rolled back on failure).

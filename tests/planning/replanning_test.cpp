@@ -138,8 +138,12 @@ public:
             said += QStringLiteral(" %1 matches could not be scheduled with the current settings.").arg(planner.Failures);
         if (planner.Waiting > 0)
             said += QStringLiteral(" %1 of them wait for matches that feed them and have no time yet.").arg(planner.Waiting);
+        const int inPlay = InPlayAmong(matches);
+        if (inPlay > 0)
+            said += QStringLiteral("\n%1 matches in play stay where they are.").arg(inPlay);
         EXPECT_EQ(planner.ResultText(), said);
         ExpectPerSlotLimitKept(planner.ScheduledMatches, planType == 1);
+        EXPECT_EQ(planner.InPlay, inPlay);
         if (again) {
             const bool all = planner.Failures == 0;
             Repeats.push_back([this, matches, day, slot, planType, all] {
@@ -196,22 +200,84 @@ public:
         all.SortEventRound();
         return ScheduleRound(all, day, slot, 1);
     }
-    // "Clear Round Schedule": a match that has a result keeps its time.
-    void ClearRound(TDraw* d, int planning) {
+    // "Clear Round Schedule": a match that has a result keeps its time, and so does a match in play;
+    // how many of those it left.
+    int ClearRound(TDraw* d, int planning) {
         TMatchList round;
         Node(d, planning)->MatchesInSameRound(round, true);
+        const int inPlay = InPlayAmong(round);
+        const int left = ClearRoundSchedule(*Node(d, planning));
+        EXPECT_EQ(left, inPlay);
         for (TMatch* m : round)
-            if (m->Winner() == 0) {
+            if (m->Winner() == 0 && !InPlay(T, m)) {
+                EXPECT_TRUE(m->PlayTime().IsZero()) << MatchText(m);
+            }
+        return left;
+    }
+    // The draw's matches to play off their times, but for those in play.
+    void ClearDraw(TDraw* d) {
+        for (TMatch* m : d->Matches())
+            if (m->IsMatch() && m->Winner() == 0 && !InPlay(T, m)) {
                 m->ClearPlanning();
                 m->Save();
             }
     }
-    void ClearDraw(TDraw* d) {
-        for (TMatch* m : d->Matches())
-            if (m->IsMatch() && m->Winner() == 0) {
-                m->ClearPlanning();
-                m->Save();
+    int InPlayAmong(const TMatchList& matches) {
+        int n = 0;
+        for (TMatch* m : matches)
+            n += InPlay(T, m) ? 1 : 0;
+        return n;
+    }
+
+    // The desk at work: the match put on a field (its own, else the first free one at its time) and,
+    // when asked, started at its time. What it holds is noted, to be found again after every command.
+    void PutInPlay(TMatch* m, bool onField, bool started) {
+        ASSERT_FALSE(m->PlayTime().IsZero()) << MatchText(m);
+        if (onField) {
+            TCourt* court = m->Court() ? m->Court() : FirstFreeCourt(T, m->PlayTime(), Courts);
+            ASSERT_NE(court, nullptr) << MatchText(m);
+            court->SetMatch(m);
+            court->Save();
+            m->SetCourt(court);
+        }
+        if (started)
+            m->SetStartTime(m->PlayTime());
+        m->Save();
+        Played.push_back({m, std::llround(m->PlayTime().Value * 86400000.0), m->Court(), m->Location(), onField});
+    }
+    // Every match put in play is where the desk put it: its time, field and location, and the field
+    // holds it.
+    void ExpectInPlayWhereTheDeskPutIt() {
+        for (const TInPlay& p : Played) {
+            EXPECT_EQ(std::llround(p.Match->PlayTime().Value * 86400000.0), p.Time) << MatchText(p.Match) << " moved";
+            EXPECT_EQ(p.Match->Court(), p.Court) << MatchText(p.Match) << " changed its field";
+            EXPECT_EQ(p.Match->Location(), p.Location) << MatchText(p.Match) << " changed its location";
+            if (p.OnField) {
+                EXPECT_EQ(p.Court->Match(), p.Match) << MatchText(p.Match) << " is no longer on its field";
             }
+        }
+    }
+    // The rounds of the Saturday as the day's rows: the men's first round and quarter-finals and every
+    // round of both groups.
+    std::vector<TMatch*> SaturdayRounds() {
+        std::vector<TMatch*> rounds{Node(MenDraw, 4001), Node(MenDraw, 3001)};
+        for (TDraw* g : {GroupA, GroupB}) {
+            TMatchList list;
+            g->Rounds(list);
+            for (TMatch* m : list)
+                rounds.push_back(m);
+        }
+        return rounds;
+    }
+    // The men's first round in play as the desk has it at 09:15: one match on its field and started,
+    // one started with no field, one on a field not started yet, and one finished.
+    void FirstRoundInPlay() {
+        PutInPlay(Node(MenDraw, 4001), true, true);
+        PutInPlay(Node(MenDraw, 4002), false, true);
+        PutInPlay(Node(MenDraw, 4003), true, false);
+        TMatch* done = Node(MenDraw, 4004);
+        done->SetWinner(1);
+        done->ProcessWinner();
     }
     // The planning of the whole tournament before any result: Saturday the first round and the
     // quarter-finals of the men and the groups, Sunday the rest.
@@ -280,13 +346,15 @@ public:
 
     // "Schedule Per Day" for the day with the rounds (one match each) as its rows at the location;
     // the matches it was to plan. Its counts are what the file holds; once more, it changes nothing.
+    // A round's row goes to the location given for it in locations, else to location.
     std::vector<TMatch*> ScheduleDay(int dayIndex, const std::vector<TMatch*>& rounds, TLocation* location,
-                                     TDailySchedule* result = nullptr) {
+                                     TDailySchedule* result = nullptr, const std::vector<TLocation*>& locations = {}) {
         TTournamentDay* day = T.TournamentDays()[dayIndex];
         TDaySchedule rows(T);
         rows.SetDay(day);
-        for (TMatch* round : rounds)
-            EXPECT_EQ(rows.DropRound(round, nullptr, location).Result, TRoundDropResult::Added);
+        for (std::size_t i = 0; i < rounds.size(); ++i)
+            EXPECT_EQ(rows.DropRound(rounds[i], nullptr, i < locations.size() ? locations[i] : location).Result,
+                      TRoundDropResult::Added);
         const auto run = [this, day](TDailySchedule& s) {
             s.Options.RestTime = kRest;
             s.Options.AssignCourts = Setup.Fields;
@@ -300,6 +368,21 @@ public:
                 onTheDay += TimedOn(m, day) ? 1 : 0;
             EXPECT_EQ(s.Total, candidates.Count());
             EXPECT_EQ(s.Planned, onTheDay);
+            // The matches in play of the day's rows are no candidates: the command counts them apart.
+            TMatchList ofRows;
+            for (TTournamentSchedule* row : T.TournamentSchedules())
+                if (row->TournamentDay() == day) {
+                    TMatchList matches;
+                    row->GetMatches(matches);
+                    for (TMatch* m : matches)
+                        if (m->IsPlayable() && m->Winner() == 0)
+                            ofRows.Add(m);
+                }
+            EXPECT_EQ(s.InPlay, InPlayAmong(ofRows));
+            for (TMatch* m : candidates)
+                EXPECT_FALSE(InPlay(T, m)) << MatchText(m) << " in play, yet to be planned";
+            EXPECT_EQ(s.InPlayMessage(), s.InPlay > 0 ? QStringLiteral("%1 matches in play stay where they are.").arg(s.InPlay)
+                                                      : QString());
             EXPECT_LE(s.Waiting, s.Total - s.Planned);
             EXPECT_EQ(s.ShortfallMessage().isEmpty(), onTheDay == candidates.Count()) << s.ShortfallMessage().toStdString();
             // The rows of the day count what lies on the day.
@@ -360,6 +443,15 @@ public:
         return ScheduleFaults(T, {kRest, kPerDay, kPerEvent}, Setup.Fields ? withField : std::vector<TMatch*>());
     }
 
+    struct TInPlay {
+        TMatch* Match;
+        long long Time;
+        TCourt* Court;
+        TLocation* Location;
+        bool OnField;
+    };
+    std::vector<TInPlay> Played;
+
     TReplanSetup Setup{};
     std::vector<std::function<void()>> Repeats;
     TEvent* Men = nullptr;
@@ -398,6 +490,7 @@ TEST_P(ReplanningCases, EveryStoredMatchCanBePlayedAndTheSameCommandsChangeNothi
         EXPECT_FALSE(placed.empty());
     }
     EXPECT_EQ(Joined(Faults(placed)), "");
+    ExpectInPlayWhereTheDeskPutIt();
     // The same commands once more: nothing left to change.
     const TSnapshot before = Snapshot();
     for (const auto& repeat : Repeats)
@@ -405,6 +498,7 @@ TEST_P(ReplanningCases, EveryStoredMatchCanBePlayedAndTheSameCommandsChangeNothi
     const TSnapshot after = Snapshot();
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(before[i] == after[i]) << MatchText(std::get<0>(before[i])) << " moved on the second run";
+    ExpectInPlayWhereTheDeskPutIt();
 }
 
 // The road of each fault: semi-finals cleared and planned from Saturday 08:00 once the quarter-finals
@@ -575,6 +669,86 @@ std::vector<TReplanCase> ReplanCases() {
                             EXPECT_GE(std::llround((m->PlayTime().Value - f.At(1, from).Value) * 1440), kRest)
                                 << MatchText(m);
                         return placed;
+                    }},
+        TReplanCase{"MatchesInPlayStayUnderSchedulePerDay",
+                    [](Replanning& f) {
+                        f.FirstRoundInPlay();
+                        TDailySchedule day(f.T, f.T.TournamentDays()[0]);
+                        std::vector<TMatch*> placed = f.ScheduleDay(0, f.SaturdayRounds(), f.Park, &day);
+                        EXPECT_EQ(day.InPlay, 3);
+                        EXPECT_EQ(day.InPlayMessage(), QStringLiteral("3 matches in play stay where they are."));
+                        return placed;
+                    }},
+        TReplanCase{"MatchesInPlayStayUnderClearAndScheduleRound",
+                    [](Replanning& f) {
+                        f.TypeResults(f.MenDraw, 4);
+                        f.PutInPlay(Replanning::Node(f.MenDraw, 3001), true, true);
+                        f.PutInPlay(Replanning::Node(f.MenDraw, 3002), false, true);
+                        EXPECT_EQ(f.ClearRound(f.MenDraw, 3001), 2);
+                        f.ExpectInPlayWhereTheDeskPutIt();
+                        return f.ScheduleRoundOf(f.MenDraw, 3001, 0, 0);
+                    }},
+        TReplanCase{"MatchesInPlayStayUnderScheduleRoundRobin",
+                    [](Replanning& f) {
+                        std::vector<TMatch*> group;
+                        // Two games, not the two cells of one.
+                        for (TMatch* m : f.GroupA->Matches())
+                            if (const TMatch* mirror = m->ReverseMatch();
+                                m->IsMatch() && !m->PlayTime().IsZero() && !(mirror && mirror->Planning() < m->Planning()))
+                                group.push_back(m);
+                        std::stable_sort(group.begin(), group.end(),
+                                         [](const TMatch* a, const TMatch* b) { return a->PlayTime() < b->PlayTime(); });
+                        f.PutInPlay(group.at(0), true, true);
+                        f.PutInPlay(group.at(1), false, true);
+                        f.ClearDraw(f.GroupA);
+                        const std::vector<TMatch*> placed = f.ScheduleGroup(f.GroupA, 0, 0);
+                        for (TMatch* m : {group.at(0), group.at(1)})
+                            EXPECT_TRUE(std::find(placed.begin(), placed.end(), m) == placed.end()) << MatchText(m);
+                        return placed;
+                    }},
+        TReplanCase{"AFieldTakenAwayWhileItsMatchIsOnIt",
+                    [](Replanning& f) {
+                        f.FirstRoundInPlay();
+                        // The field of the first match away from 09:00 to 10:00 while the match is on it.
+                        TCourt* field = Replanning::Node(f.MenDraw, 4001)->Court();
+                        TAvailability* away = f.T.Availabilities().Add();
+                        away->SetDate(f.T.TournamentDays()[0]->Date());
+                        for (int q = 9 * 4; q < 10 * 4; ++q)
+                            SetAvailabilityBit(away->AvailabilityBits, q);
+                        field->Availability().Add(away);
+                        field->SetConvertedBits();
+                        EXPECT_FALSE(field->Available(f.At(0, 2)));
+                        TDailySchedule day(f.T, f.T.TournamentDays()[0]);
+                        std::vector<TMatch*> placed = f.ScheduleDay(0, f.SaturdayRounds(), f.Park, &day);
+                        EXPECT_EQ(day.InPlay, 3);
+                        EXPECT_EQ(field->Match(), Replanning::Node(f.MenDraw, 4001)) << "the field keeps its match";
+                        for (TMatch* m : field->Matches())
+                            if (m != Replanning::Node(f.MenDraw, 4001)) {
+                                EXPECT_TRUE(field->Available(m->PlayTime())) << MatchText(m);
+                            }
+                        return placed;
+                    }},
+        TReplanCase{"TwoLocationsWithoutAssigningFields",
+                    [](Replanning& f) {
+                        // Planned with fields at the park, then scheduled per day without assigning
+                        // fields, one group's rounds at South and the rest at the park.
+                        f.AddSouth();
+                        f.Setup.Fields = false;
+                        std::vector<TMatch*> rounds = f.SaturdayRounds();
+                        std::vector<TLocation*> at(rounds.size(), f.Park);
+                        TMatchList ofA;
+                        f.GroupA->Rounds(ofA);
+                        for (std::size_t i = 0; i < rounds.size(); ++i)
+                            if (ofA.Contains(rounds[i]))
+                                at[i] = f.South;
+                        TDailySchedule day(f.T, f.T.TournamentDays()[0]);
+                        std::vector<TMatch*> placed = f.ScheduleDay(0, rounds, f.Park, &day, at);
+                        EXPECT_EQ(day.Planned, day.Total) << day.ShortfallMessage().toStdString();
+                        for (TMatch* m : f.GroupA->Matches())
+                            if (m->IsMatch() && !m->PlayTime().IsZero()) {
+                                EXPECT_EQ(m->CalcLocation(), f.South) << MatchText(m);
+                            }
+                        return placed;
                     }}};
 }
 
@@ -592,6 +766,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<TReplanCase, TReplanSetup>>& info) {
         return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
     });
+
+// A match planned at another location than the one it held leaves the old location's field: Plan
+// Match with a field of South takes the match to South, and Schedule Round at South without
+// assigning fields drops a field of the park the match held without a time.
+TEST_F(Replanning, AMatchPlannedAtAnotherLocationLeavesTheOldLocationsField) {
+    AddSouth();
+    TMatch* semi = Node(MenDraw, 2001);
+    semi->SetLocation(Park);
+    TMatchPlanChoice choice;
+    choice.Time = At(0, 4);
+    choice.Court = SouthCourts[0];
+    ApplyMatchPlan(*semi, choice, Now);
+    EXPECT_EQ(semi->Court(), SouthCourts[0]);
+    EXPECT_EQ(semi->Location(), South) << "the match is counted where its field is";
+    EXPECT_EQ(Joined(Faults()), "");
+
+    TMatch* other = Node(MenDraw, 4005);
+    other->SetCourt(Courts[1]);  // a field without a time, as the match's dialog can leave it
+    TRoundPlanner planner(T);
+    planner.Options = Options();
+    planner.Options.AssignCourts = false;
+    planner.LocationFilter = South;
+    planner.StartDay = T.TournamentDays()[0];
+    planner.StartTime = T.TournamentDays()[0]->TournamentTimes()[6];
+    TMatchList one;
+    one.Add(other);
+    planner.SetMatchList(one);
+    planner.PlanRound();
+    ASSERT_EQ(planner.Successes, 1) << planner.ResultText().toStdString();
+    EXPECT_EQ(other->Location(), South);
+    EXPECT_EQ(other->Court(), nullptr) << "a field of the park stays at the park";
+    planner.Commit(nullptr);
+    EXPECT_EQ(Joined(Faults()), "");
+}
 
 // The road of the fault itself: with the quarter-finals played at 13:00, the semi-finals planned again
 // from 08:00 come after the quarter-finals and their rest, each on a field of its own.

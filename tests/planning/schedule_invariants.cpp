@@ -84,7 +84,25 @@ int LargestRelatedSet(const std::vector<TMatch*>& matches, TRelation& relation) 
     return best;
 }
 
+
+
 }  // namespace
+
+bool InPlay(TTournament& tournament, const TMatch* m) {
+    if (m->Completed())
+        return false;
+    const TMatch* mirror = m->ReverseMatch();
+    for (const TMatch* game : {m, mirror != m ? mirror : nullptr}) {
+        if (!game)
+            continue;
+        if (!game->StartTime().IsZero())
+            return true;
+        for (const TCourt* c : tournament.Courts())
+            if (c->Match() == game)
+                return true;
+    }
+    return false;
+}
 
 std::string MatchText(const TMatch* m) {
     const TDraw* d = m->Draw();
@@ -190,8 +208,12 @@ std::vector<std::string> ScheduleFaults(TTournament& tournament, const TSchedule
             continue;
         if (converted.insert(m->Court()).second)
             m->Court()->SetConvertedBits();
-        if (!m->Completed() && !m->Court()->Available(m->PlayTime()))
+        // A field taken away while its match is on it keeps that match until it is freed.
+        if (!m->Completed() && !m->Court()->Available(m->PlayTime()) && !InPlay(tournament, m))
             faults.push_back(MatchText(m) + " on a field that is not available then");
+        if (m->Location() && m->Court()->Location() != m->Location())
+            faults.push_back(MatchText(m) + " at " + Str(m->Location()->Name()) + " on a field of " +
+                             (m->Court()->Location() ? Str(m->Court()->Location()->Name()) : std::string("no location")));
         auto [it, fresh] = onField.try_emplace({Minutes(m->PlayTime()), m->Court()}, m);
         if (!fresh)
             faults.push_back("two matches on one field: " + MatchText(it->second) + " and " + MatchText(m));
@@ -199,6 +221,28 @@ std::vector<std::string> ScheduleFaults(TTournament& tournament, const TSchedule
     for (TMatch* m : matchesWithField)
         if (m->PlayTime().IsZero() || !m->Court())
             faults.push_back(MatchText(m) + " placed without a field");
+
+    // No location holds more matches at one time than it has fields then: those available, and those
+    // that carry a match of the time.
+    if (tournament.Settings.CourtAvailability == 1) {
+        std::map<std::pair<long long, TLocation*>, std::vector<TMatch*>> atLocation;
+        for (TMatch* m : timed)
+            if (TLocation* l = m->CalcLocation(); l && !l->Courts().IsEmpty())
+                atLocation[{Minutes(m->PlayTime()), l}].push_back(m);
+        for (auto& [key, matches] : atLocation) {
+            const TDateTime at = matches.front()->PlayTime();
+            int fields = 0;
+            for (TCourt* c : key.second->Courts()) {
+                if (converted.insert(c).second)
+                    c->SetConvertedBits();
+                const bool carries = std::any_of(matches.begin(), matches.end(), [c](const TMatch* m) { return m->Court() == c; });
+                fields += c->Available(at) || carries ? 1 : 0;
+            }
+            if (static_cast<int>(matches.size()) > fields)
+                faults.push_back(std::to_string(matches.size()) + " matches at " + Str(key.second->Name()) + " on " +
+                                 std::to_string(fields) + " fields, among them " + MatchText(matches.front()));
+        }
+    }
     return faults;
 }
 

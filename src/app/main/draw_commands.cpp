@@ -23,6 +23,7 @@
 #include "model/people/player.h"
 #include "model/venues/court.h"
 #include "model/venues/location.h"
+#include "planning/round_planner.h"
 #include "shell/action_table.h"
 #include "shell/configuration.h"
 #include "shell/draw_action_rules.h"
@@ -125,17 +126,8 @@ void TDrawCommands::DrawClearRoundSchedule() {
     TMatch* selected = SelectedMatch();
     if (!selected || !P.Dialogs.Confirm(QStringLiteral("Are you sure you want to clear the schedule for this round?")))
         return;
-    TMatchList round;
-    selected->MatchesInSameRound(round, true);
-    // A match that has a result keeps its time.
-    for (int i = 0; i < round.Count(); ++i)
-        if (TMatch* m = round.Get(i); m->Winner() == 0) {
-            m->ClearPlanning();
-            if (TMatch* reverse = m->ReverseMatch(); reverse && reverse->Winner() == 0)
-                reverse->ClearPlanning();
-        }
-    if (selected->Draw())
-        selected->Draw()->Invalidate();
+    if (const int inPlay = ClearRoundSchedule(*selected); inPlay > 0)
+        P.Dialogs.ShowMessage(QStringLiteral("%1 matches in play stay where they are.").arg(inPlay), TMessageKind::Information);
 }
 
 void TDrawCommands::DrawChange(QObject* view) {

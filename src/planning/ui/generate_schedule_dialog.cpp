@@ -82,6 +82,8 @@ void TfrmGenerateTournamentSchedule::btnOKClick() {
     }
     if (const QString shortfall = schedule.ShortfallMessage(); !shortfall.isEmpty())
         FMessages.ShowMessage(shortfall, TMessageKind::Error, this);
+    else if (const QString inPlay = schedule.InPlayMessage(); !inPlay.isEmpty())
+        FMessages.ShowMessage(inPlay, TMessageKind::Information, this);
     accept();
 }
 

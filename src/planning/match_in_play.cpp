@@ -1,0 +1,59 @@
+#include "planning/match_in_play.h"
+
+#include "model/draws/match.h"
+#include "model/draws/sub_match.h"
+#include "model/venues/court.h"
+
+#include <cmath>
+
+namespace orvane {
+
+TMatchesInPlay::TMatchesInPlay(TTournament& tournament) {
+    for (TCourt* court : tournament.Courts()) {
+        if (court->Match())
+            FOnField.insert(court->Match());
+        if (court->SubMatch() && court->SubMatch()->Match())
+            FOnField.insert(court->SubMatch()->Match());
+    }
+}
+
+bool TMatchesInPlay::Holds(const TMatch* match) const {
+    return match && !match->Completed() && (!match->StartTime().IsZero() || FOnField.count(match) != 0);
+}
+
+bool TMatchesInPlay::Contains(const TMatch* match) const {
+    if (!match)
+        return false;
+    const TMatch* mirror = match->ReverseMatch();
+    return Holds(match) || (mirror && mirror != match && Holds(mirror));
+}
+
+int TMatchesInPlay::CountIn(const TMatchList& matches) const {
+    int n = 0;
+    for (const TMatch* m : matches)
+        n += Contains(m) ? 1 : 0;
+    return n;
+}
+
+void SetPlannedCourt(TMatch& match, TCourt* court) {
+    match.SetCourt(court);
+    if (court && match.Location() && match.Location() != court->Location())
+        match.SetLocation(court->Location());
+}
+
+bool CourtStillFits(TCourt* court, const TMatch& match, TDateTime time, const TLocation* location) {
+    if (!court || (location && court->Location() != location) || !court->Available(time))
+        return false;
+    const TMatch* mirror = match.ReverseMatch();
+    const long long wanted = std::llround(time.Value * 86400000.0);
+    const auto other = [&](const TMatch* m) {
+        return m && m != &match && m != mirror && std::llround(m->PlayTime().Value * 86400000.0) == wanted;
+    };
+    for (const TMatch* m : court->Matches())
+        if (other(m))
+            return false;
+    // The match the field holds, whatever field it names.
+    return !(other(court->Match()) && !court->Match()->Completed());
+}
+
+}  // namespace orvane

@@ -1,0 +1,36 @@
+// Matches in play and the field a planned match keeps. A match in play (on a field, or started, and
+// without a result) is where the organiser's desk put it: every automatic planning command leaves its
+// time, field and location as they are, and its field stays taken while it is on it. A planned match's
+// field always lies at the match's location.
+#pragma once
+
+#include "model/core/tournament.h"
+
+#include <unordered_set>
+
+namespace orvane {
+
+class TMatchesInPlay {
+public:
+    // The matches the tournament's fields hold now.
+    explicit TMatchesInPlay(TTournament& tournament);
+    // The match, or its mirror game, is on a field or started, and has no result.
+    bool Contains(const TMatch* match) const;
+    // How many of the matches are in play.
+    int CountIn(const TMatchList& matches) const;
+
+private:
+    bool Holds(const TMatch* match) const;
+    std::unordered_set<const TMatch*> FOnField;
+};
+
+// Puts the match on the court (none: off its court); a location of the match other than the court's
+// becomes the court's, so that the match is counted where it plays.
+void SetPlannedCourt(TMatch& match, TCourt* court);
+
+// Whether the match may keep the court when planning gives it the time and the location without
+// assigning a field: the court lies at the location (any, when none is given), is available then and
+// has no other match than the match and its mirror game starting then.
+bool CourtStillFits(TCourt* court, const TMatch& match, TDateTime time, const TLocation* location);
+
+}  // namespace orvane
