@@ -15,6 +15,7 @@
 #include "planning/plan_match.h"
 #include "planning/round_planner.h"
 #include "planning/schedule_rows.h"
+#include "test_support/memory_holes.h"
 
 #include <functional>
 #include <memory>
@@ -847,25 +848,11 @@ std::string PlanAfter(const TReplanSetup& setup, const TReplanCase& c) {
     return PlanText(run.T);
 }
 
-// Blocks of many sizes, every other one freed and the rest kept until the run is over: the freed
-// ones are handed out again last freed first, against the order in which they were taken.
-std::vector<std::unique_ptr<char[]>> Holes() {
-    std::vector<std::unique_ptr<char[]>> blocks;
-    unsigned state = 12345;
-    for (int i = 0; i < 20000; ++i) {
-        state = state * 1103515245u + 12345u;
-        blocks.emplace_back(new char[16 + (state >> 16) % 1024]);
-    }
-    for (std::size_t i = 0; i < blocks.size(); i += 2)
-        blocks[i].reset();
-    return blocks;
-}
-
 TEST(ReplanningInAnyProcess, ThePlanDoesNotFollowWhereTheRecordsLie) {
     for (const TReplanSetup& setup : ReplanSetups())
         for (const TReplanCase& c : ReplanCases()) {
             const std::string first = PlanAfter(setup, c);
-            const std::vector<std::unique_ptr<char[]>> kept = Holes();
+            const std::vector<std::unique_ptr<char[]>> kept = test_support::MemoryHoles();
             const std::string second = PlanAfter(setup, c);
             EXPECT_EQ(first, second) << c.Name << " " << setup.Name;
         }
