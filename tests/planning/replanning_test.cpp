@@ -230,12 +230,13 @@ public:
         return n;
     }
 
-    // The desk at work: the match put on a field (its own, else the first free one at its time) and,
+    // The desk at work: the match put on a field (its own while that holds no other match, else the
+    // first free one at its time: a per-slot limit spreads a round over slots that share fields) and,
     // when asked, started at its time. What it holds is noted, to be found again after every command.
     void PutInPlay(TMatch* m, bool onField, bool started) {
         ASSERT_FALSE(m->PlayTime().IsZero()) << MatchText(m);
         if (onField) {
-            TCourt* court = m->Court() ? m->Court() : FirstFreeCourt(T, m->PlayTime(), Courts);
+            TCourt* court = m->Court() && !m->Court()->Match() ? m->Court() : FirstFreeCourt(T, m->PlayTime(), Courts);
             ASSERT_NE(court, nullptr) << MatchText(m);
             court->SetMatch(m);
             court->Save();
