@@ -35,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -109,15 +110,12 @@ private:
         }
         Dm.SaveTournamentTimes();
     }
-    // The teams of the women (W1 to W8), the men (M1 to M8) and the mixed groups (A1 to A3, B1 to B3);
+    // The teams of the women (W1 to W8), the men (M1 to M8) and the mixed groups (A1, A2, B1 to B3);
     // W1 plays in group A as well.
     void Teams() {
-        for (const char* prefix : {"W", "M"})
-            for (int i = 1; i <= 8; ++i)
-                Team[QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)] = Build.Team(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i));
-        for (const char* prefix : {"A", "B"})
-            for (int i = 1; i <= 3; ++i)
-                Team[QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)] = Build.Team(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i));
+        for (auto [prefix, count] : {std::pair{"W", 8}, std::pair{"M", 8}, std::pair{"A", 2}, std::pair{"B", 3}})
+            for (const QString& name : TeamsOf(prefix, count))
+                Team[name] = Build.Team(name);
     }
     TPlayer* TeamNamed(const QString& name) {
         if (auto it = Team.find(name); it != Team.end())
@@ -150,7 +148,7 @@ private:
         TStage* playOff = Build.Stage(mixed, QStringLiteral("Play-off"), stPlayoff, 2);
         TDraw* a = Build.Draw(groups, QStringLiteral("Mixed A"), dtRoundRobin, 3);
         TDraw* b = Build.Draw(groups, QStringLiteral("Mixed B"), dtRoundRobin, 3);
-        Enter(a, groups, {QStringLiteral("W1"), QStringLiteral("A2"), QStringLiteral("A3")});
+        Enter(a, groups, {QStringLiteral("W1"), QStringLiteral("A1"), QStringLiteral("A2")});
         Enter(b, groups, TeamsOf("B", 3));
         TDraw* po = Build.Draw(playOff, QStringLiteral("Mixed Play-off"), dtElimination, 4, 4);
         FeedPlayOffFromGroups(T, Dm, po, a, b);
