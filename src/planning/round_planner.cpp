@@ -109,15 +109,23 @@ bool TRoundPlanner::PlanMatch(TMatch* match, TCourtUsePass& pass) {
         ++Waiting;
         return false;
     }
+    // With fields to assign, only a time at which one of them is free will do: a match is never left
+    // without a field, nor put on a field that is taken then.
+    const bool assign = Options.AssignCourts || !AllowedCourts.IsEmpty();
+    // Without a location or field chosen and without fields to assign, a match stays at the location it
+    // holds (its field's, else its own): a slot is judged by that location's fields alone.
+    TLocation* at = LocationFilter;
+    if (!at && !CourtFilter && !assign)
+        at = match->Court() && match->Court()->Location() ? match->Court()->Location() : match->Location();
     TPlanEngine engine;
     engine.SetCourtUsePass(&pass);
     engine.SetInitPlanning(true);
     engine.SetTournament(&FTournament);
     engine.SetMatch(match);
-    engine.SetLocation(LocationFilter);
+    engine.SetLocation(at);
     engine.SetCourt(CourtFilter);
     engine.SetMaxMatchesPerTimeSlotType(PlanType == 1 ? 1 : 0);
-    engine.UpdatePlanCourts(LocationFilter, CourtFilter, AllowedCourts.IsEmpty() ? nullptr : &AllowedCourts);
+    engine.UpdatePlanCourts(at, CourtFilter, AllowedCourts.IsEmpty() ? nullptr : &AllowedCourts);
     engine.SetMatchNotBefore(TDateTime(StartDay->Date().DatePart() + StartTime->Time().TimePart()));
     engine.SetMaxMatchesPerTimeSlot(CourtFilter ? 0 : Options.MaxMatchesPerTimeSlot);
     engine.SetRestTime(Options.RestTime);
@@ -125,9 +133,6 @@ bool TRoundPlanner::PlanMatch(TMatch* match, TCourtUsePass& pass) {
     engine.SetMaxMatchesPerEvent(Options.MaxMatchesPerEvent);
     engine.SetEventMaxMatchesPeriod(Options.EventMaxMatchesPeriod);
     engine.SetKeepRoundOrder(true);
-    // With fields to assign, only a time at which one of them is free will do: a match is never left
-    // without a field, nor put on a field that is taken then.
-    const bool assign = Options.AssignCourts || !AllowedCourts.IsEmpty();
     const std::vector<TCourt*> candidates = assign ? CandidateCourts() : std::vector<TCourt*>();
     if (assign)
         engine.SetFieldCandidates(&candidates);

@@ -3,8 +3,11 @@
 #include "plan_fixture.h"
 #include "planning/court_use_pass.h"
 #include "planning/plan_engine.h"
+#include "test_support/memory_holes.h"
 
 #include <QDate>
+
+#include <memory>
 
 namespace orvane {
 namespace {
@@ -444,6 +447,32 @@ TEST_F(PlanEngineTest, CourtUsePassKeepsTheCountersOfAFullCount) {
     }
     EXPECT_EQ(T.TournamentDays()[1]->TournamentTimes()[2]->PlanCourtsUsed(), 2);
     EXPECT_EQ(pass.FirstFreeCourt(At(1, 2), Courts), Courts[1]) << "court 1 is busy and court 2 free";
+}
+
+// Counted from the fields' own availability, every slot gets each location's capacity in the order
+// the tournament lists its locations, whatever the order of their places in memory: six more
+// locations, made after memory was left in holes, each with a field.
+TEST_F(PlanEngineTest, ASlotsCapacitiesComeInTheOrderOfTheLocations) {
+    const std::vector<std::unique_ptr<char[]>> kept = test_support::MemoryHoles();
+    for (int l = 1; l <= 6; ++l) {
+        TLocation* location = T.Locations().Add();
+        location->SetID(10 + l);
+        location->SetName(QStringLiteral("Hall %1").arg(l));
+        TCourt* court = T.Courts().Add();
+        court->SetID(100 + l);
+        court->SetLocation(location);
+    }
+    TCourtList all;
+    SelectPlanCourts(all, &T, nullptr, nullptr);
+    T.CalculateCourtAvailability(all, nullptr);
+    for (TTournamentDay* day : T.TournamentDays())
+        for (TTournamentTime* slot : day->TournamentTimes()) {
+            QStringList made;
+            for (TLocationCapacity* c : slot->LocationCapacityList())
+                made << c->Location()->Name() + QLatin1Char(' ') + QString::number(c->NumCourts());
+            ASSERT_EQ(made.join(QLatin1String(", ")).toStdString(),
+                      "Park 4, Hall 1 1, Hall 2 1, Hall 3 1, Hall 4 1, Hall 5 1, Hall 6 1");
+        }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "planning/plan_match.h"
 #include "planning/round_planner.h"
 #include "planning/schedule_rows.h"
+#include "test_support/memory_holes.h"
 
 #include <functional>
 #include <memory>
@@ -802,6 +803,46 @@ TEST_F(Replanning, AMatchPlannedAtAnotherLocationLeavesTheOldLocationsField) {
     EXPECT_EQ(Joined(Faults()), "");
 }
 
+// Schedule Round over every location without assigning fields: a match that holds a field of the park,
+// or the park alone, without a time stays at the park, and is planned where the park has room. At
+// 08:00 the park's four fields are taken by matches placed there without a field while South's are
+// free: the match does not join them.
+TEST_F(Replanning, AMatchHeldAtALocationIsPlannedWhereItsLocationHasRoom) {
+    AddSouth();
+    for (int p = 4001; p <= 4004; ++p) {
+        Node(MenDraw, p)->SetPlayTime(At(0, 0));
+        Node(MenDraw, p)->SetLocation(Park);
+    }
+    struct TCase {
+        const char* Name;
+        int Planning;
+        bool OnField;  // holds the park's field 2, else the park alone
+    };
+    for (const TCase& c : {TCase{"a field of the park", 4005, true}, TCase{"the park", 4006, false}}) {
+        SCOPED_TRACE(c.Name);
+        TMatch* held = Node(MenDraw, c.Planning);
+        if (c.OnField)
+            held->SetCourt(Courts[1]);
+        else
+            held->SetLocation(Park);
+        TRoundPlanner planner(T);
+        planner.Options = Options();
+        planner.Options.AssignCourts = false;
+        planner.StartDay = T.TournamentDays()[0];
+        planner.StartTime = T.TournamentDays()[0]->TournamentTimes()[0];
+        TMatchList one;
+        one.Add(held);
+        planner.SetMatchList(one);
+        planner.PlanRound();
+        ASSERT_EQ(planner.Successes, 1) << planner.ResultText().toStdString();
+        planner.Commit(nullptr);
+        EXPECT_EQ(held->CalcLocation(), Park) << MatchText(held);
+        EXPECT_EQ(held->PlayTime().Value, At(0, 1).Value) << "the park's first time with room";
+        EXPECT_EQ(held->Court(), c.OnField ? Courts[1] : nullptr) << "a field free then is kept";
+        EXPECT_EQ(Joined(Faults()), "") << MatchText(held);
+    }
+}
+
 // The road of the fault itself: with the quarter-finals played at 13:00, the semi-finals planned again
 // from 08:00 come after the quarter-finals and their rest, each on a field of its own.
 TEST_F(Replanning, SemiFinalsPlannedAgainComeAfterThePlayedQuarterFinals) {
@@ -848,25 +889,11 @@ std::string PlanAfter(const TReplanSetup& setup, const TReplanCase& c) {
     return PlanText(run.T);
 }
 
-// Blocks of many sizes, every other one freed and the rest kept until the run is over: the freed
-// ones are handed out again last freed first, against the order in which they were taken.
-std::vector<std::unique_ptr<char[]>> Holes() {
-    std::vector<std::unique_ptr<char[]>> blocks;
-    unsigned state = 12345;
-    for (int i = 0; i < 20000; ++i) {
-        state = state * 1103515245u + 12345u;
-        blocks.emplace_back(new char[16 + (state >> 16) % 1024]);
-    }
-    for (std::size_t i = 0; i < blocks.size(); i += 2)
-        blocks[i].reset();
-    return blocks;
-}
-
 TEST(ReplanningInAnyProcess, ThePlanDoesNotFollowWhereTheRecordsLie) {
     for (const TReplanSetup& setup : ReplanSetups())
         for (const TReplanCase& c : ReplanCases()) {
             const std::string first = PlanAfter(setup, c);
-            const std::vector<std::unique_ptr<char[]>> kept = Holes();
+            const std::vector<std::unique_ptr<char[]>> kept = test_support::MemoryHoles();
             const std::string second = PlanAfter(setup, c);
             EXPECT_EQ(first, second) << c.Name << " " << setup.Name;
         }

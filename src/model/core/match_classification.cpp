@@ -372,9 +372,27 @@ void TTournament::CalculateCourtAvailability(const TCourtList& planCourts, TLoca
                 for (TLocation* l : located)
                     if (it == counted.end() || !it->second.count(l))
                         slot->SetLocationCapacity(l, 0);
-                if (it != counted.end())
+                if (it == counted.end())
+                    continue;
+                // In the tournament's order of its locations, not in the order of their addresses, so
+                // that a slot's capacities are made alike in every process; a field's location the
+                // tournament does not list comes after them, by id.
+                std::size_t made = 0;
+                for (TLocation* l : FLocations)
+                    if (auto n = it->second.find(l); n != it->second.end()) {
+                        slot->SetLocationCapacity(l, n->second);
+                        ++made;
+                    }
+                if (made < it->second.size()) {
+                    std::vector<std::pair<TLocation*, int>> unlisted;
                     for (auto [l, n] : it->second)
+                        if (FLocations.IndexOf(l) < 0)
+                            unlisted.emplace_back(l, n);
+                    std::sort(unlisted.begin(), unlisted.end(),
+                              [](const auto& a, const auto& b) { return a.first->ID() < b.first->ID(); });
+                    for (auto [l, n] : unlisted)
                         slot->SetLocationCapacity(l, n);
+                }
             }
     }
 

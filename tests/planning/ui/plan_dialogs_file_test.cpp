@@ -2,6 +2,7 @@
 // writers, the file opened again, the day scheduled in the dialog, and what the dialog tells compared
 // with what the file holds once it is read back. A second Schedule with nothing to change writes no
 // match row. Pictures go to pictures/planning under the build folder.
+#include "file_draws.h"
 #include "planning_ui_fixture.h"
 #include "planning/round_planner.h"
 #include "planning/ui/schedule_per_day_dialog.h"
@@ -86,17 +87,8 @@ protected:
 
     // An entry on each of the draw's lines.
     void EnterEveryLine(TDraw* d, TStage* stage, const QString& prefix) {
-        // A group's lines are its grid's x000 nodes; an elimination's the nodes of the level below its
-        // first round (3001 to 3004 in a draw of four).
-        int level = 1;
-        for (int k = d->DrawSize(); k > 1; k /= 2)
-            ++level;
-        std::vector<int> lines;
-        for (TMatch* m : d->Matches())
-            if (d->IsRoundRobin() ? m->Planning() % 1000 == 0 : m->Planning() / 1000 == level)
-                lines.push_back(m->Planning());
         int n = 0;
-        for (int planning : lines)
+        for (int planning : LineNodes(d))
             Build.Place(d, planning, Build.Entry(Build.Team(QStringLiteral("%1%2").arg(prefix).arg(++n)), stage));
     }
     // "WS": an elimination of four with a match for third place.
@@ -117,20 +109,7 @@ protected:
         EnterEveryLine(GroupA, groups, QStringLiteral("A"));
         EnterEveryLine(GroupB, groups, QStringLiteral("B"));
         PlayOff = Build.Draw(playOff, QStringLiteral("Mixed Play-off"), dtElimination, 4, 4);
-        for (TDraw* g : {GroupA, GroupB})
-            FDm.AddLinks(g);
-        const std::pair<TDraw*, int> feeds[] = {{GroupA, 1}, {GroupB, 2}, {GroupB, 1}, {GroupA, 2}};
-        int line = 3001;
-        for (auto [group, rank] : feeds) {
-            TLink* link = nullptr;
-            for (TLink* l : FT.Links())
-                if (l->SourceDraw() == group && l->SourceRanking() == rank)
-                    link = l;
-            ASSERT_NE(link, nullptr);
-            TMatch* m = Node(PlayOff, line++);
-            m->SetLink(link);
-            m->Save();
-        }
+        FeedPlayOffFromGroups(FT, FDm, PlayOff, GroupA, GroupB);
     }
 
     static TMatch* Node(TDraw* d, int planning) {

@@ -926,5 +926,66 @@ TEST_F(SchedulePerDayTwoLocations, FieldsAwayForPartOfTheDayAreCountedAndPlanned
     d.reject();
 }
 
+// Plan Match of a match on a field of the park, planned at South: South's cell is judged by South's
+// fields alone (full at 08:00 while the park has fields free), the fields offered are South's, and OK
+// leaves the park's field, with a field of South or with none.
+TEST_F(SchedulePerDayTwoLocations, PlanMatchAtAnotherLocationCountsItsFieldsAloneAndLeavesTheOldField) {
+    TDraw* men = AddNamedElimination(AddEvent(QStringLiteral("Men")), 8);
+    // South full at 08:00.
+    for (int p : {3002, 3003}) {
+        TMatch* m = Node(men, p);
+        m->SetPlayTime(At(0, 0));
+        m->SetCourt(SouthCourts[static_cast<std::size_t>(p - 3002)]);
+    }
+    struct TCase {
+        int Planning;
+        TCourt* Field;  // its field at the park, at 09:00
+        bool ChooseNone;  // "<None>" in the field box
+        const char* Chosen;  // the field the box chooses first: the first free one at 08:30
+    };
+    const TCase cases[] = {{3001, Courts[1], false, "South 1"}, {3004, Courts[2], true, "South 2"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Planning);
+        TMatch* m = Node(men, c.Planning);
+        m->SetPlayTime(At(0, 2));
+        m->SetCourt(c.Field);
+        m->SetLocation(Park);
+        TfrmPlan d(T, Settings, nullptr, Said.Sink);
+        d.SetMatch(m);
+        d.resize(1000, 640);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.cbLocationFilter->currentText(), QStringLiteral("North Park (3 fields)"));
+        d.cbLocationFilter->setCurrentIndex(d.cbLocationFilter->findText(QStringLiteral("South (2 fields)")));
+        QTest::mouseClick(d.PlanGrid1->viewport(), Qt::LeftButton, {}, d.PlanGrid1->CellRect(1, 1).center());
+        QStringList lines;
+        for (int i = 0; i < 2 && i < d.lvPlanInfo->count(); ++i)
+            lines << d.lvPlanInfo->item(i)->text() + (d.lvPlanInfo->item(i)->data(Qt::UserRole).toBool() ? QStringLiteral(" *") : QString());
+        EXPECT_EQ(lines, QStringList({QStringLiteral("0 of 2 fields available *"), QStringLiteral("0 of 2 fields available at South *")}))
+            << "the park's free fields do not count at South";
+        EXPECT_FALSE(d.Button1->isEnabled());
+        QTest::mouseClick(d.PlanGrid1->viewport(), Qt::LeftButton, {}, d.PlanGrid1->CellRect(2, 1).center());
+        QStringList offered;
+        for (int i = 0; i < d.cbCourt->count(); ++i)
+            offered << d.cbCourt->itemText(i);
+        EXPECT_EQ(offered, QStringList({QStringLiteral("<None>"), QStringLiteral("South 1"), QStringLiteral("South 2")}));
+        EXPECT_EQ(d.cbCourt->currentText(), QLatin1String(c.Chosen));
+        if (c.ChooseNone)
+            d.cbCourt->setCurrentIndex(0);
+        if (!c.ChooseNone)
+            SavePicture(d.grab().toImage(), QStringLiteral("plan_match_at_another_location.png"));
+        ASSERT_TRUE(d.Button1->isEnabled());
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(m->PlayTime().Value, At(0, 1).Value);
+        EXPECT_EQ(m->Court(), c.ChooseNone ? nullptr : SouthCourts[0]);
+        EXPECT_EQ(m->CalcLocation(), South);
+        EXPECT_NE(m->Location(), Park);
+        EXPECT_FALSE(c.Field->Matches().Contains(m)) << "the park's field lets the match go";
+    }
+    EXPECT_EQ(ScheduleFaults(T, {60, 0, 0}), std::vector<std::string>());
+    EXPECT_TRUE(Said.Script.Messages.isEmpty()) << Said.Script.Messages.join(QLatin1Char('|')).toStdString();
+}
+
 }  // namespace
 }  // namespace orvane

@@ -1,5 +1,6 @@
 // Schedule in the Schedule Per Day dialog as the user does it: the button, then OK in the "Generate
-// Daily Schedule" dialog it opens (which then closes); any other window that opens is closed.
+// Daily Schedule" dialog it opens (which then closes), after choosing there what choose chooses; any
+// other window that opens is closed.
 #pragma once
 
 #include "planning/ui/generate_schedule_dialog.h"
@@ -12,14 +13,19 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace orvane {
 
-inline void ScheduleInDialog(TfrmPlanMultiRound& d) {
+inline void ScheduleInDialog(TfrmPlanMultiRound& d,
+                             const std::function<void(TfrmGenerateTournamentSchedule&)>& choose = {}) {
     bool generated = false;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* generate = qobject_cast<TfrmGenerateTournamentSchedule*>(modal)) {
             generated = true;
+            if (choose)
+                choose(*generate);
             QTest::mouseClick(generate->btnOK, Qt::LeftButton);
         } else if (modal) {
             modal->close();
