@@ -526,6 +526,26 @@ TEST_F(InPlayReplan, FreedMatchesAreUpcomingAgainAndResultsEndTheirMatchesLatest
     EXPECT_EQ(Ms(first->StartTime()), Ms(Now));
     agree("the first on its field again");
 
+    // 09:15: the fourth onto the first's field from the court menu, answering that the field holds a
+    // match: the first leaves it without a result and is upcoming again.
+    Now = At(9, 15);
+    TMatch* fourth = match(block[3]);
+    TCourt* firstField2 = match(block[0])->Court();
+    select(fourth);
+    Commands->LoadCourts();
+    QAction* onto = nullptr;
+    for (QAction* a : Commands->PopupCourts->actions())
+        if (a->data().toInt() == firstField2->ID())
+            onto = a;
+    ASSERT_NE(onto, nullptr);
+    Dialogs.Questions.clear();
+    onto->trigger();
+    EXPECT_EQ(Dialogs.Questions, QStringList{QStringLiteral("This field already has a match. Are you sure you want to continue?")});
+    EXPECT_EQ(firstField2->Match(), fourth);
+    EXPECT_EQ(Ms(fourth->StartTime()), Ms(Now));
+    EXPECT_TRUE(match(block[0])->StartTime().IsZero()) << "the first left its field without a result";
+    agree("the fourth onto the first's field");
+
     // Results typed in the match dialog, opened with Enter on the scheduled list: the third at 09:50, the
     // first at 09:55, the first corrected at 10:05.
     const auto result = [&](int id, const char* score) {
