@@ -25,6 +25,12 @@ int MatchScoreColumnWidth() {
     return 7 * longest + 16;
 }
 
+int MatchCourtColumnWidth(int widestNameWidth) {
+    // The picture takes the cell's first 24 pixels; the text keeps 4 pixels and the grid line clear
+    // at its end.
+    return std::max(60, 24 + widestNameWidth + 8);
+}
+
 std::vector<TListColumn> MatchListColumns(int sport, const QString& courtWord) {
     std::vector<TListColumn> columns = {
         {QString(), 20, 101, Qt::AlignLeft, true},
@@ -74,6 +80,15 @@ TMatchListModel::TMatchListModel(TMatchList& list, QObject* parent) : TColumnTab
 }
 
 void TMatchListModel::ResetColumns(int sport, const QString& courtWord) { SetColumns(MatchListColumns(sport, courtWord)); }
+
+void TMatchListModel::SetCourtColumnWidth(int width) {
+    std::vector<TListColumn> columns = Columns();
+    const int court = ColumnOfTag(7);
+    if (court < 0 || columns[static_cast<size_t>(court)].Width == width)
+        return;
+    columns[static_cast<size_t>(court)].Width = width;
+    SetColumns(std::move(columns));
+}
 
 TMatch* TMatchListModel::Record(int row) const { return ListRecord(FList, row); }
 

@@ -16,6 +16,10 @@ class TMatchList;
 int MatchTimeColumnWidth();
 // The Score column's width: room for five sets, so that the score of a long match is read whole.
 int MatchScoreColumnWidth();
+// The court column's width: 60 pixels, or what the widest court name (its width in the list's font)
+// needs after the on-court picture, so that the names of a location's courts ("North 1", "North 3")
+// are told apart rather than cut to the same beginning.
+int MatchCourtColumnWidth(int widestNameWidth);
 // sport 4 has the score-sheet column.
 std::vector<TListColumn> MatchListColumns(int sport, const QString& courtWord);
 // The model's sort of a column id: 3 match number, 4 first side, 5 second side, 6 time, 7 court,
@@ -42,6 +46,8 @@ public:
     TMatch* Record(int row) const;
     int RowOf(const TMatch* match) const;
     void ResetColumns(int sport, const QString& courtWord);
+    // Gives the court column that width (the view reads its columns again when it changes).
+    void SetCourtColumnWidth(int width);
     // Copies the direction into the list, sets its sort from the column's id and sorts it.
     void SortByColumn(int column, bool ascending);
     const QString& SearchText() const { return FSearchText; }

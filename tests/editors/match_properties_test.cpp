@@ -206,6 +206,38 @@ TEST_F(MatchProperties, AnEditedNoteGetsTheTimeAndTheResultGoesToTheStandings) {
     EXPECT_EQ(m->NoteTimeStamp(), MatchFileTime(18));
 }
 
+// The end of a match is when its first result is stored: a later correction keeps it, the file keeps
+// it, taking the result back forgets it, and a walkover ends the match too.
+TEST_F(MatchProperties, AMatchEndsWhenItsFirstResultIsStored) {
+    struct TStep {
+        const char* What;
+        std::vector<std::pair<int, int>> Sets;
+        int Winner, Status, Hour;
+        int EndHour;  // 0: no end
+    };
+    const TStep steps[] = {
+        {"a note, no result", {}, 0, 0, 10, 0},
+        {"the result", {{6, 1}, {6, 2}}, 1, 0, 11, 11},
+        {"a corrected result", {{6, 1}, {6, 3}}, 1, 0, 12, 11},
+        {"the result taken back", {{0, 0}, {0, 0}}, 0, 0, 13, 0},
+        {"a walkover", {}, 2, 1, 14, 14},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.What);
+        TMatch* m = Match(1002);
+        TMatchPropertiesValues v = MatchPropertiesFrom(*m);
+        TypeSets(v, step.Sets);
+        v.Winner = step.Winner;
+        v.ScoreStatus = step.Status;
+        TMatchOfficialsEdit officials(*m);
+        ApplyMatchProperties(*m, v, officials, MatchFileTime(step.Hour));
+        const TDateTime end = step.EndHour ? MatchFileTime(step.EndHour) : TDateTime();
+        EXPECT_EQ(m->EndTime(), end);
+        Reopen();
+        EXPECT_EQ(Match(1002)->EndTime(), end) << "read back";
+    }
+}
+
 TEST(MatchPropertiesRules, ForwardLoserOnlyForSpecialResultsOfMatchesWhoseLosersGoOn) {
     TTournament t;
     TMatch* target = t.Matches().Add();

@@ -105,16 +105,13 @@ void TMatchCommands::Connect() {
     P.Matches.OnMoveUp = [this](TMatch*) { P.Runner.Run(QStringLiteral("MatchMoveUp"), [this] { MoveMatch(true); }); };
     P.Matches.OnMoveDown = [this](TMatch*) { P.Runner.Run(QStringLiteral("MatchMoveDown"), [this] { MoveMatch(false); }); };
 
-    connect(PopupCourts, &QMenu::aboutToShow, this, [this] {
-        for (QAction* a : PopupCourts->actions())
-            if (TCourt* c = P.Tournament.Courts().ItemByID(a->data().toInt()))
-                a->setIcon(PictureIcon(c->Match() ? 43 : 42));
-    });
-    connect(PopupCourtsFree, &QMenu::aboutToShow, this, [this] {
-        for (QAction* a : PopupCourtsFree->actions())
-            if (TCourt* c = P.Tournament.Courts().ItemByID(a->data().toInt()))
-                a->setIcon(PictureIcon(c->Match() ? 43 : 42));
-    });
+    // Each field of a court menu shows whether it holds a match, as its tile does.
+    for (QMenu* menu : {PopupCourts, PopupCourtsFree})
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            for (QAction* a : menu->actions())
+                if (TCourt* c = P.Tournament.Courts().ItemByID(a->data().toInt()))
+                    a->setIcon(CourtIcon(c->Match() != nullptr));
+        });
 
     TCourtOverview& overview = Overview();
     overview.SetTournament(&t);
@@ -166,19 +163,20 @@ void TMatchCommands::LoadCourts() {
     P.Tournament.Courts().Sort();
     for (TCourt* court : P.Tournament.Courts()) {
         const int id = court->ID();
-        QAction* assign = PopupCourts->addAction(PictureIcon(42), court->Name());
+        QAction* assign = PopupCourts->addAction(CourtIcon(court->Match() != nullptr), court->Name());
         assign->setData(id);
         connect(assign, &QAction::triggered, this, P.Runner.Caught(QStringLiteral("Match to Court"), [this, id] {
             TMatch* m = P.Matches.Model(0).Record(SelectedRow(*P.Matches.List(0)));
             if (m)
                 AssignMatchToCourt(m, P.Tournament.Courts().ItemByID(id));
         }));
-        QAction* free = PopupCourtsFree->addAction(PictureIcon(42), court->Name());
+        QAction* free = PopupCourtsFree->addAction(CourtIcon(court->Match() != nullptr), court->Name());
         free->setData(id);
         connect(free, &QAction::triggered, this, P.Runner.Caught(QStringLiteral("Free Court"), [this, id] {
             FreeCourt(P.Tournament.Courts().ItemByID(id), true);
         }));
     }
+    P.Matches.FitCourtColumn();
     Overview().SetTournament(&P.Tournament);
     Overview().CalcSize();
     Overview().update();
@@ -206,9 +204,10 @@ void TMatchCommands::AssignMatchToCourt(TMatch* match, TCourt* court) {
     for (const TCourt* c : P.Tournament.Courts())
         inPlay = inPlay || c->Match() == match;
     RemoveMatchFromCourts(match);
-    if (court->Match()) {
+    if (TMatch* other = court->Match()) {
         court->SetMatch(nullptr);
         court->Save();
+        ForgetStart(other);
     }
     court->SetMatch(match);
     court->Save();
@@ -233,11 +232,22 @@ void TMatchCommands::FreeCourt(TCourt* court, bool ask) {
     if (court) {
         if (ask && !P.Dialogs.ConfirmWarning(QStringLiteral("Are you sure you want to clear field %1?").arg(court->Name())))
             return;
+        TMatch* freed = court->Match();
         court->SetMatch(nullptr);
         court->Save();
+        ForgetStart(freed);
         P.Notice.Notify(TChange::Matches);
     }
     Overview().update();
+}
+
+void TMatchCommands::ForgetStart(TMatch* match) {
+    // A match that leaves its field without a result was not played: it is upcoming again (the
+    // lists, the tournament TV and the planning commands read the start as "in play").
+    if (!match || match->Completed() || match->StartTime().IsZero())
+        return;
+    match->SetStartTime(TDateTime());
+    match->Save();
 }
 
 void TMatchCommands::MatchToCourt() {

@@ -134,6 +134,16 @@ TMatchesPage::TMatchesPage(TTournament& tournament, const TFlagImages* flags, QW
 void TMatchesPage::BuildMatchColumns(int sport, const QString& courtWord) {
     for (TMatchListModel* model : FModels)
         model->ResetColumns(sport, courtWord);
+    FitCourtColumn();
+}
+
+void TMatchesPage::FitCourtColumn() {
+    const QFontMetrics metrics(FLists[0]->font());
+    int widest = 0;
+    for (TCourt* c : FTournament.Courts())
+        widest = std::max(widest, metrics.horizontalAdvance(c->Name()));
+    for (TMatchListModel* model : FModels)
+        model->SetCourtColumnWidth(MatchCourtColumnWidth(widest));
 }
 
 void TMatchesPage::DoUpdateMatchList(TMatchList* list) {

@@ -40,6 +40,8 @@ public:
 
     // The columns of the sport (sport 4 has the score-sheet column).
     void BuildMatchColumns(int sport, const QString& courtWord);
+    // Widens the lists' court column to the tournament's widest court name.
+    void FitCourtColumn();
     // The list view of the model list is read again and its tab shows the count; other lists change
     // nothing.
     void DoUpdateMatchList(TMatchList* list);

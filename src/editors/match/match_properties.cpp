@@ -206,6 +206,12 @@ void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatch
         match.SetNote(v.Note);
         if (v.NoteChanged)
             match.SetNoteTimeStamp(now);
+        // A match ends when its result is first stored (a later correction keeps that end); taking
+        // the result back forgets it.
+        if (!match.Completed())
+            match.SetEndTime(TDateTime());
+        else if (match.EndTime().IsZero())
+            match.SetEndTime(now);
         match.ProcessWinner();
         officials.Store();
     };

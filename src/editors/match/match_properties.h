@@ -104,7 +104,7 @@ std::vector<TMatch*> OfficialMatches(TOfficial& official);
 
 // Stores the values into the match (court, status, winner, score, penalty points, note), carries the
 // result forward through the draw and stores the official changes, all in one save batch. now is the
-// note's new time stamp when the note was edited.
+// note's new time stamp when the note was edited, and the match's end when this is its first result.
 void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& values, TMatchOfficialsEdit& officials,
                           TDateTime now);
 

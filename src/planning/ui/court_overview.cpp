@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -51,6 +53,12 @@ void TCourtHintWindow::ActivateHintData(const QRect& rect, const QString& hint, 
     FData = data;
     FCurrAlpha = 254;
     setGeometry(rect.left(), rect.top(), HintWidth, HintHeight);
+    // The window takes the bubble's shape: beside the pointer there is no window, so nothing (not
+    // even black, where the desktop has no transparency) is drawn there.
+    QPolygon bubble;
+    for (const QPoint& c : BubblePolygon(HintWidth, HintHeight, XOffset))
+        bubble << c;
+    setMask(QRegion(bubble));
     show();
     raise();
     update();
@@ -111,6 +119,33 @@ std::vector<QImage> CourtPictures() {
     images[43] = busy;
     return images;
 }
+
+QImage CourtPicture(bool busy) {
+    // Read from the archive once it has them (menus ask for them every time they open).
+    static std::vector<QImage> images;
+    if (images.size() <= 43)
+        images = CourtPictures();
+    if (images.size() <= 43) {
+        // Without the archive's pictures: the plain tile colours.
+        QImage plain(16, 16, QImage::Format_ARGB32);
+        plain.fill(Qt::transparent);
+        QPainter p(&plain);
+        p.fillRect(QRect(2, 1, 12, 14), busy ? CourtBusyColour : QColor(0x60, 0xA0, 0x60));
+        return plain;
+    }
+    QImage picture = images[42].convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (busy) {
+        QPainter p(&picture);
+        // The tint goes only where the court is, so that the picture keeps its outline.
+        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        p.fillRect(picture.rect(), CourtBusyTint);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawImage(0, 0, images[43]);
+    }
+    return picture;
+}
+
+QIcon CourtIcon(bool busy) { return QIcon(QPixmap::fromImage(CourtPicture(busy))); }
 
 TCourtOverview::TCourtOverview(QWidget* parent) : QFrame(parent), FImages(CourtPictures()) {
     setObjectName(QStringLiteral("CourtOverview"));

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QIcon>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -46,13 +47,18 @@ protected:
 // The court pictures of the system archive at the numbers the overview draws by default (42 a court,
 // 43 the match on it); none when the archive lacks them.
 std::vector<QImage> CourtPictures();
+// The picture of a field in the court menus and field lists, as its tile shows it: the court, and
+// for a field in play (busy) the court in the busy colour with the match's players on it.
+QImage CourtPicture(bool busy);
+QIcon CourtIcon(bool busy);
 
 // A tile's caption: in the tile's font, or as much smaller (down to the smallest size) as it needs to
 // fit the tile word-wrapped; a word still wider than the tile at the smallest size loses its end.
 constexpr double kCourtLabelMinPointSize = 6.0;
-// Where the caption of a tile goes: the tile moved a pixel down, a pixel in at each side for the
-// outline.
-inline QRect CourtLabelRect(const QRect& tile) { return tile.adjusted(1, 1, -1, 0); }
+// Where the caption of a tile goes: the tile moved a pixel down, two pixels in at each side, so that
+// the caption's outline keeps a pixel clear of the tile's edge and the captions of neighbouring tiles
+// (which stand side by side) never touch.
+inline QRect CourtLabelRect(const QRect& tile) { return tile.adjusted(2, 1, -2, 0); }
 QFont CourtLabelFont(const QFont& base, const QString& label, const QRect& tile);
 QString CourtLabelText(const QFont& font, const QString& label, const QRect& tile);
 // The colour of a field in play: the tile is tinted with it, framed in its darker shade.

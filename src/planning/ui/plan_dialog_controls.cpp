@@ -3,6 +3,7 @@
 #include "controls/icon_registry.h"
 #include "controls/item_records.h"
 #include "planning/plan_settings.h"
+#include "planning/ui/court_overview.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,8 +17,10 @@
 namespace orvane {
 
 void AddObjectItem(QComboBox* box, const QString& caption, const void* object, int picture) {
-    box->addItem(picture >= 0 ? PictureIcon(picture) : QIcon(), caption,
-                 RecordData(object));
+    // The planning windows' field lists show a field as its tile does, not with the lists' picture of
+    // a match on its field, which has the same number.
+    const QIcon icon = picture == 42 ? CourtIcon(false) : picture >= 0 ? PictureIcon(picture) : QIcon();
+    box->addItem(icon, caption, RecordData(object));
 }
 
 void SelectObject(QComboBox* box, const void* object) {

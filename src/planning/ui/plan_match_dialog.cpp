@@ -5,6 +5,7 @@
 #include "controls/window_writes.h"
 #include "model/reference/date_display.h"
 #include "planning/plan_match.h"
+#include "planning/ui/court_overview.h"
 #include "planning/ui/court_usage_graph.h"
 #include "planning/ui/plan_dialog_controls.h"
 #include "planning/ui/plan_grid.h"
@@ -259,7 +260,7 @@ void TfrmPlan::RefreshCourts() {
     for (int i = 1; i < cbCourt->count(); ++i) {
         TCourt* c = ComboRecord<TCourt>(*cbCourt, i);
         const bool busy = c->Busy(at);
-        cbCourt->setItemIcon(i, PictureIcon(busy ? 43 : 42));
+        cbCourt->setItemIcon(i, CourtIcon(busy));
         if (!busy && cbCourt->currentIndex() <= 0)
             cbCourt->setCurrentIndex(i);
     }

@@ -2,6 +2,7 @@
 // of each dialog under pictures/planning.
 #include "plan_dialog_fixture.h"
 #include "planning_ui_fixture.h"
+#include "planning/ui/court_overview.h"
 #include "planning/ui/court_usage.h"
 #include "planning/ui/generate_schedule_dialog.h"
 #include "planning/ui/match_numbers_dialog.h"
@@ -361,6 +362,12 @@ TEST_F(PlanDialogs, PlanMatchRefusesAFieldThatIsTakenAtThatTime) {
     SelectCell(*d, 5, 1);  // Saturday 10:00
     EXPECT_EQ(Lines(d->lvPlanInfo).first(), QStringLiteral("1 of 2 fields available"));
     EXPECT_EQ(d->cbCourt->currentText(), QStringLiteral("2 - Park")) << "the first free field is offered";
+    // The taken field with its tile's picture of a field in play, the free one with the court's.
+    const auto pictureOf = [&d](const char* field) {
+        return d->cbCourt->itemIcon(d->cbCourt->findText(QString::fromLatin1(field))).pixmap(16, 16).toImage();
+    };
+    EXPECT_EQ(pictureOf("1 - Park"), CourtIcon(true).pixmap(16, 16).toImage());
+    EXPECT_EQ(pictureOf("2 - Park"), CourtIcon(false).pixmap(16, 16).toImage());
     d->cbCourt->setCurrentIndex(d->cbCourt->findText(QStringLiteral("1 - Park")));
     const int written = Batch.Written;
     QTest::mouseClick(d->Button1, Qt::LeftButton);
