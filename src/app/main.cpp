@@ -23,7 +23,9 @@ using namespace orvane;
 
 int main(int argc, char** argv) {
     TOrvaneApplication app(argc, argv);
-    // The program's display name, which the reports print, rather than the program file's.
+    // The program's display name, which the reports print, rather than the program file's. On X11 it
+    // is the class of the program's windows too (WM_CLASS "orvane", "Marlenvik"), which the desktop
+    // entry's StartupWMClass names, so that a desktop matches the windows to the entry.
     QCoreApplication::setApplicationName(ApplicationTitle());
     // The desktop entry the desktop matches the program's windows to (their icon and name in the
     // task bar).

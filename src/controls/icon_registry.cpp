@@ -5,8 +5,14 @@
 #include <QDir>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QSvgRenderer>
+
+// The program's icon is a resource of this library, which registers only when asked (a static
+// library's unreferenced parts are not linked).
+static void InitProgramIconResource() { Q_INIT_RESOURCE(program_icon); }
 
 namespace orvane {
 
@@ -128,6 +134,28 @@ QIcon PictureIcon(int picture) {
     }
     const QString name = PictureIconName(picture);
     return name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
+}
+
+QIcon ProgramIcon() {
+    static const QIcon icon = [] {
+        InitProgramIconResource();
+        // Rendered here at the sizes window managers and task bars ask for, rather than through the
+        // SVG icon engine, which is a plug-in that a system may lack.
+        QIcon drawn;
+        QSvgRenderer drawing(QStringLiteral(":/icons/program.svg"));
+        if (!drawing.isValid())
+            return drawn;
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            drawing.render(&painter);
+            painter.end();
+            drawn.addPixmap(QPixmap::fromImage(image));
+        }
+        return drawn;
+    }();
+    return icon;
 }
 
 void InitIconTheme() {

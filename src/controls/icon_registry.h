@@ -11,6 +11,10 @@ namespace orvane {
 QString PictureIconName(int picture);
 // The theme's icon of the number; a null icon for -1 or an unknown number.
 QIcon PictureIcon(int picture);
+// The program's own icon, which its windows carry (the task bar's and the window list's picture): the
+// drawing the package installs in the icon theme, built into the program so that a copy run from any
+// folder carries it too.
+QIcon ProgramIcon();
 // Chooses a theme that has the icons when the desktop names none (offscreen tests, bare desktops).
 void InitIconTheme();
 

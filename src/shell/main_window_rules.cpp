@@ -1,5 +1,6 @@
 #include "shell/main_window_rules.h"
 
+#include "base/caption_text.h"
 #include "model/sport/sport_setup.h"
 
 #include <QFileInfo>
@@ -70,9 +71,8 @@ TKeyCombination KeyCombination(int key, bool ctrl, bool alt, bool shift) {
 }
 
 QString RecentFileMenuText(int number, const QString& tournamentName, const QString& fileName) {
-    QString name = tournamentName.trimmed().isEmpty() ? QFileInfo(fileName).fileName() : tournamentName;
-    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("&%1 ").arg(number) + name;
+    const QString name = tournamentName.trimmed().isEmpty() ? QFileInfo(fileName).fileName() : tournamentName;
+    return QStringLiteral("&%1 ").arg(number) + LiteralCaption(name);
 }
 
 std::array<QString, 3> RecentFileMenuTexts(const std::array<QString, 3>& TournamentNames,

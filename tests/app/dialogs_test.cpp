@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -232,6 +234,35 @@ TEST(AboutBox, CaptionPictureAndVersionLine) {
     EXPECT_EQ(about.size(), QSize(400, 300));  // the splash picture's size
     EXPECT_EQ(about.lblVersion->text(), AboutVersionText(ProgramVersionRecord()));
     EXPECT_TRUE(about.lblVersion->text().startsWith(QStringLiteral("Version ")));
+}
+
+// A build made in the evening tells its own time, the last minute of the day too.
+TEST(AboutBox, ABuildLateInTheDayShowsItsTime) {
+    QLocale::setDefault(QLocale::c());
+    const auto builtAt = [](int hour, int minute) {
+        return QDateTime(QDate(2026, 12, 17), QTime(hour, minute, 59), Qt::UTC).toSecsSinceEpoch();
+    };
+    const struct {
+        int Hour, Minute;
+        const char* Line;
+    } cases[] = {
+        {0, 0, "Version 2024.1.9847.29 (17-Dec-2026 00:00)"},
+        {18, 13, "Version 2024.1.9847.32819 (17-Dec-2026 18:13)"},
+        {18, 57, "Version 2024.1.9847.34139 (17-Dec-2026 18:57)"},
+        {23, 59, "Version 2024.1.9847.43199 (17-Dec-2026 23:59)"},
+    };
+    for (const auto& c : cases) {
+        TfrmAbout about(nullptr, BuildVersionRecord(2024, 1, builtAt(c.Hour, c.Minute)));
+        EXPECT_EQ(about.lblVersion->text(), QString::fromLatin1(c.Line));
+        if (c.Hour == 23) {
+            about.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+            const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+            QDir().mkpath(folder);
+            EXPECT_TRUE(about.grab().save(folder + QStringLiteral("about-built-at-23-59.png")));
+        }
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include "shell/action_table.h"
 #include "shell/configuration.h"
 #include "shell/main_window_rules.h"
+#include "app/dialogs/about_dialog.h"
 #include "app/dialogs/options_dialog.h"
+#include "app/dialogs/user_dialogs.h"
+#include "controls/icon_registry.h"
 #include "app/dialogs/system_info_dialog.h"
 #include "model/reference/date_display.h"
 #include "test_support/file_bytes.h"
@@ -120,6 +123,24 @@ TEST_F(MainWindow, AfterStartNothingIsOpenAndTheTournamentCommandsAreDisabled) {
     EXPECT_EQ(Window->Action(QStringLiteral("HelpAbout"))->text(), QStringLiteral("&About Marlenvik"));
     ExpectActionsFollowTheRule(false);
     EXPECT_TRUE(Service.Calls.isEmpty());
+}
+
+// The main window and the windows it opens carry the program's icon (the task bar's picture of them),
+// and the desktop entry names the class the program gives its windows, the application's name.
+TEST_F(MainWindow, TheWindowsCarryTheProgramsIcon) {
+    const QIcon icon = ProgramIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 32, 48, 256})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    const QImage drawn = icon.pixmap(QSize(48, 48)).toImage();
+    EXPECT_EQ(Window->windowIcon().pixmap(QSize(48, 48)).toImage(), drawn);
+    TfrmAbout about(Window.get());
+    EXPECT_EQ(about.windowIcon().pixmap(QSize(48, 48)).toImage(), drawn);
+    QWidget alone;
+    EXPECT_EQ(alone.windowIcon().pixmap(QSize(48, 48)).toImage(), drawn) << "a window of no parent";
+    QFile entry(QStringLiteral(BKW_DESKTOP_SOURCE_DIR BKW_DESKTOP_ID ".desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(entry.readAll().split('\n').contains("StartupWMClass=" + ApplicationTitle().toUtf8()));
 }
 
 TEST_F(MainWindow, CheckForUpdatesOnlyTellsAndNamesAMissingServiceAddress) {

@@ -40,6 +40,7 @@
 #include "shell/start_page.h"
 #include "shell/tournament_file_store.h"
 #include "shell/version_info.h"
+#include "test_support/shown_caption.h"
 #include "test_support/modal_windows.h"
 #include "views/draw/orvane_draw.h"
 
@@ -57,6 +58,7 @@
 #include <QStyle>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -399,6 +401,47 @@ TEST_F(Pages, SelectingAnEventOnOneListSelectsItOnTheOtherOnce) {
     EXPECT_EQ(roster->EntryTabs()->tabText(0), QStringLiteral("Main Draw - 4"));
     EXPECT_EQ(roster->EntryTabs()->tabText(1), QStringLiteral("Qualifying - 1"));
     EXPECT_EQ(roster->DrawModel().rowCount(), 1);
+}
+
+// Names with "&" show as typed on the tabs and menu items that carry them (a single "&" would be taken
+// as the mark of an accelerator and hidden): the roster's stage tabs, the draw tabs, the fields of the
+// court menus.
+TEST_F(Pages, NamesWithAnAmpersandShowAsTypedOnTabsAndMenus) {
+    TEvent* boys = Event(QStringLiteral("Boys U12"));
+    TStage* main = boys->Stages().Get(0);
+    main->SetName(QStringLiteral("Gold & Silver"));
+    main->Save();
+    TDraw* draw = boys->Draws().Get(0);
+    draw->SetName(QStringLiteral("Cup & Plate"));
+    draw->Save();
+    TCourt* field = Window->Tournament().Courts().Items(0);
+    field->SetName(QStringLiteral("Field & Track"));
+    field->Save();
+    Reopen();
+    Window->show();
+    Window->SetActivePage(5);
+    Window->SelectEvent(Event(QStringLiteral("Boys U12")));
+    QApplication::processEvents();
+    TRosterPage* roster = Window->RosterPage();
+    ASSERT_GE(roster->EntryTabs()->count(), 1);
+    EXPECT_EQ(test_support::ShownCaption(roster->EntryTabs()->tabText(0)), QStringLiteral("Gold & Silver - 4"));
+    Save(Window.get(), QStringLiteral("roster-stage-with-ampersand"));
+
+    Window->SetActivePage(6);
+    QApplication::processEvents();
+    TDrawsPage* draws = Window->DrawsPage();
+    ASSERT_EQ(draws->DrawTabs()->count(), 1);
+    EXPECT_EQ(test_support::ShownCaption(draws->DrawTabs()->tabText(0)), QStringLiteral("Cup & Plate"));
+
+    for (const char* menuName : {"PopupCourts", "PopupCourtsFree"}) {
+        SCOPED_TRACE(menuName);
+        auto* menu = Window->findChild<QMenu*>(QString::fromLatin1(menuName));
+        ASSERT_NE(menu, nullptr);
+        QStringList shown;
+        for (QAction* a : menu->actions())
+            shown << test_support::ShownCaption(a->text());
+        EXPECT_TRUE(shown.contains(QStringLiteral("Field & Track"))) << shown.join(QLatin1Char(',')).toStdString();
+    }
 }
 
 TEST_F(Pages, AnEventWithoutDrawsShowsOneNoDrawsSheetAndSheetsNeverFreeTheViews) {

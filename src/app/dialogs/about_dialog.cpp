@@ -2,7 +2,6 @@
 
 #include "app/dialogs/user_dialogs.h"
 #include "archive/ui/system_bitmap.h"
-#include "shell/version_info.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,7 +10,7 @@
 
 namespace orvane {
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+TfrmAbout::TfrmAbout(QWidget* parent, const TFixedVersionRecord& version) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About %1").arg(ApplicationTitle()));
     QImage picture;
     try {
@@ -27,7 +26,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     } else {
         setFixedSize(400, 300);
     }
-    lblVersion = new QLabel(AboutVersionText(ProgramVersionRecord()), this);
+    lblVersion = new QLabel(AboutVersionText(version), this);
     lblSecondLine = new QLabel(QStringLiteral("Tournament planning for team sports"), this);
     for (QLabel* label : {lblVersion, lblSecondLine})
         label->setAttribute(Qt::WA_TranslucentBackground);

@@ -1,6 +1,8 @@
 // TfrmAbout: the splash picture with the program's version and build date.
 #pragma once
 
+#include "shell/version_info.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -10,7 +12,8 @@ namespace orvane {
 class TfrmAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAbout(QWidget* parent = nullptr);
+    // The version line tells the given build (this program's by default).
+    explicit TfrmAbout(QWidget* parent = nullptr, const TFixedVersionRecord& version = ProgramVersionRecord());
     QLabel* lblVersion;
     QLabel* lblSecondLine;
 };

@@ -6,6 +6,7 @@
 #include "app/main/program_dialogs.h"
 #include "app/pages/draws_page.h"
 #include "app/pages/roster_page.h"
+#include "base/caption_text.h"
 #include "controls/busy_cursor.h"
 #include "controls/icon_registry.h"
 #include "editors/ui/draws/calculation_dialog.h"
@@ -311,7 +312,7 @@ void TDrawCommands::FillDrawMenu(QMenu& menu) {
     if (!players.empty())
         menu.addSeparator();
     for (TPlayer* player : players) {
-        QAction* button = menu.addAction(PictureIcon(kTeamPicture), player->FormatName());
+        QAction* button = menu.addAction(PictureIcon(kTeamPicture), LiteralCaption(player->FormatName()));
         QObject::connect(button, &QAction::triggered, &menu, [this, player] {
             if (P.OnTeamProperties)
                 P.OnTeamProperties(player);

@@ -8,6 +8,7 @@
 #include "app/pages/draws_page.h"
 #include "app/pages/matches_page.h"
 #include "app/pages/page_list.h"
+#include "base/caption_text.h"
 #include "controls/icon_registry.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
@@ -163,14 +164,14 @@ void TMatchCommands::LoadCourts() {
     P.Tournament.Courts().Sort();
     for (TCourt* court : P.Tournament.Courts()) {
         const int id = court->ID();
-        QAction* assign = PopupCourts->addAction(CourtIcon(court->Match() != nullptr), court->Name());
+        QAction* assign = PopupCourts->addAction(CourtIcon(court->Match() != nullptr), LiteralCaption(court->Name()));
         assign->setData(id);
         connect(assign, &QAction::triggered, this, P.Runner.Caught(QStringLiteral("Match to Court"), [this, id] {
             TMatch* m = P.Matches.Model(0).Record(SelectedRow(*P.Matches.List(0)));
             if (m)
                 AssignMatchToCourt(m, P.Tournament.Courts().ItemByID(id));
         }));
-        QAction* free = PopupCourtsFree->addAction(CourtIcon(court->Match() != nullptr), court->Name());
+        QAction* free = PopupCourtsFree->addAction(CourtIcon(court->Match() != nullptr), LiteralCaption(court->Name()));
         free->setData(id);
         connect(free, &QAction::triggered, this, P.Runner.Caught(QStringLiteral("Free Court"), [this, id] {
             FreeCourt(P.Tournament.Courts().ItemByID(id), true);

@@ -1,6 +1,7 @@
 #include "app/main/orvane_application.h"
 
 #include "base/message_sink.h"
+#include "controls/icon_registry.h"
 
 #include <QWidget>
 #include <QtGlobal>
@@ -32,7 +33,10 @@ QString WindowCaption(QObject* receiver) {
 
 }  // namespace
 
-TOrvaneApplication::TOrvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TOrvaneApplication::TOrvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Every window carries the program's icon, the picture task bars and window lists show of it.
+    setWindowIcon(ProgramIcon());
+}
 
 TOrvaneApplication::~TOrvaneApplication() = default;
 

@@ -1,7 +1,8 @@
-// TOrvaneApplication: the program's QApplication. Qt does not let an exception pass through its event
-// dispatch (the window it came from is left half-updated, and the next event may crash). Every window
-// guards the writes it starts itself; whatever still gets out of a handler is caught here, told
-// through the main window's message sink naming the window it came from, and the program goes on.
+// TOrvaneApplication: the program's QApplication, whose windows carry the program's icon. Qt does not
+// let an exception pass through its event dispatch (the window it came from is left half-updated, and
+// the next event may crash). Every window guards the writes it starts itself; whatever still gets out
+// of a handler is caught here, told through the main window's message sink naming the window it came
+// from, and the program goes on.
 #pragma once
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "app/pages/draws_page.h"
 
+#include "base/caption_text.h"
 #include "controls/orvane_listview.h"
 #include "app/pages/page_list.h"
 #include "lists/event_list_model.h"
@@ -71,9 +72,9 @@ void TDrawsPage::ShowDraws() {
             QWidget* sheet = FHooks.MakeSheet ? FHooks.MakeSheet(view) : nullptr;
             if (!sheet)
                 continue;
-            QString caption = FHooks.TabName ? FHooks.TabName(view) : draw->Name();
+            const QString caption = FHooks.TabName ? FHooks.TabName(view) : draw->Name();
             FSheetViews.push_back(view);
-            FDrawTabs->addTab(sheet, caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+            FDrawTabs->addTab(sheet, LiteralCaption(caption));
         }
     if (event->LastVisibleDraw >= 0 && event->LastVisibleDraw < FDrawTabs->count())
         FDrawTabs->setCurrentIndex(event->LastVisibleDraw);

@@ -1,5 +1,6 @@
 #include "app/pages/matches_page.h"
 
+#include "base/caption_text.h"
 #include "controls/icon_registry.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
@@ -109,7 +110,7 @@ TMatchesPage::TMatchesPage(TTournament& tournament, const TFlagImages* flags, QW
                         menu.addSeparator();
                     first = false;
                     TPlayer* team = entry->Player1();
-                    menu.addAction(PictureIcon(68), team->FormatName(), this, [this, team] {
+                    menu.addAction(PictureIcon(68), LiteralCaption(team->FormatName()), this, [this, team] {
                         if (OnTeamProperties)
                             OnTeamProperties(team);
                     });

@@ -1,5 +1,6 @@
 #include "app/pages/roster_page.h"
 
+#include "base/caption_text.h"
 #include "controls/icon_registry.h"
 #include "controls/orvane_listview.h"
 #include "app/pages/page_list.h"
@@ -117,7 +118,7 @@ void TRosterPage::ShowEntries() {
         TOrvaneListview* list = NewEntryList(*stage);
         FEntryListviews.push_back(list);
         FEntryStages.push_back(stage);
-        FEntryTabs->addTab(list, QStringLiteral("%1 - %2").arg(stage->Name()).arg(stage->StageEntries().Count()));
+        FEntryTabs->addTab(list, QStringLiteral("%1 - %2").arg(LiteralCaption(stage->Name())).arg(stage->StageEntries().Count()));
     }
     int tab = -1;
     if (event->LastVisibleRoster >= 0 && event->LastVisibleRoster < FEntryTabs->count())
@@ -143,7 +144,7 @@ void TRosterPage::FillEntryLists() {
             SelectOnlyRow(*list, model->RowOf(remembered));
         list->EndUpdate();
         FEntryTabs->setTabText(static_cast<int>(i), QStringLiteral("%1 - %2")
-                                                        .arg(FEntryStages[i]->Name())
+                                                        .arg(LiteralCaption(FEntryStages[i]->Name()))
                                                         .arg(FEntryStages[i]->StageEntries().Count()));
     }
 }
@@ -217,9 +218,9 @@ void TRosterPage::EntryPopup(QMenu& menu, TOrvaneListview& list) {
     for (const TStageTarget& target : StageTargets(*current)) {
         const QIcon icon = PictureIcon(StagePicture(target.Stage->StageType()));
         TStage* stage = target.Stage;
-        moveTo->addAction(icon, target.Stage->Name(), this, [this, stage] { MoveSelectedEntries(stage, false); });
+        moveTo->addAction(icon, LiteralCaption(target.Stage->Name()), this, [this, stage] { MoveSelectedEntries(stage, false); });
         if (target.Copy)
-            copyTo->addAction(icon, target.Stage->Name(), this, [this, stage] { MoveSelectedEntries(stage, true); });
+            copyTo->addAction(icon, LiteralCaption(target.Stage->Name()), this, [this, stage] { MoveSelectedEntries(stage, true); });
     }
     moveTo->setEnabled(!moveTo->isEmpty());
     copyTo->setEnabled(!copyTo->isEmpty());
@@ -228,7 +229,7 @@ void TRosterPage::EntryPopup(QMenu& menu, TOrvaneListview& list) {
     TEntry* entry = entries.front();
     if (TPlayer* team = entry->Player1(); team && team->IsTeam()) {
         menu.addSeparator();
-        menu.addAction(PictureIcon(68), team->FormatName(), this, [this, team] {
+        menu.addAction(PictureIcon(68), LiteralCaption(team->FormatName()), this, [this, team] {
             if (OnTeamProperties)
                 OnTeamProperties(team);
         });

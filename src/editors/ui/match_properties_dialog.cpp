@@ -1,5 +1,6 @@
 #include "editors/ui/match_properties_dialog.h"
 
+#include "base/caption_text.h"
 #include "controls/item_records.h"
 #include "editors/ui/dialog_buttons.h"
 
@@ -222,8 +223,8 @@ void TfrmMatchProperties::SetMatch(TMatch* match) {
     CheckWinnerButton(FValues.Winner);
     udPenaltyPt1->setValue(FValues.Penalty1);
     udPenaltyPt2->setValue(FValues.Penalty2);
-    rgTeam1->setText(FValues.Team1Caption);
-    rgTeam2->setText(FValues.Team2Caption);
+    rgTeam1->setText(LiteralCaption(FValues.Team1Caption));
+    rgTeam2->setText(LiteralCaption(FValues.Team2Caption));
     rgDraw->setVisible(FValues.RoundRobin);
 
     {

@@ -1,5 +1,6 @@
 #include "planning/ui/plan_round_dialog.h"
 
+#include "base/caption_text.h"
 #include "controls/icon_registry.h"
 #include "controls/item_records.h"
 #include "model/reference/date_display.h"
@@ -267,7 +268,7 @@ void TfrmPlanRound::ShowAllowedCourts() {
     QStringList names;
     for (TCourt* c : Planner.AllowedCourts)
         names << c->Name();
-    BtnSelectCourts->setText(names.isEmpty() ? QStringLiteral("<All Courts>") : names.join(QStringLiteral(", ")));
+    BtnSelectCourts->setText(names.isEmpty() ? QStringLiteral("<All Courts>") : LiteralCaption(names.join(QStringLiteral(", "))));
     if (!names.isEmpty())
         chkAssignCourts->setChecked(true);
     chkAssignCourts->setEnabled(names.isEmpty());

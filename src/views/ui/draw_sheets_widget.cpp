@@ -1,5 +1,6 @@
 #include "views_ui/draw_sheets_widget.h"
 
+#include "base/caption_text.h"
 #include "views/draw/draw_view_factory.h"
 #include "views_ui/orvane_table_widget.h"
 
@@ -67,7 +68,7 @@ void TDrawSheetsWidget::AddTabs() {
             if (view->Rows() == 0)
                 continue;
             FViews.push_back(view);
-            addTab(new TOrvaneTableWidget(static_cast<TCustomOrvaneTable*>(view)), view->TabName());
+            addTab(new TOrvaneTableWidget(static_cast<TCustomOrvaneTable*>(view)), LiteralCaption(view->TabName()));
         }
 }
 

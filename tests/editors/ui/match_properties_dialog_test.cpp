@@ -2,11 +2,13 @@
 #include "editors/match/match_properties.h"
 #include "match_file_fixture.h"
 #include "dialog_test_support.h"
+#include "test_support/shown_caption.h"
 
 #include "model/core/enumerations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,6 +72,37 @@ TEST_F(MatchDialog, AReversedMatchIsShownSide2OnTopAndTypedScoresAreStoredCrossw
     EXPECT_EQ(m->GetScores(1, 2), 6);
     EXPECT_EQ(m->GetScores(4, 2), 6);
     EXPECT_EQ(m->ReverseMatch()->Winner(), 1);
+}
+
+// Names with "&" show as typed on the winner's buttons ("&" is no accelerator there), and the buttons
+// still choose the winner that is stored.
+TEST_F(MatchDialog, ANameWithAnAmpersandShowsAsTypedOnTheWinnersButtons) {
+    TMatch* m = Match(1002);
+    const QString fana = QStringLiteral("Fana & Fyllingen IL");
+    const QString names[] = {QStringLiteral("Brann && Nest"), QStringLiteral("Fana & Fyllingen IL")};
+    m->Entry1()->Player1()->SetName(names[0]);
+    m->Entry1()->Player1()->Save();
+    m->Entry2()->Player1()->SetName(names[1]);
+    m->Entry2()->Player1()->Save();
+    auto d = Open(m);
+    QRadioButton* buttons[] = {d->rgTeam1, d->rgTeam2};
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side + 1);
+        const QString caption = buttons[side]->text();
+        EXPECT_EQ(test_support::ShownCaption(caption), side == 0 ? m->Team1(false, false, false) : m->Team2(false, false, false));
+        EXPECT_TRUE(QKeySequence::mnemonic(caption).isEmpty()) << "no letter taken as an accelerator";
+    }
+    EXPECT_EQ(test_support::ShownCaption(d->rgTeam2->text()), fana);
+    EXPECT_EQ(d->edtTeamP2->text(), m->Team2(false, false, true)) << "an edit shows any text as it is";
+    SavePicture(*d, "match-properties-ampersand");
+    TypeInto(*d, 1, 1, "4-6-4-6-4-6");
+    EXPECT_TRUE(d->rgTeam2->isChecked());
+    QTest::mouseClick(d->btnOK, Qt::LeftButton);
+    EXPECT_TRUE(Said.Errors().isEmpty()) << Said.Errors().join(' ').toStdString();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    Reopen();
+    EXPECT_EQ(Match(1002)->Winner(), 2);
+    EXPECT_EQ(Match(1002)->Entry2()->Player1()->Name(), fana);
 }
 
 // In an elimination draw a level score moves no winner button to the hidden "Tie": OK asks for the

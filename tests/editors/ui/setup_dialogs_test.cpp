@@ -30,6 +30,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace orvane::test_support {
@@ -55,6 +56,21 @@ QPushButton* ButtonNamed(QWidget& window, const QString& caption) {
 
 class SetupDialogs : public SetupFile {
 protected:
+    // The Tournament Properties dialog shown and active on its Times page, over one day of two time
+    // slots, the first at 09:00.
+    std::unique_ptr<TfrmTournamentProperties> OpenTimesPage() {
+        AddDay(9);
+        FT.TournamentDays().SetNrOfTimesPerDay(2);
+        FT.TournamentDays()[0]->TournamentTimes().GetItem(0)->SetTime(TDateTime(9 / 24.0));
+        auto dialog = std::make_unique<TfrmTournamentProperties>(FT, Store, FSaid.Sink);
+        dialog->edtName->setText(QStringLiteral("Summer Open"));
+        dialog->ShowPage(TfrmTournamentProperties::pgTimes);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        return dialog;
+    }
+
     // The program's sink under a script.
     TScriptedMessages FSaid;
 };
@@ -169,15 +185,8 @@ TEST_F(SetupDialogs, TournamentPropertiesStoreBehindTheProgressWindow) {
 // the user leaves it (Tab, Enter, an arrow, a click on another cell, OK), with the refusal told once;
 // Escape gives the text up, and a time that is one is taken and the cursor moves on.
 TEST_F(SetupDialogs, ARefusedTimeCellKeepsTheTypedTextAndTheCursor) {
-    AddDay(9);
-    FT.TournamentDays().SetNrOfTimesPerDay(2);
-    FT.TournamentDays()[0]->TournamentTimes().GetItem(0)->SetTime(TDateTime(9 / 24.0));
-    TfrmTournamentProperties dialog(FT, Store, FSaid.Sink);
-    dialog.edtName->setText(QStringLiteral("Summer Open"));
-    dialog.ShowPage(TfrmTournamentProperties::pgTimes);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const std::unique_ptr<TfrmTournamentProperties> shown = OpenTimesPage();
+    TfrmTournamentProperties& dialog = *shown;
     TTimeGridTable* grid = dialog.sgTimes;
     ASSERT_EQ(grid->item(0, 0)->text(), QStringLiteral("09:00"));
     const QString refusal = QStringLiteral("\"25:99\" is not a valid time.");
@@ -240,6 +249,64 @@ TEST_F(SetupDialogs, ARefusedTimeCellKeepsTheTypedTextAndTheCursor) {
     QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(FT.TournamentDays()[0]->TournamentTimes().GetItem(0)->AsString(), QStringLiteral("10:30"));
+}
+
+// Once a refusal has been told, every further attempt to leave the cell or the dialog tells it again
+// (Tab again, OK, Apply, a click on another cell), never twice for one attempt, and stores nothing;
+// Cancel gives the typed text up and closes the dialog.
+TEST_F(SetupDialogs, EveryRefusedAttemptToLeaveATimeCellTellsWhy) {
+    const std::unique_ptr<TfrmTournamentProperties> shown = OpenTimesPage();
+    TfrmTournamentProperties& dialog = *shown;
+    TTimeGridTable* grid = dialog.sgTimes;
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = grid->TimeEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "2577");
+    ASSERT_EQ(editor->text(), QStringLiteral("25:77"));
+    const QString refusal = QStringLiteral("\"25:77\" is not a valid time.");
+    const QPoint otherCell = grid->visualItemRect(grid->item(0, 1)).center();
+    struct TAttempt {
+        const char* Name;
+        std::function<void()> Make;
+    };
+    const TAttempt attempts[] = {
+        {"Tab", [&] { QTest::keyClick(editor, Qt::Key_Tab); }},
+        {"Tab again", [&] { QTest::keyClick(editor, Qt::Key_Tab); }},
+        {"OK", [&] { QTest::mouseClick(dialog.btnOK, Qt::LeftButton); }},
+        {"OK again", [&] { QTest::mouseClick(dialog.btnOK, Qt::LeftButton); }},
+        {"Apply", [&] { QTest::mouseClick(dialog.btnApply, Qt::LeftButton); }},
+        {"a click on another cell", [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, otherCell); }},
+        {"OK after the click", [&] { QTest::mouseClick(dialog.btnOK, Qt::LeftButton); }},
+        {"Enter", [&] { QTest::keyClick(editor, Qt::Key_Return); }},
+    };
+    for (const TAttempt& attempt : attempts) {
+        SCOPED_TRACE(attempt.Name);
+        const int told = FSaid.Script.Messages.size();
+        attempt.Make();
+        QApplication::processEvents();
+        EXPECT_EQ(FSaid.Script.Messages.mid(told), QStringList{refusal});
+        EXPECT_EQ(FSaid.Script.Kinds.last(), TMessageKind::Error);
+        ASSERT_EQ(grid->TimeEditor(), editor) << "the cell is still being typed in";
+        EXPECT_EQ(editor->text(), QStringLiteral("25:77"));
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(grid->currentColumn(), 0);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        if (QString::fromLatin1(attempt.Name) == QLatin1String("OK again"))
+            SaveWindow(dialog, QStringLiteral("tournament_properties_time_cell_after_ok"));
+    }
+    EXPECT_EQ(FT.TournamentDays()[0]->TournamentTimes().GetItem(0)->AsString(), QStringLiteral("09:00")) << "nothing stored";
+    const int told = FSaid.Script.Messages.size();
+    QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(FSaid.Script.Messages.size(), told) << "Cancel gives the text up without a word";
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(grid->TimeEditor(), nullptr);
+    EXPECT_EQ(FT.TournamentDays()[0]->TournamentTimes().GetItem(0)->AsString(), QStringLiteral("09:00"));
 }
 
 TEST_F(SetupDialogs, ADayThatMatchesUseIsNotDeletedFromTheDialog) {

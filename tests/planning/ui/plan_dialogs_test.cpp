@@ -16,6 +16,7 @@
 #include "planning/schedule_rows.h"
 #include "schedule_invariants.h"
 #include "schedule_per_day_driver.h"
+#include "test_support/shown_caption.h"
 #include "test_support/scripted_messages.h"
 
 #include <QApplication>
@@ -83,6 +84,18 @@ protected:
     // The program's sink under a script: what the dialogs told and asked.
     test_support::TScriptedMessages Said;
 };
+
+// A field named with "&" shows as typed on Plan Round's button of the allowed fields.
+TEST_F(PlanDialogs, AFieldNamedWithAnAmpersandShowsAsTypedOnTheFieldsButton) {
+    TCourt* court = T.Courts().Items(0);
+    court->SetName(QStringLiteral("Field & Track"));
+    Draw->SetCourt(court);
+    TfrmPlanRound d(T, Settings, nullptr, Said.Sink);
+    d.LoadSettings();
+    d.SetMatch(Node(Draw, 3001));
+    EXPECT_EQ(test_support::ShownCaption(d.BtnSelectCourts->text()), QStringLiteral("Field & Track"));
+    Draw->SetCourt(nullptr);
+}
 
 TEST_F(PlanDialogs, PlanMatchOpensOnTheCurrentCellAndCancelPutsTheMatchBack) {
     TMatch* m = Node(Draw, 3001);

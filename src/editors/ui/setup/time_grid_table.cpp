@@ -3,11 +3,14 @@
 #include "base/message_sink.h"
 #include "editors/setup/day_time_grid.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace orvane::editors {
 
@@ -20,10 +23,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
         auto* edit = new QLineEdit(parent);
         edit->setInputMask(QStringLiteral("99:99;_"));
-        // A changed text is told again when it is refused.
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { FTold = false; });
         FEditor = edit;
-        FTold = false;
+        FToldOnLeaving = false;
         return edit;
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
@@ -34,39 +35,37 @@ public:
     }
 
     QLineEdit* Editor() const { return FEditor; }
+    void LetGiveUp(QWidget* widget) { FGivingUp.append(widget); }
     bool Refused() const { return FEditor && TimeCellRefusal(FEditor->text()).has_value(); }
 
-    // Tells the refusal of the editor's text (once for the same text when onlyOnce) and gives the
-    // editor the focus back once the event that took it has been handled.
-    void Refuse(bool onlyOnce) {
-        const std::optional<QString> refusal = TimeCellRefusal(FEditor->text());
-        if (!refusal)
-            return;
-        if (!(onlyOnce && FTold) && !FTelling) {
-            FTelling = true;
-            FMessages.ShowMessage(*refusal, TMessageKind::Error, FEditor->window());
-            FTelling = false;
-        }
-        FTold = true;
-        QMetaObject::invokeMethod(FEditor.data(), [editor = FEditor] {
-            if (editor)
-                editor->setFocus(Qt::OtherFocusReason);
-        }, Qt::QueuedConnection);
+    // The check of a click that took the focus from the editor first (on the grid, on OK or Apply):
+    // the focus leaving told the refusal for this click already. Any other check tells it.
+    void RefuseChecked() {
+        const bool told = FToldOnLeaving;
+        FToldOnLeaving = false;
+        Refuse(!told);
     }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == FEditor && event->type() == QEvent::FocusIn)
+            FToldOnLeaving = false;
         if (object == FEditor && Refused()) {
             if (event->type() == QEvent::KeyPress && LeavesCell(*static_cast<QKeyEvent*>(event))) {
-                FTold = false;
-                Refuse(false);
+                FToldOnLeaving = false;
+                Refuse(true);
                 return true;
             }
             if (event->type() == QEvent::FocusOut) {
-                // Another window taking the focus (the message itself, another program) ends nothing.
+                // Another window taking the focus (the message itself, another program) ends nothing;
+                // Cancel gives the typed text up with the rest of the dialog.
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                    Refuse(true);
+                if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                    return true;
+                if (GivesUp(QApplication::focusWidget()))
+                    return QStyledItemDelegate::eventFilter(object, event);
+                Refuse(true);
+                FToldOnLeaving = true;
                 return true;
             }
         }
@@ -74,6 +73,28 @@ protected:
     }
 
 private:
+    bool GivesUp(const QWidget* focus) const {
+        return focus && std::any_of(FGivingUp.begin(), FGivingUp.end(),
+                                    [focus](const QPointer<QWidget>& w) { return w.data() == focus; });
+    }
+
+    // Tells the refusal of the editor's text when asked and gives the editor the focus back once the
+    // event that took it has been handled.
+    void Refuse(bool tell) {
+        const std::optional<QString> refusal = TimeCellRefusal(FEditor->text());
+        if (!refusal)
+            return;
+        if (tell && !FTelling) {
+            FTelling = true;
+            FMessages.ShowMessage(*refusal, TMessageKind::Error, FEditor->window());
+            FTelling = false;
+        }
+        QMetaObject::invokeMethod(FEditor.data(), [editor = FEditor] {
+            if (editor)
+                editor->setFocus(Qt::OtherFocusReason);
+        }, Qt::QueuedConnection);
+    }
+
     static bool LeavesCell(const QKeyEvent& key) {
         switch (key.key()) {
         case Qt::Key_Tab:
@@ -90,8 +111,10 @@ private:
 
     TMessageSink& FMessages;
     mutable QPointer<QLineEdit> FEditor;
-    // The refusal of the editor's text was told since it last changed.
-    mutable bool FTold = false;
+    // The widgets that take the focus to give the typed text up.
+    QList<QPointer<QWidget>> FGivingUp;
+    // The focus leaving the editor told the refusal, and the click that took it has not been checked.
+    mutable bool FToldOnLeaving = false;
     bool FTelling = false;
 };
 
@@ -107,9 +130,11 @@ QLineEdit* TTimeGridTable::TimeEditor() const {
 bool TTimeGridTable::RefusesTypedTime() {
     if (!TimeEditor() || !FDelegate->Refused())
         return false;
-    FDelegate->Refuse(true);
+    FDelegate->RefuseChecked();
     return true;
 }
+
+void TTimeGridTable::LetGiveUp(QWidget* widget) { FDelegate->LetGiveUp(widget); }
 
 // A click elsewhere in the grid took the focus from the editor first, which told the refusal; the
 // click itself moves nothing.

@@ -317,6 +317,7 @@ void TfrmTournamentProperties::BuildTimes() {
     }
     layout->addLayout(top);
     sgTimes = new TTimeGridTable(FMessages, page);
+    sgTimes->LetGiveUp(btnCancel);
     sgTimes->verticalHeader()->setMinimumWidth(120);
     layout->addWidget(sgTimes);
     connect(udTimesPerDay, &QSpinBox::valueChanged, this, [this](int n) {
