@@ -250,9 +250,10 @@ bool TMatch::ForwardBye() {
 
 namespace {
 
-void FollowingMatches(const TMatch* node, TEntry* entry, TMatchList& matches, bool includeFinished, TVisited& seen) {
-    if (!seen.insert(node).second)
-        return;
+// The walk enters a node only when it lists it, and never enters a listed node again: the list keeps
+// the walk from going round, save for the node it starts from, which it never lists. (A set of the
+// nodes seen cost an allocation a node, and planning walks every team's path for every match.)
+void FollowingMatches(const TMatch* node, const TMatch* start, TEntry* entry, TMatchList& matches, bool includeFinished) {
     if (TMatch* w = node->WinnerTo()) {
         if (w->Winner() != 0 && w->Entry() != entry) {
             if (includeFinished && !Listed(matches, w))
@@ -261,7 +262,8 @@ void FollowingMatches(const TMatch* node, TEntry* entry, TMatchList& matches, bo
         }
         if (!Listed(matches, w)) {
             matches.Add(w);
-            FollowingMatches(w, entry, matches, includeFinished, seen);
+            if (w != start)
+                FollowingMatches(w, start, entry, matches, includeFinished);
         }
     }
     TMatch* l = node->LoserTo();
@@ -270,7 +272,8 @@ void FollowingMatches(const TMatch* node, TEntry* entry, TMatchList& matches, bo
         if (l->MatchDrawType() != 2 || !draw || draw->Consolation() != 2 || !l->Source1() ||
             !l->Source1()->Source1() || l->ExpectedLoserCount() > 0) {
             matches.Add(l);
-            FollowingMatches(l, entry, matches, includeFinished, seen);
+            if (l != start)
+                FollowingMatches(l, start, entry, matches, includeFinished);
         }
     }
 }
@@ -360,8 +363,7 @@ void OtherRoundRobinMatches(const TMatch* node, TMatchList& matches, bool includ
 }  // namespace
 
 void TMatch::GetFollowingMatches(TEntry* entry, TMatchList& matches, bool includeFinished) const {
-    TVisited seen;
-    FollowingMatches(this, entry, matches, includeFinished, seen);
+    FollowingMatches(this, this, entry, matches, includeFinished);
 }
 
 void TMatch::GetMatchesBefore(TMatchList& matches) const {
