@@ -622,6 +622,14 @@ TEST_F(CommandDoor, ACancelledAddWhoseDeleteTheDiskRefusesIsToldListedAndGoesAtT
         std::optional<TFullDisk> full;
         QStringList listed;
         Dialogs.Messages.clear();
+        // The window showing the record, saved with the limit lifted for the picture alone.
+        const auto picture = [&full](QWidget& window, const char* name) {
+            full.reset();
+            QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+            EXPECT_TRUE(window.grab().save(
+                QStringLiteral(BKW_SCREENSHOT_DIR "cancelled-add-listed-%1.png").arg(QString::fromLatin1(name))));
+            full.emplace();
+        };
         // The new record's dialog is cancelled with the disk full.
         const auto cancelFull = [&full](QDialog& d) {
             full.emplace();
@@ -633,6 +641,7 @@ TEST_F(CommandDoor, ACancelledAddWhoseDeleteTheDiskRefusesIsToldListedAndGoesAtT
                 [this] { Action(QStringLiteral("TeamAdd"))->trigger(); }, [&](editors::TfrmTeamProperties& d) { cancelFull(d); }));
             listed = c.Listed(*Window, *Window);
             EXPECT_EQ(Window->TeamsPage()->List()->model()->rowCount(), teamRows + 1);
+            picture(*Window, c.Name);
         } else {
             EXPECT_TRUE(test_support::WhileModal<editors::TfrmTournamentProperties>(
                 [this] { Action(QStringLiteral("FileProperties"))->trigger(); },
@@ -653,6 +662,7 @@ TEST_F(CommandDoor, ACancelledAddWhoseDeleteTheDiskRefusesIsToldListedAndGoesAtT
                             press, [&](editors::TfrmLocationProperties& d) { cancelFull(d); }));
                     }
                     listed = c.Listed(*Window, properties);
+                    picture(properties, c.Name);
                     // Cancel with the disk still full.
                     properties.reject();
                 }));
