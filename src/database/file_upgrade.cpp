@@ -235,6 +235,26 @@ bool PlausibleFileVersion(int version) {
     return version >= 190001 && version <= kCurrentFileVersion && month >= 1 && month <= 12;
 }
 
+QString UnreadableVersionMessage(const QString& fileName) {
+    return QStringLiteral("The version of the tournament file %1 cannot be read.").arg(fileName);
+}
+
+int LaterFileVersion(TSqliteDatabase& db) {
+    TSettingsStore store(db);
+    const int a = store.GetSettingInt(QStringLiteral("Version"), -1);
+    const int b = store.GetSettingInt(QStringLiteral("Version"), -2);
+    const int month = a % 100;
+    return a == b && a > kCurrentFileVersion && a <= 999912 && month >= 1 && month <= 12 ? a : 0;
+}
+
+QString LaterVersionMessage(const QString& fileName, int version) {
+    return QStringLiteral("The tournament file %1 was made by a later version of the program (file version %2; this "
+                          "version of the program reads and writes version %3).")
+        .arg(fileName)
+        .arg(version)
+        .arg(kCurrentFileVersion);
+}
+
 bool ReadStoredVersion(TSqliteDatabase& db, int& version) {
     // Two defaults that cannot both come back tell a missing or unreadable value from a stored one.
     TSettingsStore store(db);
@@ -319,7 +339,13 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
     // A copy put back is a file nobody has checked yet.
     if (RecoverInterruptedUpgrade(fileName) || check == TFileCheck::Run)
         CheckTournamentFile(fileName);
+    // Everything is asked before anything is written: a question answered No leaves the file as it was.
     int version = 0;
+    bool dropForeign = false;
+    // Opened as a file of the current version on the user's word: only its missing tables and columns
+    // are added, no dated step runs.
+    bool asCurrent = false;
+    bool currentStructure = false;
     try {
         TSqliteDatabase db;
         db.Open(fileName, false);
@@ -331,63 +357,72 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
             const QString message = ForeignObjectsMessage(fileName, foreign);
             if (!user.Confirm(message + QStringLiteral("\r\nDo you want to remove them and open the file?")))
                 Refuse(message);
-            DropForeignSchemaObjects(db);
+            dropForeign = true;
         }
-        // Opened as a file of the current version on the user's word: only its missing tables and
-        // columns are added, no dated step runs.
-        bool asCurrent = false;
         if (!ReadStoredVersion(db, version)) {
             version = 0;
-            // A value stored that no version of the program wrote (negative, a month 13, later than the
-            // program's, not a number) does not make the file a very old one: the old steps (the
+            // A value stored that no version of the program wrote (negative, a month 13, not a number)
+            // does not make the file a very old one, nor does a later version's: the old steps (the
             // planning-code remap above all) would damage it, whatever tables it has. Only a file
             // without a Version counts as the oldest, and a current one without is asked about too.
             if (StoredFileVersionText(db).isEmpty() && !HasCurrentStructure(db)) {
                 // Upgraded from the oldest version, every step.
             } else {
-                const QString message = QString::fromLatin1(kUnreadableVersionMessage);
+                const int later = LaterFileVersion(db);
+                const QString message =
+                    later ? LaterVersionMessage(fileName, later) : UnreadableVersionMessage(fileName);
                 if (!user.Confirm(message + QStringLiteral("\r\nDo you want to open it as a tournament file of the current version?")))
                     Refuse(message);
-                if (HasCurrentStructure(db)) {
-                    InTransaction(db, [&] { TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion); });
-                    return kCurrentFileVersion;
-                }
                 asCurrent = true;
+                currentStructure = HasCurrentStructure(db);
                 version = kCurrentFileVersion;
             }
         }
-        if (version >= kCurrentFileVersion && !asCurrent)
+        if (version >= kCurrentFileVersion && !asCurrent && !dropForeign)
             return version;
         // Everything committed is in the main file before it is copied.
         db.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const ESqliteError& e) {
         Refuse(SqliteOpenMessage(fileName, e));
     }
+    // The first write into the file comes after its copy is set aside: the file the load refuses, or a
+    // step that fails, gets it back.
     const QString copy = SetAside(fileName);
     TSqliteDatabase db;
     try {
-        steps.Compact(fileName);
-        OpenForUpgrade(db, fileName);
-        steps.UpdateStructure(db);
-        db.Close();
-        steps.Compact(fileName);
-        OpenForUpgrade(db, fileName);
-        // The dated steps and the new "Version" are one transaction: an upgrade cut off anywhere leaves
-        // the file at its old version, and the next open puts the copy back and runs them all again.
-        // Each step decides by the version the file had before, not by the one written here.
-        InTransaction(db, [&] {
-            if (version < 200902)
-                steps.UpdatePayments200902(db);
-            if (version < 200911)
-                steps.UpdateLocationCourts200911(db);
-            if (version < 202002)
-                steps.UpdateStagesDB2020(db);
-            // Current planning codes fall in the old ranges it rewrites: only files older than it get it.
-            if (version < 201011)
-                steps.UpdatePlayoff201011(db);
-            TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion);
-        });
-        db.Close();
+        if (dropForeign) {
+            OpenForUpgrade(db, fileName);
+            DropForeignSchemaObjects(db);
+            db.Close();
+        }
+        if (asCurrent && currentStructure) {
+            OpenForUpgrade(db, fileName);
+            InTransaction(db, [&] { TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion); });
+            db.Close();
+        } else if (version < kCurrentFileVersion || asCurrent) {
+            steps.Compact(fileName);
+            OpenForUpgrade(db, fileName);
+            steps.UpdateStructure(db);
+            db.Close();
+            steps.Compact(fileName);
+            OpenForUpgrade(db, fileName);
+            // The dated steps and the new "Version" are one transaction: an upgrade cut off anywhere
+            // leaves the file at its old version, and the next open puts the copy back and runs them all
+            // again. Each step decides by the version the file had before, not by the one written here.
+            InTransaction(db, [&] {
+                if (version < 200902)
+                    steps.UpdatePayments200902(db);
+                if (version < 200911)
+                    steps.UpdateLocationCourts200911(db);
+                if (version < 202002)
+                    steps.UpdateStagesDB2020(db);
+                // Current planning codes fall in the old ranges it rewrites: only files older than it get it.
+                if (version < 201011)
+                    steps.UpdatePlayoff201011(db);
+                TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion);
+            });
+            db.Close();
+        }
     } catch (...) {
         db.Close();
         try {

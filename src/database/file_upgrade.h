@@ -67,7 +67,12 @@ QString StoredFileVersionText(TSqliteDatabase& db);
 bool HasCurrentStructure(TSqliteDatabase& db);
 
 // Asked of a file whose "Version" cannot be read but whose tables are the current ones.
-inline constexpr const char* kUnreadableVersionMessage = "The version of this tournament file cannot be read.";
+QString UnreadableVersionMessage(const QString& fileName);
+// The "Version" of a file a later version of the program wrote (a plausible year and month after the
+// current one); 0 for any other file.
+int LaterFileVersion(TSqliteDatabase& db);
+// Asked of a file of a later version.
+QString LaterVersionMessage(const QString& fileName, int version);
 
 // Holds a closed tournament file for this program alone (SQLite's exclusive lock, which every program
 // using the file through SQLite respects) until it is destroyed, out of the log's mode. Raises
@@ -109,16 +114,20 @@ void CompactFile(const QString& fileName);
 // A file without a "Version" (no row, or a blank one) and without the current tables counts as version
 // 0 and gets every step. Any other file whose "Version" is not plausible (a current file without one, a
 // value stored that is not a number, negative, a month 13 or later than the program's) is asked about
-// (through user): answered Yes, it is opened as a current file (its missing tables and columns added,
-// the current version stored), answered No, it is refused with kUnreadableVersionMessage and left as
-// it was. Such a file never gets the old steps.
+// (through user, as a later version's file when it is one): answered Yes, it is opened as a current file
+// (its missing tables and columns added, the current version stored), answered No, it is refused with
+// UnreadableVersionMessage (LaterVersionMessage) and left as it was. Such a file never gets the old
+// steps. A file with triggers or views is asked about too (answered Yes, they are dropped).
+//
+// Nothing is written into the file before every question is answered and a copy of the file is set
+// aside; a failing step puts the copy back.
 //
 // The check reads every page of the file; a caller that has just run CheckTournamentFile on it, and
 // nothing has changed it since, passes TFileCheck::Done so that it runs once (a copy that an interrupted
 // upgrade left and that is put back is checked all the same).
 //
-// With keptCopy, the copy of the file as it was before an upgrade is kept beside it and its name given
-// there (empty when nothing was upgraded), so that the caller can put it back when the upgraded file is
+// With keptCopy, the copy of the file as it was before an upgrade (or before the triggers were dropped
+// or the version stored) is kept beside it and its name given there (empty when nothing was written), so that the caller can put it back when the upgraded file is
 // refused as it is loaded (PutBackUpgradeCopy), and removes it once the file is loaded. The next open
 // removes a copy left beside a file that reached the current version.
 enum class TFileCheck { Run, Done };

@@ -100,21 +100,32 @@ QString WorkNameBeside(const QString& target, const QString& purpose) {
            QStringLiteral(".XXXXXX");
 }
 
-void RequireFits(const QString& workFile, const QString& chosen) {
+// tooLong: the message for the chosen file, which names it as what it is.
+void RequireFits(const QString& workFile, const QString& chosen, QString (*tooLong)(const QString& fileName)) {
     if (!SqlitePathFits(chosen) || !SqlitePathFits(workFile))
-        throw EBackupError(PathTooLongMessage(QFileInfo(chosen).absoluteFilePath()).toStdString());
+        throw EBackupError(tooLong(QFileInfo(chosen).absoluteFilePath()).toStdString());
 }
 
 }  // namespace
 
 void CheckBackupPaths(const QString& tournamentFile, const QString& backupFile) {
     RequireFits(QFileInfo(backupFile).absolutePath() + QStringLiteral("/.backup-XXXXXX/") + QFileInfo(tournamentFile).fileName(),
-                backupFile);
+                backupFile, BackupPathTooLongMessage);
 }
 
-void CheckRestorePaths(const QString& targetFile) { RequireFits(WorkNameBeside(targetFile, QStringLiteral("restore")), targetFile); }
+void CheckRestorePaths(const QString& targetFile) {
+    RequireFits(WorkNameBeside(targetFile, QStringLiteral("restore")), targetFile, PathTooLongMessage);
+}
 
-void CheckSaveAsPaths(const QString& targetFile) { RequireFits(WorkNameBeside(targetFile, QStringLiteral("new")), targetFile); }
+void CheckSaveAsPaths(const QString& targetFile) {
+    RequireFits(WorkNameBeside(targetFile, QStringLiteral("new")), targetFile, PathTooLongMessage);
+}
+
+QString BackupPathTooLongMessage(const QString& backupFile) {
+    return QStringLiteral("The backup %1 cannot be made: the path is too long. Choose a folder with a shorter path or "
+                          "a shorter file name.")
+        .arg(backupFile);
+}
 
 void SetHeldTournamentFile(const QString& fileName, TSqliteDatabase* db) {
     HeldFile = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();

@@ -35,12 +35,15 @@ extern const char* const kInvalidFileNameMessage;
 void RemoveLeftWorkFiles(const QString& folder);
 
 // Raise EBackupError with the open's message for a path too long (PathTooLongMessage of the file the
-// user chose) when SQLite could not work on the files a backup, a restore or a save-as writes there:
+// user chose; for a backup, BackupPathTooLongMessage) when SQLite could not work on the files a backup,
+// a restore or a save-as writes there:
 // the work files go beside the chosen file under longer names (".<file>.new.XXXXXX", the compacted copy
 // in ".backup-XXXXXX/<tournament file>"). Each command checks before it makes or closes anything.
 void CheckBackupPaths(const QString& tournamentFile, const QString& backupFile);
 void CheckRestorePaths(const QString& targetFile);
 void CheckSaveAsPaths(const QString& targetFile);
+// A backup file whose path is too long: named as the backup it was to be.
+QString BackupPathTooLongMessage(const QString& backupFile);
 
 // --- Backup
 

@@ -42,6 +42,7 @@
 #include "test_support/full_disk.h"
 #include "test_support/modal_windows.h"
 #include "test_support/refused_writes.h"
+#include "test_support/scripted_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 
 using namespace orvane;
 
@@ -566,6 +568,137 @@ TEST_F(CommandDoor, OKOfASetUpDialogWhoseWriterIsRefusedPartWayKeepsModelAndFile
 
 // The court menus of the Match tool bar follow the tournament properties at once: a field added
 // there is offered by "Match to Court" and "Free Court" when the dialog closes.
+// A new team, event or location is stored as soon as it is added (its dialog works with its ID). When the
+// disk is full by the time its dialog is cancelled, the delete the Cancel asks for is refused: the
+// record stays, the user is told which one and that it stays, the lists show it and the file holds it;
+// a command run while the disk is still full leaves it without a word, and the first command once there
+// is room takes it away, from the model, the lists and the file.
+TEST_F(CommandDoor, ACancelledAddWhoseDeleteTheDiskRefusesIsToldListedAndGoesAtTheNextChance) {
+    struct TAddCase {
+        const char* Name;
+        const char* Table;
+        int Page;  // of Tournament Properties, or 0 for Team > Add Team...
+        QString Told;
+        std::function<int(TTournament&)> Count;
+        std::function<QStringList(TfrmMain&, QWidget&)> Listed;  // the list the window shows it in
+        QString Shown;                                            // what that list shows of it
+    };
+    const auto teamsPage = [](TfrmMain& w, QWidget&) { return ItemTexts(*w.TeamsPage()->List()->model()); };
+    const auto tree = [](QTreeWidget* list) {
+        QStringList texts;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            texts << list->topLevelItem(i)->text(0);
+        return texts;
+    };
+    const std::vector<TAddCase> cases = {
+        {"team", "team", 0, QStringLiteral("The new team without a name could not be taken away again"),
+         [](TTournament& t) { return t.Teams().Count(); }, teamsPage, QString()},
+        {"event", "event", 2, QStringLiteral("The new event \"Name\" could not be taken away again"),
+         [](TTournament& t) { return t.Events().Count(); },
+         [tree](TfrmMain&, QWidget& d) { return tree(dynamic_cast<editors::TfrmTournamentProperties&>(d).lvEvents); },
+         QStringLiteral("Name")},
+        {"location", "location", 6, QStringLiteral("The new location \"Location 2\" could not be taken away again"),
+         [](TTournament& t) { return t.Locations().Count(); },
+         [tree](TfrmMain&, QWidget& d) { return tree(dynamic_cast<editors::TfrmTournamentProperties&>(d).lvLocations); },
+         QStringLiteral("Location 2")},
+    };
+    const auto stored = [this](const char* table) {
+        auto q = Files.DataModule()->Database().Prepare(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+        return q.Step() ? q.ColumnInt(0) : -1;
+    };
+    // A command that changes nothing: Tournament > Properties, cancelled.
+    const auto anotherCommand = [this] {
+        EXPECT_TRUE(test_support::WhileModal<editors::TfrmTournamentProperties>(
+            [this] { Action(QStringLiteral("FileProperties"))->trigger(); },
+            [](editors::TfrmTournamentProperties& d) { d.reject(); }));
+    };
+    for (const TAddCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open();
+        TTournament& t = Window->Tournament();
+        const int count = c.Count(t);
+        const int rows = stored(c.Table);
+        const int teamRows = Window->TeamsPage()->List()->model()->rowCount();
+        std::optional<TFullDisk> full;
+        QStringList listed;
+        Dialogs.Messages.clear();
+        // The window showing the record, saved with the limit lifted for the picture alone.
+        const auto picture = [&full](QWidget& window, const char* name) {
+            full.reset();
+            QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+            EXPECT_TRUE(window.grab().save(
+                QStringLiteral(BKW_SCREENSHOT_DIR "cancelled-add-listed-%1.png").arg(QString::fromLatin1(name))));
+            full.emplace();
+        };
+        // The new record's dialog is cancelled with the disk full.
+        const auto cancelFull = [&full](QDialog& d) {
+            full.emplace();
+            ASSERT_TRUE(full->Full());
+            d.reject();
+        };
+        if (c.Page == 0) {
+            EXPECT_TRUE(test_support::WhileModal<editors::TfrmTeamProperties>(
+                [this] { Action(QStringLiteral("TeamAdd"))->trigger(); }, [&](editors::TfrmTeamProperties& d) { cancelFull(d); }));
+            listed = c.Listed(*Window, *Window);
+            EXPECT_EQ(Window->TeamsPage()->List()->model()->rowCount(), teamRows + 1);
+            picture(*Window, c.Name);
+        } else {
+            EXPECT_TRUE(test_support::WhileModal<editors::TfrmTournamentProperties>(
+                [this] { Action(QStringLiteral("FileProperties"))->trigger(); },
+                [&](editors::TfrmTournamentProperties& properties) {
+                    properties.ShowPage(c.Page);
+                    QTreeWidget* list = c.Page == 2 ? properties.lvEvents : properties.lvLocations;
+                    QPushButton* add = nullptr;
+                    for (QPushButton* button : list->parentWidget()->findChildren<QPushButton*>())
+                        if (button->text() == QLatin1String("Add"))
+                            add = button;
+                    ASSERT_NE(add, nullptr);
+                    const auto press = [add] { QTest::mouseClick(add, Qt::LeftButton); };
+                    if (c.Page == 2) {
+                        EXPECT_TRUE(test_support::WhileModal<editors::TfrmEventProperties>(
+                            press, [&](editors::TfrmEventProperties& d) { cancelFull(d); }));
+                    } else {
+                        EXPECT_TRUE(test_support::WhileModal<editors::TfrmLocationProperties>(
+                            press, [&](editors::TfrmLocationProperties& d) { cancelFull(d); }));
+                    }
+                    listed = c.Listed(*Window, properties);
+                    picture(properties, c.Name);
+                    // Cancel with the disk still full.
+                    properties.reject();
+                }));
+        }
+        ASSERT_TRUE(full.has_value());
+        // Told once, naming what stays.
+        ASSERT_EQ(Dialogs.Messages.size(), 1) << Dialogs.Messages.join('\n').toStdString();
+        EXPECT_TRUE(Dialogs.Messages[0].startsWith(c.Told)) << Dialogs.Messages[0].toStdString();
+        EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("it stays in the tournament and in the tournament file")));
+        EXPECT_EQ(Dialogs.Kinds[0], TMessageKind::Error);
+        EXPECT_TRUE(listed.contains(c.Shown)) << listed.join('|').toStdString();
+        EXPECT_EQ(c.Count(t), count + 1);
+        EXPECT_EQ(stored(c.Table), rows + 1);
+        // Still full: the next command leaves it, and says nothing of it.
+        anotherCommand();
+        EXPECT_EQ(Dialogs.Messages.size(), 1) << Dialogs.Messages.join('\n').toStdString();
+        EXPECT_EQ(c.Count(t), count + 1);
+        full.reset();
+        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+        EXPECT_TRUE(test_support::MessageBoxPicture(Dialogs.Messages[0], Dialogs.Kinds[0])
+                        .save(QStringLiteral(BKW_SCREENSHOT_DIR "cancelled-add-kept-%1.png").arg(QString::fromLatin1(c.Name))));
+        // With room again the next command takes it away, as the Cancel asked.
+        anotherCommand();
+        EXPECT_EQ(Dialogs.Messages.size(), 1) << Dialogs.Messages.join('\n').toStdString();
+        EXPECT_EQ(c.Count(t), count);
+        EXPECT_EQ(stored(c.Table), rows);
+        if (c.Page == 0) {
+            EXPECT_EQ(Window->TeamsPage()->List()->model()->rowCount(), teamRows);
+        }
+        Window->CloseTournament();
+        Open();
+        EXPECT_EQ(c.Count(Window->Tournament()), count);
+        Window->CloseTournament();
+    }
+}
+
 TEST_F(CommandDoor, AFieldAddedInThePropertiesIsInTheCourtMenusAtOnce) {
     Open();
     const auto offered = [this](const char* menuName) {

@@ -14,6 +14,7 @@
 #include "shell/main_window_rules.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/file_bytes.h"
+#include "test_support/scripted_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -212,9 +213,9 @@ TEST_F(FileCommands, WhatOpeningFindsIsAskedAndToldThroughTheDialogs) {
     Window->OpenFile(cup);
     EXPECT_FALSE(Window->Tournament().Active());
     ASSERT_EQ(Dialogs.Questions.size(), 1);
-    EXPECT_TRUE(Dialogs.Questions[0].startsWith(QString::fromLatin1(kUnreadableVersionMessage)));
+    EXPECT_TRUE(Dialogs.Questions[0].startsWith(UnreadableVersionMessage(cup)));
     ASSERT_FALSE(Dialogs.Messages.isEmpty());
-    EXPECT_EQ(Dialogs.Messages.last(), QString::fromLatin1(kUnreadableVersionMessage));
+    EXPECT_EQ(Dialogs.Messages.last(), UnreadableVersionMessage(cup));
     Dialogs.Answer = true;
     Window->OpenFile(cup);
     ASSERT_TRUE(Window->Tournament().Active());
@@ -240,6 +241,98 @@ TEST_F(FileCommands, WhatOpeningFindsIsAskedAndToldThroughTheDialogs) {
     EXPECT_FALSE(Window->Tournament().Active());
     ASSERT_EQ(Dialogs.Messages.size(), 1);
     EXPECT_EQ(Dialogs.Messages[0], FolderNotWritableMessage(cup));
+}
+
+// A crafted file whose question is answered Yes (remove a trigger of another program, open a file of a
+// version the program cannot place, or of a later one, as a current file) and whose load then refuses a
+// value is left as it was, to the byte, with nothing beside it: what the refusal says of the file is
+// true. A second open meets the same file and says the same.
+TEST_F(FileCommands, AFileRefusedAfterItsQuestionWasAnsweredYesIsLeftToTheByte) {
+    struct Case {
+        const char* What;
+        const char* Trigger;  // a trigger another program made, or nullptr
+        const char* Version;  // the stored Version, or nullptr to keep the current one
+        const char* Refused;  // the value the load refuses
+    };
+    const char* const textInANumber = "INSERT INTO team (name, OnlineEntrantID) VALUES ('Rovers', 'abc')";
+    const char* const blobAsASize = "INSERT INTO event (id, name) VALUES (1, 'MS');"
+                                    "INSERT INTO draw (id, event, name, drawtype, drawsize) VALUES (1, 1, 'MS', 0, X'0400')";
+    const Case cases[] = {
+        {"a trigger, text in a number column", "CREATE TRIGGER audit AFTER INSERT ON note BEGIN SELECT 1; END", nullptr, textInANumber},
+        {"a trigger, a blob as a draw's size", "CREATE TRIGGER audit AFTER INSERT ON note BEGIN SELECT 1; END", nullptr, blobAsASize},
+        {"Version 209912, text in a number column", nullptr, "209912", textInANumber},
+        {"Version abc, a blob as a draw's size", nullptr, "abc", blobAsASize},
+        {"Version -5, text in a number column", nullptr, "-5", textInANumber},
+        {"a trigger and Version abc, a blob as a draw's size", "CREATE TRIGGER audit AFTER INSERT ON note BEGIN SELECT 1; END",
+         "abc", blobAsASize},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString file = NewTournament(QStringLiteral("crafted%1.bkw").arg(++n));
+        {
+            TSqliteDatabase db;
+            db.Open(file, false);
+            if (c.Trigger)
+                db.Execute(c.Trigger);
+            if (c.Version) {
+                auto q = db.Prepare(QStringLiteral("UPDATE Settings SET Value = @v WHERE name = 'Version'"));
+                q.BindText("@v", QString::fromLatin1(c.Version));
+                q.Execute();
+            }
+            db.Execute(c.Refused);
+        }
+        const QByteArray before = test_support::FileBytes(file);
+        const QStringList beside = QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QStringList asked;
+        if (c.Trigger)
+            asked << ForeignObjectsMessage(file, {QStringLiteral("trigger audit")});
+        if (c.Version)
+            asked << (QByteArray(c.Version) == "209912" ? LaterVersionMessage(file, 209912) : UnreadableVersionMessage(file));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            Dialogs.Messages.clear();
+            Dialogs.Questions.clear();
+            Dialogs.Answer = true;
+            Dialogs.ChosenFile = file;
+            Trigger("FileOpen");
+            EXPECT_FALSE(Window->Tournament().Active());
+            ASSERT_EQ(Dialogs.Questions.size(), asked.size()) << Dialogs.Questions.join('\n').toStdString();
+            for (qsizetype i = 0; i < asked.size(); ++i) {
+                EXPECT_TRUE(Dialogs.Questions[i].startsWith(asked[i])) << Dialogs.Questions[i].toStdString();
+            }
+            ASSERT_EQ(Dialogs.Messages.size(), 1) << Dialogs.Messages.join('\n').toStdString();
+            const QString told = Dialogs.Messages[0];
+            EXPECT_TRUE(told.startsWith(
+                QStringLiteral("The tournament file %1 holds a value the program cannot read and is not opened").arg(file)))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("The file is left as it is."))) << told.toStdString();
+            EXPECT_EQ(test_support::FileBytes(file), before);
+            EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), beside);
+            if (attempt == 0 && QByteArray(c.Version ? c.Version : "") == "209912") {
+                const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+                ASSERT_TRUE(QDir().mkpath(folder));
+                EXPECT_TRUE(test_support::QuestionBoxPicture(Dialogs.Questions[0]).save(folder + QStringLiteral("open-later-version-question.png")));
+                EXPECT_TRUE(test_support::MessageBoxPicture(told, Dialogs.Kinds.last()).save(folder + QStringLiteral("open-refused-value-left-as-it-is.png")));
+            }
+        }
+    }
+    // The question of a version that cannot be read names the file.
+    const QString unreadable = NewTournament(QStringLiteral("unreadable.bkw"));
+    {
+        TSqliteDatabase db;
+        db.Open(unreadable, false);
+        db.Execute("UPDATE Settings SET Value = 'abc' WHERE name = 'Version'");
+    }
+    Dialogs.Questions.clear();
+    Dialogs.Answer = false;
+    Window->OpenFile(unreadable);
+    ASSERT_EQ(Dialogs.Questions.size(), 1);
+    EXPECT_TRUE(Dialogs.Questions[0].startsWith(
+        QStringLiteral("The version of the tournament file %1 cannot be read.").arg(unreadable)));
+    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+    EXPECT_TRUE(test_support::QuestionBoxPicture(Dialogs.Questions[0]).save(folder + QStringLiteral("open-unreadable-version-question.png")));
+    EXPECT_TRUE(test_support::MessageBoxPicture(Dialogs.Messages.last(), TMessageKind::Error)
+                    .save(folder + QStringLiteral("open-unreadable-version-refused.png")));
 }
 
 // What a user sees: every page with a new tournament open, saved under the build folder.

@@ -150,7 +150,7 @@ TEST_F(KeptTournament, ARefusalFoundDuringTheOpenKeepsTheOpenTournament) {
         Dialogs.Answer = false;
         Window->OpenFile(unversioned);
         EXPECT_EQ(Dialogs.Questions.size(), 1);
-        EXPECT_EQ(Dialogs.Messages, QStringList({QString::fromLatin1(kUnreadableVersionMessage)}));
+        EXPECT_EQ(Dialogs.Messages, QStringList({UnreadableVersionMessage(unversioned)}));
         ExpectTheCupStillOpen();
         EXPECT_EQ(test_support::FileBytes(unversioned), bytes);
         EXPECT_EQ(settingsRows(unversioned, "Version"), 0);

@@ -11,6 +11,7 @@
 #include "shell/backup_service.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/file_bytes.h"
+#include "test_support/scripted_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -320,7 +321,8 @@ TEST_F(Wizards, APathTooLongForTheWorkFilesIsRefusedWhereItIsChosen) {
         const QString base = File(QStringLiteral("deep%1").arg(++n));
         const QString target = FileOfLength(base, QString::fromLatin1(c.Name), c.Length);
         ASSERT_EQ(SqlitePathFits(target), c.ItselfFits);
-        const QStringList refused = {PathTooLongMessage(target)};
+        // A backup is named as a backup, the restore's and the save-as's targets as tournament files.
+        const QStringList refused = {c.Kind == K::Backup ? BackupPathTooLongMessage(target) : PathTooLongMessage(target)};
         Dialogs.Messages.clear();
         Calls.clear();
         const QString picture = QStringLiteral("wizard-long-path-%1").arg(n);
@@ -333,6 +335,10 @@ TEST_F(Wizards, APathTooLongForTheWorkFilesIsRefusedWhereItIsChosen) {
             wizard.next();
             EXPECT_EQ(wizard.currentId(), TfrmBackupWizard::PageFile);
             Save(wizard, picture.toLatin1().constData());
+            if (!c.ItselfFits) {
+                EXPECT_TRUE(test_support::MessageBoxPicture(refused[0], TMessageKind::Error)
+                                .save(QStringLiteral(BKW_SCREENSHOT_DIR "backup-path-too-long.png")));
+            }
             EXPECT_THROW(
                 try { MakeBackup(Cup, target); } catch (const EBackupError& e) {
                     EXPECT_EQ(QString::fromUtf8(e.what()), refused[0]);

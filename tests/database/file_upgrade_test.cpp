@@ -177,8 +177,11 @@ TEST_F(FileFixture, UpgradeStepsFollowTheOldVersion) {
 TEST_F(FileFixture, ACurrentFileWithAnUnreadableVersionIsAskedAboutNotUpgraded) {
     // Not a version the program writes: not a number, empty, missing, negative, zero, later than the
     // program's, a month 13.
-    const char* const stored[] = {"abc", "", nullptr, "-5", "0", "999999999", "201013"};
+    const char* const stored[] = {"abc", "", nullptr, "-5", "0", "999999999", "201013", "209912"};
     for (const char* version : stored) {
+        // A year and month after the program's is asked about as a later version's file.
+        const QString asked = version && QByteArray(version) == "209912" ? LaterVersionMessage(FFile, 209912)
+                                                                          : UnreadableVersionMessage(FFile);
         for (bool answer : {false, true}) {
             SCOPED_TRACE(testing::Message() << (version ? version : "missing") << (answer ? " yes" : " no"));
             QFile::remove(FFile);
@@ -205,11 +208,11 @@ TEST_F(FileFixture, ACurrentFileWithAnUnreadableVersionIsAskedAboutNotUpgraded) 
                     UpgradeFile(FFile, steps, user);
                     ADD_FAILURE() << "not refused";
                 } catch (const EDatabaseError& e) {
-                    EXPECT_STREQ(e.what(), kUnreadableVersionMessage);
+                    EXPECT_EQ(QString::fromUtf8(e.what()), asked);
                 }
             }
             ASSERT_EQ(user.Questions.size(), 1);
-            EXPECT_TRUE(user.Questions[0].startsWith(QString::fromLatin1(kUnreadableVersionMessage)));
+            EXPECT_TRUE(user.Questions[0].startsWith(asked));
             EXPECT_TRUE(steps.Calls.isEmpty());
             EXPECT_EQ(Scalar("SELECT planning FROM teammatch"), 95000);
             EXPECT_TRUE(Leftovers().isEmpty());
@@ -217,10 +220,10 @@ TEST_F(FileFixture, ACurrentFileWithAnUnreadableVersionIsAskedAboutNotUpgraded) 
     }
 }
 
-// A Version later than the program's is asked about even when the file lacks a current table: it is
-// never upgraded from version 0 with its planning codes remapped.
+// A Version later than the program's is asked about, as a later version, even when the file lacks a
+// current table: it is never upgraded from version 0 with its planning codes remapped.
 TEST_F(FileFixture, ALaterVersionOnAFileThatLacksATableIsAskedAbout) {
-    MakeCurrent(999999);
+    MakeCurrent(209912);
     {
         TSqliteDatabase db;
         db.Open(FFile, false);
@@ -233,13 +236,13 @@ TEST_F(FileFixture, ALaterVersionOnAFileThatLacksATableIsAskedAbout) {
         UpgradeFile(FFile, steps, user);
         ADD_FAILURE() << "not refused";
     } catch (const EDatabaseError& e) {
-        EXPECT_STREQ(e.what(), kUnreadableVersionMessage);
+        EXPECT_EQ(QString::fromUtf8(e.what()), LaterVersionMessage(FFile, 209912));
     }
     ASSERT_EQ(user.Questions.size(), 1);
-    EXPECT_TRUE(user.Questions[0].startsWith(QString::fromLatin1(kUnreadableVersionMessage)));
+    EXPECT_TRUE(user.Questions[0].startsWith(LaterVersionMessage(FFile, 209912)));
     EXPECT_TRUE(steps.Calls.isEmpty());
     EXPECT_EQ(Scalar("SELECT planning FROM teammatch"), 95000);
-    EXPECT_EQ(Scalar("SELECT Value FROM Settings WHERE name = 'Version'"), 999999);
+    EXPECT_EQ(Scalar("SELECT Value FROM Settings WHERE name = 'Version'"), 209912);
 }
 
 // An old file (it lacks the current tables) whose stored "Version" no version of the program wrote is
@@ -280,7 +283,7 @@ TEST_F(FileFixture, AnOldFileWithAVersionTheProgramCannotPlaceIsAskedAbout) {
                     UpgradeFile(FFile, steps, user);
                     ADD_FAILURE() << "not refused";
                 } catch (const EDatabaseError& e) {
-                    EXPECT_STREQ(e.what(), kUnreadableVersionMessage);
+                    EXPECT_EQ(QString::fromUtf8(e.what()), UnreadableVersionMessage(FFile));
                 }
                 EXPECT_TRUE(steps.Calls.isEmpty());
                 EXPECT_EQ(test_support::FileBytes(FFile), before);

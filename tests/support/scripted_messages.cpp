@@ -1,5 +1,11 @@
 #include "scripted_messages.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
 namespace orvane::test_support {
 
 QStringList TScriptedMessages::Of(TMessageKind kind) const {
@@ -8,6 +14,35 @@ QStringList TScriptedMessages::Of(TMessageKind kind) const {
         if (Script.Kinds[i] == kind)
             said << Script.Messages[i];
     return said;
+}
+
+namespace {
+
+// Runs show (which opens a box of the program's sink and waits for it) and grabs the box once it is up.
+QImage GrabBox(const std::function<void(TWidgetMessageSink&)>& show) {
+    TWidgetMessageSink sink(QStringLiteral("Marlenvik"));
+    QImage picture;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&picture] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        picture = box->grab().toImage();
+        box->done(0);
+    });
+    poll.start(10);
+    show(sink);
+    return picture;
+}
+
+} // namespace
+
+QImage MessageBoxPicture(const QString& text, TMessageKind kind) {
+    return GrabBox([&](TWidgetMessageSink& sink) { sink.ShowMessage(text, kind); });
+}
+
+QImage QuestionBoxPicture(const QString& text) {
+    return GrabBox([&](TWidgetMessageSink& sink) { sink.Confirm(text); });
 }
 
 } // namespace orvane::test_support

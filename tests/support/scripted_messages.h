@@ -5,6 +5,7 @@
 
 #include "controls/widget_message_sink.h"
 
+#include <QImage>
 #include <QStringList>
 
 namespace orvane::test_support {
@@ -25,5 +26,10 @@ struct TScriptedMessages {
     TMessageScript Script;
     TWidgetMessageSink Sink{QStringLiteral("Marlenvik")};
 };
+
+// The box the program's sink shows for a message of that kind (a question: Confirm's box), as the user
+// sees it: shown for real, grabbed and closed.
+QImage MessageBoxPicture(const QString& text, TMessageKind kind);
+QImage QuestionBoxPicture(const QString& text);
 
 } // namespace orvane::test_support

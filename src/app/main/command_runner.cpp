@@ -31,8 +31,16 @@ bool TCommandRunner::Run(const QString& name, const std::function<void()>& handl
 }
 
 bool TCommandRunner::RunCaught(const QString& what, const std::function<void()>& handler) const {
-    return RunReportingFailure(FMessages, QStringLiteral("\"%1\" could not be completed.").arg(what),
-                               handler);
+    const QString failed = QStringLiteral("\"%1\" could not be completed.").arg(what);
+    const bool outermost = FDepth == 0;
+    if (outermost && FAround)
+        RunReportingFailure(FMessages, failed, FAround);
+    ++FDepth;
+    const bool ran = RunReportingFailure(FMessages, failed, handler);
+    --FDepth;
+    if (outermost && FAround)
+        RunReportingFailure(FMessages, failed, FAround);
+    return ran;
 }
 
 std::function<void()> TCommandRunner::Caught(const QString& what, std::function<void()> handler) const {

@@ -45,8 +45,15 @@ public:
     // The command's name in messages: its caption without the accelerator and the trailing dots.
     static QString CommandCaption(const QString& name);
 
+    // Run before and after each command that no other command runs (none by default): what waits for
+    // the next chance to be written (the new records whose cancelled Add the file refused to undo).
+    void SetAroundEachCommand(std::function<void()> around) { FAround = std::move(around); }
+
 private:
     TMessageSink& FMessages;
+    std::function<void()> FAround;
+    // How many commands are running now, one inside another.
+    mutable int FDepth = 0;
     std::function<bool(const QString& name)> FAllowed;
     std::function<QAction*(const QString& name)> FAction;
 };

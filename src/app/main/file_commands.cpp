@@ -193,6 +193,10 @@ bool TfrmMain::LoadTournamentFile(const QString& fileName, QString& failure) {
 }
 
 void TfrmMain::CloseTournament() {
+    // A last chance for the records whose cancelled Add the file refused to undo (quitting closes the
+    // file without a command); the lists are emptied below.
+    if (FTournament->Active() && !FTournament->LeftoverRecords().IsEmpty())
+        FTournament->LeftoverRecords().Retry();
     // The views and lists let go of the records before the model frees them.
     FDraws->Clear();
     FRoster->Clear();

@@ -121,6 +121,12 @@ TfrmMain::TfrmMain(TConfiguration& config, TUserDialogs& dialogs, TTournamentFil
     FRunner = std::make_unique<TCommandRunner>(
         FDialogs, [this](const QString& name) { return ActionAllowed(name); },
         [this](const QString& name) { return FActions.value(name); });
+    // New records whose cancelled Add the file refused to undo go with the next command the file takes,
+    // and the lists with them.
+    FRunner->SetAroundEachCommand([this] {
+        if (FTournament->Active() && !FTournament->LeftoverRecords().IsEmpty() && FTournament->LeftoverRecords().Retry())
+            FNotice.Notify(TChanges(TChange::Teams) | TChange::Entries | TChange::Courts | TChange::Draws);
+    });
     CreateMenus();
     CreateToolBars();
     CreatePages();

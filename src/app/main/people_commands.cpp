@@ -54,7 +54,8 @@ void TPeopleCommands::FileOpened() {
 // --- Teams
 
 // A new team (type 2) or player (type 1) is saved at once, so that the dialog has its ID; a cancelled
-// dialog deletes it again, and both reach the file.
+// dialog deletes it again, and both reach the file. A delete the file refuses leaves the record listed
+// and told, and it goes at the next chance.
 void TPeopleCommands::AddPerson(int playerType) {
     const bool team = playerType == 2;
     TPeoplePage& page = team ? static_cast<TPeoplePage&>(P.Teams) : P.Players;
@@ -69,7 +70,21 @@ void TPeopleCommands::AddPerson(int playerType) {
         page.SelectRecord(person);
         page.List()->setFocus();
     } else {
-        person->Delete();
+        const QString name = person->FormatName();
+        const QString kind = team ? QStringLiteral("team") : QStringLiteral("player");
+        const QString what = name.trimmed().isEmpty() ? QStringLiteral("The new %1 without a name").arg(kind)
+                                                      : QStringLiteral("The new %1 \"%2\"").arg(kind, name);
+        try {
+            P.Tournament.LeftoverRecords().Remove<TPlayer>(
+                person, what, [name](TPlayer& p) { return p.FormatName() == name && p.CanDelete(); },
+                [team](TPlayer& p) { team ? p.CopyToTeamsList() : p.CopyToPlayersList(); });
+        } catch (const ELeftoverRecord& e) {
+            page.Load();
+            page.SelectRecord(person);
+            P.UpdateStatusText();
+            P.Dialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+            return;
+        }
         page.Refresh();
     }
     P.UpdateStatusText();
@@ -114,6 +129,8 @@ void TPeopleCommands::DeleteTeam(TPlayer* team) {
     if (CameFromOnlineEntry(*team) && FDeleted.Add(team->OnlineEntrantID) && P.Service)
         P.Service->SetSettingMemo(kDeletedInternetPlayersSetting, FDeleted.Ids());
     team->Delete();
+    // Deleted by the user: not to be deleted again at the next chance.
+    P.Tournament.LeftoverRecords().Forget(team);
 }
 
 void TPeopleCommands::TeamProperties() {
@@ -276,13 +293,16 @@ void TPeopleCommands::PlayerDelete() {
         if (!P.Dialogs.Confirm(QStringLiteral("Are you sure you want to delete player %1").arg(player->FormatName())))
             return;
         player->Delete();
+        P.Tournament.LeftoverRecords().Forget(player);
     } else {
         if (!P.Dialogs.Confirm(QStringLiteral("Are you sure you want to delete %1 players?").arg(selected.size())))
             return;
         // Players still in rubbers stay, without a word.
         for (auto it = selected.rbegin(); it != selected.rend(); ++it)
-            if ((*it)->SubMatches().IsEmpty())
-                (*it)->Delete();
+            if (TPlayer* player = *it; player->SubMatches().IsEmpty()) {
+                player->Delete();
+                P.Tournament.LeftoverRecords().Forget(player);
+            }
     }
     P.Players.Refresh();
     P.UpdateStatusText();

@@ -26,6 +26,7 @@ TTournament::~TTournament() {
 }
 
 void TTournament::Clear() {
+    FLeftoverRecords.Clear();
     // The views learn first, while the draws and their nodes are still there.
     for (TDraw* draw : FDraws)
         draw->AnnounceGone();

@@ -25,6 +25,7 @@
 #include "base/message_sink.h"
 #include "base/money.h"
 #include "model/core/enumerations.h"
+#include "model/core/leftover_records.h"
 #include "model/core/mail_template.h"
 #include "model/core/note.h"
 #include "model/core/orvane_transaction.h"
@@ -124,6 +125,8 @@ public:
     void SetActive(bool value) { FActive = value; }
     TMessageSink& MessageSink() const { return *FMessageSink; }
     void SetMessageSink(TMessageSink* sink) { FMessageSink = sink ? sink : &NullMessageSink(); }
+    // New records whose cancelled Add the file refused to undo, deleted at the next chance.
+    TLeftoverRecords& LeftoverRecords() { return FLeftoverRecords; }
 
     // --- Settings: the plain values kept in the tournament file's settings rows
     TTournamentSettings Settings;
@@ -438,6 +441,7 @@ private:
     TTournamentStates FState;
     bool FActive = false;
     TMessageSink* FMessageSink = &NullMessageSink();
+    TLeftoverRecords FLeftoverRecords;
     QString FStandingRules;
     int FShowWomenFirst = 0;
     bool FShowPartnersAlpha = true;

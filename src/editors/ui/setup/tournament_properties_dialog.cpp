@@ -53,6 +53,21 @@ const TMenuEntry kMenu[] = {{"Info", 0},        {"Address", 1},          {"Event
                             {"Locations/Fields", 6}, {"Round Robins", 7}, {"Draws", 8},
                             {"Score", 9}};
 
+// Takes a new record a cancelled dialog leaves away again. When the file refuses, the record stays, shown
+// in its list, and the user is told; it goes at the next chance. Whether it was taken away.
+template <class T>
+bool RemoveLeftover(TTournament& tournament, TMessageSink& messages, T* record, const QString& what,
+                    std::function<bool(T&)> unchanged, const std::function<void(T*)>& show) {
+    try {
+        tournament.LeftoverRecords().Remove<T>(record, what, std::move(unchanged));
+        return true;
+    } catch (const ELeftoverRecord& e) {
+        show(record);
+        messages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        return false;
+    }
+}
+
 }  // namespace
 
 TfrmTournamentProperties::TfrmTournamentProperties(TTournament& tournament, TSetupStore& store, TMessageSink& messages,
@@ -623,7 +638,11 @@ void TfrmTournamentProperties::ShowEvents(TEvent* select) {
 void TfrmTournamentProperties::AddEvent() {
     TEvent* event = editors::AddEvent(FTournament, FReduced);
     if (!EditEvent(*event)) {
-        event->Delete();
+        const QString name = event->Name();
+        if (!RemoveLeftover<TEvent>(FTournament, FMessages, event, QStringLiteral("The new event \"%1\"").arg(name),
+                                    [name](TEvent& e) { return e.Name() == name && e.CanDelete(); },
+                                    [this](TEvent* kept) { ShowEvents(kept); }))
+            return;
         event = nullptr;
     } else if (!FReduced)
         event->Stages().CheckDisplayOrder();
@@ -662,6 +681,7 @@ void TfrmTournamentProperties::DeleteSelectedEvent() {
     if (!FMessages.Confirm(EventDeletionQuestion(*event)))
         return;
     event->Delete();
+    FTournament.LeftoverRecords().Forget(event);
     ShowEvents();
 }
 
@@ -834,7 +854,11 @@ void TfrmTournamentProperties::AddLocation() {
     StoreDaysAndAvailability();
     TLocation* location = editors::AddLocation(FTournament);
     if (!EditLocation(*location, TimeTexts()) && location->Courts().IsEmpty()) {
-        location->Delete();
+        const QString name = location->Name();
+        if (!RemoveLeftover<TLocation>(FTournament, FMessages, location, QStringLiteral("The new location \"%1\"").arg(name),
+                                       [name](TLocation& l) { return l.Name() == name && l.Courts().IsEmpty(); },
+                                       [this](TLocation* kept) { ShowLocations(kept); }))
+            return;
         location = nullptr;
     }
     ShowLocations(location);
@@ -862,6 +886,7 @@ void TfrmTournamentProperties::DeleteSelectedLocation() {
     if (!FMessages.Confirm(LocationDeletionQuestion(*location)))
         return;
     location->Delete();
+    FTournament.LeftoverRecords().Forget(location);
     ShowLocations();
 }
 
