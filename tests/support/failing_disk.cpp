@@ -18,11 +18,15 @@ sqlite3_vfs* gSystem = nullptr;
 sqlite3_vfs gLayer;
 sqlite3_io_methods gMethods;
 
-// A file of the layer: its own header, then the system's file.
+// A file of the layer: its own header, the errno of its last failure when the layer failed it (0 when
+// the system's layer did, or none did), then the system's file.
 struct TLayerFile {
     sqlite3_file Base;
     sqlite3_file* System;
+    int LastErrno;
 };
+
+TLayerFile* LayerFileOf(sqlite3_file* file) { return reinterpret_cast<TLayerFile*>(file); }
 
 sqlite3_file* SystemOf(sqlite3_file* file) { return reinterpret_cast<TLayerFile*>(file)->System; }
 
@@ -33,10 +37,15 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
     const std::int64_t room = gRoom.load();
     if (room >= 0 && offset + amount > room) {
+        // As the system's layer fails a write: the errno for the connection, and kept by the file.
         errno = EIO;
+        LayerFileOf(file)->LastErrno = EIO;
         return SQLITE_IOERR_WRITE;
     }
-    return SystemOf(file)->pMethods->xWrite(SystemOf(file), buffer, amount, offset);
+    const int rc = SystemOf(file)->pMethods->xWrite(SystemOf(file), buffer, amount, offset);
+    if (rc != SQLITE_OK)
+        LayerFileOf(file)->LastErrno = 0;
+    return rc;
 }
 int Truncate(sqlite3_file* file, sqlite3_int64 size) { return SystemOf(file)->pMethods->xTruncate(SystemOf(file), size); }
 int Sync(sqlite3_file* file, int flags) { return SystemOf(file)->pMethods->xSync(SystemOf(file), flags); }
@@ -47,9 +56,9 @@ int CheckReservedLock(sqlite3_file* file, int* out) {
     return SystemOf(file)->pMethods->xCheckReservedLock(SystemOf(file), out);
 }
 int FileControl(sqlite3_file* file, int op, void* arg) {
-    // The system's error of the last failure, as the system's layer keeps it for its own failures.
-    if (op == SQLITE_FCNTL_LAST_ERRNO && gRoom.load() >= 0) {
-        *static_cast<int*>(arg) = EIO;
+    // The errno of the file's last failure: the layer's own, else the system's layer's.
+    if (op == SQLITE_FCNTL_LAST_ERRNO && LayerFileOf(file)->LastErrno != 0) {
+        *static_cast<int*>(arg) = LayerFileOf(file)->LastErrno;
         return SQLITE_OK;
     }
     return SystemOf(file)->pMethods->xFileControl(SystemOf(file), op, arg);
@@ -76,6 +85,7 @@ int Unfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     auto* own = reinterpret_cast<TLayerFile*>(file);
     own->System = reinterpret_cast<sqlite3_file*>(own + 1);
+    own->LastErrno = 0;
     std::memset(own->System, 0, static_cast<std::size_t>(gSystem->szOsFile));
     const int rc = gSystem->xOpen(gSystem, name, own->System, flags, outFlags);
     // SQLite closes what has methods, even after a failed open: through the layer, as the system's.
@@ -91,11 +101,7 @@ int Randomness(sqlite3_vfs*, int size, char* out) { return gSystem->xRandomness(
 int Sleep(sqlite3_vfs*, int microseconds) { return gSystem->xSleep(gSystem, microseconds); }
 int CurrentTime(sqlite3_vfs*, double* out) { return gSystem->xCurrentTime(gSystem, out); }
 int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return gSystem->xCurrentTimeInt64(gSystem, out); }
-int GetLastError(sqlite3_vfs*, int size, char* out) {
-    if (gRoom.load() >= 0)
-        return EIO;
-    return gSystem->xGetLastError(gSystem, size, out);
-}
+int GetLastError(sqlite3_vfs*, int size, char* out) { return gSystem->xGetLastError(gSystem, size, out); }
 
 }  // namespace
 
