@@ -206,7 +206,8 @@ void TSqliteDatabase::Fail(int rc) {
     if (!std::exchange(FCheckpointFailed, false))
         Raise(ErrorOf(FDb, rc, &FSystemErrors));
     const ESqliteError cause(sqlite3_errstr(FCheckpointCode), FCheckpointCode & 0xff, FCheckpointSystemError);
-    throw ESqliteError(KeptInTheLogMessage(FFileName, cause).toStdString(), cause.Code(), cause.SystemError());
+    throw ESqliteError(KeptInTheLogMessage(FFileName, cause).toStdString(), cause.Code(), cause.SystemError(),
+                       cause.what());
 }
 
 int TSqliteStatement::ParameterIndex(const char* name) const {
