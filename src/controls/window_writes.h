@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -21,6 +22,21 @@ QString StoreFailedText(const QWidget& window);
 // Runs work for the window; whatever it throws is told through messages (the box over the window)
 // and false is returned.
 bool StoreFromWindow(QWidget& window, TMessageSink& messages, const std::function<void()>& work);
+
+// The store of a window whose only way out stores what was chosen (a Close that keeps the choices): a
+// refused store is told and keeps the window, to retry once the file takes it; the next refusal after
+// a told one is told naming what is not stored, and the window may go.
+class TStoreOnClose {
+public:
+    // unstored: what the window stores, as its user knows it ("the schedule type and the day chosen").
+    explicit TStoreOnClose(QString unstored) : FUnstored(std::move(unstored)) {}
+    // Runs work for the window: whether the window may close (stored, or refused again).
+    bool Store(QWidget& window, TMessageSink& messages, const std::function<void()>& work);
+
+private:
+    QString FUnstored;
+    bool FRefused = false;
+};
 
 // The slot of a window's button, key or list that writes: the handler (a member of the window or a
 // function) run through StoreFromWindow, to connect to the signal in its place.

@@ -114,8 +114,10 @@ void BindValue(TSqliteStatement& q, const QString& name, const TColumnValue& val
 
 Tdm::Tdm(TTournament& tournament) : FTournament(tournament), FSettings(std::make_unique<TSettingsStore>(FDb)) {
     // Whatever writes through the connection (a save, a batch, a window's own transaction, a setting)
-    // tells a full disk naming the file and what to do.
-    FDb.SetDiskFullMessage(&DiskFullMessage);
+    // tells a full or failing disk naming the file, what to do and whether the file alone is whole.
+    FDb.SetDiskMessage([this](const QString& fileName, const ESqliteError& e) {
+        return DiskRefusedMessage(fileName, e, FDb.CheckpointBehind());
+    });
 }
 
 Tdm::~Tdm() { CloseAfterFailure(); }
@@ -370,16 +372,35 @@ QString RefusedValueMessage(const QString& fileName, const QString& detail) {
         .arg(fileName, detail);
 }
 
-QString DiskFullMessage(const QString& fileName) {
+namespace {
+
+// The file alone lags behind its log: what the user keeps until the disk lets the file catch up.
+QString KeepWithLogSentence(const QString& fileName) {
+    return QStringLiteral("The changes made before are kept in %1, the log beside the file: until they are written "
+                          "into the file itself, keep the two files together (the file alone is not whole).")
+        .arg(fileName + QStringLiteral("-wal"));
+}
+
+}  // namespace
+
+QString DiskFullMessage(const QString& fileName, bool behindLog) {
+    if (behindLog)
+        return QStringLiteral("The disk holding the tournament file %1 is full. Make room on it and try again. %2")
+            .arg(fileName, KeepWithLogSentence(fileName));
     return QStringLiteral("The disk holding the tournament file %1 is full. Make room on it and try again; the file "
                           "itself is whole.")
         .arg(fileName);
 }
 
-QString DiskErrorMessage(const QString& fileName, const QString& detail) {
-    return QStringLiteral("The tournament file %1 cannot be read or written (%2). Check the disk or the network folder "
-                          "it is on and try again.")
-        .arg(fileName, detail);
+QString DiskErrorMessage(const QString& fileName, const QString& detail, bool behindLog) {
+    const QString message = QStringLiteral("The tournament file %1 cannot be read or written (%2). Check the disk or "
+                                           "the network folder it is on and try again.")
+                                .arg(fileName, detail);
+    return behindLog ? message + QLatin1Char(' ') + KeepWithLogSentence(fileName) : message;
+}
+
+QString DiskRefusedMessage(const QString& fileName, const ESqliteError& e, bool behindLog) {
+    return e.DiskFull() ? DiskFullMessage(fileName, behindLog) : DiskErrorMessage(fileName, e.LibraryMessage(), behindLog);
 }
 
 QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e) {
@@ -390,7 +411,7 @@ QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e) {
     if (e.DiskFull())
         return DiskFullMessage(fileName);
     if (e.InputOutput())
-        return DiskErrorMessage(fileName, QString::fromUtf8(e.what()));
+        return DiskErrorMessage(fileName, e.LibraryMessage());
     if (e.Damaged())
         return DamagedFileMessage(fileName, QString::fromUtf8(e.what()));
     if (e.CannotOpen())
@@ -564,18 +585,9 @@ void Tdm::WriteKeepingModel(const std::function<void()>& write) {
                 }
             }
             FPutBack.clear();
-            // A full or failing disk is told as what it is, naming the file (SQLite says only "database or
-            // disk is full"), for every save and import alike; the kind of the error stays.
-            try {
-                throw;
-            } catch (const ESqliteError& e) {
-                const QString file = FDb.FileName();
-                if (QString::fromUtf8(e.what()).contains(file) || !(e.DiskFull() || e.InputOutput()))
-                    throw;
-                const QString message = e.DiskFull() ? DiskFullMessage(file)
-                                                     : DiskErrorMessage(file, QString::fromUtf8(e.what()));
-                throw ESqliteError(message.toStdString(), e.Code(), e.SystemError());
-            }
+            // A full or failing disk is already told in the connection's words for the file (see the
+            // constructor), as every other write through it.
+            throw;
         }
         FJournal = false;
         FPutBack.clear();

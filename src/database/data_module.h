@@ -67,9 +67,13 @@ QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e);
 // A file whose pages SQLite finds damaged; detail is what it found.
 QString DamagedFileMessage(const QString& fileName, const QString& detail);
 // The disk of the file has no room for what is to be written; the file itself is not damaged by it.
-QString DiskFullMessage(const QString& fileName);
+// behindLog: the file lags behind its log (an earlier change is kept only in the log beside it), so
+// that the file alone is not whole and must be kept with its log.
+QString DiskFullMessage(const QString& fileName, bool behindLog = false);
 // The file cannot be read or written for a fault of its disk or the system; detail is SQLite's report.
-QString DiskErrorMessage(const QString& fileName, const QString& detail);
+QString DiskErrorMessage(const QString& fileName, const QString& detail, bool behindLog = false);
+// A write the disk refused (full or failing) in the words above, for the file's state.
+QString DiskRefusedMessage(const QString& fileName, const ESqliteError& e, bool behindLog);
 // A file whose pages are whole but a stored value of which the load refuses; detail names the value.
 QString RefusedValueMessage(const QString& fileName, const QString& detail);
 

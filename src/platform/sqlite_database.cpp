@@ -33,7 +33,7 @@ namespace {
 QString LogFailureReason(const QString& fileName, const ESqliteError& cause) {
     return cause.DiskFull() ? QStringLiteral("The disk holding the tournament file %1 is full").arg(fileName)
                             : QStringLiteral("The tournament file %1 cannot be read or written (%2)")
-                                  .arg(fileName, QString::fromUtf8(cause.what()));
+                                  .arg(fileName, cause.LibraryMessage());
 }
 
 }  // namespace
@@ -57,28 +57,48 @@ namespace {
 
 bool FullDiskErrno(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
-// The operating system's error behind a failure of the connection. SQLite keeps the errno of the
-// last system call it made when it reports the error, which its clean-up after a refused write may
-// have replaced; the database file and its log each keep the errno of their own last failure.
-int SystemErrorOf(sqlite3* db, int rc) {
-    if (!db)
-        return 0;
-    const int reported = sqlite3_system_errno(db);
-    if ((rc & 0xff) != SQLITE_IOERR || FullDiskErrno(reported))
-        return reported;
-    int error = 0;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && FullDiskErrno(error))
-        return error;
+// The errors of the system SQLite keeps now: its own report, and the last of the file and of its log.
+TSqliteSystemErrors SystemErrorsNow(sqlite3* db) {
+    TSqliteSystemErrors now;
+    now.Reported = sqlite3_system_errno(db);
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &now.File);
     sqlite3_file* log = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods &&
-        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && FullDiskErrno(error))
-        return error;
-    return reported;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods)
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &now.Log);
+    return now;
 }
 
-ESqliteError ErrorOf(sqlite3* db, int rc) {
+// The operating system's error behind a failure of the connection. SQLite keeps the errno of the
+// last system call it made when it reports the error, which its clean-up after a refused write may
+// have replaced; the database file and its log each keep the errno of their own last failure. None of
+// them is cleared, and SQLite's own is not updated at every failure (a commit's is not), so what one
+// holds may be an earlier failure's (a full disk, where the disk now fails). seen holds them as they
+// were at the connection's previous I/O failure: a file's errno that changed since is this failure's
+// (a full disk first); else SQLite's own when it changed to a full disk; else the previous failure's.
+int SystemErrorOf(sqlite3* db, int rc, TSqliteSystemErrors* seen = nullptr) {
+    if (!db)
+        return 0;
+    if ((rc & 0xff) != SQLITE_IOERR)
+        return sqlite3_system_errno(db);
+    TSqliteSystemErrors now = SystemErrorsNow(db);
+    const TSqliteSystemErrors before = seen ? *seen : TSqliteSystemErrors{};
+    int told = 0;
+    for (const auto& [value, was] : {std::pair{now.File, before.File}, std::pair{now.Log, before.Log}})
+        if (value != 0 && value != was && (told == 0 || (FullDiskErrno(value) && !FullDiskErrno(told))))
+            told = value;
+    if (told == 0 && now.Reported != before.Reported && FullDiskErrno(now.Reported))
+        told = now.Reported;
+    if (told == 0)
+        told = before.Told != 0 ? before.Told : now.Reported;
+    now.Told = told;
+    if (seen)
+        *seen = now;
+    return told;
+}
+
+ESqliteError ErrorOf(sqlite3* db, int rc, TSqliteSystemErrors* seen = nullptr) {
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return ESqliteError(message, rc & 0xff, SystemErrorOf(db, rc));
+    return ESqliteError(message, rc & 0xff, SystemErrorOf(db, rc, seen));
 }
 
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc) { throw ErrorOf(db, rc); }
@@ -157,7 +177,7 @@ int TSqliteDatabase::AfterCommit(void* self, sqlite3* db, const char* name, int 
     owner->FCheckpointFailed = owner->FCheckpointFailed || !owner->FCheckpointBehind;
     owner->FCheckpointBehind = true;
     owner->FCheckpointCode = rc;
-    owner->FCheckpointSystemError = SystemErrorOf(db, rc);
+    owner->FCheckpointSystemError = SystemErrorOf(db, rc, &owner->FSystemErrors);
     // With a handler the commit is reported as what it is, made: the failure goes to the handler.
     return owner->FOnCheckpointFailed ? SQLITE_OK : rc;
 }
@@ -170,8 +190,8 @@ void TSqliteDatabase::SetCheckpointEveryCommit(bool on, TCheckpointFailed onFail
 }
 
 void TSqliteDatabase::Raise(const ESqliteError& error) const {
-    if (error.DiskFull() && FDiskFullMessage && !FFileName.isEmpty())
-        throw ESqliteError(FDiskFullMessage(FFileName).toStdString(), error.Code(), error.SystemError());
+    if ((error.DiskFull() || error.InputOutput()) && FDiskMessage && !FFileName.isEmpty())
+        throw ESqliteError(FDiskMessage(FFileName, error).toStdString(), error.Code(), error.SystemError(), error.what());
     throw error;
 }
 
@@ -184,9 +204,10 @@ void TSqliteDatabase::ReportCheckpointFailure() {
 
 void TSqliteDatabase::Fail(int rc) {
     if (!std::exchange(FCheckpointFailed, false))
-        Raise(ErrorOf(FDb, rc));
+        Raise(ErrorOf(FDb, rc, &FSystemErrors));
     const ESqliteError cause(sqlite3_errstr(FCheckpointCode), FCheckpointCode & 0xff, FCheckpointSystemError);
-    throw ESqliteError(KeptInTheLogMessage(FFileName, cause).toStdString(), cause.Code(), cause.SystemError());
+    throw ESqliteError(KeptInTheLogMessage(FFileName, cause).toStdString(), cause.Code(), cause.SystemError(),
+                       cause.what());
 }
 
 int TSqliteStatement::ParameterIndex(const char* name) const {
@@ -288,6 +309,7 @@ void TSqliteDatabase::Close() {
     FDb = nullptr;
     FCheckpointFailed = false;
     FCheckpointBehind = false;
+    FSystemErrors = {};
     FOnCheckpointFailed = nullptr;
     FCheckpointContext = nullptr;
     FFileName.clear();
@@ -304,7 +326,7 @@ TSqliteStatement TSqliteDatabase::Prepare(const QString& sql) {
     sqlite3_stmt* statement = nullptr;
     const int rc = sqlite3_prepare_v2(FDb, utf8.constData(), static_cast<int>(utf8.size()), &statement, nullptr);
     if (rc != SQLITE_OK)
-        Raise(ErrorOf(FDb, rc));
+        Raise(ErrorOf(FDb, rc, &FSystemErrors));
     return TSqliteStatement(this, FDb, statement);
 }
 
@@ -319,7 +341,7 @@ void TSqliteDatabase::Execute(const char* sql) {
         }
         std::string message = error ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
-        Raise(ESqliteError(message, rc & 0xff, SystemErrorOf(FDb, rc)));
+        Raise(ESqliteError(message, rc & 0xff, SystemErrorOf(FDb, rc, &FSystemErrors)));
     }
     ReportCheckpointFailure();
 }

@@ -28,9 +28,10 @@ QString PathTooLongMessage(const QString& fileName);
 
 class ESqliteError : public std::runtime_error {
 public:
-    // systemError: the operating system's error number behind the failure (errno), 0 when none.
-    ESqliteError(const std::string& message, int code, int systemError = 0)
-        : std::runtime_error(message), FCode(code), FSystemError(systemError) {}
+    // systemError: the operating system's error number behind the failure (errno), 0 when none;
+    // libraryMessage: SQLite's own words where message tells the failure in the program's words.
+    ESqliteError(const std::string& message, int code, int systemError = 0, const std::string& libraryMessage = {})
+        : std::runtime_error(message), FCode(code), FSystemError(systemError), FLibraryMessage(libraryMessage) {}
     // SQLite's primary result code (SQLITE_CORRUPT, SQLITE_NOTADB, ...).
     int Code() const { return FCode; }
     // Another connection holds the file (SQLITE_BUSY, SQLITE_LOCKED).
@@ -46,10 +47,13 @@ public:
     // The file could not be read or written for another reason of the disk or the system (SQLITE_IOERR).
     bool InputOutput() const { return FCode == 10 && !DiskFull(); }
     int SystemError() const { return FSystemError; }
+    // What SQLite itself said ("disk I/O error"), also when the message was put in the program's words.
+    QString LibraryMessage() const { return QString::fromUtf8(FLibraryMessage.empty() ? what() : FLibraryMessage.c_str()); }
 
 private:
     int FCode;
     int FSystemError;
+    std::string FLibraryMessage;
 };
 
 // What the user is told when committed changes could not be written from the log into the file (the
@@ -62,6 +66,12 @@ QString MadeInTheLogMessage(const QString& fileName, const ESqliteError& cause);
 enum class TSqliteType { stInteger = 1, stFloat = 2, stText = 3, stBlob = 4, stNull = 5 };
 
 class TSqliteDatabase;
+
+// The errors of the system (errno) SQLite kept at a connection's I/O failure: its own report, and
+// the last of the database file and of its log; Told, the one the failure was told with.
+struct TSqliteSystemErrors {
+    int Reported = 0, File = 0, Log = 0, Told = 0;
+};
 
 class TSqliteStatement {
 public:
@@ -158,15 +168,17 @@ public:
     // written every change of the log into the file.
     bool CheckpointBehind() const { return FCheckpointBehind; }
 
-    // What a statement refused for want of room raises instead of SQLite's own words ("database or
-    // disk is full"): the text for the open file's name, kept over closing and opening again. None (the
-    // default) keeps SQLite's words.
-    void SetDiskFullMessage(std::function<QString(const QString& fileName)> message) { FDiskFullMessage = std::move(message); }
+    // What a statement refused by the disk (full, or failing: DiskFull, InputOutput) raises instead of
+    // SQLite's own words ("database or disk is full", "disk I/O error"): the text for the open file's
+    // name and the error, kept over closing and opening again; the error keeps SQLite's words as its
+    // LibraryMessage. None (the default) keeps SQLite's words.
+    using TDiskMessage = std::function<QString(const QString& fileName, const ESqliteError& error)>;
+    void SetDiskMessage(TDiskMessage message) { FDiskMessage = std::move(message); }
 
 private:
     friend class TSqliteStatement;
     [[noreturn]] void Fail(int rc);
-    // Raises error, in the words of the disk-full message when it tells a full disk.
+    // Raises error, in the words of the disk message when it tells a full or failing disk.
     [[noreturn]] void Raise(const ESqliteError& error) const;
     static int AfterCommit(void* self, sqlite3* db, const char* name, int pages);
     void RequireOpen() const;
@@ -179,9 +191,11 @@ private:
     void* FCheckpointContext = nullptr;
     int FCheckpointCode = 0;
     int FCheckpointSystemError = 0;
+    // As they were at the last I/O failure, to tell the next failure's news from what SQLite kept.
+    TSqliteSystemErrors FSystemErrors;
     sqlite3* FDb = nullptr;
     QString FFileName;
-    std::function<QString(const QString&)> FDiskFullMessage;
+    TDiskMessage FDiskMessage;
     std::unordered_set<TSqliteStatement*> FStatements;
 };
 

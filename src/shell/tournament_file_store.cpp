@@ -69,9 +69,10 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
             if (FSink)
                 FSink->ShowMessage(FileGoneMessage(FOpenFile), TMessageKind::Error);
         };
+        // The change is made (the log beside the file holds it): a warning of what to keep, not an error.
         FDm->OnFileBehindLog = [this](const QString& message) {
             if (FSink)
-                FSink->ShowMessage(message, TMessageKind::Error);
+                FSink->ShowMessage(message, TMessageKind::Warning);
         };
     }
     FDm->OnLoadProgress = FLoadProgress;

@@ -48,6 +48,7 @@
 #include "reports/ui/court_schedule_dialog.h"
 #include "reports/ui/print_draws_dialog.h"
 #include "shell/tournament_file_store.h"
+#include "test_support/failing_disk.h"
 #include "test_support/file_bytes.h"
 #include "test_support/full_disk.h"
 #include "test_support/modal_windows.h"
@@ -63,6 +64,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -133,6 +135,14 @@ protected:
     void Open() {
         Window->OpenFile(FileName);
         ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+    }
+    // The tournament file made afresh and opened: what an earlier case stored is gone.
+    void OpenAfresh() {
+        Window->CloseTournament();
+        for (const QString& f : {FileName, FileName + QStringLiteral("-wal"), FileName + QStringLiteral("-shm")})
+            QFile::remove(f);
+        WriteSweepTournamentFile(FileName);
+        Open();
     }
     TPlayer* Team(const QString& name) {
         for (TPlayer* team : Window->Tournament().Teams())
@@ -475,8 +485,9 @@ TEST_F(WindowWrites, ARefusedAddLeavesNoRecordTheFileDoesNotHave) {
     }
 }
 
-// A window that stores what was chosen, with the disk full: how the program opens it, the choice made
-// in it (and whether it is still shown), the press that stores it.
+// A window that stores what was chosen, with the disk refusing: how the program opens it, the choice
+// made in it (and whether it is still shown), the press that stores it, and where the window's only
+// button stores (its Close), the first line of the refusal that tells so.
 struct TRefusedStoreCase {
     const char* Name;
     QString Caption;
@@ -484,7 +495,49 @@ struct TRefusedStoreCase {
     std::function<void(QWidget&)> Choose;
     std::function<bool(QWidget&)> Chosen;
     std::function<void(QWidget&)> Store;
+    bool OnlyClose = false;
 };
+
+// The first line of a refused store of the window: its caption and that the changes could not be
+// stored; where Close is the only button, what the next Close does.
+QString RefusedFirstLine(const TRefusedStoreCase& c) {
+    return c.Caption + (c.OnlyClose ? QStringLiteral(": the changes could not be stored. Close tries again, and closes "
+                                                     "the window without them when they still cannot be stored.")
+                                    : QStringLiteral(": the changes could not be stored."));
+}
+
+// A disk that refuses the writes: full (no file grows past a few kilobytes), or failing (every write
+// past a few kilobytes fails with an I/O error, in SQLite's file layer); while runs the user's press
+// with the disk refusing, and says is what the user is told of it for the file.
+struct TRefusingDisk {
+    const char* Name;
+    std::function<void(const std::function<void()>& press)> While;
+    std::function<QString(const QString& fileName)> Says;
+};
+
+// Runs press while a disk of type D refuses the writes, once it is in force.
+template <class D, bool (D::*InForce)() const> void WhileRefusing(const std::function<void()>& press) {
+    D disk;
+    ASSERT_TRUE((disk.*InForce)());
+    press();
+}
+
+std::vector<TRefusingDisk> RefusingDisks() {
+    return {
+        {"full", &WhileRefusing<TFullDisk, &TFullDisk::Full>,
+         [](const QString& file) {
+             return QStringLiteral("The disk holding the tournament file %1 is full. Make room on it and try again; "
+                                   "the file itself is whole.")
+                 .arg(file);
+         }},
+        {"failing", &WhileRefusing<test_support::TFailingDisk, &test_support::TFailingDisk::Failing>,
+         [](const QString& file) {
+             return QStringLiteral("The tournament file %1 cannot be read or written (disk I/O error). Check the disk or "
+                                   "the network folder it is on and try again.")
+                 .arg(file);
+         }},
+    };
+}
 
 template <class D> std::function<void(QWidget&)> On(std::function<void(D&)> act) {
     return [act](QWidget& w) { act(dynamic_cast<D&>(w)); };
@@ -493,6 +546,8 @@ template <class D> std::function<bool(QWidget&)> Is(std::function<bool(D&)> chec
     return [check](QWidget& w) { return check(dynamic_cast<D&>(w)); };
 }
 
+TPlayer* TeamOf(TTournament& t, const char* name);
+
 std::vector<TRefusedStoreCase> RefusedStoreCases() {
     using TP = editors::TfrmTournamentProperties;
     using SPD = TfrmPlanMultiRound;
@@ -500,11 +555,29 @@ std::vector<TRefusedStoreCase> RefusedStoreCases() {
     using PD = reports::TfrmPrintDraws;
     using TV = TfrmTournamentTV;
     using DW = editors::TfrmDrawWizard;
+    using TeP = editors::TfrmTeamProperties;
     return {
         {"tournament properties", QStringLiteral("Tournament Properties"),
          [](TfrmMain& w) { w.Action(QStringLiteral("FileProperties"))->trigger(); },
          On<TP>([](TP& d) { d.edtName->setText(QStringLiteral("Typed Cup")); }),
          Is<TP>([](TP& d) { return d.edtName->text() == QLatin1String("Typed Cup"); }), On<TP>([](TP& d) { Click(d.btnOK); })},
+        {"tournament properties apply", QStringLiteral("Tournament Properties"),
+         [](TfrmMain& w) { w.Action(QStringLiteral("FileProperties"))->trigger(); },
+         On<TP>([](TP& d) { d.edtName->setText(QStringLiteral("Typed Cup")); }),
+         Is<TP>([](TP& d) { return d.edtName->text() == QLatin1String("Typed Cup"); }), On<TP>([](TP& d) { Click(d.btnApply); })},
+        {"tournament properties location add", QStringLiteral("Tournament Properties"),
+         [](TfrmMain& w) { w.Action(QStringLiteral("FileProperties"))->trigger(); },
+         On<TP>([](TP& d) { d.ShowPage(TP::pgLocations); }), Is<TP>([](TP& d) { return d.lvLocations->isVisible(); }),
+         On<TP>([](TP& d) { Click(ShownButton(d, QStringLiteral("Add"))); })},
+        // A window that writes through the model's own save, beside those with a transaction of their own.
+        {"team properties", QStringLiteral("Team Properties"),
+         [](TfrmMain& w) {
+             w.SetActivePage(2);
+             w.TeamsPage()->SelectRecord(TeamOf(w.Tournament(), "Cobras"));
+             w.Action(QStringLiteral("TeamProperties"))->trigger();
+         },
+         On<TeP>([](TeP& d) { d.edtName->setText(QStringLiteral("Typed Team")); }),
+         Is<TeP>([](TeP& d) { return d.edtName->text() == QLatin1String("Typed Team"); }), On<TeP>([](TeP& d) { Click(d.btnOK); })},
         {"draw wizard", QStringLiteral("Draw Wizard - Girls U14"),
          [](TfrmMain& w) { w.DialogFactory().DrawWizard(*w.Tournament().Events().ItemByName(QStringLiteral("Girls U14"))); },
          On<DW>([](DW& d) {
@@ -518,7 +591,7 @@ std::vector<TRefusedStoreCase> RefusedStoreCases() {
          [](TfrmMain& w) { w.Action(QStringLiteral("DrawSchedulePerDay"))->trigger(); },
          On<SPD>([](SPD& d) { d.cbDay->setCurrentIndex(1); }),
          Is<SPD>([](SPD& d) { return d.cbDay->currentIndex() == 1; }),
-         On<SPD>([](SPD& d) { Click(d.btnClose); })},
+         On<SPD>([](SPD& d) { Click(d.btnClose); }), true},
         {"field schedule", QStringLiteral("Field Schedule"),
          [](TfrmMain& w) { w.Action(QStringLiteral("ReportCourtSchedule"))->trigger(); },
          On<FS>([](FS& d) {
@@ -537,50 +610,229 @@ std::vector<TRefusedStoreCase> RefusedStoreCases() {
          [](TfrmMain& w) { w.Action(QStringLiteral("ExtraTournamentTV"))->trigger(); },
          On<TV>([](TV& d) { d.Port()->setText(QStringLiteral("4242")); }),
          Is<TV>([](TV& d) { return d.Port()->text() == QLatin1String("4242"); }),
-         On<TV>([](TV& d) { Click(ShownButton(d, QStringLiteral("Close"))); })},
+         On<TV>([](TV& d) { Click(ShownButton(d, QStringLiteral("Close"))); }), true},
     };
 }
 
-// A window whose store the full disk refuses tells it naming the file and what to do, keeps the file's
-// bytes and stays open with what was chosen; its Cancel then leaves.
-TEST_F(WindowWrites, ARefusedStoreKeepsTheWindowWithWhatWasChosenAndCancelLeaves) {
-    Open();
-    for (const TRefusedStoreCase& c : RefusedStoreCases()) {
-        SCOPED_TRACE(c.Name);
-        Dialogs.Messages.clear();
-        QImage picture;
-        bool stayed = false, chosen = false, left = false;
-        QStringList told;
-        const QStringList shown = test_support::ModalWindowsWhile([&] { c.Open(*Window); }, [&](QWidget& window) {
-            if (!picture.isNull())
-                return;
-            c.Choose(window);
-            ASSERT_TRUE(c.Chosen(window)) << "the choice is made";
+// The message as the program shows it: its own message box, over parent.
+QImage MessagePicture(test_support::TScriptedDialogs& dialogs, const QString& text, TMessageKind kind, QWidget* parent) {
+    QImage picture;
+    dialogs.Sink().SetScript(nullptr);
+    test_support::ModalWindowsWhile([&] { dialogs.Sink().ShowMessage(text, kind, parent); },
+                                    [&](QWidget& box) { picture = box.grab().toImage(); });
+    dialogs.Sink().SetScript(&dialogs.Script);
+    return picture;
+}
+
+QString PictureName(const char* name) { return QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('-')); }
+
+// A window whose store the disk refuses, full or failing, tells it in one form in every window: its
+// caption, and below it what the disk did, naming the file and what to do. It keeps the file's bytes and
+// stays open with what was chosen; its Cancel then leaves.
+TEST_F(WindowWrites, ARefusedStoreOnAFullOrFailingDiskIsToldInOneFormAndKeepsTheWindowWithWhatWasChosen) {
+    // Under the connection the window tests open, so that its writes can be made to fail.
+    ASSERT_TRUE(test_support::TFailingDisk::InstallLayer());
+    const QString file = QFileInfo(FileName).absoluteFilePath();
+    QStringList table;
+    for (const TRefusingDisk& disk : RefusingDisks()) {
+        // Each disk on the file as it was made (a value stored already is not written again).
+        OpenAfresh();
+        for (const TRefusedStoreCase& c : RefusedStoreCases()) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + disk.Name + " disk");
             Dialogs.Messages.clear();
-            const QByteArray before = test_support::FileBytes(FileName);
-            {
-                TFullDisk full;
-                ASSERT_TRUE(full.Full());
-                c.Store(window);
-            }
-            EXPECT_EQ(test_support::FileBytes(FileName), before) << "the file changed";
-            told = Dialogs.Messages;
-            stayed = window.isVisible();
-            chosen = c.Chosen(window);
-            picture = window.grab().toImage();
-            Dialogs.Messages.clear();
-            QTest::keyClick(&window, Qt::Key_Escape);
-            left = !window.isVisible();
-        });
-        ASSERT_FALSE(picture.isNull()) << "the window did not open: " << shown.join(QLatin1Char('|')).toStdString();
-        ExpectStoreFailure(told, c.Caption, FileName);
-        EXPECT_TRUE(stayed);
-        EXPECT_TRUE(chosen);
-        EXPECT_TRUE(left) << "Cancel leaves";
-        EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
-        SavePicture(picture, QStringLiteral("refused-store-%1").arg(QString::fromLatin1(c.Name).replace(QLatin1Char(' '), QLatin1Char('-'))));
+            QImage picture;
+            bool stayed = false, chosen = false, left = false;
+            QStringList told;
+            QList<TMessageKind> kinds;
+            const QStringList shown = test_support::ModalWindowsWhile([&] { c.Open(*Window); }, [&](QWidget& window) {
+                if (!picture.isNull())
+                    return;
+                c.Choose(window);
+                ASSERT_TRUE(c.Chosen(window)) << "the choice is made";
+                Dialogs.Messages.clear();
+                Dialogs.Kinds.clear();
+                const QByteArray before = test_support::FileBytes(FileName);
+                disk.While([&] { c.Store(window); });
+                EXPECT_EQ(test_support::FileBytes(FileName), before) << "the file changed";
+                told = Dialogs.Messages;
+                kinds = Dialogs.Kinds;
+                stayed = window.isVisible();
+                chosen = c.Chosen(window);
+                picture = window.grab().toImage();
+                Dialogs.Messages.clear();
+                QTest::keyClick(&window, Qt::Key_Escape);
+                left = !window.isVisible();
+            });
+            ASSERT_FALSE(picture.isNull()) << "the window did not open: " << shown.join(QLatin1Char('|')).toStdString();
+            ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(told[0].toStdString(), (RefusedFirstLine(c) + QStringLiteral("\r\n\r\n") + disk.Says(file)).toStdString());
+            EXPECT_EQ(kinds.value(0), TMessageKind::Error);
+            EXPECT_FALSE(told[0].contains(QStringLiteral("database or disk is full"))) << "SQLite's own words";
+            EXPECT_TRUE(stayed);
+            EXPECT_TRUE(chosen);
+            EXPECT_TRUE(left) << "Cancel leaves";
+            EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+            table << QStringLiteral("%1 | %2 disk | %3")
+                         .arg(QString::fromLatin1(c.Name), QString::fromLatin1(disk.Name),
+                              QString(told[0]).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" / ")));
+            const QString name = QStringLiteral("refused-store-%1%2").arg(
+                PictureName(c.Name), disk.Name == std::string("full") ? QString() : QStringLiteral("-failing-disk"));
+            SavePicture(picture, name);
+            SavePicture(MessagePicture(Dialogs, told[0], TMessageKind::Error, Window.get()), name + QStringLiteral("-message"));
+        }
     }
+    // What each window says, for the record of the run.
+    std::cout << table.join(QLatin1Char('\n')).toStdString() << "\n";
     EXPECT_TRUE(Window->Tournament().Active());
+}
+
+// Schedule Per Day and the Tournament TV have only Close, which stores: refused, the window stays with
+// what was chosen and says what the next Close does; the next Close refused as well leaves, telling
+// what is not stored, and the file keeps its bytes. With room again Close stores and leaves at once.
+TEST_F(WindowWrites, TheOnlyButtonOfAWindowThatStoresLeavesAfterAToldRefusalTellingWhatIsNotStored) {
+    ASSERT_TRUE(test_support::TFailingDisk::InstallLayer());
+    const QString file = QFileInfo(FileName).absoluteFilePath();
+    const std::map<std::string, QString> unstored = {
+        {"schedule per day", QStringLiteral("the schedule type and the day chosen")},
+        {"tournament tv",
+         QStringLiteral("the receivers, the port, the location, the automatic update and the matches and draws to show")},
+    };
+    for (const TRefusingDisk& disk : RefusingDisks())
+        for (const TRefusedStoreCase& c : RefusedStoreCases()) {
+            if (!c.OnlyClose)
+                continue;
+            SCOPED_TRACE(std::string(c.Name) + ", " + disk.Name + " disk");
+            ASSERT_TRUE(unstored.count(c.Name));
+            OpenAfresh();
+            const QByteArray before = test_support::FileBytes(FileName);
+            QStringList first, second;
+            bool stayed = false, left = false;
+            QImage picture;
+            const QStringList shown = test_support::ModalWindowsWhile([&] { c.Open(*Window); }, [&](QWidget& window) {
+                if (!picture.isNull())
+                    return;
+                c.Choose(window);
+                Dialogs.Messages.clear();
+                disk.While([&] {
+                    c.Store(window);
+                    first = Dialogs.Messages;
+                    stayed = window.isVisible() && c.Chosen(window);
+                    picture = window.grab().toImage();
+                    Dialogs.Messages.clear();
+                    c.Store(window);
+                    second = Dialogs.Messages;
+                    left = !window.isVisible();
+                });
+            });
+            EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(first, QStringList{RefusedFirstLine(c) + QStringLiteral("\r\n\r\n") + disk.Says(file)});
+            EXPECT_TRUE(stayed) << "the first refusal keeps the window with what was chosen";
+            const QString leaving = c.Caption +
+                                    QStringLiteral(": the changes could not be stored again. The window is closed without "
+                                                   "storing %1.\r\n\r\n")
+                                        .arg(unstored.at(c.Name)) +
+                                    disk.Says(file);
+            EXPECT_EQ(second, QStringList{leaving});
+            EXPECT_TRUE(left) << "the next Close leaves";
+            EXPECT_EQ(test_support::FileBytes(FileName), before) << "the file changed";
+            if (!second.isEmpty() && disk.Name == std::string("full"))
+                SavePicture(MessagePicture(Dialogs, second[0], TMessageKind::Error, Window.get()),
+                            QStringLiteral("close-after-refusal-%1-message").arg(PictureName(c.Name)));
+
+            // With room again: Close stores the choice and leaves; the window shows it when opened again.
+            Dialogs.Messages.clear();
+            bool closed = false;
+            test_support::ModalWindowsWhile([&] { c.Open(*Window); }, [&](QWidget& window) {
+                c.Choose(window);
+                c.Store(window);
+                closed = !window.isVisible();
+            });
+            EXPECT_TRUE(closed);
+            EXPECT_EQ(Dialogs.Messages, QStringList());
+            bool kept = false;
+            test_support::ModalWindowsWhile([&] { c.Open(*Window); }, [&](QWidget& window) { kept = c.Chosen(window); });
+            EXPECT_TRUE(kept) << "the choice is stored";
+            EXPECT_NE(test_support::FileBytes(FileName), before);
+        }
+}
+
+// The name typed into the tournament's properties and OK pressed with the disk as disk runs the press;
+// what the program said, the window cancelled if the store kept it.
+QStringList StoreTournamentName(TfrmMain& w, test_support::TScriptedDialogs& dialogs, const QString& name,
+                                const std::function<void(const std::function<void()>&)>& disk) {
+    using TP = editors::TfrmTournamentProperties;
+    QStringList told;
+    EXPECT_TRUE(test_support::WhileModal<TP>([&] { w.Action(QStringLiteral("FileProperties"))->trigger(); }, [&](TP& d) {
+        d.edtName->setText(name);
+        dialogs.Messages.clear();
+        disk([&] { Click(d.btnOK); });
+        told = dialogs.Messages;
+    }));
+    return told;
+}
+
+// A change the disk took into the log beside the file but not into the file itself is told as made, with
+// a warning; the refusals that follow on the disk say that the file alone is not whole and is kept with
+// its log, not that it is whole; once the file caught up with room again, a refusal says it is whole.
+TEST_F(WindowWrites, ARefusalAfterAChangeMadeOnlyInTheLogSaysTheFileAloneIsNotWhole) {
+    ASSERT_TRUE(test_support::TFailingDisk::InstallLayer());
+    Open();
+    const QString file = QFileInfo(FileName).absoluteFilePath();
+    const QString log = file + QStringLiteral("-wal");
+    // A large change first, so that the log is long enough to take the next one while the file itself
+    // cannot grow by it.
+    Files.SetSettingMemo(QStringLiteral("Large"), QStringList(400, QString(500, QLatin1Char('l'))));
+    Dialogs.Messages.clear();
+    Dialogs.Kinds.clear();
+    {
+        TFullDisk full(static_cast<rlim_t>(QFileInfo(FileName).size()));
+        ASSERT_TRUE(full.Full());
+        Files.SetSettingMemo(QStringLiteral("Late"), QStringList(40, QString(400, QLatin1Char('n'))));
+    }
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("your changes are made and kept in %1").arg(log)))
+        << Dialogs.Messages[0].toStdString();
+    EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Warning) << "the change is made";
+    SavePicture(MessagePicture(Dialogs, Dialogs.Messages[0], Dialogs.Kinds.value(0), Window.get()),
+                QStringLiteral("made-in-the-log-message"));
+
+    const QString keepWithLog = QStringLiteral("The changes made before are kept in %1, the log beside the file: until "
+                                               "they are written into the file itself, keep the two files together (the "
+                                               "file alone is not whole).")
+                                    .arg(log);
+    const std::map<std::string, QString> behind = {
+        {"full", QStringLiteral("The disk holding the tournament file %1 is full. Make room on it and try again. %2")
+                     .arg(file, keepWithLog)},
+        {"failing", QStringLiteral("The tournament file %1 cannot be read or written (disk I/O error). Check the disk or "
+                                   "the network folder it is on and try again. %2")
+                        .arg(file, keepWithLog)},
+    };
+    const QString failed = QStringLiteral("Tournament Properties: the changes could not be stored.\r\n\r\n");
+    for (const TRefusingDisk& disk : RefusingDisks()) {
+        SCOPED_TRACE(disk.Name);
+        const QStringList told = StoreTournamentName(*Window, Dialogs, QStringLiteral("Typed Cup"), disk.While);
+        EXPECT_EQ(told.join(QLatin1Char('\n')).toStdString(), (failed + behind.at(disk.Name)).toStdString());
+        if (!told.isEmpty())
+            SavePicture(MessagePicture(Dialogs, told[0], TMessageKind::Error, Window.get()),
+                        QStringLiteral("refused-behind-the-log-%1-disk-message").arg(QString::fromLatin1(disk.Name)));
+    }
+    // With room again the next change brings the file up to date: a refusal after it says it is whole.
+    const auto room = [](const std::function<void()>& press) { press(); };
+    EXPECT_EQ(StoreTournamentName(*Window, Dialogs, QStringLiteral("Typed Cup"), room), QStringList());
+    for (const TRefusingDisk& disk : RefusingDisks()) {
+        SCOPED_TRACE(disk.Name);
+        EXPECT_EQ(StoreTournamentName(*Window, Dialogs, QStringLiteral("Typed Cup 2"), disk.While).join(QLatin1Char('\n')).toStdString(),
+                  (failed + disk.Says(file)).toStdString());
+    }
+    // The file alone, copied while it is open, holds the change the log held.
+    const QString alone = File(QStringLiteral("alone.bkw"));
+    ASSERT_TRUE(QFile::copy(FileName, alone));
+    Window->CloseTournament();
+    TTournamentFileStore store;
+    TTournament t;
+    store.Open(alone, t);
+    EXPECT_EQ(store.SettingMemo(QStringLiteral("Late")).size(), 40);
+    store.Close();
 }
 
 class TCarelessWindow : public QDialog {

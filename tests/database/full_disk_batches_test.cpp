@@ -66,6 +66,18 @@ void WorkGoesOn(TTournament& t) {
     t.Transaction().Commit();
 }
 
+// What a setting written with no room at all raises.
+QString RefusedSetting(Tdm& dm) {
+    test_support::TFullDisk none(0);
+    EXPECT_TRUE(none.Full());
+    try {
+        dm.Settings().SetSettingString(QStringLiteral("Refused"), QStringLiteral("x"));
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("stored");
+}
+
 int64_t Scalar(TSqliteDatabase& db, const char* sql) {
     auto q = db.Prepare(QString::fromLatin1(sql));
     return q.Step() ? q.ColumnInt(0) : -1;
@@ -192,6 +204,10 @@ TEST_F(FullDiskBatches, NoRecordTwiceNoneLostAndTheUserToldWhatHappened) {
                 ++(told.isEmpty() ? written : behind);
                 if (!told.isEmpty()) {
                     EXPECT_EQ(told, QStringList({MadeInTheLogMessage(file, full)}));
+                    // What the disk refuses next says so: the file alone is not whole, not that it is.
+                    EXPECT_EQ(RefusedSetting(dm), DiskFullMessage(file, true));
+                } else {
+                    EXPECT_EQ(RefusedSetting(dm), DiskFullMessage(file));
                 }
                 EXPECT_EQ(Held(dm.Database()), all);
                 for (const TEntry* e : b.Entries)

@@ -1,11 +1,17 @@
 #include "platform/sqlite_database.h"
 
+#include "test_support/failing_disk.h"
 #include "test_support/file_bytes.h"
+#include "test_support/full_disk.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <iterator>
+#include <optional>
 
 using namespace orvane;
 
@@ -135,6 +141,67 @@ TEST_F(SqliteDatabase, CloseFinalizesLiveStatementsAndLetsTheFileGo) {
     auto count = other.Prepare("SELECT count(*) FROM t");
     ASSERT_TRUE(count.Step());
     EXPECT_EQ(count.ColumnInt(0), 1);
+}
+
+// Each write the disk refuses is told as what the disk did this time, full or failing, whatever it did
+// before: SQLite keeps the system's error of an earlier failure where it does not update its own.
+TEST(SqliteDatabaseDisk, EachRefusedWriteIsToldAsWhatTheDiskDidThisTime) {
+    ASSERT_TRUE(test_support::TFailingDisk::InstallLayer());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TSqliteDatabase db;
+    db.Open(dir.filePath(QStringLiteral("t.bkw")), true);
+    db.Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; CREATE TABLE t (data BLOB)");
+    // A row larger than the room either disk leaves, in a commit of its own.
+    const auto refusedInsert = [&db](const std::function<void(const std::function<void()>&)>& disk) {
+        std::optional<ESqliteError> refused;
+        disk([&] {
+            try {
+                auto q = db.Prepare(QStringLiteral("INSERT INTO t (data) VALUES (zeroblob(20000))"));
+                q.Execute();
+            } catch (const ESqliteError& e) {
+                refused = e;
+            }
+        });
+        return refused;
+    };
+    const auto full = [](const std::function<void()>& write) {
+        test_support::TFullDisk disk;
+        ASSERT_TRUE(disk.Full());
+        write();
+    };
+    const auto failing = [](const std::function<void()>& write) {
+        test_support::TFailingDisk disk;
+        ASSERT_TRUE(disk.Failing());
+        write();
+    };
+    const struct {
+        const char* Disk;
+        bool Full;
+    } sequence[] = {{"failing", false}, {"failing", false}, {"full", true}, {"full", true}, {"failing", false}};
+    // First the log written into the file itself on a full disk: the file keeps that failure's error.
+    db.Execute("INSERT INTO t (data) VALUES (zeroblob(20000))");
+    const std::optional<ESqliteError> checkpoint = [&]() -> std::optional<ESqliteError> {
+        test_support::TFullDisk disk;
+        try {
+            db.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        } catch (const ESqliteError& e) {
+            return e;
+        }
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(checkpoint.has_value()) << "the file took the log";
+    EXPECT_TRUE(checkpoint->DiskFull()) << checkpoint->what();
+    for (size_t i = 0; i < std::size(sequence); ++i) {
+        SCOPED_TRACE(testing::Message() << i << ": " << sequence[i].Disk);
+        const std::optional<ESqliteError> e = refusedInsert(sequence[i].Full ? full : failing);
+        ASSERT_TRUE(e.has_value()) << "the write went through";
+        EXPECT_EQ(e->DiskFull(), sequence[i].Full) << e->what() << ", system error " << e->SystemError();
+        EXPECT_EQ(e->InputOutput(), !sequence[i].Full) << e->what();
+    }
+    // With room again the write goes through.
+    auto q = db.Prepare(QStringLiteral("INSERT INTO t (data) VALUES (zeroblob(20000))"));
+    EXPECT_NO_THROW(q.Execute());
 }
 
 }  // namespace

@@ -112,7 +112,11 @@ TfrmTournamentTV::TfrmTournamentTV(const TTournamentTVValues& values, TMessageSi
     connect(none, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < FDraws->count(); ++i) FDraws->item(i)->setCheckState(Qt::Unchecked);
     });
-    connect(close, &QPushButton::clicked, this, Storing(this, FSink, [this] { Button7Click(); }));
+    // Close is the window's only button: after a told refusal it leaves without the settings.
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (FCloseStore.Store(*this, FSink, [this] { Button7Click(); }) && isVisible())
+            reject();
+    });
 
     FLocation->addItems(FValues.LocationCaptions);
     for (const TTournamentTVValues::TDrawRow& d : FValues.Draws) CheckRow(FDraws, d.Caption, d.Shown);

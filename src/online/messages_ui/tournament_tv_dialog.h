@@ -3,6 +3,7 @@
 // and up to which day scheduled times are shown; "Test" pushes a feed to every receiver.
 #pragma once
 
+#include "controls/window_writes.h"
 #include "online/tv_settings.h"
 
 #include <QDialog>
@@ -57,6 +58,8 @@ private:
     TTournamentTVValues FValues;
     TMessageSink& FSink;
     TActions FActions;
+    TStoreOnClose FCloseStore{
+        QStringLiteral("the receivers, the port, the location, the automatic update and the matches and draws to show")};
     QTabWidget* FPages = nullptr;
     QListWidget* FReceivers = nullptr;
     QLineEdit* FPort = nullptr;

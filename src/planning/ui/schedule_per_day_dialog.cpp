@@ -461,7 +461,10 @@ void TfrmPlanMultiRound::SaveSettings() {
 void TfrmPlanMultiRound::done(int result) {
     // The choices are stored however the window closes. A file that refuses them is told; Close then
     // keeps the window with what was chosen, to retry or to cancel, and a cancel leaves all the same.
-    if (!StoreFromWindow(*this, FMessages, [this] { SaveSettings(); }) && result == QDialog::Accepted)
+    // Close is the window's only button: after a told refusal it leaves, telling what is not stored.
+    if (result != QDialog::Accepted)
+        StoreFromWindow(*this, FMessages, [this] { SaveSettings(); });
+    else if (!FCloseStore.Store(*this, FMessages, [this] { SaveSettings(); }))
         return;
     QDialog::done(result);
 }

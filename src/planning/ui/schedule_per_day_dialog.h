@@ -6,6 +6,7 @@
 #pragma once
 
 #include "controls/widget_message_sink.h"
+#include "controls/window_writes.h"
 #include "model/core/tournament.h"
 #include "planning/plan_settings.h"
 #include "planning/schedule_rows.h"
@@ -105,6 +106,7 @@ private:
     TTournament& FTournament;
     TPlanSettings& FSettings;
     TMessageSink& FMessages;
+    TStoreOnClose FCloseStore{QStringLiteral("the schedule type and the day chosen")};
     std::vector<TLocationInfo> FLocationInfo;
 };
 
