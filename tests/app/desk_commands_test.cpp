@@ -260,6 +260,7 @@ TEST_F(DeskCommands, AMatchDraggedFromTheScheduledListGoesOntoTheFieldItIsDroppe
     EXPECT_EQ(Field(QStringLiteral("North 3"))->Match(), first);
     EXPECT_EQ(first->Court(), Field(QStringLiteral("North 3")));
     EXPECT_EQ(first->StartTime().Value, Now.Value);
+    EXPECT_EQ(Page()->SelectedMatch(), first) << "the list, sorted again, keeps the dropped match selected";
     EXPECT_TRUE(Dialogs.Questions.isEmpty()) << Dialogs.Questions.join(QLatin1Char('\n')).toStdString();
     ExpectDeskAgrees("dropped on a free field");
     SavePicture(Overview(), QStringLiteral("court_overview_after_drop.png"));
@@ -474,8 +475,9 @@ TEST_F(DeskCommands, EnterInTheSearchBoxOpensWhatTheTextFindsNowAndNothingWhenIt
     ASSERT_LT(Page()->Model(0).RowOf(first), 0) << "the finished match left the scheduled list";
     ASSERT_GE(Page()->Model(0).RowOf(semi), 0);
     EXPECT_EQ(box->text(), QStringLiteral("aalborg"));
+    EXPECT_EQ(Page()->SelectedMatch(), nullptr) << "the selection left with the match, to no other pair";
 
-    // Whatever row took the finished match's place is selected now, Enter opens Aalborg's semi-final.
+    // Even with the row that took the finished match's place selected, Enter opens Aalborg's semi-final.
     SelectOnlyRow(*Page()->List(0), 0);
     ASSERT_NE(Page()->SelectedMatch(), semi);
     Window->activateWindow();

@@ -11,6 +11,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,11 @@ TMatchesPage::TMatchesPage(TTournament& tournament, const TFlagImages* flags, QW
                 menu.addAction(QStringLiteral("Move Down"), this, [this, match] { if (OnMoveDown) OnMoveDown(match); });
             }
         };
+        // The selected match is kept by record: the model sorts a list again before it tells the
+        // page, so that the selected row may hold another match by then.
+        const auto keep = [this, i] { FSelected[i] = FModels[i]->Record(SelectedRow(*FLists[i])); };
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, keep);
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, keep);
         ConnectListCommands(*list, std::move(commands));
         list->setDragEnabled(true);
         list->setDragDropMode(QAbstractItemView::DragOnly);
@@ -154,7 +160,7 @@ void TMatchesPage::DoUpdateMatchList(TMatchList* list) {
     TMatchList* lists[] = {&FTournament.ScheduledMatches, &FTournament.UnscheduledMatches, &FTournament.FinishedMatches};
     for (int i = 0; i < 3; ++i)
         if (list == lists[i] || list == filtered[i]) {
-            TMatch* selected = FModels[i]->Record(SelectedRow(*FLists[i]));
+            TMatch* selected = FSelected[i];
             FModels[i]->Refresh();
             if (selected)
                 SelectOnlyRow(*FLists[i], FModels[i]->RowOf(selected));
@@ -287,6 +293,7 @@ void TMatchesPage::SetSearchBarShown(bool shown) {
 
 void TMatchesPage::Clear() {
     for (int i = 0; i < 3; ++i) {
+        FSelected[i] = nullptr;
         FModels[i]->Refresh();
     }
     FTabs->setCurrentIndex(0);

@@ -93,6 +93,7 @@ private:
     QTabWidget* FTabs;
     TOrvaneListview* FLists[3] = {};
     TMatchListModel* FModels[3] = {};
+    TMatch* FSelected[3] = {};  // compared, never read: it may be gone
     QString FSearchText;
 };
 
