@@ -3,6 +3,11 @@
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
 
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
+#include <QMimeData>
+
 #include <algorithm>
 
 namespace orvane {
@@ -75,6 +80,37 @@ bool SearchTextMatches(const QString& text, const QString& searchText) {
     return !searchText.isEmpty() && text.toLower().contains(searchText.toLower());
 }
 
+QMimeData* MatchDragData(const TMatchDrag& drag) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QCoreApplication::applicationPid() << drag.List << static_cast<qint32>(drag.MatchIds.size());
+    for (int id : drag.MatchIds)
+        out << static_cast<qint32>(id);
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kMatchDragFormat), bytes);
+    return data;
+}
+
+std::optional<TMatchDrag> MatchDragOf(const QMimeData* data) {
+    if (!data || !data->hasFormat(QString::fromLatin1(kMatchDragFormat)))
+        return std::nullopt;
+    QDataStream in(data->data(QString::fromLatin1(kMatchDragFormat)));
+    qint64 pid = 0;
+    qint32 count = 0;
+    TMatchDrag drag;
+    in >> pid >> drag.List >> count;
+    if (in.status() != QDataStream::Ok || pid != QCoreApplication::applicationPid() || count < 0)
+        return std::nullopt;
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 id = 0;
+        in >> id;
+        if (in.status() != QDataStream::Ok)
+            return std::nullopt;
+        drag.MatchIds.push_back(id);
+    }
+    return drag;
+}
+
 TMatchListModel::TMatchListModel(TMatchList& list, QObject* parent) : TColumnTableModel(parent), FList(list) {
     ResetColumns(6, QStringLiteral("Field"));
 }
@@ -143,6 +179,29 @@ QString TMatchListModel::CellText(TMatch* m, int tag) const {
 }
 
 int TMatchListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FList.Count(); }
+
+Qt::ItemFlags TMatchListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = TColumnTableModel::flags(index);
+    if (index.isValid() && !FDragName.isEmpty())
+        flags |= Qt::ItemIsDragEnabled;
+    return flags;
+}
+
+QStringList TMatchListModel::mimeTypes() const { return {QString::fromLatin1(kMatchDragFormat)}; }
+
+QMimeData* TMatchListModel::mimeData(const QModelIndexList& indexes) const {
+    TMatchDrag drag{FDragName, {}};
+    // The view hands over every cell of the dragged rows: each match once, in row order.
+    std::vector<int> rows;
+    for (const QModelIndex& i : indexes)
+        if (i.isValid() && std::find(rows.begin(), rows.end(), i.row()) == rows.end())
+            rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    for (int row : rows)
+        if (TMatch* m = Record(row))
+            drag.MatchIds.push_back(m->ID());
+    return drag.MatchIds.empty() || FDragName.isEmpty() ? nullptr : MatchDragData(drag);
+}
 
 QVariant TMatchListModel::data(const QModelIndex& index, int role) const {
     TMatch* m = index.isValid() ? Record(index.row()) : nullptr;

@@ -6,6 +6,10 @@
 #include "lists/list_column.h"
 #include "model/core/record_kinds.h"
 
+#include <optional>
+
+class QMimeData;
+
 namespace orvane {
 
 class TMatch;
@@ -38,6 +42,18 @@ TBoldSides WinnerBolding(int winner, bool reverseHomeAway);
 // an empty search text.
 bool SearchTextMatches(const QString& text, const QString& searchText);
 
+// What a drag from a match list carries: the list it starts from (the name the page gives the list)
+// and the dragged matches by ID. It is read only in the program run that made it: another running
+// copy of the program has other matches under the same IDs.
+inline constexpr char kMatchDragFormat[] = "application/x-orvane-matches";
+struct TMatchDrag {
+    QString List;
+    std::vector<int> MatchIds;
+};
+QMimeData* MatchDragData(const TMatchDrag& drag);
+// None for data of another kind or of another program run.
+std::optional<TMatchDrag> MatchDragOf(const QMimeData* data);
+
 class TMatchListModel : public TColumnTableModel {
 public:
     explicit TMatchListModel(TMatchList& list, QObject* parent = nullptr);
@@ -56,13 +72,23 @@ public:
     QString Team1Text(int row) const;
     QString Team2Text(int row) const;
 
+    // Rows can be dragged (onto a field of the court overview) once the list is named: the name
+    // tells where a drag comes from.
+    void SetDragName(const QString& name) { FDragName = name; }
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    // A drag only copies: the match stays in its list wherever it is dropped.
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
 
 private:
     QString CellText(TMatch* match, int tag) const;
     TMatchList& FList;
     QString FSearchText;
+    QString FDragName;
 };
 
 }  // namespace orvane

@@ -32,6 +32,7 @@
 #include "shell/tournament_file_store.h"
 #include "test_support/modal_windows.h"
 #include "test_support/tournament_builder.h"
+#include "window_on_file.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +69,9 @@ void WriteHandballDay(const QString& fileName) {
     test_support::CreateTournamentFile(dm, fileName);
     test_support::TTournamentBuilder build(t, dm);
     build.Day(kSaturday);
-    TLocation* north = t.Locations().Count() > 0 ? t.Locations().Items(0) : build.Location(QStringLiteral("North Park"));
-    north->SetName(QStringLiteral("North Park"));
-    north->Save();
-    TLocation* south = build.Location(QStringLiteral("South Hall"));
-    for (int c = 1; c <= 3; ++c)
-        build.Court(QStringLiteral("North %1").arg(c), north);
-    for (int c = 1; c <= 2; ++c)
-        build.Court(QStringLiteral("South %1").arg(c), south);
+    const test_support::TNorthAndSouth at = test_support::NorthParkAndSouthHall(t, build, 3, 2);
+    TLocation* north = at.North;
+    TLocation* south = at.South;
     t.TournamentDays().SetNrOfTimesPerDay(8);
     dm.Settings().SetSettingInt("NrOfTimesPerDay", 8);
     for (TTournamentDay* day : t.TournamentDays())
@@ -103,25 +99,11 @@ void WriteHandballDay(const QString& fileName) {
     dm.Close();
 }
 
-class InPlayReplan : public ::testing::Test, protected test_support::TWindowTestParts {
+class InPlayReplan : public test_support::TWindowOnFile {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
-        FileName = File(QStringLiteral("handball.bkw"));
-        WriteHandballDay(FileName);
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-        Window->OpenFile(FileName);
-        ASSERT_TRUE(T().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
-        T().FClock = [this] { return Now; };
-        Commands = Window->findChild<TMatchCommands*>();
-        ASSERT_NE(Commands, nullptr);
-    }
-    TTournament& T() { return Window->Tournament(); }
-    void Reopen() {
-        Window->CloseTournament();
-        Window->OpenFile(FileName);
-        ASSERT_TRUE(T().Active());
-        T().FClock = [this] { return Now; };
+        Now = At(8, 30);
+        OpenWritten(QStringLiteral("handball.bkw"), WriteHandballDay);
     }
     TLocation* LocationNamed(const QString& name) {
         for (TLocation* l : T().Locations())
@@ -229,18 +211,6 @@ protected:
             Commands->FreeCourt(court, false);
     }
 
-    // The ONCOURT and SCHEDULED parts of the TV's document.
-    static QStringList Part(const QStringList& document, const QString& tag) {
-        const qsizetype from = document.indexOf(QStringLiteral(" <%1>").arg(tag));
-        const qsizetype to = document.indexOf(QStringLiteral(" </%1>").arg(tag));
-        return from >= 0 && to > from ? document.mid(from + 1, to - from - 1) : QStringList();
-    }
-
-    QString FileName;
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
-    TMatchCommands* Commands = nullptr;
-    TDateTime Now = At(8, 30);
 };
 
 TEST_F(InPlayReplan, MatchesInPlayKeepTimeFieldAndLocationWhenTheDayIsScheduledAgain) {
@@ -332,8 +302,8 @@ TEST_F(InPlayReplan, MatchesInPlayKeepTimeFieldAndLocationWhenTheDayIsScheduledA
 
     // The TV: the matches in play on their fields, none among the upcoming.
     const QStringList document = BuildTournamentTVDocument(T(), false, 0, Now);
-    const QStringList onCourt = Part(document, QStringLiteral("ONCOURT"));
-    const QStringList scheduled = Part(document, QStringLiteral("SCHEDULED"));
+    const QStringList onCourt = test_support::TVDocumentPart(document, QStringLiteral("ONCOURT"));
+    const QStringList scheduled = test_support::TVDocumentPart(document, QStringLiteral("SCHEDULED"));
     EXPECT_EQ(onCourt.size(), static_cast<qsizetype>(held.size())) << document.join(QLatin1Char('\n')).toStdString();
     for (const THeld& h : held) {
         const QString xml = MatchOfId(h.Id)->AsXML();

@@ -146,16 +146,28 @@ void TMatchCommands::Connect() {
             menu.addAction(a);
         menu.exec(global);
     };
-    overview.OnDragOver = [this](QObject* source) {
-        QObject* list = P.Matches.List(0);
-        return source && (source == list || source->parent() == list);
-    };
-    overview.OnDragDrop = [this](QObject*, TCourt* court) {
-        P.Runner.RunCaught(QStringLiteral("Match to Court"), [this, court] {
-            if (TMatch* m = P.Matches.Model(0).Record(SelectedRow(*P.Matches.List(0))))
+    // Only the scheduled list's matches go onto a field; a drag from another list is refused while
+    // it is under way.
+    overview.OnDragOver = [this](const QMimeData* data) { return DraggedMatch(data) != nullptr; };
+    overview.OnDragDrop = [this](const QMimeData* data, TCourt* court) {
+        P.Runner.RunCaught(QStringLiteral("Match to Court"), [this, data, court] {
+            if (TMatch* m = DraggedMatch(data))
                 AssignMatchToCourt(m, court);
         });
     };
+}
+
+TMatch* TMatchCommands::DraggedMatch(const QMimeData* data) const {
+    const std::optional<TMatchDrag> drag = MatchDragOf(data);
+    if (!drag || drag->List != P.Matches.List(0)->objectName() || drag->MatchIds.size() != 1)
+        return nullptr;
+    // The match as the scheduled list holds it now: a match that left the list meanwhile is no more
+    // to put on a field.
+    TMatchListModel& scheduled = P.Matches.Model(0);
+    for (int row = 0; row < scheduled.rowCount(); ++row)
+        if (TMatch* m = scheduled.Record(row); m->ID() == drag->MatchIds.front())
+            return m;
+    return nullptr;
 }
 
 void TMatchCommands::LoadCourts() {
@@ -322,10 +334,28 @@ void TMatchCommands::MatchNumbers() {
 void TMatchCommands::DoMatchProperties(TMatch* match) {
     if (!match || match->ForwardBye())
         return;
-    if (P.Factory.MatchProperties(*match)) {
-        if (match->Winner() != 0)
-            RemoveMatchFromCourts(match);
-        P.Notice.Notify(TChange::Results);
+    // What the fields hold: the dialog moves a match on a field with its field, also on "Apply"
+    // before "Cancel".
+    const auto holdings = [this] {
+        std::vector<const TMatch*> held;
+        for (const TCourt* c : P.Tournament.Courts())
+            held.push_back(c->Match());
+        return held;
+    };
+    const std::vector<const TMatch*> before = holdings();
+    const bool stored = P.Factory.MatchProperties(*match);
+    if (stored && match->Winner() != 0)
+        RemoveMatchFromCourts(match);
+    TChanges changed;
+    if (stored)
+        changed |= TChange::Results;
+    if (holdings() != before) {
+        changed |= TChange::Matches;
+        Overview().update();
+    }
+    if (changed.toInt() != 0)
+        P.Notice.Notify(changed);
+    if (stored) {
         TDraw* draw = match->Draw();
         if (draw && draw->Ready()) {
             // The dialog opens on the draw the result finished, wherever the match dialog was opened.

@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QMimeData;
 class QWidget;
 
 namespace orvane {
@@ -73,6 +74,8 @@ public:
     void SwapHomeAway();
     // The selected match of the draw view on the Draws page; none without one.
     TMatch* DrawViewMatch() const;
+    // The match a drag from the scheduled list carries; none for a drag of anything else.
+    TMatch* DraggedMatch(const QMimeData* data) const;
 
     TCourtOverview& Overview() const;
     QMenu* PopupCourts = nullptr;

@@ -12,6 +12,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,10 +55,17 @@ TMatchesPage::TMatchesPage(TTournament& tournament, const TFlagImages* flags, QW
     bar->addWidget(FSearchBox, 1);
     bar->addWidget(previous);
     bar->addWidget(next);
+    // Says in the box, at its right end, that its text finds no match.
+    FNotFound = new QLabel(QStringLiteral("No match found"), FSearchBox);
+    FNotFound->setObjectName(QStringLiteral("lblMatchSearchNotFound"));
+    FNotFound->setStyleSheet(QStringLiteral("color: #B00000; background: transparent;"));
+    FNotFound->hide();
+    FSearchBox->installEventFilter(this);
     connect(FSearchBox, &QLineEdit::textChanged, this, [this] { SearchMatch(0); });
-    // Enter in the box opens the match the search selected, as Enter in the list does.
+    // Enter in the box opens the match its text finds in the list as the list is now (a result may
+    // have taken the match found before out of it), as Enter in the list opens the selected one.
     connect(FSearchBox, &QLineEdit::returnPressed, this, [this] {
-        if (TMatch* match = SelectedMatch(); match && OnMatchProperties)
+        if (TMatch* match = SearchedMatch(); match && OnMatchProperties)
             OnMatchProperties(match);
     });
     connect(next, &QPushButton::clicked, this, [this] { SearchMatch(1); });
@@ -74,6 +82,8 @@ TMatchesPage::TMatchesPage(TTournament& tournament, const TFlagImages* flags, QW
         FModels[i] = new TMatchListModel(*lists[i], this);
         TOrvaneListview* list = FLists[i];
         TMatchListModel* model = FModels[i];
+        // Every list starts a drag; the court overview takes only the scheduled list's.
+        model->SetDragName(list->objectName());
         SetUpPageList(*list, *model, flags, false, [list, model](int column, bool ascending) {
             TMatch* selected = model->Record(SelectedRow(*list));
             model->SortByColumn(column, ascending);
@@ -121,7 +131,15 @@ TMatchesPage::TMatchesPage(TTournament& tournament, const TFlagImages* flags, QW
                 menu.addAction(QStringLiteral("Move Down"), this, [this, match] { if (OnMoveDown) OnMoveDown(match); });
             }
         };
+        // The selected match is kept by record: the model sorts a list again before it tells the
+        // page, so that the selected row may hold another match by then.
+        const auto keep = [this, i] { FSelected[i] = FModels[i]->Record(SelectedRow(*FLists[i])); };
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, keep);
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, keep);
         ConnectListCommands(*list, std::move(commands));
+        list->setDragEnabled(true);
+        list->setDragDropMode(QAbstractItemView::DragOnly);
+        list->setDefaultDropAction(Qt::CopyAction);
         FTabs->addTab(list, QString::fromLatin1(initial[i]) + QLatin1Char(' '));
     }
 
@@ -153,7 +171,7 @@ void TMatchesPage::DoUpdateMatchList(TMatchList* list) {
     TMatchList* lists[] = {&FTournament.ScheduledMatches, &FTournament.UnscheduledMatches, &FTournament.FinishedMatches};
     for (int i = 0; i < 3; ++i)
         if (list == lists[i] || list == filtered[i]) {
-            TMatch* selected = FModels[i]->Record(SelectedRow(*FLists[i]));
+            TMatch* selected = FSelected[i];
             FModels[i]->Refresh();
             if (selected)
                 SelectOnlyRow(*FLists[i], FModels[i]->RowOf(selected));
@@ -210,20 +228,67 @@ void TMatchesPage::SetSearchText(const QString& text) {
         model->SetSearchText(text);
 }
 
+bool TMatchesPage::RowMatchesSearch(const TMatchListModel& model, int row) const {
+    return SearchTextMatches(model.Team1Text(row), FSearchText) || SearchTextMatches(model.Team2Text(row), FSearchText);
+}
+
 void TMatchesPage::SearchMatch(int direction) {
     SetSearchText(FSearchBox->text().trimmed());
     TOrvaneListview* list = VisibleList();
     auto* model = static_cast<TMatchListModel*>(list->model());
-    const int found = SearchRows(model->rowCount(), SelectedRow(*list), direction, [this, model](int row) {
-        return SearchTextMatches(model->Team1Text(row), FSearchText) || SearchTextMatches(model->Team2Text(row), FSearchText);
-    });
+    const int found = SearchRows(model->rowCount(), SelectedRow(*list), direction,
+                                 [this, model](int row) { return RowMatchesSearch(*model, row); });
     // The row found becomes the list's current row; the keyboard stays in the search box, so that
     // typing goes on into it (and the buttons hand it back there).
     if (found >= 0)
         SelectOnlyRow(*list, found);
+    // "Next" past the last match found finds nothing more, but the text still finds matches.
+    if (direction == 0 || found >= 0)
+        SetSearchFound(FSearchText.isEmpty() || found >= 0);
     if (direction != 0 && FSearchBox->isVisible())
         FSearchBox->setFocus();
     list->viewport()->update();
+}
+
+TMatch* TMatchesPage::SearchedMatch() {
+    SetSearchText(FSearchBox->text().trimmed());
+    TOrvaneListview* list = VisibleList();
+    auto* model = static_cast<TMatchListModel*>(list->model());
+    if (FSearchText.isEmpty())
+        return nullptr;
+    // The selected row when the text finds it ("Next" and "Previous" chose it), else the first row
+    // the text finds.
+    int row = SelectedRow(*list);
+    if (row < 0 || !RowMatchesSearch(*model, row)) {
+        row = SearchRows(model->rowCount(), -1, 0, [this, model](int r) { return RowMatchesSearch(*model, r); });
+        if (row >= 0)
+            SelectOnlyRow(*list, row);
+    }
+    SetSearchFound(row >= 0);
+    list->viewport()->update();
+    return model->Record(row);
+}
+
+bool TMatchesPage::SearchFindsNothing() const { return !FNotFound->isHidden(); }
+
+void TMatchesPage::SetSearchFound(bool found) {
+    FNotFound->setVisible(!found);
+    // The box keeps its text clear of the words at its end.
+    FSearchBox->setTextMargins(0, 0, found ? 0 : FNotFound->sizeHint().width() + 6, 0);
+    FSearchBox->setStyleSheet(found ? QString() : QStringLiteral("QLineEdit { background: #FFE4E1; }"));
+    PlaceNotFound();
+}
+
+void TMatchesPage::PlaceNotFound() {
+    const QSize size = FNotFound->sizeHint();
+    FNotFound->setGeometry(FSearchBox->width() - size.width() - 6, (FSearchBox->height() - size.height()) / 2,
+                           size.width(), size.height());
+}
+
+bool TMatchesPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FSearchBox && event->type() == QEvent::Resize)
+        PlaceNotFound();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TMatchesPage::SetSearchBarShown(bool shown) {
@@ -231,12 +296,15 @@ void TMatchesPage::SetSearchBarShown(bool shown) {
     if (shown) {
         if (FSearchBox->isVisible())
             FSearchBox->setFocus();
-    } else
+    } else {
         SetSearchText(QString());
+        SetSearchFound(true);
+    }
 }
 
 void TMatchesPage::Clear() {
     for (int i = 0; i < 3; ++i) {
+        FSelected[i] = nullptr;
         FModels[i]->Refresh();
     }
     FTabs->setCurrentIndex(0);

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -52,8 +53,16 @@ public:
     // order; false when that list does not have it.
     bool ShowMatchInOrderOfPlay(TMatch* match);
     // Searches the visible list's team texts: 0 from the top, 1 onwards, -1 backwards. The row found
-    // is selected while the search box keeps the keyboard; Enter in the box opens its match.
+    // is selected while the search box keeps the keyboard; when the typed text finds nothing, the
+    // box says so.
     void SearchMatch(int direction);
+    // The match Enter in the search box opens: the selected row when the box's text finds it, else
+    // the first row the text finds in the visible list as it is now (selected then); none when the
+    // text finds none, which the box then says.
+    TMatch* SearchedMatch();
+    // Whether the box says that its text finds no match.
+    bool SearchFindsNothing() const;
+    QLabel* SearchNotFoundLabel() const { return FNotFound; }
     const QString& MatchSearchText() const { return FSearchText; }
     // Shows or hides the search bar; hiding empties the search text.
     void SetSearchBarShown(bool shown);
@@ -69,16 +78,24 @@ public:
     // The fixed items of the pop-up: "Show Draw", "ScoreSheet", "Print", "Swap Home-Away" / "Properties...".
     std::vector<class QAction*> PopupActions;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void SetSearchText(const QString& text);
+    bool RowMatchesSearch(const TMatchListModel& model, int row) const;
+    void SetSearchFound(bool found);
+    void PlaceNotFound();
     TTournament& FTournament;
     TCourtOverview* FCourtOverview;
     TOrvaneComboBoxEx* FLocation;
     QWidget* FSearchBar;
     QLineEdit* FSearchBox;
+    QLabel* FNotFound;
     QTabWidget* FTabs;
     TOrvaneListview* FLists[3] = {};
     TMatchListModel* FModels[3] = {};
+    TMatch* FSelected[3] = {};  // compared, never read: it may be gone
     QString FSearchText;
 };
 

@@ -186,15 +186,51 @@ std::vector<TMatch*> OfficialMatches(TOfficial& official) {
     return Matches;
 }
 
+namespace {
+
+// The winner as it is stored: a tie outside a round robin would empty the next round's position.
+int StoredWinner(const TMatchPropertiesValues& v) { return v.Winner == 3 && !v.RoundRobin ? 0 : v.Winner; }
+
+}  // namespace
+
+TCourt* FieldHolding(const TMatch& match) {
+    if (TTournament* t = match.Tournament())
+        for (TCourt* c : t->Courts())
+            if (c->Match() == &match)
+                return c;
+    return nullptr;
+}
+
+TFieldChange FieldChangeOf(const TMatch& match, const TMatchPropertiesValues& values) {
+    const TCourt* holding = FieldHolding(match);
+    if (!holding || holding == values.Court)
+        return TFieldChange::Stays;
+    if (StoredWinner(values) != 0)
+        return TFieldChange::Moves;
+    if (!values.Court)
+        return TFieldChange::NeedsField;
+    return values.Court->Match() && values.Court->Match() != &match ? TFieldChange::MovesOntoBusyField
+                                                                    : TFieldChange::Moves;
+}
+
+QString BusyFieldQuestion() {
+    return QStringLiteral("This field already has a match. Are you sure you want to continue?");
+}
+
+QString FieldNeededMessage(const TCourt& holding) {
+    return QStringLiteral("This match is being played on %1.\r\nChoose the field it moves to, or free %1 first.")
+        .arg(holding.Name());
+}
+
 void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatchOfficialsEdit& officials,
                           TDateTime now) {
+    TCourt* holding = FieldHolding(match);
     auto Store = [&] {
         match.SetCourt(v.Court);
         match.SetScoreStatus(v.ScoreStatus);
         match.SetForwardLoser(v.ForwardLoser);
         match.SetWinner(0);
-        // A tie outside a round robin would empty the next round's position: never stored.
-        const int winner = v.Winner == 3 && !v.RoundRobin ? 0 : v.Winner;
+        const int winner = StoredWinner(v);
         match.SetWinner(v.Reversed ? Crosswise(winner) : winner);
         for (int s = 1; s <= TScore::kSets; ++s) {
             match.SetScores(s, v.Reversed ? 2 : 1, v.Score(s, 1));
@@ -219,6 +255,16 @@ void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatch
         t->Transaction().Run(Store);
     else
         Store();
+    // Once the match is stored, the fields follow it: no field holds a match whose field is another.
+    // The start stays, as when Match to Court moves a match between fields.
+    if (!holding || holding == match.Court())
+        return;
+    holding->SetMatch(nullptr);
+    holding->Save();
+    if (TCourt* field = match.Court(); field && match.Winner() == 0) {
+        field->SetMatch(&match);
+        field->Save();
+    }
 }
 
 }  // namespace orvane::editors

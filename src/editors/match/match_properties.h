@@ -102,9 +102,26 @@ QString OfficialMatchText(const TMatch& match);
 // The matches of an official's assignments (assignments without a match left out).
 std::vector<TMatch*> OfficialMatches(TOfficial& official);
 
+// A match on a field goes with its field when the dialog changes it, as Match to Court moves a match
+// between fields: the old field lets it go and the new one holds it (a match that now has a result
+// only leaves its field). What such a change needs first:
+enum class TFieldChange {
+    Stays,             // no field holds the match, or the one that holds it is the match's field still
+    Moves,             // the match leaves its field (for the new one, when it has no result)
+    MovesOntoBusyField,  // the new field holds another match, which loses it: asked first
+    NeedsField,        // "<None>" for a match on a field without a result: refused
+};
+// The field that holds the match now; none when no field holds it.
+TCourt* FieldHolding(const TMatch& match);
+TFieldChange FieldChangeOf(const TMatch& match, const TMatchPropertiesValues& values);
+QString BusyFieldQuestion();
+QString FieldNeededMessage(const TCourt& holding);
+
 // Stores the values into the match (court, status, winner, score, penalty points, note), carries the
 // result forward through the draw and stores the official changes, all in one save batch. now is the
 // note's new time stamp when the note was edited, and the match's end when this is its first result.
+// Then the fields follow the match's field (see TFieldChange); the caller has asked what FieldChangeOf
+// asks for.
 void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& values, TMatchOfficialsEdit& officials,
                           TDateTime now);
 

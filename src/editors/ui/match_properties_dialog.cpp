@@ -278,7 +278,7 @@ bool TfrmMatchProperties::AcceptScore() {
     TMatchPropertiesValues now = FValues;
     now.Score = ScoreEditBox1->Score();
     now.ScoreStatus = SelectedStatus();
-    now.Winner = rgTeam1->isChecked() ? 1 : rgTeam2->isChecked() ? 2 : rgDraw->isChecked() ? 3 : 0;
+    now.Winner = SelectedWinner();
     if (LevelScoreNeedsWinner(now)) {
         FMessages.ShowMessage(LevelScoreMessage(), TMessageKind::Error, this);
         return false;
@@ -294,15 +294,35 @@ bool TfrmMatchProperties::AcceptScore() {
     }
 }
 
-// A result the file refuses is told and the dialog stays open with the typed score.
+bool TfrmMatchProperties::AcceptField() {
+    if (!FMatch)
+        return true;
+    TMatchPropertiesValues now = FValues;
+    now.Court = ComboSelectedRecord<TCourt>(*cbCourt);
+    now.Winner = SelectedWinner();
+    switch (FieldChangeOf(*FMatch, now)) {
+    case TFieldChange::NeedsField:
+        FMessages.ShowMessage(FieldNeededMessage(*FieldHolding(*FMatch)), TMessageKind::Error, this);
+        return false;
+    case TFieldChange::MovesOntoBusyField: return FMessages.ConfirmWarning(BusyFieldQuestion(), this);
+    default: return true;
+    }
+}
+
+// A result the file refuses is told and the dialog stays open with the typed score; so does a field
+// change that is refused or not confirmed.
 void TfrmMatchProperties::OKClick() {
-    if (AcceptScore() && RunReportingFailure(FMessages, StoreFailedText(), [this] { Apply(); }, this))
+    if (AcceptScore() && AcceptField() && RunReportingFailure(FMessages, StoreFailedText(), [this] { Apply(); }, this))
         accept();
 }
 
 void TfrmMatchProperties::ApplyClick() {
-    if (AcceptScore())
+    if (AcceptScore() && AcceptField())
         RunReportingFailure(FMessages, StoreFailedText(), [this] { Apply(); }, this);
+}
+
+int TfrmMatchProperties::SelectedWinner() const {
+    return rgTeam1->isChecked() ? 1 : rgTeam2->isChecked() ? 2 : rgDraw->isChecked() ? 3 : 0;
 }
 
 QString TfrmMatchProperties::StoreFailedText() const {
@@ -316,7 +336,7 @@ void TfrmMatchProperties::Apply() {
     v.Court = ComboSelectedRecord<TCourt>(*cbCourt);
     v.ScoreStatus = SelectedStatus();
     v.ForwardLoser = chkForwardLoser->isChecked();
-    v.Winner = rgTeam1->isChecked() ? 1 : rgTeam2->isChecked() ? 2 : rgDraw->isChecked() ? 3 : 0;
+    v.Winner = SelectedWinner();
     v.Score = ScoreEditBox1->Score();
     v.Penalty1 = udPenaltyPt1->value();
     v.Penalty2 = udPenaltyPt2->value();

@@ -73,6 +73,9 @@ private:
     int SelectedStatus() const;
     // Checks the score; true when the values may be stored.
     bool AcceptScore();
+    // Asks about or refuses what a changed field does to the fields (see TFieldChange).
+    bool AcceptField();
+    int SelectedWinner() const;
     void OKClick();
     void ApplyClick();
     QString StoreFailedText() const;

@@ -363,28 +363,30 @@ void TCourtOverview::resizeEvent(QResizeEvent* event) {
 }
 
 void TCourtOverview::dragEnterEvent(QDragEnterEvent* event) {
-    if (OnDragOver && OnDragOver(event->source()))
+    // Taken while it crosses the strip, so that the moves over it are told; only a tile accepts.
+    if (OnDragOver && OnDragOver(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void TCourtOverview::dragMoveEvent(QDragMoveEvent* event) {
-    if (OnDragOver && OnDragOver(event->source()))
+    if (OnDragOver && OnDragOver(event->mimeData()) && ItemAt(event->position().toPoint()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void TCourtOverview::dropEvent(QDropEvent* event) {
-    if (!OnDragOver || !OnDragOver(event->source())) {
+    TCourt* court = OnDragOver && OnDragOver(event->mimeData()) ? ItemAt(event->position().toPoint()) : nullptr;
+    if (!court) {
         event->ignore();
         return;
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    if (TCourt* court = ItemAt(event->position().toPoint()); court && OnDragDrop)
-        OnDragDrop(event->source(), court);
+    if (OnDragDrop)
+        OnDragDrop(event->mimeData(), court);
 }
 
 }  // namespace orvane

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+class QMimeData;
+
 namespace orvane {
 
 // The balloon: a frameless, top-most window in the shape of a speech bubble, painted by hand. Its
@@ -91,9 +93,10 @@ public:
     std::function<void(TCourt* court, QString& hintText)> OnGetHintText;
     std::function<void(TCourt* court)> OnCourtClick;
     std::function<void(TCourt* court, QPoint globalPos)> OnCourtRightClick;
-    // What a drop brings: true when the source may be dropped here; the drop onto a court.
-    std::function<bool(QObject* source)> OnDragOver;
-    std::function<void(QObject* source, TCourt* court)> OnDragDrop;
+    // What a drag brings: true when it may be dropped onto a court; the drop onto a court. A drag
+    // is taken only over a tile: dropped anywhere else it does nothing.
+    std::function<bool(const QMimeData* data)> OnDragOver;
+    std::function<void(const QMimeData* data, TCourt* court)> OnDragDrop;
 
     QString HintText;
     TCourt* MouseCourt() const { return FMouseCourt; }
