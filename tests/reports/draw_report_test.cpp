@@ -318,8 +318,8 @@ TEST_F(DrawReport, AByeIsPrintedWithoutAScoreOnBothSheets) {
 TEST_F(DrawReport, AScoreThatDoesNotFitAtFullSizeTakesTwoLinesWhateverItsSets) {
     // A draw of 32 on 32 lines a page: five narrow columns with room below each line for two lines at
     // the sheet's size, where four and five sets alike do not fit on one; a draw of 64 on 64 lines a
-    // page: low cells, where the two lines take what the cell holds (a little under 6 points) without
-    // reaching the next names.
+    // page: low cells in the second column, where the two lines take what the cell holds (a little
+    // under 6 points) without reaching the next names, unless the next line has no name yet.
     for (const int size : {32, 64}) {
         SCOPED_TRACE(size);
         TDraw& d = MakeDraw(TViewDrawSpec{1, size});
@@ -341,6 +341,9 @@ TEST_F(DrawReport, AScoreThatDoesNotFitAtFullSizeTakesTwoLinesWhateverItsSets) {
         result(first + 1, {{7, 6, 5}, {6, 7, 4}, {7, 6, 8}, {6, 7, 3}, {7, 6, 11}});  // five sets
         result(first + 2, {{7, 6, 2}, {6, 7, 9}, {7, 6, 1}, {7, 6, 13}});             // four sets
         result(first + 3, {{6, 2, -1}, {6, 3, -1}});
+        // A first-round match whose neighbour below is still to be played: the empty name row of
+        // that line leaves this score room for two lines at the names' size, low cells and all.
+        result(first + 5, {{7, 6, 31}, {6, 7, 32}, {7, 6, 33}, {7, 6, 34}});
         // The second round, where the page leaves room below every line: five long tie-breaks, wider
         // than two lines of the column.
         result(first - 999, {{7, 6, 21}, {6, 7, 22}, {7, 6, 23}, {6, 7, 24}, {7, 6, 25}});
@@ -370,7 +373,8 @@ TEST_F(DrawReport, AScoreThatDoesNotFitAtFullSizeTakesTwoLinesWhateverItsSets) {
         } scores[] = {{{"7-6(5)", "6-7(4)", "7-6(8)", "6-7(3)", "7-6(11)"}, 2, size == 32},
                       {{"7-6(2)", "6-7(9)", "7-6(1)", "7-6(13)"}, 2, size == 32},
                       {{"6-2", "6-3"}, 1, true},
-                      {{"7-6(21)", "6-7(22)", "7-6(23)", "6-7(24)", "7-6(25)"}, 3, true}};
+                      {{"7-6(21)", "6-7(22)", "7-6(23)", "6-7(24)", "7-6(25)"}, 3, true},
+                      {{"7-6(31)", "6-7(32)", "7-6(33)", "7-6(34)"}, 2, true}};
         for (const auto& score : scores) {
             SCOPED_TRACE(score.Words.join(QLatin1Char(' ')).toStdString());
             std::vector<double> tops;
