@@ -191,6 +191,13 @@ private:
         return LinesTop + RoundToInt(H * Designer.SectionPercentage(col, line));
     }
     void PaintEntryColumns(const TDrawLine& line, double y);
+    // The font of the match's names and their texts for a column of width u (the second empty in
+    // singles).
+    TReportFont NamesFont(TMatch& match) const;
+    std::pair<QString, QString> NameTexts(TMatch& match, double u) const;
+    // Whether the line shows a name: the name row of a line still without one is room for the
+    // score of the line above it.
+    bool ShowsName(const TDrawLine& line, double u) const;
     // room: the height below the line free for its score, down to the names of the column's next line.
     void PaintLine(double x, double u, double y, double room, const TDrawLine& line);
 
@@ -301,7 +308,8 @@ void TSectionPainter::Paint() {
             if (line.FrameRight && i + 1 <= to && i + 1 < static_cast<int>(lines.size()))
                 Line(x + U, y, x + U, LineY(c, i + 1));
             const bool nextInSection = i + 1 <= to && i + 1 < static_cast<int>(lines.size());
-            const double room = nextInSection ? LineY(c, i + 1) - y - (Doubles ? 2 * h : h) : 2 * h;
+            const double nextNames = nextInSection && ShowsName(lines[static_cast<size_t>(i + 1)], U) ? (Doubles ? 2 * h : h) : 0;
+            const double room = nextInSection ? LineY(c, i + 1) - y - nextNames : 2 * h;
             PaintLine(x, U, y, room, line);
             if (!line.CaptionLeft.isEmpty())
                 Text(QRectF(x - U, y - h, U, h), line.CaptionLeft, bold, Qt::AlignLeft | Qt::AlignBottom);
@@ -342,23 +350,40 @@ void TSectionPainter::PaintEntryColumns(const TDrawLine& line, double y) {
     Line(x0, y, InfoRight, y);
 }
 
+TReportFont TSectionPainter::NamesFont(TMatch& match) const {
+    TReportFont names = kSectionFont;
+    names.Bold = SeedsBold && match.HasSeed();
+    return names;
+}
+
+std::pair<QString, QString> TSectionPainter::NameTexts(TMatch& match, double u) const {
+    const TReportFont names = NamesFont(match);
+    const TMatch::TTextWidth measure = [names](const QString& s) { return RoundToInt(TextWidth(s, names)); };
+    const int width = RoundToInt(u);
+    return {match.Player1Line(measure, width, V.PrintScheduledMatches, V.PrintScheduledDate),
+            Doubles ? match.Player2Line(measure, width, V.PrintScheduledMatches, V.PrintScheduledDate) : QString()};
+}
+
+bool TSectionPainter::ShowsName(const TDrawLine& line, double u) const {
+    TMatch* match = D.MatchByPlanning(line.Planning);
+    if (!match)
+        return false;
+    const auto [first, second] = NameTexts(*match, u);
+    return !first.trimmed().isEmpty() || !second.trimmed().isEmpty();
+}
+
 void TSectionPainter::PaintLine(double x, double u, double y, double room, const TDrawLine& line) {
     Line(x, y, x + u, y);
     TMatch* match = D.MatchByPlanning(line.Planning);
     if (!match)
         return;
-    TReportFont names = kSectionFont;
-    names.Bold = SeedsBold && match->HasSeed();
-    const TMatch::TTextWidth measure = [names](const QString& s) { return RoundToInt(TextWidth(s, names)); };
-    const int width = RoundToInt(u);
-    const QString first = QLatin1Char(' ') + match->Player1Line(measure, width, V.PrintScheduledMatches, V.PrintScheduledDate);
+    const TReportFont names = NamesFont(*match);
+    const auto [first, second] = NameTexts(*match, u);
     if (Doubles) {
-        Text(QRectF(x, y - 2 * h, u, h), first, names, Qt::AlignLeft | Qt::AlignBottom);
-        Text(QRectF(x, y - h, u, h),
-             QLatin1Char(' ') + match->Player2Line(measure, width, V.PrintScheduledMatches, V.PrintScheduledDate), names,
-             Qt::AlignLeft | Qt::AlignBottom);
+        Text(QRectF(x, y - 2 * h, u, h), QLatin1Char(' ') + first, names, Qt::AlignLeft | Qt::AlignBottom);
+        Text(QRectF(x, y - h, u, h), QLatin1Char(' ') + second, names, Qt::AlignLeft | Qt::AlignBottom);
     } else {
-        Text(QRectF(x, y - h, u, h), first, names, Qt::AlignLeft | Qt::AlignBottom);
+        Text(QRectF(x, y - h, u, h), QLatin1Char(' ') + first, names, Qt::AlignLeft | Qt::AlignBottom);
     }
     // The official's initials stand under the score, which a long score pushes down by a line.
     double belowScore = h;

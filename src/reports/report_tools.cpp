@@ -70,6 +70,38 @@ bool TextFitWidth(std::vector<TReportItem>& items, const QString& text, const TR
     return true;
 }
 
+namespace {
+
+// The text split at its blanks into the fewest lines that each fit the width at the font's size,
+// every line after the first indented as the first; none when a single word is already too wide.
+QStringList LinesAtSize(const QString& text, const TReportFont& font, double width) {
+    qsizetype indent = 0;
+    while (indent < text.size() && text[indent] == QLatin1Char(' '))
+        ++indent;
+    const QString pad = text.left(indent);
+    const QStringList words = text.mid(indent).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList lines;
+    QString current;
+    for (const QString& word : words) {
+        const QString longer = current.isEmpty() ? pad + word : current + QLatin1Char(' ') + word;
+        if (TextWidth(longer, font) <= width) {
+            current = longer;
+            continue;
+        }
+        if (current.isEmpty())
+            return {};
+        lines << current;
+        current = pad + word;
+        if (TextWidth(current, font) > width)
+            return {};
+    }
+    if (!current.isEmpty())
+        lines << current;
+    return lines;
+}
+
+}  // namespace
+
 double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const TReportFont& font, const QRectF& cell,
                      int flags) {
     if (text.isEmpty())
@@ -86,8 +118,22 @@ double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const
     // does not, however many sets it has, is split rather than shrunk.
     if (oneLine >= font.PointSize)
         return single();
-    // The blanks after the text's leading ones are where it may be split; the second line keeps the
-    // same indent as the first.
+    const auto draw = [&](const QStringList& lines, const TReportFont& f) {
+        const double lineHeight = TextHeight(lines.front(), f);
+        double top = cell.top();
+        for (const QString& line : lines) {
+            TextFitWidth(items, line, f, QRectF(cell.left(), top, width, lineHeight), horizontal | Qt::AlignTop);
+            top += lineHeight;
+        }
+        return top - cell.top();
+    };
+    // At the names' size, in as many lines as the width needs, wherever the cell has the room.
+    const QStringList full = LinesAtSize(text, font, width);
+    if (full.size() > 1 && full.size() * TextHeight(full.front(), font) <= cell.height())
+        return draw(full, font);
+
+    // A cell too low for that: the two halves that balance best, in one size that fits the cell's
+    // width and height.
     qsizetype indent = 0;
     while (indent < text.size() && text[indent] == QLatin1Char(' '))
         ++indent;
@@ -109,7 +155,6 @@ double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const
     }
     if (first.isEmpty())
         return single();
-    // Both halves in one size that fits the width and, one above the other, the cell's height.
     TReportFont lines = font;
     lines.PointSize = std::min(FitPointSize(first, font, width), FitPointSize(second, font, width));
     // In a low cell the size follows the height in fractions of a point: every tenth counts at this size.
@@ -117,15 +162,11 @@ double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const
         lines.PointSize = std::max(kMinFitPointSize, lines.PointSize * cell.height() / (2 * TextHeight(first, lines)));
     while (lines.PointSize > kMinFitPointSize && 2 * TextHeight(first, lines) > cell.height())
         lines.PointSize = std::max(kMinFitPointSize, lines.PointSize - 0.1);
-    const double lineHeight = TextHeight(first, lines);
     // Two lines that gain nothing over one line, or that do not fit the cell even at the floor, are
     // not worth the split.
-    if (lines.PointSize <= oneLine || 2 * lineHeight > cell.height())
+    if (lines.PointSize <= oneLine || 2 * TextHeight(first, lines) > cell.height())
         return single();
-    TextFitWidth(items, first, lines, QRectF(cell.left(), cell.top(), width, lineHeight), horizontal | Qt::AlignTop);
-    TextFitWidth(items, second, lines, QRectF(cell.left(), cell.top() + lineHeight, width, lineHeight),
-                 horizontal | Qt::AlignTop);
-    return 2 * lineHeight;
+    return draw({first, second}, lines);
 }
 
 QPen PrintPen(const QPen& current, int kind, double widthUnits, double deviceScale) {

@@ -37,12 +37,13 @@ double FitPointSize(const QString& text, const TReportFont& font, double width, 
 bool TextFitWidth(std::vector<TReportItem>& items, const QString& text, const TReportFont& font, const QRectF& rect,
                   int flags, double floor = kMinFitPointSize);
 
-// A score drawn on one line at the top of its cell when it fits the cell's width at the font's size;
-// else split at the blank that balances the two halves best and drawn on two lines from the cell's
-// top, both halves in one size that fits the cell's width and height (the font's size where the
-// cell has room for it). A text without a blank to split at, or a cell too low for two lines larger
-// than one, keeps one line, its font shrunk as TextFitWidth shrinks it. Gives the height the text
-// takes from the cell's top; 0 for an empty text.
+// A score drawn on one line at the top of its cell when it fits the cell's width at the font's size
+// (the names' size); else split at its blanks into as many lines as the width needs at that size,
+// drawn from the cell's top, wherever the cell's height holds them. Only in a cell too low for that
+// is it split at the blank that balances the two halves best, both halves in one size that fits the
+// cell's width and height. A text without a blank to split at, or a low cell where two lines gain
+// nothing over one, keeps one line, its font shrunk as TextFitWidth shrinks it. Gives the height the
+// text takes from the cell's top; 0 for an empty text.
 double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const TReportFont& font, const QRectF& cell,
                      int flags);
 

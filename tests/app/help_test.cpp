@@ -42,6 +42,8 @@
 #include <QTreeWidget>
 
 #include <map>
+#include <optional>
+#include <set>
 
 using namespace orvane;
 
@@ -629,6 +631,141 @@ TEST_F(FactoryWindowsHelp, TheHelpLeavesEachWindowsButtonsAndFieldInUseInSight) 
             EXPECT_TRUE(shown) << "no window opened";
         }
     }
+    HTMLHelp().SetScreenAreas(nullptr);
+    EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('|')).toStdString();
+}
+
+// A window system that frames a window only some time after it shows (told here by the test), with a
+// title bar and border of its own: the frames it draws, around the windows' own areas, are what the
+// user sees.
+class TLateFrames {
+public:
+    explicit TLateFrames(QMargins margins) : FMargins(margins) {}
+    std::optional<QMargins> operator()(const QWidget* w) const {
+        if (w && w->isVisible() && FFramed.count(w))
+            return FMargins;
+        return std::nullopt;
+    }
+    QRect FrameOf(const QWidget* w) const { return w->geometry().marginsAdded(FMargins); }
+    // Frames the windows and reports their new frames, as the window system does.
+    void Frame(std::initializer_list<QWidget*> windows) {
+        for (QWidget* w : windows) {
+            FFramed.insert(w);
+            QMoveEvent moved(w->pos(), w->pos());
+            QApplication::sendEvent(w, &moved);
+        }
+        QApplication::processEvents();
+    }
+    void Forget(const QWidget* w) { FFramed.erase(w); }
+
+    // The screen with the windows in their frames (a title bar with the caption), back to front.
+    void SavePicture(const std::vector<QWidget*>& windows, const QString& name, const QRect& area) const {
+        QImage screen(area.size(), QImage::Format_RGB32);
+        screen.fill(QColor(0x30, 0x50, 0x70));
+        QPainter painter(&screen);
+        for (QWidget* window : windows) {
+            const QRect frame = FrameOf(window).translated(-area.topLeft());
+            painter.fillRect(frame, QColor(0x50, 0x50, 0x58));
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(frame.left() + 8, frame.top(), frame.width() - 16, FMargins.top()),
+                             Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
+            painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
+        }
+        painter.end();
+        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+        EXPECT_TRUE(screen.save(QStringLiteral(BKW_SCREENSHOT_DIR) + name + QStringLiteral(".png")));
+    }
+
+private:
+    QMargins FMargins;
+    std::set<const QWidget*> FFramed;
+};
+
+// F1 in Match Properties on a 1280 x 800 screen, the first after the program started and a second
+// one, each time before and after the window system has framed the windows (it frames them some time
+// after they show, and may put the dialog elsewhere than asked): the help's whole frame is on the
+// screen and beside the dialog's frame once framed, and already before with a window system whose
+// frames are no larger than the usual ones; a second F1 leaves it where it is.
+TEST_F(FactoryWindowsHelp, TheHelpFrameStaysOnTheScreenBesideMatchPropertiesWhenTheFramesComeLate) {
+    const QRect area(0, 0, 1280, 800);
+    HTMLHelp().SetScreenAreas([area] { return std::vector<QRect>{area}; });
+    Window->setGeometry(area.adjusted(4, 30, -4, -4));
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    struct TSystem {
+        const char* Name;
+        QMargins Margins;
+        bool WithinAssumed;  // no larger than the frame the help takes for a window not framed yet
+    };
+    const TSystem systems[] = {{"thin", QMargins(2, 24, 2, 2), true},
+                               {"usual", QMargins(4, 30, 4, 4), true},
+                               {"thick", QMargins(12, 48, 12, 12), false}};
+    for (const TSystem& system : systems) {
+        SCOPED_TRACE(system.Name);
+        TLateFrames frames(system.Margins);
+        HTMLHelp().SetFrameMargins([&frames](const QWidget* w) { return frames(w); });
+        frames.Frame({Window.get()});
+        // The help is new to the run: this is the first F1 after the start.
+        HTMLHelp().Shutdown();
+        // Opened twice: the second time the window system puts the dialog 150 pixels left of where
+        // the program asked.
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(opening);
+            bool shown = false;
+            test_support::ModalWindowsWhile(
+                [&] { Window->DialogFactory().MatchProperties(*HelpBoysDraw(Window->Tournament())->MatchByPlanning(2002)); },
+                [&](QWidget& window) {
+                    if (shown)
+                        return;
+                    shown = true;
+                    QRect placed = window.geometry();
+                    placed.moveCenter(area.center());
+                    window.move(placed.topLeft());
+                    QApplication::processEvents();
+                    const auto check = [&](const char* when, bool beside) {
+                        SCOPED_TRACE(when);
+                        THelpBrowser* help = HTMLHelp().Window();
+                        ASSERT_TRUE(help && help->isVisible());
+                        const QRect frame = frames.FrameOf(help), owner = frames.FrameOf(&window);
+                        EXPECT_TRUE(area.contains(frame)) << text(frame);
+                        EXPECT_FALSE(frame.intersects(owner)) << text(frame) << " over " << text(owner);
+                        EXPECT_GE(frame.width(), kReadableHelpFrame.width()) << text(frame);
+                        if (beside) {
+                            EXPECT_TRUE(frame.left() == owner.right() + 1 || frame.right() == owner.left() - 1)
+                                << text(frame) << " beside " << text(owner);
+                            EXPECT_EQ(frame.top(), std::max(owner.top(), area.top())) << text(frame);
+                        }
+                    };
+                    const QString picture = QStringLiteral("help-late-frames-%1-%2").arg(QString::fromLatin1(system.Name)).arg(opening);
+                    QWidget* focus = window.focusWidget();
+                    QTest::keyClick(focus ? focus : &window, Qt::Key_F1);
+                    THelpBrowser* help = HTMLHelp().Window();
+                    ASSERT_NE(help, nullptr);
+                    ASSERT_EQ(HTMLHelp().LastContext(), 5100);
+                    frames.Forget(help);  // a window of the dialog's own, framed anew
+                    if (system.WithinAssumed)
+                        check("F1, the frames not there yet", false);
+                    if (opening == 2) {
+                        window.move(window.pos() - QPoint(150, 0));
+                        QApplication::processEvents();
+                    }
+                    frames.Frame({&window, help});
+                    check("F1, framed", true);
+                    frames.SavePicture({Window.get(), &window, help}, picture + QStringLiteral("-f1"), area);
+                    // F1 again: the help stays where it is.
+                    const QRect first = help->geometry();
+                    QTest::keyClick(focus ? focus : &window, Qt::Key_F1);
+                    QApplication::processEvents();
+                    EXPECT_EQ(text(help->geometry()), text(first));
+                    check("second F1", true);
+                    frames.SavePicture({Window.get(), &window, help}, picture + QStringLiteral("-second-f1"), area);
+                });
+            EXPECT_TRUE(shown) << "no window opened";
+            EXPECT_FALSE(HTMLHelp().Window() && HTMLHelp().Window()->isVisible()) << "the help closed with the dialog";
+        }
+    }
+    HTMLHelp().SetFrameMargins(nullptr);
     HTMLHelp().SetScreenAreas(nullptr);
     EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('|')).toStdString();
 }

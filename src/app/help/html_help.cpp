@@ -9,10 +9,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 namespace orvane {
 
@@ -77,7 +80,7 @@ void THelpBrowser::FollowLink(const QUrl& link) {
         ShowMember(member);
 }
 
-void THTMLHelp::ShowContext(int context) {
+void THTMLHelp::ShowContext(int context, QWidget* askedFrom) {
     FLastContext = context;
     if (!FWindow) {
         FWindow = new THelpBrowser();
@@ -89,17 +92,23 @@ void THTMLHelp::ShowContext(int context) {
     if (modal == FWindow.data())
         modal = nullptr;
     const bool wasVisible = FWindow->isVisible();
+    if (const auto margins = FramedMargins(FWindow))
+        FKnownMargins = margins;
     if (FWindow->parentWidget() != modal)
         SetOwner(modal);
     FWindow->ShowMember(HelpPageMember(context));
     // A window the user already sees keeps the place the user gave it, unless it hides the buttons or
-    // the field of the window it helps with; a new one opens beside that window.
-    QWidget* owner = modal ? modal : QApplication::activeWindow();
+    // the field of the window it helps with or leaves the screen; a new one opens beside that window.
+    // The window asked from is known even before the window system has made it the active one.
+    QWidget* owner = modal ? modal : askedFrom ? askedFrom->window() : QApplication::activeWindow();
     if (owner == FWindow.data())
         owner = nullptr;
-    if (!wasVisible || CoversInSight(owner))
+    if (!wasVisible || CoversInSight(owner) || !WholeOnAScreen())
         PlaceBeside(owner);
     FWindow->show();
+    // Shown, the help has its window in the window system, whose framing is to be seen.
+    if (FAwaitingFrames)
+        WatchFrames();
     FWindow->raise();
     FWindow->activateWindow();
 }
@@ -134,37 +143,157 @@ std::vector<QRect> THTMLHelp::InSightOf(const QWidget* window) {
 bool THTMLHelp::CoversInSight(const QWidget* owner) const {
     if (!owner || !owner->isVisible())
         return false;
-    const QRect frame = FWindow->frameGeometry();
+    const QRect frame = FrameOf(FWindow);
     const std::vector<QRect> kept = InSightOf(owner);
     return std::any_of(kept.begin(), kept.end(), [&](const QRect& r) { return frame.intersects(r); });
 }
 
-void THTMLHelp::PlaceBeside(const QWidget* owner) {
+bool THTMLHelp::WholeOnAScreen() const {
+    const QRect frame = FrameOf(FWindow);
+    const std::vector<QRect> screens = ScreenAreas();
+    return std::any_of(screens.begin(), screens.end(), [&](const QRect& s) { return s.contains(frame); });
+}
+
+std::optional<QMargins> THTMLHelp::FramedMargins(const QWidget* window) const {
+    if (!window)
+        return std::nullopt;
+    if (FFrameMargins)
+        return FFrameMargins(window);
+    // A window the window system has exposed is framed; before, its frame reads empty.
+    if (!window->isVisible() || !window->windowHandle() || !window->windowHandle()->isExposed())
+        return std::nullopt;
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+QMargins THTMLHelp::HelpMargins() const {
+    if (const auto margins = FramedMargins(FWindow))
+        return *margins;
+    return FKnownMargins.value_or(kAssumedFrameMargins);
+}
+
+QRect THTMLHelp::FrameOf(const QWidget* window) const {
+    if (window == FWindow.data())
+        return window->geometry().marginsAdded(HelpMargins());
+    return window->geometry().marginsAdded(FramedMargins(window).value_or(kAssumedFrameMargins));
+}
+
+void THTMLHelp::PlaceBeside(QWidget* owner) {
     // The size the user gave the window since it was last placed is the one to keep.
     if (FWindow->size() != FPlacedSize)
         FWished = FWindow->size();
+    StopWatchingFrames();
     const std::vector<QRect> screens = ScreenAreas();
     if (screens.empty())
         return;
-    // The window system adds the title bar and border only once the window shows; the owner's,
-    // a window of the same kind, stand in for them, so that the title bar lands on the screen.
-    QMargins border;
+    // The window system adds the title bar and border around the window it frames; until it has,
+    // the usual ones stand in for them, so that the whole frame lands on the screen and beside the
+    // owner's frame.
+    const QMargins border = HelpMargins();
     QRect frame;
-    if (owner && owner->isVisible()) {
-        const QRect outer = owner->frameGeometry(), inner = owner->geometry();
-        border = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                          outer.bottom() - inner.bottom());
-        frame = HelpFrameFor({outer, InSightOf(owner), FWished.grownBy(border), screens});
+    const bool beside = owner && owner->isVisible();
+    if (beside) {
+        FPlacedOwnerFrame = FrameOf(owner);
+        frame = HelpFrameFor({FPlacedOwnerFrame, InSightOf(owner), FWished.grownBy(border), screens});
     } else {
         const QScreen* primary = QGuiApplication::primaryScreen();
         const QRect area = FScreenAreas || !primary ? screens.front() : primary->availableGeometry();
-        frame = QRect(QPoint(), FWished.boundedTo(area.size()));
+        frame = QRect(QPoint(), FWished.grownBy(border).boundedTo(area.size()));
         frame.moveCenter(area.center());
+        FPlacedOwnerFrame = QRect();
     }
     FPlacedSize = frame.size().shrunkBy(border);
-    FWindow->resize(FPlacedSize);
-    // A window's position is that of its frame.
-    FWindow->move(frame.topLeft());
+    // The window's own area: the window system puts its frame around it.
+    FWindow->setGeometry(frame.marginsRemoved(border));
+    FPlacedMargins = border;
+    FPlacedBeside = beside ? owner : nullptr;
+    FPlacedWithOwner = beside;
+    if (!FramedMargins(FWindow) || (beside && !FramedMargins(owner))) {
+        FAwaitingFrames = true;
+        WatchFrames();
+    }
+}
+
+void THTMLHelp::WatchFrames() {
+    // The widgets see their moves, the window system's windows their exposure once framed.
+    for (QObject* watched : std::initializer_list<QObject*>{FWindow, FPlacedBeside}) {
+        if (!watched)
+            continue;
+        watched->removeEventFilter(&FFrameWatch);
+        watched->installEventFilter(&FFrameWatch);
+    }
+    const auto watchHandle = [this](QPointer<QWindow>& kept, QWidget* w) {
+        if (kept)
+            kept->removeEventFilter(&FFrameWatch);
+        kept = w ? w->windowHandle() : nullptr;
+        if (kept)
+            kept->installEventFilter(&FFrameWatch);
+    };
+    watchHandle(FHelpHandle, FWindow);
+    watchHandle(FOwnerHandle, FPlacedBeside);
+}
+
+void THTMLHelp::StopWatchingFrames() {
+    FAwaitingFrames = false;
+    for (QObject* watched : std::initializer_list<QObject*>{FWindow, FPlacedBeside, FHelpHandle, FOwnerHandle})
+        if (watched)
+            watched->removeEventFilter(&FFrameWatch);
+    FHelpHandle = nullptr;
+    FOwnerHandle = nullptr;
+}
+
+void THTMLHelp::PlaceAgainWhenFramed() {
+    FCheckQueued = false;
+    if (!FAwaitingFrames || !FWindow)
+        return;
+    if (!FWindow->isVisible()) {
+        StopWatchingFrames();
+        return;
+    }
+    // The window it was placed beside is gone: nothing to place it beside any more.
+    if (FPlacedWithOwner && !FPlacedBeside) {
+        StopWatchingFrames();
+        return;
+    }
+    const std::optional<QMargins> margins = FramedMargins(FWindow);
+    if (!margins || (FPlacedBeside && !FramedMargins(FPlacedBeside)))
+        return;
+    FKnownMargins = margins;
+    const bool ownerMoved = FPlacedBeside && FrameOf(FPlacedBeside) != FPlacedOwnerFrame;
+    if (*margins != FPlacedMargins || ownerMoved) {
+        // The user has not had the window to resize yet: a size the window system gave it is not
+        // the user's wish.
+        FPlacedSize = FWindow->size();
+        PlaceBeside(FPlacedBeside);
+    }
+    StopWatchingFrames();
+}
+
+bool THTMLHelp::TFrameWatch::eventFilter(QObject*, QEvent* event) {
+    THTMLHelp& help = HTMLHelp();
+    switch (event->type()) {
+    case QEvent::Expose:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+        // The help's frame, once there, stands for it while the help is hidden.
+        if (help.FAwaitingFrames)
+            if (const auto margins = help.FramedMargins(help.FWindow))
+                help.FKnownMargins = margins;
+        // Placed again after the event, not inside a paint.
+        if (help.FAwaitingFrames && !help.FCheckQueued) {
+            help.FCheckQueued = true;
+            QTimer::singleShot(0, qApp, [] { HTMLHelp().PlaceAgainWhenFramed(); });
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void THTMLHelp::SetOwner(QWidget* owner) {
@@ -193,11 +322,14 @@ bool THTMLHelp::TOwnerWatch::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void THTMLHelp::Shutdown() {
+    StopWatchingFrames();
     if (FOwner)
         FOwner->removeEventFilter(&FOwnerWatch);
     FOwner = nullptr;
     delete FWindow.data();
     FPlacedSize = QSize();
+    FKnownMargins.reset();
+    FCheckQueued = false;
 }
 
 void THTMLHelp::SetHelpContext(QWidget* widget, int context) { widget->setProperty(kHelpContextProperty, context); }
@@ -220,7 +352,8 @@ void THTMLHelp::InstallF1(QWidget* window) {
     QObject::connect(shortcut, &QShortcut::activated, window, [window] {
         HTMLHelp().ShowContext(HelpContextOf(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget())
                                                  ? QApplication::focusWidget()
-                                                 : window));
+                                                 : window),
+                               window);
     });
 }
 

@@ -1062,7 +1062,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
             widget->window() != HTMLHelp().Window()) {
             event->accept();
             if (event->type() == QEvent::KeyPress)
-                HTMLHelp().ShowContext(THTMLHelp::HelpContextOf(widget));
+                HTMLHelp().ShowContext(THTMLHelp::HelpContextOf(widget), widget);
             return true;
         }
     }

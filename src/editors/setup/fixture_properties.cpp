@@ -57,10 +57,13 @@ QString CheckTemplate(int n, int s, const std::vector<TTemplateRow>& rows) {
     for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
         const int a = TemplateNumber(rows[static_cast<std::size_t>(r - 1)].Team1);
         const int b = TemplateNumber(rows[static_cast<std::size_t>(r - 1)].Team2);
-        if (a >= 1 && a <= n && b >= 1 && b <= n)
-            ++home[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
-        else
+        if (a < 1 || a > n || b < 1 || b > n)
             line(QStringLiteral("Row %1 has invalid team1 or team2").arg(r));
+        else if (a == b)
+            // A team cannot meet itself: the pair counts would only show the meeting it lacks elsewhere.
+            line(QStringLiteral("Row %1 has the same team1 and team2 (%2)").arg(r).arg(a));
+        else
+            ++home[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
     }
     const int h1 = (s + 1) / 2, h2 = s / 2;
     const auto homeLine = [&](int a, int b) {

@@ -1,11 +1,15 @@
 #include "editors/setup/venue_properties.h"
 
+#include "base/checked_int.h"
 #include "editors/setup/days_copy.h"
 #include "editors/setup/setup_store.h"
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
+#include "model/venues/availability.h"
+#include "model/venues/court.h"
+#include "model/venues/tournament_day.h"
 
 #include <algorithm>
 
@@ -137,6 +141,30 @@ QString LocationDeletionQuestion(const TLocation& location) {
 }
 
 int LocationTotalCapacity(TLocation& location) { return location.LocationCapacityList().TotalCapacity(); }
+
+QString LocationCapacityText(TTournament& tournament, TLocation& location, int mode) {
+    if (mode == 0)
+        return QString::number(LocationTotalCapacity(location));
+    if (mode == 2)
+        return QStringLiteral("Unlimited");
+    // As the planning counts a field: a slot of a day whose bit in the field's availability is clear.
+    int total = 0;
+    for (TCourt* court : location.Courts()) {
+        court->SetConvertedBits();
+        std::size_t d = 0;
+        for (TTournamentDay* day : tournament.TournamentDays()) {
+            int t = 0;
+            for (TTournamentTime* slot : day->TournamentTimes()) {
+                if (t < 96 && !slot->Time().IsZero() && d < court->PlanAvailability.size() &&
+                    !IsAvailabilityBitSet(court->PlanAvailability[d], t))
+                    total = CheckedAdd(total, 1);
+                ++t;
+            }
+            ++d;
+        }
+    }
+    return QString::number(total);
+}
 
 std::optional<QString> CourtTypeDeletionRefusal(TCourtType& type) {
     if (type.CanDelete())

@@ -69,6 +69,10 @@ std::optional<QString> LocationDeletionRefusal(TTournament& tournament, TLocatio
 QString LocationDeletionQuestion(const TLocation& location);
 // The location's capacity over all slots, as the list shows it in mode 0.
 int LocationTotalCapacity(TLocation& location);
+// The location's capacity as the planning counts it in the field-availability mode: in mode 0 its
+// capacity records; in mode 1 (by field) the slots with a time in which each of its fields is
+// available, summed over its fields; "Unlimited" in mode 2.
+QString LocationCapacityText(TTournament& tournament, TLocation& location, int mode);
 
 // The Field Types page.
 std::optional<QString> CourtTypeDeletionRefusal(TCourtType& type);

@@ -54,6 +54,11 @@ TEST(FixtureTemplate, TheCheckReportsWrongHomeCountsWithTheirLines) {
     rows[6].Team2 = QStringLiteral("2");
     EXPECT_EQ(CheckTemplate(4, 2, rows),
               QStringLiteral("Team 1 plays team 2 home 2 times. Lines:   1  7\rTeam 2 plays team 1 home 0 times. Lines: \r"));
+    // Row 7 with team 1 against itself: named, and the pair it misses reported as well.
+    rows[6].Team2 = QStringLiteral("1");
+    EXPECT_EQ(CheckTemplate(4, 2, rows),
+              QStringLiteral("Row 7 has the same team1 and team2 (1)\rTeam 1 and team 2 play each other 1 times\r"
+                             "Team 2 plays team 1 home 0 times. Lines: \r"));
     const QString empty = CheckTemplate(3, 1, LayoutTemplateRows(3, 1));
     EXPECT_TRUE(empty.startsWith(QStringLiteral("Row 1 has invalid team1 or team2\rRow 2 has invalid team1 or team2\r")));
     EXPECT_TRUE(empty.contains(QStringLiteral("Team 1 and team 2 play each other 0 times\r")));

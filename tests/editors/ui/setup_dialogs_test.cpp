@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -397,6 +399,69 @@ TEST_F(SetupDialogs, ALocationWithItsCourtNumbersAndACancelledCourt) {
     EXPECT_EQ(Main->Courts()[0]->Name(), QStringLiteral("Centre"));
 }
 
+// The Locations/Fields page shows a location's capacity in every field-availability mode as the
+// planning computes it: its capacity records by location, the slots in which each of its fields is
+// available by field, "Unlimited" with unlimited fields; changing the mode refills the column.
+TEST_F(SetupDialogs, TheLocationsPageShowsTheCapacityThePlanningComputes) {
+    AddDay(10);
+    FT.TournamentDays().SetNrOfTimesPerDay(4);
+    Store.SetInt(QStringLiteral("NrOfTimesPerDay"), 4);
+    TTournamentTimes& times = FT.TournamentDays()[0]->TournamentTimes();
+    for (int s = 0; s < 4; ++s) {
+        times.Items(s)->SetTime(TDateTime((9 + s) / 24.0));
+        times.Items(s)->SetLocationCapacity(Main, 2);  // by location: 2 fields in each slot
+    }
+    // Two fields; the first is not available from 09:00 to 10:00, marked in its dialog.
+    for (const char* name : {"Field 1", "Field 2"}) {
+        TCourt* court = editors::AddCourt(FT, *Main);
+        court->SetName(QString::fromLatin1(name));
+        court->Save();
+    }
+    TfrmCourtProperties field(FT, FSaid.Sink);
+    field.SetCourt(Main->Courts()[0]);
+    field.Pages->setCurrentIndex(1);
+    field.show();
+    QApplication::processEvents();
+    field.Grid->setCurrentCell(0, 3);  // 09:00 on the 10th
+    QTest::keyClick(field.Grid, Qt::Key_Space);
+    ASSERT_TRUE(field.Store());
+    field.hide();
+
+    TfrmTournamentProperties dialog(FT, Store, FSaid.Sink);
+    dialog.ShowPage(TfrmTournamentProperties::pgLocations);
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_EQ(dialog.lvLocations->topLevelItemCount(), 1);
+    const struct {
+        int Mode;
+        QString Capacity;
+        const char* Picture;
+    } modes[] = {{1, QStringLiteral("7"), "tournament_properties_locations_by_field"},
+                 {0, QStringLiteral("8"), "tournament_properties_locations_by_location"},
+                 {2, QStringLiteral("Unlimited"), "tournament_properties_locations_unlimited"}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.Mode);
+        dialog.cbCourtAvailability->setCurrentIndex(m.Mode);
+        QApplication::processEvents();
+        QTreeWidgetItem* row = dialog.lvLocations->topLevelItem(0);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->text(0).toStdString(), "Main Location");
+        EXPECT_EQ(row->text(1).toStdString(), "2");
+        EXPECT_EQ(row->text(2).toStdString(), m.Capacity.toStdString());
+        SaveWindow(dialog, QString::fromLatin1(m.Picture));
+    }
+    EXPECT_TRUE(FSaid.Script.Messages.isEmpty()) << FSaid.Script.Messages.join(QLatin1Char('|')).toStdString();
+
+    // What the planning takes as the location's capacity by field: the same free slots of its fields
+    // (3 of the first, 4 of the second).
+    FT.Settings.CourtAvailability = 1;
+    FT.CalculateCourtAvailability(TCourtList(), nullptr);
+    int planned = 0;
+    for (TTournamentTime* slot : times)
+        planned += slot->GetLocationCapacity(Main);
+    EXPECT_EQ(planned, 7);
+}
+
 TEST_F(SetupDialogs, TheCourtsAvailabilityIsMarkedWithSpaceAndReadBackAsBits) {
     AddDay(10);
     AddDay(11);
@@ -525,6 +590,68 @@ TEST_F(SetupDialogs, EventStageAndScoringFormatDialogs) {
     const int id = format->ID();
     Reopen();
     EXPECT_EQ(FT.ScoringFormats().ItemByID(id)->SetType(), 204);
+}
+
+// Validate in the template editor names a row in which a team plays itself, with the pair's count
+// the row leaves short, in the program's own error box.
+TEST_F(SetupDialogs, ValidateNamesATemplateRowWithATeamAgainstItself) {
+    TFixtureTemplate* tpl = FT.FixtureTemplates().Add();
+    tpl->SetName(QStringLiteral("Four"));
+    tpl->SetDrawSize(4);
+    tpl->SetStages(1);
+    tpl->Save();
+    TfrmFixtureTemplateProperties editor(FT, FSaid.Sink);
+    editor.SetFixtureTemplate(tpl);
+    editor.Pages->setCurrentIndex(1);
+    editor.show();
+    QApplication::processEvents();
+    ASSERT_EQ(editor.sgFixtures->rowCount(), 6);
+    // A round robin of four as the user types it, with "4 4" in row 2 where "3 4" belongs.
+    // A cell typed into and its text taken with Return in the cell's editor.
+    const auto type = [&editor](int r, int c, const QString& text) {
+        editor.sgFixtures->setFocus();
+        editor.sgFixtures->setCurrentCell(r, c);
+        QTest::keyClicks(editor.sgFixtures->viewport(), text);
+        for (QLineEdit* cell : editor.sgFixtures->findChildren<QLineEdit*>())
+            if (cell->isVisible())
+                QTest::keyClick(cell, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    const int pairs[6][2] = {{1, 2}, {4, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}};
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 2; ++c)
+            type(r, c, QString::number(pairs[r][c]));
+    ASSERT_EQ(editor.sgFixtures->item(1, 0)->text(), QStringLiteral("4"));
+    QPushButton* validate = ButtonNamed(editor, QStringLiteral("Validate"));
+    ASSERT_NE(validate, nullptr);
+
+    const QString expected =
+        QStringLiteral("Row 2 has the same team1 and team2 (4)\rTeam 3 and team 4 play each other 0 times\r");
+    QTest::mouseClick(validate, Qt::LeftButton);
+    ASSERT_FALSE(FSaid.Script.Messages.isEmpty());
+    EXPECT_EQ(FSaid.Script.Messages.last().toStdString(), expected.toStdString());
+    EXPECT_EQ(FSaid.Script.Kinds.last(), TMessageKind::Error);
+
+    // The box the user reads, pictured.
+    FSaid.Sink.SetScript(nullptr);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->text();
+        box->grab().save(QStringLiteral(BKW_PICTURE_DIR) + QStringLiteral("fixture_template_validate_team_against_itself.png"));
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(validate, Qt::LeftButton);
+    FSaid.Sink.SetScript(&FSaid.Script);
+    EXPECT_EQ(shown.toStdString(), expected.toStdString());
+
+    // Put right, the template has no errors.
+    type(1, 0, QStringLiteral("3"));
+    ASSERT_EQ(editor.sgFixtures->item(1, 0)->text().toStdString(), "3");
+    QTest::mouseClick(validate, Qt::LeftButton);
+    EXPECT_EQ(FSaid.Script.Messages.last().toStdString(), "No errors have been found.");
 }
 
 TEST_F(SetupDialogs, TheFixtureDialogs) {

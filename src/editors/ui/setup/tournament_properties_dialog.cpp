@@ -836,7 +836,7 @@ void TfrmTournamentProperties::ShowLocations(TLocation* select) {
     lvLocations->clear();
     for (TLocation* location : FTournament.Locations()) {
         QStringList texts{location->Name(), QString::number(location->Courts().Count())};
-        texts << (CourtAvailabilityCode() == 0 ? QString::number(LocationTotalCapacity(*location)) : QString());
+        texts << LocationCapacityText(FTournament, *location, CourtAvailabilityCode());
         auto* item = new QTreeWidgetItem(lvLocations, texts);
         SetItemRecord(item, location);
         if (location == select)
