@@ -367,8 +367,8 @@ TEST_F(InPlayReplan, FreedMatchesAreUpcomingAgainAndResultsEndTheirMatchesLatest
         TCourtOverview* overview = Window->MatchesPage()->CourtOverview();
         overview->repaint();
         const QStringList document = tv();
-        const QStringList onCourt = Part(document, QStringLiteral("ONCOURT"));
-        const QStringList scheduled = Part(document, QStringLiteral("SCHEDULED"));
+        const QStringList onCourt = test_support::TVDocumentPart(document, QStringLiteral("ONCOURT"));
+        const QStringList scheduled = test_support::TVDocumentPart(document, QStringLiteral("SCHEDULED"));
         QStringList held;
         for (TCourt* c : T().Courts()) {
             // The tile under its own rectangle is the field's, and the TV has what the field holds.
@@ -561,7 +561,7 @@ TEST_F(InPlayReplan, FreedMatchesAreUpcomingAgainAndResultsEndTheirMatchesLatest
     agree("the first's result corrected");
 
     // The TV's finished matches: latest end first.
-    const QStringList finished = Part(tv(), QStringLiteral("FINISHED"));
+    const QStringList finished = test_support::TVDocumentPart(tv(), QStringLiteral("FINISHED"));
     ASSERT_EQ(finished.size(), 2) << tv().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(finished[0], match(block[0])->AsXML());
     EXPECT_EQ(finished[1], match(block[2])->AsXML());

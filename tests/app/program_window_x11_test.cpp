@@ -61,8 +61,9 @@ QByteArray Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t propert
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, cookie, nullptr), &std::free);
     if (!reply)
         return {};
+    // The value's length comes in bytes already, whatever the property's format.
     return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()) * (reply->format / 8));
+                      xcb_get_property_value_length(reply.get()));
 }
 
 struct TShownWindow {
