@@ -393,6 +393,11 @@ TEST_F(DeskCommands, AFieldChangedInTheMatchDialogMovesTheMatchOnTheOverview) {
     EXPECT_EQ(third->Court(), Field(QStringLiteral("North 1")));
     EXPECT_EQ(Field(QStringLiteral("South 1"))->Match(), nullptr);
     EXPECT_EQ(first->Court(), Field(QStringLiteral("North 1"))) << "the other match keeps its planned field";
+    EXPECT_TRUE(first->StartTime().IsZero()) << "the match taken off its field without a result is upcoming again";
+    EXPECT_TRUE(test_support::TVDocumentPart(BuildTournamentTVDocument(T(), false, 0, Now), QStringLiteral("SCHEDULED"))
+                    .contains(first->AsXML()))
+        << "and the TV lists it as upcoming";
+    EXPECT_EQ(third->StartTime().Value, started) << "the match moved keeps its start";
     ExpectDeskAgrees("onto a busy field, Apply and Cancel");
 
     // "<None>" for the match being played: refused, saying why; nothing changes.

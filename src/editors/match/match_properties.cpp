@@ -262,6 +262,12 @@ void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatch
     holding->SetMatch(nullptr);
     holding->Save();
     if (TCourt* field = match.Court(); field && match.Winner() == 0) {
+        // The match it takes the field from was not played there: upcoming again, as when Match to
+        // Court or Free Court takes a match off its field without a result.
+        if (TMatch* other = field->Match(); other && other != &match && !other->Completed() && !other->StartTime().IsZero()) {
+            other->SetStartTime(TDateTime());
+            other->Save();
+        }
         field->SetMatch(&match);
         field->Save();
     }
