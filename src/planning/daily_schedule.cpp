@@ -401,7 +401,7 @@ QString TDailySchedule::ShortfallMessage() const {
 }
 
 QString TDailySchedule::InPlayMessage() const {
-    return InPlay > 0 ? QStringLiteral("%1 matches in play stay where they are.").arg(InPlay) : QString();
+    return MatchesInPlayMessage(InPlay);
 }
 
 void UpdateEventsOfMatches(const TMatchList& matches) {

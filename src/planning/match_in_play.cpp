@@ -35,6 +35,10 @@ int TMatchesInPlay::CountIn(const TMatchList& matches) const {
     return n;
 }
 
+QString MatchesInPlayMessage(int count) {
+    return count > 0 ? QStringLiteral("%1 matches in play stay where they are.").arg(count) : QString();
+}
+
 void SetPlannedCourt(TMatch& match, TCourt* court) {
     match.SetCourt(court);
     if (court && match.Location() && match.Location() != court->Location())

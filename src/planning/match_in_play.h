@@ -24,6 +24,9 @@ private:
     std::unordered_set<const TMatch*> FOnField;
 };
 
+// The line a planning command adds on the matches in play it left where they are; empty for none.
+QString MatchesInPlayMessage(int count);
+
 // Puts the match on the court (none: off its court); a location of the match other than the court's
 // becomes the court's, so that the match is counted where it plays.
 void SetPlannedCourt(TMatch& match, TCourt* court);

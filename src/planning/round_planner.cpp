@@ -171,7 +171,7 @@ QString TRoundPlanner::ResultText() const {
     if (Waiting > 0)
         text += QLatin1Char(' ') + QStringLiteral("%1 of them wait for matches that feed them and have no time yet.").arg(Waiting);
     if (InPlay > 0)
-        text += QLatin1Char('\n') + QStringLiteral("%1 matches in play stay where they are.").arg(InPlay);
+        text += QLatin1Char('\n') + MatchesInPlayMessage(InPlay);
     return text;
 }
 

@@ -24,6 +24,7 @@
 #include "model/people/player.h"
 #include "model/venues/court.h"
 #include "model/venues/location.h"
+#include "planning/match_in_play.h"
 #include "planning/round_planner.h"
 #include "shell/action_table.h"
 #include "shell/configuration.h"
@@ -128,7 +129,7 @@ void TDrawCommands::DrawClearRoundSchedule() {
     if (!selected || !P.Dialogs.Confirm(QStringLiteral("Are you sure you want to clear the schedule for this round?")))
         return;
     if (const int inPlay = ClearRoundSchedule(*selected); inPlay > 0)
-        P.Dialogs.ShowMessage(QStringLiteral("%1 matches in play stay where they are.").arg(inPlay), TMessageKind::Information);
+        P.Dialogs.ShowMessage(MatchesInPlayMessage(inPlay), TMessageKind::Information);
 }
 
 void TDrawCommands::DrawChange(QObject* view) {

@@ -12,6 +12,7 @@
 #include "controls/icon_registry.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
+#include "editors/match/match_properties.h"
 #include "lists/match_list_model.h"
 #include "model/core/tournament.h"
 #include "model/draws/sub_match.h"
@@ -220,7 +221,7 @@ void TMatchCommands::AssignMatchToCourt(TMatch* match, TCourt* court) {
     if (TMatch* other = court->Match()) {
         court->SetMatch(nullptr);
         court->Save();
-        ForgetStart(other);
+        editors::ForgetStartOffField(other);
     }
     court->SetMatch(match);
     court->Save();
@@ -248,19 +249,10 @@ void TMatchCommands::FreeCourt(TCourt* court, bool ask) {
         TMatch* freed = court->Match();
         court->SetMatch(nullptr);
         court->Save();
-        ForgetStart(freed);
+        editors::ForgetStartOffField(freed);
         P.Notice.Notify(TChange::Matches);
     }
     Overview().update();
-}
-
-void TMatchCommands::ForgetStart(TMatch* match) {
-    // A match that leaves its field without a result was not played: it is upcoming again (the
-    // lists, the tournament TV and the planning commands read the start as "in play").
-    if (!match || match->Completed() || match->StartTime().IsZero())
-        return;
-    match->SetStartTime(TDateTime());
-    match->Save();
 }
 
 void TMatchCommands::MatchToCourt() {

@@ -86,8 +86,6 @@ public:
 
 private:
     void Refresh();
-    // Clears the start of a match that left its field without a result.
-    void ForgetStart(TMatch* match);
     TMatchCommandParts P;
     std::unique_ptr<TPlanSettings> FSettings;
 };

@@ -222,6 +222,13 @@ QString FieldNeededMessage(const TCourt& holding) {
         .arg(holding.Name());
 }
 
+void ForgetStartOffField(TMatch* match) {
+    if (!match || match->Completed() || match->StartTime().IsZero())
+        return;
+    match->SetStartTime(TDateTime());
+    match->Save();
+}
+
 void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatchOfficialsEdit& officials,
                           TDateTime now) {
     TCourt* holding = FieldHolding(match);
@@ -262,12 +269,9 @@ void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatch
     holding->SetMatch(nullptr);
     holding->Save();
     if (TCourt* field = match.Court(); field && match.Winner() == 0) {
-        // The match it takes the field from was not played there: upcoming again, as when Match to
-        // Court or Free Court takes a match off its field without a result.
-        if (TMatch* other = field->Match(); other && other != &match && !other->Completed() && !other->StartTime().IsZero()) {
-            other->SetStartTime(TDateTime());
-            other->Save();
-        }
+        // The match it takes the field from, as when Match to Court takes a match off its field.
+        if (TMatch* other = field->Match(); other != &match)
+            ForgetStartOffField(other);
         field->SetMatch(&match);
         field->Save();
     }

@@ -117,6 +117,11 @@ TFieldChange FieldChangeOf(const TMatch& match, const TMatchPropertiesValues& va
 QString BusyFieldQuestion();
 QString FieldNeededMessage(const TCourt& holding);
 
+// A match that leaves its field without a result was not played there: its start is cleared, so that
+// it is upcoming again (the lists, the tournament TV and the planning commands read a start as "in
+// play"). A match with a result, or without a start, is left as it is.
+void ForgetStartOffField(TMatch* match);
+
 // Stores the values into the match (court, status, winner, score, penalty points, note), carries the
 // result forward through the draw and stores the official changes, all in one save batch. now is the
 // note's new time stamp when the note was edited, and the match's end when this is its first result.
