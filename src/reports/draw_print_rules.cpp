@@ -164,7 +164,7 @@ bool PrintSectionViews(TTournament& tournament, const std::vector<TOrvaneDraw*>&
     TDrawSectionList sections;
     for (TOrvaneDraw* v : views) {
         PrepareViewForPrint(*v, options, days);
-        CutDrawView(*v, options.MaxLines, sections);
+        CutDrawViewForReport(tournament, *v, options.MaxLines, sections);
     }
     if (sections.empty())
         return true;

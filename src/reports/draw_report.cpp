@@ -44,10 +44,36 @@ QRectF DrawSectionBox(const TPageSetup& setup, const TDrawSection& section, bool
     return QRectF(area.left(), top, area.width(), std::max(0.0, height));
 }
 
+TPageSetup DrawReportSetup() { return TPageSetup::A4(QPageLayout::Portrait); }
+
+void CutDrawViewForReport(const TTournament& tournament, TOrvaneDraw& view, int maxLines, TDrawSectionList& list) {
+    const TPageSetup setup = DrawReportSetup();
+    const bool banner = HasBanner(tournament);
+    TDrawSectionList best;
+    int fewest = -1;
+    // The chosen number is the most a page holds: from it down to the fewest offered, halved, the
+    // first at which the fewest scores are cramped. A score that is cramped whatever the number (under
+    // a section's last line) does not take lines from the pages.
+    for (int lines = maxLines < 1 ? 32 : maxLines;; lines /= 2) {
+        TDrawSectionList sections;
+        CutDrawView(view, lines, sections);
+        int cramped = 0;
+        for (const TDrawSection& section : sections)
+            cramped += CrampedScores(section, DrawSectionBox(setup, section, banner));
+        if (fewest < 0 || cramped < fewest) {
+            fewest = cramped;
+            best = std::move(sections);
+        }
+        if (fewest == 0 || lines <= kFewestLinesAPage)
+            break;
+    }
+    list.insert(list.end(), best.begin(), best.end());
+}
+
 TReportDocument DrawSectionsReport(TTournament& tournament, const TDrawSectionList& sections, const QString& title) {
     TReportDocument doc;
     doc.Title = title;
-    doc.Setup = TPageSetup::A4(QPageLayout::Portrait);
+    doc.Setup = DrawReportSetup();
     const bool banner = HasBanner(tournament);
     // A banner that cannot be loaded leaves its band empty.
     const QImage bannerPicture = banner ? LoadReportPicture(tournament.Settings.DrawBanner) : QImage();

@@ -175,6 +175,7 @@ public:
     }
 
     void Paint();
+    int CrampedScores() const { return Cramped; }
 
 private:
     void Line(double x1, double y1, double x2, double y2, double pen = 2) {
@@ -212,6 +213,7 @@ private:
     ST SubType = ST::odMain;
     std::vector<const TDrawColumn*> InfoColumns;
     double InfoRight = 0;  // right edge of the number and information columns
+    int Cramped = 0;       // scores drawn below the names' size for want of room under their lines
 };
 
 void TSectionPainter::Paint() {
@@ -390,9 +392,13 @@ void TSectionPainter::PaintLine(double x, double u, double y, double room, const
     if (line.ShowScore) {
         // As the draw view shows it: a position reached over a bye has no score, not a played "0-0".
         const QString score = V.ByeScoreLine(match);
-        if (!score.trimmed().isEmpty())
+        if (!score.trimmed().isEmpty()) {
+            bool cramped = false;
             belowScore = std::max(belowScore, ScoreFitWidth(Items, QLatin1Char(' ') + score, kSectionFont,
-                                                            QRectF(x, y, u, std::max(h, room)), Qt::AlignLeft | Qt::AlignTop));
+                                                            QRectF(x, y, u, std::max(h, room)), Qt::AlignLeft | Qt::AlignTop,
+                                                            &cramped));
+            Cramped += cramped ? 1 : 0;
+        }
     }
     if (line.ShowSource && SubType != ST::odPlate && SubType != ST::odSpecialPlate && SubType != ST::odConsolationPlate) {
         const QString source = match->SourceName(false);
@@ -413,6 +419,15 @@ void PaintSection(const TDrawSection& section, const QRectF& box, std::vector<TR
     if (!section.OrvaneDraw || !section.OrvaneDraw->Draw())
         return;
     TSectionPainter(section, box, items).Paint();
+}
+
+int CrampedScores(const TDrawSection& section, const QRectF& box) {
+    if (!section.OrvaneDraw || !section.OrvaneDraw->Draw())
+        return 0;
+    std::vector<TReportItem> scratch;
+    TSectionPainter painter(section, box, scratch);
+    painter.Paint();
+    return painter.CrampedScores();
 }
 
 }  // namespace orvane::reports

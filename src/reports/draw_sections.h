@@ -59,5 +59,8 @@ void CutDrawView(TOrvaneDraw& view, int maxLines, TDrawSectionList& list);
 // The section painted into the box (report units): header band with the round titles, then the lines.
 // A section whose layout cannot be made paints only its header rules.
 void PaintSection(const TDrawSection& section, const QRectF& box, std::vector<TReportItem>& items);
+// How many scores the section painted into the box draws below the names' size because the room
+// under their lines is too low for the lines they take at that size.
+int CrampedScores(const TDrawSection& section, const QRectF& box);
 
 }  // namespace orvane::reports

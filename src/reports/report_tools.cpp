@@ -103,7 +103,7 @@ QStringList LinesAtSize(const QString& text, const TReportFont& font, double wid
 }  // namespace
 
 double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const TReportFont& font, const QRectF& cell,
-                     int flags) {
+                     int flags, bool* cramped) {
     if (text.isEmpty())
         return 0;
     const double width = cell.width();
@@ -131,6 +131,8 @@ double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const
     const QStringList full = LinesAtSize(text, font, width);
     if (full.size() > 1 && full.size() * TextHeight(full.front(), font) <= cell.height())
         return draw(full, font);
+    if (cramped && full.size() > 1)
+        *cramped = true;
 
     // A cell too low for that: the two halves that balance best, in one size that fits the cell's
     // width and height.

@@ -43,9 +43,10 @@ bool TextFitWidth(std::vector<TReportItem>& items, const QString& text, const TR
 // is it split at the blank that balances the two halves best, both halves in one size that fits the
 // cell's width and height. A text without a blank to split at, or a low cell where two lines gain
 // nothing over one, keeps one line, its font shrunk as TextFitWidth shrinks it. Gives the height the
-// text takes from the cell's top; 0 for an empty text.
+// text takes from the cell's top; 0 for an empty text. cramped, when given, is set when the score is
+// drawn below the font's size for want of height: it would keep that size on more lines than the cell holds.
 double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const TReportFont& font, const QRectF& cell,
-                     int flags);
+                     int flags, bool* cramped = nullptr);
 
 // A pen for paper: kind 0 solid with square caps and mitred joins, kind 1 dotted (dash 2, gap 2 in
 // report units) with flat caps; width in report units converted with the given device scale

@@ -313,13 +313,14 @@ TEST_F(DrawReport, AByeIsPrintedWithoutAScoreOnBothSheets) {
 }
 
 // A score that does not fit its column at the sheet's size is printed at that size on as many lines
-// as the column's width needs where its cell has room (and on two lines at what a low cell holds
-// elsewhere), read back from the PDF by its words; a score that fits keeps one line and the usual size.
+// as the column's width needs, read back from the PDF by its words; a score that fits keeps one line
+// and the usual size. Where 64 lines a page leave too little room under a line for that, the draw is
+// printed at 32 lines a page (the number chosen is the most a page holds), and only then.
 TEST_F(DrawReport, AScoreThatDoesNotFitAtFullSizeTakesTwoLinesWhateverItsSets) {
     // A draw of 32 on 32 lines a page: five narrow columns with room below each line for two lines at
     // the sheet's size, where four and five sets alike do not fit on one; a draw of 64 on 64 lines a
-    // page: low cells in the second column, where the two lines take what the cell holds (a little
-    // under 6 points) without reaching the next names, unless the next line has no name yet.
+    // page: low cells in the second column, too low for two lines at the names' size unless the next
+    // line has no name yet, so that the draw goes on pages of 32 lines.
     for (const int size : {32, 64}) {
         SCOPED_TRACE(size);
         TDraw& d = MakeDraw(TViewDrawSpec{1, size});
@@ -338,23 +339,37 @@ TEST_F(DrawReport, AScoreThatDoesNotFitAtFullSizeTakesTwoLinesWhateverItsSets) {
             }
             m->SetWinner(1);
         };
+        auto views = Views(d);
+        // Short scores keep every line of the chosen number on the page.
+        result(first + 3, {{6, 2, -1}, {6, 3, -1}});
+        result(first + 4, {{6, 4, -1}, {7, 5, -1}});
+        TDrawSectionList literal, shortScores;
+        CutDrawView(*views[0], size, literal);
+        CutDrawViewForReport(FTournament, *views[0], size, shortScores);
+        EXPECT_EQ(shortScores, literal);
+        ASSERT_EQ(literal.size(), 1u);
+
         result(first + 1, {{7, 6, 5}, {6, 7, 4}, {7, 6, 8}, {6, 7, 3}, {7, 6, 11}});  // five sets
         result(first + 2, {{7, 6, 2}, {6, 7, 9}, {7, 6, 1}, {7, 6, 13}});             // four sets
-        result(first + 3, {{6, 2, -1}, {6, 3, -1}});
         // A first-round match whose neighbour below is still to be played: the empty name row of
         // that line leaves this score room for two lines at the names' size, low cells and all.
         result(first + 5, {{7, 6, 31}, {6, 7, 32}, {7, 6, 33}, {7, 6, 34}});
         // The second round, where the page leaves room below every line: five long tie-breaks, wider
         // than two lines of the column.
         result(first - 999, {{7, 6, 21}, {6, 7, 22}, {7, 6, 23}, {6, 7, 24}, {7, 6, 25}});
-        auto views = Views(d);
+        // On one page of 64 lines the five and four sets would be cramped under their lines.
+        EXPECT_EQ(CrampedScores(literal[0], DrawSectionBox(DrawReportSetup(), literal[0], false)), size == 64 ? 2 : 0);
         TDrawSectionList sections;
-        CutDrawView(*views[0], size, sections);  // as many lines a page as the draw has
-        ASSERT_FALSE(sections.empty());
+        CutDrawViewForReport(FTournament, *views[0], size, sections);
+        // A 64-draw at 32 lines: columns 1 to 4 in two parts, then columns 4 to 7.
+        ASSERT_EQ(sections.size(), size == 64 ? 3u : 1u);
+        for (const TDrawSection& section : sections)
+            EXPECT_EQ(CrampedScores(section, DrawSectionBox(DrawReportSetup(), section, false)), 0);
         const QString name = QStringLiteral("draw-sections-long-scores-%1").arg(size);
         const TPdfContents pdf =
             WriteReportPictures(DrawSectionsReport(FTournament, sections, QStringLiteral("Draws")), name);
         ASSERT_TRUE(pdf.Loaded);
+        ASSERT_EQ(pdf.PageCount(), static_cast<int>(sections.size()));
         const std::vector<TPdfTextBox> words = PageTextBoxes(PictureDir() + name + QStringLiteral(".pdf"), 0);
         const auto box = [&words](const QString& text) {
             for (const TPdfTextBox& w : words)
@@ -362,47 +377,39 @@ TEST_F(DrawReport, AScoreThatDoesNotFitAtFullSizeTakesTwoLinesWhateverItsSets) {
                     return w.Box;
             return QRectF();
         };
-        // A name in the 8-point font of the sheet; a 6-point word is three quarters of its height.
+        // A name in the 8-point font of the sheet.
         const QRectF nameBox = box(QStringLiteral("001"));
         ASSERT_FALSE(nameBox.isEmpty());
-        const double sixPoints = nameBox.height() * 6 / 8;
         const struct {
             QStringList Words;
             int Lines;
-            bool Room;  // the page leaves room below the line for the lines at the names' size
-        } scores[] = {{{"7-6(5)", "6-7(4)", "7-6(8)", "6-7(3)", "7-6(11)"}, 2, size == 32},
-                      {{"7-6(2)", "6-7(9)", "7-6(1)", "7-6(13)"}, 2, size == 32},
-                      {{"6-2", "6-3"}, 1, true},
-                      {{"7-6(21)", "6-7(22)", "7-6(23)", "6-7(24)", "7-6(25)"}, 3, true},
-                      {{"7-6(31)", "6-7(32)", "7-6(33)", "7-6(34)"}, 2, true}};
+        } scores[] = {{{"7-6(5)", "6-7(4)", "7-6(8)", "6-7(3)", "7-6(11)"}, 2},
+                      {{"7-6(2)", "6-7(9)", "7-6(1)", "7-6(13)"}, 2},
+                      {{"6-2", "6-3"}, 1},
+                      {{"7-6(21)", "6-7(22)", "7-6(23)", "6-7(24)", "7-6(25)"}, 3},
+                      {{"7-6(31)", "6-7(32)", "7-6(33)", "7-6(34)"}, 2}};
         for (const auto& score : scores) {
             SCOPED_TRACE(score.Words.join(QLatin1Char(' ')).toStdString());
             std::vector<double> tops;
             for (const QString& word : score.Words) {
                 const QRectF b = box(word);
                 ASSERT_FALSE(b.isEmpty()) << word.toStdString();
-                // Where the cell has room, at the size of the names around it.
-                if (score.Room) {
-                    EXPECT_NEAR(b.height(), nameBox.height(), nameBox.height() * 0.05) << word.toStdString();
-                } else {
-                    EXPECT_GE(b.height(), sixPoints * 0.8) << word.toStdString();
-                }
+                // At the size of the names around it.
+                EXPECT_NEAR(b.height(), nameBox.height(), nameBox.height() * 0.05) << word.toStdString();
                 if (std::none_of(tops.begin(), tops.end(), [&b](double t) { return std::abs(t - b.top()) < b.height() / 2; }))
                     tops.push_back(b.top());
             }
-            if (score.Room) {
-                EXPECT_GE(static_cast<int>(tops.size()), score.Lines - 1);
-                EXPECT_LE(static_cast<int>(tops.size()), score.Lines);
-            } else {
-                EXPECT_EQ(static_cast<int>(tops.size()), score.Lines);
-            }
+            EXPECT_GE(static_cast<int>(tops.size()), score.Lines - 1);
+            EXPECT_LE(static_cast<int>(tops.size()), score.Lines);
             // The score reads in order: its first words on the upper line.
             EXPECT_LE(box(score.Words.first()).top(), box(score.Words.last()).top());
         }
         // The two-set score keeps the sheet's size on one line.
         EXPECT_NEAR(box(QStringLiteral("6-2")).height(), nameBox.height(), nameBox.height() * 0.05);
-        // No two words of the sheet are drawn over each other.
-        EXPECT_EQ(OverlappingTexts(words), QStringList());
+        // No two words of the sheet are drawn over each other, on any page.
+        for (int page = 0; page < pdf.PageCount(); ++page)
+            EXPECT_EQ(OverlappingTexts(PageTextBoxes(PictureDir() + name + QStringLiteral(".pdf"), page)), QStringList())
+                << "page " << page;
     }
 }
 

@@ -157,6 +157,12 @@ bool TFixtureTemplate::Validate() {
             ++ValidationErrors;
             continue;
         }
+        if (row->Team1 == row->Team2) {
+            // Named as it is: counted, a team against itself shows only as a round it plays twice.
+            log(QStringLiteral("Row %1 has the same team1 and team2 (%2)").arg(r).arg(row->Team1));
+            ++ValidationErrors;
+            continue;
+        }
         ++home[static_cast<std::size_t>(row->Team1)][static_cast<std::size_t>(row->Team2)];
         for (int team : {row->Team1, row->Team2}) {
             ++teamMatches[static_cast<std::size_t>(team)];

@@ -217,6 +217,19 @@ TEST_F(Fixtures, ValidateFaultyRows) {
     EXPECT_EQ(f->ValidationErrors, 4);
 }
 
+TEST_F(Fixtures, ValidateNamesARowWithATeamAgainstItself) {
+    std::vector<Row> rows = DoubleRoundRobinOfFour();
+    std::get<1>(rows[1]) = std::get<2>(rows[1]);  // row 2: the away team at home as well
+    const int team = std::get<2>(rows[1]);
+    TFixtureTemplate* f = Template(4, 2, rows);
+    EXPECT_FALSE(f->Validate());
+    const QStringList lines = f->ValidationLog.split('\r', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), QStringLiteral("Row 2 has the same team1 and team2 (%1)").arg(team));
+    EXPECT_FALSE(f->ValidationLog.contains("more than 1 match")) << f->ValidationLog.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Team %1 has 5 matches (6 expected).").arg(team)));
+}
+
 TEST_F(Fixtures, ValidateHomeCounts) {
     std::vector<Row> rows = DoubleRoundRobinOfFour();
     rows[6] = {4, 1, 2, 2, 7, 0};  // team 1 hosts team 2 twice

@@ -298,5 +298,64 @@ TEST_F(DrawPrintDialogs, AScaledDrawShowsInThePreview) {
     preview.grab().save(PictureDir() + QStringLiteral("draw-preview.png"));
 }
 
+// Printing in sections at "64" lines a page: a 64-draw whose first round was played in two sets keeps
+// its one page; played in five long sets, the preview the dialog's Settings opens has the draw on
+// pages of 32 lines, every score at the names' size and no word over another.
+TEST_F(DrawPrintDialogs, LongScoresTakeADrawOfSixtyFourOntoPagesOfThirtyTwoLines) {
+    TDraw& d = Draw({1, 64}, true);
+    for (int i = 1; i <= 64; ++i)
+        d.MatchByPlanning(7000 + i)->SetEntry(NewEntry(QStringLiteral("Player %1").arg(i, 3, 10, QLatin1Char('0'))));
+    const auto playFirstRound = [&d](const std::vector<std::pair<int, int>>& sets) {
+        for (int m = 6001; m <= 6032; ++m) {
+            TMatch* match = d.MatchByPlanning(m);
+            match->SetEntry(match->Source1()->Entry());
+            for (int set = 1; set <= 5; ++set) {
+                const bool played = set <= static_cast<int>(sets.size());
+                match->SetScores(set, 1, played ? sets[static_cast<std::size_t>(set - 1)].first : 0);
+                match->SetScores(set, 2, played ? sets[static_cast<std::size_t>(set - 1)].second : 0);
+            }
+            match->SetWinner(1);
+        }
+    };
+    TfrmPrintDraws dialog(FTournament, File, Config, Lookup(), Sink, nullptr, QuietSink());
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.rbSections->setChecked(true);
+    dialog.cbMaxLines->setCurrentIndex(dialog.cbMaxLines->findText(QStringLiteral("64")));
+    dialog.lvDraws->setCurrentItem(dialog.lvDraws->topLevelItem(0));
+    const auto preview = [&] {
+        QTest::mouseClick(dialog.btnSettings, Qt::LeftButton);
+        return Sink.Previewed.empty() ? TReportDocument() : Sink.Previewed.back();
+    };
+
+    playFirstRound({{6, 2}, {6, 3}});
+    EXPECT_EQ(preview().Pages.size(), 1u);
+
+    playFirstRound({{11, 9}, {9, 11}, {13, 11}, {8, 11}, {12, 10}});
+    const TReportDocument doc = preview();
+    ASSERT_EQ(doc.Pages.size(), 3u);  // columns 1 to 4 in two parts of 32 lines, then columns 4 to 7
+    const QString name = QStringLiteral("draw-sections-64-long-scores-from-dialog");
+    const TPdfContents pdf = WriteReportPictures(doc, name);
+    ASSERT_TRUE(pdf.Loaded);
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        const std::vector<TPdfTextBox> words = PageTextBoxes(PictureDir() + name + QStringLiteral(".pdf"), page);
+        EXPECT_EQ(OverlappingTexts(words), QStringList());
+        double nameHeight = 0;
+        std::vector<const TPdfTextBox*> scoreWords;
+        for (const TPdfTextBox& w : words) {
+            if (w.Text.startsWith(QStringLiteral("0")) && w.Text.size() == 3)  // "Player 001"
+                nameHeight = w.Box.height();
+            if (w.Text.contains(QLatin1Char('-')) && w.Text.front().isDigit())
+                scoreWords.push_back(&w);
+        }
+        ASSERT_GT(nameHeight, 0);
+        // Sixteen first-round scores of five sets a page.
+        EXPECT_EQ(scoreWords.size(), 16u * 5u);
+        for (const TPdfTextBox* w : scoreWords)
+            EXPECT_NEAR(w->Box.height(), nameHeight, nameHeight * 0.05) << w->Text.toStdString();
+    }
+}
+
 }  // namespace draw_print_dialogs_test
 }  // namespace orvane::reports
