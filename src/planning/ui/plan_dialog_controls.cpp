@@ -16,11 +16,12 @@
 
 namespace orvane {
 
+QIcon PlanWindowIcon(int picture, bool busy) {
+    return picture == 42 ? CourtIcon(busy) : picture >= 0 ? PictureIcon(picture) : QIcon();
+}
+
 void AddObjectItem(QComboBox* box, const QString& caption, const void* object, int picture) {
-    // The planning windows' field lists show a field as its tile does, not with the lists' picture of
-    // a match on its field, which has the same number.
-    const QIcon icon = picture == 42 ? CourtIcon(false) : picture >= 0 ? PictureIcon(picture) : QIcon();
-    box->addItem(icon, caption, RecordData(object));
+    box->addItem(PlanWindowIcon(picture), caption, RecordData(object));
 }
 
 void SelectObject(QComboBox* box, const void* object) {

@@ -6,6 +6,7 @@
 #include "model/core/tournament.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QSpinBox>
 #include <QString>
 #include <QVariant>
@@ -17,6 +18,10 @@ class QWidget;
 
 namespace orvane {
 
+// A planning window's picture of the number: 42, a field, as the field's tile shows it (busy: in
+// play), not the lists' picture of a match on its field, which has the same number; none for -1.
+QIcon PlanWindowIcon(int picture, bool busy = false);
+// An item carrying the object, with that picture.
 void AddObjectItem(QComboBox* box, const QString& caption, const void* object, int picture = -1);
 // Selects the item carrying the object (the first when none does and firstWhenMissing).
 void SelectObject(QComboBox* box, const void* object);

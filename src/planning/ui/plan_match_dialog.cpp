@@ -222,7 +222,8 @@ void TfrmPlan::PlanGrid1Change() {
         for (const TPlanInfoLine& line :
              PlanInfoLines(engine, day, slot, ComboSelectedRecord<TLocation>(*cbLocationFilter),
                            ComboSelectedRecord<TCourt>(*cbCourtFilter), udRestTime->value())) {
-            auto* item = new QListWidgetItem(PictureIcon(line.Image), line.Text, lvPlanInfo);
+            // The field lines with the fields' own picture, in play where the slot has none free.
+            auto* item = new QListWidgetItem(PlanWindowIcon(line.Image, line.Marked), line.Text, lvPlanInfo);
             item->setForeground(line.Marked ? QColor(Qt::red) : QColor(Qt::black));
             item->setData(Qt::UserRole, line.Marked);
             item->setToolTip(line.Text);  // a line wider than the list reads whole in its hint

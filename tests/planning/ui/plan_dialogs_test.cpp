@@ -374,6 +374,8 @@ TEST_F(PlanDialogs, PlanMatchRefusesAFieldThatIsTakenAtThatTime) {
     auto d = OpenPlan(m);
     SelectCell(*d, 5, 1);  // Saturday 10:00
     EXPECT_EQ(Lines(d->lvPlanInfo).first(), QStringLiteral("1 of 2 fields available"));
+    EXPECT_EQ(d->lvPlanInfo->item(0)->icon().pixmap(16, 16).toImage(), CourtIcon(false).pixmap(16, 16).toImage())
+        << "a field free: the field's own picture";
     EXPECT_EQ(d->cbCourt->currentText(), QStringLiteral("2 - Park")) << "the first free field is offered";
     // The taken field with its tile's picture of a field in play, the free one with the court's.
     const auto pictureOf = [&d](const char* field) {
@@ -983,6 +985,9 @@ TEST_F(SchedulePerDayTwoLocations, PlanMatchAtAnotherLocationCountsItsFieldsAlon
             lines << d.lvPlanInfo->item(i)->text() + (d.lvPlanInfo->item(i)->data(Qt::UserRole).toBool() ? QStringLiteral(" *") : QString());
         EXPECT_EQ(lines, QStringList({QStringLiteral("0 of 2 fields available *"), QStringLiteral("0 of 2 fields available at South *")}))
             << "the park's free fields do not count at South";
+        // A full slot's field line with the picture of a field in play, as the tiles show one.
+        EXPECT_EQ(d.lvPlanInfo->item(0)->icon().pixmap(16, 16).toImage(), CourtIcon(true).pixmap(16, 16).toImage());
+        SavePicture(d.grab().toImage(), QStringLiteral("plan_match_slot_full_at_south.png"));
         EXPECT_FALSE(d.Button1->isEnabled());
         QTest::mouseClick(d.PlanGrid1->viewport(), Qt::LeftButton, {}, d.PlanGrid1->CellRect(2, 1).center());
         QStringList offered;
