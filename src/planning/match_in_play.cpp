@@ -36,6 +36,8 @@ int TMatchesInPlay::CountIn(const TMatchList& matches) const {
 }
 
 QString MatchesInPlayMessage(int count) {
+    if (count == 1)
+        return QStringLiteral("1 match in play stays where it is.");
     return count > 0 ? QStringLiteral("%1 matches in play stay where they are.").arg(count) : QString();
 }
 

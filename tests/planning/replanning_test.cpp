@@ -141,7 +141,7 @@ public:
             said += QStringLiteral(" %1 of them wait for matches that feed them and have no time yet.").arg(planner.Waiting);
         const int inPlay = InPlayAmong(matches);
         if (inPlay > 0)
-            said += QStringLiteral("\n%1 matches in play stay where they are.").arg(inPlay);
+            said += QLatin1Char('\n') + InPlaySaid(inPlay);
         EXPECT_EQ(planner.ResultText(), said);
         ExpectPerSlotLimitKept(planner.ScheduledMatches, planType == 1);
         EXPECT_EQ(planner.InPlay, inPlay);
@@ -228,6 +228,11 @@ public:
         for (TMatch* m : matches)
             n += InPlay(T, m) ? 1 : 0;
         return n;
+    }
+    static QString InPlaySaid(int n) {
+        if (n == 1)
+            return QStringLiteral("1 match in play stays where it is.");
+        return n > 0 ? QStringLiteral("%1 matches in play stay where they are.").arg(n) : QString();
     }
 
     // The desk at work: the match put on a field (its own while that holds no other match, else the
@@ -383,8 +388,7 @@ public:
             EXPECT_EQ(s.InPlay, InPlayAmong(ofRows));
             for (TMatch* m : candidates)
                 EXPECT_FALSE(InPlay(T, m)) << MatchText(m) << " in play, yet to be planned";
-            EXPECT_EQ(s.InPlayMessage(), s.InPlay > 0 ? QStringLiteral("%1 matches in play stay where they are.").arg(s.InPlay)
-                                                      : QString());
+            EXPECT_EQ(s.InPlayMessage(), InPlaySaid(s.InPlay));
             EXPECT_LE(s.Waiting, s.Total - s.Planned);
             EXPECT_EQ(s.ShortfallMessage().isEmpty(), onTheDay == candidates.Count()) << s.ShortfallMessage().toStdString();
             // The rows of the day count what lies on the day.
@@ -679,6 +683,23 @@ std::vector<TReplanCase> ReplanCases() {
                         std::vector<TMatch*> placed = f.ScheduleDay(0, f.SaturdayRounds(), f.Park, &day);
                         EXPECT_EQ(day.InPlay, 3);
                         EXPECT_EQ(day.InPlayMessage(), QStringLiteral("3 matches in play stay where they are."));
+                        return placed;
+                    }},
+        TReplanCase{"AGroupGameInPlayCountsOnceUnderSchedulePerDay",
+                    [](Replanning& f) {
+                        TMatch* game = nullptr;
+                        for (TMatch* m : f.GroupA->Matches())
+                            if (m->IsMatch() && !m->PlayTime().IsZero() && (!game || m->PlayTime() < game->PlayTime()))
+                                game = m;
+                        EXPECT_NE(game, nullptr);
+                        if (!game)
+                            return std::vector<TMatch*>();
+                        f.PutInPlay(game, true, true);
+                        TDailySchedule day(f.T, f.T.TournamentDays()[0]);
+                        std::vector<TMatch*> placed = f.ScheduleDay(0, f.SaturdayRounds(), f.Park, &day);
+                        // One game of the group being played, told in the singular.
+                        EXPECT_EQ(day.InPlay, 1);
+                        EXPECT_EQ(day.InPlayMessage(), QStringLiteral("1 match in play stays where it is."));
                         return placed;
                     }},
         TReplanCase{"MatchesInPlayStayUnderClearAndScheduleRound",
