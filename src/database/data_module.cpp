@@ -365,11 +365,14 @@ QString DamagedFileMessage(const QString& fileName, const QString& detail) {
         .arg(fileName, detail);
 }
 
+QString FileLeftAsItIsSentence() { return QStringLiteral("The file is left as it is."); }
+
 QString RefusedValueMessage(const QString& fileName, const QString& detail) {
-    return QStringLiteral("The tournament file %1 holds a value the program cannot read and is not opened (%2). The file "
-                          "is left as it is. Restore the tournament from a backup with Tournament > Restore..., or open a copy "
-                          "of the file that is whole.")
-        .arg(fileName, detail);
+    return QStringLiteral("The tournament file %1 holds a value the program cannot read and is not opened (%2). ")
+               .arg(fileName, detail) +
+           FileLeftAsItIsSentence() +
+           QStringLiteral(" Restore the tournament from a backup with Tournament > Restore..., or open a copy of the file "
+                          "that is whole.");
 }
 
 namespace {

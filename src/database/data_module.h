@@ -75,7 +75,9 @@ QString DiskErrorMessage(const QString& fileName, const QString& detail, bool be
 // A write the disk refused (full or failing) in the words above, for the file's state.
 QString DiskRefusedMessage(const QString& fileName, const ESqliteError& e, bool behindLog);
 // A file whose pages are whole but a stored value of which the load refuses; detail names the value.
+// It says the file is left as it is (FileLeftAsItIsSentence): the open puts back what it wrote.
 QString RefusedValueMessage(const QString& fileName, const QString& detail);
+QString FileLeftAsItIsSentence();
 
 // The triggers and views of a file ("trigger name", "view name"): the program defines none, so a file
 // that has one is refused until they are dropped (the upgrade asks the user first).

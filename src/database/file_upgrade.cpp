@@ -332,6 +332,20 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps) { return Upgr
 
 void PutBackUpgradeCopy(const QString& copy, const QString& fileName) { PutBack(copy, fileName); }
 
+QString KeepUpgradeCopyInSight(const QString& copy, const QString& fileName) {
+    const QFileInfo target(fileName);
+    const QString suffix = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
+    for (int n = 1; n <= 99; ++n) {
+        const QString kept = target.absolutePath() + QLatin1Char('/') + target.completeBaseName() +
+                             (n == 1 ? QStringLiteral(" (as it was)") : QStringLiteral(" (as it was %1)").arg(n)) + suffix;
+        if (QFileInfo::exists(kept))
+            continue;
+        // A rename in the folder, which never replaces a file of that name.
+        return QFile::rename(copy, kept) ? kept : copy;
+    }
+    return copy;
+}
+
 int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user, TFileCheck check,
                 QString* keptCopy) {
     if (keptCopy)

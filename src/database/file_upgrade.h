@@ -135,6 +135,10 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
                 TFileCheck check = TFileCheck::Run, QString* keptCopy = nullptr);
 // Puts an upgrade's kept copy back over the (closed) file, its logs removed first.
 void PutBackUpgradeCopy(const QString& copy, const QString& fileName);
+// A kept copy that could not be put back, renamed beside the file to "<name> (as it was).<suffix>"
+// (" (as it was 2)" and on when taken) so that no later open takes it for a finished upgrade's leftover
+// and removes it. Gives the name it is kept under (the copy's own when it cannot be renamed).
+QString KeepUpgradeCopyInSight(const QString& copy, const QString& fileName);
 int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps);
 
 }  // namespace orvane

@@ -104,15 +104,31 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
             FDm->Close();
         } catch (...) {  // the open's own failure is the one to tell
         }
+        QString told = QString::fromUtf8(e.what());
         if (!upgradeCopy.isEmpty()) {
             try {
-                PutBackUpgradeCopy(upgradeCopy, info.absoluteFilePath());
-            } catch (...) {  // the copy stays beside the file; the open's failure is the one to tell
+                FPutBackCopy(upgradeCopy, info.absoluteFilePath());
+            } catch (const std::exception& putBack) {
+                // The file holds what the open wrote: the refusal no longer says it is left as it was,
+                // and the copy is kept where the user sees it and no later open removes it.
+                const QString kept = KeepUpgradeCopyInSight(upgradeCopy, info.absoluteFilePath());
+                told.remove(QLatin1Char(' ') + FileLeftAsItIsSentence());
+                told += QStringLiteral("\n\n") +
+                        CopyNotPutBackMessage(info.absoluteFilePath(), kept, QString::fromUtf8(putBack.what()));
             }
         }
         tournament.Clear();
-        throw ETournamentFileError(e.what());
+        throw ETournamentFileError(told.toStdString());
     }
+}
+
+QString CopyNotPutBackMessage(const QString& fileName, const QString& kept, const QString& reason) {
+    QString why = reason.trimmed();
+    if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
+        why += QLatin1Char('.');
+    return QStringLiteral("The file could not be put back as it was before it was opened. %1%2 now holds what the "
+                          "opening changed in it; the file as it was is kept beside it as %3.")
+        .arg(why.isEmpty() ? QString() : why + QLatin1Char(' '), fileName, kept);
 }
 
 QString FileGoneMessage(const QString& fileName) {

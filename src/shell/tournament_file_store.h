@@ -17,6 +17,9 @@ class Tdm;
 
 // What the user is told at the first save after the open file was deleted or moved.
 QString FileGoneMessage(const QString& fileName);
+// What a refused open adds when the copy of the file as it was could not be put back; kept: where the
+// copy is, reason: why it could not be put back.
+QString CopyNotPutBackMessage(const QString& fileName, const QString& kept, const QString& reason);
 
 class TTournamentFileStore : public TTournamentFileService {
 public:
@@ -49,6 +52,8 @@ public:
     const TLoadedSettings& LoadedSettings() const { return FSettings; }
     // The data module of the tournament last opened, none before the first open.
     Tdm* DataModule() const { return FDm.get(); }
+    // Puts an upgrade's copy back over a file the load refused (tests make it fail).
+    std::function<void(const QString& copy, const QString& fileName)> FPutBackCopy = PutBackUpgradeCopy;
 
 private:
     std::unique_ptr<TFileUpgradeSteps> FSteps;

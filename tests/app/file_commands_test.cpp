@@ -335,6 +335,57 @@ TEST_F(FileCommands, AFileRefusedAfterItsQuestionWasAnsweredYesIsLeftToTheByte) 
                     .save(folder + QStringLiteral("open-unreadable-version-refused.png")));
 }
 
+// When the copy of a refused file cannot be put back (another program took the file meanwhile), the
+// refusal does not say the file is left as it is: it says what the file holds and where the file as it
+// was is kept, under a name no later open removes; opened again, the file is refused as it now is and
+// the copy stays.
+TEST_F(FileCommands, ARefusedFileWhoseCopyCannotBePutBackSaysWhereTheFileAsItWasIsKept) {
+    const QString file = NewTournament(QStringLiteral("Harbour Cup.bkw"));
+    {
+        TSqliteDatabase db;
+        db.Open(file, false);
+        db.Execute("CREATE TRIGGER audit AFTER INSERT ON note BEGIN SELECT 1; END");
+        db.Execute("INSERT INTO team (name, OnlineEntrantID) VALUES ('Rovers', 'abc')");
+    }
+    const QByteArray before = test_support::FileBytes(file);
+    Files.FPutBackCopy = [](const QString&, const QString& fileName) {
+        throw EFileInUseError(FileInUseMessage(fileName).toStdString());
+    };
+    Dialogs.Answer = true;
+    Dialogs.ChosenFile = file;
+    Trigger("FileOpen");
+    EXPECT_FALSE(Window->Tournament().Active());
+    ASSERT_EQ(Dialogs.Messages.size(), 1) << Dialogs.Messages.join('\n').toStdString();
+    const QString told = Dialogs.Messages[0];
+    const QString kept = Dir.path() + QStringLiteral("/Harbour Cup (as it was).bkw");
+    EXPECT_TRUE(told.startsWith(
+        QStringLiteral("The tournament file %1 holds a value the program cannot read and is not opened").arg(file)))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(FileLeftAsItIsSentence())) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("\n\n") + CopyNotPutBackMessage(file, kept, FileInUseMessage(file))))
+        << told.toStdString();
+    EXPECT_EQ(test_support::FileBytes(kept), before);
+    EXPECT_NE(test_support::FileBytes(file), before) << "the trigger is gone from the file";
+    EXPECT_TRUE(QDir(Dir.path()).entryList({QStringLiteral(".*upgrade-copy*")}, QDir::Files | QDir::Hidden).isEmpty());
+    const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(test_support::MessageBoxPicture(told, Dialogs.Kinds.last())
+                    .save(folder + QStringLiteral("open-refused-value-copy-not-put-back.png")));
+
+    // Opened again with the file free: refused as it is now, nothing written, the copy kept.
+    Files.FPutBackCopy = PutBackUpgradeCopy;
+    Dialogs.Messages.clear();
+    Dialogs.Questions.clear();
+    const QByteArray upgraded = test_support::FileBytes(file);
+    Trigger("FileOpen");
+    EXPECT_FALSE(Window->Tournament().Active());
+    EXPECT_TRUE(Dialogs.Questions.isEmpty()) << Dialogs.Questions.join('\n').toStdString();
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_TRUE(Dialogs.Messages[0].contains(FileLeftAsItIsSentence())) << Dialogs.Messages[0].toStdString();
+    EXPECT_EQ(test_support::FileBytes(file), upgraded);
+    EXPECT_EQ(test_support::FileBytes(kept), before);
+}
+
 // What a user sees: every page with a new tournament open, saved under the build folder.
 TEST_F(FileCommands, ScreenshotsOfEveryPage) {
     Window->resize(1100, 750);
