@@ -449,6 +449,36 @@ TEST_F(PlanEngineTest, CourtUsePassKeepsTheCountersOfAFullCount) {
     EXPECT_EQ(pass.FirstFreeCourt(At(1, 2), Courts), Courts[1]) << "court 1 is busy and court 2 free";
 }
 
+// Counted from the fields' own availability, a match on a field that is not available at its time (the
+// field taken away while its match is on it) takes none of the fields that are: the slot keeps them free.
+TEST_F(PlanEngineTest, AMatchOnAFieldTakenAwayTakesNoneOfTheFieldsThatAreAvailable) {
+    TMatch* onIt = Node(Draw, 3001);
+    TMatch* beside = Node(Draw, 3002);
+    onIt->SetPlayTime(At(0, 4));  // 10:00
+    onIt->SetCourt(Courts[0]);
+    beside->SetPlayTime(At(0, 4));
+    beside->SetCourt(Courts[1]);
+    TAvailability* away = T.Availabilities().Add();
+    away->SetDate(T.TournamentDays()[0]->Date());
+    for (int q = 10 * 4; q < 11 * 4; ++q)
+        SetAvailabilityBit(away->AvailabilityBits, q);
+    Courts[0]->Availability().Add(away);
+    Courts[0]->SetConvertedBits();
+    ASSERT_FALSE(Courts[0]->Available(At(0, 4)));
+    TCourtList all;
+    SelectPlanCourts(all, &T, nullptr, nullptr);
+    T.CalculateCourtAvailability(all, nullptr);
+    TTournamentTime* slot = T.TournamentDays()[0]->TournamentTimes()[4];
+    EXPECT_EQ(slot->PlanCourtsAvailable(), 3);
+    EXPECT_EQ(slot->PlanCourtsFree(), 2) << "fields 3 and 4";
+    // The same with the field available: the two matches take two of the four.
+    Courts[0]->Availability().Clear();
+    Courts[0]->SetConvertedBits();
+    T.CalculateCourtAvailability(all, nullptr);
+    EXPECT_EQ(slot->PlanCourtsAvailable(), 4);
+    EXPECT_EQ(slot->PlanCourtsFree(), 2);
+}
+
 // Counted from the fields' own availability, every slot gets each location's capacity in the order
 // the tournament lists its locations, whatever the order of their places in memory: six more
 // locations, made after memory was left in holes, each with a field.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -473,29 +474,42 @@ void TTournament::CountCourtsUsed(TTournamentDay* day, TTournamentTime* slot,
         return first;
     };
     // Capacity bookkeeping needs a location: without one there is no record to count in.
-    auto recordUse = [&](TLocation* where, TCourt* court) {
+    auto recordUse = [&](TLocation* where, TCourt* court, bool takesCapacity = true) {
         if (!where)
             return;
         TLocationCapacity* capacity = slot->FindLocationCapacity(where);
         if (court)
             capacity->UsedCourts().Add(court);
-        capacity->SetPlanCourtsUsed(CheckedAdd(capacity->PlanCourtsUsed(), 1));
+        if (takesCapacity)
+            capacity->SetPlanCourtsUsed(CheckedAdd(capacity->PlanCourtsUsed(), 1));
     };
-    auto use = [&](TCourt* court, bool countPlan) {
+    auto use = [&](TCourt* court, bool countPlan, bool takesCapacity = true) {
         if (court) {
             slot->UsedCourts().Add(court);
             used.insert(court);
         }
+        if (!takesCapacity)
+            return;
         slot->SetTotalCourtsUsed(CheckedAdd(slot->TotalCourtsUsed(), 1));
         if (countPlan)
             slot->SetPlanCourtsUsed(CheckedAdd(slot->PlanCourtsUsed(), 1));
+    };
+    // Counted from the fields' own availability, a match on a field that is not available then (taken
+    // away while its match is on it) takes none of the fields that are.
+    const bool perField = Settings.CourtAvailability == 1;
+    std::optional<TSlotPoint> at;  // the slot's cell, found at the first match on a field
+    const auto available = [&](const TCourt* court) {
+        if (!at)
+            at = DateTimeToXY(TDateTime(day->Date().DatePart() + slot->Time().TimePart()));
+        return court->AvailableAt(at->X, at->Y);
     };
     for (std::size_t g = 0; g < groups.size(); ++g)
         for (TMatch* m : groups[g]) {
             if (g == 0 || g == 2) {
                 TCourt* court = g == 0 ? m->Court() : m->Draw()->Court();
-                use(court, planned.count(court) != 0);
-                recordUse(court->Location(), court);
+                const bool takesCapacity = !perField || available(court);
+                use(court, planned.count(court) != 0, takesCapacity);
+                recordUse(court->Location(), court, takesCapacity);
             } else if (g == 1 || g == 3) {
                 TLocation* where = g == 1 ? m->Location() : m->Draw()->Location();
                 TCourt* court = firstFree(where->Courts());

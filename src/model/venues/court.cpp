@@ -149,11 +149,13 @@ bool TCourt::Available(TDateTime time) {
     if (!t)
         return true;
     const TSlotPoint p = t->DateTimeToXY(time);
-    if (p.X < 0 || p.Y < 0)
+    return AvailableAt(p.X, p.Y);
+}
+
+bool TCourt::AvailableAt(int x, int y) const {
+    if (x < 0 || y < 0 || y >= static_cast<int>(PlanAvailability.size()) || x > 95)
         return true;
-    if (p.Y >= static_cast<int>(PlanAvailability.size()) || p.X > 95)
-        return true;
-    return !IsAvailabilityBitSet(PlanAvailability[static_cast<std::size_t>(p.Y)], p.X);
+    return !IsAvailabilityBitSet(PlanAvailability[static_cast<std::size_t>(y)], x);
 }
 
 bool TCourt::Busy(TDateTime time) {

@@ -50,6 +50,9 @@ public:
     void SetConvertedBits();
     // False only when the time is a slot of a tournament day whose plan bit is set.
     bool Available(TDateTime time);
+    // The same for the slot the tournament finds for a time (TTournament::DateTimeToXY), found once
+    // for many courts.
+    bool AvailableAt(int x, int y) const;
     // True when a match of the court is planned at exactly that time.
     bool Busy(TDateTime time);
 
