@@ -252,6 +252,16 @@ public:
         m->Save();
         Played.push_back({m, std::llround(m->PlayTime().Value * 86400000.0), m->Court(), m->Location(), onField});
     }
+    // The desk's Match to Court on a match of the Not Scheduled list: on the field, started, no time.
+    void PutInPlayWithoutATime(TMatch* m, TCourt* court) {
+        ASSERT_EQ(court->Match(), nullptr);
+        court->SetMatch(m);
+        court->Save();
+        m->SetCourt(court);
+        m->SetStartTime(At(0, 1));
+        m->Save();
+        Played.push_back({m, 0, court, m->Location(), true});
+    }
     // Every match put in play is where the desk put it: its time, field and location, and the field
     // holds it.
     void ExpectInPlayWhereTheDeskPutIt() {
@@ -700,6 +710,27 @@ std::vector<TReplanCase> ReplanCases() {
                         // One game of the group being played, told in the singular.
                         EXPECT_EQ(day.InPlay, 1);
                         EXPECT_EQ(day.InPlayMessage(), QStringLiteral("1 match in play stays where it is."));
+                        return placed;
+                    }},
+        TReplanCase{"AnUnscheduledGamePutOnAFieldKeepsItWhileTheDayIsScheduled",
+                    [](Replanning& f) {
+                        // Group A off its times; the desk puts one of its games on a free field
+                        // straight from the Not Scheduled list and starts it.
+                        f.ClearDraw(f.GroupA);
+                        TMatch* game = nullptr;
+                        for (TMatch* m : f.GroupA->Matches())
+                            if (m->IsMatch() && m->IsPlayable() && m->Winner() == 0 && m->PlayTime().IsZero()) {
+                                game = m;
+                                break;
+                            }
+                        EXPECT_NE(game, nullptr);
+                        if (!game)
+                            return std::vector<TMatch*>();
+                        f.PutInPlayWithoutATime(game, f.Courts.back());
+                        TDailySchedule day(f.T, f.T.TournamentDays()[0]);
+                        std::vector<TMatch*> placed = f.ScheduleDay(0, f.SaturdayRounds(), f.Park, &day);
+                        EXPECT_EQ(day.InPlay, 1);
+                        EXPECT_TRUE(game->PlayTime().IsZero());
                         return placed;
                     }},
         TReplanCase{"MatchesInPlayStayUnderClearAndScheduleRound",
