@@ -141,6 +141,26 @@ TEST_F(CourtUsageTest, LayoutTextsAndColoursOfFreeAndUsedCourts) {
     SavePicture(Grid.grab().toImage(), QStringLiteral("court_usage.png"));
 }
 
+// A field taken away at 08:00 while it holds its match: the slot has two fields, both taken, and is
+// full, not overbooked; the match on the field away takes none of them.
+TEST_F(CourtUsageTest, AFieldTakenAwayWhileItHoldsItsMatchLeavesTheSlotFullNotOverbooked) {
+    TAvailability* away = T.Availabilities().Add();
+    away->SetDate(T.TournamentDays()[0]->Date());
+    for (int q = 8 * 4; q < 9 * 4; ++q)
+        SetAvailabilityBit(away->AvailabilityBits, q);
+    Courts[0]->Availability().Add(away);
+    Courts[0]->SetConvertedBits();
+    Grid.Recalculate();
+    Grid.SetCourtUsageType(cuFree);
+    EXPECT_EQ(TextOf(2, 1), QStringLiteral("0"));
+    EXPECT_EQ(ColourOf(2, 1), grid::FromBGR(0xA0FFA0)) << "no field left, none overbooked";
+    Grid.SetCourtUsageType(cuUsed);
+    EXPECT_EQ(TextOf(2, 1), QStringLiteral("2"));
+    Grid.SetCourtUsageType(cuFree);
+    Grid.show();
+    SavePicture(Grid.grab().toImage(), QStringLiteral("court_usage_field_taken_away.png"));
+}
+
 TEST_F(CourtUsageTest, UnlimitedCourtsShowStars) {
     T.Settings.CourtAvailability = 2;
     Grid.Recalculate();
