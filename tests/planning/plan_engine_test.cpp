@@ -458,12 +458,7 @@ TEST_F(PlanEngineTest, AMatchOnAFieldTakenAwayTakesNoneOfTheFieldsThatAreAvailab
     onIt->SetCourt(Courts[0]);
     beside->SetPlayTime(At(0, 4));
     beside->SetCourt(Courts[1]);
-    TAvailability* away = T.Availabilities().Add();
-    away->SetDate(T.TournamentDays()[0]->Date());
-    for (int q = 10 * 4; q < 11 * 4; ++q)
-        SetAvailabilityBit(away->AvailabilityBits, q);
-    Courts[0]->Availability().Add(away);
-    Courts[0]->SetConvertedBits();
+    TakeAway(Courts[0], 0, 10 * 4, 11 * 4);
     ASSERT_FALSE(Courts[0]->Available(At(0, 4)));
     TCourtList all;
     SelectPlanCourts(all, &T, nullptr, nullptr);

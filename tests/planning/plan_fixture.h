@@ -54,6 +54,16 @@ protected:
         }
     }
 
+    // The court taken away on the day from one quarter of an hour of the day up to another.
+    void TakeAway(TCourt* court, int day, int fromQuarter, int toQuarter) {
+        TAvailability* away = T.Availabilities().Add();
+        away->SetDate(T.TournamentDays()[day]->Date());
+        for (int q = fromQuarter; q < toQuarter; ++q)
+            SetAvailabilityBit(away->AvailabilityBits, q);
+        court->Availability().Add(away);
+        court->SetConvertedBits();
+    }
+
     TEvent* AddEvent(const QString& name, bool doubles = false) {
         TEvent* e = T.Events().Add();
         e->SetName(name);

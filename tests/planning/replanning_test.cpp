@@ -55,6 +55,7 @@ public:
     using PlanFixture::Node;
     using PlanFixture::Park;
     using PlanFixture::T;
+    using PlanFixture::TakeAway;
 
     void SetUp() override { Build({"Default", true, true, false}); }
 
@@ -765,12 +766,7 @@ std::vector<TReplanCase> ReplanCases() {
                         f.FirstRoundInPlay();
                         // The field of the first match away from 09:00 to 10:00 while the match is on it.
                         TCourt* field = Replanning::Node(f.MenDraw, 4001)->Court();
-                        TAvailability* away = f.T.Availabilities().Add();
-                        away->SetDate(f.T.TournamentDays()[0]->Date());
-                        for (int q = 9 * 4; q < 10 * 4; ++q)
-                            SetAvailabilityBit(away->AvailabilityBits, q);
-                        field->Availability().Add(away);
-                        field->SetConvertedBits();
+                        f.TakeAway(field, 0, 9 * 4, 10 * 4);
                         EXPECT_FALSE(field->Available(f.At(0, 2)));
                         TDailySchedule day(f.T, f.T.TournamentDays()[0]);
                         std::vector<TMatch*> placed = f.ScheduleDay(0, f.SaturdayRounds(), f.Park, &day);

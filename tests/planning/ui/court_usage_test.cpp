@@ -144,12 +144,7 @@ TEST_F(CourtUsageTest, LayoutTextsAndColoursOfFreeAndUsedCourts) {
 // A field taken away at 08:00 while it holds its match: the slot has two fields, both taken, and is
 // full, not overbooked; the match on the field away takes none of them.
 TEST_F(CourtUsageTest, AFieldTakenAwayWhileItHoldsItsMatchLeavesTheSlotFullNotOverbooked) {
-    TAvailability* away = T.Availabilities().Add();
-    away->SetDate(T.TournamentDays()[0]->Date());
-    for (int q = 8 * 4; q < 9 * 4; ++q)
-        SetAvailabilityBit(away->AvailabilityBits, q);
-    Courts[0]->Availability().Add(away);
-    Courts[0]->SetConvertedBits();
+    TakeAway(Courts[0], 0, 8 * 4, 9 * 4);
     Grid.Recalculate();
     Grid.SetCourtUsageType(cuFree);
     EXPECT_EQ(TextOf(2, 1), QStringLiteral("0"));
