@@ -28,13 +28,6 @@ bool TMatchesInPlay::Contains(const TMatch* match) const {
     return Holds(match) || (mirror && mirror != match && Holds(mirror));
 }
 
-int TMatchesInPlay::CountIn(const TMatchList& matches) const {
-    int n = 0;
-    for (const TMatch* m : matches)
-        n += Contains(m) ? 1 : 0;
-    return n;
-}
-
 QString MatchesInPlayMessage(int count) {
     if (count == 1)
         return QStringLiteral("1 match in play stays where it is.");

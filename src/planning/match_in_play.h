@@ -16,8 +16,6 @@ public:
     explicit TMatchesInPlay(TTournament& tournament);
     // The match, or its mirror game, is on a field or started, and has no result.
     bool Contains(const TMatch* match) const;
-    // How many of the matches are in play.
-    int CountIn(const TMatchList& matches) const;
 
 private:
     bool Holds(const TMatch* match) const;

@@ -72,12 +72,18 @@ bool TextFitWidth(std::vector<TReportItem>& items, const QString& text, const TR
 
 namespace {
 
-// The text split at its blanks into the fewest lines that each fit the width at the font's size,
-// every line after the first indented as the first; none when a single word is already too wide.
-QStringList LinesAtSize(const QString& text, const TReportFont& font, double width) {
+// How many blanks the text starts with: its indent, which every line it is split into keeps.
+qsizetype LeadingBlanks(const QString& text) {
     qsizetype indent = 0;
     while (indent < text.size() && text[indent] == QLatin1Char(' '))
         ++indent;
+    return indent;
+}
+
+// The text split at its blanks into the fewest lines that each fit the width at the font's size,
+// every line after the first indented as the first; none when a single word is already too wide.
+QStringList LinesAtSize(const QString& text, const TReportFont& font, double width) {
+    const qsizetype indent = LeadingBlanks(text);
     const QString pad = text.left(indent);
     const QStringList words = text.mid(indent).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList lines;
@@ -136,9 +142,7 @@ double ScoreFitWidth(std::vector<TReportItem>& items, const QString& text, const
 
     // A cell too low for that: the two halves that balance best, in one size that fits the cell's
     // width and height.
-    qsizetype indent = 0;
-    while (indent < text.size() && text[indent] == QLatin1Char(' '))
-        ++indent;
+    const qsizetype indent = LeadingBlanks(text);
     const QString pad = text.left(indent);
     QString first, second;
     double widest = 0;

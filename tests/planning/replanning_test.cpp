@@ -253,6 +253,17 @@ public:
         m->Save();
         Played.push_back({m, std::llround(m->PlayTime().Value * 86400000.0), m->Court(), m->Location(), onField});
     }
+    // Schedule Per Day of the Saturday's rounds at the park, which leaves that many matches in play
+    // where they are and, when told is given, says so in those words.
+    std::vector<TMatch*> ScheduleSaturdayLeaving(int inPlay, const QString& told = {}) {
+        TDailySchedule day(T, T.TournamentDays()[0]);
+        std::vector<TMatch*> placed = ScheduleDay(0, SaturdayRounds(), Park, &day);
+        EXPECT_EQ(day.InPlay, inPlay);
+        if (!told.isEmpty()) {
+            EXPECT_EQ(day.InPlayMessage(), told);
+        }
+        return placed;
+    }
     // The desk's Match to Court on a match of the Not Scheduled list: on the field, started, no time.
     void PutInPlayWithoutATime(TMatch* m, TCourt* court) {
         ASSERT_EQ(court->Match(), nullptr);
@@ -690,11 +701,7 @@ std::vector<TReplanCase> ReplanCases() {
         TReplanCase{"MatchesInPlayStayUnderSchedulePerDay",
                     [](Replanning& f) {
                         f.FirstRoundInPlay();
-                        TDailySchedule day(f.T, f.T.TournamentDays()[0]);
-                        std::vector<TMatch*> placed = f.ScheduleDay(0, f.SaturdayRounds(), f.Park, &day);
-                        EXPECT_EQ(day.InPlay, 3);
-                        EXPECT_EQ(day.InPlayMessage(), QStringLiteral("3 matches in play stay where they are."));
-                        return placed;
+                        return f.ScheduleSaturdayLeaving(3, QStringLiteral("3 matches in play stay where they are."));
                     }},
         TReplanCase{"AGroupGameInPlayCountsOnceUnderSchedulePerDay",
                     [](Replanning& f) {
@@ -706,12 +713,8 @@ std::vector<TReplanCase> ReplanCases() {
                         if (!game)
                             return std::vector<TMatch*>();
                         f.PutInPlay(game, true, true);
-                        TDailySchedule day(f.T, f.T.TournamentDays()[0]);
-                        std::vector<TMatch*> placed = f.ScheduleDay(0, f.SaturdayRounds(), f.Park, &day);
                         // One game of the group being played, told in the singular.
-                        EXPECT_EQ(day.InPlay, 1);
-                        EXPECT_EQ(day.InPlayMessage(), QStringLiteral("1 match in play stays where it is."));
-                        return placed;
+                        return f.ScheduleSaturdayLeaving(1, QStringLiteral("1 match in play stays where it is."));
                     }},
         TReplanCase{"AnUnscheduledGamePutOnAFieldKeepsItWhileTheDayIsScheduled",
                     [](Replanning& f) {
@@ -728,9 +731,7 @@ std::vector<TReplanCase> ReplanCases() {
                         if (!game)
                             return std::vector<TMatch*>();
                         f.PutInPlayWithoutATime(game, f.Courts.back());
-                        TDailySchedule day(f.T, f.T.TournamentDays()[0]);
-                        std::vector<TMatch*> placed = f.ScheduleDay(0, f.SaturdayRounds(), f.Park, &day);
-                        EXPECT_EQ(day.InPlay, 1);
+                        std::vector<TMatch*> placed = f.ScheduleSaturdayLeaving(1);
                         EXPECT_TRUE(game->PlayTime().IsZero());
                         return placed;
                     }},
@@ -768,9 +769,7 @@ std::vector<TReplanCase> ReplanCases() {
                         TCourt* field = Replanning::Node(f.MenDraw, 4001)->Court();
                         f.TakeAway(field, 0, 9 * 4, 10 * 4);
                         EXPECT_FALSE(field->Available(f.At(0, 2)));
-                        TDailySchedule day(f.T, f.T.TournamentDays()[0]);
-                        std::vector<TMatch*> placed = f.ScheduleDay(0, f.SaturdayRounds(), f.Park, &day);
-                        EXPECT_EQ(day.InPlay, 3);
+                        std::vector<TMatch*> placed = f.ScheduleSaturdayLeaving(3);
                         EXPECT_EQ(field->Match(), Replanning::Node(f.MenDraw, 4001)) << "the field keeps its match";
                         for (TMatch* m : field->Matches())
                             if (m != Replanning::Node(f.MenDraw, 4001)) {

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -497,17 +496,12 @@ void TTournament::CountCourtsUsed(TTournamentDay* day, TTournamentTime* slot,
     // Counted from the fields' own availability, a match on a field that is not available then (taken
     // away while its match is on it) takes none of the fields that are.
     const bool perField = Settings.CourtAvailability == 1;
-    std::optional<TSlotPoint> at;  // the slot's cell, found at the first match on a field
-    const auto available = [&](const TCourt* court) {
-        if (!at)
-            at = DateTimeToXY(TDateTime(day->Date().DatePart() + slot->Time().TimePart()));
-        return court->AvailableAt(at->X, at->Y);
-    };
+    const TSlotPoint at = perField ? DateTimeToXY(TDateTime(day->Date().DatePart() + slot->Time().TimePart())) : TSlotPoint{};
     for (std::size_t g = 0; g < groups.size(); ++g)
         for (TMatch* m : groups[g]) {
             if (g == 0 || g == 2) {
                 TCourt* court = g == 0 ? m->Court() : m->Draw()->Court();
-                const bool takesCapacity = !perField || available(court);
+                const bool takesCapacity = !perField || court->AvailableAt(at.X, at.Y);
                 use(court, planned.count(court) != 0, takesCapacity);
                 recordUse(court->Location(), court, takesCapacity);
             } else if (g == 1 || g == 3) {
