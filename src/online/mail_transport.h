@@ -3,6 +3,8 @@
 // libcurl and tests replace it.
 #pragma once
 
+#include "online/transfer_progress.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,8 @@ struct TMailServer {
     QString CaFile;
     int ConnectTimeout = 30000;  // milliseconds
     int Timeout = 120000;        // milliseconds for the whole delivery
+    // The server as set, with its port ("smtp.example.org:587"), as the user's messages name it.
+    QString ServerText() const { return QStringLiteral("%1:%2").arg(Host.trimmed()).arg(Port); }
 };
 
 struct TMailDelivery {
@@ -41,6 +45,7 @@ enum class TMailFailure {
     Connect,      // the server could not be reached
     ServerReply,  // the server answered with an error
     Other,        // anything else: TLS, a dropped connection, a time-out
+    Cancelled,    // the progress stopped the delivery (the user's Cancel); nothing was taken
 };
 
 struct TMailSendResult {
@@ -53,7 +58,10 @@ struct TMailSendResult {
 class TMailTransport {
 public:
     virtual ~TMailTransport() = default;
-    virtual TMailSendResult Send(const TMailServer& server, const TMailDelivery& delivery) = 0;
+    // Returns when the server has taken or refused the message, a time-out has passed or the progress
+    // stopped the delivery.
+    virtual TMailSendResult Send(const TMailServer& server, const TMailDelivery& delivery,
+                                 const TTransferProgress& progress) = 0;
 };
 
 }  // namespace orvane

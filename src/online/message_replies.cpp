@@ -59,7 +59,7 @@ int PickupMessageConfirmations(TTournament& tournament, const TReplyPickup& pick
     request.AddLicenseInfo(ClientIdentityOf(tournament, pickup.ClientID));
     request.AddActionData(QStringLiteral("Code"), pickup.WebCode);
     if (request.Synchronize(transport) != 0) {
-        sink.ShowMessage(request.ErrorText(), TMessageKind::Error);
+        if (!request.Cancelled()) sink.ShowMessage(request.ErrorText(), TMessageKind::Error);
         return -1;
     }
     int count = 0;

@@ -23,6 +23,18 @@ struct TRecipient {
     QString Name;
 };
 
+// Why a hand-over of messages failed: not reached (the sentence of old), or what the service
+// answered; always with the server tried. Nothing after the user's own Cancel.
+void TellHandOverFailure(const TXBKSync& request, TMessageSink& sink) {
+    if (request.Cancelled()) return;
+    const QString text = request.NotReached()
+                             ? QString(kNoConnection) + QStringLiteral("\r\n\r\n") + request.ServerLine()
+                             : QStringLiteral("The web service did not take the messages; none is marked as "
+                                              "sent.\r\n") +
+                                   request.ErrorText();
+    sink.ShowMessage(text, TMessageKind::Error);
+}
+
 TRecipient RecipientOf(const TTournamentMessage* m) {
     if (TPlayer* team = m->Player()) return {team->Email.trimmed(), team->FLName()};
     return {m->Email.trimmed(), QString()};
@@ -238,7 +250,7 @@ void TMessageWizard::UploadWebMessages() {
     }
     if (request.Synchronize(FTransport) != 0) {
         Busy(false);
-        FSink.ShowMessage(kNoConnection, TMessageKind::Error);
+        TellHandOverFailure(request, FSink);
         return;
     }
     if (const TXMLNode* result = request.ResultNode()) {
@@ -266,7 +278,7 @@ bool TMessageWizard::GetSMSSubscription() {
     TXBKSync request(QStringLiteral("GETSMSSUBSCRIPTION"));
     PrepareRequest(request);
     if (request.Synchronize(FTransport) != 0) {
-        FSink.ShowMessage(request.ErrorText(), TMessageKind::Error);
+        if (!request.Cancelled()) FSink.ShowMessage(request.ErrorText(), TMessageKind::Error);
         return false;
     }
     const TXMLNode* result = request.ResultNode();
@@ -304,7 +316,7 @@ void TMessageWizard::SendSMSMessages() {
     }
     if (request.Synchronize(FTransport) != 0) {
         Busy(false);
-        FSink.ShowMessage(kNoConnection, TMessageKind::Error);
+        TellHandOverFailure(request, FSink);
         return;
     }
     const TDateTime now = FTournament.Now();

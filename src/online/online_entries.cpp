@@ -221,11 +221,14 @@ TEntryPickup PickupEntries(TTournament& t, TSettingValues& s, TWebSession& sessi
         request.AddLicenseInfo(PublishClientIdentity(t, false, session.Environment.ClientID));
         request.AddActionData(QStringLiteral("Code"), webCode);
         if (request.Synchronize(*session.Transport) != 0) {
-            if (request.ResultID() == 100)
+            if (request.Cancelled())
+                log << request.ResultMessage();
+            else if (request.ResultID() == 100)
                 log << QStringLiteral("Make sure you are connected to the internet. Otherwise your firewall (or "
                                       "virusscanner) may prevent %1 from reaching the webserver. Turn it off "
                                       "temporarily and try again.")
-                           .arg(GetApplicationTitle());
+                           .arg(GetApplicationTitle())
+                    << request.ServerLine();
             else if (request.ResultID() == 5003) {
                 sink.ShowMessage(QStringLiteral("This version can not pickup entries. You need an update. You can "
                                                 "order the update on %1")

@@ -229,14 +229,18 @@ bool TOrvaneMail::SendHTML(TMailTransport& transport, TMessageSink& sink) {
     TMailSendResult result;
     try {
         delivery.Message = BuildMessage();
-        result = transport.Send(server, delivery);
+        result = transport.Send(server, delivery, {});
     } catch (const std::exception& e) {
         result.Failure = TMailFailure::Other;
         result.ErrorText = QString::fromUtf8(e.what());
     }
+    // Every message ends naming the server as it is set, so that a wrong setting shows at once.
+    const QString serverLine = QStringLiteral("\r\n\r\nMail server: ") + server.ServerText();
     switch (result.Failure) {
     case TMailFailure::None:
         return true;
+    case TMailFailure::Cancelled:
+        return false;  // the user stopped it and knows
     case TMailFailure::Connect:
         sink.ShowMessage(
             QStringLiteral("Your mailserver can not be found. Please check your email settings in menu Extra-Options, "
@@ -244,14 +248,15 @@ bool TOrvaneMail::SendHTML(TMailTransport& transport, TMessageSink& sink) {
                            "administrator.\r\n\r\n-Check the name of the mailserver.\r\n-Also you may have a firewall "
                            "or virusscanner which does not allow %1 to send any emails.\rYou can "
                            "temporarily shut these down or configure them.")
-                .arg(GetApplicationTitle()),
+                    .arg(GetApplicationTitle()) +
+                serverLine,
             TMessageKind::Error);
         return false;
     case TMailFailure::ServerReply:
         sink.ShowMessage(QStringLiteral("An error occurred while sending to %1.\r\nThe following message came back "
                                         "from the mailserver:")
                                  .arg(firstRecipient) +
-                             QStringLiteral("\r\n\r\n") + result.ServerReply,
+                             QStringLiteral("\r\n\r\n") + result.ServerReply + serverLine,
                          TMessageKind::Error);
         if (FOnServerReply) FOnServerReply(result.ServerReply);
         return false;
@@ -260,7 +265,7 @@ bool TOrvaneMail::SendHTML(TMailTransport& transport, TMessageSink& sink) {
     }
     sink.ShowMessage(
         QStringLiteral("An error occurred while sending to %1.\r\nThis is the error message:").arg(firstRecipient) +
-            QStringLiteral("\r\n\r\n") + result.ErrorText,
+            QStringLiteral("\r\n\r\n") + result.ErrorText + serverLine,
         TMessageKind::Error);
     return false;
 }

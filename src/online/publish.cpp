@@ -151,10 +151,12 @@ QString PublishCheckMessage(TTournament& t, TSettingValues& s) {
 QString PublishFailureMessage(const TXBKSync& request, const TWebSession& session) {
     switch (request.ResultID()) {
     case 100:
+        // The service tried is the one set under the options, which the browser is to try too.
         return QStringLiteral("A connection with the webserver cannot be made. Please check your connection to the "
                               "internet.\r\nPlease try to open %1 in your web browser.\rYou may have a firewall or "
                               "virusscanner which prevents internet access.")
-            .arg(session.Website);
+                   .arg(request.Endpoint().ServerAddress()) +
+               QStringLiteral("\r\n\r\n") + request.ServerLine();
     case 5001:
         return QStringLiteral("Your account is unknown on the server. You cannot publish at this moment. Our webmaster "
                               "has been notified, Please try again after one day or contact %1")
@@ -189,6 +191,7 @@ bool PublishTournament(TTournament& t, TSettingValues& s, TWebSession& session, 
     BuildPublishDocument(request, t, s, environment, 0);
     if (request.Synchronize(*session.Transport) != 0) {
         task(TPublishTask::SendData, TPublishTaskState::Failed);
+        if (request.Cancelled()) return false;  // the user stopped it: nothing was stored
         sink.ShowMessage(PublishFailureMessage(request, session), TMessageKind::Error);
         if (request.ResultID() == 5003 && session.OpenUrl) session.OpenUrl(session.UpdatePage);
         return false;
@@ -247,7 +250,7 @@ bool UploadTournamentFile(TTournament& t, TSettingValues& s, TWebSession& sessio
     request.AddActionData(QStringLiteral("Code"), s.GetString(QStringLiteral("webcode"), QString()));
     request.AddFile(nameToSend, 1, fileCode, data);
     if (request.Synchronize(*session.Transport) != 0) {
-        SinkOf(session).ShowMessage(request.ErrorText(), TMessageKind::Error);
+        if (!request.Cancelled()) SinkOf(session).ShowMessage(request.ErrorText(), TMessageKind::Error);
         return false;
     }
     return true;

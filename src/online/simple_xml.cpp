@@ -266,6 +266,12 @@ void TXMLNodes::Clear() {
     }
 }
 
+void TXMLNodes::RemoveFrom(int index) {
+    if (index < 0 || index >= Count()) return;
+    // Each freed child frees its own subtree without recursion.
+    FItems.erase(FItems.begin() + index, FItems.end());
+}
+
 TXMLNode::~TXMLNode() { FNodes.Clear(); }
 
 int TXMLNode::GetLevel() const {
@@ -543,17 +549,27 @@ void ParseNameAndAttributes(TXMLNode* node, const QString& content) {
 
 }  // namespace
 
-void TSimpleXML::LoadFromString(const QString& text) {
+bool TSimpleXML::LoadFromString(const QString& text) {
     // One element is read at a time; the start of each open element's content is kept so that a
     // leaf's raw text can be taken when its end tag comes.
     TXMLNode* node = FDocument.get();
     std::vector<qsizetype> contentStart{0};
     qsizetype pos = 0;
+    // What the text ending with open elements takes back.
+    const int kept = FDocument->Nodes().Count();
+    const QString version = FVersion, encoding = FEncoding;
+    const auto ended = [&] {
+        if (node == FDocument.get()) return true;
+        FDocument->Nodes().RemoveFrom(kept);
+        FVersion = version;
+        FEncoding = encoding;
+        return false;
+    };
     for (;;) {
         const qsizetype lt = text.indexOf('<', pos);
-        if (lt < 0) return;
+        if (lt < 0) return ended();
         const qsizetype gt = text.indexOf('>', lt);
-        if (gt < 0) return;
+        if (gt < 0) return ended();
         const QString content = text.mid(lt + 1, gt - lt - 1);
         pos = gt + 1;
         const QChar first = content.isEmpty() ? QChar() : content[0];
@@ -566,7 +582,7 @@ void TSimpleXML::LoadFromString(const QString& text) {
         } else if (first == '/') {
             if (node->Nodes().Count() == 0 && TrimText(node->FText).isEmpty())
                 node->FText = TrimText(text.mid(contentStart.back(), lt - contentStart.back()));
-            if (!node->Parent()) return;  // a stray end tag at the top ends the document
+            if (!node->Parent()) return true;  // a stray end tag at the top ends the document
             node = node->Parent();
             contentStart.pop_back();
         } else if (first == '?') {
@@ -582,19 +598,19 @@ void TSimpleXML::LoadFromString(const QString& text) {
     }
 }
 
-void TSimpleXML::LoadFromFile(const QString& fileName) {
+bool TSimpleXML::LoadFromFile(const QString& fileName) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(("Cannot open " + fileName + ": " + f.errorString()).toStdString());
-    LoadFromString(WithCrLf(DecodeFileText(f.readAll(), std::nullopt)));
+    return LoadFromString(WithCrLf(DecodeFileText(f.readAll(), std::nullopt)));
 }
 
-void TSimpleXML::LoadFromFile(const QString& fileName, QStringConverter::Encoding encoding) {
+bool TSimpleXML::LoadFromFile(const QString& fileName, QStringConverter::Encoding encoding) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(("Cannot open " + fileName + ": " + f.errorString()).toStdString());
-    LoadFromString(WithCrLf(DecodeFileText(f.readAll(), encoding)));
+    return LoadFromString(WithCrLf(DecodeFileText(f.readAll(), encoding)));
 }
 
-void TSimpleXML::LoadFromStream(QIODevice& stream) { LoadFromString(WithCrLf(DecodeFileText(stream.readAll(), std::nullopt))); }
+bool TSimpleXML::LoadFromStream(QIODevice& stream) { return LoadFromString(WithCrLf(DecodeFileText(stream.readAll(), std::nullopt))); }
 
 QString TSimpleXML::GetAsString() const {
     QString out = Prolog(*this);

@@ -1,5 +1,5 @@
 // The program's own small XML document: a tree of elements with attributes and text, a tolerant
-// reader that never fails and two writers (compact and indented). Every web-service message is built
+// reader that refuses only a document cut short, and two writers (compact and indented). Every web-service message is built
 // and read through it. Element text is kept in escaped form; attribute values are kept as read.
 #pragma once
 
@@ -60,6 +60,8 @@ public:
     TXMLNode* Items(int index) const { return FItems[static_cast<size_t>(index)].get(); }
     int Count() const { return static_cast<int>(FItems.size()); }
     void Clear();
+    // Frees the children from index on.
+    void RemoveFrom(int index);
 
 private:
     friend class TXMLNode;
@@ -168,14 +170,16 @@ public:
     TXMLNode* Document() const { return FDocument.get(); }
     void Clear();
 
-    // Appends what it reads to the elements already there; never fails.
-    void LoadFromString(const QString& text);
+    // Appends what it reads to the elements already there. A text that ends while elements are
+    // still open (a document cut short) is refused: false, and the document stays as it was. Any
+    // other text is read as far as it goes, without complaint.
+    bool LoadFromString(const QString& text);
     // A byte-order mark selects the encoding, otherwise Windows-1252; line breaks become CR LF.
     // Throws std::runtime_error when the file cannot be read.
-    void LoadFromFile(const QString& fileName);
-    void LoadFromFile(const QString& fileName, QStringConverter::Encoding encoding);
+    bool LoadFromFile(const QString& fileName);
+    bool LoadFromFile(const QString& fileName, QStringConverter::Encoding encoding);
     // From the device's current position to its end, as LoadFromFile.
-    void LoadFromStream(QIODevice& stream);
+    bool LoadFromStream(QIODevice& stream);
 
     QString GetAsString() const;
     QString GetAsFormattedString() const;

@@ -3,9 +3,10 @@
 // it over HTTPS and tests replace it.
 #pragma once
 
+#include "online/transfer_progress.h"
+
 #include <QByteArray>
 #include <QString>
-#include <functional>
 
 namespace orvane {
 
@@ -18,6 +19,11 @@ struct TWebServiceEndpoint {
     int ProxyPort = 0;
     int Timeout = 600000;  // milliseconds
     QString Url() const;
+    // The server as set, with its port: "https://service.example:443"; empty without an address.
+    QString ServerAddress() const;
+    // The server a request goes to, as the user's messages name it: the address with its port, and the
+    // proxy it goes through when one is set.
+    QString ServerText() const;
 };
 
 // The configured proxy, when the configuration says to use one; a port text that is no number
@@ -43,15 +49,11 @@ struct TWebTransportResult {
     QString ErrorText;    // a sentence for the user when Code is not 0
 };
 
-// Bytes sent and received so far and their expected totals (0 while unknown). Returning false
-// stops the transfer, which then fails with kTransportCancelled.
-using TTransferProgress = std::function<bool(qint64 sent, qint64 sendTotal, qint64 received, qint64 receiveTotal)>;
-
 class TWebServiceTransport {
 public:
     virtual ~TWebServiceTransport() = default;
-    // Posts the request document (UTF-8 XML) and returns when the answer has come or the time-out
-    // of the endpoint has passed.
+    // Posts the request document (UTF-8 XML) and returns when the answer has come, the time-out of
+    // the endpoint has passed or the progress stopped it (kTransportCancelled).
     virtual TWebTransportResult Post(const TWebServiceEndpoint& endpoint, const QByteArray& request,
                                      const TTransferProgress& progress) = 0;
 };

@@ -3,6 +3,7 @@
 #include "model/core/tournament.h"
 
 #include <QStringDecoder>
+#include <QUrl>
 #include <stdexcept>
 
 namespace orvane {
@@ -11,6 +12,22 @@ QString TWebServiceEndpoint::Url() const {
     QString base = BaseAddress.trimmed();
     while (base.endsWith('/')) base.chop(1);
     return base.isEmpty() ? QString() : base + Path;
+}
+
+QString TWebServiceEndpoint::ServerAddress() const {
+    const QString base = BaseAddress.trimmed();
+    if (base.isEmpty()) return {};
+    const QUrl url(base, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) return base;
+    const int port = url.port(url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 ? 80 : 443);
+    return QStringLiteral("%1://%2:%3").arg(url.scheme(), url.host(QUrl::FullyDecoded)).arg(port);
+}
+
+QString TWebServiceEndpoint::ServerText() const {
+    const QString address = ServerAddress();
+    if (address.isEmpty()) return QStringLiteral("none is set under Extra-Options");
+    if (ProxyServer.trimmed().isEmpty()) return address;
+    return QStringLiteral("%1 (through the proxy %2:%3)").arg(address, ProxyServer.trimmed()).arg(ProxyPort);
 }
 
 void ApplyProxySettings(TWebServiceEndpoint& endpoint, bool useProxy, const QString& proxyAddress,
@@ -81,13 +98,20 @@ TXMLNode* TXBKSync::TournamentNode() const {
 
 TXMLNode* TXBKSync::ResultNode() const { return XmlDoc().SelectSingleNode(QStringLiteral("ZARADADOD/GROUP")); }
 
-QString TXBKSync::ErrorText() const { return QStringLiteral("Error %1 %2").arg(FResultID).arg(FResultMessage); }
+QString TXBKSync::ErrorText() const {
+    return QStringLiteral("Error %1 %2").arg(FResultID).arg(FResultMessage) + QStringLiteral("\r\n\r\n") + ServerLine();
+}
+
+QString TXBKSync::ServerLine() const { return QStringLiteral("Web service: ") + FEndpoint.ServerText(); }
+
+bool TXBKSync::NotReached() const { return FResultID == kTransportUnreachable || FResultID == kTransportNoAddress; }
 
 int TXBKSync::Synchronize(TWebServiceTransport& transport, const TTransferProgress& progress) {
     const QByteArray request = AsUnicodeString().toUtf8();
     Clear();
     FXmlRoot = FXmlHeader = FXmlAction = nullptr;
     FResultMessage.clear();
+    FCancelled = false;
 
     TWebTransportResult result;
     if (FEndpoint.Url().isEmpty()) {
@@ -99,6 +123,7 @@ int TXBKSync::Synchronize(TWebServiceTransport& transport, const TTransferProgre
     FResultID = result.Code;
     if (result.Code != kTransportOk) {
         FResultMessage = result.ErrorText;
+        FCancelled = result.Code == kTransportCancelled;
         return result.Code;
     }
 
@@ -106,10 +131,11 @@ int TXBKSync::Synchronize(TWebServiceTransport& transport, const TTransferProgre
     QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
     QString answer = decoder(result.Answer);
     if (answer.startsWith(QChar(0xFEFF))) answer.remove(0, 1);
-    XmlDoc().LoadFromString(answer);
-
-    const TXMLNode* group = ResultNode();
+    // An answer cut short (elements left open) is no answer: nothing of it may pass for a result.
+    const bool whole = XmlDoc().LoadFromString(answer);
+    const TXMLNode* group = whole ? ResultNode() : nullptr;
     if (!group) {
+        Clear();
         FResultMessage = QStringLiteral("The answer of the web service could not be read.");
         return 100;
     }

@@ -57,7 +57,8 @@ public:
 
     // Sends the request and reads the answer into this object; the request is gone afterwards,
     // whatever the outcome. 0 on success; the transport's code when the exchange failed; 100 when
-    // the answer holds no result group; 200 when the service answered with an Error group.
+    // the answer is no whole document (cut short) or holds no result group, and then nothing of it
+    // is kept; 200 when the service answered with an Error group.
     int Synchronize(TWebServiceTransport& transport, const TTransferProgress& progress = {});
 
     // The answer's first GROUP below its first ZARADADOD element.
@@ -67,10 +68,20 @@ public:
 
     int ResultID() const { return FResultID; }
     const QString& ResultMessage() const { return FResultMessage; }
-    // "Error %d %s" with the result id and message, as the callers show a failed exchange.
+    // "Error %d %s" with the result id and message, as the callers show a failed exchange, and the
+    // server that was tried.
     QString ErrorText() const;
+    // The line that names the server the request went to, as every message of a failed exchange
+    // ends.
+    QString ServerLine() const;
+    // True when the last exchange was stopped by its progress (the user's Cancel): the callers then
+    // tell nothing more.
+    bool Cancelled() const { return FCancelled; }
+    // True when the last exchange did not reach the service at all (nothing listening, no address).
+    bool NotReached() const;
 
     TWebServiceEndpoint& Endpoint() { return FEndpoint; }
+    const TWebServiceEndpoint& Endpoint() const { return FEndpoint; }
     void SetEndpoint(const TWebServiceEndpoint& endpoint) { FEndpoint = endpoint; }
     const QString& ProxyServer() const { return FEndpoint.ProxyServer; }
     int ProxyPort() const { return FEndpoint.ProxyPort; }
@@ -139,6 +150,7 @@ private:
     TWebServiceEndpoint FEndpoint;
     int FResultID = 0;
     QString FResultMessage;
+    bool FCancelled = false;
 };
 
 }  // namespace orvane

@@ -41,23 +41,26 @@ TZaradaDod::TZaradaDod() : TZaradaDod(InvariantFormat()) {}
 TZaradaDod::TZaradaDod(const QLocale& format) : LocalFormatSettings(format) {}
 TZaradaDod::~TZaradaDod() = default;
 
-void TZaradaDod::LoadFromString(const QString& text) {
+bool TZaradaDod::LoadFromString(const QString& text) {
     FXmlDoc.Clear();
-    FXmlDoc.LoadFromString(text);
+    const bool whole = FXmlDoc.LoadFromString(text);
     AfterLoad();
+    return whole;
 }
 
-void TZaradaDod::LoadFromFile(const QString& fileName) {
+bool TZaradaDod::LoadFromFile(const QString& fileName) {
     FXmlDoc.Clear();
-    FXmlDoc.LoadFromFile(fileName);
+    const bool whole = FXmlDoc.LoadFromFile(fileName);
     AfterLoad();
+    return whole;
 }
 
-void TZaradaDod::LoadFromStream(QIODevice& stream) {
+bool TZaradaDod::LoadFromStream(QIODevice& stream) {
     FXmlDoc.Clear();
     if (!stream.isSequential()) stream.seek(0);
-    FXmlDoc.LoadFromStream(stream);
+    const bool whole = FXmlDoc.LoadFromStream(stream);
     AfterLoad();
+    return whole;
 }
 
 void TZaradaDod::SaveToFile(const QString& fileName) const { FXmlDoc.SaveToFile(fileName, false); }

@@ -23,11 +23,12 @@ public:
     const TSimpleXML& XmlDoc() const { return FXmlDoc; }
     TXMLNode* XmlRoot() const { return FXmlDoc.Document(); }
 
-    // Each clears the document first, then reads, then calls AfterLoad.
-    void LoadFromString(const QString& text);
-    void LoadFromFile(const QString& fileName);
+    // Each clears the document first, then reads, then calls AfterLoad. False when the text is no
+    // whole document (see TSimpleXML): the document is then left empty.
+    bool LoadFromString(const QString& text);
+    bool LoadFromFile(const QString& fileName);
     // From position 0.
-    void LoadFromStream(QIODevice& stream);
+    bool LoadFromStream(QIODevice& stream);
     // The compact form in UTF-8.
     void SaveToFile(const QString& fileName) const;
     // From position 0.

@@ -194,3 +194,50 @@ TEST(HttpTransport, ProgressIsReportedAndCanStopTheTransfer) {
               kTransportCancelled);
     EXPECT_EQ(stopped.ResultMessage(), "The exchange with the web service was cancelled.");
 }
+
+// While the service says nothing, the progress is told again and again (a window can answer in
+// between), and stopping it ends the exchange at once.
+TEST(HttpTransport, ASilentServiceKeepsTellingTheProgressAndCancelEndsAtOnce) {
+    TLocalFailingServer silent(TLocalFailingServer::TMode::Silent);
+    TCurlWebServiceTransport transport;
+    TStopAfter stop(std::chrono::milliseconds(800));
+    TXBKSync r("GETMESSAGEREPLIES");
+    const int result = Exchange(transport, At("http", silent.Port()), r, stop.Progress());
+    const auto afterStop = stop.SinceStop();
+    EXPECT_EQ(result, kTransportCancelled);
+    EXPECT_EQ(r.ResultMessage(), "The exchange with the web service was cancelled.");
+    EXPECT_TRUE(r.Cancelled());
+    EXPECT_EQ(silent.Accepted(), 1);
+    EXPECT_LT(stop.Longest, std::chrono::milliseconds(150));
+    EXPECT_LT(afterStop, std::chrono::milliseconds(150));
+}
+
+TEST(HttpTransport, AServiceThatBreaksOffIsToldAsSuchWithTheServer) {
+    const struct {
+        const char* Case;
+        TLocalFailingServer::TMode Mode;
+        std::string Bytes;
+        int Result;
+        QString Message;
+    } cases[] = {
+        {"closes without answering", TLocalFailingServer::TMode::CloseAfterRequest, "", kTransportFailed,
+         "The web service closed the connection without answering."},
+        {"answer cut short", TLocalFailingServer::TMode::WriteAndClose,
+         "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 5000\r\n\r\n" + kReplies.substr(0, 60),
+         kTransportFailed, "The answer of the web service was cut short"},
+        {"document cut short", TLocalFailingServer::TMode::WriteAndClose,
+         "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 60\r\nConnection: close\r\n\r\n" +
+             kReplies.substr(0, 60),
+         100, "The answer of the web service could not be read."},
+    };
+    for (const auto& c : cases) {
+        TLocalFailingServer server(c.Mode, c.Bytes);
+        TCurlWebServiceTransport transport;
+        TXBKSync r("GETMESSAGEREPLIES");
+        EXPECT_EQ(Exchange(transport, At("http", server.Port()), r), c.Result) << c.Case;
+        EXPECT_TRUE(r.ResultMessage().startsWith(c.Message)) << c.Case << ": " << r.ResultMessage().toStdString();
+        EXPECT_TRUE(r.ErrorText().endsWith(QStringLiteral("Web service: http://127.0.0.1:%1").arg(server.Port())))
+            << c.Case;
+        EXPECT_EQ(r.ResultNode(), nullptr) << c.Case;
+    }
+}

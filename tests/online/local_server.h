@@ -2,22 +2,31 @@
 // and a self-signed certificate made for it on the spot.
 #pragma once
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/ec.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace orvane {
 
@@ -132,6 +141,131 @@ private:
     std::string FBody;
     std::function<std::string(const std::string&)> FAnswer;
     std::vector<TSeen> FSeen;
+};
+
+// A listening socket on 127.0.0.1 at a port the system gives, and that port.
+inline int ListenOnLoopback(int& port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 8) != 0)
+        throw std::runtime_error("the local server cannot bind");
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+
+// A transfer's progress that lets it go on for a while and then stops it, keeping the longest gap
+// between two of its calls and when it stopped.
+struct TStopAfter {
+    using TClock = std::chrono::steady_clock;
+    explicit TStopAfter(std::chrono::milliseconds after) : After(after) {}
+    std::function<bool(qint64, qint64, qint64, qint64)> Progress() {
+        Start = Last = TClock::now();
+        return [this](qint64, qint64, qint64, qint64) {
+            const TClock::time_point now = TClock::now();
+            Longest = std::max(Longest, now - Last);
+            Last = now;
+            if (now - Start < After) return true;
+            StoppedAt = now;
+            return false;
+        };
+    }
+    // How long the transfer went on after it was stopped.
+    TClock::duration SinceStop() const { return TClock::now() - StoppedAt; }
+
+    std::chrono::milliseconds After;
+    TClock::time_point Start, Last, StoppedAt;
+    TClock::duration Longest{};
+};
+
+// A server on 127.0.0.1 that fails as real ones do, for the web service and the mail server alike:
+// it accepts every connection and then says nothing (until it stops), closes the connection as soon
+// as the request has come, or writes the given bytes and closes (an answer cut short, a greeting and
+// then nothing). Every wait is bounded: at most 60 s in all, whatever the test does.
+class TLocalFailingServer {
+public:
+    enum class TMode { Silent, CloseAfterRequest, WriteAndClose };
+
+    explicit TLocalFailingServer(TMode mode, std::string bytes = {}) : FMode(mode), FBytes(std::move(bytes)) {
+        FListen = ListenOnLoopback(FPort);
+        FThread = std::thread([this] { Run(); });
+    }
+    ~TLocalFailingServer() {
+        FStopping = true;
+        if (FThread.joinable()) FThread.join();
+        ::close(FListen);
+    }
+    int Port() const { return FPort; }
+    int Accepted() const { return FAccepted; }
+
+private:
+    void Run() {
+        std::vector<int> open;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!FStopping && std::chrono::steady_clock::now() < end) {
+            std::vector<pollfd> fds{{FListen, POLLIN, 0}};
+            for (int fd : open) fds.push_back({fd, POLLIN, 0});
+            if (::poll(fds.data(), nfds_t(fds.size()), 20) <= 0) continue;
+            if (fds[0].revents & POLLIN) {
+                const int fd = ::accept(FListen, nullptr, nullptr);
+                if (fd >= 0) {
+                    ++FAccepted;
+                    if (FMode == TMode::WriteAndClose) {
+                        // What is written first, before the peer says anything (an answer cut short
+                        // after the request, or a mail server's greeting).
+                        if (FBytes.rfind("220", 0) != 0) WaitForRequest(fd);
+                        ::send(fd, FBytes.data(), FBytes.size(), MSG_NOSIGNAL);
+                        ::close(fd);
+                    } else if (FMode == TMode::CloseAfterRequest) {
+                        WaitForRequest(fd);
+                        ::close(fd);
+                    } else {
+                        open.push_back(fd);
+                    }
+                }
+            }
+            // A silent server reads what comes and answers nothing; a peer that leaves is let go.
+            for (size_t i = 1; i < fds.size(); ++i) {
+                if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
+                char buffer[4096];
+                if (::recv(fds[i].fd, buffer, sizeof buffer, 0) <= 0) {
+                    ::close(fds[i].fd);
+                    open.erase(std::find(open.begin(), open.end(), fds[i].fd));
+                }
+            }
+        }
+        for (int fd : open) ::close(fd);
+    }
+
+    // Reads until the end of the request's headers and body have had a moment to come (at most 2 s).
+    static void WaitForRequest(int fd) {
+        std::string got;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < end) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) {
+                if (got.find("\r\n\r\n") != std::string::npos) return;
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0) return;
+            got.append(buffer, size_t(n));
+        }
+    }
+
+    TMode FMode;
+    std::string FBytes;
+    int FListen = -1;
+    int FPort = 0;
+    std::atomic<int> FAccepted{0};
+    std::thread FThread;
+    std::atomic<bool> FStopping{false};
 };
 
 }  // namespace orvane

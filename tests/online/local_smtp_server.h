@@ -1,8 +1,10 @@
 // A small SMTP server on 127.0.0.1 for the mail transport's tests: it speaks EHLO, STARTTLS (or TLS
 // from the start), AUTH PLAIN and LOGIN, MAIL, RCPT, DATA and QUIT, refuses the recipients it is
-// told to, refuses a message with a line over 998 characters as mail servers do, can drop the
-// connection at a command, and keeps what it received. Every wait is bounded.
+// told to, refuses a message with a line over 998 characters as mail servers do, can refuse the
+// data with a reply it is given, can drop the connection at a command, and keeps what it received. Every wait is bounded.
 #pragma once
+
+#include "local_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -41,6 +43,7 @@ public:
         bool ImplicitTLS = false;
         QStringList RefusedRecipients;
         QString DropAt;  // a command ("MAIL", "DATA") at which the server closes the connection
+        std::string DataReply;  // the reply to the message's data instead of taking it ("451 ...")
     };
 
     explicit TLocalSmtpServer(TOptions options) : FOptions(std::move(options)) {
@@ -50,18 +53,7 @@ public:
                 SSL_CTX_use_PrivateKey_file(FContext, FOptions.KeyFile.toLocal8Bit().constData(), SSL_FILETYPE_PEM) != 1)
                 throw std::runtime_error("the SMTP server's certificate cannot be loaded");
         }
-        FListen = ::socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        ::setsockopt(FListen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        if (::bind(FListen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(FListen, 4) != 0)
-            throw std::runtime_error("the SMTP server cannot bind");
-        socklen_t len = sizeof addr;
-        ::getsockname(FListen, reinterpret_cast<sockaddr*>(&addr), &len);
-        FPort = ntohs(addr.sin_port);
+        FListen = ListenOnLoopback(FPort);
         FThread = std::thread([this] { Run(); });
     }
     ~TLocalSmtpServer() {
@@ -219,6 +211,11 @@ private:
                 if (tooLong) {
                     mail = {};
                     Write(c, "500 Line too long\r\n");
+                    continue;
+                }
+                if (!FOptions.DataReply.empty()) {
+                    mail = {};
+                    Write(c, FOptions.DataReply + "\r\n");
                     continue;
                 }
                 mail.Data = QByteArray::fromStdString(data);

@@ -191,11 +191,16 @@ TEST_F(MessageReplies, FailedExchangeChangesNothing) {
     Transport.Answer("<ZARADADOD><GROUP ID=\"Error\"><ITEM ID=\"ID\" TYPE=\"Integer\">17</ITEM>"
                      "<ITEM ID=\"Message\" TYPE=\"String\">Unknown tournament</ITEM></GROUP></ZARADADOD>");
     EXPECT_EQ(Run(), -1);
-    EXPECT_EQ(Sink.Messages, QStringList{"Error 17 Unknown tournament"});
+    EXPECT_EQ(Sink.Messages, QStringList{"Error 17 Unknown tournament\r\n\r\nWeb service: https://service.invalid:443"});
     Sink.Messages.clear();
     Transport.Fail(kTransportTimeout, "The web service did not answer within 600 seconds.");
     EXPECT_EQ(Run(), -1);
-    EXPECT_EQ(Sink.Messages, QStringList{"Error 101 The web service did not answer within 600 seconds."});
+    EXPECT_EQ(Sink.Messages, QStringList{"Error 101 The web service did not answer within 600 seconds.\r\n\r\nWeb "
+                                         "service: https://service.invalid:443"});
+    Sink.Messages.clear();
+    Transport.Fail(kTransportCancelled, "The exchange with the web service was cancelled.");
+    EXPECT_EQ(Run(), -1);
+    EXPECT_TRUE(Sink.Messages.isEmpty());  // the user stopped it
     EXPECT_EQ(m->Status, 2);
     EXPECT_TRUE(SavedMessages.empty());
 }

@@ -251,15 +251,48 @@ TEST_F(Messages, WebsiteMessagesAreHandedOverAndReKeyedByTheirExactReference) {
     EXPECT_TRUE(Mailer.Sent.isEmpty());
 }
 
-TEST_F(Messages, AFailedHandOverLeavesEveryMessageUnsent) {
-    TTournamentMessage* m = Message(Team("A", "a@example.org"), mtEmail);
-    Transport.Fail(kTransportUnreachable, "down");
-    auto w = Wizard();
-    w->SetConfirmation(mcWebsite);
-    w->UploadWebMessages();
-    EXPECT_EQ(m->Status, 0);
-    EXPECT_EQ(Sink.Messages, QStringList{"Could not connect to the webserver. Please check your internet connection and "
-                                         "firewall settings."});
+// A failed hand-over says what happened: not reached, or what the service answered (never "could not
+// connect" when it did answer), with the server tried; the user's own Cancel says nothing. No message
+// is marked in any case.
+TEST_F(Messages, AFailedHandOverLeavesEveryMessageUnsentAndSaysWhatHappened) {
+    const QString server = "\r\n\r\nWeb service: https://service.invalid:443";
+    const QString notTaken = "The web service did not take the messages; none is marked as sent.\r\n";
+    const struct {
+        const char* Case;
+        int Code;
+        const char* Answer;
+        QStringList Said;
+    } cases[] = {
+        {"not reached", kTransportUnreachable, "",
+         {"Could not connect to the webserver. Please check your internet connection and firewall settings." + server}},
+        {"HTTP 500", kTransportHttpStatus, "",
+         {notTaken + "Error 103 The web service answered with HTTP status 500." + server}},
+        {"no answer in time", kTransportTimeout, "",
+         {notTaken + "Error 101 The web service did not answer within 600 seconds." + server}},
+        {"error group", 0,
+         "<ZARADADOD><GROUP ID=\"Error\"><ITEM ID=\"ID\" TYPE=\"Integer\">42</ITEM><ITEM ID=\"Message\" "
+         "TYPE=\"String\">Busy</ITEM></GROUP></ZARADADOD>",
+         {notTaken + "Error 42 Busy" + server}},
+        {"cut answer", 0, "<ZARADADOD><GROUP ID=\"Result\"><GROUP ID=\"M\"><ITEM ID=\"ReferenceCode\">",
+         {notTaken + "Error 0 The answer of the web service could not be read." + server}},
+        {"cancelled", kTransportCancelled, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Sink.Messages.clear();
+        TTournamentMessage* m = Message(Team("A", "a@example.org"), mtEmail);
+        if (c.Code == 0) Transport.Answer(c.Answer);
+        else if (c.Code == kTransportHttpStatus) Transport.Fail(c.Code, "The web service answered with HTTP status 500.");
+        else if (c.Code == kTransportTimeout) Transport.Fail(c.Code, "The web service did not answer within 600 seconds.");
+        else Transport.Fail(c.Code, "down");
+        auto w = Wizard();
+        w->SetConfirmation(mcWebsite);
+        w->UploadWebMessages();
+        EXPECT_EQ(m->Status, 0);
+        EXPECT_EQ(w->EmailSent, 0);
+        EXPECT_EQ(Sink.Messages, c.Said);
+        m->Status = 1;  // out of the next case's way
+    }
 }
 
 TEST_F(Messages, TextMessagesGoOutWithinTheCredits) {

@@ -235,6 +235,9 @@ TEST_F(OnlineEntries, AnswersThatChangeNothing) {
         {"error group", "<ZARADADOD><GROUP ID=\"Error\"><ITEM ID=\"ID\">77</ITEM><ITEM ID=\"Message\">Busy</ITEM></GROUP></ZARADADOD>",
          "Error 77 Busy"},
         {"no result group", "<ZARADADOD />", "Error 0 The answer of the web service could not be read."},
+        // Cut after its first entrant: nothing of it is listed or stored.
+        {"cut short", Answer({Entrant("Ann", "Smith", 0, 5, {{11, "Smashers", 1}})}).chopped(20),
+         "Error 0 The answer of the web service could not be read."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
@@ -243,7 +246,10 @@ TEST_F(OnlineEntries, AnswersThatChangeNothing) {
         EXPECT_FALSE(p.Succeeded);
         EXPECT_TRUE(p.Entries.Rows.empty());
         ASSERT_GE(p.Log.size(), 3);
-        EXPECT_EQ(p.Log[p.Log.size() - 3], c.LastLine);
+        EXPECT_TRUE(p.Log[p.Log.size() - 3].startsWith(c.LastLine)) << p.Log[p.Log.size() - 3].toStdString();
+        if (c.LastLine.startsWith("Error")) {  // and the server that was tried
+            EXPECT_TRUE(p.Log[p.Log.size() - 3].endsWith("Web service: " + Service.Endpoint().ServerText()));
+        }
         EXPECT_EQ(p.Log.last(), "----------------------");
         EXPECT_FALSE(F.S.HasFloat("LastEntryPickup"));
     }
@@ -317,6 +323,7 @@ TEST_F(OnlineEntries, UnpublishedUnreachableAndTooOld) {
     EXPECT_TRUE(offline.Log.contains(
         "Make sure you are connected to the internet. Otherwise your firewall (or virusscanner) may prevent Marlenvik "
         "from reaching the webserver. Turn it off temporarily and try again."));
+    EXPECT_TRUE(offline.Log.contains("Web service: http://127.0.0.1:1"));
 }
 
 TEST(OnlineEntrant, ContactNameTable) {

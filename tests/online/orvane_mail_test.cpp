@@ -16,7 +16,7 @@ namespace {
 
 class TRecordingMailTransport : public TMailTransport {
 public:
-    TMailSendResult Send(const TMailServer& server, const TMailDelivery& delivery) override {
+    TMailSendResult Send(const TMailServer& server, const TMailDelivery& delivery, const TTransferProgress&) override {
         Servers.push_back(server);
         Deliveries.push_back(delivery);
         return Result;
@@ -194,11 +194,21 @@ TEST(OrvaneMail, EachFailureTellsItsOwnMessage) {
         QString clipboard;
         TOrvaneMail m = Mail();
         m.FOnServerReply = [&clipboard](const QString& reply) { clipboard = reply; };
+        m.Port = 2525;
         EXPECT_FALSE(m.SendHTML(transport, sink));
         ASSERT_EQ(sink.Messages.size(), 1);
         EXPECT_TRUE(sink.Messages[0].startsWith(c.Expected)) << sink.Messages[0].toStdString();
+        // Each names the server as it is set, so that a wrong setting shows at once.
+        EXPECT_TRUE(sink.Messages[0].endsWith("\r\n\r\nMail server: mail.example.org:2525")) << sink.Messages[0].toStdString();
         EXPECT_EQ(clipboard, c.Failure == TMailFailure::ServerReply ? "550 no such user" : "");
     }
+    // The user's own Cancel is told nothing more; the mail counts as not sent.
+    TRecordingMailTransport cancelled;
+    cancelled.Result.Failure = TMailFailure::Cancelled;
+    TRecordingMessageSink sink;
+    TOrvaneMail m = Mail();
+    EXPECT_FALSE(m.SendHTML(cancelled, sink));
+    EXPECT_TRUE(sink.Messages.isEmpty());
 }
 
 TEST(MailTemplate, TagsAreFilledInTheirOrder) {

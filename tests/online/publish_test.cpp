@@ -199,7 +199,7 @@ TEST_F(Publishing, FailuresByResultId) {
          false},
         {5003, "This version can not publish. You need an update. You can order the update on https://www.orvane.com",
          true},
-        {42, "Error 42 Not now", false},
+        {42, "Error 42 Not now\r\n\r\nWeb service: " + Service.Endpoint().ServerText(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Id);
@@ -222,7 +222,32 @@ TEST_F(Publishing, FailuresByResultId) {
     EXPECT_FALSE(PublishTournament(F.T, F.S, offline, File));
     ASSERT_EQ(Sink.Messages.size(), 1);
     EXPECT_TRUE(Sink.Messages[0].startsWith("A connection with the webserver cannot be made.")) << Sink.Messages[0].toStdString();
-    EXPECT_TRUE(Sink.Messages[0].endsWith("You may have a firewall or virusscanner which prevents internet access."));
+    // The box sends the user to the service set under the options, not to the program's web site.
+    EXPECT_TRUE(Sink.Messages[0].contains("Please try to open http://127.0.0.1:1 in your web browser."));
+    EXPECT_TRUE(Sink.Messages[0].contains("You may have a firewall or virusscanner which prevents internet access."));
+    EXPECT_TRUE(Sink.Messages[0].endsWith("\r\n\r\nWeb service: http://127.0.0.1:1"));
+    EXPECT_FALSE(Sink.Messages[0].contains(Session.Website));
+}
+
+// An answer cut after its first items is no publication: the failure is told, and none of its codes
+// nor the publication time is stored.
+TEST_F(Publishing, ACutAnswerIsNoPublication) {
+    F.S.SetString("webcode", "OLD");
+    Service.Answer("PUBLISHTOURNAMENT", kPublished.left(kPublished.indexOf("<ITEM ID=\"ID\"")));
+    EXPECT_FALSE(Publish());
+    EXPECT_EQ(Tasks.last(), "1:2");
+    EXPECT_EQ(Sink.Messages, QStringList{"Error 0 The answer of the web service could not be read.\r\n\r\nWeb service: " +
+                                         Service.Endpoint().ServerText()});
+    EXPECT_EQ(F.S.GetString("webcode", ""), "OLD");
+    EXPECT_EQ(F.S.GetString("LinkCode", "none"), "none");
+    EXPECT_FALSE(F.S.HasFloat("LastPublication"));
+    EXPECT_EQ(Service.Actions().count("UPLOADTOURNAMENTFILES"), 0);
+    // The service whole again: published.
+    Service.Answer("PUBLISHTOURNAMENT", kPublished);
+    Sink.Messages.clear();
+    EXPECT_TRUE(Publish());
+    EXPECT_EQ(F.S.GetString("webcode", ""), "W123");
+    EXPECT_EQ(F.S.GetFloat("LastPublication", 0), Session.Environment.Now.Value);
 }
 
 TEST_F(Publishing, CopyThatCannotBePackedIsNotUploaded) {
@@ -255,7 +280,7 @@ TEST_F(Publishing, FailedUploadIsShownAndPublishingGoesOn) {
     Service.Answer("PUBLISHTOURNAMENT", kPublished);
     Service.Refuse("UPLOADTOURNAMENTFILES", 9, "Too big");
     EXPECT_TRUE(Publish());
-    EXPECT_EQ(Sink.Messages, QStringList{"Error 9 Too big"});
+    EXPECT_EQ(Sink.Messages, QStringList{"Error 9 Too big\r\n\r\nWeb service: " + Service.Endpoint().ServerText()});
     EXPECT_EQ(Service.Actions().last(), "GETCLIENTMESSAGES");
     EXPECT_EQ(UploadFileName("Cup \"2024\" <East>"), "Cup 2024 East.BKWBACKUP");
 }

@@ -68,14 +68,43 @@ TEST(SimpleXml, ReaderAndCompactWriterTable) {
         {"<ITEM><![CDATA[a<b]]></ITEM>", "<ITEM>a<b</ITEM>"},
         {"<A><B>1</B><C/></A><D>2</D>", "<A><B>1</B><C /></A><D>2</D>"},
         {"<A><B>1</X>2</A>", "<A><B>1</B></A>"},  // the end tag's name is not compared; text after a child is lost
-        {"<A><B>unclosed", "<A><B /></A>"},  // an unclosed element swallows the rest
+        {"<A><B>unclosed", ""},  // a document cut short is refused whole
         {"</A><B/>", ""},  // a stray end tag at the top ends the document
         {"<!-- note --><A/>", "<A />"},
         {"text only", ""},
-        {"<A>1</A", "<A />"},  // a "<" without a following ">" stops the reader
+        {"<A>1</A", ""},  // cut inside its end tag: the element is still open
+        {"<A>1</A><B", "<A>1</A>"},  // a "<" without a following ">" stops the reader
         {"<A B=\"p?t=1\"/>", "<A B=\"&quot;\" p?t=\"1&quot;\" />"},  // an "=" inside a value splits it
     };
     for (const auto& c : cases) EXPECT_EQ(Compact(c.In), c.Out) << c.In;
+}
+
+// A text that ends while elements are open is a document cut short: refused, and the document keeps
+// what it held before (also its prolog), however deep the cut.
+TEST(SimpleXml, ADocumentCutShortIsRefusedAndChangesNothing) {
+    const char* cut[] = {
+        "<?xml version=\"1.1\"?><ZARADADOD><GROUP ID=\"Result\"><ITEM ID=\"WEBCODE\" TYPE=\"String\">W1</ITEM>",
+        "<ZARADADOD><GROUP ID=\"Result\"><ITEM ID=\"WEBCODE\" TYPE=\"String\">W1</ITEM></GROUP>",
+        "<ZARADADOD><GROUP ID=\"Result\"><ITEM ID=\"WEBCODE\" TYPE=\"Str",
+        "<A>text",
+    };
+    for (const char* text : cut) {
+        TSimpleXML x;
+        ASSERT_TRUE(x.LoadFromString("<KEPT a=\"1\">k</KEPT>"));
+        EXPECT_FALSE(x.LoadFromString(text)) << text;
+        EXPECT_EQ(x.Document()->Nodes().Count(), 1) << text;
+        EXPECT_EQ(x.GetAsString(), kProlog + "<KEPT a=\"1\">k</KEPT>") << text;
+    }
+    // Whole documents read as before, and append.
+    TSimpleXML x;
+    EXPECT_TRUE(x.LoadFromString("<A/>"));
+    EXPECT_TRUE(x.LoadFromString("</A><B/>"));
+    EXPECT_TRUE(x.LoadFromString("text only"));
+    EXPECT_EQ(x.Document()->Nodes().Count(), 1);
+    QString deep;
+    for (int i = 0; i < 100000; ++i) deep += "<a>";
+    EXPECT_FALSE(x.LoadFromString(deep));
+    EXPECT_EQ(x.Document()->Nodes().Count(), 1);
 }
 
 TEST(SimpleXml, ReadTextIsStoredEscapedAndReadUnescaped) {
@@ -271,12 +300,11 @@ TEST(SimpleXml, DeepNestingIsReadWrittenAndFreedWithoutRecursion) {
     const int depth = 200000;
     QString text;
     for (int i = 0; i < depth; ++i) text += "<a>";
-    text += "x";
+    text += "x" + QString("</a>").repeated(depth);
     auto x = std::make_unique<TSimpleXML>();
-    x->LoadFromString(text);
+    ASSERT_TRUE(x->LoadFromString(text));
     const QString out = x->GetAsString();
-    // The innermost element has no end tag and keeps no text; every other one is closed.
-    EXPECT_TRUE(out.endsWith("<a />" + QString("</a>").repeated(depth - 1)));
+    EXPECT_TRUE(out.endsWith("<a>x</a>" + QString("</a>").repeated(depth - 1)));
     TXMLNodeList list;
     x->FindNodeName("a", list);
     EXPECT_EQ(list.Count(), depth);

@@ -185,7 +185,7 @@ TEST_F(SmtpTransport, ImplicitTlsFromTheFirstByte) {
     s.TLS = TMailTLS::Implicit;
     s.CaFile = Cert;
     TMailDelivery d{"desk@example.org", {"a@example.org"}, "Subject: x\r\n\r\nbody\r\n"};
-    const TMailSendResult r = Transport.Send(s, d);
+    const TMailSendResult r = Transport.Send(s, d, {});
     ASSERT_TRUE(r.Ok()) << r.ErrorText.toStdString();
     ASSERT_EQ(server.Received().size(), 1u);
     EXPECT_TRUE(server.Received()[0].Encrypted);
@@ -235,6 +235,71 @@ TEST_F(SmtpTransport, FailuresReachTheUserWithTheirOwnMessage) {
             EXPECT_TRUE(server->Received().empty());
         }
     }
+}
+
+// Every failure names the mail server as it is set; a server that breaks off after its greeting or
+// refuses the data is told as such, and nothing counts as sent.
+TEST_F(SmtpTransport, EachFailureNamesTheServerAsSet) {
+    const struct {
+        const char* Name;
+        std::string DataReply;
+        bool GreetsAndCloses;
+        const char* Expected;
+    } cases[] = {
+        {"4xx to the data", "451 4.3.0 Try again later", false,
+         "An error occurred while sending to a@example.org.\r\nThe following message came back from the "
+         "mailserver:\r\n\r\n451 4.3.0 Try again later"},
+        {"5xx to the data", "554 5.7.1 Rejected", false,
+         "An error occurred while sending to a@example.org.\r\nThe following message came back from the "
+         "mailserver:\r\n\r\n554 5.7.1 Rejected"},
+        {"closes after its greeting", "", true,
+         "An error occurred while sending to a@example.org.\r\nThis is the error message:\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::unique_ptr<TLocalSmtpServer> smtp;
+        std::unique_ptr<TLocalFailingServer> greeter;
+        int port;
+        if (c.GreetsAndCloses) {
+            greeter = std::make_unique<TLocalFailingServer>(TLocalFailingServer::TMode::WriteAndClose,
+                                                            "220 localhost ESMTP ready\r\n");
+            port = greeter->Port();
+        } else {
+            TLocalSmtpServer::TOptions o = Options();
+            o.DataReply = c.DataReply;
+            smtp = std::make_unique<TLocalSmtpServer>(o);
+            port = smtp->Port();
+        }
+        TOrvaneMail m = Mail(port);
+        Sink.Messages.clear();
+        EXPECT_FALSE(m.SendHTML(Transport, Sink));
+        ASSERT_EQ(Sink.Messages.size(), 1);
+        EXPECT_TRUE(Sink.Messages[0].startsWith(c.Expected)) << Sink.Messages[0].toStdString();
+        EXPECT_TRUE(Sink.Messages[0].endsWith(QStringLiteral("\r\n\r\nMail server: 127.0.0.1:%1").arg(port)))
+            << Sink.Messages[0].toStdString();
+        if (smtp) {
+            EXPECT_TRUE(smtp->Received().empty());
+        }
+    }
+}
+
+// While the mail server says nothing (not even its greeting), the progress is told again and again,
+// and stopping it ends the delivery at once as cancelled.
+TEST_F(SmtpTransport, ASilentServerKeepsTellingTheProgressAndCancelEndsAtOnce) {
+    TLocalFailingServer silent(TLocalFailingServer::TMode::Silent);
+    TMailServer s;
+    s.Host = "127.0.0.1";
+    s.Port = silent.Port();
+    TMailDelivery d;
+    d.From = "desk@example.org";
+    d.Recipients = QStringList{"a@example.org"};
+    d.Message = "Subject: x\r\n\r\nHello\r\n";
+    TStopAfter stop(std::chrono::milliseconds(800));
+    const TMailSendResult r = Transport.Send(s, d, stop.Progress());
+    EXPECT_EQ(r.Failure, TMailFailure::Cancelled);
+    EXPECT_LT(stop.SinceStop(), std::chrono::milliseconds(150));
+    EXPECT_LT(stop.Longest, std::chrono::milliseconds(150));
+    EXPECT_EQ(silent.Accepted(), 1);
 }
 
 TEST_F(SmtpTransport, ACertificateForAnotherHostIsRefused) {
@@ -400,7 +465,7 @@ TEST_F(SmtpTransport, AServerRefusingALongLineIsTold) {
     s.TLS = TMailTLS::StartTLS;
     s.CaFile = Cert;
     const TMailDelivery d{"desk@example.org", {"a@example.org"}, "Subject: " + QByteArray(990, 'x') + "\r\n\r\nbody\r\n"};
-    const TMailSendResult r = Transport.Send(s, d);
+    const TMailSendResult r = Transport.Send(s, d, {});
     EXPECT_FALSE(r.Ok());
     EXPECT_TRUE(r.ServerReply.contains("Line too long")) << r.ServerReply.toStdString() << r.ErrorText.toStdString();
     EXPECT_TRUE(server.Received().empty());

@@ -99,11 +99,11 @@ TEST(UpdateCheck, AnswerTable) {
         {"service error", 0,
          "<ZARADADOD><GROUP ID=\"Error\"><ITEM ID=\"ID\" TYPE=\"Integer\">5003</ITEM>"
          "<ITEM ID=\"Message\" TYPE=\"String\">Too old</ITEM></GROUP></ZARADADOD>",
-         TUpdateStatus::CheckFailed, "The check for updates failed.\nError 5003 Too old", TMessageKind::Error},
+         TUpdateStatus::CheckFailed, "The check for updates failed.\nError 5003 Too old\r\n\r\nWeb service: https://service.invalid:443", TMessageKind::Error},
         {"garbled", 0, "Service Unavailable", TUpdateStatus::CheckFailed,
-         "The check for updates failed.\nError 0 The answer of the web service could not be read.", TMessageKind::Error},
+         "The check for updates failed.\nError 0 The answer of the web service could not be read.\r\n\r\nWeb service: https://service.invalid:443", TMessageKind::Error},
         {"unreachable", kTransportUnreachable, "", TUpdateStatus::CheckFailed,
-         "The check for updates failed.\nError 100 down", TMessageKind::Error},
+         "The check for updates failed.\nError 100 down\r\n\r\nWeb service: https://service.invalid:443", TMessageKind::Error},
         // Only a group that names an update announces one: an item in place of the update groups,
         // a nameless group or a blank name is no update.
         {"item instead of groups", 0,

@@ -89,6 +89,14 @@ TEST(RequestFrame, AnswersAndFailuresTable) {
         {"no group", 0, "<ZARADADOD VERSION=\"1.0\"></ZARADADOD>", 100, 0, "The answer of the web service could not be read."},
         {"empty answer", 0, "", 100, 0, "The answer of the web service could not be read."},
         {"not xml", 0, "<html><body>Bad gateway</body></html>", 100, 0, "The answer of the web service could not be read."},
+        // An answer cut after its first items is no answer, however much of it reads as a result.
+        {"cut after the first items", 0,
+         "<ZARADADOD><GROUP ID=\"Replies\"><GROUP ID=\"R\"><ITEM ID=\"ID\" TYPE=\"String\">G1</ITEM></GROUP>",
+         100, 0, "The answer of the web service could not be read."},
+        {"cut inside a tag", 0, "<ZARADADOD><GROUP ID=\"Replies\"><ITE", 100, 0,
+         "The answer of the web service could not be read."},
+        {"cut error group", 0, "<ZARADADOD><GROUP ID=\"Error\"><ITEM ID=\"ID\" TYPE=\"Integer\">5003</ITEM>", 100, 0,
+         "The answer of the web service could not be read."},
         {"unreachable", kTransportUnreachable, "", 100, 100, "not reachable"},
         {"time-out", kTransportTimeout, "", 101, 101, "no answer in time"},
         {"certificate", kTransportCertificate, "", 102, 102, "certificate refused"},
@@ -103,9 +111,16 @@ TEST(RequestFrame, AnswersAndFailuresTable) {
         EXPECT_EQ(r.Synchronize(transport), c.Result) << c.Case;
         EXPECT_EQ(r.ResultID(), c.ResultID) << c.Case;
         EXPECT_EQ(r.ResultMessage(), c.Message) << c.Case;
-        EXPECT_EQ(r.ErrorText(), QStringLiteral("Error %1 %2").arg(c.ResultID).arg(c.Message)) << c.Case;
-        // The request is gone from the object, whatever the outcome.
+        EXPECT_EQ(r.ErrorText(), QStringLiteral("Error %1 %2\r\n\r\nWeb service: https://service.invalid:443")
+                                     .arg(c.ResultID)
+                                     .arg(c.Message))
+            << c.Case;
+        EXPECT_FALSE(r.Cancelled()) << c.Case;
+        // The request is gone from the object, whatever the outcome; nothing of an unreadable answer stays.
         EXPECT_FALSE(r.AsUnicodeString().contains("GETMESSAGEREPLIES")) << c.Case;
+        if (c.Result == 100) {
+            EXPECT_TRUE(r.IsEmpty()) << c.Case;
+        }
         EXPECT_THROW(r.AddActionData("Code", "x"), std::runtime_error) << c.Case;
         if (c.Result == 0) {
             EXPECT_EQ(r.ResultNode()->AttributeAsString("ID"), "Replies");
@@ -135,7 +150,48 @@ TEST(RequestFrame, NoAddressNoExchange) {
     TXBKSync r("GETMESSAGEREPLIES");
     EXPECT_EQ(r.Synchronize(transport), kTransportNoAddress);
     EXPECT_TRUE(transport.Requests.isEmpty());
-    EXPECT_EQ(r.ErrorText(), "Error 105 No address of the web service is set in the options.");
+    EXPECT_EQ(r.ErrorText(), "Error 105 No address of the web service is set in the options.\r\n\r\nWeb service: none is "
+                             "set under Extra-Options");
+    EXPECT_TRUE(r.NotReached());
+}
+
+TEST(RequestFrame, TheServerIsNamedAsSetWithItsPort) {
+    const struct {
+        const char *Address, *Proxy;
+        int ProxyPort;
+        const char* Text;
+    } cases[] = {
+        {"https://service.example", "", 0, "https://service.example:443"},
+        {"https://service.example:8443/", "", 0, "https://service.example:8443"},
+        {"http://127.0.0.1:5000", "", 0, "http://127.0.0.1:5000"},
+        {"http://localhost", "", 0, "http://localhost:80"},
+        {"https://service.example", "proxy.local", 3128, "https://service.example:443 (through the proxy proxy.local:3128)"},
+        {"", "", 0, "none is set under Extra-Options"},
+        {"not an address", "", 0, "not an address"},
+    };
+    for (const auto& c : cases) {
+        TWebServiceEndpoint e;
+        e.BaseAddress = c.Address;
+        e.ProxyServer = c.Proxy;
+        e.ProxyPort = c.ProxyPort;
+        EXPECT_EQ(e.ServerText(), c.Text) << c.Address;
+    }
+}
+
+TEST(RequestFrame, ACancelledExchangeIsToldAsSuch) {
+    TFakeTransport transport;
+    transport.Fail(kTransportCancelled, "The exchange with the web service was cancelled.");
+    TXBKSync r("GETMESSAGEREPLIES");
+    r.SetEndpoint(FakeEndpoint());
+    EXPECT_EQ(r.Synchronize(transport), kTransportCancelled);
+    EXPECT_TRUE(r.Cancelled());
+    EXPECT_FALSE(r.NotReached());
+    // A later exchange of the same kind starts afresh.
+    transport.Answer("<ZARADADOD><GROUP ID=\"R\" /></ZARADADOD>");
+    TXBKSync again("GETMESSAGEREPLIES");
+    again.SetEndpoint(FakeEndpoint());
+    EXPECT_EQ(again.Synchronize(transport), 0);
+    EXPECT_FALSE(again.Cancelled());
 }
 
 TEST(RequestFrame, ProxySettingsTable) {

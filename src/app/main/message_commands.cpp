@@ -16,6 +16,7 @@
 #include "online/net/feed_socket.h"
 #include "online/net/http_transport.h"
 #include "online/net/smtp_transport.h"
+#include "online/ui/exchange_progress.h"
 #include "shell/configuration.h"
 #include "shell/tournament_file_service.h"
 
@@ -164,7 +165,8 @@ void TMessageCommands::MessagesPickup() {
     pickup.WebCode = SettingString(FService, "webcode");
     pickup.Endpoint = ServiceEndpoint(P.Config);
     TCurlWebServiceTransport web;
-    PickupMessageConfirmations(P.Tournament, pickup, web, P.Dialogs);
+    TShownWebServiceTransport shown(web);
+    PickupMessageConfirmations(P.Tournament, pickup, shown, P.Dialogs);
     P.Messages.Model().Refresh();
 }
 
@@ -269,8 +271,10 @@ bool TProgramDialogs::MessageWizard() {
     mail.FromEmail = FConfig.FromEmail;
     mail.OnServerReply = [](const QString& reply) { QGuiApplication::clipboard()->setText(reply); };
     TCurlMailTransport smtp;
-    TSmtpMailSender sender(mail, smtp, FDialogs);
-    TCurlWebServiceTransport web;
+    TShownMailTransport shownSmtp(smtp);
+    TSmtpMailSender sender(mail, shownSmtp, FDialogs);
+    TCurlWebServiceTransport curlWeb;
+    TShownWebServiceTransport web(curlWeb);
     TMessageWizardSettings settings;
     settings.WebCode = SettingString(FService, "webcode");
     settings.FromEmail = FConfig.FromEmail;

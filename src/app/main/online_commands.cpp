@@ -7,6 +7,7 @@
 #include "model/core/tournament.h"
 #include "model/sport/organization_profile.h"
 #include "online/setting_values.h"
+#include "online/ui/exchange_progress.h"
 #include "online/ui/internet_entries_wizard.h"
 #include "online/ui/publish_dialog.h"
 #include "online/net/http_transport.h"
@@ -57,7 +58,7 @@ struct TOnlineRun {
             Settings = FileSettings.get();
         } else
             Settings = &unfiled;
-        Session.Transport = &Transport;
+        Session.Transport = &Shown;
         Session.Endpoint.BaseAddress = p.Config.WebServiceAddress;
         ApplyProxySettings(Session.Endpoint, p.Config.UseProxy, p.Config.ProxyAddress, p.Config.ProxyPort);
         Session.Sink = &p.Dialogs;
@@ -83,6 +84,7 @@ struct TOnlineRun {
     std::unique_ptr<TSettingValues> FileSettings;
     TSettingValues* Settings = nullptr;
     TCurlWebServiceTransport Transport;
+    TShownWebServiceTransport Shown{Transport};
     TWebSession Session;
 };
 

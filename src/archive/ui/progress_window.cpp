@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -105,7 +107,7 @@ TfrmProgress::TfrmProgress(const QString& aCaption) : QWidget(nullptr, Qt::Frame
     setWindowTitle(aCaption);
     setFixedSize(322, 78);  // 320 x 76 inside a one-pixel black frame
     setStyleSheet(QStringLiteral("#frmProgress { background: black; }"));
-    auto* panel = new QWidget(this);
+    auto* panel = FPanel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(1, 1, 320, 76);
     panel->setAutoFillBackground(true);
@@ -122,6 +124,25 @@ TfrmProgress::TfrmProgress(const QString& aCaption) : QWidget(nullptr, Qt::Frame
     FProgressBar->setTextVisible(false);
     layout->addWidget(FImage1);
     layout->addWidget(FProgressBar);
+    FWaitingText = new QLabel(panel);
+    FWaitingText->setObjectName(QStringLiteral("WaitingText"));
+    FWaitingText->setWordWrap(true);
+    FWaitingText->setContentsMargins(6, 4, 6, 0);
+    FWaitingText->hide();
+    FCancel = new QPushButton(QStringLiteral("Cancel"), panel);
+    FCancel->setObjectName(QStringLiteral("btnCancel"));
+    FCancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    FCancel->hide();
+    connect(FCancel, &QPushButton::clicked, this, [this] {
+        FCancelled = true;
+        FCancel->setEnabled(false);
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 2, 6, 6);
+    buttons->addStretch();
+    buttons->addWidget(FCancel);
+    layout->addWidget(FWaitingText);
+    layout->addLayout(buttons);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
@@ -135,6 +156,25 @@ TfrmProgress::TfrmProgress(const QString& aCaption) : QWidget(nullptr, Qt::Frame
     }
 }
 
+void TfrmProgress::ShowWaiting(const QString& text) {
+    const bool waiting = !text.isEmpty();
+    FWaitingText->setText(text);
+    FWaitingText->setVisible(waiting);
+    FCancel->setVisible(waiting);
+    FCancel->setEnabled(true);
+    FCancelled = false;
+    // One-pixel black frame around the panel, as without the text.
+    const int height = waiting ? 136 : 76;
+    FPanel->setGeometry(1, 1, 320, height);
+    setFixedSize(322, height + 2);
+    if (waiting) {
+        FCancel->setFocus();
+        FProgressBar->setRange(0, 0);
+    } else {
+        FProgressBar->setRange(0, 100);
+    }
+}
+
 void TfrmProgress::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // One pass of pending events, so the window is painted before the caller's work goes on.
@@ -142,6 +182,8 @@ void TfrmProgress::showEvent(QShowEvent* event) {
 }
 
 TfrmProgress* ProgressWindow() { return Instance(); }
+
+bool ProgressRunning() { return Instance() || Pending().Running; }
 
 void SetProgressShowDelay(int milliseconds) { ShowDelay() = std::max(0, milliseconds); }
 
@@ -193,6 +235,58 @@ void HideProgress() {
     }
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+}
+
+TScopedWaitProgress::TScopedWaitProgress(const QString& caption, const QString& waitingFor)
+    : FWaitingFor(waitingFor), FOwn(!ProgressRunning()), FHadCursor(QApplication::overrideCursor() != nullptr) {
+    if (FOwn)
+        ShowProgress(caption);
+    Prepare();
+}
+
+TScopedWaitProgress::~TScopedWaitProgress() {
+    if (!FOwn) {
+        if (TfrmProgress* window = ProgressWindow())
+            window->ShowWaiting(QString());
+        return;
+    }
+    HideProgress();
+    // The busy cursor of the work around this wait stays for that work.
+    if (FHadCursor)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+// Once the window is there: the text, Cancel, and the windows painting again.
+void TScopedWaitProgress::Prepare() {
+    TfrmProgress* window = ProgressWindow();
+    if (FPrepared || !window)
+        return;
+    FPrepared = true;
+    window->ShowWaiting(FWaitingFor);
+    if (FOwn) {
+        for (const auto& w : window->PausedPainting)
+            if (w)
+                w->setUpdatesEnabled(true);
+        window->PausedPainting.clear();
+    }
+}
+
+bool TScopedWaitProgress::Answer(qint64 done, qint64 total) {
+    if (!ProgressWindow())
+        SetProgress(0);  // the first report after the show delay shows the window
+    Prepare();
+    if (TfrmProgress* window = ProgressWindow()) {
+        QProgressBar* bar = window->ProgressBar();
+        if (total > 0) {
+            bar->setRange(0, 100);
+            bar->setValue(int(std::clamp<qint64>(done * 100 / total, 0, 100)));
+        } else {
+            bar->setRange(0, 0);
+        }
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const TfrmProgress* window = ProgressWindow();
+    return !(window && window->Cancelled());
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QWidget>
 #include <vector>
 
@@ -17,6 +18,12 @@ public:
 
     QLabel* Image1() const { return FImage1; }
     QProgressBar* ProgressBar() const { return FProgressBar; }
+    // What a waiting operation waits for, and its Cancel; both hidden unless it waits.
+    QLabel* WaitingText() const { return FWaitingText; }
+    QPushButton* CancelButton() const { return FCancel; }
+    // Shows the text and Cancel under the bar (an empty text hides both again); Cancel pressed since.
+    void ShowWaiting(const QString& text);
+    bool Cancelled() const { return FCancelled; }
     std::vector<QPointer<QWidget>> WindowList;
     // Those of them that paint nothing until the window closes: disabled, they take no input, but
     // look as they did (repainting a whole main window in its disabled look, under the window and
@@ -27,8 +34,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QWidget* FPanel;
     QLabel* FImage1;
     QProgressBar* FProgressBar;
+    QLabel* FWaitingText;
+    QPushButton* FCancel;
+    bool FCancelled = false;
 };
 
 // Starts a long operation unless one runs (the first caption stays): the busy cursor is set and the
@@ -43,6 +54,8 @@ void SetProgress(int value);
 void HideProgress();
 // The shown window, or nullptr (also while the operation runs within its show delay).
 TfrmProgress* ProgressWindow();
+// True while an operation runs, its window shown or not yet.
+bool ProgressRunning();
 
 // The progress window of one operation, closed however the operation ends.
 class TScopedProgress {
@@ -51,6 +64,30 @@ public:
     ~TScopedProgress() { HideProgress(); }
     TScopedProgress(const TScopedProgress&) = delete;
     TScopedProgress& operator=(const TScopedProgress&) = delete;
+};
+
+// The progress window of an operation that waits for someone else, such as a server: it says what it
+// waits for and offers Cancel (Escape too), and while it waits the windows keep painting and
+// answering, since waiting costs nothing. Within a running operation it lends that operation's
+// window and gives it back as it was.
+class TScopedWaitProgress {
+public:
+    TScopedWaitProgress(const QString& caption, const QString& waitingFor);
+    ~TScopedWaitProgress();
+    TScopedWaitProgress(const TScopedWaitProgress&) = delete;
+    TScopedWaitProgress& operator=(const TScopedWaitProgress&) = delete;
+
+    // Shows done steps of total on the bar (a busy bar while the total is unknown, 0) and lets every
+    // window answer what is pending (paint, the desktop's ping, Cancel). False once Cancel was pressed.
+    bool Answer(qint64 done, qint64 total);
+
+private:
+    void Prepare();
+
+    QString FWaitingFor;
+    bool FOwn;
+    bool FHadCursor;
+    bool FPrepared = false;
 };
 
 // The show delay of the operations started from now on, in milliseconds. The program shows the

@@ -1,6 +1,7 @@
 #include "online/net/http_transport.h"
 
 #include "base/service_address.h"
+#include "online/net/curl_transfer.h"
 
 #include <QUrl>
 #include <curl/curl.h>
@@ -17,7 +18,6 @@ constexpr qsizetype kMaxAnswer = qsizetype(256) << 20;
 
 struct TTransfer {
     QByteArray Answer;
-    const TTransferProgress* Progress = nullptr;
     bool TooLarge = false;
 };
 
@@ -30,12 +30,6 @@ size_t WriteAnswer(char* data, size_t size, size_t count, void* user) {
     }
     t->Answer.append(data, qsizetype(bytes));
     return bytes;
-}
-
-int TransferInfo(void* user, curl_off_t receiveTotal, curl_off_t received, curl_off_t sendTotal, curl_off_t sent) {
-    auto* t = static_cast<TTransfer*>(user);
-    if (t->Progress && *t->Progress && !(*t->Progress)(sent, sendTotal, received, receiveTotal)) return 1;
-    return 0;
 }
 
 TWebTransportResult Failure(int code, const QString& text) {
@@ -72,7 +66,6 @@ TWebTransportResult TCurlWebServiceTransport::Post(const TWebServiceEndpoint& en
 
     const QByteArray urlBytes = url.toEncoded();
     TTransfer transfer;
-    transfer.Progress = &progress;
     std::unique_ptr<curl_slist, TListDeleter> headers(curl_slist_append(nullptr, "Content-Type: text/xml; charset=utf-8"));
     headers.reset(curl_slist_append(headers.release(), "Expect:"));
 
@@ -100,11 +93,8 @@ TWebTransportResult TCurlWebServiceTransport::Post(const TWebServiceEndpoint& en
     if (!proxy.isEmpty() && endpoint.ProxyPort > 0) curl_easy_setopt(c, CURLOPT_PROXYPORT, long(endpoint.ProxyPort));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteAnswer);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, TransferInfo);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode rc = curl_easy_perform(c);
+    const CURLcode rc = PerformTransfer(c, progress);
     const QString reason = QString::fromUtf8(curl_easy_strerror(rc));
     switch (rc) {
     case CURLE_OK:
@@ -125,6 +115,15 @@ TWebTransportResult TCurlWebServiceTransport::Post(const TWebServiceEndpoint& en
                                       "refused (%1).").arg(reason));
     case CURLE_ABORTED_BY_CALLBACK:
         return Failure(kTransportCancelled, QStringLiteral("The exchange with the web service was cancelled."));
+    case CURLE_GOT_NOTHING:
+        return Failure(kTransportFailed, QStringLiteral("The web service closed the connection without answering."));
+    case CURLE_PARTIAL_FILE:
+        return Failure(kTransportFailed,
+                       QStringLiteral("The answer of the web service was cut short (%1).").arg(reason));
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return Failure(kTransportFailed,
+                       QStringLiteral("The connection to the web service broke off (%1).").arg(reason));
     default:
         if (transfer.TooLarge) return Failure(kTransportFailed, QStringLiteral("The answer of the web service is too large."));
         return Failure(kTransportFailed, QStringLiteral("The exchange with the web service failed (%1).").arg(reason));

@@ -1,5 +1,7 @@
 #include "online/net/smtp_transport.h"
 
+#include "online/net/curl_transfer.h"
+
 #include <QUrl>
 #include <curl/curl.h>
 
@@ -64,7 +66,8 @@ QByteArray EnvelopeAddress(const QString& address) {
 
 }  // namespace
 
-TMailSendResult TCurlMailTransport::Send(const TMailServer& server, const TMailDelivery& delivery) {
+TMailSendResult TCurlMailTransport::Send(const TMailServer& server, const TMailDelivery& delivery,
+                                         const TTransferProgress& progress) {
     const QString host = server.Host.trimmed();
     if (host.isEmpty() || host.contains(u'/') || host.contains(u'@'))
         return Failure(TMailFailure::Connect, QStringLiteral("No valid mail server is set."));
@@ -126,7 +129,7 @@ TMailSendResult TCurlMailTransport::Send(const TMailServer& server, const TMailD
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(server.ConnectTimeout > 0 ? server.ConnectTimeout : 30000));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(server.Timeout > 0 ? server.Timeout : 120000));
 
-    const CURLcode rc = curl_easy_perform(c);
+    const CURLcode rc = PerformTransfer(c, progress);
     const QString reason = QString::fromUtf8(curl_easy_strerror(rc));
     if (rc == CURLE_OK) {
         TMailSendResult ok;
@@ -134,6 +137,8 @@ TMailSendResult TCurlMailTransport::Send(const TMailServer& server, const TMailD
         return ok;
     }
     switch (rc) {
+    case CURLE_ABORTED_BY_CALLBACK:
+        return Failure(TMailFailure::Cancelled, QStringLiteral("The delivery to the mail server was cancelled."));
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
         return Failure(TMailFailure::Connect, QStringLiteral("The mail server could not be reached (%1).").arg(reason));

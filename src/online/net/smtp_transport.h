@@ -9,7 +9,8 @@ namespace orvane {
 
 class TCurlMailTransport : public TMailTransport {
 public:
-    TMailSendResult Send(const TMailServer& server, const TMailDelivery& delivery) override;
+    TMailSendResult Send(const TMailServer& server, const TMailDelivery& delivery,
+                         const TTransferProgress& progress) override;
 };
 
 }  // namespace orvane

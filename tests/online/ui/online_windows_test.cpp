@@ -123,7 +123,7 @@ TEST_F(OnlineWindows, PublishDialogShowsTheFailedTask) {
     EXPECT_EQ(dialog.lvTasks->topLevelItem(0)->text(1), "OK");
     EXPECT_EQ(dialog.lvTasks->topLevelItem(1)->text(1), "Failed");
     EXPECT_EQ(dialog.lvTasks->topLevelItem(2)->text(1), "");
-    EXPECT_EQ(Said.Script.Messages, QStringList{"Error 42 Busy"});
+    EXPECT_EQ(Said.Script.Messages, QStringList{"Error 42 Busy\r\n\r\nWeb service: " + Service.Endpoint().ServerText()});
     Picture(dialog, "publish_failed");
 }
 
