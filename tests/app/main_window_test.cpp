@@ -148,7 +148,8 @@ TEST_F(MainWindow, CheckForUpdatesOnlyTellsAndNamesAMissingServiceAddress) {
     ASSERT_TRUE(Window->Action(QStringLiteral("HelpAutoUpdate"))->isEnabled());
     Trigger("HelpAutoUpdate");
     EXPECT_EQ(Dialogs.Messages, QStringList{QStringLiteral(
-                                    "The check for updates failed.\nError 105 No address of the web service is set in the options.")});
+                                    "The check for updates failed.\nError 105 No address of the web service is set in the options."
+                                    "\r\n\r\nWeb service: none is set under Extra-Options")});
     EXPECT_EQ(Dialogs.Kinds, QList<TMessageKind>{TMessageKind::Error});
 }
 

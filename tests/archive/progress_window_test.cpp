@@ -148,16 +148,22 @@ protected:
     void paintEvent(QPaintEvent*) override { ++Paints; }
 };
 
-// The disabled windows keep their look under the window: none of them is painted again (in its
-// disabled look) while the work runs, and each is painted as it is once the window closes.
-TEST_F(ProgressWindowTest, TheWindowsUnderItArePaintedOnlyOnceItCloses) {
-    QMainWindow main;
+// A shown main window whose content counts its paints, painted once.
+TPaintCounter* ShowPainted(QMainWindow& main) {
     auto* content = new TPaintCounter;
     main.setCentralWidget(content);
     main.resize(400, 300);
     main.show();
     for (int i = 0; i < 100 && content->Paints == 0; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return content;
+}
+
+// The disabled windows keep their look under the window: none of them is painted again (in its
+// disabled look) while the work runs, and each is painted as it is once the window closes.
+TEST_F(ProgressWindowTest, TheWindowsUnderItArePaintedOnlyOnceItCloses) {
+    QMainWindow main;
+    TPaintCounter* content = ShowPainted(main);
     const int before = content->Paints;
     ASSERT_GT(before, 0);
 
@@ -174,6 +180,49 @@ TEST_F(ProgressWindowTest, TheWindowsUnderItArePaintedOnlyOnceItCloses) {
     for (int i = 0; i < 100 && content->Paints == before; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_GT(content->Paints, before);
+}
+
+// A wait shows what it waits for and Cancel; while it waits the windows under it stay disabled but
+// are painted, Cancel is told through Answer, and the busy cursor of the work around it stays.
+TEST_F(ProgressWindowTest, AWaitNamesWhatItWaitsForKeepsThePaintingAndCanBeCancelled) {
+    QMainWindow main;
+    TPaintCounter* content = ShowPainted(main);
+    QApplication::setOverrideCursor(Qt::WaitCursor);  // the work around the wait
+    {
+        TScopedWaitProgress wait(QStringLiteral("Server"), QStringLiteral("Waiting for the server at host:1..."));
+        TfrmProgress* window = ProgressWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->WaitingText()->text(), QStringLiteral("Waiting for the server at host:1..."));
+        EXPECT_TRUE(window->CancelButton()->isVisible());
+        EXPECT_FALSE(main.isEnabled());
+        const int before = content->Paints;
+        content->update();
+        EXPECT_TRUE(wait.Answer(0, 0));
+        EXPECT_GT(content->Paints, before);
+        EXPECT_EQ(window->ProgressBar()->maximum(), 0);  // busy while nothing is known
+        EXPECT_TRUE(wait.Answer(50, 200));
+        EXPECT_EQ(window->ProgressBar()->value(), 25);
+        window->CancelButton()->click();
+        EXPECT_FALSE(wait.Answer(50, 200));
+    }
+    EXPECT_EQ(ProgressWindow(), nullptr);
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Within a running operation the wait lends its window and gives it back as it was.
+    ShowProgress(QStringLiteral("Publishing"));
+    TfrmProgress* outer = ProgressWindow();
+    {
+        TScopedWaitProgress wait(QStringLiteral("Server"), QStringLiteral("Waiting..."));
+        EXPECT_EQ(ProgressWindow(), outer);
+        EXPECT_TRUE(outer->CancelButton()->isVisible());
+    }
+    EXPECT_EQ(ProgressWindow(), outer);
+    EXPECT_FALSE(outer->CancelButton()->isVisible());
+    EXPECT_FALSE(outer->WaitingText()->isVisible());
+    HideProgress();
 }
 
 TEST_F(ProgressWindowTest, HideWithoutShowOnlyResetsTheCursor) {
