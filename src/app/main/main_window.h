@@ -105,7 +105,6 @@ public:
     void OpenFile(const QString& fileName);
     void CloseTournament();
     void Compact(const QString& fileName);
-    TFileCommands& FileCommands() { return *FFileCommands; }
     QString TournamentName() const;
 
     QAction* Action(const QString& name) const { return FActions.value(name); }
