@@ -15,12 +15,14 @@
 #include "model/draws/match.h"
 #include "model/venues/court.h"
 #include "model/venues/location.h"
+#include "model/venues/tournament_day.h"
 #include "online/tv_feed.h"
 #include "model/core/enumerations.h"
 #include "model/draws/link.h"
 #include "model/venues/field_moves.h"
 #include "planning/match_in_play.h"
 #include "planning/ui/court_overview.h"
+#include "planning/ui/plan_grid.h"
 #include "planning/ui/plan_match_dialog.h"
 #include "planning/plan_match.h"
 #include "platform/sqlite_database.h"
@@ -261,16 +263,28 @@ protected:
         EXPECT_EQ(test_support::TVDocumentPart(document, QStringLiteral("ONCOURT")), expected) << where;
     }
     // Opens the match dialog as the list's Enter does and acts in it.
+    // Opens the match dialog as the Enter of the list that holds the match does (the scheduled list
+    // first, then the finished one) and acts in it.
     void InMatchDialog(TMatch* m, const std::function<void(editors::TfrmMatchProperties&)>& act) {
-        Page()->Tabs()->setCurrentIndex(0);
-        SelectOnlyRow(*Page()->List(0), Page()->Model(0).RowOf(m));
-        Page()->List(0)->setFocus();
-        EXPECT_TRUE(WhileModal<editors::TfrmMatchProperties>([this] { QTest::keyClick(Page()->List(0), Qt::Key_Return); }, act));
+        int list = 0;
+        for (int l : {0, 2, 1})
+            if (Page()->Model(l).RowOf(m) >= 0) {
+                list = l;
+                break;
+            }
+        Page()->Tabs()->setCurrentIndex(list);
+        QApplication::processEvents();
+        SelectOnlyRow(*Page()->List(list), Page()->Model(list).RowOf(m));
+        Page()->List(list)->setFocus();
+        EXPECT_TRUE(WhileModal<editors::TfrmMatchProperties>([this, list] { QTest::keyClick(Page()->List(list), Qt::Key_Return); }, act));
         QApplication::processEvents();
     }
     static void ChooseField(QComboBox* box, const QString& caption) {
         const int index = box->findText(caption, Qt::MatchStartsWith);
-        ASSERT_GE(index, 0) << caption.toStdString();
+        QStringList offered;
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+        ASSERT_GE(index, 0) << caption.toStdString() << " among " << offered.join(QStringLiteral(", ")).toStdString();
         box->setCurrentIndex(index);
     }
     void SavePicture(QWidget* widget, const QString& name) {
@@ -564,9 +578,22 @@ void WriteGroupDay(const QString& fileName) {
     test_support::CreateTournamentFile(dm, fileName);
     test_support::TTournamentBuilder build(t, dm);
     build.Day(kDeskDay);
-    test_support::NorthParkAndSouthHall(t, build, 2, 2);
+    const test_support::TNorthAndSouth at = test_support::NorthParkAndSouthHall(t, build, 2, 2);
+    // Eight hourly slots from 09:00, both fields of each location in each.
+    t.TournamentDays().SetNrOfTimesPerDay(8);
+    dm.Settings().SetSettingInt("NrOfTimesPerDay", 8);
+    for (TTournamentDay* day : t.TournamentDays())
+        for (int i = 0; i < day->TournamentTimes().Count(); ++i) {
+            TTournamentTime* slot = day->TournamentTimes().GetItem(i);
+            slot->SetTime(TDateTime((9 + i) / 24.0));
+            slot->SetLocationCapacity(at.North, 2);
+            slot->SetLocationCapacity(at.South, 2);
+        }
+    dm.SaveTournamentTimes();
+    // Each team plays twice in the group on the day.
+    dm.Settings().SetSettingInt("MaxMatchesPerEvent", 3);
     TEvent* women = build.Event(QStringLiteral("Women"));
-    TStage* groups = build.Stage(women, QStringLiteral("Groups"));
+    TStage* groups = build.Stage(women, QStringLiteral("Groups"), stGroupStage);
     TDraw* group = build.Draw(groups, QStringLiteral("Group A"), dtRoundRobin, 3);
     int line = 0;
     for (const char* team : {"Aarhus", "Bjerringbro", "Caen"})
@@ -624,9 +651,10 @@ protected:
     }
     // The match's start as the file holds it: empty for none.
     QString FileStart(const TMatch* m) {
-        auto q = Files.DataModule()->Database().Prepare(QStringLiteral("SELECT starttime FROM teammatch WHERE id = @id"));
+        auto q = Files.DataModule()->Database().Prepare(QStringLiteral(
+            "SELECT starttime FROM teammatch WHERE id = @id AND starttime IS NOT NULL AND starttime <> 0"));
         q.BindInt("@id", m->ID());
-        return q.Step() && !q.IsNull(0) && q.ColumnText(0) != QLatin1String("0") ? q.ColumnText(0) : QString();
+        return q.Step() ? q.ColumnText(0) : QString();
     }
     // The matches started, as the model and as the file have them.
     std::set<int> ModelStarts() {
@@ -664,6 +692,13 @@ protected:
                 return a;
         ADD_FAILURE() << field.toStdString();
         return nullptr;
+    }
+    // What the dialog's details list says of the chosen cell.
+    static std::string PlanDetails(TfrmPlan& d) {
+        QStringList lines;
+        for (int i = 0; i < d.lvPlanInfo->count(); ++i)
+            lines << d.lvPlanInfo->item(i)->text();
+        return lines.join(QStringLiteral(" | ")).toStdString();
     }
     void PlanMatch(TMatch* m, const std::function<void(TfrmPlan&)>& act) {
         EXPECT_TRUE(WhileModal<TfrmPlan>([this, m] { Commands->DoPlanMatch(m); }, act));
@@ -708,9 +743,10 @@ TEST_F(DeskGroups, AGroupGamePutOnAFieldAnyWayHasTheFieldOnBothRowsOfItsPairing)
 
     // Plan Match's move: the second game from South 2 onto North 1 at its own time.
     PlanMatch(second, [](TfrmPlan& d) {
+        d.cbLocationFilter->setCurrentIndex(0);  // "<All>": the fields of both locations
         ChooseField(d.cbCourt, QStringLiteral("North 1"));
         QTest::mouseClick(d.Button1, Qt::LeftButton);
-        EXPECT_FALSE(d.isVisible());
+        EXPECT_FALSE(d.isVisible()) << PlanDetails(d) << " col " << d.PlanGrid1->Col() << " row " << d.PlanGrid1->Row();
     });
     ExpectBothRowsOn(second, QStringLiteral("North 1"), "Plan Match");
     EXPECT_EQ(Field(QStringLiteral("South 2"))->Match(), nullptr);
@@ -733,20 +769,23 @@ TEST_F(DeskGroups, PlanMatchOfAMatchInPlayMovesItWithItsFieldOrSaysWhyNot) {
     Commands->AssignMatchToCourt(first, first->Court());    // North 1
     Commands->AssignMatchToCourt(second, second->Court());  // North 2
     const double started = first->StartTime().Value;
-    Now = DeskAt(10, 40);
     const TFieldState before = ModelState();
     Dialogs.Messages.clear();
     Dialogs.Questions.clear();
     PlanMatch(first, [&](TfrmPlan& d) {
+        d.cbLocationFilter->setCurrentIndex(0);  // "<All>": the fields of both locations
         d.cbCourt->setCurrentIndex(0);  // "<None>"
         QTest::mouseClick(d.Button1, Qt::LeftButton);
         EXPECT_TRUE(d.isVisible()) << "refused";
-        EXPECT_EQ(ModelState(), before);
+        // While the dialog is open the match's own plan is off it; the fields and the file stay.
+        EXPECT_EQ(ModelState().Holds, before.Holds);
+        EXPECT_EQ(FileState(), before);
         Dialogs.Answer = false;
         ChooseField(d.cbCourt, QStringLiteral("North 2"));
         QTest::mouseClick(d.Button1, Qt::LeftButton);
         EXPECT_TRUE(d.isVisible()) << "not moved onto the busy field";
-        EXPECT_EQ(ModelState(), before);
+        EXPECT_EQ(ModelState().Holds, before.Holds);
+        EXPECT_EQ(FileState(), before);
         Dialogs.Answer = true;
         ChooseField(d.cbCourt, QStringLiteral("South 1"));
         SavePicture(&d, QStringLiteral("plan_match_dialog_match_in_play.png"));
@@ -915,6 +954,8 @@ struct TCutCase {
     const char* Refused;
 };
 
+void PrintTo(const TCutCase& c, std::ostream* os) { *os << c.Command.Name << ", " << c.Refused; }
+
 class DeskGroupsCut : public DeskGroups, public ::testing::WithParamInterface<TCutCase> {
 public:
     using DeskGroups::Commands;
@@ -937,7 +978,7 @@ TEST_P(DeskGroupsCut, AFailingWriteLeavesAllOfTheCommandOrNoneAndItRunsAgain) {
     TMatch* first = Game(1002);
     ASSERT_NE(first, nullptr);
     Commands->AssignMatchToCourt(first, first->Court());  // in play on North 1
-    Now = DeskAt(10, 30);
+    Now = DeskAt(9, 59);
     const TFieldState before = ModelState();
     const std::set<int> startsBefore = ModelStarts();
     ASSERT_EQ(FileState(), before);
@@ -1000,6 +1041,7 @@ const TCutCommand kCutCommands[] = {
     {"PlanMatchMove",
      [](DeskGroupsCut& c) {
          c.PlanMatch(c.Game(1002), [](TfrmPlan& d) {
+             d.cbLocationFilter->setCurrentIndex(0);
              DeskGroupsCut::ChooseField(d.cbCourt, QStringLiteral("South 1"));
              QTest::mouseClick(d.Button1, Qt::LeftButton);
              if (d.isVisible())
