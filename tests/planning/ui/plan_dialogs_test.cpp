@@ -140,7 +140,8 @@ TEST_F(PlanDialogs, PlanMatchAtALocationWithoutACourtStoresTheLocation) {
     EXPECT_EQ(m->PlayTime().Value, At(0, 2).Value);
     EXPECT_EQ(m->Court(), nullptr);
     EXPECT_EQ(m->Location(), Park);
-    EXPECT_EQ(Batch.Written, 0) << "without a batch the save goes to the save event";
+    EXPECT_EQ(Batch.Commits, 1) << "the match, its mirror game and the fields in one batch";
+    EXPECT_EQ(Batch.Written, 1);
 }
 
 TEST_F(PlanDialogs, PlanMatchTellsWhoIsPlayingElsewhereAndCopiesToTheMirrorGame) {
