@@ -284,6 +284,7 @@ void Tdm::Close() {
     FStatements.clear();
     FSchema.Clear();
     FBatchDraws.clear();
+    FBatchCourts.clear();
     std::exception_ptr failed;
     if (FDb.IsOpen()) {
         // The file alone holds every committed change once it is closed. A checkpoint that fails leaves
@@ -647,6 +648,16 @@ void Tdm::ConnectDB() {
         SaveRecord(DrawTable(), *d);
     };
     WireKind(*this, t.FOnSaveCourt, t.FOnDeleteCourt, CourtTable());
+    // A stored field saved while a save batch is open (a match put on it or taken off it) is written
+    // with the batch, in its one transaction: a kill or a failing write never leaves a field holding a
+    // match whose own row names another field, or a match started on no field.
+    t.FOnSaveCourt = [this](TCourt* c) {
+        if (c->ID() > 0 && FTournament.Transaction().InTransaction() && !FDb.InTransaction()) {
+            FBatchCourts.insert(c->ID());
+            return;
+        }
+        SaveRecord(CourtTable(), *c);
+    };
     WireKind(*this, t.FOnSaveCourtType, t.FOnDeleteCourtType, CourtTypeTable());
     WireKind(*this, t.FOnSaveLocation, t.FOnDeleteLocation, LocationTable());
     t.FOnDeleteLocation = [this](TLocation* l) {
@@ -1358,6 +1369,15 @@ void Tdm::CommitTransaction() {
                     SaveRecord(DrawTable(), *d);
         });
         clears.push_back([this] { FBatchDraws.clear(); });
+    }
+    if (!FBatchCourts.empty()) {
+        // After the matches, whose rows the fields' rows name; by id, as the draws.
+        writes.push_back([this](TBatchUndo&) {
+            for (int id : FBatchCourts)
+                if (TCourt* c = FTournament.Courts().ItemByID(id))
+                    SaveRecord(CourtTable(), *c);
+        });
+        clears.push_back([this] { FBatchCourts.clear(); });
     }
     if (writes.empty())
         return;

@@ -266,6 +266,8 @@ private:
     bool FGoneTold = false;
     // The ids of the stored draws saved while the open save batch runs, written by its commit.
     std::set<int> FBatchDraws;
+    // The same for the stored fields.
+    std::set<int> FBatchCourts;
     TOrvaneDBSchema FSchema;
     int FFileVersion = 0;
     std::unique_ptr<TSettingsStore> FSettings;

@@ -60,8 +60,10 @@ QString StartLine(TDateTime start, TDateTime now) {
     // Whole minutes, counted from milliseconds so that 25 minutes are not 24.99.
     const long long ms = std::llround((now.Value - start.Value) * 86400000.0);
     const int minutes = static_cast<int>(ms / 60000);
-    return QStringLiteral("Start:") + QLatin1Char(' ') + TimeDisplayText(start) + QLatin1Char(' ') +
-           QStringLiteral("(%1 minutes)").arg(minutes);
+    // A match started on an earlier day (a field kept overnight) names that day before the time.
+    const bool today = std::floor(start.Value) == std::floor(now.Value);
+    const QString when = today ? TimeDisplayText(start) : DayDateText(start) + QLatin1Char(' ') + TimeDisplayText(start);
+    return QStringLiteral("Start:") + QLatin1Char(' ') + when + QLatin1Char(' ') + QStringLiteral("(%1 minutes)").arg(minutes);
 }
 
 QString JoinedNames(std::initializer_list<TPlayer*> players) {

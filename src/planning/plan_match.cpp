@@ -3,6 +3,7 @@
 #include "model/reference/date_display.h"
 #include "planning/match_in_play.h"
 #include "planning/plan_engine.h"
+#include "model/venues/field_moves.h"
 
 #include <cmath>
 
@@ -117,23 +118,29 @@ QString FieldTakenMessage(const TMatch& match, const TCourt* court, TDateTime ti
 }
 
 void ApplyMatchPlan(TMatch& match, const TMatchPlanChoice& choice, TDateTime now) {
-    match.SetNote(choice.Note);
-    if (choice.NoteChanged)
-        match.SetNoteTimeStamp(now);
-    match.SetPlayTime(choice.Time);
-    // The match is counted at its field's location, never at one it held before.
-    SetPlannedCourt(match, choice.Court);
-    if (!match.Court())
-        match.SetLocation(choice.LocationFilter);
-    match.SetStatus(0);
-    match.CalculateMatchOrder();
-    match.Save();
-    if (TMatch* mirror = match.ReverseMatch()) {
-        mirror->SetCourt(match.Court());
-        mirror->SetLocation(match.Location());
-        mirror->SetPlayTime(match.PlayTime());
-        mirror->Save();
-    }
+    // A match in play goes with its field, as in the match dialog: the old field lets it go.
+    TCourt* holding = FieldHolding(match);
+    const auto apply = [&] {
+        match.SetNote(choice.Note);
+        if (choice.NoteChanged)
+            match.SetNoteTimeStamp(now);
+        match.SetPlayTime(choice.Time);
+        // The match is counted at its field's location, never at one it held before.
+        SetPlannedCourt(match, choice.Court);
+        if (!match.Court())
+            match.SetLocation(choice.LocationFilter);
+        match.SetStatus(0);
+        match.CalculateMatchOrder();
+        match.Save();
+        if (TMatch* mirror = match.ReverseMatch()) {
+            mirror->SetCourt(match.Court());
+            mirror->SetLocation(match.Location());
+            mirror->SetPlayTime(match.PlayTime());
+            mirror->Save();
+        }
+        FollowOwnField(match, holding);
+    };
+    TFieldCommand::RunFor(match, choice.Court ? choice.Court->Match() : nullptr, apply);
 }
 
 }  // namespace orvane

@@ -41,7 +41,9 @@ QString FieldTakenMessage(const TMatch& match, const TCourt* court, TDateTime ti
 QString UntimedFeedersWarning(const TMatch& match);
 
 // The OK of the plan-a-match dialog: note (time-stamped when edited), time, court or location,
-// status 0, order in the slot, saved; the mirror game gets the same court, location and time.
+// status 0, order in the slot; the mirror game gets the same court, location and time. A match in play
+// goes with its field (FollowOwnField: the caller has asked what FieldChangeFor asks for). All in one
+// save batch: a failing write leaves the fields as they were.
 void ApplyMatchPlan(TMatch& match, const TMatchPlanChoice& choice, TDateTime now);
 
 }  // namespace orvane

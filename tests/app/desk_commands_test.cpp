@@ -15,10 +15,20 @@
 #include "model/draws/match.h"
 #include "model/venues/court.h"
 #include "model/venues/location.h"
+#include "model/venues/tournament_day.h"
 #include "online/tv_feed.h"
+#include "model/core/enumerations.h"
+#include "model/draws/link.h"
+#include "model/venues/field_moves.h"
+#include "planning/match_in_play.h"
 #include "planning/ui/court_overview.h"
+#include "planning/ui/plan_grid.h"
+#include "planning/ui/plan_match_dialog.h"
+#include "planning/plan_match.h"
 #include "platform/sqlite_database.h"
+#include "editors/match/match_properties.h"
 #include "test_support/modal_windows.h"
+#include "test_support/refused_writes.h"
 #include "test_support/tournament_builder.h"
 #include "test_support/tournament_file_test.h"
 #include "window_on_file.h"
@@ -38,9 +48,21 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTcpSocket>
 #include <QTest>
 
+#include <csignal>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 
 using namespace orvane;
@@ -51,6 +73,14 @@ namespace {
 const TDateTime kDeskDay = TDateTime::FromDate(2026, 12, 19);
 TDateTime DeskAt(int hour, int minute = 0) { return TDateTime(kDeskDay.Value + (hour * 60 + minute) / 1440.0); }
 
+// The field of that name.
+TCourt* FieldNamed(TTournament& t, const char* name) {
+    for (TCourt* c : t.Courts())
+        if (c->Name() == QLatin1String(name))
+            return c;
+    return nullptr;
+}
+
 // "Men", an elimination draw of eight teams; its quarter-finals 3001 to 3003 at 10:00 on North 1,
 // North 2 and South 2, 3004 at 11:00 on North 1.
 void WriteQuarterFinals(const QString& fileName) {
@@ -60,12 +90,6 @@ void WriteQuarterFinals(const QString& fileName) {
     test_support::TTournamentBuilder build(t, dm);
     build.Day(kDeskDay);
     test_support::NorthParkAndSouthHall(t, build, 3, 2);
-    const auto field = [&t](const char* name) {
-        for (TCourt* c : t.Courts())
-            if (c->Name() == QLatin1String(name))
-                return c;
-        return static_cast<TCourt*>(nullptr);
-    };
     TEvent* men = build.Event(QStringLiteral("Men"));
     TStage* stage = build.Stage(men, QStringLiteral("Main Draw"));
     TDraw* draw = build.Draw(stage, QStringLiteral("Men"), 1, 8);
@@ -80,7 +104,7 @@ void WriteQuarterFinals(const QString& fileName) {
     for (const auto& p : plan) {
         TMatch* m = draw->MatchByPlanning(p.Planning);
         m->SetPlayTime(DeskAt(p.Hour));
-        m->SetCourt(field(p.Field));
+        m->SetCourt(FieldNamed(t, p.Field));
         m->Save();
     }
     dm.Close();
@@ -88,9 +112,11 @@ void WriteQuarterFinals(const QString& fileName) {
 
 class DeskCommands : public test_support::TWindowOnFile {
 protected:
+    // The day's file as the fixture opens it.
+    virtual void WriteDay(const QString& fileName) { WriteQuarterFinals(fileName); }
     void SetUp() override {
         Now = DeskAt(9, 55);
-        OpenWritten(QStringLiteral("quarter-finals.bkw"), WriteQuarterFinals);
+        OpenWritten(QStringLiteral("desk-day.bkw"), [this](const QString& fileName) { WriteDay(fileName); });
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
         Window->resize(1280, 800);
@@ -236,6 +262,31 @@ protected:
             }
         EXPECT_EQ(test_support::TVDocumentPart(document, QStringLiteral("ONCOURT")), expected) << where;
     }
+    // Opens the match dialog as the list's Enter does and acts in it.
+    // Opens the match dialog as the Enter of the list that holds the match does (the scheduled list
+    // first, then the finished one) and acts in it.
+    void InMatchDialog(TMatch* m, const std::function<void(editors::TfrmMatchProperties&)>& act) {
+        int list = 0;
+        for (int l : {0, 2, 1})
+            if (Page()->Model(l).RowOf(m) >= 0) {
+                list = l;
+                break;
+            }
+        Page()->Tabs()->setCurrentIndex(list);
+        QApplication::processEvents();
+        SelectOnlyRow(*Page()->List(list), Page()->Model(list).RowOf(m));
+        Page()->List(list)->setFocus();
+        EXPECT_TRUE(WhileModal<editors::TfrmMatchProperties>([this, list] { QTest::keyClick(Page()->List(list), Qt::Key_Return); }, act));
+        QApplication::processEvents();
+    }
+    static void ChooseField(QComboBox* box, const QString& caption) {
+        const int index = box->findText(caption, Qt::MatchStartsWith);
+        QStringList offered;
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+        ASSERT_GE(index, 0) << caption.toStdString() << " among " << offered.join(QStringLiteral(", ")).toStdString();
+        box->setCurrentIndex(index);
+    }
     void SavePicture(QWidget* widget, const QString& name) {
         QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
         EXPECT_TRUE(widget->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + name));
@@ -344,18 +395,9 @@ TEST_F(DeskCommands, AFieldChangedInTheMatchDialogMovesTheMatchOnTheOverview) {
 
     // Opens the dialog as the list's Enter does, chooses the field, and presses the button.
     const auto inDialog = [this](TMatch* m, const std::function<void(editors::TfrmMatchProperties&)>& act) {
-        Page()->Tabs()->setCurrentIndex(0);
-        SelectOnlyRow(*Page()->List(0), Page()->Model(0).RowOf(m));
-        Page()->List(0)->setFocus();
-        EXPECT_TRUE(WhileModal<editors::TfrmMatchProperties>(
-            [this] { QTest::keyClick(Page()->List(0), Qt::Key_Return); }, act));
-        QApplication::processEvents();
+        InMatchDialog(m, act);
     };
-    const auto chooseField = [](editors::TfrmMatchProperties& d, const QString& caption) {
-        const int index = d.cbCourt->findText(caption, Qt::MatchStartsWith);
-        ASSERT_GE(index, 0) << caption.toStdString();
-        d.cbCourt->setCurrentIndex(index);
-    };
+    const auto chooseField = [](editors::TfrmMatchProperties& d, const QString& caption) { ChooseField(d.cbCourt, caption); };
 
     // South 2 to South 1, OK: South 1 holds it, South 2 is free, the start stays.
     inDialog(third, [&](editors::TfrmMatchProperties& d) {
@@ -523,6 +565,648 @@ TEST_F(DeskCommands, EnterInTheSearchBoxOpensWhatTheTextFindsNowAndNothingWhenIt
     EXPECT_TRUE(test_support::ModalWindowsWhile([box] { QTest::keyClick(box, Qt::Key_Return); }).isEmpty());
     EXPECT_FALSE(Page()->SearchFindsNothing());
     Window->hide();
+}
+
+
+// --- A group's day: "Women", a round robin of three ("Group A": Aarhus, Bjerringbro, Caen) whose first
+// two go on to "Final" (an elimination of two) through the group's links. The group games: 1002 at
+// 10:00 on North 1, 1003 at 11:00 on North 2, 2003 at 12:00 on South 1 (each on both rows of its
+// pairing, as planning puts them); the final at 14:00 on South 2.
+void WriteGroupDay(const QString& fileName) {
+    TTournament t;
+    Tdm dm(t);
+    test_support::CreateTournamentFile(dm, fileName);
+    test_support::TTournamentBuilder build(t, dm);
+    build.Day(kDeskDay);
+    const test_support::TNorthAndSouth at = test_support::NorthParkAndSouthHall(t, build, 2, 2);
+    // Eight hourly slots from 09:00, both fields of each location in each.
+    t.TournamentDays().SetNrOfTimesPerDay(8);
+    dm.Settings().SetSettingInt("NrOfTimesPerDay", 8);
+    for (TTournamentDay* day : t.TournamentDays())
+        for (int i = 0; i < day->TournamentTimes().Count(); ++i) {
+            TTournamentTime* slot = day->TournamentTimes().GetItem(i);
+            slot->SetTime(TDateTime((9 + i) / 24.0));
+            slot->SetLocationCapacity(at.North, 2);
+            slot->SetLocationCapacity(at.South, 2);
+        }
+    dm.SaveTournamentTimes();
+    // Each team plays twice in the group on the day.
+    dm.Settings().SetSettingInt("MaxMatchesPerEvent", 3);
+    TEvent* women = build.Event(QStringLiteral("Women"));
+    TStage* groups = build.Stage(women, QStringLiteral("Groups"), stGroupStage);
+    TDraw* group = build.Draw(groups, QStringLiteral("Group A"), dtRoundRobin, 3);
+    int line = 0;
+    for (const char* team : {"Aarhus", "Bjerringbro", "Caen"})
+        build.Place(group, 1000 * ++line, build.Entry(build.Team(QString::fromLatin1(team)), groups));
+    TStage* finals = build.Stage(women, QStringLiteral("Finals"));
+    TDraw* finalDraw = build.Draw(finals, QStringLiteral("Final"), dtElimination, 2);
+    std::vector<TLink*> links;
+    for (TLink* l : t.Links())
+        if (l->SourceDraw() == group)
+            links.push_back(l);
+    if (links.empty()) {
+        dm.AddLinks(group);
+        for (TLink* l : t.Links())
+            if (l->SourceDraw() == group)
+                links.push_back(l);
+    }
+    std::sort(links.begin(), links.end(), [](TLink* a, TLink* b) { return a->SourceRanking() < b->SourceRanking(); });
+    for (int place = 1; place <= 2; ++place) {
+        TMatch* position = finalDraw->MatchByPlanning(2000 + place);
+        position->SetLink(links[std::size_t(place - 1)]);
+        position->Save();
+    }
+    const struct {
+        TDraw* Draw;
+        int Planning;
+        int Hour;
+        const char* Field;
+    } plan[] = {{group, 1002, 10, "North 1"}, {group, 1003, 11, "North 2"}, {group, 2003, 12, "South 1"}, {finalDraw, 1001, 14, "South 2"}};
+    for (const auto& p : plan) {
+        TMatch* m = p.Draw->MatchByPlanning(p.Planning);
+        for (TMatch* row : {m, m->ReverseMatch()})
+            if (row) {
+                row->SetPlayTime(DeskAt(p.Hour));
+                row->SetCourt(FieldNamed(t, p.Field));
+                row->Save();
+            }
+    }
+    dm.Close();
+}
+
+class DeskGroups : public DeskCommands {
+protected:
+    void WriteDay(const QString& fileName) override { WriteGroupDay(fileName); }
+    TMatch* Game(int planning) {
+        for (TDraw* d : T().Draws())
+            if (d->Name() == QLatin1String("Group A"))
+                return d->MatchByPlanning(planning);
+        return nullptr;
+    }
+    TMatch* Final() {
+        for (TDraw* d : T().Draws())
+            if (d->Name() == QLatin1String("Final"))
+                return d->MatchByPlanning(1001);
+        return nullptr;
+    }
+    // The match's start as the file holds it: empty for none.
+    QString FileStart(const TMatch* m) {
+        auto q = Files.DataModule()->Database().Prepare(QStringLiteral(
+            "SELECT starttime FROM teammatch WHERE id = @id AND starttime IS NOT NULL AND starttime <> 0"));
+        q.BindInt("@id", m->ID());
+        return q.Step() ? q.ColumnText(0) : QString();
+    }
+    // The matches started, as the model and as the file have them.
+    std::set<int> ModelStarts() {
+        std::set<int> ids;
+        for (TMatch* m : T().Matches())
+            if (!m->StartTime().IsZero())
+                ids.insert(m->ID());
+        return ids;
+    }
+    std::set<int> FileStarts() {
+        std::set<int> ids;
+        for (auto q = Files.DataModule()->Database().Prepare(
+                 QStringLiteral("SELECT id FROM teammatch WHERE starttime IS NOT NULL AND starttime <> 0"));
+             q.Step();)
+            ids.insert(static_cast<int>(q.ColumnInt(0)));
+        return ids;
+    }
+    // Both rows of the game's pairing name the field, in the model and in the file, and the field
+    // holds the game.
+    void ExpectBothRowsOn(TMatch* game, const QString& field, const std::string& where) {
+        TMatch* mirror = game->ReverseMatch();
+        ASSERT_NE(mirror, nullptr) << where;
+        const TFieldState file = FileState();
+        for (TMatch* row : {game, mirror}) {
+            EXPECT_EQ(row->Court(), Field(field)) << where << ": row " << row->Planning();
+            EXPECT_EQ(file.FieldOf.count(row->ID()) ? file.FieldOf.at(row->ID()) : QString(), field)
+                << where << ": the file's row " << row->Planning();
+        }
+        EXPECT_EQ(Field(field)->Match(), game) << where;
+        EXPECT_EQ(file.Holds.at(field), game->ID()) << where;
+    }
+    QAction* CourtMenuItem(QMenu* menu, const QString& field) {
+        for (QAction* a : menu->actions())
+            if (a->data().toInt() == Field(field)->ID())
+                return a;
+        ADD_FAILURE() << field.toStdString();
+        return nullptr;
+    }
+    // What the dialog's details list says of the chosen cell.
+    static std::string PlanDetails(TfrmPlan& d) {
+        QStringList lines;
+        for (int i = 0; i < d.lvPlanInfo->count(); ++i)
+            lines << d.lvPlanInfo->item(i)->text();
+        return lines.join(QStringLiteral(" | ")).toStdString();
+    }
+    void PlanMatch(TMatch* m, const std::function<void(TfrmPlan&)>& act) {
+        EXPECT_TRUE(WhileModal<TfrmPlan>([this, m] { Commands->DoPlanMatch(m); }, act));
+        QApplication::processEvents();
+    }
+};
+
+// A group game goes onto a field through the court menu, the drop, the match dialog and Plan Match:
+// each time both rows of its pairing name the field, in memory and in the file, and the overview,
+// the file and the TV agree.
+TEST_F(DeskGroups, AGroupGamePutOnAFieldAnyWayHasTheFieldOnBothRowsOfItsPairing) {
+    TMatch* first = Game(1002);   // planned on North 1
+    TMatch* second = Game(1003);  // North 2
+    ASSERT_TRUE(first && second && first->ReverseMatch());
+    ExpectDeskAgrees("opened");
+
+    // The court menu: South 1 for the game selected in the list.
+    Page()->Tabs()->setCurrentIndex(0);
+    SelectOnlyRow(*Page()->List(0), Page()->Model(0).RowOf(first));
+    QAction* southOne = CourtMenuItem(Commands->PopupCourts, QStringLiteral("South 1"));
+    ASSERT_NE(southOne, nullptr);
+    southOne->trigger();
+    ExpectBothRowsOn(first, QStringLiteral("South 1"), "court menu");
+    EXPECT_EQ(first->StartTime().Value, Now.Value);
+    ExpectDeskAgrees("court menu");
+
+    // The drop: the second game onto South 2.
+    std::unique_ptr<QMimeData> drag = DragFromList(0, second);
+    ASSERT_NE(drag, nullptr);
+    DropOnOverview(*drag, TileCentre(Field(QStringLiteral("South 2"))));
+    ExpectBothRowsOn(second, QStringLiteral("South 2"), "drop");
+    ExpectDeskAgrees("drop");
+
+    // The match dialog's move: the first game from South 1 to North 2.
+    InMatchDialog(first, [](editors::TfrmMatchProperties& d) {
+        ChooseField(d.cbCourt, QStringLiteral("North 2"));
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    });
+    ExpectBothRowsOn(first, QStringLiteral("North 2"), "match dialog");
+    EXPECT_EQ(Field(QStringLiteral("South 1"))->Match(), nullptr);
+    ExpectDeskAgrees("match dialog");
+
+    // Plan Match's move: the second game from South 2 onto North 1 at its own time.
+    PlanMatch(second, [](TfrmPlan& d) {
+        d.cbLocationFilter->setCurrentIndex(0);  // "<All>": the fields of both locations
+        ChooseField(d.cbCourt, QStringLiteral("North 1"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible()) << PlanDetails(d) << " col " << d.PlanGrid1->Col() << " row " << d.PlanGrid1->Row();
+    });
+    ExpectBothRowsOn(second, QStringLiteral("North 1"), "Plan Match");
+    EXPECT_EQ(Field(QStringLiteral("South 2"))->Match(), nullptr);
+    EXPECT_FALSE(second->StartTime().IsZero()) << "a move between fields is no new start";
+    ExpectDeskAgrees("Plan Match");
+
+    const TFieldState stored = ModelState();
+    Window->hide();
+    Reopen();
+    EXPECT_EQ(ModelState(), stored) << "read back from the file";
+}
+
+// Plan Match of a match being played moves it with its field as the match dialog does: no field is
+// refused with the reason, a field holding another match is asked about (No keeps the dialog open and
+// changes nothing), and a free field takes it, the old one letting it go.
+TEST_F(DeskGroups, PlanMatchOfAMatchInPlayMovesItWithItsFieldOrSaysWhyNot) {
+    TMatch* first = Game(1002);
+    TMatch* second = Game(1003);
+    ASSERT_TRUE(first && second);
+    Commands->AssignMatchToCourt(first, first->Court());    // North 1
+    Commands->AssignMatchToCourt(second, second->Court());  // North 2
+    const double started = first->StartTime().Value;
+    const TFieldState before = ModelState();
+    Dialogs.Messages.clear();
+    Dialogs.Questions.clear();
+    PlanMatch(first, [&](TfrmPlan& d) {
+        d.cbLocationFilter->setCurrentIndex(0);  // "<All>": the fields of both locations
+        d.cbCourt->setCurrentIndex(0);  // "<None>"
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible()) << "refused";
+        // While the dialog is open the match's own plan is off it; the fields and the file stay.
+        EXPECT_EQ(ModelState().Holds, before.Holds);
+        EXPECT_EQ(FileState(), before);
+        Dialogs.Answer = false;
+        ChooseField(d.cbCourt, QStringLiteral("North 2"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible()) << "not moved onto the busy field";
+        EXPECT_EQ(ModelState().Holds, before.Holds);
+        EXPECT_EQ(FileState(), before);
+        Dialogs.Answer = true;
+        ChooseField(d.cbCourt, QStringLiteral("South 1"));
+        SavePicture(&d, QStringLiteral("plan_match_dialog_match_in_play.png"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_FALSE(Dialogs.Messages.isEmpty());
+    EXPECT_EQ(Dialogs.Messages.front(),
+              QStringLiteral("This match is being played on North 1.\r\nChoose the field it moves to, or free North 1 first."));
+    EXPECT_EQ(Dialogs.Messages.size() + Dialogs.Questions.size(), 2)
+        << "the busy field is asked about, or refused: " << (Dialogs.Messages + Dialogs.Questions).join(QLatin1Char('\n')).toStdString();
+    ExpectBothRowsOn(first, QStringLiteral("South 1"), "moved by Plan Match");
+    EXPECT_EQ(Field(QStringLiteral("North 1"))->Match(), nullptr);
+    EXPECT_EQ(Field(QStringLiteral("North 2"))->Match(), second) << "the other match keeps its field";
+    EXPECT_EQ(first->StartTime().Value, started);
+    ExpectDeskAgrees("moved by Plan Match");
+}
+
+// A result typed and taken back: off its field with the result, the match is upcoming again once the
+// result goes, whichever way it goes (the match dialog, the draw's Clear, Clear Match): no start in
+// memory or in the file, among the TV's upcoming matches, and no planning command holds it in play.
+TEST_F(DeskGroups, AResultTakenBackLeavesTheMatchUpcomingAgainEveryWay) {
+    const struct {
+        const char* Way;
+        int Planning;
+        std::function<void(TMatch*)> TakeBack;
+    } ways[] = {
+        {"the match dialog", 1002,
+         [this](TMatch* m) {
+             InMatchDialog(m, [](editors::TfrmMatchProperties& d) {
+                 d.rgUnknown->setChecked(true);
+                 QTest::mouseClick(d.btnOK, Qt::LeftButton);
+             });
+         }},
+        {"the draw's Clear", 1003, [](TMatch* m) { m->Clear(); }},
+        {"Clear Match", 2003, [](TMatch* m) { m->ClearMatch(false, true, false, false, false, false); }},
+    };
+    for (const auto& way : ways) {
+        TMatch* m = Game(way.Planning);
+        ASSERT_NE(m, nullptr) << way.Way;
+        Commands->AssignMatchToCourt(m, m->Court());
+        ASSERT_FALSE(m->StartTime().IsZero()) << way.Way;
+        InMatchDialog(m, [](editors::TfrmMatchProperties& d) {
+            d.rgTeam1->setChecked(true);
+            QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        });
+        ASSERT_EQ(m->Winner(), 1) << way.Way;
+        EXPECT_EQ(FieldHolding(*m), nullptr) << way.Way << ": the result takes it off its field";
+        EXPECT_FALSE(FileStart(m).isEmpty()) << way.Way << ": a played match keeps its start";
+        way.TakeBack(m);
+        Page()->UpdateAllLists();
+        EXPECT_EQ(m->Winner(), 0) << way.Way;
+        EXPECT_TRUE(m->StartTime().IsZero()) << way.Way;
+        EXPECT_TRUE(FileStart(m).isEmpty()) << way.Way << ": the file's row";
+        EXPECT_FALSE(TMatchesInPlay(T()).Contains(m)) << way.Way;
+        EXPECT_TRUE(test_support::TVDocumentPart(BuildTournamentTVDocument(T(), false, 0, Now), QStringLiteral("SCHEDULED"))
+                        .contains(m->AsXML()))
+            << way.Way << ": the TV lists it as upcoming";
+        ExpectDeskAgrees(way.Way);
+    }
+    const std::set<int> starts = ModelStarts();
+    Window->hide();
+    Reopen();
+    EXPECT_EQ(ModelStarts(), starts) << "read back from the file";
+}
+
+// The gzip member a TV delivery carries, unpacked: the document's text after its byte-order mark.
+QString UnpackedTVDocument(const QByteArray& frame) {
+    QByteArray out;
+    z_stream z{};
+    if (frame.size() <= 4 || inflateInit2(&z, 16 + MAX_WBITS) != Z_OK)
+        return QString();
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(frame.constData() + 4));
+    z.avail_in = static_cast<uInt>(frame.size() - 4);
+    char buffer[16384];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.append(buffer, static_cast<qsizetype>(sizeof buffer - z.avail_out));
+    }
+    inflateEnd(&z);
+    if (out.startsWith("\xEF\xBB\xBF"))
+        out.remove(0, 3);
+    return QString::fromUtf8(out);
+}
+
+class DeskGroupsOnTV : public DeskGroups {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Receiver.listen(QHostAddress::LocalHost));
+        Config.UpdateDozarAziv = true;
+        Config.DozarAzivIP = QStringLiteral("127.0.0.1");
+        Config.DozarAzivEnabled = QStringLiteral("1");
+        Config.DozarAzivPort = Receiver.serverPort();
+        DeskGroups::SetUp();
+    }
+    // The documents delivered since the last call, in order.
+    QStringList Delivered() {
+        QStringList documents;
+        while (Receiver.hasPendingConnections() || Receiver.waitForNewConnection(300)) {
+            std::unique_ptr<QTcpSocket> peer(Receiver.nextPendingConnection());
+            if (!peer)
+                break;
+            QByteArray frame;
+            for (int i = 0; i < 100; ++i) {
+                frame += peer->readAll();
+                if (frame.size() >= 4) {
+                    const quint32 length = (quint32(uchar(frame[0])) << 24) | (quint32(uchar(frame[1])) << 16) |
+                                           (quint32(uchar(frame[2])) << 8) | quint32(uchar(frame[3]));
+                    if (frame.size() >= qsizetype(length) + 4)
+                        break;
+                }
+                peer->waitForReadyRead(50);
+            }
+            documents << UnpackedTVDocument(frame);
+        }
+        return documents;
+    }
+    QTcpServer Receiver;
+};
+
+// The group's last result, "There are unforwarded links" answered Yes: the TV's delivery after it
+// shows the final with its two teams, not the links' names.
+TEST_F(DeskGroupsOnTV, TheTVShowsTheTeamsTheLastGroupResultCarriesOn) {
+    const QStringList opened = Delivered();
+    ASSERT_FALSE(opened.isEmpty()) << "opening the file feeds the TV";
+    TMatch* finalMatch = Final();
+    ASSERT_NE(finalMatch, nullptr);
+    for (int planning : {1002, 1003}) {
+        InMatchDialog(Game(planning), [](editors::TfrmMatchProperties& d) {
+            d.rgTeam1->setChecked(true);
+            QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        });
+    }
+    Delivered();
+    const QString before = finalMatch->AsXML();
+    Dialogs.Questions.clear();
+    Dialogs.Answer = true;
+    InMatchDialog(Game(2003), [](editors::TfrmMatchProperties& d) {
+        d.rgTeam1->setChecked(true);
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(Dialogs.Questions.contains(
+        QStringLiteral("This draw is finished. There are unforwarded links.\r\nWould you like to forward them?")))
+        << Dialogs.Questions.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(finalMatch->Source1()->Entry() && finalMatch->Source2()->Entry()) << "the links were forwarded";
+    EXPECT_NE(finalMatch->AsXML(), before);
+    const QStringList after = Delivered();
+    ASSERT_FALSE(after.isEmpty()) << "the result reaches the TV";
+    EXPECT_TRUE(after.last().contains(finalMatch->AsXML())) << after.last().toStdString();
+    EXPECT_FALSE(after.last().contains(before)) << "not the final of the links' names";
+}
+
+// A court command cut by a failing write (the file refuses the fields' or the matches' rows): the file
+// holds none of it, the overview and the model show what was before, the program tells the failure;
+// the same command once the file takes writes again does all of it, and so the file holds it.
+class DeskGroupsCut;
+struct TCutCommand {
+    const char* Name;
+    std::function<void(DeskGroupsCut&)> Run;
+};
+struct TCutCase {
+    TCutCommand Command;
+    const char* Refused;
+};
+
+void PrintTo(const TCutCase& c, std::ostream* os) { *os << c.Command.Name << ", " << c.Refused; }
+
+class DeskGroupsCut : public DeskGroups, public ::testing::WithParamInterface<TCutCase> {
+public:
+    using DeskGroups::Commands;
+    using DeskGroups::Dialogs;
+    using DeskGroups::DragFromList;
+    using DeskGroups::DropOnOverview;
+    using DeskGroups::Field;
+    using DeskGroups::Game;
+    using DeskGroups::InMatchDialog;
+    using DeskGroups::Page;
+    using DeskGroups::PlanMatch;
+    using DeskGroups::TileCentre;
+    using DeskGroups::CourtMenuItem;
+    using DeskGroups::ChooseField;
+    using DeskGroups::Window;
+};
+
+TEST_P(DeskGroupsCut, AFailingWriteLeavesAllOfTheCommandOrNoneAndItRunsAgain) {
+    const TCutCase& cut = GetParam();
+    TMatch* first = Game(1002);
+    ASSERT_NE(first, nullptr);
+    Commands->AssignMatchToCourt(first, first->Court());  // in play on North 1
+    Now = DeskAt(9, 59);
+    const TFieldState before = ModelState();
+    const std::set<int> startsBefore = ModelStarts();
+    ASSERT_EQ(FileState(), before);
+    Dialogs.Messages.clear();
+    {
+        test_support::TRefusedWrites refuse(Files.DataModule()->Database(), QString::fromLatin1(cut.Refused));
+        cut.Command.Run(*this);
+        EXPECT_FALSE(Dialogs.Messages.isEmpty()) << "the failure is told";
+        EXPECT_EQ(FileState(), before) << "none of it in the file";
+        EXPECT_EQ(FileStarts(), startsBefore);
+        EXPECT_EQ(ModelState(), before) << "the fields as they were";
+        EXPECT_EQ(ModelStarts(), startsBefore);
+        ExpectDeskAgrees(std::string(cut.Command.Name) + ", refused");
+    }
+    Dialogs.Messages.clear();
+    cut.Command.Run(*this);
+    EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(ModelState(), before) << "done the second time";
+    ExpectDeskAgrees(std::string(cut.Command.Name) + ", again");
+    EXPECT_EQ(FileStarts(), ModelStarts());
+    const TFieldState done = ModelState();
+    Window->hide();
+    Reopen();
+    EXPECT_EQ(ModelState(), done) << "read back from the file";
+}
+
+const TCutCommand kCutCommands[] = {
+    {"MatchToCourt",
+     [](DeskGroupsCut& c) {
+         c.Page()->Tabs()->setCurrentIndex(0);
+         SelectOnlyRow(*c.Page()->List(0), c.Page()->Model(0).RowOf(c.Game(1003)));
+         if (QAction* a = c.CourtMenuItem(c.Commands->PopupCourts, QStringLiteral("South 1")))
+             a->trigger();
+     }},
+    {"Drop",
+     [](DeskGroupsCut& c) {
+         if (std::unique_ptr<QMimeData> drag = c.DragFromList(0, c.Game(1003)))
+             c.DropOnOverview(*drag, c.TileCentre(c.Field(QStringLiteral("South 2"))));
+     }},
+    {"FreeCourt",
+     [](DeskGroupsCut& c) {
+         c.Dialogs.Answer = true;
+         if (QAction* a = c.CourtMenuItem(c.Commands->PopupCourtsFree, QStringLiteral("North 1")))
+             a->trigger();
+     }},
+    {"TileMenuFreeField",
+     [](DeskGroupsCut& c) {
+         c.Commands->CourtOverviewPos = c.TileCentre(c.Field(QStringLiteral("North 1")));
+         c.Window->Action(QStringLiteral("CourtOverviewFreeCourt"))->trigger();
+     }},
+    {"MatchDialogMove",
+     [](DeskGroupsCut& c) {
+         c.InMatchDialog(c.Game(1002), [](editors::TfrmMatchProperties& d) {
+             DeskGroupsCut::ChooseField(d.cbCourt, QStringLiteral("South 1"));
+             QTest::mouseClick(d.btnOK, Qt::LeftButton);
+             if (d.isVisible())
+                 QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+         });
+     }},
+    {"PlanMatchMove",
+     [](DeskGroupsCut& c) {
+         c.PlanMatch(c.Game(1002), [](TfrmPlan& d) {
+             d.cbLocationFilter->setCurrentIndex(0);
+             DeskGroupsCut::ChooseField(d.cbCourt, QStringLiteral("South 1"));
+             QTest::mouseClick(d.Button1, Qt::LeftButton);
+             if (d.isVisible())
+                 QTest::mouseClick(d.Button2, Qt::LeftButton);
+         });
+     }},
+};
+
+std::vector<TCutCase> CutCases() {
+    std::vector<TCutCase> cases;
+    for (const TCutCommand& c : kCutCommands)
+        for (const char* refused : {"BEFORE UPDATE ON court", "BEFORE UPDATE ON teammatch"})
+            cases.push_back({c, refused});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(CourtCommands, DeskGroupsCut, ::testing::ValuesIn(CutCases()),
+                         [](const ::testing::TestParamInfo<TCutCase>& info) {
+                             return std::string(info.param.Command.Name) +
+                                    (QByteArray(info.param.Refused).endsWith("court") ? "_FieldRowRefused" : "_MatchRowRefused");
+                         });
+
+// --- A court command killed between its writes: a child process runs the command on the file and is
+// killed at its first, second, ... row written (before its commit); the file then holds the day as it
+// was before, and the command run again after the next start does all of it. Not killed, it ends with
+// all of it.
+
+// What a court command writes of the day: each field's match, each node's field and start.
+QStringList CourtCommandRows(const QString& fileName) {
+    TSqliteDatabase db;
+    db.Open(fileName, false);
+    QStringList rows;
+    const auto text = [](const TSqliteStatement& q, int column) { return q.IsNull(column) ? QStringLiteral("-") : q.ColumnText(column); };
+    for (auto q = db.Prepare(QStringLiteral("SELECT name, teammatch FROM court ORDER BY id")); q.Step();)
+        rows << QStringLiteral("field %1 holds %2").arg(q.ColumnText(0), text(q, 1));
+    for (auto q = db.Prepare(QStringLiteral("SELECT id, court, starttime FROM teammatch ORDER BY id")); q.Step();)
+        rows << QStringLiteral("match %1 on %2 from %3").arg(q.ColumnText(0), text(q, 1), text(q, 2));
+    return rows;
+}
+
+int RowsBeforeKill = 0;
+void KillAtRow(void*, int, const char*, const char*, sqlite3_int64) {
+    if (--RowsBeforeKill == 0)
+        raise(SIGKILL);
+}
+
+// Loads the file, runs the command on the tournament (killed at the cut-th row written when cut is
+// above 0) and closes the file.
+void RunOnFile(const QString& fileName, const std::function<void(TTournament&)>& command, int cut = 0) {
+    TTournament t;
+    Tdm dm(t);
+    dm.Open(fileName);
+    dm.ConnectDB();
+    dm.ConnectTransactions();
+    dm.OpenTournament();
+    if (cut > 0) {
+        RowsBeforeKill = cut;
+        sqlite3_update_hook(dm.Database().Handle(), KillAtRow, nullptr);
+    }
+    command(t);
+    dm.Close();
+}
+
+TMatch* GroupGame(TTournament& t, int planning) {
+    for (TDraw* d : t.Draws())
+        if (d->Name() == QLatin1String("Group A"))
+            return d->MatchByPlanning(planning);
+    return nullptr;
+}
+
+// Each court command as the program runs it once asked: the first game is in play on North 1.
+const struct {
+    const char* Name;
+    std::function<void(TTournament&)> Run;
+} kKilledCommands[] = {
+    {"Match to Court",
+     [](TTournament& t) {
+         TMatch* m = GroupGame(t, 1003);
+         TCourt* field = FieldNamed(t, "North 1");  // takes the field from the first game
+         TFieldCommand command(t);
+         command.Guard(m);
+         command.Guard(field->Match());
+         command.Run([&] { PutMatchOnField(*m, *field, DeskAt(10, 30)); });
+     }},
+    {"Free Court",
+     [](TTournament& t) {
+         TCourt* field = FieldNamed(t, "North 1");
+         TFieldCommand command(t);
+         command.Guard(field->Match());
+         command.Run([&] { FreeField(*field); });
+     }},
+    {"the match dialog's move",
+     [](TTournament& t) {
+         TMatch* m = GroupGame(t, 1002);
+         editors::TMatchPropertiesValues values = editors::MatchPropertiesFrom(*m);
+         values.Court = FieldNamed(t, "South 1");
+         editors::TMatchOfficialsEdit officials(*m);
+         editors::ApplyMatchProperties(*m, values, officials, DeskAt(10, 30));
+     }},
+    {"Plan Match's move",
+     [](TTournament& t) {
+         TMatch* m = GroupGame(t, 1002);
+         TMatchPlanChoice choice;
+         choice.Time = m->PlayTime();
+         choice.Court = FieldNamed(t, "South 2");
+         choice.Note = m->Note();
+         ApplyMatchPlan(*m, choice, DeskAt(10, 30));
+     }},
+};
+
+TEST(CourtCommandKilled, TheFileHoldsAllOfTheCommandOrNoneAndTheCommandRunsAgainAfter) {
+    QTemporaryDir dir;
+    const QString start = dir.filePath(QStringLiteral("start.bkw"));
+    WriteGroupDay(start);
+    RunOnFile(start, [](TTournament& t) {
+        TMatch* m = GroupGame(t, 1002);
+        TFieldCommand command(t);
+        command.Guard(m);
+        command.Run([&] { PutMatchOnField(*m, *m->Court(), DeskAt(9, 58)); });
+    });
+    const QStringList before = CourtCommandRows(start);
+    ASSERT_FALSE(before.contains(QStringLiteral("field North 1 holds -"))) << "the first game is in play";
+    const auto copyOfStart = [&](const QString& name) {
+        const QString file = dir.filePath(name);
+        QFile::remove(file);
+        EXPECT_TRUE(QFile::copy(start, file));
+        return file;
+    };
+    for (const auto& command : kKilledCommands) {
+        const QString done = copyOfStart(QStringLiteral("done.bkw"));
+        RunOnFile(done, command.Run);
+        const QStringList after = CourtCommandRows(done);
+        ASSERT_NE(after, before) << command.Name;
+        bool finished = false;
+        int killed = 0;
+        for (int cut = 1; cut <= 64 && !finished; ++cut) {
+            const QString file = copyOfStart(QStringLiteral("cut-%1.bkw").arg(cut));
+            const pid_t child = fork();
+            if (child == 0) {
+                try {
+                    RunOnFile(file, command.Run, cut);
+                } catch (...) {
+                    _exit(2);
+                }
+                _exit(0);
+            }
+            ASSERT_GT(child, 0);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            const QStringList rows = CourtCommandRows(file);
+            if (finished) {
+                EXPECT_EQ(rows, after) << command.Name << ": not killed, all of it";
+                continue;
+            }
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << command.Name << " at row " << cut;
+            ++killed;
+            EXPECT_EQ(rows, before) << command.Name << ": killed at row " << cut << ", none of it";
+            // The next start: the same command does all of it.
+            RunOnFile(file, command.Run);
+            EXPECT_EQ(CourtCommandRows(file), after) << command.Name << ": run again after the kill at row " << cut;
+        }
+        EXPECT_TRUE(finished) << command.Name;
+        EXPECT_GE(killed, 2) << command.Name << " writes the field and the match";
+    }
 }
 
 }  // namespace

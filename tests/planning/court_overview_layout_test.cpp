@@ -84,6 +84,24 @@ TEST_F(CourtOverviewLayout, TheBalloonTellsTheMatchOrTheRubberOnCourt) {
     EXPECT_TRUE(texts.S3.endsWith(QStringLiteral("(5 minutes)")));
 }
 
+// A match started on an earlier day (kept on its field overnight) names its start's day: on Sunday
+// the Saturday start reads as Saturday's, not as a time of today.
+TEST_F(CourtOverviewLayout, TheBalloonNamesTheDayOfAStartOnAnEarlierDay) {
+    TDraw* draw = AddNamedElimination(AddEvent(QStringLiteral("Men's Singles")), 2);
+    TMatch* m = Node(draw, 1001);
+    const TDateTime saturday = TDateTime::FromDate(2026, 6, 13);
+    m->SetStartTime(TDateTime(saturday.Value + (11 * 60 + 55) / 1440.0));
+    Courts[0]->SetMatch(m);
+    const TDateTime sundayMorning(saturday.Value + 1 + (8 * 60 + 20) / 1440.0);
+    EXPECT_EQ(CourtHintTexts(Courts[0], sundayMorning).S3,
+              QStringLiteral("Start: ") + DayDateText(m->StartTime()) + QLatin1Char(' ') + TimeDisplayText(m->StartTime()) +
+                  QStringLiteral(" (1225 minutes)"));
+    const TDateTime saturdayNoon(saturday.Value + 12 / 24.0);
+    EXPECT_EQ(CourtHintTexts(Courts[0], saturdayNoon).S3,
+              QStringLiteral("Start: ") + TimeDisplayText(m->StartTime()) + QStringLiteral(" (5 minutes)"))
+        << "a start of today is its time alone";
+}
+
 // A field in play without a start (put on before starts were kept) tells no minutes: no count from
 // the calendar's day zero, no dangling line break under a rubber.
 TEST_F(CourtOverviewLayout, AFieldInPlayWithoutAStartTellsNoMinutes) {

@@ -16,6 +16,7 @@
 #include "lists/match_list_model.h"
 #include "model/core/tournament.h"
 #include "model/draws/sub_match.h"
+#include "model/venues/field_moves.h"
 #include "planning/plan_settings.h"
 #include "shell/tournament_file_service.h"
 #include "planning/ui/court_overview.h"
@@ -202,6 +203,19 @@ void TMatchCommands::Refresh() {
     P.Matches.List(0)->viewport()->update();
 }
 
+void TMatchCommands::RunOnFields(TMatch* match, TMatch* losing, const std::function<void()>& work) {
+    // The fields, the match and its mirror game, and a match that loses its field, in one commit; the
+    // overview and the lists show what the fields hold after it, also when the write failed.
+    TFieldCommand command(P.Tournament);
+    command.Guard(match);
+    command.Guard(losing);
+    struct TRefreshAfter {
+        TMatchCommands* Commands;
+        ~TRefreshAfter() { Commands->Refresh(); }
+    } refresh{this};
+    command.Run(work);
+}
+
 void TMatchCommands::AssignMatchToCourt(TMatch* match, TCourt* court) {
     if (!court) {
         P.Dialogs.ShowMessage(QStringLiteral("error:non existing court"), TMessageKind::Error);
@@ -209,47 +223,22 @@ void TMatchCommands::AssignMatchToCourt(TMatch* match, TCourt* court) {
     }
     if (!match)
         return;
-    if (court->Match() && court->Match() != match &&
-        !P.Dialogs.ConfirmWarning(QStringLiteral("This field already has a match. Are you sure you want to continue?")))
+    if (court->Match() && court->Match() != match && !P.Dialogs.ConfirmWarning(BusyFieldQuestion()))
         return;
-    // A match that goes onto a field from none starts now; one that moves between fields, or goes
-    // onto its own field again, keeps the start it had.
-    bool inPlay = false;
-    for (const TCourt* c : P.Tournament.Courts())
-        inPlay = inPlay || c->Match() == match;
-    RemoveMatchFromCourts(match);
-    if (TMatch* other = court->Match()) {
-        court->SetMatch(nullptr);
-        court->Save();
-        editors::ForgetStartOffField(other);
-    }
-    court->SetMatch(match);
-    court->Save();
-    match->SetCourt(court);
-    if (!inPlay || match->StartTime().IsZero())
-        match->SetStartTime(P.Tournament.Now());
-    match->Save();
-    Refresh();
+    RunOnFields(match, court->Match(), [&] { PutMatchOnField(*match, *court, P.Tournament.Now()); });
     P.Notice.Notify(TChange::Matches);
 }
 
 void TMatchCommands::RemoveMatchFromCourts(TMatch* match) {
-    for (TCourt* c : P.Tournament.Courts())
-        if (c->Match() == match) {
-            c->SetMatch(nullptr);
-            c->Save();
-            Refresh();
-        }
+    if (match && FieldHolding(*match))
+        RunOnFields(match, nullptr, [match] { TakeMatchOffFields(*match); });
 }
 
 void TMatchCommands::FreeCourt(TCourt* court, bool ask) {
     if (court) {
         if (ask && !P.Dialogs.ConfirmWarning(QStringLiteral("Are you sure you want to clear field %1?").arg(court->Name())))
             return;
-        TMatch* freed = court->Match();
-        court->SetMatch(nullptr);
-        court->Save();
-        editors::ForgetStartOffField(freed);
+        RunOnFields(court->Match(), nullptr, [court] { FreeField(*court); });
         P.Notice.Notify(TChange::Matches);
     }
     Overview().update();
@@ -338,15 +327,8 @@ void TMatchCommands::DoMatchProperties(TMatch* match) {
     const bool stored = P.Factory.MatchProperties(*match);
     if (stored && match->Winner() != 0)
         RemoveMatchFromCourts(match);
-    TChanges changed;
-    if (stored)
-        changed |= TChange::Results;
-    if (holdings() != before) {
-        changed |= TChange::Matches;
+    if (holdings() != before)
         Overview().update();
-    }
-    if (changed.toInt() != 0)
-        P.Notice.Notify(changed);
     if (stored) {
         TDraw* draw = match->Draw();
         if (draw && draw->Ready()) {
@@ -377,6 +359,14 @@ void TMatchCommands::DoMatchProperties(TMatch* match) {
             }
         }
     }
+    // Told once everything the result brought is done: the TV gets the teams the links carried on.
+    TChanges changed;
+    if (stored)
+        changed |= TChange::Results;
+    if (holdings() != before)
+        changed |= TChange::Matches;
+    if (changed.toInt() != 0)
+        P.Notice.Notify(changed);
     P.Tournament.InitIsPlaying();
     P.Matches.List(0)->viewport()->update();
 }

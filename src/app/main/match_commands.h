@@ -86,6 +86,8 @@ public:
 
 private:
     void Refresh();
+    // Runs a court command's work as one write of the fields and matches it changes.
+    void RunOnFields(TMatch* match, TMatch* losing, const std::function<void()>& work);
     TMatchCommandParts P;
     std::unique_ptr<TPlanSettings> FSettings;
 };

@@ -193,40 +193,8 @@ int StoredWinner(const TMatchPropertiesValues& v) { return v.Winner == 3 && !v.R
 
 }  // namespace
 
-TCourt* FieldHolding(const TMatch& match) {
-    if (TTournament* t = match.Tournament())
-        for (TCourt* c : t->Courts())
-            if (c->Match() == &match)
-                return c;
-    return nullptr;
-}
-
 TFieldChange FieldChangeOf(const TMatch& match, const TMatchPropertiesValues& values) {
-    const TCourt* holding = FieldHolding(match);
-    if (!holding || holding == values.Court)
-        return TFieldChange::Stays;
-    if (StoredWinner(values) != 0)
-        return TFieldChange::Moves;
-    if (!values.Court)
-        return TFieldChange::NeedsField;
-    return values.Court->Match() && values.Court->Match() != &match ? TFieldChange::MovesOntoBusyField
-                                                                    : TFieldChange::Moves;
-}
-
-QString BusyFieldQuestion() {
-    return QStringLiteral("This field already has a match. Are you sure you want to continue?");
-}
-
-QString FieldNeededMessage(const TCourt& holding) {
-    return QStringLiteral("This match is being played on %1.\r\nChoose the field it moves to, or free %1 first.")
-        .arg(holding.Name());
-}
-
-void ForgetStartOffField(TMatch* match) {
-    if (!match || match->Completed() || match->StartTime().IsZero())
-        return;
-    match->SetStartTime(TDateTime());
-    match->Save();
+    return FieldChangeFor(match, values.Court, StoredWinner(values) != 0);
 }
 
 void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatchOfficialsEdit& officials,
@@ -257,24 +225,15 @@ void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& v, TMatch
             match.SetEndTime(now);
         match.ProcessWinner();
         officials.Store();
+        // Once the match is stored, the fields follow it: no field holds a match whose field is another,
+        // and a match with a result is on none. The start stays, as when Match to Court moves a match
+        // between fields; a match without a result on no field (a result taken back) is upcoming again.
+        FollowOwnField(match, holding);
+        if (match.Winner() != 0)
+            TakeMatchOffFields(match);
+        ForgetStartOffField(&match);
     };
-    if (TTournament* t = match.Tournament())
-        t->Transaction().Run(Store);
-    else
-        Store();
-    // Once the match is stored, the fields follow it: no field holds a match whose field is another.
-    // The start stays, as when Match to Court moves a match between fields.
-    if (!holding || holding == match.Court())
-        return;
-    holding->SetMatch(nullptr);
-    holding->Save();
-    if (TCourt* field = match.Court(); field && match.Winner() == 0) {
-        // The match it takes the field from, as when Match to Court takes a match off its field.
-        if (TMatch* other = field->Match(); other != &match)
-            ForgetStartOffField(other);
-        field->SetMatch(&match);
-        field->Save();
-    }
+    TFieldCommand::RunFor(match, v.Court && v.Court->Match() != &match ? v.Court->Match() : nullptr, Store);
 }
 
 }  // namespace orvane::editors

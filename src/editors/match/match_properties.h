@@ -8,6 +8,7 @@
 #include "model/core/record_kinds.h"
 #include "model/sport/score_rules.h"
 #include "model/sport/set_format.h"
+#include "model/venues/field_moves.h"
 
 #include <QString>
 
@@ -103,30 +104,15 @@ QString OfficialMatchText(const TMatch& match);
 std::vector<TMatch*> OfficialMatches(TOfficial& official);
 
 // A match on a field goes with its field when the dialog changes it, as Match to Court moves a match
-// between fields: the old field lets it go and the new one holds it (a match that now has a result
-// only leaves its field). What such a change needs first:
-enum class TFieldChange {
-    Stays,             // no field holds the match, or the one that holds it is the match's field still
-    Moves,             // the match leaves its field (for the new one, when it has no result)
-    MovesOntoBusyField,  // the new field holds another match, which loses it: asked first
-    NeedsField,        // "<None>" for a match on a field without a result: refused
-};
-// The field that holds the match now; none when no field holds it.
-TCourt* FieldHolding(const TMatch& match);
+// between fields (see TFieldChange): what the change needs first.
 TFieldChange FieldChangeOf(const TMatch& match, const TMatchPropertiesValues& values);
-QString BusyFieldQuestion();
-QString FieldNeededMessage(const TCourt& holding);
-
-// A match that leaves its field without a result was not played there: its start is cleared, so that
-// it is upcoming again (the lists, the tournament TV and the planning commands read a start as "in
-// play"). A match with a result, or without a start, is left as it is.
-void ForgetStartOffField(TMatch* match);
 
 // Stores the values into the match (court, status, winner, score, penalty points, note), carries the
-// result forward through the draw and stores the official changes, all in one save batch. now is the
-// note's new time stamp when the note was edited, and the match's end when this is its first result.
-// Then the fields follow the match's field (see TFieldChange); the caller has asked what FieldChangeOf
-// asks for.
+// result forward through the draw, stores the official changes, and lets the fields follow the match's
+// field (a match with a result leaves its field; a match without one that no field holds is upcoming
+// again), all in one save batch: a failing write leaves the fields and the match's field and times as
+// they were. now is the note's new time stamp when the note was edited, and the match's end when this
+// is its first result. The caller has asked what FieldChangeOf asks for.
 void ApplyMatchProperties(TMatch& match, const TMatchPropertiesValues& values, TMatchOfficialsEdit& officials,
                           TDateTime now);
 

@@ -3,6 +3,7 @@
 #include "base/ascii_text.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
+#include "model/venues/field_moves.h"
 
 #include <algorithm>
 
@@ -452,6 +453,9 @@ QString TMatch::ShortEventName() const {
 void TMatch::ResetScore() {
     SetWinner(0);
     FEndTime = TDateTime();
+    // Without its result a match that no field holds is upcoming again, however the result went.
+    if (!FieldHolding(*this))
+        FStartTime = TDateTime();
     SetDuration(0);
     SetScoreStatus(0);
     for (int set = 1; set <= TScore::kSets; ++set) {
@@ -585,7 +589,6 @@ void TMatch::ClearMatch(bool clearTime, bool clearResult, bool clearCourt, bool 
         if (IsMatch() || (FPlanning > 100000 && FDraw && FDraw->Consolation() == 5))
             SetEntry(nullptr);
         ResetScore();
-        FStartTime = TDateTime();
         FShuttles = 0;
         FScoreSheetPrinted = false;
         FMatchFormPrinted = false;

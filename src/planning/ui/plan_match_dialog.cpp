@@ -4,6 +4,7 @@
 #include "controls/item_records.h"
 #include "controls/window_writes.h"
 #include "model/reference/date_display.h"
+#include "model/venues/field_moves.h"
 #include "planning/plan_match.h"
 #include "planning/ui/court_overview.h"
 #include "planning/ui/court_usage_graph.h"
@@ -309,6 +310,21 @@ void TfrmPlan::Button1Click() {
         FMessages.ShowMessage(taken, TMessageKind::Warning, this);
         return;
     }
+    // A match in play moves with its field, as the match dialog moves it: onto a field holding another
+    // match only when asked, and never off its field onto none.
+    TCourt* chosen = ComboSelectedRecord<TCourt>(*cbCourt);
+    switch (FieldChangeFor(*Match, chosen, Match->Completed())) {
+    case TFieldChange::NeedsField:
+        FMessages.ShowMessage(FieldNeededMessage(*FieldHolding(*Match)), TMessageKind::Error, this);
+        return;
+    case TFieldChange::MovesOntoBusyField:
+        if (!FMessages.ConfirmWarning(BusyFieldQuestion(), this))
+            return;
+        break;
+    case TFieldChange::Stays:
+    case TFieldChange::Moves:
+        break;
+    }
     TMatchPlanOptions options;
     options.RestTime = udRestTime->value();
     options.MaxMatchesPerDay = udMaxMatches->value();
@@ -317,7 +333,7 @@ void TfrmPlan::Button1Click() {
     options.Store(FSettings);
     TMatchPlanChoice choice;
     choice.Time = PlanGrid1->PlanEngine.SelectedTime();
-    choice.Court = ComboSelectedRecord<TCourt>(*cbCourt);
+    choice.Court = chosen;
     choice.LocationFilter = ComboSelectedRecord<TLocation>(*cbLocationFilter);
     choice.Note = MemoMatch->toPlainText();
     choice.NoteChanged = MatchMemoChanged;

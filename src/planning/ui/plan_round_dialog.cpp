@@ -107,8 +107,13 @@ TfrmPlanRound::TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, Q
     CourtUsage1->FOnChange = [this] { PlanRound(); };
     for (QSpinBox* box : {udRestTime, udMaxMatchesPerDay, udMaxMatchesPerTimeSlot, udMaxMatchesPerEvent})
         connect(box, &QSpinBox::valueChanged, this, [this] {
-            if (!FLoading)
-                FReplanTimer->start();
+            if (FLoading)
+                return;
+            FReplanTimer->start();
+            // Until the typing pauses, the result line says that a plan is coming, not what the
+            // numbers before the last key gave.
+            SetMessageLine(lblMatches, PlanComingText());
+            lblMatches->setStyleSheet(QString());
         });
     connect(cbEventMaxMatchPeriod, &QComboBox::currentIndexChanged, this, [this] { PlanRound(); });
     for (QCheckBox* c : {chkSkipByes, chkAssignCourts, chkReverseMatches})
@@ -308,6 +313,8 @@ void TfrmPlanRound::BtnSelectCourtsClick() {
 }
 
 bool TfrmPlanRound::ReplanPending() const { return FReplanTimer->isActive(); }
+
+QString TfrmPlanRound::PlanComingText() { return QStringLiteral("Planning the round with the new settings..."); }
 
 void TfrmPlanRound::Button1Click() {
     // A number typed just before OK is planned with first: OK saves what the list shows.

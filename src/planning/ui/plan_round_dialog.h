@@ -65,6 +65,8 @@ public:
     bool ReplanPending() const;
     // How long the spin boxes wait for the typing to pause before the round is planned again.
     static constexpr int ReplanDelayMs = 300;
+    // What the result line says meanwhile.
+    static QString PlanComingText();
     void Button1Click();
     void BtnSelectCourtsClick();
     // The court selection dialog; tests answer it.

@@ -53,13 +53,22 @@ TEST_F(CourtOverviewTest, TilesHitTestAndTheBalloonOnlyWithAHintText) {
     EXPECT_EQ(Overview.HintWindow()->S3.right(12), QStringLiteral("(10 minutes)"));
     EXPECT_EQ(Overview.HintWindow()->FCurrAlpha, 254);
     EXPECT_FALSE(Overview.HintWindow()->findChild<QTimer*>()->isActive()) << "the fade-in never runs";
-    QImage balloon(Overview.HintWindow()->HintWidth, Overview.HintWindow()->HintHeight, QImage::Format_ARGB32);
-    balloon.fill(Qt::transparent);
-    {
-        QPainter p(&balloon);
+    const auto balloon = [this] {
+        QImage picture(Overview.HintWindow()->HintWidth, Overview.HintWindow()->HintHeight, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
         Overview.HintWindow()->PaintTo(p);
-    }
-    SavePicture(balloon, QStringLiteral("court_hint_window.png"));
+        return picture;
+    };
+    SavePicture(balloon(), QStringLiteral("court_hint_window.png"));
+    // Started the day before (the field kept overnight): the balloon names that day.
+    Overview.MouseMoveAt(QPoint(300, 90));
+    m->SetStartTime(TDateTime(Now.Value - 1 - 10.0 / 1440));
+    Overview.MouseMoveAt(QPoint(4 + 38 + 5, 4 + 46 + 5));
+    ASSERT_TRUE(Overview.HintWindow()->isVisible());
+    EXPECT_TRUE(Overview.HintWindow()->S3.startsWith(QStringLiteral("Start: ") + DayDateText(m->StartTime()) + QLatin1Char(' ')))
+        << Overview.HintWindow()->S3.toStdString();
+    SavePicture(balloon(), QStringLiteral("court_hint_window_started_the_day_before.png"));
     Overview.MouseMoveAt(QPoint(300, 90));
     EXPECT_FALSE(Overview.HintWindow()->isVisible());
     EXPECT_EQ(Overview.MouseCourt(), nullptr);

@@ -140,7 +140,8 @@ TEST_F(PlanDialogs, PlanMatchAtALocationWithoutACourtStoresTheLocation) {
     EXPECT_EQ(m->PlayTime().Value, At(0, 2).Value);
     EXPECT_EQ(m->Court(), nullptr);
     EXPECT_EQ(m->Location(), Park);
-    EXPECT_EQ(Batch.Written, 0) << "without a batch the save goes to the save event";
+    EXPECT_EQ(Batch.Commits, 1) << "the match, its mirror game and the fields in one batch";
+    EXPECT_EQ(Batch.Written, 1);
 }
 
 TEST_F(PlanDialogs, PlanMatchTellsWhoIsPlayingElsewhereAndCopiesToTheMirrorGame) {
@@ -624,10 +625,18 @@ TEST_F(PlanDialogs, ScheduleRoundPlansAgainOnceTheTypingPauses) {
     round.udMaxMatchesPerTimeSlot->setValue(10);
     round.udMaxMatchesPerTimeSlot->setValue(1);
     EXPECT_TRUE(round.ReplanPending());
-    EXPECT_EQ(round.lblMatches->text(), before) << "not planned at each change";
+    // Not planned at each change, and the old result is not shown as if it held: the line says that
+    // the plan is coming, in plain letters.
+    EXPECT_EQ(round.lblMatches->text(), TfrmPlanRound::PlanComingText());
+    EXPECT_TRUE(round.lblMatches->styleSheet().isEmpty());
+    EXPECT_EQ(first->PlayTime().Value, firstTime);
+    round.show();
+    SavePicture(round.grab().toImage(), QStringLiteral("plan_round_dialog_plan_coming.png"));
     for (int waited = 0; waited < 100 && round.ReplanPending(); ++waited)
         QTest::qWait(50);
     EXPECT_FALSE(round.ReplanPending());
+    EXPECT_TRUE(round.lblMatches->text().startsWith(QStringLiteral("Scheduled: 4 matches.")))
+        << round.lblMatches->text().toStdString();
     EXPECT_EQ(round.Planner.Options.MaxMatchesPerTimeSlot, 1);
     // One match of the round at a time: the four quarter-finals in four slots, the first where it was.
     std::set<long long> times;
