@@ -118,8 +118,7 @@ void WriteTeamCup(const QString& fileName) {
 
 // The columns the filler leaves as the program wrote them, each for what it shapes: a draw's nodes
 // and their links, the draw's kind and sizes (a play-off size would make the load add a node for third
-// place), the stages' numbering (renumbered 1 to n by the load), the tournament's country (stored as a
-// code: a text that is no code is rewritten by the load) and the names of the settings rows.
+// place), the stages' numbering (renumbered 1 to n by the load) and the names of the settings rows.
 bool LeftAsWritten(const QString& table, const QString& column) {
     static const QSet<QString> kept = {
         "teammatch.draw", "teammatch.planning", "teammatch.van1", "teammatch.van2", "teammatch.wn", "teammatch.vn",
@@ -219,11 +218,20 @@ void FillEveryColumn(const QString& fileName) {
                 update.Execute();
             }
     }
-    // The tournament's country as the code the load keeps.
-    TSqliteStatement country = db.Prepare(QStringLiteral("UPDATE [settings] SET [value] = 'NOR' WHERE [name] = 'LocationCountry'"));
-    country.Execute();
-    if (db.Changes() == 0)
-        db.Execute("INSERT INTO [settings] ([name], [value]) VALUES ('LocationCountry', 'NOR')");
+    // The tournament's country as the code the load keeps, and the tournament's code, which the main
+    // window makes for a file that has none.
+    for (auto [key, value] : {std::pair{"LocationCountry", "NOR"}, std::pair{"unicode", "202612190930000042"}}) {
+        TSqliteStatement update = db.Prepare(QStringLiteral("UPDATE [settings] SET [value] = ? WHERE [name] = ?"));
+        update.BindText(1, QString::fromLatin1(value));
+        update.BindText(2, QString::fromLatin1(key));
+        update.Execute();
+        if (db.Changes() == 0) {
+            TSqliteStatement insert = db.Prepare(QStringLiteral("INSERT INTO [settings] ([name], [value]) VALUES (?, ?)"));
+            insert.BindText(1, QString::fromLatin1(key));
+            insert.BindText(2, QString::fromLatin1(value));
+            insert.Execute();
+        }
+    }
     fill.Commit();
     db.Close();
 }
@@ -273,8 +281,12 @@ QStringList Differences(const TFileRows& written, const TFileRows& read) {
                                .arg(table.key()).arg(row.key()).arg(c.key(), c.value(), now.value(c.key()));
         }
         for (auto row = after.begin(); row != after.end(); ++row)
-            if (!table->contains(row.key()))
-                out << QStringLiteral("%1 row %2 is new").arg(table.key()).arg(row.key());
+            if (!table->contains(row.key())) {
+                QStringList values;
+                for (auto c = row->begin(); c != row->end(); ++c)
+                    values << c.key() + QLatin1Char('=') + c.value();
+                out << QStringLiteral("%1 row %2 is new: %3").arg(table.key()).arg(row.key()).arg(values.join(", "));
+            }
     }
     return out;
 }
@@ -358,6 +370,6 @@ TEST_F(OpenedFileRows, OpeningTwiceWritesNothingItHasNotRead) {
         EXPECT_EQ(second->Winner(), 2);
         Trigger("FileClose");
         ASSERT_FALSE(Window->Tournament().Active());
-        EXPECT_EQ(Differences(written, ReadRows(FileName)), QStringList()) << "after opening " << opening;
+        EXPECT_EQ(Differences(written, ReadRows(FileName)).join(QLatin1Char('\n')).toStdString(), "");
     }
 }
