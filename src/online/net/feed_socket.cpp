@@ -16,6 +16,8 @@ bool TSocketFeedConnection::Deliver(const QString& address, int port, const QByt
         error = QStringLiteral("no address");
         return false;
     }
+    // Declared before the socket, which may still tell an error while it is destroyed.
+    bool failed = false;
     QTcpSocket socket;
     socket.connectToHost(host, quint16(port));
     if (!socket.waitForConnected(connectTimeout)) {
@@ -27,7 +29,6 @@ bool TSocketFeedConnection::Deliver(const QString& address, int port, const QByt
     // ends the socket, which then drops what it had not sent: nothing is left to write, yet the
     // delivery failed. The socket tells the error while it still holds those bytes. A close once
     // everything has been written is the receiver's normal end.
-    bool failed = false;
     QObject::connect(&socket, &QAbstractSocket::errorOccurred, [&socket, &failed](QAbstractSocket::SocketError e) {
         if (socket.bytesToWrite() > 0 || e != QAbstractSocket::RemoteHostClosedError)
             failed = true;
