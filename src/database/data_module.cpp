@@ -333,6 +333,12 @@ TSqliteStatement& Tdm::Cached(const QString& sql) {
 
 
 template <class T> void Tdm::SaveRecord(const TTable<T>& table, T& record, unsigned groups) {
+    // A save that a setter's side effect asks for while the loader copies rows (partners put in order
+    // as the second one is read) would write a record read only in part, every column not yet read at
+    // its default. The row still holds what the file holds: the record is written whole with its next
+    // change.
+    if (FReadingRows)
+        return;
     MakeWritable();
     auto write = [&] {
         WriteRecord<T>(table, record, [groups](const TColumn<T>& c) { return (c.Group & groups) != 0; }, false);
@@ -737,6 +743,24 @@ void Tdm::ConnectTransactions() {
 
 // --- Loading ----------------------------------------------------------------------------------------
 
+namespace {
+
+// The span in which the loader copies rows into their records: what the records' setters save
+// meanwhile is not written (see Tdm::SaveRecord).
+class TReadingRows {
+public:
+    explicit TReadingRows(bool& reading) : FReading(reading), FWas(reading) { FReading = true; }
+    ~TReadingRows() { FReading = FWas; }
+    TReadingRows(const TReadingRows&) = delete;
+    TReadingRows& operator=(const TReadingRows&) = delete;
+
+private:
+    bool& FReading;
+    bool FWas;
+};
+
+}  // namespace
+
 template <class T>
 void Tdm::NoteLoadedValue(const TColumn<T>& c, const T& record, const TColumnValue& value, const QString& table) {
     if (c.Info.Type == TColumnType::ctText && c.Info.Size > 0) {
@@ -764,6 +788,7 @@ void Tdm::LoadTable(const TTable<T>& table, TCollection<T>& collection, const st
             columns.emplace_back(i, c);
     }
     TLoadStep step(*this, LoadStepRows(dbTable.FName));
+    const TReadingRows reading(FReadingRows);
     while (q.Step()) {
         step.NextRow();
         T* record = collection.Add();
@@ -803,6 +828,7 @@ template <class T> void Tdm::LoadPlayerRatings(const TTable<T>& table, T* (TPlay
             columns.emplace_back(i, c);
     }
     TLoadStep step(*this, LoadStepRows(dbTable.FName));
+    const TReadingRows reading(FReadingRows);
     while (q.Step()) {
         step.NextRow();
         // The record is the one its player holds; a row of a player that is gone is left alone.
@@ -949,9 +975,7 @@ void Tdm::OpenTournament() {
         // The draw table's type column refuses a type outside 0..20.
         LoadTable<TDraw>(DrawTable(), t.Draws(), [&draws](TDraw& d) { draws.push_back(&d); });
         LoadDraws(draws);
-        for (auto& resolve : FDeferred)
-            resolve();
-        FDeferred.clear();
+        ResolveReferences(FDeferred);
         LoadTable(MatchOfficialTable(), t.MatchOfficials());
         LoadTable(MessageTable(), t.TournamentMessages());
         LoadTable(MessageMatchTable(), t.MessageMatches());
@@ -964,9 +988,7 @@ void Tdm::OpenTournament() {
         LoadTable(OrderOfPlayItemTable(), t.OrderOfPlayItems());
         LoadTable(CodeViolationTable(), t.CodeViolations());
         LoadTable(MatchWarningTable(), t.MatchWarnings());
-        for (auto& resolve : FLate)
-            resolve();
-        FLate.clear();
+        ResolveReferences(FLate);
         // What is derived from the stored records: the match lists and, per event, its draws and stages
         // in order (the stages renumbered and saved where their numbers changed) and its status.
         t.ClassifyAllMatches();
@@ -1029,6 +1051,15 @@ void Tdm::LoadLocationCountry() {
     t.Settings.Country = code;
 }
 
+void Tdm::ResolveReferences(std::vector<std::function<void()>>& pending) {
+    {
+        const TReadingRows reading(FReadingRows);
+        for (auto& resolve : pending)
+            resolve();
+    }
+    pending.clear();
+}
+
 void Tdm::BeginDrawLoad(TDraw* draw) {
     draw->Matches().Clear();
     draw->RankingList().Clear();
@@ -1058,6 +1089,7 @@ void Tdm::ReadDrawNodes(TSqliteStatement& q, const std::function<std::vector<TDr
             columns.emplace_back(i, c);
     }
     TLoadStep step(*this, rows);
+    const TReadingRows reading(FReadingRows);
     while (q.Step()) {
         step.NextRow();
         // A row of a draw that is not being loaded is left alone.
@@ -1099,9 +1131,7 @@ void Tdm::LoadDraw(TDraw* draw) {
     q.BindInt("@draw", draw->ID());
     ReadDrawNodes(q, [&nodes, draw](int drawId) { return drawId == draw->ID() ? &nodes : nullptr; });
     // Outside a tournament's load everything a node refers to is there already.
-    for (auto& resolve : FLate)
-        resolve();
-    FLate.clear();
+    ResolveReferences(FLate);
     FinishDrawLoad(draw, nodes);
 }
 

@@ -221,6 +221,8 @@ private:
     void FinishDrawLoad(TDraw* draw, const std::vector<TDrawNodeLinks>& nodes);
     // LoadDraw for all the loaded draws, from one scan of the node table.
     void LoadDraws(const std::vector<TDraw*>& draws);
+    // Sets the references the rows left for later (FDeferred, FLate) and empties the list.
+    void ResolveReferences(std::vector<std::function<void()>>& pending);
     bool DrawNeedsNumbering(const TDraw* draw) const;
     void NumberDraw(TDraw* draw);
     void WriteTournamentTimes();
@@ -251,6 +253,9 @@ private:
     bool FWritable = false;
     bool FAddTables = false;
     bool FLoading = false;
+    // Set while the loader copies rows into their records and resolves their references (see
+    // SaveRecord).
+    bool FReadingRows = false;
     // The connection's report of a checkpoint that failed after a commit.
     static void CheckpointFailed(void* self, const ESqliteError& cause);
     // Tells OnFileBehindLog what is waiting, unless a write of the model is still running.

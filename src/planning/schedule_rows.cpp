@@ -148,6 +148,7 @@ std::vector<TLocationInfo> TDaySchedule::LocationCapacities() {
     // With the fields' own availability the capacity is what their free slots of the day can take:
     // each field counts in every slot of the day it is not away for.
     const bool perField = FTournament.Settings.CourtAvailability == 1;
+    const bool unlimited = FTournament.Settings.CourtAvailability == 2;
     const int dayIndex = FTournament.TournamentDays().IndexOf(FDay);
     if (perField)
         for (TCourt* c : FTournament.Courts())
@@ -155,7 +156,9 @@ std::vector<TLocationInfo> TDaySchedule::LocationCapacities() {
     for (TLocation* location : FTournament.Locations()) {
         TLocationInfo info;
         info.FLocation = location;
-        if (perField) {
+        if (unlimited) {
+            info.FUnlimited = true;
+        } else if (perField) {
             for (TCourt* c : location->Courts()) {
                 const TAvailabilityBytes* away =
                     dayIndex >= 0 && dayIndex < static_cast<int>(c->PlanAvailability.size())
@@ -178,8 +181,15 @@ std::vector<TLocationInfo> TDaySchedule::LocationCapacities() {
     return infos;
 }
 
+QString TDaySchedule::LocationHeaderText(const TLocationInfo& info) {
+    return QStringLiteral("%1 (%2/%3)")
+        .arg(info.FLocation ? info.FLocation->Name() : QString())
+        .arg(info.FUsedCapacity)
+        .arg(info.FUnlimited ? QStringLiteral("Unlimited") : QString::number(info.FCapacity));
+}
+
 QString TDaySchedule::OverCapacityQuestion(const TLocationInfo& info) {
-    if (info.FUsedCapacity <= info.FCapacity)
+    if (info.FUnlimited || info.FUsedCapacity <= info.FCapacity)
         return QString();
     return QStringLiteral("Location %1 has more matches(%2) than capacity(%3). Not all matches will be scheduled.")
                .arg(info.FLocation ? info.FLocation->Name() : QString())

@@ -33,6 +33,8 @@ struct TLocationInfo {
     TLocation* FLocation = nullptr;
     int FCapacity = 0;
     int FUsedCapacity = 0;
+    // With unlimited fields a location takes any number of matches; FCapacity is then 0.
+    bool FUnlimited = false;
 };
 
 class TDaySchedule {
@@ -59,6 +61,9 @@ public:
     std::vector<TLocationInfo> LocationCapacities();
     // The warning before scheduling for a location with more matches than capacity, else empty.
     static QString OverCapacityQuestion(const TLocationInfo& info);
+    // The location's header on the day's schedule: its name, the matches put there and what it can
+    // take ("Unlimited" with unlimited fields).
+    static QString LocationHeaderText(const TLocationInfo& info);
 
     // The matches of the day that Clear would empty: the unfinished ones, and the finished ones too
     // when asked; never the matches in play.

@@ -1,6 +1,6 @@
 // The tournament TV feed: the document's lines, what it selects for the display, the delivery's
-// frame, the receivers' failure counter and their configuration texts, and a delivery received by a
-// server on 127.0.0.1.
+// frame, the receivers' failure counter and their configuration texts, and deliveries to receivers on
+// 127.0.0.1, one of them closing before the frame has arrived.
 #include "online/tv_feed.h"
 #include "online/tv_settings.h"
 
@@ -10,10 +10,20 @@
 #include "online/net/feed_socket.h"
 
 #include <QMap>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QVariant>
 #include <QTcpSocket>
 #include <zlib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -346,4 +356,151 @@ TEST_F(TournamentTV, TheDialogsValuesAreStoredWithTheirFallBacks) {
     EXPECT_EQ(TVTimeText(T.Settings.TVFinishedTime1), "07:30");
     EXPECT_DOUBLE_EQ(store.Values["TVFinishedTime1"].toDouble(), 7.5 / 24);
     EXPECT_EQ(TVReceiverAddress(QString(60, '1')).size(), 50);
+}
+
+namespace {
+
+// A TV receiver on 127.0.0.1 in a thread of its own, serving a number of deliveries one after the
+// other: a healthy one reads each frame whole before it closes; a dropping one, with its receive
+// buffer made small, reads the four bytes of the length and closes before the rest has arrived.
+// Every wait is bounded.
+class TLoopbackReceiver {
+public:
+    TLoopbackReceiver(bool readsAll, int deliveries) {
+        FListen = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (!readsAll) {
+            const int small = 4096;
+            ::setsockopt(FListen, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        }
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof at;
+        if (::bind(FListen, reinterpret_cast<sockaddr*>(&at), size) == 0 && ::listen(FListen, 8) == 0 &&
+            ::getsockname(FListen, reinterpret_cast<sockaddr*>(&at), &size) == 0)
+            FPort = ntohs(at.sin_port);
+        FThread = std::thread([this, readsAll, deliveries] { Serve(readsAll, deliveries); });
+    }
+    ~TLoopbackReceiver() {
+        Join();
+        ::close(FListen);
+    }
+    TLoopbackReceiver(const TLoopbackReceiver&) = delete;
+    TLoopbackReceiver& operator=(const TLoopbackReceiver&) = delete;
+
+    int Port() const { return FPort; }
+    // The bytes read of each delivery, once every delivery was served (or a wait ran out).
+    std::vector<qint64> Join() {
+        if (FThread.joinable())
+            FThread.join();
+        return FReceived;
+    }
+
+private:
+    static bool Readable(int fd) {
+        pollfd p{fd, POLLIN, 0};
+        return ::poll(&p, 1, 10000) == 1;
+    }
+    static qint64 Read(int fd, char* into, qint64 wanted) {
+        qint64 got = 0;
+        while (got < wanted && Readable(fd)) {
+            const ssize_t n = ::recv(fd, into + got, static_cast<size_t>(wanted - got), 0);
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        return got;
+    }
+    void Serve(bool readsAll, int deliveries) {
+        for (int d = 0; d < deliveries && FPort > 0 && Readable(FListen); ++d) {
+            const int fd = ::accept(FListen, nullptr, nullptr);
+            if (fd < 0)
+                return;
+            unsigned char length[4] = {};
+            qint64 got = Read(fd, reinterpret_cast<char*>(length), 4);
+            if (readsAll && got == 4) {
+                const qint64 size = (qint64(length[0]) << 24) | (qint64(length[1]) << 16) | (qint64(length[2]) << 8) | length[3];
+                std::vector<char> rest(static_cast<size_t>(size));
+                got += Read(fd, rest.data(), size);
+            }
+            // Closed with the rest of the frame unread: the sender's connection is reset.
+            ::close(fd);
+            FReceived.push_back(got);
+        }
+    }
+
+    int FListen = -1;
+    int FPort = 0;
+    std::vector<qint64> FReceived;
+    std::thread FThread;
+};
+
+// The socket connection, with each receiver's name standing for a port on 127.0.0.1.
+class TLoopbackFeed : public TFeedConnection {
+public:
+    bool Deliver(const QString& address, int, const QByteArray& frame, int connectTimeout, int writeTimeout,
+                 QString& error) override {
+        return Socket.Deliver(QStringLiteral("127.0.0.1"), Ports.value(address), frame, connectTimeout, writeTimeout,
+                              error);
+    }
+    QMap<QString, int> Ports;
+    TSocketFeedConnection Socket;
+};
+
+}  // namespace
+
+// A receiver that reads the length and closes while the program is still writing the frame fails
+// every delivery: told on the fifth and switched off in the stored settings, while the healthy one
+// beside it gets every frame whole and stays on.
+TEST(TournamentTVSocket, AReceiverThatClosesDuringTheFrameFailsAndIsSwitchedOffOnTheFifth) {
+    TLoopbackReceiver healthy(true, 5);
+    TLoopbackReceiver dropping(false, 5);
+    ASSERT_GT(healthy.Port(), 0);
+    ASSERT_GT(dropping.Port(), 0);
+    TLoopbackFeed feed;
+    feed.Ports = {{"tv-court-1", healthy.Port()}, {"tv-court-2", dropping.Port()}};
+    TTournamentTVClients clients;
+    clients.Add("tv-court-1");
+    clients.Add("tv-court-2");
+    TRecordingMessageSink sink;
+    int saves = 0;
+    QString ips, flags;
+    TTournamentTVContext context;
+    context.Clients = &clients;
+    context.Connection = &feed;
+    context.Sink = &sink;
+    context.SaveClients = [&](const TTournamentTVClients& stored) {
+        ++saves;
+        stored.SaveConfiguration(ips, flags);
+    };
+    TTournament t;
+    QStringList doc = BuildTournamentTVDocument(t, false, 0, TDateTime());
+    // A document far larger than what the two sockets buffer between them: text that packs badly.
+    QRandomGenerator random(89);
+    QByteArray filler(4 << 20, '\0');
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (char& c : filler)
+        c = kLetters[random.bounded(64)];
+    doc.insert(doc.size() - 1, QStringLiteral("<!-- %1 -->").arg(QString::fromLatin1(filler)));
+    const qint64 frameSize = TournamentTVFrame(TournamentTVPayload(doc)).size();
+    ASSERT_GT(frameSize, 2 << 20);
+
+    for (int delivery = 1; delivery <= 5; ++delivery) {
+        SCOPED_TRACE(delivery);
+        QString failure;
+        SendTournamentTV(doc, false, failure, context);
+        EXPECT_EQ(failure, "tv-court-2\r\n");
+        EXPECT_EQ(clients.GetItem(0).FErrorCount, 0);
+        EXPECT_TRUE(clients.GetItem(0).FEnabled);
+        EXPECT_EQ(clients.GetItem(1).FErrorCount, delivery < 5 ? delivery : 0);
+        EXPECT_EQ(clients.GetItem(1).FEnabled, delivery < 5);
+        EXPECT_EQ(sink.Messages.size(), delivery < 5 ? 0 : 1);
+    }
+    EXPECT_EQ(sink.Messages, QStringList{"Tournament TV on IP tv-court-2 has been disabled as the data could not be "
+                                         "delivered several times."});
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(ips, "tv-court-1\r\ntv-court-2\r\n");
+    EXPECT_EQ(flags, "1,0");
+    EXPECT_EQ(healthy.Join(), std::vector<qint64>(5, frameSize));
+    EXPECT_EQ(dropping.Join(), std::vector<qint64>(5, 4));
 }

@@ -307,7 +307,7 @@ void TfrmPlanMultiRound::UpdateLocationCapacities() {
     FLocationInfo = Schedule.LocationCapacities();
     for (const TLocationInfo& info : FLocationInfo)
         if (QTreeWidgetItem* group = LocationGroup(info.FLocation))
-            group->setText(0, QStringLiteral("%1 (%2/%3)").arg(info.FLocation->Name()).arg(info.FUsedCapacity).arg(info.FCapacity));
+            group->setText(0, TDaySchedule::LocationHeaderText(info));
 }
 
 QTreeWidgetItem* TfrmPlanMultiRound::LocationGroup(TLocation* location) const {

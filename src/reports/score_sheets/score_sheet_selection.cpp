@@ -40,6 +40,27 @@ void SelectScoreSheetMatches(TTournament& t, const TScoreSheetFilter& f, TMatchL
     f.ByCourt ? matches.SortCourt() : matches.SortTimeMatchOrder();
 }
 
+TTournamentDay* ScoreSheetFirstDay(TTournament& t, TDateTime today) {
+    const double date = today.DatePart();
+    TTournamentDay* next = nullptr;
+    TTournamentDay* last = nullptr;
+    // By date, whatever the days' order in their list.
+    for (TTournamentDay* day : t.TournamentDays()) {
+        const double d = day->Date().DatePart();
+        if (d >= date && (!next || d < next->Date().DatePart()))
+            next = day;
+        if (!last || d > last->Date().DatePart())
+            last = day;
+    }
+    return next ? next : last;
+}
+
+QString ScoreSheetNoDayMessage(bool hasDays) {
+    return hasDays ? QStringLiteral("Please select the day whose score sheets are to be printed.")
+                   : QStringLiteral("The tournament has no days. Score sheets are printed for the matches of a day: "
+                                    "add the days under Tournament > Properties first.");
+}
+
 TScoreSheetOptions LoadScoreSheetOptions(TScoreSheetSettings& s) {
     TScoreSheetOptions o;
     o.Time1 = HourMinuteText(TDateTime(s.GetFloat(QStringLiteral("ScoreSheetTime1"), 0)));

@@ -4,6 +4,7 @@
 // settings, kept in the tournament file.
 #pragma once
 
+#include "base/date_time.h"
 #include "reports/report_settings.h"
 
 #include <QString>
@@ -31,6 +32,12 @@ struct TScoreSheetFilter {
 
 // The matches of the filter's day that pass it, sorted; empty without a day.
 void SelectScoreSheetMatches(TTournament& tournament, const TScoreSheetFilter& filter, TMatchList& matches);
+
+// The day the dialog selects when it opens: today's, else the next playing day, else (every day has
+// passed) the last one; none without days.
+TTournamentDay* ScoreSheetFirstDay(TTournament& tournament, TDateTime today);
+// What OK says when no day is selected (hasDays: whether the tournament has any).
+QString ScoreSheetNoDayMessage(bool hasDays);
 
 // The dialog's settings: the time window as "hh:mm", the two skip options and the Show value (0 none,
 // 1 country, 3 state, 4 club), with their defaults.

@@ -82,11 +82,11 @@ TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetS
     lvDay->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvDay->setSelectionMode(QAbstractItemView::SingleSelection);
     lvDay->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const double today = TDateTime::FromQDate(QDate::currentDate()).Value;
+    TTournamentDay* first = ScoreSheetFirstDay(tournament, tournament.Now());
     for (TTournamentDay* day : tournament.TournamentDays()) {
         auto* item = new QTreeWidgetItem(lvDay, {DayDateText(day->Date())});
         SetItemRecord(item, day);
-        if (day->Date().DatePart() == today)
+        if (day == first)
             lvDay->setCurrentItem(item);
     }
     layout->addWidget(lvDay, 1);
@@ -189,6 +189,9 @@ void TfrmPrintScoreSheets::accept() {
     TScoreSheetFilter filter;
     QLineEdit* invalid = nullptr;
     if (lvDay->selectedItems().isEmpty()) {
+        Seams.Messages->ShowMessage(ScoreSheetNoDayMessage(lvDay->topLevelItemCount() > 0), TMessageKind::Information,
+                                    this);
+        lvDay->setFocus();
         btnOK->setEnabled(true);
         return;
     }

@@ -846,6 +846,36 @@ TEST_F(SchedulePerDayOneLocation, TheDaysRowsCountTheMatchesOfTheirDay) {
     d.reject();
 }
 
+// With "Unlimited fields" the location's header says that it has no limit and keeps the count of the
+// matches the day's rows put there; Schedule asks nothing about capacity.
+TEST_F(SchedulePerDayOneLocation, AnUnlimitedLocationReadsAsUnlimitedWithItsMatches) {
+    T.Settings.CourtAvailability = 2;
+    T.CalculateCourtAvailability(TCourtList(), nullptr, false);
+    TDraw* men = AddNamedElimination(AddEvent(QStringLiteral("Men")), 8);
+    TfrmPlanMultiRound d(T, Settings, nullptr, Said.Sink);
+    SelectDay(d, 0);
+    EXPECT_EQ(d.LocationGroup(Park)->text(0), QStringLiteral("Park (0/Unlimited)"));
+    Drop(d, Node(men, 3001), Park);
+    Drop(d, Node(men, 2001), Park);
+    EXPECT_EQ(d.LocationGroup(Park)->text(0), QStringLiteral("Park (6/Unlimited)"));
+    EXPECT_EQ(RowText(d, Node(men, 3001)), QStringLiteral("0 of 4"));
+    EXPECT_EQ(RowText(d, Node(men, 2001)), QStringLiteral("0 of 2"));
+    const std::vector<TLocationInfo> infos = d.Schedule.LocationCapacities();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_TRUE(infos[0].FUnlimited);
+    EXPECT_EQ(infos[0].FUsedCapacity, 6);
+    EXPECT_TRUE(TDaySchedule::OverCapacityQuestion(infos[0]).isEmpty());
+    int generated = 0;
+    d.FGenerate = [&generated](TTournamentDay*, int) { ++generated; };
+    QTest::mouseClick(d.btnSchedule, Qt::LeftButton);
+    EXPECT_EQ(generated, 1);
+    EXPECT_TRUE(Said.Script.Questions.isEmpty());
+    d.resize(1000, 500);
+    d.show();
+    SavePicture(d.grab().toImage(), QStringLiteral("schedule_per_day_unlimited_fields.png"));
+    d.reject();
+}
+
 // A play-off scheduled per day while its groups' last rounds have no time is not placed: the message
 // counts it with the reason. Planned by hand, it may still be placed, with a warning that names the
 // rounds still without a time.

@@ -59,11 +59,12 @@ TEST_F(ScoreSheetDialog, OkPreviewsTheDaysOpenMatchesAndKeepsTheSettings) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     d.grab().save(PictureDir() + "score-sheets-dialog.png");
 
-    // Without a day nothing happens and the dialog stays.
+    // Without a day nothing prints, the dialog says why and stays.
     d.lvDay->clearSelection();
     d.btnOK->click();
     EXPECT_FALSE(Previewed);
     EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(Said.Informations(), QStringList{ScoreSheetNoDayMessage(true)});
 
     d.lvDay->setCurrentItem(d.lvDay->topLevelItem(0));
     d.cbShow->setCurrentIndex(d.cbShow->findText("Club"));
@@ -76,6 +77,47 @@ TEST_F(ScoreSheetDialog, OkPreviewsTheDaysOpenMatchesAndKeepsTheSettings) {
     EXPECT_EQ(Settings.Values.value("ScoreSheetShow"), 4);
     EXPECT_NEAR(Settings.Values.value("ScoreSheetTime1"), 10 / 24.0, 1e-9);
     EXPECT_TRUE(d.btnOK->isEnabled());
+}
+
+// The dialog opens on today's day, else on the next playing day, else (every day has passed) on the
+// last; without days OK says that there are none.
+TEST(ScoreSheetDialogDay, TheNextPlayingDayIsSelected) {
+    struct Case {
+        int Month, Day;
+        int Selected;  // index of the day, -1 for none
+    } cases[] = {{6, 10, 0}, {6, 11, 1}, {6, 1, 0}, {6, 12, 1}, {12, 31, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1-%2").arg(c.Month).arg(c.Day).toStdString());
+        TReportTournament f;
+        f.T.FClock = [c] { return TDateTime(TDateTime::FromDate(2026, c.Month, c.Day).Value + 0.75); };
+        TMapScoreSheetSettings settings;
+        test_support::TScriptedMessages said;
+        TfrmPrintScoreSheets d(f.T, settings, nullptr, said.Sink);
+        ASSERT_EQ(d.lvDay->selectedItems().size(), 1);
+        EXPECT_EQ(d.lvDay->indexOfTopLevelItem(d.lvDay->selectedItems()[0]), c.Selected);
+        if (c.Month == 6 && c.Day == 1) {
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            d.grab().save(PictureDir() + "score-sheets-dialog-next-day.png");
+        }
+    }
+    // A list that is not in date order still gives the next day by date.
+    TReportTournament f;
+    f.Days[0]->SetDate(TDateTime::FromDate(2026, 6, 20));
+    EXPECT_EQ(ScoreSheetFirstDay(f.T, TDateTime::FromDate(2026, 6, 15)), f.Days[0]);
+    EXPECT_EQ(ScoreSheetFirstDay(f.T, TDateTime::FromDate(2026, 6, 5)), f.Days[1]);
+    EXPECT_EQ(ScoreSheetFirstDay(f.T, TDateTime::FromDate(2026, 6, 25)), f.Days[0]);
+
+    TTournament empty;
+    EXPECT_EQ(ScoreSheetFirstDay(empty, TDateTime::FromDate(2026, 6, 5)), nullptr);
+    TMapScoreSheetSettings settings;
+    test_support::TScriptedMessages said;
+    TfrmPrintScoreSheets d(empty, settings, nullptr, said.Sink);
+    bool previewed = false;
+    d.FPreview = [&previewed](TqrScoreSheet&) { previewed = true; };
+    d.btnOK->click();
+    EXPECT_FALSE(previewed);
+    EXPECT_EQ(said.Informations(), QStringList{ScoreSheetNoDayMessage(false)});
 }
 
 TEST_F(ScoreSheetDialog, AnInvalidTimeSaysSoAndKeepsTheDialogOpen) {
