@@ -19,9 +19,7 @@ namespace {
 
 constexpr int kUnlimitedCourts = 999999;
 
-// Milliseconds of a time of day, and of a whole date-time, as the comparisons "to the millisecond" use.
-long long TimeOfDayMs(TDateTime value) { return std::llround(value.TimePart() * 86400000.0); }
-
+// A slot's moment from its day's date and its time of day, as MomentMs gives a play time's.
 long long SlotKey(double date, long long timeMs) {
     return static_cast<long long>(date) * 86400000LL + timeMs;
 }
@@ -447,7 +445,7 @@ void TTournament::CountCourtsUsed(TTournamentDay* day, TTournamentTime* slot,
     std::array<std::vector<TMatch*>, 5> groups;
     for (TMatch* m : FMatchSlotIndex->Slot(TDateTime(day->Date().DatePart() + slot->Time().TimePart()))) {
         if ((m->Completed() && !withFinished) || m->PlayTime().IsZero() || !m->IsMatch() ||
-            SlotKey(m->PlayTime().DatePart(), TimeOfDayMs(m->PlayTime())) != key)
+            MomentMs(m->PlayTime()) != key)
             continue;
         TDraw* draw = m->Draw();
         int g = 4;
@@ -619,7 +617,7 @@ void TTournament::GetMatchesPerTime(TTournamentTime* time, TMatchList& matches) 
     const double date = time->TournamentDay() ? time->TournamentDay()->Date().DatePart() : 0.0;
     const long long key = SlotKey(date, TimeOfDayMs(time->Time()));
     for (TMatch* m : FMatches)
-        if (m->IsMatch() && SlotKey(m->PlayTime().DatePart(), TimeOfDayMs(m->PlayTime())) == key)
+        if (m->IsMatch() && MomentMs(m->PlayTime()) == key)
             matches.Add(m);
     matches.Sort();
 }
