@@ -368,7 +368,9 @@ TEST_F(SchedulePerDayOnFile, AMatchRunningPastItsSlotKeepsItsFieldAndItsTeamsUnt
     {
         TfrmPlanMultiRound d(FT, Settings, nullptr, Said.Sink);
         SelectDay(d, 1);
-        Drop(d, Node(WS, 1001));
+        for (TMatch* round : RoundsOf(WS))
+            if (round->RoundNr() != late->RoundNr())
+                Drop(d, round);  // the final and the match for third place
         for (TDraw* draw : {GroupA, GroupB})
             for (TMatch* round : RoundsOf(draw))
                 Drop(d, round);
@@ -399,7 +401,7 @@ TEST_F(SchedulePerDayOnFile, AMatchRunningPastItsSlotKeepsItsFieldAndItsTeamsUnt
     // The final and the match for third place wait for the semi-final's teams: its end and their rest.
     for (TMatch* m : MatchesOf({WS}))
         if (m->RoundNr() != late->RoundNr()) {
-            EXPECT_GE(CompareMoments(m->PlayTime(), at(13, 25)), 0) << MatchText(m);
+            EXPECT_TRUE(CompareMoments(m->PlayTime(), at(13, 25)) >= 0) << MatchText(m);
         }
     EXPECT_EQ(ScheduleFaults(FT, {60, 0, 0}, {}), std::vector<std::string>());
 }
