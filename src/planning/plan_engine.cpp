@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace orvane {
 
@@ -222,7 +221,11 @@ void TPlanEngine::SetRoundOrderBounds() {
 // TEntry::MatchesOnDate counts them toward the limits too. Whoever else reads the list fills it anew.
 void TPlanEngine::RefreshPlanningMatches() {
     FPlayersInPlay.clear();
-    std::optional<TMatchesInPlay> inPlay;
+    // On its field or started, without a result; either row of a pairing tells for both. Asked of
+    // every match of the players, so without a walk of the fields.
+    const auto onItsField = [](const TMatch* x) {
+        return x && !x->Completed() && (!x->StartTime().IsZero() || (x->Court() && x->Court()->MatchInPlay() == x));
+    };
     for (TPlayer* p : FPlayers)
         for (TEntry* e : p->Entries()) {
             TMatchList& matches = e->ScheduledMatches();
@@ -230,8 +233,7 @@ void TPlanEngine::RefreshPlanningMatches() {
             e->GetMatchesToPlay(matches, true, false);
             // A match in play holds its players until its end, with a time or without.
             for (const TMatch* m : matches)
-                if (FTournament && Other(m) && !m->Completed() &&
-                    (inPlay ? *inPlay : inPlay.emplace(*FTournament)).Contains(m) &&
+                if ((onItsField(m) || onItsField(m->ReverseMatch())) && Other(m) &&
                     std::none_of(FPlayersInPlay.begin(), FPlayersInPlay.end(),
                                  [m](const TInPlaySpan& span) { return span.Match == m; }))
                     FPlayersInPlay.push_back(InPlaySpanOf(*m, CommandNow()));
@@ -657,8 +659,10 @@ void TPlanEngine::SetRestAvailability() {
         if (FRestTime >= 1 && (anyBlocked || nearBeforeOrAfter))
             for (int j = 0; j < slotCount; ++j) {
                 const TDateTime at(day->Date().DatePart() + day->TournamentTimes()[j]->Time().TimePart());
-                if (!IsAvailabilityBitSet(MatchAvailability[static_cast<std::size_t>(d)], j) &&
-                    !SameMoment(at, FMatchBefore) && !SameMoment(at, FMatchAfter))
+                // Only a slot of its day can be at the moment of the match before or after.
+                const auto atMoment = [&](TDateTime t) { return std::fabs(t.DatePart() - date) <= 1.0 && SameMoment(at, t); };
+                if (!IsAvailabilityBitSet(MatchAvailability[static_cast<std::size_t>(d)], j) && !atMoment(FMatchBefore) &&
+                    !atMoment(FMatchAfter))
                     continue;
                 const double tj = day->TournamentTimes()[j]->Time().TimePart();
                 for (int k = 0; k < slotCount; ++k) {

@@ -443,9 +443,12 @@ void TTournament::CountCourtsUsed(TTournamentDay* day, TTournamentTime* slot,
     // The planned matches of the slot in five groups by what says where they play, each group in
     // collection order.
     std::array<std::vector<TMatch*>, 5> groups;
-    for (TMatch* m : FMatchSlotIndex->Slot(TDateTime(day->Date().DatePart() + slot->Time().TimePart()))) {
-        if ((m->Completed() && !withFinished) || m->PlayTime().IsZero() || !m->IsMatch() ||
-            MomentMs(m->PlayTime()) != key)
+    // The index holds a match under its play time's moment: the slot's matches are those of the
+    // slot's key when the date and time it is found under make that key.
+    const TDateTime moment(day->Date().DatePart() + slot->Time().TimePart());
+    const bool ofTheKey = MomentMs(moment) == key;
+    for (TMatch* m : FMatchSlotIndex->Slot(moment)) {
+        if ((m->Completed() && !withFinished) || m->PlayTime().IsZero() || !m->IsMatch() || !ofTheKey)
             continue;
         TDraw* draw = m->Draw();
         int g = 4;
