@@ -40,4 +40,15 @@ struct TDateTime {
     constexpr bool operator==(const TDateTime&) const = default;
 };
 
+// A moment to the millisecond, as a displayed time has it: the whole days and the time of day rounded
+// to the millisecond, a time that rounds up to midnight being the next day's. Values outside the
+// calendar (and NaN) are kept to its edge. Play times, slots and starts are compared through it, so
+// that two values within half a millisecond are the same moment however they were computed.
+long long MomentMs(TDateTime value);
+// The time of day alone, in milliseconds from midnight (0 to 86,400,000).
+long long TimeOfDayMs(TDateTime value);
+// Two moments compared to the millisecond.
+inline std::strong_ordering CompareMoments(TDateTime a, TDateTime b) { return MomentMs(a) <=> MomentMs(b); }
+inline bool SameMoment(TDateTime a, TDateTime b) { return MomentMs(a) == MomentMs(b); }
+
 }  // namespace orvane

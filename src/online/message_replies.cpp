@@ -9,10 +9,6 @@ namespace orvane {
 
 namespace {
 
-bool SameMillisecond(TDateTime a, TDateTime b) {
-    return std::llround(a.Value * 86400000.0) == std::llround(b.Value * 86400000.0);
-}
-
 // The message a reply names: its whole GUID as stored (letter case aside), or the 32 digits of
 // the GUID the model accepts. A partial or empty ID names none.
 TTournamentMessage* MessageOfReply(TTournament& t, const QString& id) {
@@ -43,7 +39,7 @@ void ConfirmMessage(TTournamentMessage* message) {
     message->Save();
     for (TMessageMatch* link : message->MessageMatches()) {
         TMatch* match = link->Match();
-        if (match && SameMillisecond(match->PlayTime(), link->PlayTime)) MarkMatchConfirmation(match, message->Player());
+        if (match && SameMoment(match->PlayTime(), link->PlayTime)) MarkMatchConfirmation(match, message->Player());
     }
 }
 

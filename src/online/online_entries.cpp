@@ -14,10 +14,6 @@ namespace orvane {
 
 namespace {
 
-bool SameMillisecond(TDateTime a, TDateTime b) {
-    return std::llround(a.Value * 86400000.0) == std::llround(b.Value * 86400000.0);
-}
-
 QString Item(const TXMLNode* group, const char* id) {
     return TZaradaDod::GetItemAsString(group, QString::fromLatin1(id));
 }
@@ -170,7 +166,7 @@ TOnlineEntryAnswer ReadOnlineEntries(const TXMLNode* result, TTournament& t, con
             row.Entrant = e;
             row.Team = i;
             row.IsNew = !team;
-            row.IsChanged = team && !SameMillisecond(team->OnlineEntrantDate, entrant.EntryDate);
+            row.IsChanged = team && !SameMoment(team->OnlineEntrantDate, entrant.EntryDate);
             row.Checked = !team;
             row.OtherEvents = team && !team->Entries().IsEmpty() && !EnteredIn(*team, event);
             if (entrant.Withdrawn())

@@ -18,11 +18,9 @@ namespace {
 
 constexpr int kVersion = 2024;
 
-qint64 MillisecondOfDay(TDateTime t) { return std::llround(t.TimePart() * 86400000.0); }
-
 bool TimeBetween(TDateTime t, TDateTime from, TDateTime to) {
-    const qint64 ms = MillisecondOfDay(t);
-    return ms >= MillisecondOfDay(from) && ms <= MillisecondOfDay(to);
+    const qint64 ms = TimeOfDayMs(t);
+    return ms >= TimeOfDayMs(from) && ms <= TimeOfDayMs(to);
 }
 
 bool NeedsQuotes(const QString& item) {

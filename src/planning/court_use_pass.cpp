@@ -67,10 +67,7 @@ void TCourtUsePass::CountFacts(TTournamentTime* slot, TDateTime at) {
     const std::vector<TMatch*>* matches = index ? index->Find(at) : nullptr;
     if (!matches)
         return;
-    for (const TMatch* m : *matches)
-        if (m->Completed() && m->IsMatch() && m->Court() &&
-            std::find(FPlanCourts.begin(), FPlanCourts.end(), m->Court()) != FPlanCourts.end())
-            ++entry.Facts.FinishedOnPlanCourts;
+    entry.Facts.FinishedOnPlanCourts = FinishedOnCourts(*matches, FPlanCourts);
     entry.Facts.EveryPlanCourtCarries = std::all_of(FPlanCourts.begin(), FPlanCourts.end(), [matches](const TCourt* c) {
         return std::any_of(matches->begin(), matches->end(),
                            [c](const TMatch* m) { return m->Court() == c && m->IsMatch(); });
@@ -157,31 +154,22 @@ void TCourtUsePass::Touch(TDateTime playTime) {
 }
 
 TCourt* TCourtUsePass::FirstFreeCourt(TDateTime time, const std::vector<TCourt*>& candidates) const {
-    return orvane::FirstFreeCourt(FTournament, time, candidates);
+    return orvane::FirstFreeCourt(FTournament, time, candidates, FNow);
 }
 
 TCourt* FirstFreeCourt(TTournament& tournament, TDateTime time, const std::vector<TCourt*>& candidates) {
-    std::vector<const TCourt*> taken;
-    if (const TMatchSlotIndex* index = tournament.MatchSlotIndex())
-        if (const std::vector<TMatch*>* matches = index->Find(time))
-            for (const TMatch* m : *matches) {
-                if (m->Court())
-                    taken.push_back(m->Court());
-                // A field that holds an unfinished match of the time is taken by it, whatever field
-                // the match names.
-                for (TCourt* c : candidates)
-                    if (c->Match() == m && !m->Completed())
-                        taken.push_back(c);
-            }
-    // The slot is found once for all candidates; a court is away only when its plan bit of a slot is set.
+    return FirstFreeCourt(tournament, time, candidates, tournament.Now());
+}
+
+TCourt* FirstFreeCourt(TTournament& tournament, TDateTime time, const std::vector<TCourt*>& candidates, TDateTime now) {
+    // The slot and its matches are found once for all candidates.
     const TSlotPoint at = tournament.DateTimeToXY(time);
-    for (TCourt* c : candidates) {
-        const bool away = at.X >= 0 && at.Y >= 0 && at.Y < static_cast<int>(c->PlanAvailability.size()) &&
-                          at.X < MaxTimesPerDay &&
-                          IsAvailabilityBitSet(c->PlanAvailability[static_cast<std::size_t>(at.Y)], at.X);
-        if (!away && std::find(taken.begin(), taken.end(), c) == taken.end())
+    const TMatchSlotIndex* index = tournament.MatchSlotIndex();
+    const std::vector<TMatch*>* startingThen = index ? index->Find(time) : nullptr;
+    for (TCourt* c : candidates)
+        if (c->AvailableAt(at.X, at.Y) &&
+            !(index ? c->TakenAt(time, nullptr, now, startingThen) : c->TakenAt(time, nullptr, now)))
             return c;
-    }
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "base/date_time.h"
 #include "model/core/tournament.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,13 +20,32 @@ namespace orvane {
 // given, else every court of the tournament.
 void SelectPlanCourts(TCourtList& courts, TTournament* tournament, TLocation* location, TCourt* court);
 
-// The first of the candidates, in order, that is available at the time and has no match (finished or
-// not) starting then; none when every candidate is taken.
+// The first of the candidates, in order, that is available at the time and not taken then
+// (TCourt::TakenAt: no match, finished or not, starts on it then, and no match in play holds it);
+// none when every candidate is taken. The tournament's present moment is now unless given.
 TCourt* FirstFreeCourt(TTournament& tournament, TDateTime time, const std::vector<TCourt*>& candidates);
+TCourt* FirstFreeCourt(TTournament& tournament, TDateTime time, const std::vector<TCourt*>& candidates, TDateTime now);
 
+// Of a slot's matches, the finished ones on one of the courts: the slot counters leave them out, while
+// for planning a match that was played held its field at its time as a planned one does.
+template <class TCourts>
+int FinishedOnCourts(const std::vector<TMatch*>& matches, const TCourts& courts) {
+    int n = 0;
+    for (const TMatch* m : matches)
+        if (m->Completed() && m->IsMatch() && m->Court() &&
+            std::find(courts.begin(), courts.end(), m->Court()) != courts.end())
+            ++n;
+    return n;
+}
+
+// Counts the court use of a planning pass. An engine without one of its owner's counts through a pass
+// of its own, counted in full on every computation: one set of rules either way.
 class TCourtUsePass {
 public:
-    explicit TCourtUsePass(TTournament& tournament) : FTournament(tournament) {}
+    explicit TCourtUsePass(TTournament& tournament) : FTournament(tournament), FNow(tournament.Now()) {}
+    // The moment of the command the pass serves: a match in play holds its field at least until then.
+    TDateTime Now() const { return FNow; }
+    TTournament& Tournament() const { return FTournament; }
 
     // Brings the slot counters up to date for these plan courts and location: counted in full the
     // first time and whenever courts, location or availability mode differ from the last call, else
@@ -36,8 +56,8 @@ public:
     // The next Calculate counts in full.
     void Invalidate() { FValid = false; }
 
-    // The courts of the candidates, in order, that are available at the time and have no match
-    // starting then; none when every candidate is taken.
+    // The first of the candidates, in order, that is available at the time and not taken then, at
+    // the pass's moment; none when every candidate is taken.
     TCourt* FirstFreeCourt(TDateTime time, const std::vector<TCourt*>& candidates) const;
 
     // What a slot's matches hold of the plan courts of the last Calculate, kept with the counters so
@@ -80,6 +100,7 @@ private:
     void CountRounds(const TTournamentTime* slot, TDateTime at);
 
     TTournament& FTournament;
+    TDateTime FNow;
     bool FValid = false;
     std::vector<TCourt*> FPlanCourts;
     TLocation* FLocation = nullptr;

@@ -272,7 +272,8 @@ bool TDailySchedule::BackWhenStillValid(TDailyMatch& daily, const TFormer& forme
     // Every rule of the day's planning, and a field that is there and free then.
     bool valid = engine.PlanningValid();
     if (valid && former.Court)
-        valid = former.Court->Available(former.PlayTime) && !former.Court->Busy(former.PlayTime);
+        valid = former.Court->Available(former.PlayTime) &&
+                !former.Court->TakenAt(former.PlayTime, match, FCourtUsePass ? FCourtUsePass->Now() : FTournament.Now());
     if (valid && onTheDay && Options.AssignCourts && location) {
         const std::vector<TCourt*> courts = CourtsOf(location);
         valid = former.Court && std::find(courts.begin(), courts.end(), former.Court) != courts.end();

@@ -4,7 +4,6 @@
 #include "model/draws/sub_match.h"
 #include "model/venues/court.h"
 
-#include <cmath>
 
 namespace orvane {
 
@@ -43,16 +42,8 @@ void SetPlannedCourt(TMatch& match, TCourt* court) {
 bool CourtStillFits(TCourt* court, const TMatch& match, TDateTime time, const TLocation* location) {
     if (!court || (location && court->Location() != location) || !court->Available(time))
         return false;
-    const TMatch* mirror = match.ReverseMatch();
-    const long long wanted = std::llround(time.Value * 86400000.0);
-    const auto other = [&](const TMatch* m) {
-        return m && m != &match && m != mirror && std::llround(m->PlayTime().Value * 86400000.0) == wanted;
-    };
-    for (const TMatch* m : court->Matches())
-        if (other(m))
-            return false;
-    // The match the field holds, whatever field it names.
-    return !(other(court->Match()) && !court->Match()->Completed());
+    TTournament* t = court->Tournament();
+    return !court->TakenAt(time, &match, t ? t->Now() : TDateTime::FromQDateTime(QDateTime::currentDateTime()));
 }
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "planning/plan_engine.h"
 
 #include "planning/court_use_pass.h"
+#include "planning/match_in_play.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,13 +9,6 @@
 namespace orvane {
 
 namespace {
-
-long long TimeOfDayMs(TDateTime value) { return std::llround(value.TimePart() * 86400000.0); }
-
-// The same date and the same time to the millisecond.
-bool SameMoment(TDateTime a, TDateTime b) {
-    return a.DatePart() == b.DatePart() && TimeOfDayMs(a) == TimeOfDayMs(b);
-}
 
 void SetBitsFromTo(TAvailabilityBits& bits, int first, int last) {
     for (int i = std::max(first, 0); i <= std::min(last, MaxTimesPerDay - 1); ++i)
@@ -130,6 +124,15 @@ void UntimedFeeders(const TMatch* match, TMatchList& feeders) {
 }
 
 TPlanEngine::TPlanEngine() = default;
+TPlanEngine::~TPlanEngine() = default;
+
+TCourtUsePass& TPlanEngine::CountingPass() {
+    if (FCourtUsePass)
+        return *FCourtUsePass;
+    if (!FOwnPass || &FOwnPass->Tournament() != FTournament)
+        FOwnPass = std::make_unique<TCourtUsePass>(*FTournament);
+    return *FOwnPass;
+}
 
 int TPlanEngine::DayCount() const { return FTournament ? FTournament->TournamentDays().Count() : 0; }
 
@@ -196,16 +199,18 @@ void TPlanEngine::SetRoundOrderBounds() {
     if (!FKeepRoundOrder || !FTournament || !draw || !draw->IsRoundRobin())
         return;
     const TMatch* mirror = FMatch->ReverseMatch();
+    const TMatchesInPlay inPlay(*FTournament);
     TDateTime notBefore, notAfter;
     for (const TMatch* m : draw->Matches()) {
         if (m == FMatch || m == mirror || !m->IsMatch() || m->PlayTime().IsZero() ||
             m->PlayTime().TimePart() == 0.0)
             continue;
         // After every timed match of an earlier round, played or not; before every one of a later
-        // round still to be played.
+        // round still to be played. A later round's match in play has its place, as a played one
+        // has: it cannot move to make room, so it bounds nothing.
         if (m->RoundNr() < FMatch->RoundNr() && m->PlayTime() > notBefore)
             notBefore = m->PlayTime();
-        else if (m->RoundNr() > FMatch->RoundNr() && m->Winner() == 0)
+        else if (m->RoundNr() > FMatch->RoundNr() && m->Winner() == 0 && !inPlay.Contains(m))
             Lower(notAfter, m->PlayTime());
     }
     RoundNotBeforeXY = FTournament->DateTimeToXY(notBefore);
@@ -215,11 +220,23 @@ void TPlanEngine::SetRoundOrderBounds() {
 // The entries' scheduled matches as planning reads them: finished ones with a time stay in, so that
 // TEntry::MatchesOnDate counts them toward the limits too. Whoever else reads the list fills it anew.
 void TPlanEngine::RefreshPlanningMatches() {
+    FPlayersInPlay.clear();
+    // On its field or started, without a result; either row of a pairing tells for both. Asked of
+    // every match of the players, so without a walk of the fields.
+    const auto onItsField = [](const TMatch* x) {
+        return x && !x->Completed() && (!x->StartTime().IsZero() || (x->Court() && x->Court()->MatchInPlay() == x));
+    };
     for (TPlayer* p : FPlayers)
         for (TEntry* e : p->Entries()) {
             TMatchList& matches = e->ScheduledMatches();
             matches.Clear();
             e->GetMatchesToPlay(matches, true, false);
+            // A match in play holds its players until its end, with a time or without.
+            for (const TMatch* m : matches)
+                if ((onItsField(m) || onItsField(m->ReverseMatch())) && Other(m) &&
+                    std::none_of(FPlayersInPlay.begin(), FPlayersInPlay.end(),
+                                 [m](const TInPlaySpan& span) { return span.Match == m; }))
+                    FPlayersInPlay.push_back(InPlaySpanOf(*m, CommandNow()));
             std::vector<TMatch*>& items = matches.Items();
             items.erase(std::remove_if(items.begin(), items.end(), [](const TMatch* m) { return m->PlayTime().IsZero(); }),
                         items.end());
@@ -234,12 +251,46 @@ int TPlanEngine::FinishedOnPlanCourts(TDateTime at) const {
     return matches ? FinishedOnPlanCourts(*matches) : 0;
 }
 
+bool TPlanEngine::Other(const TMatch* m) const {
+    const TMatch* mirror = FMatch ? FMatch->ReverseMatch() : nullptr;
+    return m && m != FMatch && m != mirror;
+}
+
+TDateTime TPlanEngine::CommandNow() const {
+    if (FCourtUsePass)
+        return FCourtUsePass->Now();
+    return FTournament ? FTournament->Now() : TDateTime();
+}
+
+bool TPlanEngine::HoldsBesidesCounters(const TInPlaySpan& span, TDateTime at) {
+    return span.Holds(at) && !SameMoment(span.Match->PlayTime(), at);
+}
+
+int TPlanEngine::HeldInPlayOnPlanCourts(TDateTime at) const {
+    return static_cast<int>(std::count_if(FHeldPlanCourts.begin(), FHeldPlanCourts.end(),
+                                          [at](const THeldCourt& h) { return HoldsBesidesCounters(h.Span, at); }));
+}
+
+void TPlanEngine::BlockInPlay(std::vector<TAvailabilityBits>& sets, const TInPlaySpan& span, int restMinutes) {
+    const double rest = restMinutes / 1440.0;
+    const TDateTime from(span.From.Value - rest), until(span.Until.Value + rest);
+    for (int d = 0; d < DayCount(); ++d) {
+        TTournamentDay* day = FTournament->TournamentDays()[d];
+        const double date = day->Date().DatePart();
+        if (date < from.DatePart() || date > until.DatePart())
+            continue;
+        for (int s = 0; s < SlotCount(d); ++s) {
+            const TDateTime at(date + day->TournamentTimes()[s]->Time().TimePart());
+            const bool held = restMinutes > 0 ? CompareMoments(at, from) > 0 && CompareMoments(at, until) < 0
+                                              : span.Holds(at);
+            if (held)
+                SetAvailabilityBit(sets[static_cast<std::size_t>(d)], s);
+        }
+    }
+}
+
 int TPlanEngine::FinishedOnPlanCourts(const std::vector<TMatch*>& matches) const {
-    int n = 0;
-    for (const TMatch* m : matches)
-        if (m->Completed() && m->IsMatch() && m->Court() && FPlanCourts.Contains(m->Court()))
-            ++n;
-    return n;
+    return FinishedOnCourts(matches, FPlanCourts);
 }
 
 void TPlanEngine::SetMatchCurrent(TDateTime value) {
@@ -445,12 +496,18 @@ void TPlanEngine::SetCourtAvailability() {
     if (!FCourtUsePass)
         for (TCourt* c : FTournament->Courts())
             c->SetConvertedBits();
+    // A field that holds a match in play is taken until that match's expected end, also in the slots
+    // after the one it started in.
+    FHeldPlanCourts.clear();
+    for (TCourt* c : FPlanCourts)
+        if (const TMatch* held = c->MatchInPlay(); Other(held))
+            FHeldPlanCourts.push_back({c, InPlaySpanOf(*held, CommandNow())});
     if (FForcePlanning)
         return;
-    if (FCourtUsePass)
-        FCourtUsePass->Calculate(FPlanCourts, FLocation);
-    else
-        FTournament->CalculateCourtAvailability(FPlanCourts, FLocation);
+    TCourtUsePass& pass = CountingPass();
+    if (!FCourtUsePass)
+        pass.Invalidate();
+    pass.Calculate(FPlanCourts, FLocation);
     CountMatchesOfSameRound();
     const bool unlimited = FTournament->Settings.CourtAvailability == 2;
     const TMatchSlotIndex* index = FTournament->MatchSlotIndex();
@@ -461,39 +518,35 @@ void TPlanEngine::SetCourtAvailability() {
         const int slotCount = SlotCount(d);
         for (int s = 0; s < slotCount; ++s) {
             TTournamentTime* slot = day->TournamentTimes()[s];
-            const std::vector<TMatch*>* matches =
-                index ? index->Find(TDateTime(day->Date().DatePart() + slot->Time().TimePart())) : nullptr;
+            const TDateTime at(day->Date().DatePart() + slot->Time().TimePart());
+            const std::vector<TMatch*>* matches = index ? index->Find(at) : nullptr;
+            const int held = FHeldPlanCourts.empty() ? 0 : HeldInPlayOnPlanCourts(at);
             bool blocked = FMaxMatchesPerTimeSlot > 0 && slot->CourtsOfSameRound() >= FMaxMatchesPerTimeSlot;
-            // A pass keeps what the slot's matches hold of the plan courts, which the allowed courts
-            // are whenever there are any; without one the slot's matches are walked.
-            const TCourtUsePass::TSlotFacts* facts = FCourtUsePass && matches ? FCourtUsePass->Facts(slot) : nullptr;
+            // The pass keeps what the slot's matches hold of the plan courts, which the allowed
+            // courts are whenever there are any.
+            const TCourtUsePass::TSlotFacts* facts = matches ? pass.Facts(slot) : nullptr;
             if (!blocked && !unlimited) {
                 // The counters leave finished matches out; for planning a match that was played held
                 // its field at its time as a planned one does.
                 int free = slot->PlanCourtsFree();
-                if (free > 0 && matches)
-                    free -= facts ? facts->FinishedOnPlanCourts : FinishedOnPlanCourts(*matches);
-                blocked = free <= 0;
+                if (free > 0 && facts)
+                    free -= facts->FinishedOnPlanCourts;
+                blocked = free - held <= 0;
             }
-            // Every allowed court carries a match of the slot: only possible when the slot holds at
-            // least as many matches as there are allowed courts.
-            if (!blocked && allowed > 0) {
-                if (matches && matches->size() >= allowed) {
-                    if (facts) {
-                        blocked = facts->EveryPlanCourtCarries;
-                    } else {
-                        blocked = true;
-                        for (TCourt* c : FAllowedCourts) {
-                            const bool carries = std::any_of(matches->begin(), matches->end(), [c](const TMatch* m) {
-                                return m->Court() == c && m->IsMatch();
-                            });
-                            if (!carries) {
-                                blocked = false;
-                                break;
-                            }
-                        }
-                    }
-                }
+            // Every allowed court carries a match of the slot, or a match in play holds it: without
+            // the latter only possible when the slot holds at least as many matches as there are
+            // allowed courts.
+            if (!blocked && allowed > 0 && held > 0) {
+                blocked = std::all_of(FAllowedCourts.begin(), FAllowedCourts.end(), [&](const TCourt* c) {
+                    const bool carries = matches && std::any_of(matches->begin(), matches->end(), [c](const TMatch* m) {
+                                             return m->Court() == c && m->IsMatch();
+                                         });
+                    return carries || std::any_of(FHeldPlanCourts.begin(), FHeldPlanCourts.end(), [&](const THeldCourt& h) {
+                               return h.Court == c && HoldsBesidesCounters(h.Span, at);
+                           });
+                });
+            } else if (!blocked && allowed > 0 && facts && matches->size() >= allowed) {
+                blocked = facts->EveryPlanCourtCarries;
             }
             if (blocked)
                 SetAvailabilityBit(bits, s);
@@ -502,35 +555,14 @@ void TPlanEngine::SetCourtAvailability() {
 }
 
 void TPlanEngine::CountMatchesOfSameRound() {
-    // The counters only grow under a per-slot limit; without one nothing is counted.
+    // The counters only grow under a per-slot limit; without one nothing is counted. The pass keeps the
+    // counts per slot and round as it goes, so that a match costs the same however many are planned.
     if (!FTournament || !FMatch || FMaxMatchesPerTimeSlot <= 0)
         return;
-    // A pass keeps the counts per slot and round as it goes, so that a match costs the same however
-    // many are planned.
-    if (FCourtUsePass) {
-        for (TTournamentDay* day : FTournament->TournamentDays())
-            for (TTournamentTime* slot : day->TournamentTimes())
-                slot->SetCourtsOfSameRound(FCourtUsePass->SameRoundAt(slot, FMatch, FMaxMatchesPerTimeSlotType == 1));
-        return;
-    }
-    // Counted from 0 each time, so that the counts of the engine before are not left in any slot.
+    TCourtUsePass& pass = CountingPass();
     for (TTournamentDay* day : FTournament->TournamentDays())
         for (TTournamentTime* slot : day->TournamentTimes())
-            slot->SetCourtsOfSameRound(0);
-    const TDraw* draw = FMatch->Draw();
-    for (TMatch* m : FTournament->Matches()) {
-        // A finished match held its slot as a planned one does.
-        if (m->PlayTime().IsZero() || !m->IsMatch())
-            continue;
-        const TDraw* other = m->Draw();
-        const bool sameGroup = FMaxMatchesPerTimeSlotType == 1
-                                   ? other == draw
-                                   : draw && other && other->Event() == draw->Event() && draw->IsSameStage(other);
-        if (!sameGroup || m->MatchDrawType() != FMatch->MatchDrawType() || m->RoundNr() != FMatch->RoundNr())
-            continue;
-        if (TTournamentTime* slot = FTournament->DateTimeToTournamentTime(m->PlayTime()))
-            slot->SetCourtsOfSameRound(slot->CourtsOfSameRound() + 1);
-    }
+            slot->SetCourtsOfSameRound(pass.SameRoundAt(slot, FMatch, FMaxMatchesPerTimeSlotType == 1));
 }
 
 void TPlanEngine::SetMatchAvailability() {
@@ -592,6 +624,9 @@ void TPlanEngine::SetMatchAvailability() {
                     SetBitsFromTo(bits, at.X, SlotCount(at.Y) - 1);  // up to the last slot of that day
             }
         }
+    // A player still on a field plays until that match's expected end.
+    for (const TInPlaySpan& span : FPlayersInPlay)
+        BlockInPlay(MatchAvailability, span, 0);
 }
 
 void TPlanEngine::SetRestAvailability() {
@@ -624,8 +659,10 @@ void TPlanEngine::SetRestAvailability() {
         if (FRestTime >= 1 && (anyBlocked || nearBeforeOrAfter))
             for (int j = 0; j < slotCount; ++j) {
                 const TDateTime at(day->Date().DatePart() + day->TournamentTimes()[j]->Time().TimePart());
-                if (!IsAvailabilityBitSet(MatchAvailability[static_cast<std::size_t>(d)], j) &&
-                    !SameMoment(at, FMatchBefore) && !SameMoment(at, FMatchAfter))
+                // Only a slot of its day can be at the moment of the match before or after.
+                const auto atMoment = [&](TDateTime t) { return std::fabs(t.DatePart() - date) <= 1.0 && SameMoment(at, t); };
+                if (!IsAvailabilityBitSet(MatchAvailability[static_cast<std::size_t>(d)], j) && !atMoment(FMatchBefore) &&
+                    !atMoment(FMatchAfter))
                     continue;
                 const double tj = day->TournamentTimes()[j]->Time().TimePart();
                 for (int k = 0; k < slotCount; ++k) {
@@ -661,6 +698,10 @@ void TPlanEngine::SetRestAvailability() {
                                          p->FormatName() + QStringLiteral(" plays maximum singles this day"));
         }
     }
+    // After a match in play, its players rest from its expected end.
+    if (FRestTime >= 1)
+        for (const TInPlaySpan& span : FPlayersInPlay)
+            BlockInPlay(RestAvailability, span, FRestTime);
     ApplyPeriodLimit(path);
 }
 
@@ -825,7 +866,7 @@ bool TPlanEngine::FieldFree(int day, int slot) const {
         return true;
     TTournamentDay* d = FTournament->TournamentDays()[day];
     const TDateTime at(d->Date().DatePart() + d->TournamentTimes()[slot]->Time().TimePart());
-    return FirstFreeCourt(*FTournament, at, *FFieldCandidates) != nullptr;
+    return FirstFreeCourt(*FTournament, at, *FFieldCandidates, CommandNow()) != nullptr;
 }
 
 void TPlanEngine::BackupPlanning() {

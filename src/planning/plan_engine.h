@@ -14,6 +14,7 @@
 #include "model/core/tournament.h"
 #include "planning/plan_info.h"
 
+#include <memory>
 #include <vector>
 
 namespace orvane {
@@ -29,6 +30,7 @@ void UntimedFeeders(const TMatch* match, TMatchList& feeders);
 class TPlanEngine {
 public:
     TPlanEngine();
+    ~TPlanEngine();
     TPlanEngine(const TPlanEngine&) = delete;
     TPlanEngine& operator=(const TPlanEngine&) = delete;
 
@@ -113,6 +115,11 @@ public:
     // The finished matches that start at the time on one of the plan courts: the slot counters leave
     // them out, planning counts them as holding their fields.
     int FinishedOnPlanCourts(TDateTime at) const;
+    // The plan courts that a match in play (other than the match) holds at the time without starting
+    // then: the slot counters know only the matches that start in a slot. As last computed.
+    int HeldInPlayOnPlanCourts(TDateTime at) const;
+    // The moment of the command: the pass's when there is one, else the tournament's present.
+    TDateTime CommandNow() const;
 
     // --- Positions on the grid of (slot, day); -1 when unset.
     TSlotPoint StartDateXY, EndDateXY, MatchBeforeXY, MatchAfterXY, MatchCurrentXY, MatchNotBeforeXY;
@@ -194,7 +201,24 @@ private:
     TTournamentDay* FForceTournamentDay = nullptr;
     TMatchList FBeforeAfterMatches;
     TCourtUsePass* FCourtUsePass = nullptr;
+    // Without a pass of the owner's, the engine counts through its own, in full every time.
+    std::unique_ptr<TCourtUsePass> FOwnPass;
+    TCourtUsePass& CountingPass();
     const std::vector<TCourt*>* FFieldCandidates = nullptr;
+    // The plan courts holding a match in play other than the match, and the matches in play of the
+    // match's players, with the time each takes.
+    struct THeldCourt {
+        TCourt* Court = nullptr;
+        TInPlaySpan Span;
+    };
+    std::vector<THeldCourt> FHeldPlanCourts;
+    std::vector<TInPlaySpan> FPlayersInPlay;
+    bool Other(const TMatch* m) const;
+    // Whether the match in play holds the slot's moment without starting then (then the counters
+    // already have it).
+    static bool HoldsBesidesCounters(const TInPlaySpan& span, TDateTime at);
+    // Blocks the slots the match in play takes, widened by the rest on both sides when given.
+    void BlockInPlay(std::vector<TAvailabilityBits>& sets, const TInPlaySpan& span, int restMinutes);
 };
 
 }  // namespace orvane

@@ -38,8 +38,10 @@ std::vector<TPlanInfoLine> PlanInfoLines(TPlanEngine& engine, TTournamentDay* da
         return lines;
     const int mode = t->Settings.CourtAvailability;
     const TDateTime at(day->Date().DatePart() + slot->Time().TimePart());
-    // Finished matches hold their fields, as the engine counts them.
-    const int free = slot->PlanCourtsFree() - (mode == 2 ? 0 : engine.FinishedOnPlanCourts(at));
+    // Finished matches hold their fields, and matches in play until their expected end, as the engine
+    // counts them.
+    const int free =
+        slot->PlanCourtsFree() - (mode == 2 ? 0 : engine.FinishedOnPlanCourts(at) + engine.HeldInPlayOnPlanCourts(at));
     const int available = slot->PlanCourtsAvailable();
     if (mode == 2)
         lines.push_back({QStringLiteral("Unlimited fields available"), kCourtImage, false});
@@ -106,15 +108,13 @@ QString UntimedFeedersWarning(const TMatch& match) {
 }
 
 QString FieldTakenMessage(const TMatch& match, const TCourt* court, TDateTime time) {
-    if (!court || time.IsZero() || time.TimePart() == 0.0)
+    if (!court)
         return QString();
-    const TMatch* mirror = match.ReverseMatch();
-    const long long wanted = std::llround(time.Value * 86400000.0);
-    for (TMatch* m : const_cast<TCourt*>(court)->Matches())
-        if (m != &match && m != mirror && std::llround(m->PlayTime().Value * 86400000.0) == wanted)
-            return QStringLiteral("Field %1 already has a match at %2.").arg(court->Name(), DateTimeDisplayText(time)) +
-                   QStringLiteral("\r\n") + QStringLiteral("Please choose another field or time.");
-    return QString();
+    const TTournament* t = match.Tournament();
+    if (!court->TakenAt(time, &match, t ? t->Now() : TDateTime::FromQDateTime(QDateTime::currentDateTime())))
+        return QString();
+    return QStringLiteral("Field %1 already has a match at %2.").arg(court->Name(), DateTimeDisplayText(time)) +
+           QStringLiteral("\r\n") + QStringLiteral("Please choose another field or time.");
 }
 
 void ApplyMatchPlan(TMatch& match, const TMatchPlanChoice& choice, TDateTime now) {

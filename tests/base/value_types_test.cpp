@@ -57,6 +57,22 @@ TEST(DateTime, ATimeThatRoundsToMidnightIsTheNextDay) {
     EXPECT_FALSE(TDateTime(std::nan("")).ToQDateTime().isValid());
 }
 
+// Play times, slots and starts are compared to the millisecond: a sum of a date and a time of day may
+// differ from the same moment encoded at once in the last bits, never in the millisecond.
+TEST(DateTime, MomentsCompareToTheMillisecond) {
+    const TDateTime slot(TDateTime::FromDate(2026, 6, 7).Value + (10 * 60 + 30) / 1440.0);
+    const TDateTime encoded = TDateTime::Encode(2026, 6, 7, 10, 30);
+    EXPECT_TRUE(SameMoment(slot, encoded));
+    EXPECT_TRUE(SameMoment(encoded, TDateTime(encoded.Value + 0.4 / 86400000.0)));
+    EXPECT_FALSE(SameMoment(encoded, TDateTime(encoded.Value + 1.0 / 86400000.0)));
+    EXPECT_TRUE(CompareMoments(encoded, TDateTime::Encode(2026, 6, 7, 10, 30, 0, 1)) < 0);
+    EXPECT_TRUE(CompareMoments(TDateTime::Encode(2026, 6, 8), encoded) > 0);
+    // A time that rounds up to midnight is the next day's midnight.
+    EXPECT_TRUE(SameMoment(TDateTime(46371.0 + 0.9999999999), TDateTime(46372.0)));
+    EXPECT_EQ(TimeOfDayMs(encoded), (10 * 60 + 30) * 60000LL);
+    EXPECT_EQ(MomentMs(TDateTime(std::nan(""))), 0);
+}
+
 TEST(Money, RoundsHalfToEvenAtTheFourthDecimal) {
     struct Case {
         double in;

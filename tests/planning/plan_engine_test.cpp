@@ -409,6 +409,45 @@ TEST_F(PlanEngineTest, NothingIsComputedWhileInitPlanning) {
     EXPECT_TRUE(Bit(E.RestAvailability, 0, 4));
 }
 
+// At 09:10 field 1 still holds the quarter-final of 08:30, called at 09:00: with an hour a match it
+// cannot end before 10:00. The field is taken until then for every match (its free-field answer, the
+// court set of a match bound to it, the search), and the quarter-final's players are held until then
+// and rest from there.
+TEST_F(PlanEngineTest, AFieldHoldingAMatchInPlayIsTakenUntilItsExpectedEndAndItsPlayersRestFromIt) {
+    Now = TDateTime(At(0, 0).Value + 70 / 1440.0);  // 09:10
+    T.Settings.ScheduleMatchDuration = 60;
+    TMatch* late = Node(Draw, 3001);
+    late->SetPlayTime(At(0, 1));
+    late->SetCourt(Courts[0]);
+    Courts[0]->SetMatch(late);
+    late->SetStartTime(At(0, 2));
+    EXPECT_EQ(FirstFreeCourt(T, At(0, 3), Courts), Courts[1]) << "09:30: field 1 is taken";
+    EXPECT_EQ(FirstFreeCourt(T, At(0, 4), Courts), Courts[0]) << "10:00: field 1 is free again";
+
+    TMatch* other = OtherMatch({}, TDateTime());
+    Prepare(other);
+    E.UpdatePlanCourts(nullptr, Courts[0], nullptr);
+    const std::vector<TCourt*> first{Courts[0]};
+    E.SetFieldCandidates(&first);
+    ASSERT_TRUE(E.GotoFirstAvailableTime());
+    EXPECT_EQ(E.Selection, (TSlotPoint{4, 0})) << "the first time field 1 is free";
+    EXPECT_TRUE(Bit(E.CourtAvailability, 0, 3));
+    EXPECT_FALSE(Bit(E.CourtAvailability, 0, 4));
+    E.Selection = {3, 0};
+    EXPECT_FALSE(E.PlanningValid());
+
+    TMatch* semi = Node(Draw, 2001);
+    Prepare(semi);
+    E.SetRestTime(60);
+    E.InitAvailability();
+    for (int s = 0; s < 8; ++s) {
+        EXPECT_EQ(Bit(E.MatchAvailability, 0, s), s >= 1 && s <= 3) << "playing at slot " << s;
+        EXPECT_EQ(Bit(E.RestAvailability, 0, s), s <= 5) << "resting at slot " << s;
+    }
+    ASSERT_TRUE(E.GotoFirstAvailableTime());
+    EXPECT_EQ(E.Selection, (TSlotPoint{6, 0})) << "11:00: the end and an hour's rest";
+}
+
 // A pass that recounts only the touched slots gives the counters of a full count after every move.
 TEST_F(PlanEngineTest, CourtUsePassKeepsTheCountersOfAFullCount) {
     T.Settings.CourtAvailability = 1;

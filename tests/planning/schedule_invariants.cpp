@@ -193,12 +193,12 @@ std::vector<std::string> ScheduleFaults(TTournament& tournament, const TSchedule
     }
 
     // A group's rounds in their order: no match of a round before a match of an earlier one. A later
-    // round's match already played is a fact the plan works after: the earlier round's match still to
-    // play can only come after it.
+    // round's match already played, or in play, is a fact the plan works after: the earlier round's
+    // match still to play can only come after it.
     for (TMatch* a : timed)
         for (TMatch* b : timed)
             if (a->Draw() == b->Draw() && a->Draw() && a->Draw()->IsRoundRobin() && a->RoundNr() < b->RoundNr() &&
-                b->Winner() == 0 && Minutes(a->PlayTime()) > Minutes(b->PlayTime()))
+                b->Winner() == 0 && !InPlay(tournament, b) && Minutes(a->PlayTime()) > Minutes(b->PlayTime()))
                 faults.push_back(MatchText(b) + " before the earlier round's " + MatchText(a));
 
     std::set<TCourt*> converted;
@@ -217,6 +217,19 @@ std::vector<std::string> ScheduleFaults(TTournament& tournament, const TSchedule
         auto [it, fresh] = onField.try_emplace({Minutes(m->PlayTime()), m->Court()}, m);
         if (!fresh)
             faults.push_back("two matches on one field: " + MatchText(it->second) + " and " + MatchText(m));
+    }
+    // A field that holds a match in play is taken until that match's expected end: no other match to
+    // play starts on it before then.
+    const TDateTime now = tournament.Now();
+    for (TCourt* c : tournament.Courts()) {
+        const TInPlaySpan span = c->InPlaySpan(now);
+        if (!span.Match)
+            continue;
+        const TMatch* mirror = span.Match->ReverseMatch();
+        for (TMatch* m : timed)
+            if (m != span.Match && m != mirror && !m->Completed() && m->Court() == c && span.Holds(m->PlayTime()))
+                faults.push_back(MatchText(m) + " on field " + Str(c->Name()) + " while it holds " +
+                                 MatchText(span.Match) + " in play");
     }
     for (TMatch* m : matchesWithField)
         if (m->PlayTime().IsZero() || !m->Court())

@@ -2,7 +2,8 @@
 // matches at one time, a team's rest kept between any two of its matches (played or not), no match at
 // or before a match that feeds it, a group's rounds in their order, no two matches on one field at one
 // time, no match to play on a field while the field is not available (but for one in play, which
-// keeps its field until it is freed), a field for every match that was to get one, a match's field at
+// keeps its field until it is freed), no match on a field that holds a match in play until that
+// match's expected end, a field for every match that was to get one, a match's field at
 // the match's location, no location with more matches at one time than its fields, and the day's and
 // the event's limits of matches a team can play. Each fault
 // comes back as a line that names the matches, so that a failing test reads as the schedule does.

@@ -19,9 +19,7 @@ namespace {
 
 constexpr int kUnlimitedCourts = 999999;
 
-// Milliseconds of a time of day, and of a whole date-time, as the comparisons "to the millisecond" use.
-long long TimeOfDayMs(TDateTime value) { return std::llround(value.TimePart() * 86400000.0); }
-
+// A slot's moment from its day's date and its time of day, as MomentMs gives a play time's.
 long long SlotKey(double date, long long timeMs) {
     return static_cast<long long>(date) * 86400000LL + timeMs;
 }
@@ -445,9 +443,12 @@ void TTournament::CountCourtsUsed(TTournamentDay* day, TTournamentTime* slot,
     // The planned matches of the slot in five groups by what says where they play, each group in
     // collection order.
     std::array<std::vector<TMatch*>, 5> groups;
-    for (TMatch* m : FMatchSlotIndex->Slot(TDateTime(day->Date().DatePart() + slot->Time().TimePart()))) {
-        if ((m->Completed() && !withFinished) || m->PlayTime().IsZero() || !m->IsMatch() ||
-            SlotKey(m->PlayTime().DatePart(), TimeOfDayMs(m->PlayTime())) != key)
+    // The index holds a match under its play time's moment: the slot's matches are those of the
+    // slot's key when the date and time it is found under make that key.
+    const TDateTime moment(day->Date().DatePart() + slot->Time().TimePart());
+    const bool ofTheKey = MomentMs(moment) == key;
+    for (TMatch* m : FMatchSlotIndex->Slot(moment)) {
+        if ((m->Completed() && !withFinished) || m->PlayTime().IsZero() || !m->IsMatch() || !ofTheKey)
             continue;
         TDraw* draw = m->Draw();
         int g = 4;
@@ -619,7 +620,7 @@ void TTournament::GetMatchesPerTime(TTournamentTime* time, TMatchList& matches) 
     const double date = time->TournamentDay() ? time->TournamentDay()->Date().DatePart() : 0.0;
     const long long key = SlotKey(date, TimeOfDayMs(time->Time()));
     for (TMatch* m : FMatches)
-        if (m->IsMatch() && SlotKey(m->PlayTime().DatePart(), TimeOfDayMs(m->PlayTime())) == key)
+        if (m->IsMatch() && MomentMs(m->PlayTime()) == key)
             matches.Add(m);
     matches.Sort();
 }

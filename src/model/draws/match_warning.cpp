@@ -98,9 +98,8 @@ void TMatchWarningList::SortWarningTime() {
         [&effective](const TMatchWarning* w) { return std::make_pair(effective(w), w->Match() ? w->Match()->ID() : 0); },
         [](const std::pair<TDateTime, int>& a, const std::pair<TDateTime, int>& b) {
             // Times are equal to the millisecond.
-            const qint64 ma = qRound64(a.first.Value * 86400000.0), mb = qRound64(b.first.Value * 86400000.0);
-            if (ma != mb)
-                return ma < mb ? -1 : 1;
+            if (const auto order = CompareMoments(a.first, b.first); order != 0)
+                return order < 0 ? -1 : 1;
             if (a.second != 0 && b.second != 0 && a.second != b.second)
                 return a.second < b.second ? -1 : 1;
             return 0;

@@ -178,9 +178,8 @@ void TClub::CountHomeAway() {
                 continue;
             const bool home = side1 != m->ReverseHomeAway();
             ++(home ? counter->Home : counter->Away);
-            const long long at = std::llround(m->PlayTime().Value * 86400000.0);
             for (auto& time : counter->TimeHomeAwayCounters)
-                if (std::llround(time->Time.Value * 86400000.0) == at)
+                if (SameMoment(time->Time, m->PlayTime()))
                     ++(home ? time->Home : time->Away);
         }
     }

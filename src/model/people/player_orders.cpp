@@ -159,7 +159,7 @@ double PlayerKeyRating(const TPlayer* p, int matchType) {
     return t && t->Settings.RatingLowToHigh ? -r : PlayerOrderUnranked(r);
 }
 // Dates to the millisecond: two entries 2 ms apart are not level, whatever their size as day counts.
-qint64 PlayerKeyMilliseconds(TDateTime value) { return std::llround(value.Value * 86400000.0); }
+qint64 PlayerKeyMilliseconds(TDateTime value) { return MomentMs(value); }
 qint64 PlayerKeyEntryDate(const TPlayer* p) { return PlayerKeyMilliseconds(p->EntryDate); }
 qint64 PlayerKeyDOB(const TPlayer* p) { return PlayerKeyMilliseconds(p->DateOfBirth()); }
 

@@ -22,11 +22,8 @@ void CheckAvailabilityIndex(int index) {
 
 // Minutes after midnight of a time of day (seconds and milliseconds dropped).
 int MinuteOfDay(TDateTime time) {
-    const long long ms = std::llround(time.TimePart() * 86400000.0);
-    return static_cast<int>(ms / 60000);
+    return static_cast<int>(TimeOfDayMs(time) / 60000);
 }
-
-long long MillisecondOfDay(TDateTime time) { return std::llround(time.TimePart() * 86400000.0); }
 
 }  // namespace
 
@@ -146,15 +143,15 @@ void TAvailability::SetConvertedBits(bool applyMatchDuration) {
         long long toMs;
         if (j + 1 < count) {
             toMinute = MinuteOfDay(times[j + 1]->Time());
-            toMs = MillisecondOfDay(times[j + 1]->Time());
+            toMs = TimeOfDayMs(times[j + 1]->Time());
         } else {
-            const long long ms = MillisecondOfDay(start);
+            const long long ms = TimeOfDayMs(start);
             const int hour = static_cast<int>(ms / 3600000);
             const long long rest = ms % 60000;  // seconds and milliseconds are kept
             toMinute = hour == 23 ? 23 * 60 + 59 : (hour + 1) * 60 + fromMinute % 60;
             toMs = static_cast<long long>(toMinute) * 60000 + rest;
         }
-        if (MillisecondOfDay(start) > toMs)
+        if (TimeOfDayMs(start) > toMs)
             toMinute = std::min(fromMinute + 60, 1439);
         if (start.IsZero())
             continue;

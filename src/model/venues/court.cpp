@@ -3,9 +3,13 @@
 #include "model/core/orvane_transaction.h"
 #include "model/core/record_persistence.h"
 #include "model/core/tournament.h"
+#include "model/draws/match.h"
+#include "model/draws/match_slot_index.h"
+#include "model/draws/sub_match.h"
 #include "model/venues/event_schedule.h"
 #include "model/venues/order_of_play.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -158,12 +162,102 @@ bool TCourt::AvailableAt(int x, int y) const {
     return !IsAvailabilityBitSet(PlanAvailability[static_cast<std::size_t>(y)], x);
 }
 
-bool TCourt::Busy(TDateTime time) {
-    const long long wanted = std::llround(time.Value * 86400000.0);
+TMatch* TCourt::MatchInPlay() const {
+    TMatch* held = FMatch ? FMatch : FSubMatch ? FSubMatch->Match() : nullptr;
+    return held && !held->Completed() ? held : nullptr;
+}
+
+TInPlaySpan TCourt::InPlaySpan(TDateTime now) const {
+    const TMatch* held = MatchInPlay();
+    return held ? InPlaySpanOf(*held, now) : TInPlaySpan{};
+}
+
+bool TCourt::TakenAt(TDateTime time, const TMatch* match, TDateTime now) const {
+    const TTournament* t = Tournament();
+    if (const TMatchSlotIndex* index = t ? t->MatchSlotIndex() : nullptr)
+        return TakenAt(time, match, now, index->Find(time));
+    std::vector<TMatch*> startingThen;
     for (TMatch* m : FMatches)
-        if (std::llround(m->PlayTime().Value * 86400000.0) == wanted)
-            return true;
-    return false;
+        if (SameMoment(m->PlayTime(), time))
+            startingThen.push_back(m);
+    return TakenAt(time, match, now, &startingThen);
+}
+
+bool TCourt::TakenAt(TDateTime time, const TMatch* match, TDateTime now, const std::vector<TMatch*>* startingThen) const {
+    if (time.IsZero() || !time.HasTime())
+        return false;
+    const TMatch* mirror = match ? match->ReverseMatch() : nullptr;
+    const auto other = [&](const TMatch* m) { return m && m != match && m != mirror; };
+    if (startingThen)
+        for (const TMatch* m : *startingThen)
+            if (m->Court() == this && other(m))
+                return true;
+    const TMatch* held = MatchInPlay();
+    return other(held) && InPlaySpanOf(*held, now).Holds(time);
+}
+
+bool TCourt::Busy(TDateTime time) {
+    TTournament* t = Tournament();
+    return TakenAt(time, nullptr, t ? t->Now() : TDateTime::FromQDateTime(QDateTime::currentDateTime()));
+}
+
+namespace {
+
+// The minutes planning gives a match starting at the moment: the tournament's match length, else the
+// interval of the slots of that day around it (to the next slot; the last slot keeps the interval
+// before it).
+long long PlannedMatchMs(TTournament* t, TDateTime at) {
+    if (!t)
+        return 0;
+    if (t->Settings.ScheduleMatchDuration > 0)
+        return static_cast<long long>(t->Settings.ScheduleMatchDuration) * 60000;
+    TTournamentDay* day = t->TournamentDays().ItemByDate(at);
+    if (!day)
+        return 0;
+    std::vector<long long> starts;
+    for (TTournamentTime* slot : day->TournamentTimes())
+        starts.push_back(TimeOfDayMs(slot->Time()));
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    if (starts.size() < 2)
+        return 0;
+    const auto next = std::upper_bound(starts.begin(), starts.end(), TimeOfDayMs(at));
+    if (next == starts.begin())
+        return starts[1] - starts[0];
+    if (next == starts.end())
+        return starts.back() - starts[starts.size() - 2];
+    return *next - *(next - 1);
+}
+
+}  // namespace
+
+TDateTime ExpectedEndOfPlay(const TMatch& match, TDateTime now) {
+    TDateTime from = match.StartTime();
+    if (from.IsZero())
+        from = match.PlayTime().HasTime() ? match.PlayTime() : now;
+    const TDateTime end(from.Value + static_cast<double>(PlannedMatchMs(match.Tournament(), from)) / 86400000.0);
+    return CompareMoments(end, now) < 0 ? now : end;
+}
+
+TInPlaySpan InPlaySpanOf(const TMatch& match, TDateTime now) {
+    TInPlaySpan span;
+    span.Match = &match;
+    span.Now = now;
+    // From its planned time or the moment it went onto the field, whichever came first; from now when
+    // neither is known.
+    span.From = TDateTime();
+    for (TDateTime t : {match.PlayTime(), match.StartTime()})
+        if (t.HasTime() && (!span.From.HasTime() || CompareMoments(t, span.From) < 0))
+            span.From = t;
+    if (!span.From.HasTime())
+        span.From = now;
+    span.Until = ExpectedEndOfPlay(match, now);
+    return span;
+}
+
+bool TInPlaySpan::Holds(TDateTime time) const {
+    return Match && time.HasTime() && CompareMoments(time, From) >= 0 &&
+           (CompareMoments(time, Until) < 0 || CompareMoments(time, Now) <= 0);
 }
 
 // --- TCourts

@@ -9,6 +9,8 @@
 
 namespace orvane {
 
+struct TInPlaySpan;
+
 class TCourt : public TRecord {
 public:
     explicit TCourt(TCollectionBase* collection) : TRecord(collection) {}
@@ -53,7 +55,21 @@ public:
     // The same for the slot the tournament finds for a time (TTournament::DateTimeToXY), found once
     // for many courts.
     bool AvailableAt(int x, int y) const;
-    // True when a match of the court is planned at exactly that time.
+    // The match the court holds in play: the match, or the rubber's match, on it while it has no
+    // result; none otherwise.
+    TMatch* MatchInPlay() const;
+    // The time the court's match in play holds it (InPlaySpanOf); none without one.
+    TInPlaySpan InPlaySpan(TDateTime now) const;
+    // Whether the court is taken for a match starting on it at the time: another match than the match
+    // and its mirror game (finished or not) starts on it then, or it holds a match in play other than
+    // those, which takes it for its span (InPlaySpanOf: from when it went onto the field until the end
+    // expected for it, and up to now). A date without a time takes no court. Whether the court is away
+    // then is its availability's to say (AvailableAt).
+    bool TakenAt(TDateTime time, const TMatch* match, TDateTime now) const;
+    // The same with the matches that start at the time (the tournament's slot of it; none for an empty
+    // one), found once for many courts.
+    bool TakenAt(TDateTime time, const TMatch* match, TDateTime now, const std::vector<TMatch*>* startingThen) const;
+    // Taken at that time for any match, the tournament's present moment as now.
     bool Busy(TDateTime time);
 
 private:
@@ -68,6 +84,21 @@ private:
     TSubMatchList FSubMatches;
     TAvailabilityList FAvailability;
 };
+
+// The end the program expects for a match in play: from the moment it went onto its field (its start;
+// else its play time; else now) plus the length planning gives a match (the tournament's match length,
+// else the interval of the day's slots at that moment), never earlier than now.
+TDateTime ExpectedEndOfPlay(const TMatch& match, TDateTime now);
+
+// The time a match in play takes its field and its players: from its play time or its start, whichever
+// came first (now when neither is known), until the end expected for it, and up to now.
+struct TInPlaySpan {
+    const TMatch* Match = nullptr;
+    TDateTime From, Until, Now;
+    // The match takes the moment; never without a match, nor for a date without a time.
+    bool Holds(TDateTime time) const;
+};
+TInPlaySpan InPlaySpanOf(const TMatch& match, TDateTime now);
 
 extern template class TCollection<TCourt>;
 class TCourts : public TCollection<TCourt> {

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kUnlimited = 999999;
 
-long long Ms(TDateTime t) { return std::llround(t.Value * 86400000.0); }
-
 }  // namespace
 
 TCourtUsage::TCourtUsage(QWidget* parent) : TCustomOrvaneGrid(parent) {}
@@ -168,9 +166,9 @@ void TCourtUsage::UpdateCellInformation(TOrvaneGridCell* cell) {
         if (item->Text == QStringLiteral("0"))
             item->Text.clear();
     }
-    const long long at = Ms(TDateTime(day->Date().DatePart() + slot->Time().TimePart()));
+    const TDateTime at(day->Date().DatePart() + slot->Time().TimePart());
     for (TMatch* m : ScheduledMatches)
-        if (Ms(m->PlayTime()) == at) {
+        if (SameMoment(m->PlayTime(), at)) {
             cell->Color = ColorCurrentSchedule;
             break;
         }

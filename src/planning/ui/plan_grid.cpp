@@ -111,9 +111,9 @@ void TPlanGrid::SetTime(TDateTime value) {
     TTournamentDay* day = PlanEngine.TournamentDay();
     if (!day)
         return;
-    const long long wanted = std::llround(value.TimePart() * 86400000.0);
+    const long long wanted = TimeOfDayMs(value);
     for (int s = 0; s < day->TournamentTimes().Count(); ++s)
-        if (std::llround(day->TournamentTimes()[s]->Time().TimePart() * 86400000.0) == wanted) {
+        if (TimeOfDayMs(day->TournamentTimes()[s]->Time()) == wanted) {
             SetCol(s + 1);
             return;
         }

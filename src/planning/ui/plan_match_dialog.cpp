@@ -261,7 +261,7 @@ void TfrmPlan::RefreshCourts() {
     const TDateTime at = SelectedSlotTime();
     for (int i = 1; i < cbCourt->count(); ++i) {
         TCourt* c = ComboRecord<TCourt>(*cbCourt, i);
-        const bool busy = c->Busy(at);
+        const bool busy = c->TakenAt(at, Match, FTournament.Now());
         cbCourt->setItemIcon(i, CourtIcon(busy));
         if (!busy && cbCourt->currentIndex() <= 0)
             cbCourt->setCurrentIndex(i);

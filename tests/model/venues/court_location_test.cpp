@@ -84,6 +84,68 @@ TEST_F(CourtsAndLocations, PlanBitsAvailableAndBusy) {
     EXPECT_FALSE(court->Busy(TDateTime(At(5, 1, 10, 0).Value + 30.0 / 86400)));
 }
 
+// A field holding a match in play is taken from now until the end expected for that match: from the
+// moment it went onto the field, with the tournament's match length (else the interval of the day's
+// slots), never earlier than now; any other match starting on the field takes it at its own time.
+TEST_F(CourtsAndLocations, AFieldHoldingAMatchInPlayIsTakenUntilItsExpectedEnd) {
+    AddDay(DayOf(5, 1), {{10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}});
+    TCourt* north = AddCourt("North 2", nullptr, 1);
+    struct TCase {
+        const char* Name;
+        int Length;               // the tournament's match length in minutes; 0: the slots' interval
+        std::pair<int, int> Now;  // on the day
+        bool Timed;               // the match in play has its 11:00; else it was called without a time
+        bool Result;              // its result is in
+        std::vector<std::pair<int, int>> Taken, Free;
+    };
+    const std::vector<TCase> cases{
+        {"called at 11:25, an hour's slots", 0, {11, 35}, true, false, {{11, 0}, {11, 35}, {12, 0}}, {{13, 0}, {14, 0}}},
+        {"ninety minutes", 90, {11, 35}, true, false, {{12, 0}, {12, 50}}, {{12, 55}, {13, 0}}},
+        {"two hours", 120, {11, 35}, true, false, {{12, 0}, {13, 0}, {13, 20}}, {{13, 25}, {14, 0}}},
+        {"past its expected end", 60, {13, 10}, true, false, {{12, 0}, {13, 0}, {13, 10}}, {{13, 11}, {14, 0}}},
+        {"called without a time", 0, {11, 35}, false, false, {{11, 25}, {12, 0}}, {{10, 0}, {13, 0}}},
+        {"its result in", 60, {11, 35}, true, true, {{11, 0}}, {{12, 0}, {13, 0}}},
+    };
+    for (const TCase& c : cases) {
+        T.Settings.ScheduleMatchDuration = c.Length;
+        T.FClock = [&c] { return At(5, 1, c.Now.first, c.Now.second); };
+        TMatch* held = T.Matches().Add();
+        held->SetCourt(c.Timed ? north : nullptr);
+        held->SetPlayTime(c.Timed ? At(5, 1, 11, 0) : TDateTime());
+        held->SetStartTime(At(5, 1, 11, 25));
+        if (c.Result)
+            held->SetWinner(1);
+        north->SetMatch(held);
+        TMatch* planned = T.Matches().Add();
+        for (auto [h, m] : c.Taken) {
+            EXPECT_TRUE(north->TakenAt(At(5, 1, h, m), planned, T.Now())) << c.Name << " at " << h << ":" << m;
+            EXPECT_TRUE(north->Busy(At(5, 1, h, m))) << c.Name << " at " << h << ":" << m;
+        }
+        for (auto [h, m] : c.Free)
+            EXPECT_FALSE(north->TakenAt(At(5, 1, h, m), planned, T.Now())) << c.Name << " at " << h << ":" << m;
+        // The match itself is never in its own way, and a date alone takes no field.
+        EXPECT_FALSE(north->TakenAt(At(5, 1, 12, 0), held, T.Now())) << c.Name;
+        EXPECT_FALSE(north->TakenAt(DayOf(5, 1), planned, T.Now())) << c.Name;
+        EXPECT_EQ(north->MatchInPlay(), c.Result ? nullptr : held) << c.Name;
+        north->SetMatch(nullptr);
+        held->SetPlayTime(TDateTime());
+        held->SetCourt(nullptr);
+    }
+}
+
+TEST_F(CourtsAndLocations, TheExpectedEndOfAMatchInPlayIsNeverBeforeNow) {
+    AddDay(DayOf(5, 1), {{9, 0}, {9, 30}, {10, 0}});
+    TMatch* m = T.Matches().Add();
+    m->SetPlayTime(At(5, 1, 9, 0));
+    // Without a start the play time counts; the last slot keeps the interval before it.
+    EXPECT_EQ(MomentMs(ExpectedEndOfPlay(*m, At(5, 1, 8, 0))), MomentMs(At(5, 1, 9, 30)));
+    m->SetStartTime(At(5, 1, 10, 5));
+    EXPECT_EQ(MomentMs(ExpectedEndOfPlay(*m, At(5, 1, 10, 10))), MomentMs(At(5, 1, 10, 35)));
+    EXPECT_EQ(MomentMs(ExpectedEndOfPlay(*m, At(5, 1, 11, 0))), MomentMs(At(5, 1, 11, 0)));
+    T.Settings.ScheduleMatchDuration = 45;
+    EXPECT_EQ(MomentMs(ExpectedEndOfPlay(*m, At(5, 1, 10, 10))), MomentMs(At(5, 1, 10, 50)));
+}
+
 // One of every record that can name a court or a location.
 class Referrers : public CourtsAndLocations {
 protected:

@@ -339,5 +339,143 @@ TEST_F(SchedulePerDayOnFile, APlayOffBeforeItsGroupsWaitsAndTheFileHoldsNoTimeFo
     EXPECT_EQ(ScheduleFaults(FT, {60, 0, 0}, MatchesOf({WS})), std::vector<std::string>());
 }
 
+// Sunday in play: at 11:35 field 1 still holds the women's first semi-final of 11:00, called at 11:25;
+// with an hour a match it cannot end before 12:25. Schedule Per Day of the women's last round and both
+// groups then puts no match on field 1 before 12:25, nor a team of that semi-final on a field before
+// 12:25 and its rest, and tells no shortfall; the file read back holds the day so, and the semi-final
+// where the desk put it.
+TEST_F(SchedulePerDayOnFile, AMatchRunningPastItsSlotKeepsItsFieldAndItsTeamsUntilItsExpectedEnd) {
+    AddWomen();
+    AddMixed();
+    PlanRound(Node(WS, 2001), 6);  // both semi-finals at 11:00, one on each field
+    ReadBack();
+    const double sunday = Sunday()->Date().DatePart();
+    const auto at = [sunday](int hour, int minute) { return TDateTime(sunday + (hour * 60 + minute) / 1440.0); };
+    const auto inPlay = [&] {
+        FT.FClock = [at] { return at(11, 35); };
+        FT.Settings.ScheduleMatchDuration = 60;
+    };
+    TMatch* late = Node(WS, 2001);
+    TCourt* field = late->Court();
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(SameMoment(late->PlayTime(), at(11, 0)));
+    field->SetMatch(late);
+    field->Save();
+    late->SetStartTime(at(11, 25));
+    late->Save();
+    inPlay();
+    const QString fieldName = field->Name();
+    {
+        TfrmPlanMultiRound d(FT, Settings, nullptr, Said.Sink);
+        SelectDay(d, 1);
+        for (TMatch* round : RoundsOf(WS))
+            if (round->RoundNr() != late->RoundNr())
+                Drop(d, round);  // the final and the match for third place
+        for (TDraw* draw : {GroupA, GroupB})
+            for (TMatch* round : RoundsOf(draw))
+                Drop(d, round);
+        Schedule(d);
+        EXPECT_EQ(Said.Script.Messages.join(QLatin1Char('|')).toStdString(), "") << "no shortfall told";
+        d.resize(1280, 800);
+        d.show();
+        SavePicture(d.grab().toImage(), QStringLiteral("schedule_per_day_match_running_late.png"));
+        QTest::mouseClick(d.btnClose, Qt::LeftButton);
+    }
+
+    ReadBack();
+    inPlay();
+    late = Node(WS, 2001);
+    ASSERT_NE(late->Court(), nullptr);
+    EXPECT_EQ(late->Court()->Name(), fieldName);
+    EXPECT_EQ(late->Court()->Match(), late) << "the field still holds the semi-final";
+    EXPECT_TRUE(SameMoment(late->PlayTime(), at(11, 0))) << MatchText(late);
+    for (TMatch* m : MatchesOf({WS, GroupA, GroupB})) {
+        if (m == late)
+            continue;
+        EXPECT_TRUE(OnSundayWithAField(m)) << MatchText(m);
+        if (m->Court() == late->Court()) {
+            EXPECT_FALSE(CompareMoments(m->PlayTime(), at(11, 35)) >= 0 && CompareMoments(m->PlayTime(), at(12, 25)) < 0)
+                << MatchText(m) << " on the field of the semi-final in play";
+        }
+    }
+    // The final and the match for third place wait for the semi-final's teams: its end and their rest.
+    for (TMatch* m : MatchesOf({WS}))
+        if (m->RoundNr() != late->RoundNr()) {
+            EXPECT_TRUE(CompareMoments(m->PlayTime(), at(13, 25)) >= 0) << MatchText(m);
+        }
+    EXPECT_EQ(ScheduleFaults(FT, {60, 0, 0}, {}), std::vector<std::string>());
+}
+
+// Saturday ended with group A's last round still on its field and its second round freed from its
+// field without a result, keeping its Saturday time. Sunday's first Schedule Per Day of that round
+// places the game on Sunday and tells no shortfall: the later round in play has its place and bounds
+// nothing. The file read back holds the game on Sunday on a field, the last round where the desk left it.
+TEST_F(SchedulePerDayOnFile, TheSecondDayPlansWhatTheFirstLeftBehindARoundInPlay) {
+    AddMixed();
+    ReadBack();
+    const double saturday = FT.TournamentDays()[0]->Date().DatePart();
+    const auto sat = [saturday](int hour) { return TDateTime(saturday + hour / 24.0); };
+    const std::vector<TCourt*> fields = Fields();
+    const TMatchList rounds = RoundsOf(GroupA);
+    ASSERT_EQ(rounds.Count(), 3);
+    std::vector<TMatch*> games;
+    for (int r = 0; r < 3; ++r) {
+        TMatchList round;
+        rounds[r]->MatchesInSameRound(round, true);
+        for (TMatch* m : round)
+            if (m->IsMatch() && m->IsPlayable()) {
+                games.push_back(m);
+                break;
+            }
+    }
+    ASSERT_EQ(games.size(), 3u);
+    for (int r = 0; r < 3; ++r) {
+        TMatch* m = games[static_cast<std::size_t>(r)];
+        m->SetPlayTime(sat(9 + r));
+        m->SetLocation(Park);
+        m->SetCourt(r == 1 ? nullptr : fields[0]);
+        if (TMatch* mirror = m->ReverseMatch(); mirror && mirror != m) {
+            mirror->SetPlayTime(m->PlayTime());
+            mirror->SetCourt(m->Court());
+            mirror->SetLocation(Park);
+            mirror->Save();
+        }
+        m->Save();
+    }
+    games[0]->SetWinner(1);
+    games[0]->Save();
+    fields[0]->SetMatch(games[2]);
+    fields[0]->Save();
+    games[2]->SetStartTime(sat(11));
+    games[2]->Save();
+    const int freed = games[1]->Planning();
+    const int onField = games[2]->Planning();
+    ReadBack();
+    const auto sundayMorning = [&] { FT.FClock = [this] { return TDateTime(Sunday()->Date().DatePart() + 8 / 24.0); }; };
+    sundayMorning();
+    {
+        TfrmPlanMultiRound d(FT, Settings, nullptr, Said.Sink);
+        SelectDay(d, 1);
+        Drop(d, Node(GroupA, freed));
+        Schedule(d);
+        EXPECT_EQ(Said.Script.Messages.join(QLatin1Char('|')).toStdString(), "") << "no shortfall told";
+        EXPECT_EQ(RowCounts(d), std::make_pair(1, 1));
+        d.resize(1280, 800);
+        d.show();
+        SavePicture(d.grab().toImage(), QStringLiteral("schedule_per_day_second_day_after_a_round_in_play.png"));
+        QTest::mouseClick(d.btnClose, Qt::LeftButton);
+    }
+
+    ReadBack();
+    sundayMorning();
+    TMatch* game = Node(GroupA, freed);
+    EXPECT_TRUE(OnSundayWithAField(game)) << MatchText(game);
+    TMatch* last = Node(GroupA, onField);
+    EXPECT_TRUE(SameMoment(last->PlayTime(), sat(11))) << MatchText(last);
+    ASSERT_NE(last->Court(), nullptr);
+    EXPECT_EQ(last->Court()->Match(), last) << "the last round is still on its field";
+    EXPECT_EQ(ScheduleFaults(FT, {60, 0, 0}, {}), std::vector<std::string>());
+}
+
 }  // namespace
 }  // namespace orvane
