@@ -617,10 +617,10 @@ std::vector<TRefusedStoreCase> RefusedStoreCases() {
 // The message as the program shows it: its own message box, over parent.
 QImage MessagePicture(test_support::TScriptedDialogs& dialogs, const QString& text, TMessageKind kind, QWidget* parent) {
     QImage picture;
-    dialogs.Sink().SetScript(nullptr);
-    test_support::ModalWindowsWhile([&] { dialogs.Sink().ShowMessage(text, kind, parent); },
+    dialogs.SetScript(nullptr);
+    test_support::ModalWindowsWhile([&] { dialogs.ShowMessage(text, kind, parent); },
                                     [&](QWidget& box) { picture = box.grab().toImage(); });
-    dialogs.Sink().SetScript(&dialogs.Script);
+    dialogs.SetScript(&dialogs.Script);
     return picture;
 }
 

@@ -95,7 +95,7 @@ namespace orvane {
 
 namespace {
 
-const QString kTournamentFilter = QStringLiteral("Tournaments (*.bkw)|*.bkw");
+const QString kTournamentFilter = QStringLiteral("Tournaments (*.bkw)");
 
 // The progress window of a file's load, told each step's progress by the file service and closed
 // however the load ends.
@@ -227,7 +227,8 @@ void TfrmMain::Compact(const QString& fileName) {
 }
 
 void TfrmMain::FileNewExecute() {
-    const QString file = FDialogs.ChooseSaveFile(FConfig.GetTournamentFolder(), kTournamentFilter, QStringLiteral("bkw"));
+    const QString file = FDialogs.ChooseSaveFile(
+        {.Start = FConfig.GetTournamentFolder(), .Filter = kTournamentFilter, .DefaultSuffix = QStringLiteral("bkw"), .OverwriteAsked = true});
     if (file.isEmpty())
         return;
     if (QFileInfo::exists(file) &&
@@ -299,7 +300,7 @@ void TfrmMain::FileNewExecute() {
 }
 
 void TfrmMain::FileOpenExecute() {
-    const QString file = FDialogs.ChooseOpenFile(FConfig.GetTournamentFolder(), kTournamentFilter);
+    const QString file = FDialogs.ChooseOpenFile({.Start = FConfig.GetTournamentFolder(), .Filter = kTournamentFilter});
     if (!file.isEmpty())
         OpenFile(file);
 }

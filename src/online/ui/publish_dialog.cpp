@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,10 +52,6 @@ TfrmPublish::TfrmPublish(TTournament& tournament, TSettingValues& settings, TWeb
     setObjectName(QStringLiteral("TfrmPublish"));
     setWindowTitle(QStringLiteral("Publish"));
     Today = [] { return QDate::currentDate(); };
-    ChooseTextFile = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(),
-                                            QStringLiteral("Text Files (*.txt);;All Files (*)"));
-    };
 
     imgHeader = new QLabel;
     imgHeader->setObjectName(QStringLiteral("imgHeader"));
@@ -193,13 +188,14 @@ void TfrmPublish::OnlineEntryChanged() {
 }
 
 void TfrmPublish::LoadText() {
-    const QString fileName = ChooseTextFile ? ChooseTextFile() : QString();
+    // The file chosen, and what is said about it, through the session's sink.
+    TMessageSink& sink = FSession.Sink ? *FSession.Sink : NullMessageSink();
+    const QString fileName = sink.ChooseOpenFile({.Filter = QStringLiteral("Text Files (*.txt);;All Files (*)")}, this);
     if (fileName.isEmpty()) return;
     if (!QFileInfo(fileName).suffix().toLower().contains(QLatin1String("txt"))) {
-        if (FSession.Sink)
-            FSession.Sink->ShowMessage(QStringLiteral("Please note you can only load text files (*.txt).\r\nPlease use "
-                                                      "copy and paste to copy the text from any other source."),
-                                       TMessageKind::Error);
+        sink.ShowMessage(QStringLiteral("Please note you can only load text files (*.txt).\r\nPlease use "
+                                        "copy and paste to copy the text from any other source."),
+                         TMessageKind::Error);
         return;
     }
     QFile file(fileName);
