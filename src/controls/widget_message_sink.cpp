@@ -115,7 +115,8 @@ QString TWidgetMessageSink::ChooseFolder(const QString& start, QWidget* parent) 
     return QFileDialog::getExistingDirectory(ParentOf(parent), QString(), start);
 }
 
-bool TWidgetMessageSink::AskText(const QString& caption, const QString& label, QString& text, QWidget* parent) {
+bool TWidgetMessageSink::AskText(const QString& caption, const QString& label, QString& text,
+                                 QWidget* parent) {
     if (FScript) {
         FScript->TextCaptions << caption;
         FScript->TextLabels << label;
@@ -126,7 +127,8 @@ bool TWidgetMessageSink::AskText(const QString& caption, const QString& label, Q
         return true;
     }
     bool ok = false;
-    const QString typed = QInputDialog::getText(ParentOf(parent), caption, label, QLineEdit::Normal, text, &ok);
+    const QString typed =
+        QInputDialog::getText(ParentOf(parent), caption, label, QLineEdit::Normal, text, &ok);
     if (ok)
         text = typed;
     return ok;

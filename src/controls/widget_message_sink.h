@@ -61,7 +61,8 @@ public:
     QString ChooseOpenFile(const TFileChoice& choice, QWidget* parent = nullptr) override;
     QString ChooseSaveFile(const TFileChoice& choice, QWidget* parent = nullptr) override;
     QString ChooseFolder(const QString& start, QWidget* parent = nullptr) override;
-    bool AskText(const QString& caption, const QString& label, QString& text, QWidget* parent = nullptr) override;
+    bool AskText(const QString& caption, const QString& label, QString& text,
+                 QWidget* parent = nullptr) override;
 
 private:
     QWidget* ParentOf(QWidget* given) const;

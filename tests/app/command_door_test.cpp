@@ -839,7 +839,8 @@ TEST_F(CommandDoor, TheMatchesOfATeamOrOfAnOfficialOpenPrintTheirReportAndShowTh
             // "Print" previews the report (laying it out lets events run before the preview shows);
             // its PDF is what is read back.
             EXPECT_TRUE(test_support::WhileModal<reports::TReportPreview>(
-                [window] { window->actPrint->trigger(); }, [this, &pdf](reports::TReportPreview& shown) {
+                [window] { window->actPrint->trigger(); },
+                [this, &pdf](reports::TReportPreview& shown) {
                     Dialogs.ChosenFile = pdf;
                     shown.Action(QStringLiteral("Export PDF"))->trigger();
                 }));

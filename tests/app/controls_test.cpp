@@ -302,10 +302,12 @@ class WidgetMessageSinkWindows : public ::testing::Test {
 protected:
     static void SavePicture(QWidget& window, const char* name) {
         QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-        EXPECT_TRUE(window.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "%1.png").arg(QString::fromLatin1(name))));
+        EXPECT_TRUE(
+            window.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "%1.png").arg(QString::fromLatin1(name))));
     }
     // Runs ask while the window it opens, of type W, is handed to act.
-    template <class W> static void Answering(const std::function<void()>& ask, const std::function<void(W&)>& act) {
+    template <class W>
+    static void Answering(const std::function<void()>& ask, const std::function<void(W&)>& act) {
         EXPECT_TRUE(test_support::WhileModal<W>(ask, act));
     }
 
@@ -316,22 +318,27 @@ protected:
 TEST_F(WidgetMessageSinkWindows, TheInputBoxGivesTheLineTypedAndCancelKeepsTheText) {
     QString text = QStringLiteral("1");
     bool typed = false;
-    Answering<QInputDialog>([&] { typed = Sink.AskText(QStringLiteral("Select a page from 1 to 12"), QStringLiteral("Go to page >>"), text); },
-                            [&](QInputDialog& box) {
-                                EXPECT_EQ(box.windowTitle(), QStringLiteral("Select a page from 1 to 12"));
-                                EXPECT_EQ(box.labelText(), QStringLiteral("Go to page >>"));
-                                EXPECT_EQ(box.textValue(), QStringLiteral("1"));
-                                box.setTextValue(QStringLiteral("7"));
-                                SavePicture(box, "message-sink-input-box");
-                                box.accept();
-                            });
+    Answering<QInputDialog>(
+        [&] {
+            typed = Sink.AskText(QStringLiteral("Select a page from 1 to 12"),
+                                 QStringLiteral("Go to page >>"), text);
+        },
+        [&](QInputDialog& box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Select a page from 1 to 12"));
+            EXPECT_EQ(box.labelText(), QStringLiteral("Go to page >>"));
+            EXPECT_EQ(box.textValue(), QStringLiteral("1"));
+            box.setTextValue(QStringLiteral("7"));
+            SavePicture(box, "message-sink-input-box");
+            box.accept();
+        });
     EXPECT_TRUE(typed);
     EXPECT_EQ(text, QStringLiteral("7"));
-    Answering<QInputDialog>([&] { typed = Sink.AskText(QStringLiteral("Tournament TV"), QStringLiteral("IP-Address:"), text); },
-                            [](QInputDialog& box) {
-                                box.setTextValue(QStringLiteral("10.0.0.9"));
-                                box.reject();
-                            });
+    Answering<QInputDialog>(
+        [&] { typed = Sink.AskText(QStringLiteral("Tournament TV"), QStringLiteral("IP-Address:"), text); },
+        [](QInputDialog& box) {
+            box.setTextValue(QStringLiteral("10.0.0.9"));
+            box.reject();
+        });
     EXPECT_FALSE(typed);
     EXPECT_EQ(text, QStringLiteral("7"));
 }
@@ -343,8 +350,10 @@ TEST_F(WidgetMessageSinkWindows, TheFileAndFolderChoosersGiveWhatWasChosen) {
     // Saved: a name typed without its suffix gets it.
     Answering<QFileDialog>(
         [&] {
-            chosen = Sink.ChooseSaveFile({.Caption = QStringLiteral("Save Draws as PDF"), .Start = existing,
-                                          .Filter = QStringLiteral("PDF files (*.pdf)"), .DefaultSuffix = QStringLiteral("pdf")});
+            chosen = Sink.ChooseSaveFile({.Caption = QStringLiteral("Save Draws as PDF"),
+                                          .Start = existing,
+                                          .Filter = QStringLiteral("PDF files (*.pdf)"),
+                                          .DefaultSuffix = QStringLiteral("pdf")});
         },
         [&](QFileDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save Draws as PDF"));
@@ -359,8 +368,11 @@ TEST_F(WidgetMessageSinkWindows, TheFileAndFolderChoosersGiveWhatWasChosen) {
     // An existing file, where the program asks its own question: taken without one of the chooser's.
     Answering<QFileDialog>(
         [&] {
-            chosen = Sink.ChooseSaveFile({.Start = Dir.path(), .Filter = QStringLiteral("PDF files (*.pdf)"),
-                                          .DefaultSuffix = QStringLiteral("pdf"), .OverwriteAsked = true});
+            chosen = Sink.ChooseSaveFile({.Caption = {},
+                                          .Start = Dir.path(),
+                                          .Filter = QStringLiteral("PDF files (*.pdf)"),
+                                          .DefaultSuffix = QStringLiteral("pdf"),
+                                          .OverwriteAsked = true});
         },
         [&](QFileDialog& dialog) {
             EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
@@ -368,15 +380,25 @@ TEST_F(WidgetMessageSinkWindows, TheFileAndFolderChoosersGiveWhatWasChosen) {
             dialog.accept();
         });
     EXPECT_EQ(chosen, existing);
-    Answering<QFileDialog>([&] { chosen = Sink.ChooseSaveFile({.Start = Dir.path()}); },
-                           [](QFileDialog& dialog) { EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite)); });
+    Answering<QFileDialog>(
+        [&] {
+            chosen =
+                Sink.ChooseSaveFile({.Caption = {}, .Start = Dir.path(), .Filter = {}, .DefaultSuffix = {}});
+        },
+        [](QFileDialog& dialog) { EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite)); });
     EXPECT_EQ(chosen, QString()) << "closed: Cancel";
     // Opened, and a folder.
     Answering<QFileDialog>(
-        [&] { chosen = Sink.ChooseOpenFile({.Start = Dir.path(), .Filter = QStringLiteral("Tournaments (*.bkw);;All files (*)")}); },
+        [&] {
+            chosen = Sink.ChooseOpenFile({.Caption = {},
+                                          .Start = Dir.path(),
+                                          .Filter = QStringLiteral("Tournaments (*.bkw);;All files (*)"),
+                                          .DefaultSuffix = {}});
+        },
         [&](QFileDialog& dialog) {
             EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
-            EXPECT_EQ(dialog.nameFilters(), QStringList({QStringLiteral("Tournaments (*.bkw)"), QStringLiteral("All files (*)")}));
+            EXPECT_EQ(dialog.nameFilters(),
+                      QStringList({QStringLiteral("Tournaments (*.bkw)"), QStringLiteral("All files (*)")}));
             SavePicture(dialog, "message-sink-open-file");
             dialog.selectFile(existing);
             dialog.accept();
@@ -393,4 +415,4 @@ TEST_F(WidgetMessageSinkWindows, TheFileAndFolderChoosersGiveWhatWasChosen) {
     EXPECT_EQ(QDir(chosen).absolutePath(), QDir(folder).absolutePath());
 }
 
-}  // namespace
+} // namespace

@@ -1101,9 +1101,11 @@ bool TellsARefusal(const QString& message, const QString& fileName) {
 // whose record the file would not take away again says that it stays.
 bool IsARefusalsFirstLine(const QString& first, const QStringList& captions) {
     for (const QString& caption : captions)
-        if (!caption.isEmpty() && first.startsWith(caption + QStringLiteral(": the changes could not be stored")))
+        if (!caption.isEmpty() &&
+            first.startsWith(caption + QStringLiteral(": the changes could not be stored")))
             return true;
-    return (first.startsWith(QLatin1Char('"')) && first.endsWith(QStringLiteral("\" could not be completed."))) ||
+    return (first.startsWith(QLatin1Char('"')) &&
+            first.endsWith(QStringLiteral("\" could not be completed."))) ||
            first.contains(QStringLiteral(" could not be taken away again: it stays in the tournament"));
 }
 
@@ -1319,11 +1321,11 @@ TEST_P(WindowSweep, EveryButtonAndPageOfEveryDialogWithEveryWriteRefusedLetsNoth
             const QString first = told.left(told.indexOf(QStringLiteral("\r\n\r\n")));
             firstLines.insert(first);
             EXPECT_TRUE(IsARefusalsFirstLine(first, captions))
-                << "a refusal in a form of its own: " << first.toStdString() << "\nthe windows shown: "
-                << captions.join(QStringLiteral(", ")).toStdString();
+                << "a refusal in a form of its own: " << first.toStdString()
+                << "\nthe windows shown: " << captions.join(QStringLiteral(", ")).toStdString();
         }
-        std::cout << c.Name << ": \"" << caption.toStdString() << "\", " << pressed.size() << " presses, " << refusals
-                  << " refusals told\n";
+        std::cout << c.Name << ": \"" << caption.toStdString() << "\", " << pressed.size() << " presses, "
+                  << refusals << " refusals told\n";
         for (const QString& first : firstLines)
             std::cout << "    " << first.toStdString() << "\n";
         EXPECT_TRUE(caption.isEmpty() || !pressed.empty());

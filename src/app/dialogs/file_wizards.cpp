@@ -130,8 +130,11 @@ TfrmBackupWizard::TfrmBackupWizard(TConfiguration& config, TUserDialogs& dialogs
     form->addRow(QStringLiteral("Backup file:"), BrowseRow(edBackup, btnBrowse));
     edBackup->setText(ProposedBackupFileName(FConfig.BackupFolder(), tournamentName, QDateTime::currentDateTime()));
     connect(btnBrowse, &QPushButton::clicked, this, [this] {
-        const QString chosen = FDialogs.ChooseSaveFile(
-            {.Start = FConfig.BackupFolder(), .Filter = kBackupFilter, .DefaultSuffix = QStringLiteral("BKWBackup"), .OverwriteAsked = true});
+        const QString chosen = FDialogs.ChooseSaveFile({.Caption = {},
+                                                        .Start = FConfig.BackupFolder(),
+                                                        .Filter = kBackupFilter,
+                                                        .DefaultSuffix = QStringLiteral("BKWBackup"),
+                                                        .OverwriteAsked = true});
         if (!chosen.isEmpty())
             edBackup->setText(chosen);
     });
@@ -228,7 +231,8 @@ TfrmRestoreWizard::TfrmRestoreWizard(TConfiguration& config, TUserDialogs& dialo
     auto* backupForm = new QFormLayout(backup);
     backupForm->addRow(QStringLiteral("Backup file:"), BrowseRow(edBackup, btnBrowseBackup, true));
     connect(btnBrowseBackup, &QPushButton::clicked, this, [this] {
-        const QString chosen = FDialogs.ChooseOpenFile({.Start = FConfig.BackupFolder(), .Filter = kBackupFilter});
+        const QString chosen = FDialogs.ChooseOpenFile(
+            {.Caption = {}, .Start = FConfig.BackupFolder(), .Filter = kBackupFilter, .DefaultSuffix = {}});
         if (!chosen.isEmpty())
             edBackup->setText(chosen);
     });
@@ -256,8 +260,11 @@ TfrmRestoreWizard::TfrmRestoreWizard(TConfiguration& config, TUserDialogs& dialo
     auto* targetForm = new QFormLayout(target);
     targetForm->addRow(QStringLiteral("Tournament file:"), BrowseRow(edTarget, btnBrowseTarget, true));
     connect(btnBrowseTarget, &QPushButton::clicked, this, [this] {
-        const QString chosen = FDialogs.ChooseSaveFile(
-            {.Start = FConfig.TournamentFolder(), .Filter = kRestoreTargetFilter, .DefaultSuffix = QStringLiteral("bkw"), .OverwriteAsked = true});
+        const QString chosen = FDialogs.ChooseSaveFile({.Caption = {},
+                                                        .Start = FConfig.TournamentFolder(),
+                                                        .Filter = kRestoreTargetFilter,
+                                                        .DefaultSuffix = QStringLiteral("bkw"),
+                                                        .OverwriteAsked = true});
         if (!chosen.isEmpty())
             edTarget->setText(chosen);
     });
@@ -374,9 +381,11 @@ TfrmTournamentSaveAs::TfrmTournamentSaveAs(TConfiguration& config, TUserDialogs&
 }
 
 void TfrmTournamentSaveAs::Browse() {
-    const QString chosen =
-        FDialogs.ChooseSaveFile({.Start = FConfig.TournamentFolder(), .Filter = QStringLiteral("Tournament files (*.bkw)"),
-                                 .DefaultSuffix = QStringLiteral("bkw"), .OverwriteAsked = true});
+    const QString chosen = FDialogs.ChooseSaveFile({.Caption = {},
+                                                    .Start = FConfig.TournamentFolder(),
+                                                    .Filter = QStringLiteral("Tournament files (*.bkw)"),
+                                                    .DefaultSuffix = QStringLiteral("bkw"),
+                                                    .OverwriteAsked = true});
     if (chosen.isEmpty())
         return;
     const QString own = FSourceFile.isEmpty() ? FConfig.TournamentFileNames[0] : FSourceFile;

@@ -15,7 +15,8 @@ QString ApplicationTitle();
 
 class TUserDialogs : public TWidgetMessageSink {
 public:
-    explicit TUserDialogs(QWidget* mainWindow = nullptr) : TWidgetMessageSink(ApplicationTitle(), mainWindow) {}
+    explicit TUserDialogs(QWidget* mainWindow = nullptr)
+        : TWidgetMessageSink(ApplicationTitle(), mainWindow) {}
 };
 
 }  // namespace orvane

@@ -227,8 +227,11 @@ void TfrmMain::Compact(const QString& fileName) {
 }
 
 void TfrmMain::FileNewExecute() {
-    const QString file = FDialogs.ChooseSaveFile(
-        {.Start = FConfig.GetTournamentFolder(), .Filter = kTournamentFilter, .DefaultSuffix = QStringLiteral("bkw"), .OverwriteAsked = true});
+    const QString file = FDialogs.ChooseSaveFile({.Caption = {},
+                                                  .Start = FConfig.GetTournamentFolder(),
+                                                  .Filter = kTournamentFilter,
+                                                  .DefaultSuffix = QStringLiteral("bkw"),
+                                                  .OverwriteAsked = true});
     if (file.isEmpty())
         return;
     if (QFileInfo::exists(file) &&
@@ -300,7 +303,10 @@ void TfrmMain::FileNewExecute() {
 }
 
 void TfrmMain::FileOpenExecute() {
-    const QString file = FDialogs.ChooseOpenFile({.Start = FConfig.GetTournamentFolder(), .Filter = kTournamentFilter});
+    const QString file = FDialogs.ChooseOpenFile({.Caption = {},
+                                                  .Start = FConfig.GetTournamentFolder(),
+                                                  .Filter = kTournamentFilter,
+                                                  .DefaultSuffix = {}});
     if (!file.isEmpty())
         OpenFile(file);
 }

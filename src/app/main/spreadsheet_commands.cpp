@@ -24,7 +24,8 @@ void Export(QWidget* window, TTournament& t, TUserDialogs& dialogs, TConfigurati
     const QString proposed = kind == QLatin1String("Players") ? PlayersExportName(tournamentName)
                              : kind == QLatin1String("Teams") ? TeamsExportName(today)
                                                               : OfficialsExportName(today);
-    const QString file = dialogs.ChooseSaveFile({.Start = QDir(config.TournamentFolder()).filePath(proposed),
+    const QString file = dialogs.ChooseSaveFile({.Caption = {},
+                                                 .Start = QDir(config.TournamentFolder()).filePath(proposed),
                                                  .Filter = QStringLiteral("Excel workbooks (*.xlsx)"),
                                                  .DefaultSuffix = QStringLiteral("xlsx"),
                                                  .OverwriteAsked = true});

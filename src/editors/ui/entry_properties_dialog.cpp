@@ -50,7 +50,8 @@ TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* parent, TMessageSink
         if (StoreFromWindow(*this, FMessages, [this] { Apply(); }))
             accept();
     });
-    connect(btnApply, &QPushButton::clicked, this, Storing(this, FMessages, &TfrmStageEntryProperties::Apply));
+    connect(btnApply, &QPushButton::clicked, this,
+            Storing(this, FMessages, &TfrmStageEntryProperties::Apply));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

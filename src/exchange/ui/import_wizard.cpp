@@ -10,13 +10,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -282,8 +282,12 @@ void TfrmImportWizard::UpdateButtons() {
 }
 
 void TfrmImportWizard::Browse() {
-    const QString file =
-        FMessages.ChooseOpenFile({.Filter = QStringLiteral("Spreadsheets (*.xlsx *.xls *.csv);;All files (*)")}, this);
+    const QString file = FMessages.ChooseOpenFile(
+        {.Caption = {},
+         .Start = {},
+         .Filter = QStringLiteral("Spreadsheets (*.xlsx *.xls *.csv);;All files (*)"),
+         .DefaultSuffix = {}},
+        this);
     if (!file.isEmpty())
         TakeFile(file);
 }

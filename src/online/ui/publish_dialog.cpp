@@ -190,7 +190,12 @@ void TfrmPublish::OnlineEntryChanged() {
 void TfrmPublish::LoadText() {
     // The file chosen, and what is said about it, through the session's sink.
     TMessageSink& sink = FSession.Sink ? *FSession.Sink : NullMessageSink();
-    const QString fileName = sink.ChooseOpenFile({.Filter = QStringLiteral("Text Files (*.txt);;All Files (*)")}, this);
+    const QString fileName =
+        sink.ChooseOpenFile({.Caption = {},
+                             .Start = {},
+                             .Filter = QStringLiteral("Text Files (*.txt);;All Files (*)"),
+                             .DefaultSuffix = {}},
+                            this);
     if (fileName.isEmpty()) return;
     if (!QFileInfo(fileName).suffix().toLower().contains(QLatin1String("txt"))) {
         sink.ShowMessage(QStringLiteral("Please note you can only load text files (*.txt).\r\nPlease use "

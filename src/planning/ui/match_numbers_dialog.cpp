@@ -90,7 +90,8 @@ void TfrmMatchNumbers::btnOKClick() {
     btnOK->setEnabled(false);
     if (!StoreFromWindow(*this, FMessages, [&] {
             TPlanBusyCursor busy;
-            ApplyMatchNumbers(FTournament, day, ComboSelectedRecord<TLocation>(*cbLocation), udStartValue->value());
+            ApplyMatchNumbers(FTournament, day, ComboSelectedRecord<TLocation>(*cbLocation),
+                              udStartValue->value());
         })) {
         btnOK->setEnabled(true);
         return;

@@ -150,8 +150,11 @@ void TFormDrawPrinterPreview::SaveOK() {
 }
 
 void TFormDrawPrinterPreview::SavePDF() {
-    const QString file =
-        FMessages.ChooseSaveFile({.Filter = QStringLiteral("pdf (*.pdf)"), .DefaultSuffix = QStringLiteral("pdf")}, this);
+    const QString file = FMessages.ChooseSaveFile({.Caption = {},
+                                                   .Start = {},
+                                                   .Filter = QStringLiteral("pdf (*.pdf)"),
+                                                   .DefaultSuffix = QStringLiteral("pdf")},
+                                                  this);
     if (file.isEmpty() || !OrgDraw.FDrawPrinter)
         return;
     QString error;

@@ -111,7 +111,8 @@ bool TPrinterDrawPrintSink::PrintDocument(const TReportDocument& doc) {
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         file += QStringLiteral(".pdf");
     if (QFileInfo::exists(file) &&
-        !FMessages.ConfirmWarning(QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(file), FParent))
+        !FMessages.ConfirmWarning(
+            QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(file), FParent))
         return false;
     QString error;
     bool written = false;

@@ -81,7 +81,9 @@ void TfrmPrintPeople::ExportSpreadsheet() {
         heading.TournamentName = FTournament.TournamentInformation->TournamentName();
     heading.ProgramLine = GetApplicationTitle() + QStringLiteral(" - ") + FTournament.Settings.TournamentWebsite;
     const QString proposed = ProposedSpreadsheetName(heading.Title, heading.TournamentName);
-    const QString file = Seams.Messages->ChooseSaveFile({.Start = proposed, .Filter = QStringLiteral("Excel (*.xlsx)")}, this);
+    const QString file = Seams.Messages->ChooseSaveFile(
+        {.Caption = {}, .Start = proposed, .Filter = QStringLiteral("Excel (*.xlsx)"), .DefaultSuffix = {}},
+        this);
     if (file.isEmpty())
         return;
     QString error;

@@ -254,8 +254,8 @@ void TReportPreview::LastPage() { GotoPage(PageCount()); }
 
 void TReportPreview::AskGotoPage() {
     QString answer = QStringLiteral("1");
-    if (FMessages.AskText(QStringLiteral("Select a page from 1 to %1").arg(PageCount()), QStringLiteral("Go to page >>"),
-                          answer, this))
+    if (FMessages.AskText(QStringLiteral("Select a page from 1 to %1").arg(PageCount()),
+                          QStringLiteral("Go to page >>"), answer, this))
         GotoPage(GotoPageNumber(answer, PageCount()));
 }
 
@@ -298,8 +298,11 @@ void TReportPreview::Print() {
 
 void TReportPreview::ExportPdf() {
     const QString filter = QStringLiteral("pdf (*.pdf)");
-    const QString file = FMessages.ChooseSaveFile(
-        {.Caption = QStringLiteral("Export PDF"), .Filter = filter, .DefaultSuffix = QStringLiteral("pdf")}, this);
+    const QString file = FMessages.ChooseSaveFile({.Caption = QStringLiteral("Export PDF"),
+                                                   .Start = {},
+                                                   .Filter = filter,
+                                                   .DefaultSuffix = QStringLiteral("pdf")},
+                                                  this);
     if (file.isEmpty())
         return;
     QString target = file;
@@ -315,8 +318,9 @@ void TReportPreview::ExportPdf() {
 
 void TReportPreview::Export(int format, const QString& description, const QString& extension) {
     const QString filter = description + QStringLiteral(" (*.") + extension + QLatin1Char(')');
-    const QString file =
-        FMessages.ChooseSaveFile({.Caption = QStringLiteral("Save report"), .Filter = filter, .DefaultSuffix = extension}, this);
+    const QString file = FMessages.ChooseSaveFile(
+        {.Caption = QStringLiteral("Save report"), .Start = {}, .Filter = filter, .DefaultSuffix = extension},
+        this);
     if (file.isEmpty())
         return;
     QString target = file;

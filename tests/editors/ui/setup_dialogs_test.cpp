@@ -370,15 +370,16 @@ TEST_F(SetupDialogs, ThePointsAndThePictureAreAskedThroughTheMessageSink) {
     EXPECT_EQ(row->text(1), QStringLiteral("7"));
     EXPECT_EQ(FSaid.Script.TextCaptions.last(), QStringLiteral("Please enter the points"));
     EXPECT_EQ(FSaid.Script.TextLabels.last(), QStringLiteral("Points ") + row->text(0) + QStringLiteral(":"));
-    dialog.EditSetsDifference(2);  // no line typed: Cancel
+    dialog.EditSetsDifference(2); // no line typed: Cancel
     EXPECT_EQ(row->text(1), QStringLiteral("7"));
     EXPECT_EQ(FSaid.Script.TextLabels.size(), 3);
 
     dialog.edtLogo->setText(QStringLiteral("/home/club/logo.png"));
     FSaid.Script.ChosenFile = QStringLiteral("/home/club/two\nlines.png");
     dialog.ChoosePicture(*dialog.edtLogo);
-    EXPECT_EQ(FSaid.Script.Messages.last(), QStringLiteral("The name of the picture file holds a line break and cannot be "
-                                                             "stored. Rename the file or choose another."));
+    EXPECT_EQ(FSaid.Script.Messages.last(),
+              QStringLiteral("The name of the picture file holds a line break and cannot be "
+                             "stored. Rename the file or choose another."));
     EXPECT_EQ(dialog.edtLogo->text(), QStringLiteral("/home/club/logo.png"));
     ASSERT_EQ(FSaid.Script.Choosers.size(), 1);
     EXPECT_EQ(FSaid.Script.Choosers[0].Filter, QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
@@ -386,7 +387,7 @@ TEST_F(SetupDialogs, ThePointsAndThePictureAreAskedThroughTheMessageSink) {
     dialog.ChoosePicture(*dialog.edtLogo);
     EXPECT_EQ(dialog.edtLogo->text(), QStringLiteral("/home/club/crest.png"));
     FSaid.Script.ChosenFile.clear();
-    dialog.ChoosePicture(*dialog.edtLogo);  // Cancel
+    dialog.ChoosePicture(*dialog.edtLogo); // Cancel
     EXPECT_EQ(dialog.edtLogo->text(), QStringLiteral("/home/club/crest.png"));
     EXPECT_EQ(FSaid.Script.Messages.size(), 2);
 }

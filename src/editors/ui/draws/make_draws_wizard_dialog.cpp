@@ -384,9 +384,11 @@ void TfrmAutoLoot::ShowLottery() {
 }
 
 void TfrmAutoLoot::SaveLog() {
-    const QString name = FMessages.ChooseSaveFile(
-        {.Caption = QStringLiteral("Save draw log"), .Start = QStringLiteral("Drawlog.txt"), .Filter = QStringLiteral("Text files (*.txt)")},
-        this);
+    const QString name = FMessages.ChooseSaveFile({.Caption = QStringLiteral("Save draw log"),
+                                                   .Start = QStringLiteral("Drawlog.txt"),
+                                                   .Filter = QStringLiteral("Text files (*.txt)"),
+                                                   .DefaultSuffix = {}},
+                                                  this);
     if (name.isEmpty())
         return;
     if (!WriteTextFile(name, FRules.Log()))

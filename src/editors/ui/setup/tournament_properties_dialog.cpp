@@ -169,9 +169,12 @@ TfrmTournamentProperties::TfrmTournamentProperties(TTournament& tournament, TSet
 
 void TfrmTournamentProperties::ChoosePicture(QLineEdit& edit) {
     const QFileInfo current(edit.text());
-    const QString file = FMessages.ChooseOpenFile({.Start = current.exists() ? current.absoluteFilePath() : QString(),
-                                                   .Filter = QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)")},
-                                                  this);
+    const QString file =
+        FMessages.ChooseOpenFile({.Caption = {},
+                                  .Start = current.exists() ? current.absoluteFilePath() : QString(),
+                                  .Filter = QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"),
+                                  .DefaultSuffix = {}},
+                                 this);
     if (file.isEmpty())
         return;
     // Refused before the edit would cut it.
@@ -882,8 +885,8 @@ void TfrmTournamentProperties::EditSetsDifference(int row) {
         return;
     QTreeWidgetItem* item = lvSetsDifference->topLevelItem(row);
     QString text = item->text(1);
-    if (!FMessages.AskText(QStringLiteral("Please enter the points"), QStringLiteral("Points ") + item->text(0) + QStringLiteral(":"),
-                           text, this))
+    if (!FMessages.AskText(QStringLiteral("Please enter the points"),
+                           QStringLiteral("Points ") + item->text(0) + QStringLiteral(":"), text, this))
         return;
     if (const auto refusal = PointsValueRefusal(text)) {
         FMessages.ShowMessage(*refusal, TMessageKind::Error);
