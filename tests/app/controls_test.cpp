@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -311,6 +312,14 @@ protected:
         EXPECT_TRUE(test_support::WhileModal<W>(ask, act));
     }
 
+    // Types name into the chooser's name field, as the user does, and accepts it.
+    static void TypeName(QFileDialog& dialog, const QString& name) {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(name);
+        static_cast<QDialog&>(dialog).accept();  // QFileDialog's own is protected
+    }
+
     QTemporaryDir Dir;
     TWidgetMessageSink Sink{QStringLiteral("Marlenvik")};
 };
@@ -362,7 +371,7 @@ TEST_F(WidgetMessageSinkWindows, TheFileAndFolderChoosersGiveWhatWasChosen) {
             EXPECT_EQ(QDir(dialog.directory()).absolutePath(), QDir(Dir.path()).absolutePath());
             SavePicture(dialog, "message-sink-save-file");
             dialog.selectFile(Dir.filePath(QStringLiteral("Spring")));
-            dialog.accept();
+            static_cast<QDialog&>(dialog).accept();  // QFileDialog's own is protected
         });
     EXPECT_EQ(chosen, Dir.filePath(QStringLiteral("Spring.pdf")));
     // An existing file, where the program asks its own question: taken without one of the chooser's.
@@ -376,8 +385,7 @@ TEST_F(WidgetMessageSinkWindows, TheFileAndFolderChoosersGiveWhatWasChosen) {
         },
         [&](QFileDialog& dialog) {
             EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
-            dialog.selectFile(existing);
-            dialog.accept();
+            TypeName(dialog, QStringLiteral("Draws.pdf"));
         });
     EXPECT_EQ(chosen, existing);
     Answering<QFileDialog>(
@@ -400,8 +408,7 @@ TEST_F(WidgetMessageSinkWindows, TheFileAndFolderChoosersGiveWhatWasChosen) {
             EXPECT_EQ(dialog.nameFilters(),
                       QStringList({QStringLiteral("Tournaments (*.bkw)"), QStringLiteral("All files (*)")}));
             SavePicture(dialog, "message-sink-open-file");
-            dialog.selectFile(existing);
-            dialog.accept();
+            TypeName(dialog, QStringLiteral("Draws.pdf"));
         });
     EXPECT_EQ(chosen, existing);
     const QString folder = Dir.filePath(QStringLiteral("backups"));
@@ -409,8 +416,7 @@ TEST_F(WidgetMessageSinkWindows, TheFileAndFolderChoosersGiveWhatWasChosen) {
     Answering<QFileDialog>([&] { chosen = Sink.ChooseFolder(Dir.path()); },
                            [&](QFileDialog& dialog) {
                                EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
-                               dialog.selectFile(folder);
-                               dialog.accept();
+                               TypeName(dialog, QStringLiteral("backups"));
                            });
     EXPECT_EQ(QDir(chosen).absolutePath(), QDir(folder).absolutePath());
 }

@@ -3,6 +3,7 @@
 #include "archive/ui/system_bitmap.h"
 #include "base/message_sink.h"
 #include "controls/busy_cursor.h"
+#include "controls/window_writes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -128,10 +129,14 @@ TfrmPublish::TfrmPublish(TTournament& tournament, TSettingValues& settings, TWeb
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnPublish, &QPushButton::clicked, this, [this] {
         btnPublish->setEnabled(false);
-        try {
-            Publish();
-        } catch (const std::exception& e) {
-            if (FSession.Sink) FSession.Sink->ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        // The settings are stored through the window's guard first; what the web service says is its own.
+        TMessageSink& sink = FSession.Sink ? *FSession.Sink : NullMessageSink();
+        if (StoreFromWindow(*this, sink, [this] { SaveSettings(); })) {
+            try {
+                Publish();
+            } catch (const std::exception& e) {
+                sink.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+            }
         }
         btnPublish->setEnabled(true);
     });
