@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
 
     // The lock is named after the program file, so that a renamed copy is not stopped.
     TSingleInstanceGuard guard(InstanceName(QCoreApplication::applicationFilePath()));
-    TWidgetUserDialogs dialogs;
+    TUserDialogs dialogs;
     if (!AcquireSingleCopy(guard, dialogs))
         return 0;
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     Configuration().SetStore(&store, &secrets);
     TTournamentFileStore files;
     TfrmMain main(Configuration(), dialogs, &files);
-    dialogs.SetParent(&main);
+    dialogs.SetMainWindow(&main);
     // What a window's handler still lets out is told over the main window.
     app.SetMessages(&dialogs);
 

@@ -1,7 +1,9 @@
 // How the program talks to the user: every message and every question of the engines and of the
-// windows goes through this sink. The windows' implementation shows message boxes (controls'
-// TWidgetMessageSink, which tests script); engine tests use TRecordingMessageSink. The engine never
-// shows a window itself. Parent is the window a box belongs to; none means the window in front.
+// windows goes through this sink, the choice of a file or a folder and a text or a number typed in
+// among them. The windows' implementation shows message boxes and the desktop's file dialogs
+// (controls' TWidgetMessageSink, which tests script); engine tests use TRecordingMessageSink. The
+// engine never shows a window itself. Parent is the window a box belongs to; none means the window in
+// front.
 #pragma once
 
 #include <QString>
@@ -14,6 +16,19 @@ class QWidget;
 namespace orvane {
 
 enum class TMessageKind { Information, Warning, Error };
+
+// A file to choose: the chooser's caption (none: the desktop's own), where it starts (a folder, or a
+// file name proposed in it), the files it offers in the file dialogs' form ("Tournaments (*.bkw)",
+// several joined by ";;") and, for a file to save, the suffix a name typed without one gets.
+// OverwriteAsked: the caller asks its own question before it replaces a file, which names what is
+// lost, so that the chooser does not ask first.
+struct TFileChoice {
+    QString Caption;
+    QString Start;
+    QString Filter;
+    QString DefaultSuffix;
+    bool OverwriteAsked = false;
+};
 
 class TMessageSink {
 public:
@@ -34,6 +49,17 @@ public:
         (void)check;
         checked = false;
         return Confirm(text, parent);
+    }
+    // The file chosen to open or to save, the folder chosen; empty for Cancel (so by default).
+    virtual QString ChooseOpenFile(const TFileChoice& /*choice*/, QWidget* /*parent*/ = nullptr) { return {}; }
+    virtual QString ChooseSaveFile(const TFileChoice& /*choice*/, QWidget* /*parent*/ = nullptr) { return {}; }
+    virtual QString ChooseFolder(const QString& /*start*/, QWidget* /*parent*/ = nullptr) { return {}; }
+    // A line typed in under caption and label, text the one shown first (a number among them: the
+    // caller reads and refuses what was typed); false for Cancel (so by default), and text then stays
+    // as it was.
+    virtual bool AskText(const QString& /*caption*/, const QString& /*label*/, QString& /*text*/,
+                         QWidget* /*parent*/ = nullptr) {
+        return false;
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace orvane {
@@ -80,6 +82,56 @@ bool TWidgetMessageSink::ConfirmWithCheck(const QString& text, const QString& ch
     const bool yes = box.exec() == QMessageBox::Yes;
     checked = checkBox && checkBox->isChecked();
     return yes;
+}
+
+QString TWidgetMessageSink::ChooseOpenFile(const TFileChoice& choice, QWidget* parent) {
+    if (FScript) {
+        FScript->Choosers << choice;
+        return FScript->ChosenFile;
+    }
+    return QFileDialog::getOpenFileName(ParentOf(parent), choice.Caption, choice.Start, choice.Filter);
+}
+
+QString TWidgetMessageSink::ChooseSaveFile(const TFileChoice& choice, QWidget* parent) {
+    if (FScript) {
+        FScript->Choosers << choice;
+        return FScript->ChosenFile;
+    }
+    QFileDialog dialog(ParentOf(parent), choice.Caption, choice.Start, choice.Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(choice.DefaultSuffix);
+    if (choice.OverwriteAsked)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().front();
+}
+
+QString TWidgetMessageSink::ChooseFolder(const QString& start, QWidget* parent) {
+    if (FScript) {
+        FScript->Choosers << TFileChoice{QString(), start, QString(), QString(), false};
+        return FScript->ChosenFolder;
+    }
+    return QFileDialog::getExistingDirectory(ParentOf(parent), QString(), start);
+}
+
+bool TWidgetMessageSink::AskText(const QString& caption, const QString& label, QString& text,
+                                 QWidget* parent) {
+    if (FScript) {
+        FScript->TextCaptions << caption;
+        FScript->TextLabels << label;
+        if (FScript->Texts.empty())
+            return false;
+        text = FScript->Texts.front();
+        FScript->Texts.pop_front();
+        return true;
+    }
+    bool ok = false;
+    const QString typed =
+        QInputDialog::getText(ParentOf(parent), caption, label, QLineEdit::Normal, text, &ok);
+    if (ok)
+        text = typed;
+    return ok;
 }
 
 } // namespace orvane

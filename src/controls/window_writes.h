@@ -2,7 +2,9 @@
 // what the file refuses on the way (a full disk, a file another program locked) is told through the
 // window's message sink as "<caption>: the changes could not be stored." above the cause, and the
 // window stays as the user left it, with what was typed, to retry or to cancel. OK and Apply of the
-// property dialogs go through the same guard.
+// property dialogs, the wizards' Finish and the planning dialogs' OK go through the same guard; a
+// window that does something else after a refusal says so after that sentence ("The tournament file is
+// read again."). No window words a refusal of its own.
 #pragma once
 
 #include <QString>
@@ -20,8 +22,9 @@ class TMessageSink;
 QString StoreFailedText(const QWidget& window);
 
 // Runs work for the window; whatever it throws is told through messages (the box over the window)
-// and false is returned.
-bool StoreFromWindow(QWidget& window, TMessageSink& messages, const std::function<void()>& work);
+// and false is returned. then: what the window does after the refusal, told after its first sentence.
+bool StoreFromWindow(QWidget& window, TMessageSink& messages, const std::function<void()>& work,
+                     const QString& then = QString());
 
 // The store of a window whose only way out stores what was chosen (a Close that keeps the choices): a
 // refused store is told and keeps the window, to retry once the file takes it; the next refusal after

@@ -19,33 +19,31 @@
 
 namespace orvane::test_support {
 
-// The program's own message boxes under a script, with the file choosers answered from fields.
-class TScriptedDialogs : public TWidgetUserDialogs {
+// The program's own message sink under a script: its boxes kept, its questions, file and folder
+// choosers and lines answered from the script.
+class TScriptedDialogs : public TUserDialogs {
 public:
-    TScriptedDialogs() { Sink().SetScript(&Script); }
-    QString ChooseOpenFile(const QString& folder, const QString& filter) override {
-        Folders << folder;
-        Filters << filter;
-        return ChosenFile;
-    }
-    QString ChooseSaveFile(const QString& folder, const QString& filter, const QString& suffix) override {
-        Folders << folder;
-        Filters << filter;
-        Suffixes << suffix;
-        return ChosenFile;
-    }
-    QString ChooseFolder(const QString& start) override {
-        Folders << start;
-        return ChosenFolder;
-    }
+    TScriptedDialogs() { SetScript(&Script); }
+    // The starts, filters and default suffixes of the file and folder choosers shown, in order.
+    QStringList Folders() const { return Of(&TFileChoice::Start); }
+    QStringList Filters() const { return Of(&TFileChoice::Filter); }
+    QStringList Suffixes() const { return Of(&TFileChoice::DefaultSuffix); }
 
     TMessageScript Script;
     QStringList& Messages = Script.Messages;
     QStringList& Questions = Script.Questions;
     QList<TMessageKind>& Kinds = Script.Kinds;
     bool& Answer = Script.Answer;
-    QStringList Folders, Filters, Suffixes;
-    QString ChosenFile, ChosenFolder;
+    QString& ChosenFile = Script.ChosenFile;
+    QString& ChosenFolder = Script.ChosenFolder;
+
+private:
+    QStringList Of(QString TFileChoice::*part) const {
+        QStringList parts;
+        for (const TFileChoice& choice : Script.Choosers)
+            parts << choice.*part;
+        return parts;
+    }
 };
 
 class TFakeFileService : public TTournamentFileService {

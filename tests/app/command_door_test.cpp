@@ -839,8 +839,9 @@ TEST_F(CommandDoor, TheMatchesOfATeamOrOfAnOfficialOpenPrintTheirReportAndShowTh
             // "Print" previews the report (laying it out lets events run before the preview shows);
             // its PDF is what is read back.
             EXPECT_TRUE(test_support::WhileModal<reports::TReportPreview>(
-                [window] { window->actPrint->trigger(); }, [&pdf](reports::TReportPreview& shown) {
-                    shown.FChooseSaveFile = [&pdf](const QString&, const QString&, const QString&) { return pdf; };
+                [window] { window->actPrint->trigger(); },
+                [this, &pdf](reports::TReportPreview& shown) {
+                    Dialogs.ChosenFile = pdf;
                     shown.Action(QStringLiteral("Export PDF"))->trigger();
                 }));
             shown = window->SelectedMatch();

@@ -2,16 +2,26 @@
 #include "controls/lv_search_edit.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
+#include "controls/widget_message_sink.h"
 #include "shell/action_table.h"
 #include "shell/main_window_rules.h"
+#include "test_support/file_bytes.h"
+#include "test_support/modal_windows.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace orvane;
 
@@ -281,3 +291,134 @@ TEST(IconRegistry, EveryPictureOfTheActionsAndPagesComesFromTheIconTheme) {
 }
 
 }  // namespace
+
+namespace {
+
+// The message sink's own windows, unscripted, as the user answers them: the input box asks its line
+// under the caption and label with the text given first, and Cancel leaves the text as it was; the save
+// chooser starts where it is told, adds the default suffix to a name typed without one and, where the
+// program asks its own question first, takes an existing file without a question of its own; the
+// open and folder choosers give what was chosen, and Cancel nothing.
+class WidgetMessageSinkWindows : public ::testing::Test {
+protected:
+    static void SavePicture(QWidget& window, const char* name) {
+        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
+        EXPECT_TRUE(
+            window.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "%1.png").arg(QString::fromLatin1(name))));
+    }
+    // Runs ask while the window it opens, of type W, is handed to act.
+    template <class W>
+    static void Answering(const std::function<void()>& ask, const std::function<void(W&)>& act) {
+        EXPECT_TRUE(test_support::WhileModal<W>(ask, act));
+    }
+
+    // Types name into the chooser's name field, as the user does, and accepts it.
+    static void TypeName(QFileDialog& dialog, const QString& name) {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(name);
+        static_cast<QDialog&>(dialog).accept();  // QFileDialog's own is protected
+    }
+
+    QTemporaryDir Dir;
+    TWidgetMessageSink Sink{QStringLiteral("Marlenvik")};
+};
+
+TEST_F(WidgetMessageSinkWindows, TheInputBoxGivesTheLineTypedAndCancelKeepsTheText) {
+    QString text = QStringLiteral("1");
+    bool typed = false;
+    Answering<QInputDialog>(
+        [&] {
+            typed = Sink.AskText(QStringLiteral("Select a page from 1 to 12"),
+                                 QStringLiteral("Go to page >>"), text);
+        },
+        [&](QInputDialog& box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Select a page from 1 to 12"));
+            EXPECT_EQ(box.labelText(), QStringLiteral("Go to page >>"));
+            EXPECT_EQ(box.textValue(), QStringLiteral("1"));
+            box.setTextValue(QStringLiteral("7"));
+            SavePicture(box, "message-sink-input-box");
+            box.accept();
+        });
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(text, QStringLiteral("7"));
+    Answering<QInputDialog>(
+        [&] { typed = Sink.AskText(QStringLiteral("Tournament TV"), QStringLiteral("IP-Address:"), text); },
+        [](QInputDialog& box) {
+            box.setTextValue(QStringLiteral("10.0.0.9"));
+            box.reject();
+        });
+    EXPECT_FALSE(typed);
+    EXPECT_EQ(text, QStringLiteral("7"));
+}
+
+TEST_F(WidgetMessageSinkWindows, TheFileAndFolderChoosersGiveWhatWasChosen) {
+    const QString existing = Dir.filePath(QStringLiteral("Draws.pdf"));
+    ASSERT_TRUE(test_support::WriteFileBytes(existing, "%PDF-"));
+    QString chosen;
+    // Saved: a name typed without its suffix gets it.
+    Answering<QFileDialog>(
+        [&] {
+            chosen = Sink.ChooseSaveFile({.Caption = QStringLiteral("Save Draws as PDF"),
+                                          .Start = existing,
+                                          .Filter = QStringLiteral("PDF files (*.pdf)"),
+                                          .DefaultSuffix = QStringLiteral("pdf")});
+        },
+        [&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save Draws as PDF"));
+            EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("PDF files (*.pdf)")});
+            EXPECT_EQ(QDir(dialog.directory()).absolutePath(), QDir(Dir.path()).absolutePath());
+            SavePicture(dialog, "message-sink-save-file");
+            dialog.selectFile(Dir.filePath(QStringLiteral("Spring")));
+            static_cast<QDialog&>(dialog).accept();  // QFileDialog's own is protected
+        });
+    EXPECT_EQ(chosen, Dir.filePath(QStringLiteral("Spring.pdf")));
+    // An existing file, where the program asks its own question: taken without one of the chooser's.
+    Answering<QFileDialog>(
+        [&] {
+            chosen = Sink.ChooseSaveFile({.Caption = {},
+                                          .Start = Dir.path(),
+                                          .Filter = QStringLiteral("PDF files (*.pdf)"),
+                                          .DefaultSuffix = QStringLiteral("pdf"),
+                                          .OverwriteAsked = true});
+        },
+        [&](QFileDialog& dialog) {
+            EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+            TypeName(dialog, QStringLiteral("Draws.pdf"));
+        });
+    EXPECT_EQ(chosen, existing);
+    Answering<QFileDialog>(
+        [&] {
+            chosen =
+                Sink.ChooseSaveFile({.Caption = {}, .Start = Dir.path(), .Filter = {}, .DefaultSuffix = {}});
+        },
+        [](QFileDialog& dialog) { EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite)); });
+    EXPECT_EQ(chosen, QString()) << "closed: Cancel";
+    // Opened, and a folder.
+    Answering<QFileDialog>(
+        [&] {
+            chosen = Sink.ChooseOpenFile({.Caption = {},
+                                          .Start = Dir.path(),
+                                          .Filter = QStringLiteral("Tournaments (*.bkw);;All files (*)"),
+                                          .DefaultSuffix = {}});
+        },
+        [&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+            EXPECT_EQ(dialog.nameFilters(),
+                      QStringList({QStringLiteral("Tournaments (*.bkw)"), QStringLiteral("All files (*)")}));
+            SavePicture(dialog, "message-sink-open-file");
+            TypeName(dialog, QStringLiteral("Draws.pdf"));
+        });
+    EXPECT_EQ(chosen, existing);
+    const QString folder = Dir.filePath(QStringLiteral("backups"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Answering<QFileDialog>([&] { chosen = Sink.ChooseFolder(Dir.path()); },
+                           [&](QFileDialog& dialog) {
+                               EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
+                               TypeName(dialog, QStringLiteral("backups"));
+                           });
+    EXPECT_EQ(QDir(chosen).absolutePath(), QDir(folder).absolutePath());
+}
+
+} // namespace

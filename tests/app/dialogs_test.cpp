@@ -184,7 +184,7 @@ TEST_F(OptionsDialog, CancelAppliesNothingAndTheFolderButtonTakesTheChosenFolder
 TEST(SingleCopy, ASecondCopyIsToldInABoxWithTheProgramsName) {
     QTemporaryDir dir;
     TSingleInstanceGuard first(QStringLiteral("Orvane"), dir.path());
-    TWidgetUserDialogs dialogs;
+    TUserDialogs dialogs;
     ASSERT_TRUE(AcquireSingleCopy(first, dialogs));
     TSingleInstanceGuard second(QStringLiteral("Orvane"), dir.path());
     QString title, text;

@@ -110,9 +110,9 @@ TEST_F(HelpTest, TheDialogsBelowTheProgramOpenTheirOwnPages) {
 TEST_F(HelpTest, TheImportWizardsHelpButtonsShowTheImportPage) {
     TTournament tournament;
     test_support::TScriptedDialogs dialogs;
-    TfrmImportEntries teams(tournament, dialogs.Sink());
-    TfrmImportPlayers players(tournament, dialogs.Sink());
-    TfrmImportOfficials officials(tournament, dialogs.Sink());
+    TfrmImportEntries teams(tournament, dialogs);
+    TfrmImportPlayers players(tournament, dialogs);
+    TfrmImportOfficials officials(tournament, dialogs);
     for (TfrmImportWizard* wizard : {static_cast<TfrmImportWizard*>(&teams), static_cast<TfrmImportWizard*>(&players),
                                      static_cast<TfrmImportWizard*>(&officials)}) {
         const std::string name = wizard->objectName().toStdString();
@@ -407,14 +407,14 @@ TEST_F(FactoryWindowsHelp, F1InEachWindowShowsThatWindowsOwnPage) {
         {"Import Teams", [](TfrmMain& w) { w.DialogFactory().ImportWizard(TImportKind::Teams); }, 12200},
         {"Field Properties",
          [this](TfrmMain& w) {
-             editors::TfrmCourtProperties dialog(w.Tournament(), Dialogs.Sink(), &w);
+             editors::TfrmCourtProperties dialog(w.Tournament(), Dialogs, &w);
              dialog.SetCourt(*w.Tournament().Courts().begin());
              dialog.exec();
          },
          6010},
         {"Event Properties",
          [this](TfrmMain& w) {
-             editors::TfrmEventProperties dialog(w.Tournament(), Dialogs.Sink(), &w);
+             editors::TfrmEventProperties dialog(w.Tournament(), Dialogs, &w);
              dialog.SetEvent(HelpBoys(w.Tournament()));
              dialog.exec();
          },

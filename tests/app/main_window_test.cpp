@@ -156,8 +156,8 @@ TEST_F(MainWindow, CheckForUpdatesOnlyTellsAndNamesAMissingServiceAddress) {
 TEST_F(MainWindow, OpenThroughTheFileMenuLoadsTheTournamentAndEnablesItsCommands) {
     Dialogs.ChosenFile = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup"));
     Trigger("FileOpen");
-    EXPECT_EQ(Dialogs.Folders.value(0), Dir.path());
-    EXPECT_EQ(Dialogs.Filters.value(0), QStringLiteral("Tournaments (*.bkw)|*.bkw"));
+    EXPECT_EQ(Dialogs.Folders().value(0), Dir.path());
+    EXPECT_EQ(Dialogs.Filters().value(0), QStringLiteral("Tournaments (*.bkw)"));
     EXPECT_EQ(Service.Calls, QStringList({QStringLiteral("Open cup.bkw")}));
     EXPECT_TRUE(Window->Tournament().Active());
     EXPECT_EQ(Window->windowTitle(), QStringLiteral("Marlenvik - Spring Cup"));
@@ -343,7 +343,7 @@ TEST_F(MainWindow, NewCopiesTheTemplateOpensItAndAddsTheMainLocation) {
     UseSystemArchive(&empty);
     Dialogs.ChosenFile = File(QStringLiteral("Autumn Open.bkw"));
     Trigger("FileNew");
-    EXPECT_EQ(Dialogs.Suffixes.value(0), QStringLiteral("bkw"));
+    EXPECT_EQ(Dialogs.Suffixes().value(0), QStringLiteral("bkw"));
     EXPECT_TRUE(Dialogs.Questions.isEmpty());
     EXPECT_TRUE(Window->Tournament().Active());
     EXPECT_EQ(Service.SavedLocations, QStringList({QStringLiteral("Main Location")}));

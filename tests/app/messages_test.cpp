@@ -461,10 +461,7 @@ TEST_F(MessagesPage, TheTournamentTVDialogEditsAndStoresItsValues) {
         return QStringLiteral("10.0.0.5\r\n");
     };
     actions.Update = [&] { ++updates; };
-    actions.AskAddress = [](QString& a) {
-        a = QString(60, '7');
-        return true;
-    };
+    Dialogs.Script.Texts = {QString(60, '7')};
     TfrmTournamentTV dialog(TournamentTVValuesFrom(T, clients, config, 0), Dialogs, actions);
     dialog.show();
     EXPECT_EQ(dialog.Location()->itemText(0), "<All>");
@@ -473,6 +470,7 @@ TEST_F(MessagesPage, TheTournamentTVDialogEditsAndStoresItsValues) {
     EXPECT_EQ(dialog.FinishedTo()->text(), "23:59");
     SavePicture(dialog, "tournament-tv-general");
     dialog.Button1Click();
+    EXPECT_EQ(Dialogs.Script.TextLabels, QStringList{"IP-Address:"});
     ASSERT_EQ(dialog.Receivers()->count(), 2);
     EXPECT_EQ(dialog.Receivers()->item(1)->text().size(), 50);
     dialog.Button3Click();

@@ -280,7 +280,7 @@ TEST_F(ReachedCommands, PrintDrawsWithoutAPrinterWritesOnePdfOfAllCheckedDraws) 
                                                    }));
     ASSERT_EQ(rows.size(), 2) << rows.join(u'|').toStdString();
     EXPECT_NE(rows[0], rows[1]);
-    EXPECT_EQ(Dialogs.Suffixes, QStringList{QStringLiteral("pdf")});
+    EXPECT_EQ(Dialogs.Suffixes(), QStringList{QStringLiteral("pdf")});
     EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(u'|').toStdString();
     const reports::TPdfContents contents = reports::ReadPdf(pdf);
     ASSERT_TRUE(contents.Loaded);
@@ -312,7 +312,7 @@ TEST_F(ReachedCommands, PrintDrawsWithTheFileChoiceCancelledWritesNothing) {
                                                        dialog.reject();
                                                    }));
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(Dialogs.Suffixes, QStringList{QStringLiteral("pdf")});
+    EXPECT_EQ(Dialogs.Suffixes(), QStringList{QStringLiteral("pdf")});
     for (TDraw* draw : Window->Tournament().Draws())
         EXPECT_TRUE(draw->PrintModified()) << draw->Name().toStdString();
 }
@@ -386,11 +386,11 @@ TEST_F(ReachedCommands, ImportedTeamsAreCountedAtOnceInTheStatusBarAndTheOvervie
     const QString csv = File(QStringLiteral("new teams.csv"));
     ASSERT_TRUE(test_support::WriteFileBytes(csv, "Team\nKestrels\nLarks\n"));
     Dialogs.Answer = true;  // "Are you sure you want to continue?"
+    Dialogs.ChosenFile = csv;
     QString status;
     EXPECT_TRUE(WhileModal<TfrmImportWizard>(
         [this] { Window->Action(QStringLiteral("TeamImportEntries"))->trigger(); },
         [&](TfrmImportWizard& wizard) {
-            wizard.ChooseFile = [&csv] { return csv; };
             QTest::mouseClick(wizard.btnBrowse, Qt::LeftButton);
             // File, Fields, the rows read, Events, then Finish imports.
             for (int i = 0; i < 4 && wizard.btnNext->isEnabled(); ++i)

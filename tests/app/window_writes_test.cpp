@@ -618,10 +618,10 @@ std::vector<TRefusedStoreCase> RefusedStoreCases() {
 // The message as the program shows it: its own message box, over parent.
 QImage MessagePicture(test_support::TScriptedDialogs& dialogs, const QString& text, TMessageKind kind, QWidget* parent) {
     QImage picture;
-    dialogs.Sink().SetScript(nullptr);
-    test_support::ModalWindowsWhile([&] { dialogs.Sink().ShowMessage(text, kind, parent); },
+    dialogs.SetScript(nullptr);
+    test_support::ModalWindowsWhile([&] { dialogs.ShowMessage(text, kind, parent); },
                                     [&](QWidget& box) { picture = box.grab().toImage(); });
-    dialogs.Sink().SetScript(&dialogs.Script);
+    dialogs.SetScript(&dialogs.Script);
     return picture;
 }
 
@@ -1072,23 +1072,43 @@ bool ChangesPage(const QAbstractButton* button) {
 }
 
 // Runs press with every window it opens closed at once: the modal ones with their Cancel, a pop-up
-// menu (a tool button's, the calendar's) as Escape closes it.
-void PressClosingWindows(const std::function<void()>& press) {
+// menu (a tool button's, the calendar's) as Escape closes it. The captions of the windows it opened.
+QStringList PressClosingWindows(const std::function<void()>& press) {
     QTimer popups;
     QObject::connect(&popups, &QTimer::timeout, [] {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     });
     popups.start(10);
-    test_support::ModalWindowsWhile(press);
+    return test_support::ModalWindowsWhile(press);
 }
 
-// What the sweep of one window met: the escapes (by press) and the texts typed that were gone.
+// What the sweep of one window met: the escapes (by press), the texts typed that were gone and the
+// captions of the windows its presses opened.
 struct TSweepLog {
     QStringList Escapes;
     QStringList LostTyping;
     QString Pressing;
+    QStringList Opened;
 };
+
+// Whether a message tells a write the full disk refused: it carries the disk's words for the file.
+bool TellsARefusal(const QString& message, const QString& fileName) {
+    return message.contains(DiskFullMessage(fileName)) || message.contains(DiskFullMessage(fileName, true));
+}
+
+// The first line of a refusal met in the sweep, in one of the program's forms: a window's (one of the
+// windows shown) in the window guard's words, or a command's in the command door's; a cancelled Add
+// whose record the file would not take away again says that it stays.
+bool IsARefusalsFirstLine(const QString& first, const QStringList& captions) {
+    for (const QString& caption : captions)
+        if (!caption.isEmpty() &&
+            first.startsWith(caption + QStringLiteral(": the changes could not be stored")))
+            return true;
+    return (first.startsWith(QLatin1Char('"')) &&
+            first.endsWith(QStringLiteral("\" could not be completed."))) ||
+           first.contains(QStringLiteral(" could not be taken away again: it stays in the tournament"));
+}
 
 // One pass over a window: types into its first free text, then presses what it shows, each button
 // once (the closing ones last, the page changes again on each new page), each tab, then Page Down and
@@ -1107,7 +1127,7 @@ public:
                 break;
             FPressed.insert(key);
             FLog.Pressing = key;
-            PressClosingWindows(press);
+            FLog.Opened << PressClosingWindows(press);
             CheckTyping(key);
         }
         if (!FWindow || !FWindow->isVisible())
@@ -1118,7 +1138,7 @@ public:
                 continue;
             FPressed.insert(key);
             FLog.Pressing = key;
-            PressClosingWindows([this, pageKey] {
+            FLog.Opened << PressClosingWindows([this, pageKey] {
                 QWidget* focus = QApplication::focusWidget();
                 QTest::keyClick(focus && FWindow->isAncestorOf(focus) ? focus : FWindow.data(), pageKey);
             });
@@ -1258,6 +1278,7 @@ TEST_P(WindowSweep, EveryButtonAndPageOfEveryDialogWithEveryWriteRefusedLetsNoth
         const QByteArray before = test_support::FileBytes(FileName);
         ASSERT_FALSE(before.isEmpty());
         Dialogs.Messages.clear();
+        log.Opened.clear();
         std::set<QString> pressed;
         QImage picture;
         QString caption;
@@ -1289,8 +1310,25 @@ TEST_P(WindowSweep, EveryButtonAndPageOfEveryDialogWithEveryWriteRefusedLetsNoth
             EXPECT_FALSE(Dialogs.Messages.isEmpty()) << "no printer, and nothing told";
         else
             EXPECT_FALSE(caption.isEmpty()) << "the dialog did not open: " << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        // Every refusal told is in one of the program's forms, naming the window it came from.
+        QStringList captions = log.Opened;
+        captions << caption;
+        std::set<QString> firstLines;
+        int refusals = 0;
+        for (const QString& told : Dialogs.Messages) {
+            if (!TellsARefusal(told, QFileInfo(FileName).absoluteFilePath()))
+                continue;
+            ++refusals;
+            const QString first = told.left(told.indexOf(QStringLiteral("\r\n\r\n")));
+            firstLines.insert(first);
+            EXPECT_TRUE(IsARefusalsFirstLine(first, captions))
+                << "a refusal in a form of its own: " << first.toStdString()
+                << "\nthe windows shown: " << captions.join(QStringLiteral(", ")).toStdString();
+        }
         std::cout << c.Name << ": \"" << caption.toStdString() << "\", " << pressed.size() << " presses, "
-                  << Dialogs.Messages.filter(QStringLiteral("could not be")).size() << " refusals told\n";
+                  << refusals << " refusals told\n";
+        for (const QString& first : firstLines)
+            std::cout << "    " << first.toStdString() << "\n";
         EXPECT_TRUE(caption.isEmpty() || !pressed.empty());
         EXPECT_TRUE(Window->isVisible());
         EXPECT_TRUE(Window->Tournament().Active());

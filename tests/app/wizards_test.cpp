@@ -167,7 +167,7 @@ TEST_F(Wizards, TheRestoreWizardTestsTheBackupProposesItsNameAndOpensTheRestored
 
     Dialogs.ChosenFile = backup;
     wizard.btnBrowseBackup->click();
-    EXPECT_EQ(Dialogs.Folders.value(0), Config.FBackupFolder);
+    EXPECT_EQ(Dialogs.Folders().value(0), Config.FBackupFolder);
     EXPECT_EQ(wizard.edBackup->text(), backup);
     wizard.next();
     ASSERT_EQ(wizard.currentId(), TfrmRestoreWizard::PageTesting);

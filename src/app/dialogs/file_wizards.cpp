@@ -36,8 +36,8 @@ const char* const kCannotOverwriteMessage = "You cannot overwrite this file.";
 
 namespace {
 
-const QString kBackupFilter = QStringLiteral("Tournament Backup (*.bkwbackup)|*.bkwbackup");
-const QString kRestoreTargetFilter = QStringLiteral("Tournaments (*.bkw)|*.bkw");
+const QString kBackupFilter = QStringLiteral("Tournament Backup (*.bkwbackup)");
+const QString kRestoreTargetFilter = QStringLiteral("Tournaments (*.bkw)");
 
 // The frame the three wizards share: the modern style with its white header, the picture of the
 // system archive, and the Help button showing the wizard's help context.
@@ -130,7 +130,11 @@ TfrmBackupWizard::TfrmBackupWizard(TConfiguration& config, TUserDialogs& dialogs
     form->addRow(QStringLiteral("Backup file:"), BrowseRow(edBackup, btnBrowse));
     edBackup->setText(ProposedBackupFileName(FConfig.BackupFolder(), tournamentName, QDateTime::currentDateTime()));
     connect(btnBrowse, &QPushButton::clicked, this, [this] {
-        const QString chosen = FDialogs.ChooseSaveFile(FConfig.BackupFolder(), kBackupFilter, QStringLiteral("BKWBackup"));
+        const QString chosen = FDialogs.ChooseSaveFile({.Caption = {},
+                                                        .Start = FConfig.BackupFolder(),
+                                                        .Filter = kBackupFilter,
+                                                        .DefaultSuffix = QStringLiteral("BKWBackup"),
+                                                        .OverwriteAsked = true});
         if (!chosen.isEmpty())
             edBackup->setText(chosen);
     });
@@ -227,7 +231,8 @@ TfrmRestoreWizard::TfrmRestoreWizard(TConfiguration& config, TUserDialogs& dialo
     auto* backupForm = new QFormLayout(backup);
     backupForm->addRow(QStringLiteral("Backup file:"), BrowseRow(edBackup, btnBrowseBackup, true));
     connect(btnBrowseBackup, &QPushButton::clicked, this, [this] {
-        const QString chosen = FDialogs.ChooseOpenFile(FConfig.BackupFolder(), kBackupFilter);
+        const QString chosen = FDialogs.ChooseOpenFile(
+            {.Caption = {}, .Start = FConfig.BackupFolder(), .Filter = kBackupFilter, .DefaultSuffix = {}});
         if (!chosen.isEmpty())
             edBackup->setText(chosen);
     });
@@ -255,7 +260,11 @@ TfrmRestoreWizard::TfrmRestoreWizard(TConfiguration& config, TUserDialogs& dialo
     auto* targetForm = new QFormLayout(target);
     targetForm->addRow(QStringLiteral("Tournament file:"), BrowseRow(edTarget, btnBrowseTarget, true));
     connect(btnBrowseTarget, &QPushButton::clicked, this, [this] {
-        const QString chosen = FDialogs.ChooseSaveFile(FConfig.TournamentFolder(), kRestoreTargetFilter, QStringLiteral("bkw"));
+        const QString chosen = FDialogs.ChooseSaveFile({.Caption = {},
+                                                        .Start = FConfig.TournamentFolder(),
+                                                        .Filter = kRestoreTargetFilter,
+                                                        .DefaultSuffix = QStringLiteral("bkw"),
+                                                        .OverwriteAsked = true});
         if (!chosen.isEmpty())
             edTarget->setText(chosen);
     });
@@ -372,8 +381,11 @@ TfrmTournamentSaveAs::TfrmTournamentSaveAs(TConfiguration& config, TUserDialogs&
 }
 
 void TfrmTournamentSaveAs::Browse() {
-    const QString chosen =
-        FDialogs.ChooseSaveFile(FConfig.TournamentFolder(), QStringLiteral("Tournament files (*.bkw)|*.bkw"), QStringLiteral("bkw"));
+    const QString chosen = FDialogs.ChooseSaveFile({.Caption = {},
+                                                    .Start = FConfig.TournamentFolder(),
+                                                    .Filter = QStringLiteral("Tournament files (*.bkw)"),
+                                                    .DefaultSuffix = QStringLiteral("bkw"),
+                                                    .OverwriteAsked = true});
     if (chosen.isEmpty())
         return;
     const QString own = FSourceFile.isEmpty() ? FConfig.TournamentFileNames[0] : FSourceFile;

@@ -191,7 +191,7 @@ void TfrmOptions::UpdateLoginState() {
 }
 
 void TfrmOptions::ChooseFolder(QLineEdit* edit) {
-    const QString folder = FDialogs.ChooseFolder(edit->text());
+    const QString folder = FDialogs.ChooseFolder(edit->text(), this);
     if (!folder.isEmpty())
         edit->setText(folder);
 }

@@ -83,16 +83,8 @@ bool TProgramDialogs::PrintDraws(const std::function<std::vector<TOrvaneDraw*>(T
                             config.PrintSectionsSingles};
     const std::unique_ptr<TReportSettings> settings = FileReportSettings(FService);
     TPrinterDrawPrintSink sink(FParent, FMessages);
-    // Without a printer the draws go to one PDF, its name asked through the program's file chooser.
-    TUserDialogs* dialogs = &FDialogs;
-    sink.FChoosePdfFile = [dialogs, &config] {
-        const QString file = dialogs->ChooseSaveFile(QDir(config.TournamentFolder()).filePath(QStringLiteral("Draws.pdf")),
-                                                     QStringLiteral("PDF files (*.pdf)|*.pdf"), QStringLiteral("pdf"));
-        if (!file.isEmpty() && QFileInfo::exists(file) &&
-            !dialogs->ConfirmWarning(QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(file)))
-            return QString();
-        return file;
-    };
+    // Without a printer the draws go to one PDF, proposed in the tournaments' folder.
+    sink.PdfFileProposed = QDir(config.TournamentFolder()).filePath(QStringLiteral("Draws.pdf"));
     bool accepted = false;
     {
         TfrmPrintDraws dialog(FTournament, *settings, values, viewsOf, sink, FParent, FMessages);

@@ -33,7 +33,7 @@ namespace orvane {
 
 namespace {
 
-const QString kTournamentFilter = QStringLiteral("Tournaments (*.bkw)|*.bkw");
+const QString kTournamentFilter = QStringLiteral("Tournaments (*.bkw)");
 
 // The progress window of a file's load, told each step's progress by the file service and closed
 // however the load ends.
@@ -166,7 +166,11 @@ void TFileCommands::Compact(const QString& fileName) {
 }
 
 void TFileCommands::FileNew() {
-    const QString file = P.Dialogs.ChooseSaveFile(P.Config.GetTournamentFolder(), kTournamentFilter, QStringLiteral("bkw"));
+    const QString file = P.Dialogs.ChooseSaveFile({.Caption = {},
+                                                   .Start = P.Config.GetTournamentFolder(),
+                                                   .Filter = kTournamentFilter,
+                                                   .DefaultSuffix = QStringLiteral("bkw"),
+                                                   .OverwriteAsked = true});
     if (file.isEmpty())
         return;
     if (QFileInfo::exists(file) &&
@@ -239,7 +243,8 @@ void TFileCommands::FileNew() {
 }
 
 void TFileCommands::FileOpen() {
-    const QString file = P.Dialogs.ChooseOpenFile(P.Config.GetTournamentFolder(), kTournamentFilter);
+    const QString file = P.Dialogs.ChooseOpenFile(
+        {.Caption = {}, .Start = P.Config.GetTournamentFolder(), .Filter = kTournamentFilter, .DefaultSuffix = {}});
     if (!file.isEmpty())
         OpenFile(file);
 }

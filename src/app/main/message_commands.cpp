@@ -26,7 +26,6 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHash>
-#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QUrl>
 
@@ -317,13 +316,6 @@ bool TProgramDialogs::TournamentTV(const std::function<TTournamentTVContext()>& 
         return failure;
     };
     actions.Update = update;
-    QWidget* parent = FParent;
-    actions.AskAddress = [parent](QString& address) {
-        bool ok = false;
-        address = QInputDialog::getText(parent, QStringLiteral("Tournament TV"), QStringLiteral("IP-Address:"),
-                                        QLineEdit::Normal, QString(), &ok);
-        return ok;
-    };
     TfrmTournamentTV dialog(values, FDialogs, actions, FParent);
     return dialog.exec() == QDialog::Accepted;
 }

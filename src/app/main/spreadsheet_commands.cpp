@@ -24,8 +24,11 @@ void Export(QWidget* window, TTournament& t, TUserDialogs& dialogs, TConfigurati
     const QString proposed = kind == QLatin1String("Players") ? PlayersExportName(tournamentName)
                              : kind == QLatin1String("Teams") ? TeamsExportName(today)
                                                               : OfficialsExportName(today);
-    const QString file = dialogs.ChooseSaveFile(QDir(config.TournamentFolder()).filePath(proposed),
-                                                QStringLiteral("Excel workbooks (*.xlsx)|*.xlsx"), QStringLiteral("xlsx"));
+    const QString file = dialogs.ChooseSaveFile({.Caption = {},
+                                                 .Start = QDir(config.TournamentFolder()).filePath(proposed),
+                                                 .Filter = QStringLiteral("Excel workbooks (*.xlsx)"),
+                                                 .DefaultSuffix = QStringLiteral("xlsx"),
+                                                 .OverwriteAsked = true});
     if (file.isEmpty())
         return;
     if (QFileInfo::exists(file) &&

@@ -1,6 +1,7 @@
 #include "editors/ui/entry_properties_dialog.h"
 
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "editors/ui/dialog_buttons.h"
 #include "model/core/tournament.h"
 
@@ -45,14 +46,12 @@ TfrmStageEntryProperties::TfrmStageEntryProperties(QWidget* parent, TMessageSink
     Layout->addWidget(Pages);
     Layout->addLayout(DialogButtonRow(btnOK, btnApply, btnCancel));
     // A store the file refuses is told and the dialog stays open with what was typed.
-    const QString failed = QStringLiteral("Stage Entry Properties: the changes could not be stored.");
-    connect(btnOK, &QPushButton::clicked, this, [this, failed] {
-        if (RunReportingFailure(FMessages, failed, [this] { Apply(); }, this))
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        if (StoreFromWindow(*this, FMessages, [this] { Apply(); }))
             accept();
     });
-    connect(btnApply, &QPushButton::clicked, this, [this, failed] {
-        RunReportingFailure(FMessages, failed, [this] { Apply(); }, this);
-    });
+    connect(btnApply, &QPushButton::clicked, this,
+            Storing(this, FMessages, &TfrmStageEntryProperties::Apply));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/caption_text.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "editors/ui/dialog_buttons.h"
 
 #include "model/core/enumerations.h"
@@ -312,21 +313,17 @@ bool TfrmMatchProperties::AcceptField() {
 // A result the file refuses is told and the dialog stays open with the typed score; so does a field
 // change that is refused or not confirmed.
 void TfrmMatchProperties::OKClick() {
-    if (AcceptScore() && AcceptField() && RunReportingFailure(FMessages, StoreFailedText(), [this] { Apply(); }, this))
+    if (AcceptScore() && AcceptField() && StoreFromWindow(*this, FMessages, [this] { Apply(); }))
         accept();
 }
 
 void TfrmMatchProperties::ApplyClick() {
     if (AcceptScore() && AcceptField())
-        RunReportingFailure(FMessages, StoreFailedText(), [this] { Apply(); }, this);
+        StoreFromWindow(*this, FMessages, [this] { Apply(); });
 }
 
 int TfrmMatchProperties::SelectedWinner() const {
     return rgTeam1->isChecked() ? 1 : rgTeam2->isChecked() ? 2 : rgDraw->isChecked() ? 3 : 0;
-}
-
-QString TfrmMatchProperties::StoreFailedText() const {
-    return QStringLiteral("%1: the changes could not be stored.").arg(windowTitle());
 }
 
 void TfrmMatchProperties::Apply() {

@@ -78,7 +78,6 @@ private:
     int SelectedWinner() const;
     void OKClick();
     void ApplyClick();
-    QString StoreFailedText() const;
     void FillOfficials();
     void ShowOfficialMatches(QTreeWidget* list);
 

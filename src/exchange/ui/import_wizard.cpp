@@ -10,14 +10,13 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -71,10 +70,6 @@ TfrmImportWizard::TfrmImportWizard(TImportKind kind, TTournament& tournament, TM
                                                  : QStringLiteral("TfrmImportOfficials"));
     Now = [] { return TDateTime::FromQDateTime(QDateTime::currentDateTime()); };
     ChooseSheet = [this](const QStringList& names) { return ChooseWorksheet(names, this); };
-    ChooseFile = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(),
-                                            QStringLiteral("Spreadsheets (*.xlsx *.xls *.csv);;All files (*)"));
-    };
 
     auto* layout = new QVBoxLayout(this);
     auto* titleArea = new QWidget(this);
@@ -287,7 +282,12 @@ void TfrmImportWizard::UpdateButtons() {
 }
 
 void TfrmImportWizard::Browse() {
-    const QString file = ChooseFile ? ChooseFile() : QString();
+    const QString file = FMessages.ChooseOpenFile(
+        {.Caption = {},
+         .Start = {},
+         .Filter = QStringLiteral("Spreadsheets (*.xlsx *.xls *.csv);;All files (*)"),
+         .DefaultSuffix = {}},
+        this);
     if (!file.isEmpty())
         TakeFile(file);
 }

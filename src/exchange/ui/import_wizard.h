@@ -41,8 +41,6 @@ public:
 
     TfrmImportWizard(TImportKind kind, TTournament& tournament, TMessageSink& messages, QWidget* parent = nullptr);
 
-    // The file the "Browse" button asks for (empty for Cancel); by default an open dialog.
-    std::function<QString()> ChooseFile;
     // The sheet of a workbook with several filled sheets (-1 for Cancel); by default "Select Sheet".
     std::function<int(const QStringList&)> ChooseSheet;
     std::function<TDateTime()> Now;

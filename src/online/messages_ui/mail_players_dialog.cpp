@@ -2,6 +2,7 @@
 
 #include "base/message_sink.h"
 #include "controls/busy_cursor.h"
+#include "controls/window_writes.h"
 #include "online/orvane_mail.h"
 #include "online/team_mailing.h"
 
@@ -79,13 +80,19 @@ void TfrmMailPlayers::Button1Click() {
         FCreated = CreateTeamMessages(FTournament, PlayerList, mailing, FSink);  // tells the limit
         return;
     }
+    // The template is the program's own (a reading of its archive, told as such); the messages made
+    // from it are the tournament's, stored through the window's guard.
     try {
-        TBusyCursor busy;
         mailing.Template = TemplateGiven ? Template : LoadMailTemplate();
-        FCreated = CreateTeamMessages(FTournament, PlayerList, mailing, FSink);
     } catch (const std::exception& e) {
         FSink.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        accept();
+        return;
     }
+    StoreFromWindow(*this, FSink, [&] {
+        TBusyCursor busy;
+        FCreated = CreateTeamMessages(FTournament, PlayerList, mailing, FSink);
+    });
     accept();
 }
 

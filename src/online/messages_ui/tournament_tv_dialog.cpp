@@ -166,7 +166,8 @@ void TfrmTournamentTV::SaveSettings() {
 
 void TfrmTournamentTV::Button1Click() {
     QString address;
-    if (!FActions.AskAddress || !FActions.AskAddress(address)) return;
+    if (!FSink.AskText(QStringLiteral("Tournament TV"), QStringLiteral("IP-Address:"), address, this))
+        return;
     CheckRow(FReceivers, TVReceiverAddress(address), true);
 }
 

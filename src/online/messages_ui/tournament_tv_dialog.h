@@ -26,13 +26,11 @@ class TfrmTournamentTV : public QDialog {
     Q_OBJECT
 public:
     // Save writes the dialog's values; Test pushes a forced feed and gives the failed addresses;
-    // Update pushes the feed as after any change; AskAddress asks for a receiver's address (false on
-    // Cancel).
+    // Update pushes the feed as after any change. Add asks for a receiver's address through the sink.
     struct TActions {
         std::function<void(const TTournamentTVValues&)> Save;
         std::function<QString()> Test;
         std::function<void()> Update;
-        std::function<bool(QString&)> AskAddress;
     };
     TfrmTournamentTV(const TTournamentTVValues& values, TMessageSink& sink, TActions actions, QWidget* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "base/message_sink.h"
 #include "controls/busy_cursor.h"
 #include "controls/icon_registry.h"
+#include "controls/window_writes.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -263,14 +264,11 @@ bool TfrmInternetEntries::ImportCheckedEntries() {
                                                     "online:\r\n%1\r\n\r\nDo you want to remove them?")
                                          .arg(removed.join(QStringLiteral("\r\n"))));
     QStringList log;
-    try {
-        TBusyCursor busy;
-        ImportOnlineEntries(FTournament, steps, removeEntries, log);
-    } catch (const std::exception& e) {
-        sink.ShowMessage(QStringLiteral("The entries could not be imported: %1").arg(QString::fromUtf8(e.what())),
-                         TMessageKind::Error);
+    if (!StoreFromWindow(*this, sink, [&] {
+            TBusyCursor busy;
+            ImportOnlineEntries(FTournament, steps, removeEntries, log);
+        }))
         return false;
-    }
     for (const QString& line : log) Log(line);
     if (OnImported) OnImported();
     return true;

@@ -3,12 +3,12 @@
 #include "archive/ui/system_bitmap.h"
 #include "base/message_sink.h"
 #include "controls/busy_cursor.h"
+#include "controls/window_writes.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,10 +53,6 @@ TfrmPublish::TfrmPublish(TTournament& tournament, TSettingValues& settings, TWeb
     setObjectName(QStringLiteral("TfrmPublish"));
     setWindowTitle(QStringLiteral("Publish"));
     Today = [] { return QDate::currentDate(); };
-    ChooseTextFile = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(),
-                                            QStringLiteral("Text Files (*.txt);;All Files (*)"));
-    };
 
     imgHeader = new QLabel;
     imgHeader->setObjectName(QStringLiteral("imgHeader"));
@@ -133,10 +129,14 @@ TfrmPublish::TfrmPublish(TTournament& tournament, TSettingValues& settings, TWeb
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnPublish, &QPushButton::clicked, this, [this] {
         btnPublish->setEnabled(false);
-        try {
-            Publish();
-        } catch (const std::exception& e) {
-            if (FSession.Sink) FSession.Sink->ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+        // The settings are stored through the window's guard first; what the web service says is its own.
+        TMessageSink& sink = FSession.Sink ? *FSession.Sink : NullMessageSink();
+        if (StoreFromWindow(*this, sink, [this] { SaveSettings(); })) {
+            try {
+                Publish();
+            } catch (const std::exception& e) {
+                sink.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
+            }
         }
         btnPublish->setEnabled(true);
     });
@@ -193,13 +193,19 @@ void TfrmPublish::OnlineEntryChanged() {
 }
 
 void TfrmPublish::LoadText() {
-    const QString fileName = ChooseTextFile ? ChooseTextFile() : QString();
+    // The file chosen, and what is said about it, through the session's sink.
+    TMessageSink& sink = FSession.Sink ? *FSession.Sink : NullMessageSink();
+    const QString fileName =
+        sink.ChooseOpenFile({.Caption = {},
+                             .Start = {},
+                             .Filter = QStringLiteral("Text Files (*.txt);;All Files (*)"),
+                             .DefaultSuffix = {}},
+                            this);
     if (fileName.isEmpty()) return;
     if (!QFileInfo(fileName).suffix().toLower().contains(QLatin1String("txt"))) {
-        if (FSession.Sink)
-            FSession.Sink->ShowMessage(QStringLiteral("Please note you can only load text files (*.txt).\r\nPlease use "
-                                                      "copy and paste to copy the text from any other source."),
-                                       TMessageKind::Error);
+        sink.ShowMessage(QStringLiteral("Please note you can only load text files (*.txt).\r\nPlease use "
+                                        "copy and paste to copy the text from any other source."),
+                         TMessageKind::Error);
         return;
     }
     QFile file(fileName);

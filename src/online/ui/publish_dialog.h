@@ -30,8 +30,6 @@ public:
                 QWidget* parent = nullptr);
     ~TfrmPublish() override;
 
-    // The text file "Load Text" reads (empty for Cancel); by default an open dialog.
-    std::function<QString()> ChooseTextFile;
     std::function<QDate()> Today;
 
     void LoadSettings();

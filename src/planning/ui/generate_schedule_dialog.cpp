@@ -73,13 +73,11 @@ void TfrmGenerateTournamentSchedule::btnOKClick() {
     schedule.Options.MaxMatchesPerTimeSlot = udMaxMatchesPerTimeSlot->value();
     schedule.Options.AssignCourts = SelectedValue(cbCourt) == 1;
     schedule.FRandom = FRandom;
-    try {
-        TPlanBusyCursor busy;
-        schedule.ScheduleOnTimes();
-    } catch (const std::exception& e) {
-        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error, this);
+    if (!StoreFromWindow(*this, FMessages, [&] {
+            TPlanBusyCursor busy;
+            schedule.ScheduleOnTimes();
+        }))
         return;
-    }
     if (const QString shortfall = schedule.ShortfallMessage(); !shortfall.isEmpty())
         FMessages.ShowMessage(shortfall, TMessageKind::Error, this);
     else if (const QString inPlay = schedule.InPlayMessage(); !inPlay.isEmpty())

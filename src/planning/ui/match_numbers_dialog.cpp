@@ -2,6 +2,7 @@
 
 #include "controls/icon_registry.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "model/reference/date_display.h"
 #include "planning/match_numbers.h"
 #include "planning/ui/plan_dialog_controls.h"
@@ -87,12 +88,12 @@ void TfrmMatchNumbers::btnOKClick() {
     if (!day)
         return;
     btnOK->setEnabled(false);
-    try {
-        TPlanBusyCursor busy;
-        ApplyMatchNumbers(FTournament, day, ComboSelectedRecord<TLocation>(*cbLocation), udStartValue->value());
-    } catch (const std::exception& e) {
+    if (!StoreFromWindow(*this, FMessages, [&] {
+            TPlanBusyCursor busy;
+            ApplyMatchNumbers(FTournament, day, ComboSelectedRecord<TLocation>(*cbLocation),
+                              udStartValue->value());
+        })) {
         btnOK->setEnabled(true);
-        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error, this);
         return;
     }
     accept();

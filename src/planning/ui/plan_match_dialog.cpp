@@ -337,12 +337,9 @@ void TfrmPlan::Button1Click() {
     choice.LocationFilter = ComboSelectedRecord<TLocation>(*cbLocationFilter);
     choice.Note = MemoMatch->toPlainText();
     choice.NoteChanged = MatchMemoChanged;
-    try {
-        ApplyMatchPlan(*Match, choice, FTournament.Now());
-    } catch (const std::exception& e) {
+    if (!StoreFromWindow(*this, FMessages, [&] { ApplyMatchPlan(*Match, choice, FTournament.Now()); })) {
         // Nothing of the new plan stays: the match gets back what it held when the dialog opened.
         PlanGrid1->PlanEngine.RestorePlanning();
-        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error, this);
         QDialog::done(QDialog::Rejected);
         return;
     }

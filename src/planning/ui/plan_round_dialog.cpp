@@ -3,6 +3,7 @@
 #include "base/caption_text.h"
 #include "controls/icon_registry.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "model/reference/date_display.h"
 #include "planning/ui/court_usage.h"
 #include "planning/ui/plan_dialog_controls.h"
@@ -321,13 +322,11 @@ void TfrmPlanRound::Button1Click() {
     if (FReplanTimer->isActive())
         PlanRound();
     ReadControls();
-    try {
-        TPlanBusyCursor busy;
-        Planner.Commit(&FSettings);
-    } catch (const std::exception& e) {
-        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error, this);
+    if (!StoreFromWindow(*this, FMessages, [this] {
+            TPlanBusyCursor busy;
+            Planner.Commit(&FSettings);
+        }))
         return;
-    }
     accept();
 }
 

@@ -441,12 +441,10 @@ void TfrmPlanMultiRound::btnClearClick() {
         finished > 0 ? QStringLiteral("Also clear the %1 finished matches").arg(finished) : QString();
     if (!FMessages.ConfirmWithCheck(question, check, includeFinished, this))
         return;
-    try {
+    StoreFromWindow(*this, FMessages, [&] {
         TPlanBusyCursor busy;
         Schedule.ClearDay(includeFinished);
-    } catch (const std::exception& e) {
-        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error, this);
-    }
+    });
     UpdateRoundStates();
     LoadDaySchedule();
 }

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -35,13 +34,6 @@ TFormDrawPrinterPreview::TFormDrawPrinterPreview(TPrintDraw& orgDraw, TqrDrawPri
     setObjectName(QStringLiteral("TFormDrawPrinterPreview"));
     setWindowTitle(QStringLiteral("Page Setup"));
     Draw.Assign(OrgDraw);
-    FChooseSaveFile = [this] {
-        QFileDialog dialog(this, QString(), QString(), QStringLiteral("pdf (*.pdf)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
-                                                                                       : QString();
-    };
 
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
@@ -158,7 +150,11 @@ void TFormDrawPrinterPreview::SaveOK() {
 }
 
 void TFormDrawPrinterPreview::SavePDF() {
-    const QString file = FChooseSaveFile ? FChooseSaveFile() : QString();
+    const QString file = FMessages.ChooseSaveFile({.Caption = {},
+                                                   .Start = {},
+                                                   .Filter = QStringLiteral("pdf (*.pdf)"),
+                                                   .DefaultSuffix = QStringLiteral("pdf")},
+                                                  this);
     if (file.isEmpty() || !OrgDraw.FDrawPrinter)
         return;
     QString error;

@@ -37,9 +37,6 @@ public:
     int PageRows() const { return FRows; }
     int Renderings() const { return FRenderings; }
 
-    // Seam for tests: the file the save dialog returns (empty for cancel).
-    std::function<QString()> FChooseSaveFile;
-
     QComboBox* cbOrientation = nullptr;
     QCheckBox* cbCenter = nullptr;
     QCheckBox* cbFitToPage = nullptr;

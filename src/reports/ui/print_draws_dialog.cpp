@@ -15,7 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -75,10 +75,6 @@ private:
 
 TPrinterDrawPrintSink::TPrinterDrawPrintSink(QWidget* parent, TMessageSink& messages)
     : FParent(parent), FMessages(messages), FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    FChoosePdfFile = [this] {
-        return QFileDialog::getSaveFileName(FParent, QStringLiteral("Save Draws as PDF"), QString(),
-                                            QStringLiteral("PDF files (*.pdf)"));
-    };
     FPrintersInstalled = [] { return PrintersInstalled(); };
     FPrintDialog = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, FParent);
@@ -104,11 +100,20 @@ bool TPrinterDrawPrintSink::PrintDocument(const TReportDocument& doc) {
         TPrintingCursor busy;
         return PrintReport(doc, *FPrinter);
     }
-    QString file = FChoosePdfFile ? FChoosePdfFile() : QString();
+    QString file = FMessages.ChooseSaveFile({.Caption = QStringLiteral("Save Draws as PDF"),
+                                             .Start = PdfFileProposed,
+                                             .Filter = QStringLiteral("PDF files (*.pdf)"),
+                                             .DefaultSuffix = QStringLiteral("pdf"),
+                                             .OverwriteAsked = true},
+                                            FParent);
     if (file.isEmpty())
         return false;
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         file += QStringLiteral(".pdf");
+    if (QFileInfo::exists(file) &&
+        !FMessages.ConfirmWarning(
+            QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(file), FParent))
+        return false;
     QString error;
     bool written = false;
     {

@@ -26,8 +26,8 @@ class QTreeWidgetItem;
 namespace orvane::reports {
 
 // Printing through the system's print dialog (which also offers a PDF file), or, when no printer is
-// installed, straight to a PDF file on A4 whose name FChoosePdfFile asks for; previews in the report
-// preview window without its plain exports.
+// installed, straight to a PDF file on A4 whose name is chosen through the message sink (asking before
+// a file is replaced); previews in the report preview window without its plain exports.
 class TPrinterDrawPrintSink : public TDrawPrintSink {
 public:
     explicit TPrinterDrawPrintSink(QWidget* parent, TMessageSink& messages);
@@ -39,8 +39,9 @@ public:
     void ShowMessage(const QString& text) override;
     QPrinter& Printer() { return *FPrinter; }
 
-    // The PDF file of a job without a printer; empty for cancel. By default a save-file dialog.
-    std::function<QString()> FChoosePdfFile;
+    // Where the chooser of the PDF file of a job without a printer starts: a folder, or a file name
+    // proposed in it.
+    QString PdfFileProposed;
     // Whether a printer is installed (tests stand in for the system); by default PrintersInstalled.
     std::function<bool()> FPrintersInstalled;
     // The print dialog of a job on the printer: true for OK. By default QPrintDialog.

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -82,9 +81,9 @@ void TfrmPrintPeople::ExportSpreadsheet() {
         heading.TournamentName = FTournament.TournamentInformation->TournamentName();
     heading.ProgramLine = GetApplicationTitle() + QStringLiteral(" - ") + FTournament.Settings.TournamentWebsite;
     const QString proposed = ProposedSpreadsheetName(heading.Title, heading.TournamentName);
-    const QString file = FChooseSpreadsheetFile
-                             ? FChooseSpreadsheetFile(proposed)
-                             : QFileDialog::getSaveFileName(this, QString(), proposed, QStringLiteral("Excel (*.xlsx)"));
+    const QString file = Seams.Messages->ChooseSaveFile(
+        {.Caption = {}, .Start = proposed, .Filter = QStringLiteral("Excel (*.xlsx)"), .DefaultSuffix = {}},
+        this);
     if (file.isEmpty())
         return;
     QString error;

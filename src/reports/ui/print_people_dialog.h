@@ -26,8 +26,6 @@ public:
     // The stored field choice (comma text of row indexes); the team dialog only.
     std::function<QString()> FLoadFields;
     std::function<void(const QString&)> FStoreFields;
-    // The spreadsheet file to write, asked with a save dialog by default (empty for cancel).
-    std::function<QString(const QString& proposedName)> FChooseSpreadsheetFile;
 
     TCheckList* lvFields = nullptr;
     QComboBox* cbOrder = nullptr;  // players only

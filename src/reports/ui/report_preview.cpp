@@ -4,8 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -256,14 +254,8 @@ void TReportPreview::LastPage() { GotoPage(PageCount()); }
 
 void TReportPreview::AskGotoPage() {
     QString answer = QStringLiteral("1");
-    bool ok;
-    if (FAskPage) {
-        ok = FAskPage(PageCount(), answer);
-    } else {
-        answer = QInputDialog::getText(this, QStringLiteral("Select a page from 1 to %1").arg(PageCount()),
-                                       QStringLiteral("Go to page >>"), QLineEdit::Normal, answer, &ok);
-    }
-    if (ok)
+    if (FMessages.AskText(QStringLiteral("Select a page from 1 to %1").arg(PageCount()),
+                          QStringLiteral("Go to page >>"), answer, this))
         GotoPage(GotoPageNumber(answer, PageCount()));
 }
 
@@ -306,8 +298,11 @@ void TReportPreview::Print() {
 
 void TReportPreview::ExportPdf() {
     const QString filter = QStringLiteral("pdf (*.pdf)");
-    const QString file = FChooseSaveFile ? FChooseSaveFile(QStringLiteral("Export PDF"), filter, QStringLiteral("pdf"))
-                                         : QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), QString(), filter);
+    const QString file = FMessages.ChooseSaveFile({.Caption = QStringLiteral("Export PDF"),
+                                                   .Start = {},
+                                                   .Filter = filter,
+                                                   .DefaultSuffix = QStringLiteral("pdf")},
+                                                  this);
     if (file.isEmpty())
         return;
     QString target = file;
@@ -323,8 +318,9 @@ void TReportPreview::ExportPdf() {
 
 void TReportPreview::Export(int format, const QString& description, const QString& extension) {
     const QString filter = description + QStringLiteral(" (*.") + extension + QLatin1Char(')');
-    const QString file = FChooseSaveFile ? FChooseSaveFile(QStringLiteral("Save report"), filter, extension)
-                                         : QFileDialog::getSaveFileName(this, QStringLiteral("Save report"), QString(), filter);
+    const QString file = FMessages.ChooseSaveFile(
+        {.Caption = QStringLiteral("Save report"), .Start = {}, .Filter = filter, .DefaultSuffix = extension},
+        this);
     if (file.isEmpty())
         return;
     QString target = file;

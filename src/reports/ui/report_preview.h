@@ -68,10 +68,6 @@ public:
     // unknown caption.
     QAction* Action(const QString& caption) const;
 
-    // Seams for tests: the file a save dialog returns (empty for cancel) and the answer of the page
-    // question (false for cancel). Default: the real dialogs.
-    std::function<QString(const QString& caption, const QString& filter, const QString& defaultSuffix)> FChooseSaveFile;
-    std::function<bool(int pageCount, QString& answer)> FAskPage;
     // The print job of "Print": by default the printer dialog, then the pages on the chosen printer;
     // a cancelled dialog is a job that did not succeed and sent nothing.
     std::function<TPrintJobResult(const TReportDocument&)> FPrintJob;

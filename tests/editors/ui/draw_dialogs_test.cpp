@@ -204,9 +204,12 @@ TEST_F(DrawDialogs, TheMakeDrawsWizardWarnsListsTheLeftOutAndSavesOnce) {
     SavePicture(w, "make-draws-3-result");
     QTemporaryDir logs;
     const QString log = logs.filePath("drawlog.txt");
-    w.AskLogFileName = [log] { return log; };
+    Said.Script.ChosenFile = log;
     QTest::mouseClick(w.btnSaveLog, Qt::LeftButton);
     EXPECT_TRUE(QFileInfo::exists(log));
+    ASSERT_EQ(Said.Script.Choosers.size(), 1);
+    EXPECT_EQ(Said.Script.Choosers[0].Caption, QStringLiteral("Save draw log"));
+    EXPECT_EQ(Said.Script.Choosers[0].Start, QStringLiteral("Drawlog.txt"));
     QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(FDm.SettingInt("DrawSeparation", -1), 3);

@@ -352,6 +352,46 @@ TEST_F(SetupDialogs, APicturesFileNameIsStoredWholeOrRefusedWithAMessage) {
     EXPECT_FALSE(PicturePathRefusal(QString(kPicturePathLength, QLatin1Char('p'))).has_value());
 }
 
+// The points of a sets difference and a picture's file are asked through the dialog's message sink: a
+// value typed that is no whole number is refused with a message and the row keeps its points, Cancel
+// keeps them too; a picture's file the memo would not keep is refused before the edit takes it.
+TEST_F(SetupDialogs, ThePointsAndThePictureAreAskedThroughTheMessageSink) {
+    TfrmTournamentProperties dialog(FT, Store, FSaid.Sink);
+    ASSERT_NE(dialog.lvSetsDifference, nullptr);
+    QTreeWidgetItem* row = dialog.lvSetsDifference->topLevelItem(2);
+    const QString before = row->text(1);
+    FSaid.Script.Messages.clear();
+    FSaid.Script.Texts = {QStringLiteral("abc")};
+    dialog.EditSetsDifference(2);
+    EXPECT_EQ(FSaid.Script.Messages, QStringList{QStringLiteral("abc is not a valid value.")});
+    EXPECT_EQ(row->text(1), before);
+    FSaid.Script.Texts = {QStringLiteral(" 7 ")};
+    dialog.EditSetsDifference(2);
+    EXPECT_EQ(row->text(1), QStringLiteral("7"));
+    EXPECT_EQ(FSaid.Script.TextCaptions.last(), QStringLiteral("Please enter the points"));
+    EXPECT_EQ(FSaid.Script.TextLabels.last(), QStringLiteral("Points ") + row->text(0) + QStringLiteral(":"));
+    dialog.EditSetsDifference(2); // no line typed: Cancel
+    EXPECT_EQ(row->text(1), QStringLiteral("7"));
+    EXPECT_EQ(FSaid.Script.TextLabels.size(), 3);
+
+    dialog.edtLogo->setText(QStringLiteral("/home/club/logo.png"));
+    FSaid.Script.ChosenFile = QStringLiteral("/home/club/two\nlines.png");
+    dialog.ChoosePicture(*dialog.edtLogo);
+    EXPECT_EQ(FSaid.Script.Messages.last(),
+              QStringLiteral("The name of the picture file holds a line break and cannot be "
+                             "stored. Rename the file or choose another."));
+    EXPECT_EQ(dialog.edtLogo->text(), QStringLiteral("/home/club/logo.png"));
+    ASSERT_EQ(FSaid.Script.Choosers.size(), 1);
+    EXPECT_EQ(FSaid.Script.Choosers[0].Filter, QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
+    FSaid.Script.ChosenFile = QStringLiteral("/home/club/crest.png");
+    dialog.ChoosePicture(*dialog.edtLogo);
+    EXPECT_EQ(dialog.edtLogo->text(), QStringLiteral("/home/club/crest.png"));
+    FSaid.Script.ChosenFile.clear();
+    dialog.ChoosePicture(*dialog.edtLogo); // Cancel
+    EXPECT_EQ(dialog.edtLogo->text(), QStringLiteral("/home/club/crest.png"));
+    EXPECT_EQ(FSaid.Script.Messages.size(), 2);
+}
+
 TEST_F(SetupDialogs, TheReducedDialogAndTheVolleyballScorePage) {
     FT.Settings.Sport = 4;
     TfrmTournamentProperties full(FT, Store, FSaid.Sink);

@@ -59,9 +59,11 @@ TEST_F(ImportWizards, TeamsAreImportedPageByPageWithTheirPreviewAndEvents) {
     EXPECT_FALSE(wizard.btnBack->isEnabled());
     wizard.TakeFile(FDir.filePath("teams.txt"));
     EXPECT_EQ(FSaid.Script.Messages, QStringList{"This file has an unknown file extension and can not be read."});
-    wizard.ChooseFile = [&] { return file; };
+    FSaid.Script.ChosenFile = file;
     QTest::mouseClick(wizard.btnBrowse, Qt::LeftButton);
     EXPECT_EQ(wizard.edtFile->text(), file);
+    ASSERT_EQ(FSaid.Script.Choosers.size(), 1);
+    EXPECT_EQ(FSaid.Script.Choosers[0].Filter, "Spreadsheets (*.xlsx *.xls *.csv);;All files (*)");
     ASSERT_TRUE(wizard.btnNext->isEnabled());
     Picture(wizard, "import_teams_file");
 
@@ -126,7 +128,7 @@ TEST_F(ImportWizards, ThePreviewSaysUpdateForTheSecondRowOfATeam) {
                        {QString("Robins"), QString("T8")}}}});
     TfrmImportEntries wizard(FT, FSaid.Sink);
     wizard.show();
-    wizard.ChooseFile = [&] { return file; };
+    FSaid.Script.ChosenFile = file;
     QTest::mouseClick(wizard.btnBrowse, Qt::LeftButton);
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);

@@ -99,11 +99,11 @@ TEST_F(OnlineWindows, PublishDialogPublishesAndKeepsItsSettings) {
         // Only text files are loaded.
         const QString text = Dir.filePath("rules.txt");
         ASSERT_TRUE(test_support::WriteFileBytes(text, "New rule\nSecond rule\n"));
-        dialog.ChooseTextFile = [] { return QStringLiteral("/tmp/rules.doc"); };
+        Said.Script.ChosenFile = QStringLiteral("/tmp/rules.doc");
         QTest::mouseClick(dialog.btnLoadText, Qt::LeftButton);
         EXPECT_EQ(Said.Script.Messages.last(), "Please note you can only load text files (*.txt).\r\nPlease use copy and paste "
                                         "to copy the text from any other source.");
-        dialog.ChooseTextFile = [text] { return text; };
+        Said.Script.ChosenFile = text;
         QTest::mouseClick(dialog.btnLoadText, Qt::LeftButton);
         EXPECT_EQ(dialog.memRegulations->toPlainText(), "New rule\nSecond rule");
         dialog.chkShowFlags->setChecked(false);

@@ -215,7 +215,10 @@ TEST_F(PlanDialogs, PlanRoundWithAFailingWriterTellsAndStaysOpen) {
     d.Start();
     Batch.Fail = true;
     QTest::mouseClick(d.Button1, Qt::LeftButton);
-    EXPECT_EQ(Said.Script.Messages, QStringList({QStringLiteral("disk full")}));
+    // In the window guard's words: the window's caption, then the cause.
+    ASSERT_FALSE(d.windowTitle().isEmpty());
+    EXPECT_EQ(Said.Script.Messages,
+              QStringList({d.windowTitle() + QStringLiteral(": the changes could not be stored.\r\n\r\ndisk full")}));
     EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Error}));
     EXPECT_TRUE(Said.Script.Questions.isEmpty());
     EXPECT_NE(d.result(), QDialog::Accepted);

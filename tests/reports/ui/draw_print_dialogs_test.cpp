@@ -150,7 +150,7 @@ TEST(DrawPageSetup, APdfThatCannotBeWrittenIsToldAsAnError) {
     org.FHeaderMetaFile = Box(690, 100);
     org.FDrawPrinter = &printer;
     TFormDrawPrinterPreview setup(org, FakePage, nullptr, said.Sink);
-    setup.FChooseSaveFile = [] { return QStringLiteral("/nonexistent-folder/draw.pdf"); };
+    said.Script.ChosenFile = QStringLiteral("/nonexistent-folder/draw.pdf");
     QTest::mouseClick(setup.btnPDF, Qt::LeftButton);
     ASSERT_EQ(said.Script.Messages.size(), 1);
     EXPECT_FALSE(said.Script.Messages[0].isEmpty());

@@ -226,13 +226,11 @@ TEST_F(ReportDialogs, PlayersPrintInTheChosenOrder) {
     players.cbOrder->setCurrentIndex(2);
     EXPECT_EQ(players.SortedRecords().First()->Country(), F.Belgium);
     QTemporaryDir dir;
-    QString proposed;
-    players.FChooseSpreadsheetFile = [&](const QString& name) {
-        proposed = name;
-        return dir.filePath("players.xlsx");
-    };
+    S.Said.Script.ChosenFile = dir.filePath("players.xlsx");
     players.ExportSpreadsheet();
-    EXPECT_EQ(proposed, "Players Orvane Spring Open.xlsx");
+    ASSERT_EQ(S.Said.Script.Choosers.size(), 1);
+    EXPECT_EQ(S.Said.Script.Choosers[0].Start, "Players Orvane Spring Open.xlsx");
+    EXPECT_EQ(S.Said.Script.Choosers[0].Filter, "Excel (*.xlsx)");
     const QString strings = test_support::UnzippedMember(dir.filePath("players.xlsx"), "xl/sharedStrings.xml");
     if (strings.isNull())
         GTEST_SKIP() << "no unzip to read the workbook back";

@@ -64,14 +64,15 @@ TEST(ReportPreview, PagesMoveByButtonsKeysAndTheGotoQuestion) {
     EXPECT_EQ(preview.CurrentPage(), 12);
 
     for (const auto& [answer, page] : std::vector<std::pair<QString, int>>{{"12", 12}, {"13", 1}, {"5", 5}, {"0", 1}}) {
-        preview.FAskPage = [answer = answer](int count, QString& a) {
-            EXPECT_EQ(count, 12);
-            a = answer;
-            return true;
-        };
+        messages.Script.Texts = {answer};
         preview.Action("Goto Page")->trigger();
         EXPECT_EQ(preview.CurrentPage(), page) << answer.toStdString();
+        EXPECT_EQ(messages.Script.TextCaptions.last(), "Select a page from 1 to 12");
     }
+    // Cancelled: the page stays.
+    preview.GotoPage(5);
+    preview.Action("Goto Page")->trigger();
+    EXPECT_EQ(preview.CurrentPage(), 5);
     preview.grab().save(PictureDir() + "preview-window.png");
     QTest::keyClick(&preview, Qt::Key_Escape);
     EXPECT_FALSE(preview.isVisible());
@@ -172,16 +173,12 @@ TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
     QTemporaryDir dir;
     test_support::TScriptedMessages messages;
     TReportPreview preview(Pages(3, QPageLayout::Landscape), nullptr, messages.Sink);
-    int asked = 0;
-    QString file;
-    preview.FChooseSaveFile = [&](const QString&, const QString& filter, const QString& suffix) {
-        ++asked;
-        EXPECT_EQ(filter, "pdf (*.pdf)");
-        EXPECT_EQ(suffix, "pdf");
-        return file;
-    };
+    QString& file = messages.Script.ChosenFile;
     preview.Action("Export PDF")->trigger();  // cancelled: nothing written
-    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(messages.Script.Choosers.size(), 1);
+    EXPECT_EQ(messages.Script.Choosers[0].Caption, "Export PDF");
+    EXPECT_EQ(messages.Script.Choosers[0].Filter, "pdf (*.pdf)");
+    EXPECT_EQ(messages.Script.Choosers[0].DefaultSuffix, "pdf");
     file = dir.filePath("report");
     preview.Action("Export PDF")->trigger();
     const TPdfContents pdf = ReadPdf(dir.filePath("report.pdf"));
@@ -199,11 +196,8 @@ TEST(ReportPreview, ExportPdfWritesTheChosenFileWithoutAPrinter) {
     EXPECT_EQ(messages.Script.Kinds, QList<TMessageKind>({TMessageKind::Error}));
 
     file = dir.filePath("report.csv");
-    preview.FChooseSaveFile = [&](const QString&, const QString& filter, const QString&) {
-        EXPECT_EQ(filter, "Comma Separated (*.csv)");
-        return file;
-    };
     preview.Action("Export Comma Separated")->trigger();
+    EXPECT_EQ(messages.Script.Choosers.last().Filter, "Comma Separated (*.csv)");
     EXPECT_TRUE(test_support::FileBytes(file).startsWith("Text on page 1"));
 }
 

@@ -351,17 +351,13 @@ void TfrmCalculation::Create() {
     }
     ShowPage(2);
     QApplication::processEvents();
-    try {
+    StoreFromWindow(*this, FMessages, [&] {
         FCalculation.CreateDraws(checked, FFile, [this](const QString& text) {
             QTreeWidgetItem* item = new QTreeWidgetItem(lvProgress, {text});
             lvProgress->scrollToItem(item);
             lvProgress->repaint();
         });
-    } catch (const std::exception& e) {
-        FMessages.ShowMessage(
-            QStringLiteral("The draws could not be made: %1").arg(QString::fromUtf8(e.what())),
-            TMessageKind::Error, this);
-    }
+    });
     accept();
 }
 

@@ -376,18 +376,14 @@ void TfrmDrawClear::OKClick() {
         if (lvDraws->topLevelItem(i)->checkState(0) == Qt::Checked)
             checked.push_back(FDraws[static_cast<std::size_t>(i)]);
     setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        ClearDraws(FTournament, checked, parts, FFile);
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
+    // The hourglass goes before a refusal is told.
+    if (!StoreFromWindow(*this, FMessages, [&] {
+            TBusyCursor busy;
+            ClearDraws(FTournament, checked, parts, FFile);
+        })) {
         setEnabled(true);
-        FMessages.ShowMessage(
-            QStringLiteral("The draws could not be cleared: %1").arg(QString::fromUtf8(e.what())),
-            TMessageKind::Error, this);
         return;
     }
-    QApplication::restoreOverrideCursor();
     setEnabled(true);
     accept();
 }

@@ -1,6 +1,8 @@
 #include "editors/ui/draws/draw_properties_dialog.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/item_records.h"
+#include "controls/window_writes.h"
 #include "editors/ui/column_limits.h"
 #include "editors/ui/dialog_buttons.h"
 #include "editors/ui/draws/wizard_frame.h"
@@ -199,19 +201,16 @@ bool TfrmDrawProperties::ApplyChanges() {
     const TDrawChange change = ClassifyDrawChange(*FDraw, v);
     if (!change.Warning.isEmpty() && !FMessages.ConfirmWarning(change.Warning, this))
         return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        ApplyDrawProperties(*FDraw, v, FFile);
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        FReloadNeeded = true;
-        FMessages.ShowMessage(
-            QStringLiteral("The draw could not be changed: %1\nThe tournament file is read again.")
-                .arg(QString::fromUtf8(e.what())),
-            TMessageKind::Error, this);
+    // A refused change leaves the draw half changed in memory: the tournament file is read again.
+    FReloadNeeded = !StoreFromWindow(
+        *this, FMessages,
+        [&] {
+            TBusyCursor busy;
+            ApplyDrawProperties(*FDraw, v, FFile);
+        },
+        QStringLiteral("The tournament file is read again."));
+    if (FReloadNeeded)
         return false;
-    }
-    QApplication::restoreOverrideCursor();
     SetDraw(FDraw);
     return true;
 }

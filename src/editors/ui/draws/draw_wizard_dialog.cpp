@@ -474,12 +474,7 @@ void TfrmDrawWizard::Finish() {
         pbProgress->setMaximum(total);
         pbProgress->setValue(done);
     });
-    try {
-        FRules.Finish(FFile);
-    } catch (const std::exception& e) {
-        FMessages.ShowMessage(
-            QStringLiteral("The draws could not be made: %1").arg(QString::fromUtf8(e.what())),
-            TMessageKind::Error, this);
+    if (!StoreFromWindow(*this, FMessages, [this] { FRules.Finish(FFile); })) {
         reject();
         return;
     }

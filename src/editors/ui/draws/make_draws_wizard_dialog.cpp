@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,10 +47,6 @@ TfrmAutoLoot::TfrmAutoLoot(TTournament& tournament, TDrawFileService& file, QWid
     setObjectName(QStringLiteral("frmAutoLoot"));
     Frame.Build(*this, QStringLiteral("wizard\\eventwizard.bmp"));
     BuildPages();
-    AskLogFileName = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Save draw log"), QStringLiteral("Drawlog.txt"),
-                                            QStringLiteral("Text files (*.txt)"));
-    };
     connect(Frame.Next, &QPushButton::clicked, this, Storing(this, FMessages, [this] { NextClick(); }));
     connect(Frame.Back, &QPushButton::clicked, this, [this] { BackClick(); });
     connect(Frame.Help, &QPushButton::clicked, this, [this] {
@@ -389,7 +384,11 @@ void TfrmAutoLoot::ShowLottery() {
 }
 
 void TfrmAutoLoot::SaveLog() {
-    const QString name = AskLogFileName ? AskLogFileName() : QString();
+    const QString name = FMessages.ChooseSaveFile({.Caption = QStringLiteral("Save draw log"),
+                                                   .Start = QStringLiteral("Drawlog.txt"),
+                                                   .Filter = QStringLiteral("Text files (*.txt)"),
+                                                   .DefaultSuffix = {}},
+                                                  this);
     if (name.isEmpty())
         return;
     if (!WriteTextFile(name, FRules.Log()))

@@ -42,8 +42,6 @@ public:
     TMakeDrawsWizard& Rules() { return FRules; }
 
     std::function<void(int context)> OnHelp;
-    // Asks where "Save draw log..." writes; empty for none. Tests replace it.
-    std::function<QString()> AskLogFileName;
 
     TWizardFrame Frame;
     QTreeWidget *lvEvent = nullptr, *lvStage = nullptr, *lvDraw = nullptr;

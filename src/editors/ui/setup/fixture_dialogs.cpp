@@ -1,6 +1,7 @@
 #include "editors/ui/setup/fixture_dialogs.h"
 
 #include "base/message_sink.h"
+#include "controls/busy_cursor.h"
 #include "controls/item_records.h"
 #include "controls/window_writes.h"
 #include "editors/people/typed_values.h"
@@ -458,15 +459,9 @@ void TfrmFixtures::ExecuteSelected() {
     auto* d = ItemRecord<TDraw>(lvDraw->currentItem());
     if (!d || !d->Fixture())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        ExecuteFixture(FTournament, *d);
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    // A refusal goes to the button's guard, the hourglass gone first.
+    TBusyCursor busy;
+    ExecuteFixture(FTournament, *d);
 }
 
 }  // namespace orvane::editors

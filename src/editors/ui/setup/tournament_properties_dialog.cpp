@@ -21,13 +21,11 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,34 +165,24 @@ TfrmTournamentProperties::TfrmTournamentProperties(TTournament& tournament, TSet
         return true;
     };
     AskCopyDays = [this](int& source, std::vector<bool>& targets) { return ExecCopyDays(FGrid, source, targets, this); };
-    AskPoints = [this](const QString& caption, int& value) {
-        bool ok = false;
-        const QString text = QInputDialog::getText(this, QStringLiteral("Please enter the points"),
-                                                   QStringLiteral("Points ") + caption + QStringLiteral(":"),
-                                                   QLineEdit::Normal, QString::number(value), &ok);
-        if (!ok)
-            return false;
-        if (const auto refusal = PointsValueRefusal(text)) {
-            FMessages.ShowMessage(*refusal, TMessageKind::Error);
-            return false;
-        }
-        value = text.trimmed().toInt();
-        return true;
-    };
-    ChoosePicture = [this](QLineEdit* edit) {
-        const QFileInfo current(edit->text());
-        const QString file = QFileDialog::getOpenFileName(this, QString(), current.exists() ? current.absoluteFilePath() : QString(),
-                                                          QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
-        if (file.isEmpty())
-            return false;
-        // Refused before the edit would cut it.
-        if (const auto refusal = PicturePathRefusal(file)) {
-            FMessages.ShowMessage(*refusal, TMessageKind::Error);
-            return false;
-        }
-        edit->setText(file);
-        return true;
-    };
+}
+
+void TfrmTournamentProperties::ChoosePicture(QLineEdit& edit) {
+    const QFileInfo current(edit.text());
+    const QString file =
+        FMessages.ChooseOpenFile({.Caption = {},
+                                  .Start = current.exists() ? current.absoluteFilePath() : QString(),
+                                  .Filter = QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"),
+                                  .DefaultSuffix = {}},
+                                 this);
+    if (file.isEmpty())
+        return;
+    // Refused before the edit would cut it.
+    if (const auto refusal = PicturePathRefusal(file)) {
+        FMessages.ShowMessage(*refusal, TMessageKind::Error);
+        return;
+    }
+    edit.setText(file);
 }
 
 QWidget* TfrmTournamentProperties::NewPage(const QString& caption) {
@@ -224,7 +212,7 @@ void TfrmTournamentProperties::BuildInfo() {
         e->setMaxLength(kPicturePathLength);
         row->addWidget(e);
         QPushButton* browse = SetupButton(row, QStringLiteral("..."), page);
-        connect(browse, &QPushButton::clicked, this, [this, e] { ChoosePicture(e); });
+        connect(browse, &QPushButton::clicked, this, [this, e] { ChoosePicture(*e); });
         form->addRow(caption, row);
         return e;
     };
@@ -896,9 +884,15 @@ void TfrmTournamentProperties::EditSetsDifference(int row) {
     if (!lvSetsDifference || row < 0 || row >= 7)
         return;
     QTreeWidgetItem* item = lvSetsDifference->topLevelItem(row);
-    int value = item->text(1).toInt();
-    if (AskPoints(item->text(0), value))
-        item->setText(1, QString::number(value));
+    QString text = item->text(1);
+    if (!FMessages.AskText(QStringLiteral("Please enter the points"),
+                           QStringLiteral("Points ") + item->text(0) + QStringLiteral(":"), text, this))
+        return;
+    if (const auto refusal = PointsValueRefusal(text)) {
+        FMessages.ShowMessage(*refusal, TMessageKind::Error);
+        return;
+    }
+    item->setText(1, QString::number(text.trimmed().toInt()));
 }
 
 void TfrmTournamentProperties::MoveSelectedRule(int step) {

@@ -50,8 +50,6 @@ public:
     std::function<bool(TScoringFormat&)> EditScoringFormat;
     std::function<bool(int&, int&)> AskTimes;                     // start minute, interval
     std::function<bool(int&, std::vector<bool>&)> AskCopyDays;    // source row, target rows
-    std::function<bool(const QString&, int&)> AskPoints;          // the row's caption, its value
-    std::function<bool(QLineEdit*)> ChoosePicture;
 
     QListWidget* lvMenu;
     QLabel* lblCaption;
@@ -99,6 +97,9 @@ public:
     void EditSelectedLocation();
     void DeleteSelectedLocation();
     void EditSetsDifference(int row);
+    // The picture file of the edit chosen through the message sink ("..."); refused with a message when
+    // its memo would not keep it.
+    void ChoosePicture(QLineEdit& edit);
     void MoveSelectedRule(int step);
     void AddScoringFormat();
     void EditSelectedScoringFormat();

@@ -1,0 +1,21 @@
+# What the checkers' own tests share: a checker run on a planted tree failed (result), and its output
+# names each of the expected faults and none of what its rules allow. checker names the checker in
+# the failure ("The layering checker"), planted what the tree breaks ("a tree that breaks every rule").
+function(bkw_expect_reports checker planted result output expected allowed)
+  set(failures)
+  if(result EQUAL 0)
+    list(APPEND failures "the checker passed ${planted}")
+  endif()
+  foreach(text ${expected} ${allowed})
+    string(FIND "${output}" "${text}" at)
+    if(text IN_LIST expected AND at LESS 0)
+      list(APPEND failures "not reported: ${text}")
+    elseif(NOT text IN_LIST expected AND at GREATER_EQUAL 0)
+      list(APPEND failures "reported although allowed: ${text}")
+    endif()
+  endforeach()
+  if(failures)
+    list(JOIN failures "\n  " text)
+    message(FATAL_ERROR "${checker}:\n  ${text}\nIts output:\n${output}")
+  endif()
+endfunction()
