@@ -188,18 +188,18 @@ TEST_F(TournamentFileStore, ACheckpointThatFailsIsToldAndTheFileWithItsLogKeepsT
     const QString cup = QFileInfo(Cup).absoluteFilePath();
     // A large change first, so that the log is long enough to take the next commit on the full disk,
     // while the file itself cannot grow.
-    Store.SetSettingMemo(QStringLiteral("Large"), QStringList(400, QString(500, QLatin1Char('l'))));
+    Store.Settings().SetMemo(QStringLiteral("Large"), QStringList(400, QString(500, QLatin1Char('l'))));
     const QStringList late(40, QString(400, QLatin1Char('n')));
     // Room for the log's frames of the next commit, none for the file to grow by them.
     test_support::TFullDisk full(static_cast<rlim_t>(QFileInfo(Cup).size()));
     ASSERT_TRUE(full.Full());
-    EXPECT_NO_THROW(Store.SetSettingMemo(QStringLiteral("Late"), late));
+    EXPECT_NO_THROW(Store.Settings().SetMemo(QStringLiteral("Late"), late));
     ASSERT_EQ(sink.Messages.size(), 1);
     EXPECT_TRUE(sink.Messages[0].startsWith(QStringLiteral("The disk holding the tournament file %1 is full: ").arg(cup)))
         << sink.Messages[0].toStdString();
     EXPECT_TRUE(sink.Messages[0].contains(QStringLiteral("brought up to date"))) << sink.Messages[0].toStdString();
     EXPECT_TRUE(sink.Messages[0].contains(cup + QStringLiteral("-wal"))) << sink.Messages[0].toStdString();
-    EXPECT_EQ(Store.SettingMemo(QStringLiteral("Late")), late);
+    EXPECT_EQ(Store.Settings().GetMemo(QStringLiteral("Late")), late);
     Store.Close();
     full.Free();
     ASSERT_EQ(sink.Messages.size(), 2);
@@ -207,7 +207,7 @@ TEST_F(TournamentFileStore, ACheckpointThatFailsIsToldAndTheFileWithItsLogKeepsT
         << sink.Messages[1].toStdString();
     EXPECT_TRUE(QFile::exists(Cup + QStringLiteral("-wal")));
     Store.Open(Cup, Tournament);
-    EXPECT_EQ(Store.SettingMemo(QStringLiteral("Late")), late);
+    EXPECT_EQ(Store.Settings().GetMemo(QStringLiteral("Late")), late);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class TDialogFactory;
 class TDrawsPage;
 class TMatch;
 class TMatchesPage;
-class TPlanSettings;
+class TFileSettings;
 class TTournament;
 class TTournamentFileService;
 class TUserDialogs;
@@ -81,13 +81,12 @@ public:
     QMenu* PopupCourts = nullptr;
     QMenu* PopupCourtsFree = nullptr;
     QPoint CourtOverviewPos;
-    // The settings rows of the open tournament file (kept in memory without a file store).
-    TPlanSettings& Settings();
+    // The settings rows of the open tournament file.
+    TFileSettings& Settings();
 
 private:
     void Refresh();
     TMatchCommandParts P;
-    std::unique_ptr<TPlanSettings> FSettings;
 };
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include "planning/ui/match_numbers_dialog.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/icon_registry.h"
 #include "controls/item_records.h"
 #include "model/reference/date_display.h"
@@ -88,7 +89,7 @@ void TfrmMatchNumbers::btnOKClick() {
         return;
     btnOK->setEnabled(false);
     try {
-        TPlanBusyCursor busy;
+        TBusyCursor busy;
         ApplyMatchNumbers(FTournament, day, ComboSelectedRecord<TLocation>(*cbLocation), udStartValue->value());
     } catch (const std::exception& e) {
         btnOK->setEnabled(true);

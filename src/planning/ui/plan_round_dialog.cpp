@@ -1,6 +1,7 @@
 #include "planning/ui/plan_round_dialog.h"
 
 #include "base/caption_text.h"
+#include "controls/busy_cursor.h"
 #include "controls/icon_registry.h"
 #include "controls/item_records.h"
 #include "model/reference/date_display.h"
@@ -20,7 +21,7 @@
 
 namespace orvane {
 
-TfrmPlanRound::TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent,
+TfrmPlanRound::TfrmPlanRound(TTournament& tournament, TFileSettings& settings, QWidget* parent,
                              TMessageSink& messages)
     : QDialog(parent), Planner(tournament), FTournament(tournament), FSettings(settings),
       FMessages(messages) {
@@ -225,7 +226,7 @@ void TfrmPlanRound::PlanRound() {
         return;
     FReplanTimer->stop();
     {
-        TPlanBusyCursor busy;
+        TBusyCursor busy;
         ReadControls();
         Planner.PlanRound();
     }
@@ -315,7 +316,7 @@ void TfrmPlanRound::Button1Click() {
         PlanRound();
     ReadControls();
     try {
-        TPlanBusyCursor busy;
+        TBusyCursor busy;
         Planner.Commit(&FSettings);
     } catch (const std::exception& e) {
         FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error, this);

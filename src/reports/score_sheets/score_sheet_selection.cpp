@@ -40,7 +40,7 @@ void SelectScoreSheetMatches(TTournament& t, const TScoreSheetFilter& f, TMatchL
     f.ByCourt ? matches.SortCourt() : matches.SortTimeMatchOrder();
 }
 
-TScoreSheetOptions LoadScoreSheetOptions(TScoreSheetSettings& s) {
+TScoreSheetOptions LoadScoreSheetOptions(TFileSettings& s) {
     TScoreSheetOptions o;
     o.Time1 = HourMinuteText(TDateTime(s.GetFloat(QStringLiteral("ScoreSheetTime1"), 0)));
     o.Time2 = HourMinuteText(TDateTime(s.GetFloat(QStringLiteral("ScoreSheetTime2"), 1439 / 1440.0)));
@@ -50,7 +50,7 @@ TScoreSheetOptions LoadScoreSheetOptions(TScoreSheetSettings& s) {
     return o;
 }
 
-void SaveScoreSheetOptions(TScoreSheetSettings& s, const TScoreSheetOptions& o, TTournament& t) {
+void SaveScoreSheetOptions(TFileSettings& s, const TScoreSheetOptions& o, TTournament& t) {
     double time = 0;
     if (ParseSelectionTime(o.Time1, time))
         s.SetFloat(QStringLiteral("ScoreSheetTime1"), time);

@@ -17,7 +17,6 @@
 #include "model/venues/court.h"
 #include "model/venues/location.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -376,18 +375,16 @@ void TfrmDrawClear::OKClick() {
         if (lvDraws->topLevelItem(i)->checkState(0) == Qt::Checked)
             checked.push_back(FDraws[static_cast<std::size_t>(i)]);
     setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const TBusyCursor busy;
         ClearDraws(FTournament, checked, parts, FFile);
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         setEnabled(true);
         FMessages.ShowMessage(
             QStringLiteral("The draws could not be cleared: %1").arg(QString::fromUtf8(e.what())),
             TMessageKind::Error, this);
         return;
     }
-    QApplication::restoreOverrideCursor();
     setEnabled(true);
     accept();
 }

@@ -1,5 +1,6 @@
 #include "editors/ui/draws/draw_properties_dialog.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/item_records.h"
 #include "editors/ui/column_limits.h"
 #include "editors/ui/dialog_buttons.h"
@@ -9,7 +10,6 @@
 #include "model/events/event.h"
 #include "model/events/stage.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -199,11 +199,10 @@ bool TfrmDrawProperties::ApplyChanges() {
     const TDrawChange change = ClassifyDrawChange(*FDraw, v);
     if (!change.Warning.isEmpty() && !FMessages.ConfirmWarning(change.Warning, this))
         return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const TBusyCursor busy;
         ApplyDrawProperties(*FDraw, v, FFile);
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         FReloadNeeded = true;
         FMessages.ShowMessage(
             QStringLiteral("The draw could not be changed: %1\nThe tournament file is read again.")
@@ -211,7 +210,6 @@ bool TfrmDrawProperties::ApplyChanges() {
             TMessageKind::Error, this);
         return false;
     }
-    QApplication::restoreOverrideCursor();
     SetDraw(FDraw);
     return true;
 }

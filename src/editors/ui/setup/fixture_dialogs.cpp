@@ -1,6 +1,7 @@
 #include "editors/ui/setup/fixture_dialogs.h"
 
 #include "base/message_sink.h"
+#include "controls/busy_cursor.h"
 #include "controls/item_records.h"
 #include "controls/window_writes.h"
 #include "editors/people/typed_values.h"
@@ -9,7 +10,6 @@
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -458,15 +458,12 @@ void TfrmFixtures::ExecuteSelected() {
     auto* d = ItemRecord<TDraw>(lvDraw->currentItem());
     if (!d || !d->Fixture())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const TBusyCursor busy;
         ExecuteFixture(FTournament, *d);
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         FMessages.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace orvane::editors
