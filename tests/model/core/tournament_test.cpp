@@ -395,7 +395,7 @@ TEST(TournamentRoot, PlayingDatesUseTheDaysDisplayTexts) {
 }
 
 // Whole days since the last tournament day: none without days, on the day itself or before it.
-TEST(TournamentDays, DaysPastTheLastDayCountWholeDays) {
+TEST(TournamentLastDay, DaysPastItCountWholeDays) {
     EXPECT_EQ(TTournament().DaysPastLastDay(), 0);
     const struct {
         int LastDayFromToday, Days;

@@ -64,13 +64,13 @@ TEST_F(DrawRounds, OneMatchOfEachRoundJoinsTheRoundsTheListLacks) {
         EXPECT_TRUE(rounds.insert(m->RoundNr()).second) << "round " << m->RoundNr() << " twice";
     }
     EXPECT_EQ(rounds, (std::set<int>{1, 2, 3}));
-    TMatch* firstOfRound1 = nullptr;
-    for (TMatch* m : FDraw->Matches())
-        if (m->IsMatch() && m->RoundNr() == 1) {
-            firstOfRound1 = m;
-            break;
-        }
-    EXPECT_EQ(list[0], firstOfRound1) << "in the draw's node order";
+    // Each round's first match in the draw's node order.
+    for (TMatch* m : list)
+        for (TMatch* node : FDraw->Matches())
+            if (node->IsMatch() && node->RoundNr() == m->RoundNr()) {
+                EXPECT_EQ(m, node) << "round " << m->RoundNr();
+                break;
+            }
 
     TMatchList held;
     held.Add(Node(3004));  // round 2
