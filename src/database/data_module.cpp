@@ -1,8 +1,10 @@
 #include "database/data_module.h"
 
+#include "database/file_admission.h"
 #include "database/file_upgrade.h"
 #include "model/people/player_ratings.h"
 #include "model/reference/countries.h"
+#include "platform/tournament_file_messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -171,7 +173,7 @@ void Tdm::Open(const QString& fileName) {
     Close();
     const QFileInfo info(fileName);
     if (!info.isFile())
-        throw EDatabaseError(QStringLiteral("The file %1 does not exist").arg(fileName).toStdString());
+        throw EDatabaseError(FileMissingMessage(fileName).toStdString());
     // SQLite takes a file shorter than its header for a new database and would write into it: a file
     // that does not start with SQLite's header is refused before SQLite sees it.
     if (!HasSqliteHeader(fileName))
@@ -254,210 +256,9 @@ TSqliteDatabase& Tdm::Database() {
     return FDb;
 }
 
-QStringList ForeignSchemaObjects(TSqliteDatabase& db) {
-    QStringList names;
-    auto q = db.Prepare(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') ORDER BY rowid"));
-    while (q.Step())
-        names << QStringLiteral("%1 %2").arg(q.ColumnText(0), q.ColumnText(1));
-    return names;
-}
-
-namespace {
-
-// Whether a CREATE TABLE text has the word CHECK outside its quoted names, texts and comments.
-bool HasCheckConstraint(const QString& sql) {
-    const qsizetype n = sql.size();
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = sql[i];
-        auto skipTo = [&](QChar end) {
-            for (++i; i < n; ++i) {
-                if (sql[i] != end)
-                    continue;
-                // A quote doubled inside a quoted text or name is part of it.
-                if (end != QLatin1Char(']') && i + 1 < n && sql[i + 1] == end) {
-                    ++i;
-                    continue;
-                }
-                break;
-            }
-            ++i;
-        };
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
-            skipTo(c);
-        } else if (c == QLatin1Char('[')) {
-            skipTo(QLatin1Char(']'));
-        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-            while (i < n && sql[i] != QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
-            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
-            i = end < 0 ? n : end + 2;
-        } else if (c.isLetter() || c == QLatin1Char('_')) {
-            const qsizetype start = i;
-            while (i < n && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_') || sql[i] == QLatin1Char('$')))
-                ++i;
-            if (QStringView(sql).mid(start, i - start).compare(QLatin1String("CHECK"), Qt::CaseInsensitive) == 0)
-                return true;
-        } else {
-            ++i;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-QStringList ForeignTableConstraints(TSqliteDatabase& db) {
-    QStringList found;
-    auto tables = db.Prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
-    while (tables.Step()) {
-        const QString name = tables.ColumnText(0);
-        const bool ours = std::any_of(AllTables().begin(), AllTables().end(), [&name](const TTableInfo* t) {
-            return t->Name().compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (!ours)
-            continue;
-        if (HasCheckConstraint(tables.ColumnText(1)))
-            found << QStringLiteral("a check constraint on table %1").arg(name);
-        auto generated = db.Prepare(QStringLiteral("SELECT name FROM pragma_table_xinfo(@name) WHERE hidden IN (2, 3)"));
-        generated.BindText("@name", name);
-        while (generated.Step())
-            found << QStringLiteral("the generated column %1 of table %2").arg(generated.ColumnText(0), name);
-    }
-    return found;
-}
-
-QString ForeignObjectsMessage(const QString& fileName, const QStringList& objects) {
-    return QStringLiteral("The tournament file %1 holds what no tournament file has (%2).").arg(fileName, objects.join(QStringLiteral(", ")));
-}
-
-void DropForeignSchemaObjects(TSqliteDatabase& db) {
-    QStringList drops;
-    {
-        auto q = db.Prepare(QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view')"));
-        while (q.Step()) {
-            // The name comes from the file: quoted as an identifier (its quotes doubled), it can only name the object.
-            const QString name = q.ColumnText(1);
-            drops << QStringLiteral("DROP %1 IF EXISTS \"%2\"")
-                         .arg(q.ColumnText(0) == QLatin1String("view") ? QStringLiteral("VIEW") : QStringLiteral("TRIGGER"),
-                              QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
-        }
-    }
-    TSqliteTransaction transaction(db);
-    for (const QString& drop : drops)
-        db.Execute(drop.toUtf8().constData());
-    transaction.Commit();
-}
-
-QString FolderNotWritableMessage(const QString& fileName) {
-    return QStringLiteral("The folder of the tournament file %1 cannot be written to. A tournament file can only be "
-                          "opened in a folder where the program may write.")
-        .arg(fileName);
-}
-
-QString FileInUseMessage(const QString& fileName) {
-    return QStringLiteral("The tournament file %1 is in use by another program.").arg(fileName);
-}
-
-QString DamagedFileMessage(const QString& fileName, const QString& detail) {
-    return QStringLiteral("The tournament file %1 is damaged and cannot be opened (%2). Restore the tournament from a "
-                          "backup with Tournament > Restore..., or open a copy of the file that is whole.")
-        .arg(fileName, detail);
-}
-
-QString FileLeftAsItIsSentence() { return QStringLiteral("The file is left as it is."); }
-
-QString RefusedValueMessage(const QString& fileName, const QString& detail) {
-    return QStringLiteral("The tournament file %1 holds a value the program cannot read and is not opened (%2). ")
-               .arg(fileName, detail) +
-           FileLeftAsItIsSentence() +
-           QStringLiteral(" Restore the tournament from a backup with Tournament > Restore..., or open a copy of the file "
-                          "that is whole.");
-}
-
-namespace {
-
-// The file alone lags behind its log: what the user keeps until the disk lets the file catch up.
-QString KeepWithLogSentence(const QString& fileName) {
-    return QStringLiteral("The changes made before are kept in %1, the log beside the file: until they are written "
-                          "into the file itself, keep the two files together (the file alone is not whole).")
-        .arg(fileName + QStringLiteral("-wal"));
-}
-
-}  // namespace
-
-QString DiskFullMessage(const QString& fileName, bool behindLog) {
-    if (behindLog)
-        return QStringLiteral("The disk holding the tournament file %1 is full. Make room on it and try again. %2")
-            .arg(fileName, KeepWithLogSentence(fileName));
-    return QStringLiteral("The disk holding the tournament file %1 is full. Make room on it and try again; the file "
-                          "itself is whole.")
-        .arg(fileName);
-}
-
-QString DiskErrorMessage(const QString& fileName, const QString& detail, bool behindLog) {
-    const QString message = QStringLiteral("The tournament file %1 cannot be read or written (%2). Check the disk or "
-                                           "the network folder it is on and try again.")
-                                .arg(fileName, detail);
-    return behindLog ? message + QLatin1Char(' ') + KeepWithLogSentence(fileName) : message;
-}
-
-QString DiskRefusedMessage(const QString& fileName, const ESqliteError& e, bool behindLog) {
-    return e.DiskFull() ? DiskFullMessage(fileName, behindLog) : DiskErrorMessage(fileName, e.LibraryMessage(), behindLog);
-}
-
-QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e) {
-    if (e.InUse())
-        return FileInUseMessage(fileName);
-    // A full disk or a failing one says nothing about the file: told as what it is, so that nobody
-    // restores an old backup over a good file.
-    if (e.DiskFull())
-        return DiskFullMessage(fileName);
-    if (e.InputOutput())
-        return DiskErrorMessage(fileName, e.LibraryMessage());
-    if (e.Damaged())
-        return DamagedFileMessage(fileName, QString::fromUtf8(e.what()));
-    if (e.CannotOpen())
-        return QStringLiteral("The tournament file %1 cannot be opened for writing (%2)").arg(fileName, QString::fromUtf8(e.what()));
-    return QStringLiteral("%1 is not a tournament file or is damaged (%2)").arg(fileName, QString::fromUtf8(e.what()));
-}
-
 bool Tdm::CheckStructure() {
     FSchema.Read(FDb);
-    // The program defines no triggers and no views: one in the file would run, or be read, behind the
-    // program's back (a trigger that wipes the draws on every save).
-    const QStringList foreign = ForeignSchemaObjects(FDb) + ForeignTableConstraints(FDb);
-    if (!foreign.isEmpty())
-        throw EDatabaseError(ForeignObjectsMessage(FDb.FileName(), foreign).toStdString());
-    // A refusal names the file, as every refusal of an open does.
-    const auto refuse = [this](const QString& fault) {
-        throw EDatabaseError(QStringLiteral("The tournament file %1 cannot be opened: %2.").arg(FDb.FileName(), fault).toStdString());
-    };
-    bool missing = false;
-    const std::vector<const TTableInfo*>& added = RecordTables();
-    for (const TTableInfo* table : AllTables()) {
-        const TOrvaneDBTable* stored = FSchema.FindTable(table->Name());
-        if (!stored && std::find(added.begin(), added.end(), table) != added.end()) {
-            missing = true;
-            continue;
-        }
-        if (!stored)
-            refuse(QStringLiteral("it lacks table %1").arg(table->Name()));
-        const TOrvaneDBTable& t = *stored;
-        const auto has = [&t](const QString& column) { return t.OrvaneDBFields.count(column.toLower()) > 0; };
-        if (table->HasId() && !has(QStringLiteral("id")))
-            refuse(QStringLiteral("it lacks column id of table %1").arg(t.FName));
-        if (const QString fault = TableFault(t, *table); !fault.isEmpty())
-            refuse(fault);
-        for (const TColumnInfo& c : table->ColumnInfos()) {
-            if (has(c.Name))
-                continue;
-            if (!c.Added)
-                refuse(QStringLiteral("it lacks column %1 of table %2").arg(c.Name, t.FName));
-            missing = true;
-        }
-    }
-    return !missing;
+    return AdmitFileStructure(FDb, FSchema);
 }
 
 void Tdm::AddMissingRecordTables() {

@@ -59,36 +59,6 @@ struct TDrawPrintSettings {
 // whole number, halves to even; 0 for a step without rows.
 int LoadProgressPercent(std::int64_t row, std::int64_t rows);
 
-// The messages of a file that cannot be opened for work: its folder cannot be written to, another program
-// holds it, or what SQLite reported.
-QString FolderNotWritableMessage(const QString& fileName);
-QString FileInUseMessage(const QString& fileName);
-QString SqliteOpenMessage(const QString& fileName, const ESqliteError& e);
-// A file whose pages SQLite finds damaged; detail is what it found.
-QString DamagedFileMessage(const QString& fileName, const QString& detail);
-// The disk of the file has no room for what is to be written; the file itself is not damaged by it.
-// behindLog: the file lags behind its log (an earlier change is kept only in the log beside it), so
-// that the file alone is not whole and must be kept with its log.
-QString DiskFullMessage(const QString& fileName, bool behindLog = false);
-// The file cannot be read or written for a fault of its disk or the system; detail is SQLite's report.
-QString DiskErrorMessage(const QString& fileName, const QString& detail, bool behindLog = false);
-// A write the disk refused (full or failing) in the words above, for the file's state.
-QString DiskRefusedMessage(const QString& fileName, const ESqliteError& e, bool behindLog);
-// A file whose pages are whole but a stored value of which the load refuses; detail names the value.
-// It says the file is left as it is (FileLeftAsItIsSentence): the open puts back what it wrote.
-QString RefusedValueMessage(const QString& fileName, const QString& detail);
-QString FileLeftAsItIsSentence();
-
-// The triggers and views of a file ("trigger name", "view name"): the program defines none, so a file
-// that has one is refused until they are dropped (the upgrade asks the user first).
-QStringList ForeignSchemaObjects(TSqliteDatabase& db);
-QString ForeignObjectsMessage(const QString& fileName, const QStringList& objects);
-// The check constraints and generated columns of the file's tables of the program, which the program's
-// tables never have: one would refuse or rewrite what the program stores ("a check constraint on table
-// team", "the generated column x of table team"). Such a file is refused.
-QStringList ForeignTableConstraints(TSqliteDatabase& db);
-void DropForeignSchemaObjects(TSqliteDatabase& db);
-
 // The first file version whose draws were stored with their round and match numbers.
 inline constexpr int kFirstNumberedFileVersion = 201102;
 
@@ -253,8 +223,8 @@ private:
     void LoadLocationCountry();
     // Gives the loaded days' slots their times, ids and court counts.
     void LoadTournamentTimes();
-    // False when the file lacks tables of the kinds beyond the core or columns added since (which
-    // AddMissingRecordTables then adds); raises for any other table or column the file lacks.
+    // Reads the structure and admits the file (file_admission.h): false when it lacks only what
+    // AddMissingRecordTables then adds.
     bool CheckStructure();
     void AddMissingRecordTables();
     // The records a batch gave new ids, made new again when the batch fails.

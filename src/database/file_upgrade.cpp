@@ -2,6 +2,7 @@
 
 #include "base/message_sink.h"
 #include "database/data_module.h"
+#include "database/file_admission.h"
 #include "database/dated_upgrades.h"
 #include "database/schema_model.h"
 #include "database/settings_store.h"
@@ -90,7 +91,7 @@ void PutBack(const QString& copy, const QString& fileName) {
         hold.emplace(fileName);
     } catch (const ESqliteError& e) {
         if (e.InUse())
-            throw;
+            throw EFileInUseError(FileInUseMessage(fileName).toStdString());
     }
     for (const char* log : {"-wal", "-shm", "-journal"})
         QFile::remove(fileName + QLatin1String(log));
@@ -150,10 +151,6 @@ void TProgramUpgradeSteps::UpdateStagesDB2020(TSqliteDatabase& db) { orvane::Upd
 void TProgramUpgradeSteps::UpdatePlayoff201011(TSqliteDatabase& db) { orvane::UpdatePlayoff201011(db); }
 
 // --- Checks
-
-QString NotOurFileMessage(const QString& fileName) {
-    return QStringLiteral("The file %1 is not a tournament file of this program.").arg(fileName);
-}
 
 bool HasSqliteHeader(const QString& fileName) {
     QFile file(fileName);
@@ -235,24 +232,12 @@ bool PlausibleFileVersion(int version) {
     return version >= 190001 && version <= kCurrentFileVersion && month >= 1 && month <= 12;
 }
 
-QString UnreadableVersionMessage(const QString& fileName) {
-    return QStringLiteral("The version of the tournament file %1 cannot be read.").arg(fileName);
-}
-
 int LaterFileVersion(TSqliteDatabase& db) {
     TSettingsStore store(db);
     const int a = store.GetInt(QStringLiteral("Version"), -1);
     const int b = store.GetInt(QStringLiteral("Version"), -2);
     const int month = a % 100;
     return a == b && a > kCurrentFileVersion && a <= 999912 && month >= 1 && month <= 12 ? a : 0;
-}
-
-QString LaterVersionMessage(const QString& fileName, int version) {
-    return QStringLiteral("The tournament file %1 was made by a later version of the program (file version %2; this "
-                          "version of the program reads and writes version %3).")
-        .arg(fileName)
-        .arg(version)
-        .arg(kCurrentFileVersion);
 }
 
 bool ReadStoredVersion(TSqliteDatabase& db, int& version) {
@@ -294,7 +279,7 @@ bool HasCurrentStructure(TSqliteDatabase& db) {
 
 void CompactFile(const QString& fileName) {
     if (!QFileInfo(fileName).isFile())
-        Refuse(QStringLiteral("The file %1 does not exist").arg(fileName));
+        Refuse(FileMissingMessage(fileName));
     const QString temp = fileName + QStringLiteral(".tmp");
     if (QFileInfo::exists(temp) && !QFile::remove(temp))
         Refuse(QStringLiteral("Cannot remove %1").arg(temp));
@@ -309,7 +294,7 @@ void CompactFile(const QString& fileName) {
     } catch (const ESqliteError& e) {
         QFile::remove(temp);
         if (e.InUse())
-            Refuse(QStringLiteral("The file %1 is in use by another program and cannot be compacted.").arg(fileName));
+            Refuse(FileInUseNotCompactedMessage(fileName));
         Refuse(QStringLiteral("Cannot compact %1 (%2)").arg(fileName, QString::fromUtf8(e.what())));
     } catch (...) {
         QFile::remove(temp);
@@ -384,7 +369,7 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
             } else {
                 const int later = LaterFileVersion(db);
                 const QString message =
-                    later ? LaterVersionMessage(fileName, later) : UnreadableVersionMessage(fileName);
+                    later ? LaterVersionMessage(fileName, later, kCurrentFileVersion) : UnreadableVersionMessage(fileName);
                 if (!user.Confirm(message + QStringLiteral("\r\nDo you want to open it as a tournament file of the current version?")))
                     Refuse(message);
                 asCurrent = true;
@@ -446,7 +431,15 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
             // The copy stays where it is, and the next open puts it back; the upgrade's error is the
             // one to report.
         }
-        throw;
+        // Another program took the file since it was checked: told as the open tells a file held from
+        // the start, naming it, not in SQLite's words.
+        try {
+            throw;
+        } catch (const ESqliteError& e) {
+            if (e.InUse())
+                throw EFileInUseError(FileInUseMessage(fileName).toStdString());
+            throw;
+        }
     }
     if (keptCopy)
         *keptCopy = copy;

@@ -7,6 +7,7 @@
 
 #include "database/query_builder.h"
 #include "platform/sqlite_database.h"
+#include "platform/tournament_file_messages.h"
 
 #include <QString>
 
@@ -44,8 +45,6 @@ public:
     void UpdatePlayoff201011(TSqliteDatabase& db) override;
 };
 
-// What the user is told of a file that is not a tournament file of this program.
-QString NotOurFileMessage(const QString& fileName);
 // Whether the file starts with SQLite's header (false when it cannot be read).
 bool HasSqliteHeader(const QString& fileName);
 
@@ -67,13 +66,9 @@ QString StoredFileVersionText(TSqliteDatabase& db);
 // added since excepted, which opening adds).
 bool HasCurrentStructure(TSqliteDatabase& db);
 
-// Asked of a file whose "Version" cannot be read but whose tables are the current ones.
-QString UnreadableVersionMessage(const QString& fileName);
 // The "Version" of a file a later version of the program wrote (a plausible year and month after the
 // current one); 0 for any other file.
 int LaterFileVersion(TSqliteDatabase& db);
-// Asked of a file of a later version.
-QString LaterVersionMessage(const QString& fileName, int version);
 
 // Holds a closed tournament file for this program alone (SQLite's exclusive lock, which every program
 // using the file through SQLite respects) until it is destroyed, out of the log's mode. Raises
@@ -110,7 +105,7 @@ void CompactFile(const QString& fileName);
 
 // Checks that the closed file is one of ours and upgrades it when its version is older than the
 // current one. Returns the version the file had before. On a failure the file is put back as it was
-// and the error raised.
+// and the error raised; another program that took the file meanwhile is told as EFileInUseError.
 //
 // A file without a "Version" (no row, or a blank one) and without the current tables counts as version
 // 0 and gets every step. Any other file whose "Version" is not plausible (a current file without one, a
@@ -134,7 +129,8 @@ void CompactFile(const QString& fileName);
 enum class TFileCheck { Run, Done };
 int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink& user,
                 TFileCheck check = TFileCheck::Run, QString* keptCopy = nullptr);
-// Puts an upgrade's kept copy back over the (closed) file, its logs removed first.
+// Puts an upgrade's kept copy back over the (closed) file, its logs removed first; EFileInUseError when
+// another program holds the file.
 void PutBackUpgradeCopy(const QString& copy, const QString& fileName);
 // A kept copy that could not be put back, renamed beside the file to "<name> (as it was).<suffix>"
 // (" (as it was 2)" and on when taken) so that no later open takes it for a finished upgrade's leftover

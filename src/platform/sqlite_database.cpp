@@ -1,5 +1,7 @@
 #include "platform/sqlite_database.h"
 
+#include "platform/tournament_file_messages.h"
+
 #include <QAnyStringView>
 #include <QFile>
 #include <QFileInfo>
@@ -20,37 +22,6 @@ bool SqlitePathFits(const QString& fileName) {
     // The longest suffix SQLite adds for a file of its own beside the database.
     constexpr qsizetype kLogSuffix = sizeof("-journal") - 1;
     return QFile::encodeName(QFileInfo(fileName).absoluteFilePath()).size() + kLogSuffix < longest;
-}
-
-QString PathTooLongMessage(const QString& fileName) {
-    return QStringLiteral("The tournament file %1 cannot be used: the path is too long. Choose a folder with a shorter "
-                          "path or a shorter file name.")
-        .arg(fileName);
-}
-
-namespace {
-
-QString LogFailureReason(const QString& fileName, const ESqliteError& cause) {
-    return cause.DiskFull() ? QStringLiteral("The disk holding the tournament file %1 is full").arg(fileName)
-                            : QStringLiteral("The tournament file %1 cannot be read or written (%2)")
-                                  .arg(fileName, cause.LibraryMessage());
-}
-
-}  // namespace
-
-QString MadeInTheLogMessage(const QString& fileName, const ESqliteError& cause) {
-    return QStringLiteral("%1: your changes are made and kept in %2, the log beside the file; the file itself will be "
-                          "brought up to date with the next change once there is room on the disk. Until then keep the "
-                          "two files together (the file alone is not whole) and make room on the disk.")
-        .arg(LogFailureReason(fileName, cause), fileName + QStringLiteral("-wal"));
-}
-
-QString KeptInTheLogMessage(const QString& fileName, const ESqliteError& cause) {
-    const QString reason = LogFailureReason(fileName, cause);
-    return QStringLiteral("%1: the last changes are kept in %2, the log beside the file, but could not be written into "
-                          "the file itself. Keep the two files together (the file alone is not whole) and make room "
-                          "on the disk.")
-        .arg(reason, fileName + QStringLiteral("-wal"));
 }
 
 namespace {

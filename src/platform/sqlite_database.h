@@ -22,9 +22,6 @@ QString SqliteLibraryVersion();
 // Whether SQLite can open the file and write its logs beside it ("-journal", "-wal"): false when the
 // full path, a log's suffix added, is longer than the longest path SQLite takes on this system.
 bool SqlitePathFits(const QString& fileName);
-// What the user is told of a tournament file whose path does not fit, before anything is made or
-// closed for it.
-QString PathTooLongMessage(const QString& fileName);
 
 class ESqliteError : public std::runtime_error {
 public:
@@ -55,13 +52,6 @@ private:
     int FSystemError;
     std::string FLibraryMessage;
 };
-
-// What the user is told when committed changes could not be written from the log into the file (the
-// log keeps them): cause is the failure of that write.
-QString KeptInTheLogMessage(const QString& fileName, const ESqliteError& cause);
-// What the user is told when a change was made (its commit is in the log) but the log could not be
-// written into the file itself: the program writes it in at a later change, once the disk lets it.
-QString MadeInTheLogMessage(const QString& fileName, const ESqliteError& cause);
 
 enum class TSqliteType { stInteger = 1, stFloat = 2, stText = 3, stBlob = 4, stNull = 5 };
 
@@ -161,7 +151,7 @@ public:
     // beside the file holds it, and every reader sees it), so that statement succeeds: its caller
     // must not take the change for undone and write it again. The next commit's checkpoint writes
     // what is left. Without onFailure the statement that committed raises the checkpoint's error
-    // (with KeptInTheLogMessage) instead. Off again with false.
+    // (with KeptInTheLogMessage, platform/tournament_file_messages.h) instead. Off again with false.
     using TCheckpointFailed = void (*)(void* context, const ESqliteError& cause);
     void SetCheckpointEveryCommit(bool on, TCheckpointFailed onFailure = nullptr, void* context = nullptr);
     // Whether the file lags behind its log: a checkpoint after a commit failed, and none since has

@@ -8,6 +8,7 @@
 #include "database/settings_store.h"
 #include "platform/durable_file.h"
 #include "platform/sqlite_database.h"
+#include "platform/tournament_file_messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,7 @@ bool IsHeldHere(const QString& fileName) {
 // Renames From over Target durably; EFileInUseError when another program holds Target.
 void ReplaceTarget(const QString& from, const QString& target) {
     if (IsHeldHere(target))
-        throw EBackupError(QStringLiteral("The tournament file %1 is open and cannot be replaced.").arg(target).toStdString());
+        throw EBackupError(OpenFileNotReplacedMessage(target).toStdString());
     ReplaceClosedFile(from, target);
 }
 
@@ -119,12 +120,6 @@ void CheckRestorePaths(const QString& targetFile) {
 
 void CheckSaveAsPaths(const QString& targetFile) {
     RequireFits(WorkNameBeside(targetFile, QStringLiteral("new")), targetFile, PathTooLongMessage);
-}
-
-QString BackupPathTooLongMessage(const QString& backupFile) {
-    return QStringLiteral("The backup %1 cannot be made: the path is too long. Choose a folder with a shorter path or "
-                          "a shorter file name.")
-        .arg(backupFile);
 }
 
 void SetHeldTournamentFile(const QString& fileName, TSqliteDatabase* db) {

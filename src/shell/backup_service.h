@@ -42,8 +42,6 @@ void RemoveLeftWorkFiles(const QString& folder);
 void CheckBackupPaths(const QString& tournamentFile, const QString& backupFile);
 void CheckRestorePaths(const QString& targetFile);
 void CheckSaveAsPaths(const QString& targetFile);
-// A backup file whose path is too long: named as the backup it was to be.
-QString BackupPathTooLongMessage(const QString& backupFile);
 
 // --- Backup
 

@@ -8,6 +8,7 @@
 #include "database/file_upgrade.h"
 #include "database/tournament_settings_loader.h"
 #include "platform/sqlite_database.h"
+#include "platform/tournament_file_messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,8 +54,7 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
     Close();
     const QFileInfo info(fileName);
     if (!TournamentFileWritable(info))
-        throw ETournamentFileError(
-            QStringLiteral("This file %1 is read-only and cannot be openend.").arg(fileName).toStdString());
+        throw ETournamentFileError(ReadOnlyFileMessage(fileName).toStdString());
     if (!SqlitePathFits(info.absoluteFilePath()))
         throw ETournamentFileError(PathTooLongMessage(info.absoluteFilePath()).toStdString());
     // The program writes the log of its changes and its upgrade copies beside the file.
@@ -120,22 +120,6 @@ void TTournamentFileStore::Open(const QString& fileName, TTournament& tournament
         tournament.Clear();
         throw ETournamentFileError(told.toStdString());
     }
-}
-
-QString CopyNotPutBackMessage(const QString& fileName, const QString& kept, const QString& reason) {
-    QString why = reason.trimmed();
-    if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
-        why += QLatin1Char('.');
-    return QStringLiteral("The file could not be put back as it was before it was opened. %1%2 now holds what the "
-                          "opening changed in it; the file as it was is kept beside it as %3.")
-        .arg(why.isEmpty() ? QString() : why + QLatin1Char(' '), fileName, kept);
-}
-
-QString FileGoneMessage(const QString& fileName) {
-    return QStringLiteral("The tournament file %1 is no longer there: it was deleted or moved while it was open. Your "
-                          "changes are kept only while the tournament stays open. Save the tournament elsewhere now "
-                          "with Tournament > Save As New Tournament..., or make a backup with Tournament > Backup....")
-        .arg(fileName);
 }
 
 void TTournamentFileStore::SetLoadProgress(TProgressUpdate handler) {
@@ -213,7 +197,7 @@ void TTournamentFileStore::ReloadSettings(TTournament& tournament) {
 void TTournamentFileStore::Compact(const QString& fileName) {
     const QFileInfo info(fileName);
     if (info.absoluteFilePath() == FOpenFile)
-        throw ETournamentFileError(QStringLiteral("The file %1 is open and cannot be compacted.").arg(fileName).toStdString());
+        throw ETournamentFileError(OpenFileNotCompactedMessage(fileName).toStdString());
     try {
         CompactFile(info.absoluteFilePath());
     } catch (const std::exception& e) {

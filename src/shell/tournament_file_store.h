@@ -15,12 +15,6 @@ namespace orvane {
 
 class Tdm;
 
-// What the user is told at the first save after the open file was deleted or moved.
-QString FileGoneMessage(const QString& fileName);
-// What a refused open adds when the copy of the file as it was could not be put back; kept: where the
-// copy is, reason: why it could not be put back.
-QString CopyNotPutBackMessage(const QString& fileName, const QString& kept, const QString& reason);
-
 class TTournamentFileStore : public TTournamentFileService {
 public:
     // steps: the upgrade steps to run (tests record them); none for the program's own.

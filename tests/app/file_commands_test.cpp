@@ -9,6 +9,7 @@
 #include "model/core/tournament.h"
 #include "platform/secret_store.h"
 #include "platform/sqlite_database.h"
+#include "platform/tournament_file_messages.h"
 #include "platform/user_settings_store.h"
 #include "shell/configuration.h"
 #include "shell/main_window_rules.h"
@@ -288,7 +289,7 @@ TEST_F(FileCommands, AFileRefusedAfterItsQuestionWasAnsweredYesIsLeftToTheByte) 
         if (c.Trigger)
             asked << ForeignObjectsMessage(file, {QStringLiteral("trigger audit")});
         if (c.Version)
-            asked << (QByteArray(c.Version) == "209912" ? LaterVersionMessage(file, 209912) : UnreadableVersionMessage(file));
+            asked << (QByteArray(c.Version) == "209912" ? LaterVersionMessage(file, 209912, kCurrentFileVersion) : UnreadableVersionMessage(file));
         for (int attempt = 0; attempt < 2; ++attempt) {
             Dialogs.Messages.clear();
             Dialogs.Questions.clear();

@@ -10,6 +10,7 @@
 #include "database/file_upgrade.h"
 #include "model/people/player.h"
 #include "platform/sqlite_database.h"
+#include "platform/tournament_file_messages.h"
 #include "shell/backup_service.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/file_bytes.h"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 using namespace orvane;
 
@@ -175,6 +178,53 @@ TEST_F(KeptTournament, ARefusalFoundDuringTheOpenKeepsTheOpenTournament) {
         EXPECT_EQ(test_support::FileBytes(old), bytes);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+}
+
+// What a refusal that only shows while the file is read does to the open tournament, as the README tells
+// it: the cup is closed (the program holds its file no more) before the new file is read or asked about,
+// and opened again after the refusal, as it was.
+TEST_F(KeptTournament, ARefusalWhileTheFileIsReadFindsTheOpenTournamentClosedAndOpensItAgain) {
+    const QString unversioned = QFileInfo(File(QStringLiteral("unversioned.bkw"))).absoluteFilePath();
+    Tdm::CreateFile(unversioned);
+    {
+        TSqliteDatabase db;
+        db.Open(unversioned, false);
+        db.Execute("DELETE FROM Settings WHERE name = 'Version';");
+    }
+    // The question as the file service asks it, with what the window holds then.
+    struct TProbe : TRecordingMessageSink {
+        std::function<void()> AtQuestion;
+        bool Confirm(const QString& text, QWidget* parent) override {
+            AtQuestion();
+            return TRecordingMessageSink::Confirm(text, parent);
+        }
+    } probe;
+    probe.Answer = false;
+    bool activeAtQuestion = true;
+    QString openAtQuestion = QStringLiteral("not asked");
+    bool cupFreeAtQuestion = false;
+    probe.AtQuestion = [&] {
+        activeAtQuestion = Window->Tournament().Active();
+        openAtQuestion = Files.OpenFileName();
+        // The program holds the cup no more: another connection takes it whole.
+        try {
+            TSqliteDatabase db;
+            db.Open(Cup, false);
+            db.Execute("BEGIN EXCLUSIVE; ROLLBACK;");
+            cupFreeAtQuestion = true;
+        } catch (const ESqliteError&) {
+        }
+    };
+    Files.SetMessageSink(&probe);
+    Dialogs.Messages.clear();
+    Window->OpenFile(unversioned);
+    Files.SetMessageSink(&Dialogs);
+    EXPECT_EQ(probe.Questions.size(), 1);
+    EXPECT_FALSE(activeAtQuestion);
+    EXPECT_TRUE(openAtQuestion.isEmpty()) << openAtQuestion.toStdString();
+    EXPECT_TRUE(cupFreeAtQuestion);
+    EXPECT_EQ(Dialogs.Messages, QStringList({QStringLiteral("The version of the tournament file %1 cannot be read.").arg(unversioned)}));
+    ExpectTheCupStillOpen();
 }
 
 // A settings file that cannot be written is told once, naming it, rather than losing the recent files

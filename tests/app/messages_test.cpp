@@ -2,6 +2,7 @@
 // preview, the option checks in their order, deleting, sending and composing; and the windows of
 // messages and of the TV feed, each with a picture under the build folder.
 #include "app/help/html_help.h"
+#include "app/main/change_notice.h"
 #include "app/main/message_commands.h"
 #include "app/pages/messages_page.h"
 #include "app/pages/page_list.h"
@@ -90,9 +91,16 @@ protected:
         Page = std::make_unique<TMessagesPage>(T, nullptr);
         Page->resize(900, 500);
         Teams = std::make_unique<TTeamsPage>(T, nullptr);
+        // The page and the status bar follow the notice, as in the main window.
+        Notice.Listen([this](TChanges what) {
+            if (what & TChange::Messages) {
+                Page->Load();
+                ++StatusUpdates;
+            }
+        });
         Commands = std::make_unique<TMessageCommands>(
             TMessageCommandParts{T, Dialogs, Config, *Page, *Teams, [this](int p) { ActivePage = p; },
-                                 [this] { ++StatusUpdates; }, [this] { ++OptionsShown; }, [this] { return !Config.CountryCode.isEmpty(); }},
+                                 Notice, [this] { ++OptionsShown; }, [this] { return !Config.CountryCode.isEmpty(); }},
             nullptr, Fake);
     }
     TPlayer* Team(const QString& name, const QString& email = {}, const QString& mobile = {}) {
@@ -126,6 +134,7 @@ protected:
     std::unique_ptr<TMessagesPage> Page;
     std::unique_ptr<TTeamsPage> Teams;
     TFakeMessageDialogs Fake;
+    TChangeNotice Notice;
     std::unique_ptr<TMessageCommands> Commands;
     int ActivePage = 0, StatusUpdates = 0, OptionsShown = 0;
 };

@@ -44,6 +44,7 @@
 #include "planning/plan_settings.h"
 #include "planning/ui/schedule_per_day_dialog.h"
 #include "platform/shell_services.h"
+#include "platform/tournament_file_messages.h"
 #include "reports/list_reports.h"
 #include "reports/ui/court_schedule_dialog.h"
 #include "reports/ui/print_draws_dialog.h"

@@ -8,6 +8,7 @@
 #include "database/data_module.h"
 #include "database/settings_store.h"
 #include "platform/sqlite_database.h"
+#include "platform/tournament_file_messages.h"
 #include "shell/backup_service.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/file_bytes.h"

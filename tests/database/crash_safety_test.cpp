@@ -4,6 +4,7 @@
 // state, or that state plus the one change whose commit returned before its acknowledgement went out.
 #include "database/data_module.h"
 #include "database/file_upgrade.h"
+#include "platform/tournament_file_messages.h"
 #include "test_support/file_bytes.h"
 #include "test_support/held_file.h"
 

@@ -2,6 +2,7 @@
 #include "database/file_upgrade.h"
 #include "model/draws/draw_generator.h"
 #include "model/people/tournament_message.h"
+#include "platform/tournament_file_messages.h"
 #include "test_support/file_bytes.h"
 #include "test_support/full_disk.h"
 #include "test_support/refused_writes.h"

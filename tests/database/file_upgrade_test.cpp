@@ -2,11 +2,13 @@
 #include "database/dated_upgrades.h"
 #include "database/file_upgrade.h"
 #include "database/data_module.h"
+#include "database/file_admission.h"
 #include "database/settings_store.h"
 #include "database/schema_model.h"
 #include "database/stage_conversion.h"
 #include "model/people/player.h"
 #include "platform/sqlite_database.h"
+#include "platform/tournament_file_messages.h"
 #include "test_support/file_bytes.h"
 
 #include <gtest/gtest.h>
@@ -180,7 +182,7 @@ TEST_F(FileFixture, ACurrentFileWithAnUnreadableVersionIsAskedAboutNotUpgraded) 
     const char* const stored[] = {"abc", "", nullptr, "-5", "0", "999999999", "201013", "209912"};
     for (const char* version : stored) {
         // A year and month after the program's is asked about as a later version's file.
-        const QString asked = version && QByteArray(version) == "209912" ? LaterVersionMessage(FFile, 209912)
+        const QString asked = version && QByteArray(version) == "209912" ? LaterVersionMessage(FFile, 209912, kCurrentFileVersion)
                                                                           : UnreadableVersionMessage(FFile);
         for (bool answer : {false, true}) {
             SCOPED_TRACE(testing::Message() << (version ? version : "missing") << (answer ? " yes" : " no"));
@@ -236,10 +238,10 @@ TEST_F(FileFixture, ALaterVersionOnAFileThatLacksATableIsAskedAbout) {
         UpgradeFile(FFile, steps, user);
         ADD_FAILURE() << "not refused";
     } catch (const EDatabaseError& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), LaterVersionMessage(FFile, 209912));
+        EXPECT_EQ(QString::fromUtf8(e.what()), LaterVersionMessage(FFile, 209912, kCurrentFileVersion));
     }
     ASSERT_EQ(user.Questions.size(), 1);
-    EXPECT_TRUE(user.Questions[0].startsWith(LaterVersionMessage(FFile, 209912)));
+    EXPECT_TRUE(user.Questions[0].startsWith(LaterVersionMessage(FFile, 209912, kCurrentFileVersion)));
     EXPECT_TRUE(steps.Calls.isEmpty());
     EXPECT_EQ(Scalar("SELECT planning FROM teammatch"), 95000);
     EXPECT_EQ(Scalar("SELECT Value FROM Settings WHERE name = 'Version'"), 209912);

@@ -8,6 +8,7 @@
 #include "model/people/player.h"
 #include "model/people/entry.h"
 #include "platform/sqlite_database.h"
+#include "platform/tournament_file_messages.h"
 #include "test_support/file_bytes.h"
 #include "test_support/full_disk.h"
 

@@ -3,11 +3,13 @@
 #include "data_module_fixture.h"
 
 #include "model/core/tournament.h"
+#include "database/file_admission.h"
 #include "model/draws/draw.h"
 #include "model/draws/link.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
 #include "model/people/player.h"
+#include "platform/tournament_file_messages.h"
 
 namespace orvane {
 namespace {

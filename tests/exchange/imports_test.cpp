@@ -8,6 +8,7 @@
 #include "model/people/entry.h"
 #include "model/people/official.h"
 #include "model/reference/countries.h"
+#include "platform/tournament_file_messages.h"
 #include "test_support/full_disk.h"
 
 namespace orvane::test_support {

@@ -5,6 +5,7 @@
 #include "database/data_module.h"
 #include "database/settings_store.h"
 #include "platform/sqlite_database.h"
+#include "platform/tournament_file_messages.h"
 #include "test_support/file_bytes.h"
 #include "test_support/full_disk.h"
 #include "test_support/held_file.h"

@@ -5,10 +5,14 @@
 
 #include "base/message_sink.h"
 #include "database/data_module.h"
+#include "database/file_upgrade.h"
 #include "model/core/tournament.h"
 #include "platform/sqlite_database.h"
+#include "platform/tournament_file_messages.h"
 #include "test_support/file_bytes.h"
+#include "test_support/failing_disk.h"
 #include "test_support/full_disk.h"
+#include "test_support/held_file.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +20,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <optional>
 
 using namespace orvane;
 
@@ -64,8 +71,18 @@ protected:
         q.Execute();
     }
 
+    // Opens the cup, telling through sink, with a large change first, so that the log is long enough to
+    // take the next commit (Late) on a disk that lets no file grow past the cup's size, while the file
+    // itself cannot grow by it.
+    void OpenWithALongLog(TRecordingMessageSink& sink) {
+        Store.SetMessageSink(&sink);
+        Store.Open(Cup, Tournament);
+        Store.Settings().SetMemo(QStringLiteral("Large"), QStringList(400, QString(500, QLatin1Char('l'))));
+    }
+
     QTemporaryDir Dir;
     QString Cup = Dir.filePath(QStringLiteral("cup.bkw"));
+    const QStringList Late = QStringList(40, QString(400, QLatin1Char('n')));
     TTournament Tournament;
     TTournamentFileStore Store;
 };
@@ -183,13 +200,9 @@ TEST_F(TournamentFileStore, AGoodFileOnAFullDiskIsToldAsAFullDiskNotAsDamaged) {
 // is not whole, and the file with its log keeps the change.
 TEST_F(TournamentFileStore, ACheckpointThatFailsIsToldAndTheFileWithItsLogKeepsTheChange) {
     TRecordingMessageSink sink;
-    Store.SetMessageSink(&sink);
-    Store.Open(Cup, Tournament);
+    OpenWithALongLog(sink);
     const QString cup = QFileInfo(Cup).absoluteFilePath();
-    // A large change first, so that the log is long enough to take the next commit on the full disk,
-    // while the file itself cannot grow.
-    Store.Settings().SetMemo(QStringLiteral("Large"), QStringList(400, QString(500, QLatin1Char('l'))));
-    const QStringList late(40, QString(400, QLatin1Char('n')));
+    const QStringList& late = Late;
     // Room for the log's frames of the next commit, none for the file to grow by them.
     test_support::TFullDisk full(static_cast<rlim_t>(QFileInfo(Cup).size()));
     ASSERT_TRUE(full.Full());
@@ -208,6 +221,106 @@ TEST_F(TournamentFileStore, ACheckpointThatFailsIsToldAndTheFileWithItsLogKeepsT
     EXPECT_TRUE(QFile::exists(Cup + QStringLiteral("-wal")));
     Store.Open(Cup, Tournament);
     EXPECT_EQ(Store.Settings().GetMemo(QStringLiteral("Late")), late);
+}
+
+// A failing disk is told as a failing disk where a change is kept only in the log beside the file: what
+// the user reads at the change (made, kept in the log) and when the file is closed says what a failing
+// disk needs (the disk checked) and nothing of room on a full disk.
+TEST_F(TournamentFileStore, AChangeKeptInTheLogOnAFailingDiskSaysToCheckTheDisk) {
+    ASSERT_TRUE(test_support::TFailingDisk::InstallLayer());
+    TRecordingMessageSink sink;
+    OpenWithALongLog(sink);
+    const QString cup = QFileInfo(Cup).absoluteFilePath();
+    const QStringList& late = Late;
+    {
+        // Room for the log's frames of the next commit, none for the file to grow by them.
+        test_support::TFailingDisk failing(QFileInfo(Cup).size());
+        ASSERT_TRUE(failing.Failing());
+        EXPECT_NO_THROW(Store.Settings().SetMemo(QStringLiteral("Late"), late));
+        Store.Close();
+    }
+    EXPECT_EQ(sink.Messages,
+              QStringList({QStringLiteral("The tournament file %1 cannot be read or written (disk I/O error): your changes are "
+                                          "made and kept in %1-wal, the log beside the file; the file itself will be brought "
+                                          "up to date with the next change once the disk takes writes again. Until then keep "
+                                          "the two files together (the file alone is not whole) and check the disk or the "
+                                          "network folder it is on.")
+                               .arg(cup),
+                           QStringLiteral("The tournament file %1 cannot be read or written (disk I/O error): the last changes "
+                                          "are kept in %1-wal, the log beside the file, but could not be written into the "
+                                          "file itself. Keep the two files together (the file alone is not whole) and check "
+                                          "the disk or the network folder it is on.")
+                               .arg(cup)}));
+    Store.Open(Cup, Tournament);
+    EXPECT_EQ(Store.Settings().GetMemo(QStringLiteral("Late")), late);
+}
+
+// Another program that takes the file while the open works on it (here: between two steps of an
+// upgrade, and before the copy of the file as it was is put back over a file the load refused) is told
+// as the open tells a file held from the start: by the file's name, not in SQLite's words.
+TEST_F(TournamentFileStore, AFileAnotherProgramTakesDuringTheOpenIsToldAsHeldByAnotherProgram) {
+    std::optional<test_support::THeldInChild> holder;
+    const QString cup = QFileInfo(Cup).absoluteFilePath();
+    {
+        SCOPED_TRACE("taken between two steps of the upgrade");
+        // The first step of the upgrade lets another program take the file.
+        class TTakenSteps : public TProgramUpgradeSteps {
+        public:
+            explicit TTakenSteps(std::optional<test_support::THeldInChild>& holder) : FHolder(holder) {}
+            void Compact(const QString& fileName) override {
+                if (!FHolder)
+                    FHolder.emplace(fileName);
+            }
+
+        private:
+            std::optional<test_support::THeldInChild>& FHolder;
+        };
+        {
+            TSqliteDatabase db;
+            db.Open(Cup, false);
+            db.Execute("UPDATE Settings SET value = '200801' WHERE name = 'Version'");
+        }
+        TTournamentFileStore store(std::make_unique<TTakenSteps>(holder));
+        try {
+            store.Open(Cup, Tournament);
+            ADD_FAILURE() << "opened while another program held the file";
+        } catch (const ETournamentFileError& e) {
+            ASSERT_TRUE(holder && holder->Holding());
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("The tournament file %1 is in use by another program.").arg(cup));
+        }
+        holder.reset();
+    }
+    {
+        SCOPED_TRACE("taken before the copy is put back");
+        const QString harbour = QFileInfo(Dir.filePath(QStringLiteral("harbour.bkw"))).absoluteFilePath();
+        Tdm::CreateFile(harbour);
+        {
+            TSqliteDatabase db;
+            db.Open(harbour, false);
+            db.Execute("CREATE TRIGGER audit AFTER INSERT ON note BEGIN SELECT 1; END");
+            db.Execute("INSERT INTO team (name, OnlineEntrantID) VALUES ('Rovers', 'abc')");
+        }
+        TRecordingMessageSink sink;  // the trigger's question answered Yes
+        Store.SetMessageSink(&sink);
+        Store.FPutBackCopy = [&holder](const QString& copy, const QString& fileName) {
+            holder.emplace(fileName);
+            PutBackUpgradeCopy(copy, fileName);
+        };
+        try {
+            Store.Open(harbour, Tournament);
+            ADD_FAILURE() << "a value the program cannot read was let in";
+        } catch (const ETournamentFileError& e) {
+            ASSERT_TRUE(holder && holder->Holding());
+            const QString told = QString::fromUtf8(e.what());
+            EXPECT_TRUE(told.endsWith(QStringLiteral("\n\nThe file could not be put back as it was before it was opened. "
+                                                     "%1 %2 now holds what the opening changed in it; the file as it was is "
+                                                     "kept beside it as %3.")
+                                          .arg(QStringLiteral("The tournament file %1 is in use by another program.").arg(harbour),
+                                               harbour, Dir.filePath(QStringLiteral("harbour (as it was).bkw")))))
+                << told.toStdString();
+        }
+        holder.reset();
+    }
 }
 
 }  // namespace

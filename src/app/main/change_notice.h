@@ -1,6 +1,9 @@
 // TChangeNotice: the one notice that a command changed the tournament, saying what changed. The
-// menus, pages, status bar, Overview, court menus and TV feed listen to it, so that a command only
-// tells what it changed and never refreshes the views itself.
+// menus, pages, status bar, Overview, court menus and TV feed listen to it (the main window's
+// TournamentChanged), so that every command group (people, matches, set-up, draws, messages, files,
+// online, imports) only tells what it changed and never refreshes a list, a page or the status bar
+// itself. What a command shows of its own work (the page it turns to, the record it selects) stays the
+// command's.
 #pragma once
 
 #include <QFlags>
@@ -18,6 +21,8 @@ enum class TChange : unsigned {
     Matches = 1u << 4,  // planning and court assignments of matches
     Results = 1u << 5,  // scores and winners
     Settings = 1u << 6, // the tournament's properties, days and time slots
+    Messages = 1u << 7, // the tournament's messages to teams
+    File = 1u << 8,     // a tournament file was opened or closed: everything is read anew
 };
 Q_DECLARE_FLAGS(TChanges, TChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TChanges)

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/user_dialogs.h"
 #include "app/main/action_dialogs.h"
+#include "app/main/change_notice.h"
 #include "app/main/command_runner.h"
 #include "app/main/program_dialogs.h"
 #include "app/pages/draws_page.h"
@@ -142,10 +143,9 @@ void TDrawCommands::RefreshRoster(TEvent* event) {
         event->Draws().Sort();
         event->Stages().Sort();
     }
-    if (P.SelectEvent)
+    P.Notice.Notify(TChange::Draws);
+    if (event && P.SelectEvent)
         P.SelectEvent(event);
-    if (P.UpdateStatusText)
-        P.UpdateStatusText();
 }
 
 void TDrawCommands::InvalidateCurrentView() {
@@ -229,7 +229,7 @@ void TDrawCommands::DrawStandings(TDraw* select) {
 void TDrawCommands::DrawLinks(TDraw* select) {
     TMatch* show = P.Factory.Links(select);
     if (!select)
-        P.Roster.ShowEntries();
+        P.Notice.Notify(TChanges(TChange::Draws) | TChange::Entries);
     InvalidateCurrentView();
     if (show && P.ShowMatchInDraw)
         P.ShowMatchInDraw(show);

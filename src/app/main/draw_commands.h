@@ -17,6 +17,7 @@ class QWidget;
 
 namespace orvane {
 
+class TChangeNotice;
 class TCommandRunner;
 class TConfiguration;
 class TDialogFactory;
@@ -41,9 +42,10 @@ struct TDrawCommandParts {
     TRosterPage& Roster;
     TDrawsPage& Draws;
     std::function<void(int page)> SetActivePage;
-    std::function<void()> UpdateStatusText;
+    // Told what the commands changed; the pages and the status bar follow it.
+    TChangeNotice& Notice;
     std::function<void(TMatch*)> ShowMatchInDraw;
-    // Shows the event's roster, entries and draws again.
+    // Makes the event current and shows its roster, entries and draws.
     std::function<void(TEvent*)> SelectEvent;
     // Reads the open file again after a change the file refused.
     std::function<void()> ReloadFile;
@@ -95,6 +97,7 @@ public:
 
 private:
     TDrawFileService* File() const;
+    // Tells that the event's draws changed and shows the event again.
     void RefreshRoster(TEvent* event);
     void InvalidateCurrentView();
     TDrawCommandParts P;

@@ -12,6 +12,7 @@
 #include "app/main/action_dialogs.h"
 #include "app/main/command_runner.h"
 #include "app/main/dialog_factory.h"
+#include "app/main/file_commands.h"
 #include "app/main/online_commands.h"
 #include "app/main/message_commands.h"
 #include "app/main/match_commands.h"
@@ -319,15 +320,17 @@ void TfrmMain::CreatePages() {
 
 void TfrmMain::ConnectCommands() {
     const auto on = [this](const char* name, std::function<void()> handler) { FRunner->Connect(name, std::move(handler)); };
-    on("FileNew", [this] { FileNewExecute(); });
-    on("FileOpen", [this] { FileOpenExecute(); });
-    on("FileOpenLast1", [this] { FileOpenLastExecute(1); });
-    on("FileOpenLast2", [this] { FileOpenLastExecute(2); });
-    on("FileOpenLast3", [this] { FileOpenLastExecute(3); });
-    on("FileClose", [this] { FileCloseExecute(); });
-    on("FileBackup", [this] { FileBackupExecute(); });
-    on("FileRestore", [this] { FileRestoreExecute(); });
-    on("FileSaveAs", [this] { FileSaveAsExecute(); });
+    FFileCommands = std::make_unique<TFileCommands>(TFileCommandParts{
+        *FTournament, FDialogs, *FFactory, FService, FConfig, FNotice,
+        [this] {
+            FDraws->Clear();
+            FRoster->Clear();
+            FDrawViews->Clear();
+        },
+        [this] { UpdateActions(); }, [this](int page) { ShowTournamentProperties(page); }});
+    for (const TActionInfo& info : ActionTable())
+        if (std::function<void()> handler = FFileCommands->Handler(QString::fromLatin1(info.Name)))
+            FRunner->Connect(QString::fromLatin1(info.Name), std::move(handler));
     on("FileExit1", [this] { close(); });
     on("ExtraOptions", [this] { ShowOptions(); });
     on("HelpContents", [] { HTMLHelp().ShowContext(kHelpContentsContext); });
@@ -377,12 +380,12 @@ void TfrmMain::ConnectCommands() {
 void TfrmMain::ConnectPages() {
     FCommands = std::make_unique<TPeopleCommands>(TPeopleCommandParts{
         *FTournament, FDialogs, *FFactory, FService, *FTeams, *FPlayers, *FOfficials, *FRoster, *FDraws,
-        [this](int page) { SetActivePage(page); }, [this] { UpdateStatusText(); },
+        [this](int page) { SetActivePage(page); }, FNotice,
         [this](TMatch* match) { ShowMatchInDraw(match); }, [this](TMatch* match) { ShowMatch(match); },
         [this](TEvent* event) { SelectEvent(event); }});
     FMessageCommands = std::make_unique<TMessageCommands>(
         TMessageCommandParts{*FTournament, FDialogs, FConfig, *FMessagesPage, *FTeams, [this](int page) { SetActivePage(page); },
-                             [this] { UpdateStatusText(); }, [this] { ShowOptions(); }, [this] { return CheckCountryCode(); }},
+                             FNotice, [this] { ShowOptions(); }, [this] { return CheckCountryCode(); }},
         FService, *FFactory);
     for (const TActionInfo& info : ActionTable()) {
         const QString name = QString::fromLatin1(info.Name);
@@ -549,12 +552,7 @@ void TfrmMain::ConnectDrawViews() {
 void TfrmMain::ConnectDrawCommands() {
     FDrawCommands = std::make_unique<TDrawCommands>(TDrawCommandParts{
         this, *FTournament, FDialogs, *FFactory, FService, *FRoster, *FDraws, [this](int page) { SetActivePage(page); },
-        [this] { UpdateStatusText(); }, [this](TMatch* match) { ShowMatchInDraw(match); },
-        [this](TEvent* event) {
-            LoadEvents();
-            if (event)
-                SelectEvent(event);
-        },
+        FNotice, [this](TMatch* match) { ShowMatchInDraw(match); }, [this](TEvent* event) { SelectEvent(event); },
         [this] {
             const QString file = FService ? FService->OpenFileName() : QString();
             CloseTournament();
@@ -745,7 +743,7 @@ void TfrmMain::SetActivePage(int page) {
     if (page == 1)
         BuildStartPage();
     if (page == 8)
-        FMessageCommands->LoadMessages();
+        FMessagesPage->Load();
     if (page == 5 && !FRoster->SelectedEvent() && FRoster->EventModel().rowCount() > 0)
         SelectEvent(FRoster->EventModel().Record(0));
     else if (page == 5)
@@ -783,6 +781,27 @@ QString TfrmMain::StatusText() const {
 void TfrmMain::UpdateStatusText() { FStatusText->setText(StatusText()); }
 
 void TfrmMain::TournamentChanged(TChanges what) {
+    // A file opened or closed: everything is read anew, and the menus follow.
+    if (what & TChange::File) {
+        what |= TChanges(TChange::Courts) | TChange::Teams | TChange::Entries | TChange::Draws | TChange::Matches |
+                TChange::Results | TChange::Settings | TChange::Messages;
+        if (FTournament->Active())
+            FCommands->FileOpened();
+        else {
+            // The lists that still name the records of the file just closed are emptied.
+            FCommands->FileClosed();
+            FCourtUsageLocation->clear();
+            FMatchLocation->clear();
+            FTeams->Clear();
+            FPlayers->Clear();
+            FOfficials->Load();
+            FMatches->Clear();
+            FOverview->Clear();
+            FMessagesPage->Clear();
+            UpdateActions();
+            SetActivePage(1);
+        }
+    }
     if (!FTournament->Active())
         return;
     // The caption names the tournament as its settings have it now (File > Properties renames it).
@@ -799,6 +818,14 @@ void TfrmMain::TournamentChanged(TChanges what) {
     }
     if (what & (TChange::Entries | TChange::Draws | TChange::Settings))
         LoadEvents();
+    if (what & TChange::Entries)
+        FRoster->FillEntryLists();
+    if (what & TChange::Messages)
+        FMessagesPage->Load();
+    if (what & TChange::File) {
+        FMatches->UpdateAllLists();
+        UpdateActions();
+    }
     UpdateStatusText();
     FOverview->Refresh();
     // What the display shows: the matches on court, finished and coming, and the events' draws.
@@ -925,7 +952,7 @@ void TfrmMain::StartPageLink(const QString& target) {
         FRunner->Run(QStringLiteral("FileProperties"), [this, page] { ShowTournamentProperties(page); });
     };
     const auto openLast = [this](int number) {
-        FRunner->Run(QStringLiteral("FileOpenLast%1").arg(number), [this, number] { FileOpenLastExecute(number); });
+        FRunner->Run(QStringLiteral("FileOpenLast%1").arg(number), [this, number] { FFileCommands->FileOpenLast(number); });
     };
     switch (StartPageLinkOf(target)) {
     case TStartPageLink::Open: trigger("FileOpen"); break;
@@ -1000,6 +1027,24 @@ void TfrmMain::FirstShow(const QStringList& arguments) {
 }
 
 // --- Tournament files
+
+// The Tournament menu lists the recent files that the configuration holds.
+void TfrmMain::UpdateRecentFileActions() {
+    const std::array<QString, 3> texts = RecentFileMenuTexts(FConfig.TournamentNames, FConfig.TournamentFileNames);
+    for (int n = 1; n <= 3; ++n) {
+        QAction* action = FActions.value(QStringLiteral("FileOpenLast%1").arg(n));
+        const auto i = static_cast<size_t>(n - 1);
+        const QString& file = FConfig.TournamentFileNames[i];
+        action->setVisible(!file.isEmpty());
+        action->setText(texts[i]);
+        action->setStatusTip(file);
+        action->setToolTip(file);
+    }
+}
+
+void TfrmMain::OpenFile(const QString& fileName) { FFileCommands->OpenFile(fileName); }
+void TfrmMain::CloseTournament() { FFileCommands->CloseTournament(); }
+void TfrmMain::Compact(const QString& fileName) { FFileCommands->Compact(fileName); }
 
 QString TfrmMain::TournamentName() const {
     return FTournament->TournamentInformation ? FTournament->TournamentInformation->TournamentName() : QString();

@@ -1,9 +1,9 @@
 // TfrmMain: the program's main window, the frame of the program. A navigation column chooses one of
 // eight pages; the menu, the tool bars, the status bar and the actions carry the commands. It owns the
 // one tournament and follows the sport. Every command runs through the command runner; the commands
-// live in their groups' files (the file commands in file_commands.cpp, the model's requests in
+// live in their groups (people, matches, set-up, draws, messages, files...; the model's requests in
 // model_requests.cpp), open their dialogs through the dialog factory, ask through the message sink and
-// tell what they changed through the change notice, which refreshes the pages.
+// tell what they changed through the change notice, which refreshes the pages and the status bar.
 #pragma once
 
 #include "app/main/change_notice.h"
@@ -36,6 +36,7 @@ class TDrawViewSet;
 class TDraw;
 class TDrawsPage;
 class TEvent;
+class TFileCommands;
 class TMatch;
 class TMatchCommands;
 class TMatchList;
@@ -100,18 +101,10 @@ public:
     const TFlagImages& FlagImages() const { return FFlags; }
     void SelectSport();
 
-    // --- Tournament files
+    // --- Tournament files (the file commands, file_commands.h)
     void OpenFile(const QString& fileName);
     void CloseTournament();
     void Compact(const QString& fileName);
-    void FileNewExecute();
-    void FileOpenExecute();
-    void FileOpenLastExecute(int number);  // 1 to 3
-    void FileCloseExecute() { CloseTournament(); }
-    // The backup, restore and save-as wizards.
-    void FileBackupExecute();
-    void FileRestoreExecute();
-    void FileSaveAsExecute();
     QString TournamentName() const;
 
     QAction* Action(const QString& name) const { return FActions.value(name); }
@@ -169,9 +162,6 @@ public:
     // Tournament properties on a page (0 first, 2 events, 3 days, 6 courts), then the pages again.
     void ShowTournamentProperties(int page);
 
-    // The system archive member of new tournaments.
-    static QString EmptyTemplateMember() { return QStringLiteral("empty.bkw"); }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -179,9 +169,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Closes what is open and loads the file into the tournament; false, with the program closed and
-    // the reason in failure, when the file service refuses it.
-    bool LoadTournamentFile(const QString& fileName, QString& failure);
     void CreateActions();
     void CreateMenus();
     void CreateToolBars();
@@ -194,7 +181,7 @@ private:
     // The model's requests (model_requests.cpp), each set once, and taken back before the model goes.
     void ConnectModelEvents();
     void DisconnectModelEvents();
-    // What follows the change notice: lists, court menus, status bar, Overview and the TV feed.
+    // What follows the change notice: menus, lists, court menus, status bar, Overview and the TV feed.
     void TournamentChanged(TChanges what);
     void UpdateRecentFileActions();
     bool HandleKeyCombination(QKeyEvent* event);
@@ -231,6 +218,7 @@ private:
     std::unique_ptr<TCommandRunner> FRunner;
     std::unique_ptr<TDialogFactory> FOwnFactory;
     TDialogFactory* FFactory = nullptr;
+    std::unique_ptr<TFileCommands> FFileCommands;
     std::unique_ptr<TPeopleCommands> FCommands;
     std::unique_ptr<TMessageCommands> FMessageCommands;
     std::unique_ptr<TDrawCommands> FDrawCommands;

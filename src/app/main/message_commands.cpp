@@ -1,5 +1,7 @@
 #include "app/main/message_commands.h"
 
+#include "app/main/change_notice.h"
+
 #include "app/dialogs/user_dialogs.h"
 #include "app/main/program_dialogs.h"
 #include "app/pages/messages_page.h"
@@ -80,10 +82,7 @@ std::function<void()> TMessageCommands::Handler(const QString& name) {
     return [this, member] { (this->*member)(); };
 }
 
-void TMessageCommands::LoadMessages() {
-    P.Messages.Load();
-    if (P.UpdateStatusText) P.UpdateStatusText();
-}
+void TMessageCommands::LoadMessages() { P.Notice.Notify(TChange::Messages); }
 
 bool TMessageCommands::CheckMailOptions() {
     if (!P.Config.FromEmail.trimmed().isEmpty() && !P.Config.MailServer.trimmed().isEmpty()) return true;
@@ -110,15 +109,18 @@ void TMessageCommands::MessagesDelete() {
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
             TTournamentMessage* m = P.Messages.Model().Record(*it);
             if (!m) continue;
+            // The list lets go of the message before it is freed.
             P.Messages.Model().RemoveRecord(m);
             m->Delete();
         }
         list.EndUpdate();
+        LoadMessages();
         const int count = P.Messages.Model().rowCount();
         SelectOnlyRow(list, count == 0 ? -1 : std::min(std::max(focused, 0), count - 1));
         P.Messages.ShowTournamentMessage(P.Messages.SelectedRecord());
+        return;
     }
-    if (P.UpdateStatusText) P.UpdateStatusText();
+    LoadMessages();
 }
 
 void TMessageCommands::MessagesSend() {
@@ -129,9 +131,7 @@ void TMessageCommands::MessagesSend() {
     }
     if (P.SetActivePage) P.SetActivePage(8);
     FDialogs.MessageWizard();
-    P.Messages.Model().Refresh();
-    P.Messages.ShowTournamentMessage(P.Messages.SelectedRecord());
-    if (P.UpdateStatusText) P.UpdateStatusText();
+    LoadMessages();
 }
 
 void TMessageCommands::MessagesGotoTeam() {
@@ -147,7 +147,7 @@ void TMessageCommands::MessagesPickup() {
     pickup.Endpoint = ServiceEndpoint(P.Config);
     TCurlWebServiceTransport web;
     PickupMessageConfirmations(P.Tournament, pickup, web, P.Dialogs);
-    P.Messages.Model().Refresh();
+    LoadMessages();
 }
 
 void TMessageCommands::TeamEmail() {

@@ -14,6 +14,7 @@
 
 namespace orvane {
 
+class TChangeNotice;
 class TConfiguration;
 class TMessagesPage;
 class TTeamsPage;
@@ -28,7 +29,8 @@ struct TMessageCommandParts {
     TMessagesPage& Messages;
     TTeamsPage& Teams;
     std::function<void(int page)> SetActivePage;
-    std::function<void()> UpdateStatusText;
+    // Told what the commands changed (TChange::Messages); the Messages page and the status bar follow it.
+    TChangeNotice& Notice;
     std::function<void()> ShowOptions;
     std::function<bool()> CheckCountryCode;
 };
@@ -41,6 +43,7 @@ public:
     // The command of an action of the table, empty when it is not one of these.
     std::function<void()> Handler(const QString& name);
 
+    // Tells that the tournament's messages changed: the Messages page reads them again.
     void LoadMessages();
     bool CheckMailOptions();
     void AskSendUnsentMessages();

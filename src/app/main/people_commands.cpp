@@ -2,6 +2,7 @@
 
 #include "controls/orvane_listview.h"
 #include "app/dialogs/user_dialogs.h"
+#include "app/main/change_notice.h"
 #include "app/main/dialog_factory.h"
 #include "app/pages/draws_page.h"
 #include "app/pages/officials_page.h"
@@ -64,9 +65,9 @@ void TPeopleCommands::AddPerson(int playerType) {
     person->SetPlayerType(playerType);
     team ? person->CopyToTeamsList() : person->CopyToPlayersList();
     SaveNewRecord(person);
-    page.Refresh();
+    P.Notice.Notify(TChange::Teams);
     if (team ? P.Factory.TeamProperties(*person, nullptr) : P.Factory.PlayerProperties(*person, nullptr)) {
-        page.Load();
+        P.Notice.Notify(TChange::Teams);
         page.SelectRecord(person);
         page.List()->setFocus();
     } else {
@@ -79,15 +80,13 @@ void TPeopleCommands::AddPerson(int playerType) {
                 person, what, [name](TPlayer& p) { return p.FormatName() == name && p.CanDelete(); },
                 [team](TPlayer& p) { team ? p.CopyToTeamsList() : p.CopyToPlayersList(); });
         } catch (const ELeftoverRecord& e) {
-            page.Load();
+            P.Notice.Notify(TChange::Teams);
             page.SelectRecord(person);
-            P.UpdateStatusText();
             P.Dialogs.ShowMessage(QString::fromUtf8(e.what()), TMessageKind::Error);
             return;
         }
-        page.Refresh();
+        P.Notice.Notify(TChange::Teams);
     }
-    P.UpdateStatusText();
 }
 
 void TPeopleCommands::TeamAdd() { AddPerson(2); }
@@ -112,7 +111,7 @@ void TPeopleCommands::TeamDelete() {
         if (team == focused)
             focused = nullptr;
         DeleteTeam(team);
-        P.Teams.Refresh();
+        P.Notice.Notify(TChange::Teams);
     }
     P.Teams.SelectRecord(focused);
     if (refused == 1)
@@ -122,7 +121,6 @@ void TPeopleCommands::TeamDelete() {
         P.Dialogs.ShowMessage(
             QStringLiteral("%1 teams could not be deleted. These teams are still in 1 or more draws.").arg(refused),
             TMessageKind::Error);
-    P.UpdateStatusText();
 }
 
 void TPeopleCommands::DeleteTeam(TPlayer* team) {
@@ -136,7 +134,7 @@ void TPeopleCommands::DeleteTeam(TPlayer* team) {
 void TPeopleCommands::TeamProperties() {
     if (TPlayer* team = P.Teams.SelectedRecord()) {
         P.Factory.TeamProperties(*team, &P.Teams);
-        P.Teams.Load();
+        P.Notice.Notify(TChange::Teams);
     }
 }
 
@@ -144,7 +142,7 @@ void TPeopleCommands::ShowTeamProperties(TPlayer* team) {
     if (!team)
         return;
     P.Factory.TeamProperties(*team, nullptr);
-    P.Teams.Load();
+    P.Notice.Notify(TChange::Teams);
 }
 
 void TPeopleCommands::TeamShowMatches() { ShowTeamMatches(P.Teams.SelectedRecord()); }
@@ -304,14 +302,13 @@ void TPeopleCommands::PlayerDelete() {
                 P.Tournament.LeftoverRecords().Forget(player);
             }
     }
-    P.Players.Refresh();
-    P.UpdateStatusText();
+    P.Notice.Notify(TChange::Teams);
 }
 
 void TPeopleCommands::PlayerProperties() {
     if (TPlayer* player = P.Players.SelectedRecord()) {
         P.Factory.PlayerProperties(*player, &P.Players);
-        P.Players.Load();
+        P.Notice.Notify(TChange::Teams);
     }
 }
 
@@ -320,7 +317,7 @@ void TPeopleCommands::PlayerProperties() {
 void TPeopleCommands::OfficialAdd() {
     TOfficial* official = P.Tournament.Officials().Add();
     if (P.Factory.OfficialProperties(*official)) {
-        P.Officials.Load();
+        P.Notice.Notify(TChange::Teams);
         P.Officials.SelectRecord(official);
     } else
         official->Delete();
@@ -337,14 +334,16 @@ void TPeopleCommands::OfficialDelete() {
     }
     if (!P.Dialogs.ConfirmOkCancel(QStringLiteral("Are you sure you want to delete official %1?").arg(official->LFName())))
         return;
+    // The list lets go of the official before it is freed.
     P.Officials.Model().RemoveRecord(official);
     official->Delete();
+    P.Notice.Notify(TChange::Teams);
 }
 
 void TPeopleCommands::OfficialProperties() {
     if (TOfficial* official = P.Officials.SelectedRecord()) {
         P.Factory.OfficialProperties(*official);
-        P.Officials.Load();
+        P.Notice.Notify(TChange::Teams);
     }
 }
 
@@ -379,19 +378,18 @@ void TPeopleCommands::EntryLVProperties() {
     if (TStageEntry* se = entry->StageEntries().FindStage(stage))
         se->Properties();
     // The entry may have left the stage in the dialog.
-    P.Roster.FillEntryLists();
+    P.Notice.Notify(TChange::Entries);
     P.Roster.ShowEntry(entry, stage);
-    P.UpdateStatusText();
 }
 
 void TPeopleCommands::DoEntryProperties(TEntry* entry) {
     if (entry && P.Factory.EntryProperties(*entry))
-        P.Roster.ShowEntries();
+        P.Notice.Notify(TChange::Entries);
 }
 
 void TPeopleCommands::DoStageEntryProperties(TStageEntry* stageEntry) {
     if (stageEntry && P.Factory.StageEntryProperties(*stageEntry))
-        P.Roster.FillEntryLists();
+        P.Notice.Notify(TChange::Entries);
 }
 
 }  // namespace orvane

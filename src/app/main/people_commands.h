@@ -13,6 +13,7 @@
 
 namespace orvane {
 
+class TChangeNotice;
 class TDialogFactory;
 class TDrawsPage;
 class TEntry;
@@ -41,7 +42,8 @@ struct TPeopleCommandParts {
     TRosterPage& Roster;
     TDrawsPage& Draws;
     std::function<void(int page)> SetActivePage;
-    std::function<void()> UpdateStatusText;
+    // Told what the commands changed; the pages and the status bar follow it.
+    TChangeNotice& Notice;
     std::function<void(TMatch*)> ShowMatchInDraw;
     // Brings the match into view in the match lists.
     std::function<void(TMatch*)> ShowMatch;

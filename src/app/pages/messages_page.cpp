@@ -73,7 +73,19 @@ TMessagesPage::TMessagesPage(TTournament& tournament, const TFlagImages* flags, 
 }
 
 void TMessagesPage::Load() {
+    const std::vector<TTournamentMessage*> selected = SelectedRecords();
+    const TTournamentMessage* current = FModel.Record(FList->currentIndex().row());
     FModel.Load();
+    // The messages selected before stay selected, the current one current.
+    if (QItemSelectionModel* selection = FList->selectionModel(); selection && !selected.empty()) {
+        QItemSelection rows;
+        for (const TTournamentMessage* m : selected)
+            if (const int row = FModel.RowOf(m); row >= 0)
+                rows.select(FModel.index(row, 0), FModel.index(row, 0));
+        selection->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (const int row = current ? FModel.RowOf(current) : -1; row >= 0)
+            selection->setCurrentIndex(FModel.index(row, 0), QItemSelectionModel::NoUpdate);
+    }
     ShowTournamentMessage(SelectedRecord());
 }
 

@@ -36,7 +36,7 @@ public:
     TElidedLabel* SubjectLabel() const { return FSubject; }
     TElidedLabel* RecipientLabel() const { return FRecipient; }
 
-    // Rebuilds the rows; the preview follows the selection.
+    // Rebuilds the rows; the selected messages stay selected and the preview follows the selection.
     void Load();
     void Clear();
     TTournamentMessage* SelectedRecord() const;
