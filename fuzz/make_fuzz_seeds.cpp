@@ -134,7 +134,7 @@ QByteArray SmallTournamentFile(const QString& folder) {
             e->SetPlayer1(p);
             e->Save();
         }
-        dm.Settings().SetSettingString("director", "Ann");
+        dm.Settings().SetString("director", "Ann");
         dm.Close();
     }
     {

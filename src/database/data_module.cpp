@@ -153,7 +153,7 @@ void Tdm::CreateFile(const QString& fileName) {
             db.Execute(CreateTableSql(*table).toUtf8().constData());
         db.Execute("CREATE INDEX [teammatch_draw] ON [teammatch] ([draw])");
         // The file is at the current structure: nothing to upgrade, its draws stored numbered.
-        TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion);
+        TSettingsStore(db).SetInt(QStringLiteral("Version"), kCurrentFileVersion);
         t.Commit();
         db.Close();  // checkpoints the log into the file
     } catch (...) {
@@ -193,7 +193,7 @@ void Tdm::Open(const QString& fileName) {
         // Nothing is written until the file has shown itself to be a tournament file.
         FDb.Execute("PRAGMA query_only=1");
         FAddTables = !CheckStructure();
-        FFileVersion = FSettings->GetSettingInt(QStringLiteral("Version"), 0);
+        FFileVersion = FSettings->GetInt(QStringLiteral("Version"), 0);
         FDb.Execute("PRAGMA query_only=0");
         // A file whose missing tables or columns cannot be added (a name an index or a view holds) is
         // refused now: they are added and rolled back again, the file left as it was.
@@ -904,7 +904,7 @@ void Tdm::OpenTournament() {
         LoadTable(OfficialFunctionTable(), t.OfficialFunctions());
         LoadTable(TournamentDayTable(), t.TournamentDays(), {}, QStringLiteral("[tournamentday], rowid"));
         // Every day gets the file's number of slots, which the time-slot rows then fill.
-        t.TournamentDays().SetNrOfTimesPerDay(FSettings->GetSettingInt(QStringLiteral("NrOfTimesPerDay"), 10));
+        t.TournamentDays().SetNrOfTimesPerDay(FSettings->GetInt(QStringLiteral("NrOfTimesPerDay"), 10));
         LoadTournamentTimes();
         LoadTable(DistrictTable(), t.Districts());
         LoadTable(ClubTable(), t.Clubs());
@@ -1042,12 +1042,12 @@ void Tdm::OpenTournament() {
 void Tdm::LoadLocationCountry() {
     TTournament& t = FTournament;
     const QString key = QStringLiteral("LocationCountry");
-    const QString stored = FSettings->GetSettingString(key, QString());
+    const QString stored = FSettings->GetString(key, QString());
     if (t.Countries().FindCode(stored))
         return;
     const TCountry* named = t.Countries().FindName(stored);
     const QString code = named ? named->Code() : QString();
-    FSettings->SetSettingString(key, code);
+    FSettings->SetString(key, code);
     t.Settings.Country = code;
 }
 

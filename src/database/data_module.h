@@ -124,10 +124,6 @@ public:
 
     // --- What the draw dialogs ask of the file (TDrawFileService)
     void RunInTransaction(const std::function<void()>& work) override;
-    int SettingInt(const QString& name, int defaultValue) override { return FSettings->GetSettingInt(name, defaultValue); }
-    void SetSettingInt(const QString& name, int value) override { FSettings->SetSettingInt(name, value); }
-    bool SettingBool(const QString& name, bool defaultValue) override { return FSettings->GetSettingBool(name, defaultValue); }
-    void SetSettingBool(const QString& name, bool value) override { FSettings->SetSettingBool(name, value); }
     void SetProgressHandler(TProgressUpdate handler) override { OnProgressUpdate = std::move(handler); }
 
     // --- Time slots and print settings (time_slots.cpp)
@@ -169,7 +165,7 @@ public:
 
     // The settings and the connection, for reading and writing: the file is made ready for writing
     // first (as by the first write).
-    TSettingsStore& Settings();
+    TSettingsStore& Settings() override;
     TSqliteDatabase& Database();
     const TOrvaneDBSchema& Schema() const { return FSchema; }
 

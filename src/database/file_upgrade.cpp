@@ -223,7 +223,7 @@ void ReplaceClosedFile(const QString& from, const QString& to) {
     ReplaceFile(from, to);
 }
 
-int ReadFileVersion(TSqliteDatabase& db) { return TSettingsStore(db).GetSettingInt(QStringLiteral("Version"), 0); }
+int ReadFileVersion(TSqliteDatabase& db) { return TSettingsStore(db).GetInt(QStringLiteral("Version"), 0); }
 
 bool PlausibleFileVersion(int version) {
     // The program stores the year and month of the structure it wrote ("200911"); anything else (0, a
@@ -234,8 +234,8 @@ bool PlausibleFileVersion(int version) {
 
 int LaterFileVersion(TSqliteDatabase& db) {
     TSettingsStore store(db);
-    const int a = store.GetSettingInt(QStringLiteral("Version"), -1);
-    const int b = store.GetSettingInt(QStringLiteral("Version"), -2);
+    const int a = store.GetInt(QStringLiteral("Version"), -1);
+    const int b = store.GetInt(QStringLiteral("Version"), -2);
     const int month = a % 100;
     return a == b && a > kCurrentFileVersion && a <= 999912 && month >= 1 && month <= 12 ? a : 0;
 }
@@ -243,8 +243,8 @@ int LaterFileVersion(TSqliteDatabase& db) {
 bool ReadStoredVersion(TSqliteDatabase& db, int& version) {
     // Two defaults that cannot both come back tell a missing or unreadable value from a stored one.
     TSettingsStore store(db);
-    const int a = store.GetSettingInt(QStringLiteral("Version"), -1);
-    const int b = store.GetSettingInt(QStringLiteral("Version"), -2);
+    const int a = store.GetInt(QStringLiteral("Version"), -1);
+    const int b = store.GetInt(QStringLiteral("Version"), -2);
     if (a != b || !PlausibleFileVersion(a))
         return false;
     version = a;
@@ -252,7 +252,7 @@ bool ReadStoredVersion(TSqliteDatabase& db, int& version) {
 }
 
 QString StoredFileVersionText(TSqliteDatabase& db) {
-    return TSettingsStore(db).GetSettingString(QStringLiteral("Version"), QString()).trimmed();
+    return TSettingsStore(db).GetString(QStringLiteral("Version"), QString()).trimmed();
 }
 
 bool HasCurrentStructure(TSqliteDatabase& db) {
@@ -396,7 +396,7 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
         }
         if (asCurrent && currentStructure) {
             OpenForUpgrade(db, fileName);
-            InTransaction(db, [&] { TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion); });
+            InTransaction(db, [&] { TSettingsStore(db).SetInt(QStringLiteral("Version"), kCurrentFileVersion); });
             db.Close();
         } else if (version < kCurrentFileVersion || asCurrent) {
             steps.Compact(fileName);
@@ -418,7 +418,7 @@ int UpgradeFile(const QString& fileName, TFileUpgradeSteps& steps, TMessageSink&
                 // Current planning codes fall in the old ranges it rewrites: only files older than it get it.
                 if (version < 201011)
                     steps.UpdatePlayoff201011(db);
-                TSettingsStore(db).SetSettingInt(QStringLiteral("Version"), kCurrentFileVersion);
+                TSettingsStore(db).SetInt(QStringLiteral("Version"), kCurrentFileVersion);
             });
             db.Close();
         }

@@ -19,8 +19,9 @@ class TSqliteDatabase;
 // The structure version the program writes; older files are upgraded when they are opened.
 inline constexpr int kCurrentFileVersion = 202004;
 
-// The steps of an upgrade, in the order TFileUpgrader runs them; the dated data steps work on the
-// open database and are each run in a transaction of their own.
+// The steps of an upgrade, in the order UpgradeFile runs them: compact, the structure, compact again,
+// then the dated data steps a file's version still needs, which work on the open database in one
+// transaction with the new "Version".
 class TFileUpgradeSteps {
 public:
     virtual ~TFileUpgradeSteps() = default;

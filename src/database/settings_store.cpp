@@ -115,7 +115,7 @@ QStringList TSettingsStore::SplitLines(const QString& text) {
     return lines;
 }
 
-bool TSettingsStore::GetSettingBool(const QString& name, bool defaultValue) {
+bool TSettingsStore::GetBool(const QString& name, bool defaultValue) {
     const TSettingRow row = FindSetting(FDb, kFindText, name);
     if (!row.Found)
         return defaultValue;
@@ -131,7 +131,7 @@ bool TSettingsStore::GetSettingBool(const QString& name, bool defaultValue) {
     throw EConversionError(QStringLiteral("'%1' is not a valid boolean value").arg(row.Text).toStdString());
 }
 
-int TSettingsStore::GetSettingInt(const QString& name, int defaultValue) {
+int TSettingsStore::GetInt(const QString& name, int defaultValue) {
     const TSettingRow row = FindSetting(FDb, kFindText, name);
     if (!row.Found || row.Type == TSqliteType::stNull)
         return defaultValue;
@@ -143,23 +143,22 @@ int TSettingsStore::GetSettingInt(const QString& name, int defaultValue) {
     return ok ? value : defaultValue;
 }
 
-QString TSettingsStore::GetSettingString(const QString& name, const QString& defaultValue) {
+QString TSettingsStore::GetString(const QString& name, const QString& defaultValue) {
     const TSettingRow row = FindSetting(FDb, kFindText, name);
     return row.Found ? row.Text : defaultValue;
 }
 
-void TSettingsStore::GetSettingMemo(const QString& name, QStringList& lines) {
+QStringList TSettingsStore::GetMemo(const QString& name) {
     const TSettingRow row = FindSetting(FDb, kFindMemo, name);
-    lines = row.Found ? SplitLines(row.Text) : QStringList();
+    return row.Found ? SplitLines(row.Text) : QStringList();
 }
 
-QString TSettingsStore::GetSettingMemoFirstLine(const QString& name) {
-    QStringList lines;
-    GetSettingMemo(name, lines);
+QString TSettingsStore::GetMemoFirstLine(const QString& name) {
+    const QStringList lines = GetMemo(name);
     return lines.isEmpty() ? QString() : lines.first();
 }
 
-double TSettingsStore::GetSettingFloat(const QString& name, double defaultValue) {
+double TSettingsStore::GetFloat(const QString& name, double defaultValue) {
     const TSettingRow row = FindSetting(FDb, kFindFloat, name);
     if (!row.Found)
         return defaultValue;
@@ -175,25 +174,25 @@ double TSettingsStore::GetSettingFloat(const QString& name, double defaultValue)
     return row.Number;
 }
 
-void TSettingsStore::SetSettingBool(const QString& name, bool value) {
-    SetSettingString(name, value ? QStringLiteral("-1") : QStringLiteral("0"));
+void TSettingsStore::SetBool(const QString& name, bool value) {
+    SetString(name, value ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
-void TSettingsStore::SetSettingInt(const QString& name, int value) { SetSettingString(name, QString::number(value)); }
+void TSettingsStore::SetInt(const QString& name, int value) { SetString(name, QString::number(value)); }
 
-void TSettingsStore::SetSettingString(const QString& name, const QString& value) {
+void TSettingsStore::SetString(const QString& name, const QString& value) {
     WriteSetting(FDb, "Settings", kFindText, name, {false, CutToColumnSize(value, kSettingValueSize)});
 }
 
-void TSettingsStore::SetSettingMemo(const QString& name, const QStringList& lines) {
+void TSettingsStore::SetMemo(const QString& name, const QStringList& lines) {
     WriteSetting(FDb, "SettingsMemo", kFindMemo, name, {false, JoinLines(lines)});
 }
 
-void TSettingsStore::SetSettingMemoText(const QString& name, const QString& text) {
-    SetSettingMemo(name, SplitLines(text));
+void TSettingsStore::SetMemoText(const QString& name, const QString& text) {
+    SetMemo(name, SplitLines(text));
 }
 
-void TSettingsStore::SetSettingFloat(const QString& name, double value) {
+void TSettingsStore::SetFloat(const QString& name, double value) {
     WriteSetting(FDb, "SettingsFloat", kFindFloat, name, {true, QString(), value});
 }
 

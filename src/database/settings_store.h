@@ -1,7 +1,10 @@
 // The per-tournament settings: named rows of the tables "Settings" (flags, integers and texts, all
 // stored as text), "SettingsMemo" (multi-line texts) and "SettingsFloat" (doubles, dates and times).
 // Readers take a default for a missing name; writers edit the first row of the name or append one.
+// It is the file's side of the settings interface that the engines and windows are handed.
 #pragma once
+
+#include "base/file_settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,23 +20,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class TSettingsStore {
+class TSettingsStore : public TFileSettings {
 public:
     explicit TSettingsStore(TSqliteDatabase& db) : FDb(db) {}
 
-    bool GetSettingBool(const QString& name, bool defaultValue);
-    int GetSettingInt(const QString& name, int defaultValue);
-    QString GetSettingString(const QString& name, const QString& defaultValue);
-    void GetSettingMemo(const QString& name, QStringList& lines);
-    QString GetSettingMemoFirstLine(const QString& name);
-    double GetSettingFloat(const QString& name, double defaultValue);
+    // A flag that is neither a number nor "true" or "false" raises EConversionError.
+    bool GetBool(const QString& name, bool defaultValue) override;
+    int GetInt(const QString& name, int defaultValue) override;
+    QString GetString(const QString& name, const QString& defaultValue) override;
+    QStringList GetMemo(const QString& name) override;
+    QString GetMemoFirstLine(const QString& name) override;
+    // A float row that holds no number is deleted and reads as the default.
+    double GetFloat(const QString& name, double defaultValue) override;
 
-    void SetSettingBool(const QString& name, bool value);
-    void SetSettingInt(const QString& name, int value);
-    void SetSettingString(const QString& name, const QString& value);
-    void SetSettingMemo(const QString& name, const QStringList& lines);
-    void SetSettingMemoText(const QString& name, const QString& text);
-    void SetSettingFloat(const QString& name, double value);
+    void SetBool(const QString& name, bool value) override;
+    void SetInt(const QString& name, int value) override;
+    void SetString(const QString& name, const QString& value) override;
+    void SetMemo(const QString& name, const QStringList& lines) override;
+    void SetMemoText(const QString& name, const QString& text) override;
+    void SetFloat(const QString& name, double value) override;
     // Deletes the text row of that name; memo and float rows stay.
     void DeleteSetting(const QString& name);
 

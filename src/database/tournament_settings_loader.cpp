@@ -100,13 +100,13 @@ QString MakeUniqueCode(const TSettingsClock& clock) {
 
 TLoadedSettings LoadTournamentSettings(TSettingsStore& store, TTournament& t, const TSettingsClock& clock) {
     TLoadedSettings loaded;
-    loaded.UniqueCode = store.GetSettingString(QStringLiteral("unicode"), QString());
+    loaded.UniqueCode = store.GetString(QStringLiteral("unicode"), QString());
     if (loaded.UniqueCode.length() < kMinUniqueCodeLength) {
         loaded.UniqueCode = MakeUniqueCode(clock);
-        store.SetSettingString(QStringLiteral("unicode"), loaded.UniqueCode);
+        store.SetString(QStringLiteral("unicode"), loaded.UniqueCode);
     }
-    loaded.LinkCode = store.GetSettingString(QStringLiteral("LinkCode"), QString());
-    loaded.TournamentName = store.GetSettingString(QStringLiteral("tournament"), QString());
+    loaded.LinkCode = store.GetString(QStringLiteral("LinkCode"), QString());
+    loaded.TournamentName = store.GetString(QStringLiteral("tournament"), QString());
     if (!t.TournamentInformation)
         t.TournamentInformations().Init();
     if (TTournamentInformation* info = t.TournamentInformation) {
@@ -117,18 +117,18 @@ TLoadedSettings LoadTournamentSettings(TSettingsStore& store, TTournament& t, co
 
     TTournamentSettings& s = t.Settings;
     for (const TLoaderTextSetting& setting : kLoaderTextSettings)
-        s.*setting.Field = store.GetSettingString(QLatin1String(setting.Name), QString());
+        s.*setting.Field = store.GetString(QLatin1String(setting.Name), QString());
     for (const TLoaderFlagSetting& setting : kLoaderFlagSettings)
-        s.*setting.Field = store.GetSettingBool(QLatin1String(setting.Name), setting.Default);
+        s.*setting.Field = store.GetBool(QLatin1String(setting.Name), setting.Default);
     for (const TLoaderIntSetting& setting : kLoaderIntSettings)
-        s.*setting.Field = store.GetSettingInt(QLatin1String(setting.Name), setting.Default);
+        s.*setting.Field = store.GetInt(QLatin1String(setting.Name), setting.Default);
     for (const TLoaderTimeSetting& setting : kLoaderTimeSettings)
-        s.*setting.Field = TDateTime(store.GetSettingFloat(QLatin1String(setting.Name), setting.Default));
-    t.SetBalanceHomeAway(store.GetSettingBool(QStringLiteral("BalanceHomeAway"), true));
-    s.PointsType = static_cast<uint16_t>(store.GetSettingInt(QStringLiteral("PointsType"), 0));
-    t.SetStandingRules(store.GetSettingString(QStringLiteral("StandingRules"), QStringLiteral("1,3,4")));
-    s.Logo = store.GetSettingMemoFirstLine(QStringLiteral("TournamentLogo"));
-    s.DrawBanner = store.GetSettingMemoFirstLine(QStringLiteral("DrawBanner"));
+        s.*setting.Field = TDateTime(store.GetFloat(QLatin1String(setting.Name), setting.Default));
+    t.SetBalanceHomeAway(store.GetBool(QStringLiteral("BalanceHomeAway"), true));
+    s.PointsType = static_cast<uint16_t>(store.GetInt(QStringLiteral("PointsType"), 0));
+    t.SetStandingRules(store.GetString(QStringLiteral("StandingRules"), QStringLiteral("1,3,4")));
+    s.Logo = store.GetMemoFirstLine(QStringLiteral("TournamentLogo"));
+    s.DrawBanner = store.GetMemoFirstLine(QStringLiteral("DrawBanner"));
 
     // Every tournament has a scoring format to fall back on.
     if (t.ScoringFormats().Count() == 0) {

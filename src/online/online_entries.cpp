@@ -4,7 +4,7 @@
 #include "base/message_sink.h"
 #include "model/core/tournament.h"
 #include "model/reference/countries.h"
-#include "online/setting_values.h"
+#include "base/file_settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,7 +198,7 @@ TOnlineEntryAnswer ReadOnlineEntries(const TXMLNode* result, TTournament& t, con
     return entries;
 }
 
-TEntryPickup PickupEntries(TTournament& t, TSettingValues& s, TWebSession& session) {
+TEntryPickup PickupEntries(TTournament& t, TFileSettings& s, TWebSession& session) {
     TEntryPickup pickup;
     TMessageSink& sink = session.Sink ? *session.Sink : NullMessageSink();
     const QString webCode = s.GetString(QStringLiteral("webcode"), QString());

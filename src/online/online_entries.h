@@ -78,7 +78,7 @@ struct TEntryPickup {
 // Fetches the entries with the tournament's "webcode", reads and sorts them, stores
 // "LastEntryPickup" and shows the service's messages to this client. Every failure ends in the
 // log (or a message box) and leaves the tournament and its settings as they were.
-TEntryPickup PickupEntries(TTournament& tournament, TSettingValues& settings, TWebSession& session);
+TEntryPickup PickupEntries(TTournament& tournament, TFileSettings& settings, TWebSession& session);
 
 // What importing a checked team does.
 struct TEntryImportStep {

@@ -4,7 +4,7 @@
 #include "archive/memory_stream.h"
 #include "base/message_sink.h"
 #include "model/core/tournament.h"
-#include "online/setting_values.h"
+#include "base/file_settings.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -88,7 +88,7 @@ QByteArray PackedCopy(const QString& fileName, const QString& archiveName) {
 
 }  // namespace
 
-TPublishValues LoadPublishValues(TTournament& tournament, TSettingValues& s, QDate today) {
+TPublishValues LoadPublishValues(TTournament& tournament, TFileSettings& s, QDate today) {
     TPublishValues v;
     v.ShowCountryFlags = s.GetBool(QStringLiteral("showonlineflags"), true);
     v.Regulations = s.GetMemo(QStringLiteral("Regulations"));
@@ -110,7 +110,7 @@ TPublishValues LoadPublishValues(TTournament& tournament, TSettingValues& s, QDa
     return v;
 }
 
-void SavePublishValues(TPublishValues& v, TSettingValues& s) {
+void SavePublishValues(TPublishValues& v, TFileSettings& s) {
     s.SetBool(QStringLiteral("OnlineEntry"), v.OnlineEntry);
     if (v.FinalEntry.isValid() && (!v.StartEntry.isValid() || v.FinalEntry < v.StartEntry)) v.StartEntry = v.FinalEntry;
     s.SetFloat(QStringLiteral("SettingStartEntry"), TDateTime::FromQDate(v.StartEntry).Value);
@@ -122,7 +122,7 @@ void SavePublishValues(TPublishValues& v, TSettingValues& s) {
     s.SetMemo(QStringLiteral("Regulations"), v.Regulations);
 }
 
-QString PublishCheckMessage(TTournament& t, TSettingValues& s) {
+QString PublishCheckMessage(TTournament& t, TFileSettings& s) {
     if (t.TournamentDays().Count() == 0)
         return QStringLiteral("Please add some days to your tournament. This tournament can not be published");
     if (t.Events().Count() == 0)
@@ -168,7 +168,7 @@ QString PublishFailureMessage(const TXBKSync& request, const TWebSession& sessio
     }
 }
 
-bool PublishTournament(TTournament& t, TSettingValues& s, TWebSession& session, const TTournamentFileCopy& file,
+bool PublishTournament(TTournament& t, TFileSettings& s, TWebSession& session, const TTournamentFileCopy& file,
                        const std::function<void(TPublishTask, TPublishTaskState)>& onTask) {
     TMessageSink& sink = SinkOf(session);
     const QString problem = PublishCheckMessage(t, s);
@@ -221,7 +221,7 @@ QString UploadFileName(const QString& tournamentName) {
     return name + QStringLiteral(".BKWBACKUP");
 }
 
-bool UploadTournamentBackup(TTournament& t, TSettingValues& s, TWebSession& session, const TTournamentFileCopy& file) {
+bool UploadTournamentBackup(TTournament& t, TFileSettings& s, TWebSession& session, const TTournamentFileCopy& file) {
     QByteArray data;
     try {
         if (file.FileName.isEmpty()) throw std::runtime_error("No tournament file is open.");
@@ -241,7 +241,7 @@ bool UploadTournamentBackup(TTournament& t, TSettingValues& s, TWebSession& sess
     return UploadTournamentFile(t, s, session, data, UploadFileName(TournamentNameOf(t)), QString());
 }
 
-bool UploadTournamentFile(TTournament& t, TSettingValues& s, TWebSession& session, const QByteArray& data,
+bool UploadTournamentFile(TTournament& t, TFileSettings& s, TWebSession& session, const QByteArray& data,
                           const QString& nameToSend, const QString& fileCode) {
     if (!session.Transport) throw std::logic_error("no web-service transport");
     TXBKSync request(QStringLiteral("UPLOADTOURNAMENTFILES"));

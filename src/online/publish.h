@@ -45,14 +45,14 @@ struct TPublishValues {
 
 // The settings, with today for a missing start date and 14 days before the first tournament day
 // (today without days) for a missing final date; a stored 0 counts as missing.
-TPublishValues LoadPublishValues(TTournament& tournament, TSettingValues& settings, QDate today);
+TPublishValues LoadPublishValues(TTournament& tournament, TFileSettings& settings, QDate today);
 
 // Writes the values back. A final date before the start date moves the start date to it (in the
 // values too); a time that is no valid "hh:mm" saves 00:00 for the start and 23:59 for the end.
-void SavePublishValues(TPublishValues& values, TSettingValues& settings);
+void SavePublishValues(TPublishValues& values, TFileSettings& settings);
 
 // The first check the tournament fails, as the user is told; empty when it can be published.
-QString PublishCheckMessage(TTournament& tournament, TSettingValues& settings);
+QString PublishCheckMessage(TTournament& tournament, TFileSettings& settings);
 
 enum class TPublishTask { Connect, SendData, Finish };
 enum class TPublishTaskState { Executing, Done, Failed };
@@ -73,7 +73,7 @@ QString PublishFailureMessage(const TXBKSync& request, const TWebSession& sessio
 // "WebID", never overwritten by empty or 0 values) and "LastPublication", the upload of the file
 // and the client messages. Task rows are reported through onTask. True when the tournament was
 // published (the upload may still have failed: the user was told).
-bool PublishTournament(TTournament& tournament, TSettingValues& settings, TWebSession& session,
+bool PublishTournament(TTournament& tournament, TFileSettings& settings, TWebSession& session,
                        const TTournamentFileCopy& file,
                        const std::function<void(TPublishTask, TPublishTaskState)>& onTask = {});
 
@@ -84,11 +84,11 @@ QString UploadFileName(const QString& tournamentName);
 // Packs the tournament file into an archive in a private temporary folder, reads the archive back
 // to check it holds the file unchanged, and uploads it. When the archive cannot be written or
 // checked nothing is sent and the user is told. True when the upload was sent without error.
-bool UploadTournamentBackup(TTournament& tournament, TSettingValues& settings, TWebSession& session,
+bool UploadTournamentBackup(TTournament& tournament, TFileSettings& settings, TWebSession& session,
                             const TTournamentFileCopy& file);
 
 // UPLOADTOURNAMENTFILES with one file; a failed exchange is shown as "Error %d %s". True on success.
-bool UploadTournamentFile(TTournament& tournament, TSettingValues& settings, TWebSession& session,
+bool UploadTournamentFile(TTournament& tournament, TFileSettings& settings, TWebSession& session,
                           const QByteArray& data, const QString& nameToSend, const QString& fileCode);
 
 // GETCLIENTMESSAGES: each message of the answer in an information box; a failed exchange shows

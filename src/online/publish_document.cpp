@@ -5,7 +5,7 @@
 #include "model/draws/entry_stats.h"
 #include "model/reference/countries.h"
 #include "model/reference/time_zones.h"
-#include "online/setting_values.h"
+#include "base/file_settings.h"
 
 #include <QTimeZone>
 
@@ -33,7 +33,7 @@ TDateTime DatePlusTime(TDateTime date, TDateTime time) { return TDateTime(date.D
 
 class TPublishWriter {
 public:
-    TPublishWriter(TXBKSync& request, TTournament& tournament, TSettingValues& settings,
+    TPublishWriter(TXBKSync& request, TTournament& tournament, TFileSettings& settings,
                    const TPublishEnvironment& environment)
         : R(request), T(tournament), S(settings), E(environment) {}
 
@@ -66,7 +66,7 @@ private:
 
     TXBKSync& R;
     TTournament& T;
-    TSettingValues& S;
+    TFileSettings& S;
     const TPublishEnvironment& E;
     QString FZone;
 };
@@ -557,7 +557,7 @@ TDateTime LocalTimeToUTC(const QString& zoneName, TDateTime local) {
     return TDateTime::FromQDateTime(QDateTime(utc.date(), utc.time()));
 }
 
-void BuildPublishDocument(TXBKSync& request, TTournament& tournament, TSettingValues& settings,
+void BuildPublishDocument(TXBKSync& request, TTournament& tournament, TFileSettings& settings,
                           const TPublishEnvironment& environment, int tournamentStatus) {
     TPublishWriter(request, tournament, settings, environment).Build(tournamentStatus);
 }

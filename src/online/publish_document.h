@@ -9,7 +9,7 @@
 
 namespace orvane {
 
-class TSettingValues;
+class TFileSettings;
 class TTournament;
 
 // What the document says about the computer it comes from, and the present time; tests pin them.
@@ -40,7 +40,7 @@ TDateTime LocalTimeToUTC(const QString& zoneName, TDateTime local);
 
 // Fills a request made for "PUBLISHTOURNAMENT" with the client identity and the tournament group.
 // Reads the tournament and its settings; writes nothing but the events' computed final positions.
-void BuildPublishDocument(TXBKSync& request, TTournament& tournament, TSettingValues& settings,
+void BuildPublishDocument(TXBKSync& request, TTournament& tournament, TFileSettings& settings,
                           const TPublishEnvironment& environment, int tournamentStatus);
 
 }  // namespace orvane

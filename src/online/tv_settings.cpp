@@ -63,7 +63,7 @@ TTournamentTVValues TournamentTVValuesFrom(TTournament& t, const TTournamentTVCl
 }
 
 void ApplyTournamentTVValues(const TTournamentTVValues& v, TTournament& t, TTournamentTVClients& clients,
-                             TTournamentTVConfig& config, int& tvLocation, TTournamentTVSettingsStore& store) {
+                             TTournamentTVConfig& config, int& tvLocation, TFileSettings& store) {
     for (const TTournamentTVValues::TDrawRow& row : v.Draws) {
         if (!row.Draw || row.Draw->ShowOnTTV() == row.Shown) continue;
         row.Draw->SetShowOnTTV(row.Shown);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/date_time.h"
+#include "base/file_settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,14 +26,6 @@ struct TTournamentTVConfig {
     QString DozarAzivIP;
     QString DozarAzivEnabled;
     int DozarAzivPort = 13333;
-};
-
-// Where the tournament's settings rows are written; the program writes them into the open file.
-class TTournamentTVSettingsStore {
-public:
-    virtual ~TTournamentTVSettingsStore() = default;
-    virtual void SetInt(const QString& name, int value) = 0;
-    virtual void SetFloat(const QString& name, double value) = 0;
 };
 
 constexpr int kMaxTVAddressLength = 50;
@@ -78,6 +71,6 @@ TTournamentTVValues TournamentTVValuesFrom(TTournament& tournament, const TTourn
 // number gives 13333), the receivers, "TournamentTVLocation", the tournament's limits and windows
 // and their settings rows.
 void ApplyTournamentTVValues(const TTournamentTVValues& values, TTournament& tournament, TTournamentTVClients& clients,
-                             TTournamentTVConfig& config, int& tvLocation, TTournamentTVSettingsStore& store);
+                             TTournamentTVConfig& config, int& tvLocation, TFileSettings& store);
 
 }  // namespace orvane

@@ -80,14 +80,14 @@ TPlayerMatchInfo* TPlayerMatchInfoList::FindPlayer(TPlayer* player) {
     return item.get();
 }
 
-void TDailyScheduleOptions::Load(TPlanSettings& s) {
+void TDailyScheduleOptions::Load(TFileSettings& s) {
     MaxMatchesPerTimeSlot = s.GetInt(plan_setting::MaxMatchesPerTimeSlot, plan_setting::MaxMatchesPerTimeSlotDefault);
     RestTime = s.GetInt(plan_setting::RestTime, plan_setting::RestTimeDefault);
     AssignCourts = s.GetInt(plan_setting::MultiRoundCourts, plan_setting::MultiRoundCourtsDefault) == 1;
     MatchOrder = s.GetInt(plan_setting::MultiRoundMatchOrder, plan_setting::MultiRoundMatchOrderDefault);
 }
 
-void TDailyScheduleOptions::Store(TPlanSettings& s) const {
+void TDailyScheduleOptions::Store(TFileSettings& s) const {
     s.SetInt(plan_setting::MaxMatchesPerTimeSlot, MaxMatchesPerTimeSlot);
     s.SetInt(plan_setting::RestTime, RestTime);
     s.SetInt(plan_setting::MultiRoundCourts, AssignCourts ? 1 : 0);

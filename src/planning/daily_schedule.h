@@ -58,8 +58,8 @@ struct TDailyScheduleOptions {
     int RestTime = plan_setting::RestTimeDefault;
     int MaxMatchesPerTimeSlot = plan_setting::MaxMatchesPerTimeSlotDefault;
     bool AssignCourts = true;
-    void Load(TPlanSettings& settings);
-    void Store(TPlanSettings& settings) const;
+    void Load(TFileSettings& settings);
+    void Store(TFileSettings& settings) const;
 };
 
 class TDailySchedule {

@@ -4,14 +4,14 @@
 
 namespace orvane {
 
-void TMatchPlanOptions::Load(TPlanSettings& s) {
+void TMatchPlanOptions::Load(TFileSettings& s) {
     RestTime = s.GetInt(plan_setting::RestTime, plan_setting::RestTimeDefault);
     MaxMatchesPerDay = s.GetInt(plan_setting::MaxMatchesPerDay, plan_setting::MaxMatchesPerDayDefault);
     MaxMatchesPerEvent = s.GetInt(plan_setting::MaxMatchesPerEvent, plan_setting::MaxMatchesPerEventDefault);
     EventMaxMatchesPeriod = s.GetInt(plan_setting::EventMaxMatchesPeriod, plan_setting::EventMaxMatchesPeriodDefault);
 }
 
-void TMatchPlanOptions::Store(TPlanSettings& s) const {
+void TMatchPlanOptions::Store(TFileSettings& s) const {
     s.SetInt(plan_setting::RestTime, RestTime);
     s.SetInt(plan_setting::MaxMatchesPerDay, MaxMatchesPerDay);
     s.SetInt(plan_setting::MaxMatchesPerEvent, MaxMatchesPerEvent);

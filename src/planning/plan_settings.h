@@ -1,38 +1,15 @@
 // The tournament file's settings that the planning windows read and write (rest time, limits, round
-// and daily options), behind a small interface: the program hands in the open file's settings store,
-// tests a map. Each key has its default here and nowhere else.
+// and daily options): the keys of the file's settings rows with their defaults, here and nowhere else.
 #pragma once
 
-#include <QHash>
+#include "base/file_settings.h"
+
 #include <QString>
 
 #include <utility>
 #include <vector>
 
 namespace orvane {
-
-class TPlanSettings {
-public:
-    virtual ~TPlanSettings() = default;
-    virtual int GetInt(const QString& name, int defaultValue) = 0;
-    virtual bool GetBool(const QString& name, bool defaultValue) = 0;
-    virtual void SetInt(const QString& name, int value) = 0;
-    virtual void SetBool(const QString& name, bool value) = 0;
-};
-
-// Settings kept in memory (tests, and a program without an open file store).
-class TMemoryPlanSettings : public TPlanSettings {
-public:
-    int GetInt(const QString& name, int defaultValue) override { return FInts.value(name, defaultValue); }
-    bool GetBool(const QString& name, bool defaultValue) override { return FBools.value(name, defaultValue); }
-    void SetInt(const QString& name, int value) override { FInts[name] = value; }
-    void SetBool(const QString& name, bool value) override { FBools[name] = value; }
-    bool Has(const QString& name) const { return FInts.contains(name) || FBools.contains(name); }
-
-private:
-    QHash<QString, int> FInts;
-    QHash<QString, bool> FBools;
-};
 
 // The keys and their defaults.
 namespace plan_setting {
@@ -68,8 +45,8 @@ struct TMatchPlanOptions {
     int MaxMatchesPerDay = plan_setting::MaxMatchesPerDayDefault;
     int MaxMatchesPerEvent = plan_setting::MaxMatchesPerEventDefault;
     int EventMaxMatchesPeriod = plan_setting::EventMaxMatchesPeriodDefault;
-    void Load(TPlanSettings& settings);
-    void Store(TPlanSettings& settings) const;
+    void Load(TFileSettings& settings);
+    void Store(TFileSettings& settings) const;
 };
 
 // The periods of the per-event limit, in the order the boxes offer them: every code the engine knows.

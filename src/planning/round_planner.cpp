@@ -9,7 +9,7 @@
 
 namespace orvane {
 
-void TRoundPlanOptions::Load(TPlanSettings& s) {
+void TRoundPlanOptions::Load(TFileSettings& s) {
     TMatchPlanOptions::Load(s);
     MaxMatchesPerTimeSlot = s.GetInt(plan_setting::MaxMatchesPerTimeSlot, plan_setting::MaxMatchesPerTimeSlotDefault);
     SkipByes = s.GetBool(plan_setting::SkipByes, true);
@@ -17,7 +17,7 @@ void TRoundPlanOptions::Load(TPlanSettings& s) {
     AssignCourts = s.GetBool(plan_setting::AssignCourts, true);
 }
 
-void TRoundPlanOptions::Store(TPlanSettings& s) const {
+void TRoundPlanOptions::Store(TFileSettings& s) const {
     TMatchPlanOptions::Store(s);
     s.SetInt(plan_setting::MaxMatchesPerTimeSlot, MaxMatchesPerTimeSlot);
     s.SetBool(plan_setting::SkipByes, SkipByes);
@@ -175,7 +175,7 @@ QString TRoundPlanner::ResultText() const {
     return text;
 }
 
-void TRoundPlanner::Commit(TPlanSettings* settings) {
+void TRoundPlanner::Commit(TFileSettings* settings) {
     if (settings)
         Options.Store(*settings);
     TPlanningBatch batch(FTournament);

@@ -24,8 +24,8 @@ struct TRoundPlanOptions : TMatchPlanOptions {
     bool SkipByes = true;
     bool ForwardByes = true;
     bool AssignCourts = true;
-    void Load(TPlanSettings& settings);
-    void Store(TPlanSettings& settings) const;
+    void Load(TFileSettings& settings);
+    void Store(TFileSettings& settings) const;
 };
 
 class TRoundPlanner {
@@ -73,7 +73,7 @@ public:
     bool ResultIsError() const { return Failures > 0; }
     // The OK of the dialog: stores the options, saves the planned matches and their mirror games in one
     // batch (rolled back on failure), then forwards byes when asked.
-    void Commit(TPlanSettings* settings);
+    void Commit(TFileSettings* settings);
 
 private:
     bool PlanMatch(TMatch* match, TCourtUsePass& pass);

@@ -9,7 +9,7 @@
 
 namespace orvane::reports {
 
-TCourtScheduleOptions LoadCourtScheduleOptions(TReportSettings& settings) {
+TCourtScheduleOptions LoadCourtScheduleOptions(TFileSettings& settings) {
     TCourtScheduleOptions o;
     o.RoundsPerPage = std::clamp(settings.GetInt(QStringLiteral("CourtScheduleRounds"), 6), 1, 20);
     o.CourtsPerPage = std::clamp(settings.GetInt(QStringLiteral("CourtScheduleCourts"), 5), 1, 20);
@@ -17,7 +17,7 @@ TCourtScheduleOptions LoadCourtScheduleOptions(TReportSettings& settings) {
     return o;
 }
 
-void SaveCourtScheduleOptions(TReportSettings& settings, const TCourtScheduleOptions& options) {
+void SaveCourtScheduleOptions(TFileSettings& settings, const TCourtScheduleOptions& options) {
     settings.SetInt(QStringLiteral("CourtScheduleRounds"), options.RoundsPerPage);
     settings.SetInt(QStringLiteral("CourtScheduleCourts"), options.CourtsPerPage);
     settings.SetBool(QStringLiteral("CourtScheduleLandscape"), options.Landscape);

@@ -6,7 +6,7 @@
 
 #include "reports/list_report.h"
 #include "reports/report_document.h"
-#include "reports/report_settings.h"
+#include "base/file_settings.h"
 
 #include <vector>
 
@@ -25,8 +25,8 @@ struct TCourtScheduleOptions {
     bool Landscape = true;
 };
 // "CourtScheduleCourts", "CourtScheduleRounds" and "CourtScheduleLandscape" of the tournament's settings.
-TCourtScheduleOptions LoadCourtScheduleOptions(TReportSettings& settings);
-void SaveCourtScheduleOptions(TReportSettings& settings, const TCourtScheduleOptions& options);
+TCourtScheduleOptions LoadCourtScheduleOptions(TFileSettings& settings);
+void SaveCourtScheduleOptions(TFileSettings& settings, const TCourtScheduleOptions& options);
 
 // One page: courts X1 to X2 and slots Y1 to Y2 of the day, 1-based and inclusive; they may reach past
 // the last court or slot, which then print empty.

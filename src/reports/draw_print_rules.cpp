@@ -39,7 +39,7 @@ int MaxLinesChoice(int stored) {
     return 64;
 }
 
-TPrintDrawsOptions LoadPrintDrawsOptions(TReportSettings& tournamentSettings, const TDrawPrintConfig& config,
+TPrintDrawsOptions LoadPrintDrawsOptions(TFileSettings& tournamentSettings, const TDrawPrintConfig& config,
                                          int dayCount) {
     TPrintDrawsOptions o;
     const int item = tournamentSettings.GetInt(kScheduledSetting, 0);
@@ -51,7 +51,7 @@ TPrintDrawsOptions LoadPrintDrawsOptions(TReportSettings& tournamentSettings, co
     return o;
 }
 
-void SavePrintDrawsOptions(const TPrintDrawsOptions& options, TReportSettings& tournamentSettings,
+void SavePrintDrawsOptions(const TPrintDrawsOptions& options, TFileSettings& tournamentSettings,
                            TDrawPrintConfig& config) {
     if (options.ScheduledMatchesItem >= 0)
         tournamentSettings.SetInt(kScheduledSetting, options.ScheduledMatchesItem);

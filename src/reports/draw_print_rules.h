@@ -9,7 +9,7 @@
 
 #include "reports/draw_printer.h"
 #include "reports/draw_sections.h"
-#include "reports/report_settings.h"
+#include "base/file_settings.h"
 
 #include "base/date_time.h"
 
@@ -48,9 +48,9 @@ int MaxLinesChoice(int stored);
 
 // The options as the dialog opens: the day choice from the tournament's settings (item 0 when the
 // stored item is not offered), the rest from the configuration.
-TPrintDrawsOptions LoadPrintDrawsOptions(TReportSettings& tournamentSettings, const TDrawPrintConfig& config,
+TPrintDrawsOptions LoadPrintDrawsOptions(TFileSettings& tournamentSettings, const TDrawPrintConfig& config,
                                          int dayCount);
-void SavePrintDrawsOptions(const TPrintDrawsOptions& options, TReportSettings& tournamentSettings,
+void SavePrintDrawsOptions(const TPrintDrawsOptions& options, TFileSettings& tournamentSettings,
                            TDrawPrintConfig& config);
 
 // The print state of a view for one print: colour, and the scheduled matches of the day choice.

@@ -356,9 +356,9 @@ void SaveAsNewTournament(const QString& sourceFile, const QString& targetFile, c
         db.Open(copy.Name(), false);
         TSqliteTransaction transaction(db);
         TSettingsStore settings(db);
-        settings.SetSettingString(QStringLiteral("unicode"), newCode);
-        settings.SetSettingString(QStringLiteral("tournament"),
-                                  QStringLiteral("Copy of ") + settings.GetSettingString(QStringLiteral("tournament"), QString()));
+        settings.SetString(QStringLiteral("unicode"), newCode);
+        settings.SetString(QStringLiteral("tournament"),
+                                  QStringLiteral("Copy of ") + settings.GetString(QStringLiteral("tournament"), QString()));
         for (const char* name : {"LinkCode", "WebID", "webcode", "LastPublication"})
             settings.DeleteSetting(QString::fromLatin1(name));
         if (shiftDays != 0) {

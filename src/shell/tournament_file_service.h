@@ -3,8 +3,9 @@
 // around these steps; the service does the file work. Failures of the file work throw.
 #pragma once
 
+#include "base/file_settings.h"
 #include "base/progress_update.h"
-#include "shell/file_settings.h"
+#include "shell/sheet_print_settings.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -40,6 +41,10 @@ inline bool TournamentFolderWritable(const QFileInfo& folder) {
     return folder.isDir() && folder.isWritable() && (folder.permissions() & anyWrite);
 }
 
+// The settings rows while no file is open: each reads as its default, and a write raises
+// ETournamentFileError.
+TFileSettings& NoFileSettings();
+
 class TTournamentFileService {
 public:
     virtual ~TTournamentFileService() = default;
@@ -63,12 +68,9 @@ public:
     // Told each draw as it is loaded from the file, so that the window can make its views; none by
     // default.
     virtual void SetDrawLoaded(std::function<void(TDraw* draw)> handler) { (void)handler; }
-    // The lines of a memo setting of the open file; none while no file is open.
-    virtual QStringList SettingMemo(const QString& name) { (void)name; return {}; }
-    // Stores the lines as a memo setting of the open file; nothing while no file is open.
-    virtual void SetSettingMemo(const QString& name, const QStringList& lines) { (void)name; (void)lines; }
-    // The open file's settings rows; none while no file is open.
-    virtual TFileSettings* Settings() { return nullptr; }
+    // The open file's settings rows, those of no file while none is open. Asked for at each use: the
+    // rows are those of the file open then.
+    virtual TFileSettings& Settings() { return NoFileSettings(); }
     // The page settings a sheet of a draw was printed with last: false when none are stored (or no
     // file is open). Saving stores them for the next printout; nothing while no file is open.
     virtual bool LoadSheetPrintSettings(int drawId, int sheetId, TSheetPrintSettings& settings) {
@@ -93,5 +95,10 @@ public:
     // default (the draw commands then stay disabled).
     virtual TDrawFileService* DrawFile() { return nullptr; }
 };
+
+// The service's settings rows; those of no file without a service.
+inline TFileSettings& FileSettingsOf(TTournamentFileService* service) {
+    return service ? service->Settings() : NoFileSettings();
+}
 
 }  // namespace orvane

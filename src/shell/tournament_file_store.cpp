@@ -150,7 +150,7 @@ void TTournamentFileStore::Close() {
 void TTournamentFileStore::StoreTournamentName(const QString& name) {
     if (FOpenFile.isEmpty())
         throw ETournamentFileError("No tournament file is open.");
-    FDm->Settings().SetSettingString(QStringLiteral("tournament"), name);
+    FDm->Settings().SetString(QStringLiteral("tournament"), name);
     FSettings.TournamentName = name;
 }
 
@@ -160,54 +160,10 @@ void TTournamentFileStore::SetDrawLoaded(std::function<void(TDraw* draw)> handle
         FDm->OnBuildDrawViews = FDrawLoaded;
 }
 
-QStringList TTournamentFileStore::SettingMemo(const QString& name) {
-    QStringList lines;
-    if (!FOpenFile.isEmpty())
-        FDm->Settings().GetSettingMemo(name, lines);
-    return lines;
-}
-
-void TTournamentFileStore::SetSettingMemo(const QString& name, const QStringList& lines) {
-    if (!FOpenFile.isEmpty())
-        FDm->Settings().SetSettingMemo(name, lines);
-}
-
-namespace {
-
-// The settings rows of the data module open now (the store makes a new one for each file).
-class TDataModuleSettings : public TFileSettings {
-public:
-    explicit TDataModuleSettings(const std::unique_ptr<Tdm>& dm) : FDm(dm) {}
-    bool GetBool(const QString& name, bool defaultValue) override { return S().GetSettingBool(name, defaultValue); }
-    int GetInt(const QString& name, int defaultValue) override { return S().GetSettingInt(name, defaultValue); }
-    QString GetString(const QString& name, const QString& defaultValue) override { return S().GetSettingString(name, defaultValue); }
-    double GetFloat(const QString& name, double defaultValue) override { return S().GetSettingFloat(name, defaultValue); }
-    QStringList GetMemo(const QString& name) override {
-        QStringList lines;
-        S().GetSettingMemo(name, lines);
-        return lines;
-    }
-    QString GetMemoFirstLine(const QString& name) override { return S().GetSettingMemoFirstLine(name); }
-    void SetBool(const QString& name, bool value) override { S().SetSettingBool(name, value); }
-    void SetInt(const QString& name, int value) override { S().SetSettingInt(name, value); }
-    void SetString(const QString& name, const QString& value) override { S().SetSettingString(name, value); }
-    void SetFloat(const QString& name, double value) override { S().SetSettingFloat(name, value); }
-    void SetMemo(const QString& name, const QStringList& lines) override { S().SetSettingMemo(name, lines); }
-    void SetMemoText(const QString& name, const QString& text) override { S().SetSettingMemoText(name, text); }
-
-private:
-    TSettingsStore& S() { return FDm->Settings(); }
-    const std::unique_ptr<Tdm>& FDm;
-};
-
-}  // namespace
-
-TFileSettings* TTournamentFileStore::Settings() {
+TFileSettings& TTournamentFileStore::Settings() {
     if (FOpenFile.isEmpty() || !FDm)
-        return nullptr;
-    if (!FFileSettings)
-        FFileSettings = std::make_unique<TDataModuleSettings>(FDm);
-    return FFileSettings.get();
+        return NoFileSettings();
+    return FDm->Settings();
 }
 
 bool TTournamentFileStore::LoadSheetPrintSettings(int drawId, int sheetId, TSheetPrintSettings& settings) {

@@ -29,10 +29,8 @@ public:
     QString OpenFileName() const override { return FOpenFile; }
     void SetLoadProgress(TProgressUpdate handler) override;
     void SetDrawLoaded(std::function<void(TDraw* draw)> handler) override;
-    QStringList SettingMemo(const QString& name) override;
-    void SetSettingMemo(const QString& name, const QStringList& lines) override;
     void SetMessageSink(TMessageSink* sink) override { FSink = sink; }
-    TFileSettings* Settings() override;
+    TFileSettings& Settings() override;
     bool LoadSheetPrintSettings(int drawId, int sheetId, TSheetPrintSettings& settings) override;
     void SaveSheetPrintSettings(int drawId, int sheetId, const TSheetPrintSettings& settings) override;
     void Flush() override;
@@ -59,7 +57,6 @@ private:
     TProgressUpdate FLoadProgress;
     std::function<void(TDraw* draw)> FDrawLoaded;
     TMessageSink* FSink = nullptr;
-    std::unique_ptr<TFileSettings> FFileSettings;
     // The file CheckFile passed last as it was then, with its log: Open does not read every page of it
     // a second time while neither has changed.
     struct TFileStamp {

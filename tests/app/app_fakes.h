@@ -10,6 +10,7 @@
 #include "shell/configuration.h"
 #include "shell/tournament_file_service.h"
 #include "test_support/file_bytes.h"
+#include "test_support/memory_settings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +105,8 @@ public:
     void StoreTournamentName(const QString& name) override { Calls << QStringLiteral("Name ") + name; }
     QString OpenFileName() const override { return FOpen; }
     void SetLoadProgress(TProgressUpdate handler) override { FLoadProgress = std::move(handler); }
+    // The settings rows live as long as the service, file or none.
+    TFileSettings& Settings() override { return FSettings; }
 
     QStringList Calls;
     QString LoadWindow;
@@ -112,6 +115,7 @@ public:
 private:
     QString FOpen;
     TProgressUpdate FLoadProgress;
+    TMemorySettings FSettings;
 };
 
 // What the main window tests share: a folder of their own, the configuration over a settings file

@@ -9,6 +9,7 @@
 #include "shell/configuration.h"
 #include "shell/version_info.h"
 #include "test_support/file_bytes.h"
+#include "test_support/modal_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -188,14 +189,15 @@ TEST(SingleCopy, ASecondCopyIsToldInABoxWithTheProgramsName) {
     ASSERT_TRUE(AcquireSingleCopy(first, dialogs));
     TSingleInstanceGuard second(QStringLiteral("Orvane"), dir.path());
     QString title, text;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    bool acquired = true;
+    test_support::ModalWindowsWhile([&] { acquired = AcquireSingleCopy(second, dialogs); }, [&](QWidget& window) {
+        if (auto* box = qobject_cast<QMessageBox*>(&window)) {
             title = box->windowTitle();
             text = box->text();
             box->accept();
         }
     });
-    EXPECT_FALSE(AcquireSingleCopy(second, dialogs));
+    EXPECT_FALSE(acquired);
     EXPECT_EQ(title, QStringLiteral("Marlenvik"));
     EXPECT_EQ(text, QStringLiteral("This application is already active."));
 }

@@ -73,7 +73,7 @@ void WriteHandballDay(const QString& fileName) {
     TLocation* north = at.North;
     TLocation* south = at.South;
     t.TournamentDays().SetNrOfTimesPerDay(8);
-    dm.Settings().SetSettingInt("NrOfTimesPerDay", 8);
+    dm.Settings().SetInt("NrOfTimesPerDay", 8);
     for (TTournamentDay* day : t.TournamentDays())
         for (int i = 0; i < day->TournamentTimes().Count(); ++i) {
             TTournamentTime* slot = day->TournamentTimes().GetItem(i);
@@ -82,8 +82,8 @@ void WriteHandballDay(const QString& fileName) {
             slot->SetLocationCapacity(south, 2);
         }
     dm.SaveTournamentTimes();
-    dm.Settings().SetSettingInt("RoundPlanningRestTime", 60);
-    dm.Settings().SetSettingInt("MultiRoundCourts", 1);
+    dm.Settings().SetInt("RoundPlanningRestTime", 60);
+    dm.Settings().SetInt("MultiRoundCourts", 1);
     const auto group = [&](TEvent* event, const QString& name, const QStringList& teams) {
         TStage* stage = build.Stage(event, QStringLiteral("Groups"), stGroupStage);
         TDraw* d = build.Draw(stage, name, dtRoundRobin, 4);

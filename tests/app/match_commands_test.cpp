@@ -68,7 +68,7 @@ protected:
             court->Save();
         }
         t.TournamentDays().SetNrOfTimesPerDay(4);
-        dm.Settings().SetSettingInt("NrOfTimesPerDay", 4);
+        dm.Settings().SetInt("NrOfTimesPerDay", 4);
         for (int d = 0; d < 2; ++d) {
             TTournamentDay* day = t.TournamentDays().Add();
             day->SetDate(TDateTime::FromDate(2025, 6, 7 + d));

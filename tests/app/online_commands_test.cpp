@@ -4,6 +4,7 @@
 #include "app/main/online_commands.h"
 #include "app_fakes.h"
 #include "model/core/tournament.h"
+#include "test_support/modal_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,11 @@ protected:
     // Triggers the action and closes the window it shows at once; the window's object name.
     QString TriggerAndClose(const char* action) {
         QString shown;
-        QTimer::singleShot(0, [&shown] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                shown = dialog->objectName();
-                dialog->reject();
-            }
-        });
-        Window->Action(QString::fromLatin1(action))->trigger();
+        test_support::ModalWindowsWhile([&] { Window->Action(QString::fromLatin1(action))->trigger(); },
+                                        [&shown](QWidget& window) {
+                                            if (shown.isEmpty())
+                                                shown = window.objectName();
+                                        });
         return shown;
     }
 

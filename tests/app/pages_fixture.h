@@ -38,7 +38,7 @@ inline void WritePagesTournamentFile(const QString& fileName) {
     Tdm dm(t);
     CreateTournamentFile(dm, fileName);
     TTournamentBuilder build(t, dm);
-    dm.Settings().SetSettingString(QStringLiteral("tournament"), QStringLiteral("Summer Cup"));
+    dm.Settings().SetString(QStringLiteral("tournament"), QStringLiteral("Summer Cup"));
 
     for (int d : {4, 5})
         build.Day(TDateTime::FromDate(2026, 7, d));

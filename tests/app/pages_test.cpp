@@ -175,7 +175,7 @@ TEST_F(Pages, DeletingFiveTeamsOfWhichTwoAreInDrawsDeletesThreeAndSaysTwo) {
     // The team of the online entry is remembered in the file and read back on open.
     EXPECT_EQ(Window->Commands().DeletedOnlineEntrants().Ids(),
               QStringList{QString::number(TPagesFileFacts::OnlineEntrantId)});
-    EXPECT_EQ(Files.SettingMemo(kDeletedInternetPlayersSetting),
+    EXPECT_EQ(Files.Settings().GetMemo(kDeletedInternetPlayersSetting),
               QStringList{QString::number(TPagesFileFacts::OnlineEntrantId)});
     // Another file starts with its own, empty list.
     Window->CloseTournament();

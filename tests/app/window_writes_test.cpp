@@ -54,6 +54,7 @@
 #include "test_support/full_disk.h"
 #include "test_support/modal_windows.h"
 #include "test_support/tournament_builder.h"
+#include "test_support/memory_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -782,13 +783,13 @@ TEST_F(WindowWrites, ARefusalAfterAChangeMadeOnlyInTheLogSaysTheFileAloneIsNotWh
     const QString log = file + QStringLiteral("-wal");
     // A large change first, so that the log is long enough to take the next one while the file itself
     // cannot grow by it.
-    Files.SetSettingMemo(QStringLiteral("Large"), QStringList(400, QString(500, QLatin1Char('l'))));
+    Files.Settings().SetMemo(QStringLiteral("Large"), QStringList(400, QString(500, QLatin1Char('l'))));
     Dialogs.Messages.clear();
     Dialogs.Kinds.clear();
     {
         TFullDisk full(static_cast<rlim_t>(QFileInfo(FileName).size()));
         ASSERT_TRUE(full.Full());
-        Files.SetSettingMemo(QStringLiteral("Late"), QStringList(40, QString(400, QLatin1Char('n'))));
+        Files.Settings().SetMemo(QStringLiteral("Late"), QStringList(40, QString(400, QLatin1Char('n'))));
     }
     ASSERT_EQ(Dialogs.Messages.size(), 1);
     EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("your changes are made and kept in %1").arg(log)))
@@ -832,7 +833,7 @@ TEST_F(WindowWrites, ARefusalAfterAChangeMadeOnlyInTheLogSaysTheFileAloneIsNotWh
     TTournamentFileStore store;
     TTournament t;
     store.Open(alone, t);
-    EXPECT_EQ(store.SettingMemo(QStringLiteral("Late")).size(), 40);
+    EXPECT_EQ(store.Settings().GetMemo(QStringLiteral("Late")).size(), 40);
     store.Close();
 }
 
@@ -905,8 +906,8 @@ TStageEntry* GirlsStageEntry(TTournament& t) {
 }
 
 // The settings the planning dialogs read and write; the open file's own are behind the commands.
-TPlanSettings& PlanSettings() {
-    static TMemoryPlanSettings settings;
+TFileSettings& PlanSettings() {
+    static test_support::TMemorySettings settings;
     return settings;
 }
 

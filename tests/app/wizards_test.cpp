@@ -46,7 +46,7 @@ protected:
         db.Open(Cup, false);
         db.Execute("INSERT INTO tournamentday (tournamentday) VALUES (46000.0), (46001.0);"
                    "INSERT INTO teammatch (draw, planning, plandate) VALUES (1, 1001, 46000.75), (1, 2001, 0);");
-        TSettingsStore(db).SetSettingString(QStringLiteral("tournament"), QStringLiteral("Spring Cup"));
+        TSettingsStore(db).SetString(QStringLiteral("tournament"), QStringLiteral("Spring Cup"));
     }
     void Save(QWidget& widget, const char* name) {
         const QString folder = QStringLiteral(BKW_SCREENSHOT_DIR);

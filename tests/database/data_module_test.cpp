@@ -328,7 +328,7 @@ TEST_F(DataModule, OldOrUnnumberedDrawsAreNumberedAndSavedAtLoad) {
     Reopen();
     EXPECT_EQ(nodes(drawIds[0], "<> 0"), numbered) << "the unnumbered draw is numbered and saved";
     EXPECT_EQ(nodes(drawIds[1], "= 7"), numbered) << "the numbered draw is only read";
-    FDm.Settings().SetSettingInt("Version", 201101);
+    FDm.Settings().SetInt("Version", 201101);
     Reopen();
     EXPECT_EQ(FDm.TournamentFileVersion(), 201101);
     EXPECT_EQ(nodes(drawIds[1], "= 7"), 0) << "a draw of an old file is numbered again and saved";
@@ -503,31 +503,31 @@ TEST(DataModuleFiles, TheColumnCacheIsReadAgainForEveryFileOpened) {
 
 TEST_F(DataModule, SettingsEncodingsAndLookups) {
     TSettingsStore& s = FDm.Settings();
-    s.SetSettingBool("ShowMatchNrsInDraws", true);
-    EXPECT_EQ(s.GetSettingInt("ShowMatchNrsInDraws", 0), -1);
-    s.SetSettingString("Flag1", "1");
-    EXPECT_TRUE(s.GetSettingBool("Flag1", false));
-    s.SetSettingString("Flag2", "TRUE");
-    EXPECT_TRUE(s.GetSettingBool("Flag2", false));
-    s.SetSettingString("Bad", "yes");
-    EXPECT_THROW(s.GetSettingBool("Bad", false), EConversionError);
-    EXPECT_EQ(s.GetSettingInt("Bad", 7), 7);
-    EXPECT_EQ(s.GetSettingInt("Missing", 10), 10);
-    s.SetSettingString("director", QString(300, 'd'));
-    EXPECT_EQ(s.GetSettingString("director", "").size(), kSettingValueSize);
-    s.SetSettingFloat("SettingStartEntry", 45000.5);
-    EXPECT_EQ(s.GetSettingFloat("settingstartentry", 0), 45000.5);
-    s.SetSettingMemoText("Regulations", "a\nb\rc\r\n");
+    s.SetBool("ShowMatchNrsInDraws", true);
+    EXPECT_EQ(s.GetInt("ShowMatchNrsInDraws", 0), -1);
+    s.SetString("Flag1", "1");
+    EXPECT_TRUE(s.GetBool("Flag1", false));
+    s.SetString("Flag2", "TRUE");
+    EXPECT_TRUE(s.GetBool("Flag2", false));
+    s.SetString("Bad", "yes");
+    EXPECT_THROW(s.GetBool("Bad", false), EConversionError);
+    EXPECT_EQ(s.GetInt("Bad", 7), 7);
+    EXPECT_EQ(s.GetInt("Missing", 10), 10);
+    s.SetString("director", QString(300, 'd'));
+    EXPECT_EQ(s.GetString("director", "").size(), kSettingValueSize);
+    s.SetFloat("SettingStartEntry", 45000.5);
+    EXPECT_EQ(s.GetFloat("settingstartentry", 0), 45000.5);
+    s.SetMemoText("Regulations", "a\nb\rc\r\n");
     auto q = FDm.Database().Prepare("SELECT Value FROM SettingsMemo");
     ASSERT_TRUE(q.Step());
     EXPECT_EQ(q.ColumnText(0), "a\r\nb\r\nc\r\n");
-    EXPECT_EQ(s.GetSettingMemoFirstLine("Regulations"), "a");
-    s.SetSettingMemoText("director", "memo");
+    EXPECT_EQ(s.GetMemoFirstLine("Regulations"), "a");
+    s.SetMemoText("director", "memo");
     s.DeleteSetting("director");
-    EXPECT_EQ(s.GetSettingString("director", "gone"), "gone");
-    EXPECT_EQ(s.GetSettingMemoFirstLine("director"), "memo");
+    EXPECT_EQ(s.GetString("director", "gone"), "gone");
+    EXPECT_EQ(s.GetMemoFirstLine("director"), "memo");
     FDm.Database().Execute("INSERT INTO SettingsFloat (name, Value) VALUES ('Broken', 'abc')");
-    EXPECT_EQ(s.GetSettingFloat("Broken", 2.5), 2.5);
+    EXPECT_EQ(s.GetFloat("Broken", 2.5), 2.5);
     EXPECT_EQ(Scalar("SELECT count(*) FROM SettingsFloat WHERE name = 'Broken'"), 0);
 }
 
@@ -615,9 +615,9 @@ TEST_F(DataModule, EveryWriteRefusedByAFullDiskNamesTheFileAndWhatToDo) {
              });
          }},
         {"a transaction of a window", [&] {
-             FDm.RunInTransaction([&] { FDm.Settings().SetSettingMemo(QStringLiteral("Large"), {large}); });
+             FDm.RunInTransaction([&] { FDm.Settings().SetMemo(QStringLiteral("Large"), {large}); });
          }},
-        {"a setting", [&] { FDm.Settings().SetSettingMemo(QStringLiteral("Large"), {large}); }},
+        {"a setting", [&] { FDm.Settings().SetMemo(QStringLiteral("Large"), {large}); }},
     };
     for (const TWrite& w : writes) {
         SCOPED_TRACE(w.Name);

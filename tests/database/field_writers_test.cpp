@@ -33,24 +33,24 @@ protected:
 
 TEST_F(FieldWriters, EmptyValuesLeaveANullSettingNull) {
     TSettingsStore& s = FDm.Settings();
-    s.SetSettingString("webcode", "");
-    s.SetSettingFloat("LastPublication", 0.0);
-    s.SetSettingMemo("Regulations", {});
-    s.SetSettingInt("WebID", 0);  // an integer setting is a text: "0" is not empty
+    s.SetString("webcode", "");
+    s.SetFloat("LastPublication", 0.0);
+    s.SetMemo("Regulations", {});
+    s.SetInt("WebID", 0);  // an integer setting is a text: "0" is not empty
     EXPECT_EQ(Stored("SELECT Value FROM Settings WHERE name = 'webcode'"), "null");
     EXPECT_EQ(Stored("SELECT Value FROM SettingsFloat WHERE name = 'LastPublication'"), "null");
     EXPECT_EQ(Stored("SELECT Value FROM SettingsMemo WHERE name = 'Regulations'"), "null");
     EXPECT_EQ(Stored("SELECT Value FROM Settings WHERE name = 'WebID'"), "text 0");
-    EXPECT_EQ(s.GetSettingString("webcode", "x"), "");
-    EXPECT_EQ(s.GetSettingFloat("LastPublication", 5.0), 0.0);
+    EXPECT_EQ(s.GetString("webcode", "x"), "");
+    EXPECT_EQ(s.GetFloat("LastPublication", 5.0), 0.0);
 
     // An equal value is not written again; a changed one is, and back to empty it stays as written.
-    s.SetSettingString("webcode", "ABC");
+    s.SetString("webcode", "ABC");
     const int64_t before = Changes();
-    s.SetSettingString("webcode", "ABC");
-    s.SetSettingFloat("LastPublication", 0.0);
+    s.SetString("webcode", "ABC");
+    s.SetFloat("LastPublication", 0.0);
     EXPECT_EQ(Changes(), before);
-    s.SetSettingString("webcode", "");
+    s.SetString("webcode", "");
     EXPECT_EQ(Stored("SELECT Value FROM Settings WHERE name = 'webcode'"), "text ");
 }
 
@@ -147,8 +147,8 @@ TEST_F(FieldWriters, TextsComeBackAsTheyWereWritten) {
         back->Save();
         EXPECT_EQ(Changes(), before);
     }
-    FDm.Settings().SetSettingString("tournament", QString::fromUtf16(u"A\0B", 3));
-    EXPECT_EQ(FDm.Settings().GetSettingString("tournament", {}), QString::fromUtf16(u"A\0B", 3));
+    FDm.Settings().SetString("tournament", QString::fromUtf16(u"A\0B", 3));
+    EXPECT_EQ(FDm.Settings().GetString("tournament", {}), QString::fromUtf16(u"A\0B", 3));
 }
 
 }  // namespace

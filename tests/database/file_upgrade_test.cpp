@@ -100,7 +100,7 @@ protected:
         if (version) {
             TSqliteDatabase db;
             db.Open(FFile, false);
-            TSettingsStore(db).SetSettingInt("Version", version);
+            TSettingsStore(db).SetInt("Version", version);
         }
     }
     // An old file: only the core tables, some without their later columns.
@@ -116,7 +116,7 @@ protected:
                    "CREATE TABLE teammatch (id INTEGER PRIMARY KEY AUTOINCREMENT, draw INTEGER, planning INTEGER,"
                    " van1 INTEGER, van2 INTEGER, wn INTEGER, vn INTEGER, entry INTEGER);");
         if (version)
-            TSettingsStore(db).SetSettingInt("Version", version);
+            TSettingsStore(db).SetInt("Version", version);
     }
     int64_t Scalar(const char* sql) {
         TSqliteDatabase db;

@@ -72,7 +72,7 @@ QString RefusedSetting(Tdm& dm) {
     test_support::TFullDisk none(0);
     EXPECT_TRUE(none.Full());
     try {
-        dm.Settings().SetSettingString(QStringLiteral("Refused"), QStringLiteral("x"));
+        dm.Settings().SetString(QStringLiteral("Refused"), QStringLiteral("x"));
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }

@@ -32,7 +32,7 @@ protected:
                     slot->SetLocationCapacity(park, 2);
             }
         }
-        FDm.Settings().SetSettingInt("NrOfTimesPerDay", 2);
+        FDm.Settings().SetInt("NrOfTimesPerDay", 2);
     }
 };
 

@@ -21,13 +21,13 @@ TEST(UniqueCode, IsTheClockAndFourTickDigits) {
 TEST_F(DataModule, UniqueCodeIsMadeOnceAndAShortOneReplaced) {
     const TLoadedSettings first = LoadTournamentSettings(FDm.Settings(), FT, FixedClock(1));
     EXPECT_EQ(first.UniqueCode, "202403091705420001");
-    EXPECT_EQ(FDm.Settings().GetSettingString("unicode", ""), first.UniqueCode);
+    EXPECT_EQ(FDm.Settings().GetString("unicode", ""), first.UniqueCode);
     ASSERT_NE(FT.TournamentInformation, nullptr);
     EXPECT_EQ(FT.TournamentInformation->Unicode, first.UniqueCode);
     // A stored code of 10 characters or more stays; a shorter one is replaced.
-    FDm.Settings().SetSettingString("unicode", "ABCDEFGHIJ");
+    FDm.Settings().SetString("unicode", "ABCDEFGHIJ");
     EXPECT_EQ(LoadTournamentSettings(FDm.Settings(), FT, FixedClock(2)).UniqueCode, "ABCDEFGHIJ");
-    FDm.Settings().SetSettingString("unicode", "ABCDEFGHI");
+    FDm.Settings().SetString("unicode", "ABCDEFGHI");
     EXPECT_EQ(LoadTournamentSettings(FDm.Settings(), FT, FixedClock(3)).UniqueCode, "202403091705420003");
 }
 
@@ -64,15 +64,15 @@ TEST_F(DataModule, AFileWithoutSettingsGivesTheDefaultsAndOneDefaultScoringForma
 
 TEST_F(DataModule, StoredSettingsReachTheModel) {
     TSettingsStore& store = FDm.Settings();
-    store.SetSettingString("tournament", "Spring Open");
-    store.SetSettingString("LinkCode", "XY12");
-    store.SetSettingString("LocationCity", "Tromsø");
-    store.SetSettingInt("MatchPointsWon", 2);
-    store.SetSettingBool("BalanceHomeAway", false);
-    store.SetSettingString("StandingRules", "1,2");
-    store.SetSettingMemo("TournamentLogo", {"logo.png", "second line"});
-    store.SetSettingFloat("TVScheduledTime1", 0.5);
-    store.SetSettingInt("SettingTVScheduledMatches", 2);
+    store.SetString("tournament", "Spring Open");
+    store.SetString("LinkCode", "XY12");
+    store.SetString("LocationCity", "Tromsø");
+    store.SetInt("MatchPointsWon", 2);
+    store.SetBool("BalanceHomeAway", false);
+    store.SetString("StandingRules", "1,2");
+    store.SetMemo("TournamentLogo", {"logo.png", "second line"});
+    store.SetFloat("TVScheduledTime1", 0.5);
+    store.SetInt("SettingTVScheduledMatches", 2);
     const TLoadedSettings loaded = LoadTournamentSettings(store, FT, FixedClock(0));
     EXPECT_EQ(loaded.TournamentName, "Spring Open");
     EXPECT_EQ(loaded.LinkCode, "XY12");
@@ -106,9 +106,9 @@ TEST_F(DataModule, CountriesAreFilledAndTheTournamentCountryStoredAsACode) {
     };
     for (const Case& c : {Case{"Norway", "NOR"}, Case{"NOR", "NOR"}, Case{"Atlantis", ""}}) {
         SCOPED_TRACE(c.Stored);
-        FDm.Settings().SetSettingString("LocationCountry", c.Stored);
+        FDm.Settings().SetString("LocationCountry", c.Stored);
         Reopen();
-        EXPECT_EQ(FDm.Settings().GetSettingString("LocationCountry", "?"), c.Code);
+        EXPECT_EQ(FDm.Settings().GetString("LocationCountry", "?"), c.Code);
     }
     ASSERT_EQ(FT.Players().Count(), 1);
     ASSERT_NE(FT.Players().GetItem(0)->Country(), nullptr);

@@ -6,6 +6,7 @@
 #include "model/core/tournament.h"
 
 #include "model/reference/date_display.h"
+#include "test_support/names_of.h"
 
 #include <QLocale>
 
@@ -40,30 +41,56 @@ protected:
             }
         }
     }
-    static QStringList Names(const TPlayerList& list) {
-        QStringList names;
-        for (TPlayer* p : list)
-            names << p->Name();
-        return names;
-    }
+    static QStringList Names(TPlayerList& list) { return test_support::NamesOf(list); }
     TTournament T;
 };
 
 TEST_F(PeopleLists, EachListSortsOnlyByItsOwnColumnIds) {
+    // Keys in orders of their own (a tie goes by name); the lists start in none of them.
+    const struct {
+        const char *Name, *Office, *Mobile, *Contact;
+    } keys[] = {{"Cole", "3", "1", "y"}, {"Abel", "2", "3", "z"}, {"Bern", "1", "2", "x"}};
+    for (TPlayerList* list : {&T.TeamsList, &T.PlayersList})
+        for (TPlayer* p : *list)
+            for (const auto& k : keys)
+                if (p->Name() == QLatin1String(k.Name)) {
+                    p->PhoneOffice = QString::fromLatin1(k.Office);
+                    p->Mobile = QString::fromLatin1(k.Mobile);
+                    p->Contact = QString::fromLatin1(k.Contact);
+                    p->SetMemberID(QString::fromLatin1(k.Contact));
+                }
+    const QStringList start{"Cole", "Abel", "Bern"};
+    const auto reset = [&start](TPlayerList& list) {
+        std::vector<TPlayer*> records(list.begin(), list.end());
+        list.Clear();
+        for (const QString& name : start)
+            for (TPlayer* p : records)
+                if (p->Name() == name)
+                    list.Add(p);
+    };
+    const QString byName = "Abel Bern Cole", byMail = "Bern Cole Abel", byOffice = "Bern Abel Cole",
+                  byMobile = "Cole Bern Abel", byContact = "Bern Cole Abel", byGender = "Abel Bern Cole";
+    const QString unsorted = start.join(' ');
     struct TCase {
         int Tag;
-        bool Teams, Players;
+        QString Teams, Players;  // the order after the sort; unsorted where the list does not sort by it
     };
     // The team list sorts by every id but 2 and 13; the player list by its own eleven.
-    const TCase cases[] = {{2, false, true},   {39, true, false}, {101, true, true}, {7, true, true},
-                           {102, true, true},  {8, true, false},  {9, true, false},  {10, true, false},
-                           {11, true, true},   {12, true, true},  {13, false, true}, {14, true, true},
-                           {15, true, true},   {28, true, false}, {29, true, false}, {30, true, false},
-                           {94, true, true},   {95, true, true},  {96, true, false}, {98, true, false},
-                           {99, true, false},  {48, false, false}, {104, false, false}, {26, false, false}};
+    const TCase cases[] = {{2, unsorted, byName},  {39, byName, unsorted},   {101, byName, byName},
+                           {7, byName, byName},    {102, byName, byName},    {8, byName, unsorted},
+                           {9, byOffice, unsorted}, {10, byMobile, unsorted}, {11, byMail, byMail},
+                           {12, byName, byName},   {13, unsorted, byGender}, {14, byContact, byContact},
+                           {15, byName, byName},   {28, byName, unsorted},   {29, byName, unsorted},
+                           {30, byName, unsorted}, {94, byName, byName},     {95, byName, byName},
+                           {96, byName, unsorted}, {98, byContact, unsorted}, {99, byName, unsorted},
+                           {48, unsorted, unsorted}, {104, unsorted, unsorted}, {26, unsorted, unsorted}};
     for (const TCase& c : cases) {
-        EXPECT_EQ(SortPeopleListByTag(T.TeamsList, TPeopleList::Teams, c.Tag), c.Teams) << c.Tag;
-        EXPECT_EQ(SortPeopleListByTag(T.PlayersList, TPeopleList::Players, c.Tag), c.Players) << c.Tag;
+        reset(T.TeamsList);
+        reset(T.PlayersList);
+        EXPECT_EQ(SortPeopleListByTag(T.TeamsList, TPeopleList::Teams, c.Tag), c.Teams != unsorted) << c.Tag;
+        EXPECT_EQ(SortPeopleListByTag(T.PlayersList, TPeopleList::Players, c.Tag), c.Players != unsorted) << c.Tag;
+        EXPECT_EQ(Names(T.TeamsList).join(' '), c.Teams) << "teams by " << c.Tag;
+        EXPECT_EQ(Names(T.PlayersList).join(' '), c.Players) << "players by " << c.Tag;
     }
 }
 

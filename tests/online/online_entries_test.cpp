@@ -5,6 +5,7 @@
 #include "base/message_sink.h"
 #include "publish_fixture.h"
 #include "service_double.h"
+#include "test_support/memory_settings.h"
 
 #include <QCoreApplication>
 
@@ -300,7 +301,7 @@ TEST_F(OnlineEntries, ATeamWithoutAnIdIsLeftOutAndTheRestPickedUp) {
 }
 
 TEST_F(OnlineEntries, UnpublishedUnreachableAndTooOld) {
-    TMemorySettingValues unpublished;
+    test_support::TMemorySettings unpublished;
     const TEntryPickup none = PickupEntries(F.T, unpublished, Session);
     EXPECT_FALSE(none.Published);
     EXPECT_EQ(Sink.Messages, QStringList{"Your tournament has not been published. You can not pickup entries."});

@@ -6,7 +6,8 @@
 #include "model/core/tournament.h"
 #include "model/reference/countries.h"
 #include "online/publish.h"
-#include "online/setting_values.h"
+#include "base/file_settings.h"
+#include "test_support/memory_settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -141,7 +142,7 @@ struct TPublishFixture {
     }
 
     TTournament T;
-    TMemorySettingValues S;
+    test_support::TMemorySettings S;
     TCountry* Nl = nullptr;
     TEvent* Event = nullptr;
     TStage* Main = nullptr;

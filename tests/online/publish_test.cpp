@@ -9,6 +9,7 @@
 #include "publish_fixture.h"
 #include "service_double.h"
 #include "test_support/file_bytes.h"
+#include "test_support/memory_settings.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -55,7 +56,7 @@ protected:
 
 TEST(PublishValues, DefaultsAndTheRulesOfSaving) {
     TPublishFixture f;
-    TMemorySettingValues empty;
+    test_support::TMemorySettings empty;
     const QDate today(2024, 4, 2);
     TPublishValues v = LoadPublishValues(f.T, empty, today);
     EXPECT_TRUE(v.ShowCountryFlags);

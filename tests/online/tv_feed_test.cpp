@@ -8,6 +8,7 @@
 #include "model/core/tournament.h"
 #include "model/sport/stat.h"
 #include "online/net/feed_socket.h"
+#include "test_support/memory_settings.h"
 
 #include <QMap>
 #include <QRandomGenerator>
@@ -307,17 +308,6 @@ TEST(TournamentTVSocket, AReceiverThatIsDownFails) {
     EXPECT_FALSE(error.isEmpty());
 }
 
-namespace {
-
-class TRecordingTVStore : public TTournamentTVSettingsStore {
-public:
-    void SetInt(const QString& name, int value) override { Values[name] = value; }
-    void SetFloat(const QString& name, double value) override { Values[name] = value; }
-    QMap<QString, QVariant> Values;
-};
-
-}  // namespace
-
 TEST_F(TournamentTV, TheDialogsValuesAreStoredWithTheirFallBacks) {
     T.TournamentDays().Add()->SetDate(TDateTime::FromDate(2024, 6, 1));
     T.TournamentDays().Add()->SetDate(Today);
@@ -341,20 +331,20 @@ TEST_F(TournamentTV, TheDialogsValuesAreStoredWithTheirFallBacks) {
     v.FinishedFrom = "7:30";
     v.Receivers.clear();
     v.Location = 0;
-    TRecordingTVStore store;
+    test_support::TMemorySettings store;
     int location = -1;
     ApplyTournamentTVValues(v, T, Clients, config, location, store);
-    EXPECT_EQ(store.Values["SettingTVScheduledMatches"].toInt(), 3);
+    EXPECT_EQ(store.GetInt("SettingTVScheduledMatches", -1), 3);
     EXPECT_EQ(config.DozarAzivPort, 13333);
     EXPECT_EQ(config.DozarAzivIP, "");
     EXPECT_EQ(config.DozarAzivEnabled, "");
     EXPECT_EQ(Clients.Count(), 0);
     EXPECT_EQ(location, 0);
-    EXPECT_EQ(store.Values["TournamentTVLocation"].toInt(), 0);
+    EXPECT_EQ(store.GetInt("TournamentTVLocation", -1), 0);
     EXPECT_EQ(TVTimeText(T.Settings.TVScheduledTime1), "00:00");
     EXPECT_EQ(TVTimeText(T.Settings.TVScheduledTime2), "23:59");
     EXPECT_EQ(TVTimeText(T.Settings.TVFinishedTime1), "07:30");
-    EXPECT_DOUBLE_EQ(store.Values["TVFinishedTime1"].toDouble(), 7.5 / 24);
+    EXPECT_DOUBLE_EQ(store.GetFloat("TVFinishedTime1", -1), 7.5 / 24);
     EXPECT_EQ(TVReceiverAddress(QString(60, '1')).size(), 50);
 }
 

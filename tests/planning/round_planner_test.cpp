@@ -1,5 +1,6 @@
 #include "plan_dialog_fixture.h"
 #include "planning/round_planner.h"
+#include "test_support/memory_settings.h"
 
 namespace orvane {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(RoundPlanner, OkWritesTheRoundInOneCommitWithItsMirrorGames) {
             cells.Add(m);
     cells.SortEventRound();  // as the main window hands a round robin over: its rounds in order
     ASSERT_EQ(cells.Count(), 3);
-    TMemoryPlanSettings settings;
+    test_support::TMemorySettings settings;
     auto p = Planner(cells);
     p->PlanType = 1;
     p->Options.RestTime = 90;
@@ -178,7 +179,7 @@ TEST_F(RoundPlanner, AFailingWriterLeavesNothingQueuedAndTheErrorReachesTheCalle
 }
 
 TEST(RoundPlanOptions, ShareTheirKeysAndDefaultsWithTheOtherPlanningWindows) {
-    TMemoryPlanSettings settings;
+    test_support::TMemorySettings settings;
     TRoundPlanOptions o;
     o.Load(settings);
     EXPECT_EQ(o.RestTime, 60);

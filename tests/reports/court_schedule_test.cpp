@@ -4,7 +4,7 @@
 #include "model/reference/date_display.h"
 #include "pdf_reader.h"
 #include "report_fixture.h"
-#include "report_test_settings.h"
+#include "test_support/memory_settings.h"
 
 
 #include <gtest/gtest.h>
@@ -164,21 +164,21 @@ TEST_F(CourtSchedule, AMatchBetweenSlotTimesIsListedAndWarnedAbout) {
 }
 
 TEST(CourtScheduleOptions, DefaultsAndTheLastChoicesAreKept) {
-    TMapReportSettings settings;
+    test_support::TMemorySettings settings;
     TCourtScheduleOptions o = LoadCourtScheduleOptions(settings);
     EXPECT_EQ(o.RoundsPerPage, 6);
     EXPECT_EQ(o.CourtsPerPage, 5);
     EXPECT_TRUE(o.Landscape);
     o = {4, 8, false};
     SaveCourtScheduleOptions(settings, o);
-    EXPECT_EQ(settings.Ints["CourtScheduleCourts"], 4);
-    EXPECT_EQ(settings.Ints["CourtScheduleRounds"], 8);
-    EXPECT_FALSE(settings.Bools["CourtScheduleLandscape"]);
+    EXPECT_EQ(settings.GetInt("CourtScheduleCourts", -1), 4);
+    EXPECT_EQ(settings.GetInt("CourtScheduleRounds", -1), 8);
+    EXPECT_FALSE(settings.GetBool("CourtScheduleLandscape", true));
     const TCourtScheduleOptions back = LoadCourtScheduleOptions(settings);
     EXPECT_EQ(back.CourtsPerPage, 4);
     EXPECT_EQ(back.RoundsPerPage, 8);
     EXPECT_FALSE(back.Landscape);
-    settings.Ints["CourtScheduleRounds"] = 99;  // a stored value outside 1 to 20
+    settings.SetInt("CourtScheduleRounds", 99);  // a stored value outside 1 to 20
     EXPECT_EQ(LoadCourtScheduleOptions(settings).RoundsPerPage, 20);
 }
 

@@ -4,7 +4,7 @@
 
 #include "draw_view_fixture.h"
 #include "recording_print_sink.h"
-#include "report_test_settings.h"
+#include "test_support/memory_settings.h"
 
 namespace orvane::reports {
 namespace draw_print_rules_test {
@@ -127,8 +127,8 @@ TEST(DrawPrintOptions, LoadAndSave) {
         {16, 16, 0, false, 0, 0}, {32, 32, 1, true, 3, 3}, {48, 64, 2, false, 4, 0}, {64, 64, 1, true, -1, 0},
     };
     for (const Case& c : cases) {
-        TMapReportSettings file;
-        file.Ints[QStringLiteral("PrintSchedulesMatches")] = c.StoredDay;
+        test_support::TMemorySettings file;
+        file.SetInt("PrintSchedulesMatches", c.StoredDay);
         TDrawPrintConfig config;
         config.PrintSectionsSingles = c.StoredLines;
         config.PrintSections = c.StoredRoad;
@@ -144,10 +144,10 @@ TEST(DrawPrintOptions, LoadAndSave) {
     o.GroupDraws = true;
     o.PrintScaled = true;
     o.MaxLines = 32;
-    TMapReportSettings file;
+    test_support::TMemorySettings file;
     TDrawPrintConfig config;
     SavePrintDrawsOptions(o, file, config);
-    EXPECT_EQ(file.Ints.value(QStringLiteral("PrintSchedulesMatches")), 2);
+    EXPECT_EQ(file.GetInt(QStringLiteral("PrintSchedulesMatches"), -1), 2);
     EXPECT_TRUE(config.PrintGroupDraws);
     EXPECT_FALSE(config.PrintColorDraw);
     EXPECT_EQ(config.PrintSections, 1);

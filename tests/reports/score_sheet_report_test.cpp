@@ -3,7 +3,7 @@
 // sport read back with Poppler.
 #include "pdf_reader.h"
 #include "report_fixture.h"
-#include "score_sheet_test_settings.h"
+#include "test_support/memory_settings.h"
 #include "model/core/enumerations.h"
 #include "model/reference/date_display.h"
 #include "reports/score_sheets/score_sheet_report.h"
@@ -254,7 +254,7 @@ TEST_F(ScoreSheetReport, TheDialogsSelectionKeepsTheWindowsEndsAndSkipsWhatItIsT
 
 
 TEST_F(ScoreSheetReport, TheDialogsSettingsLiveInTheFileAndShowBecomesTheLocationKind) {
-    TMapScoreSheetSettings s;
+    test_support::TMemorySettings s;
     TScoreSheetOptions o = LoadScoreSheetOptions(s);
     EXPECT_EQ(o.Time1, "00:00");
     EXPECT_EQ(o.Time2, "23:59");
@@ -270,7 +270,7 @@ TEST_F(ScoreSheetReport, TheDialogsSettingsLiveInTheFileAndShowBecomesTheLocatio
     EXPECT_EQ(back.Time1, "09:30");
     EXPECT_EQ(back.Time2, "23:59");
     EXPECT_FALSE(back.SkipPrinted);
-    EXPECT_FALSE(s.Values.contains("ScoreSheetTime2"));
+    EXPECT_FALSE(s.HasFloat("ScoreSheetTime2"));
 }
 
 // The badminton sheet's date, read back from the PDF, ends before "Time:" in every date style, the

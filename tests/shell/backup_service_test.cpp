@@ -38,9 +38,9 @@ protected:
                    "INSERT INTO teammatch (draw, planning, plandate) VALUES (1, 1001, 45000.5), (1, 2001, 0), (1, 2002, NULL);"
                    "INSERT INTO availability (objecttype, objectid, day) VALUES (1, 1, 45001.25);");
         TSettingsStore settings(db);
-        settings.SetSettingString(QStringLiteral("tournament"), QStringLiteral("Spring Cup"));
+        settings.SetString(QStringLiteral("tournament"), QStringLiteral("Spring Cup"));
         for (const char* name : {"unicode", "LinkCode", "WebID", "webcode", "LastPublication"})
-            settings.SetSettingString(QString::fromLatin1(name), QStringLiteral("old-") + QString::fromLatin1(name));
+            settings.SetString(QString::fromLatin1(name), QStringLiteral("old-") + QString::fromLatin1(name));
     }
     QString File(const QString& name) const { return Dir.filePath(name); }
     // Writes the bytes as the whole file; the file's name back.
@@ -81,7 +81,7 @@ protected:
     static QString Setting(const QString& fileName, const char* name) {
         TSqliteDatabase db;
         db.Open(fileName, false);
-        return TSettingsStore(db).GetSettingString(QString::fromLatin1(name), QStringLiteral("(none)"));
+        return TSettingsStore(db).GetString(QString::fromLatin1(name), QStringLiteral("(none)"));
     }
     // An archive whose members are the given names, each holding a copy of the tournament file.
     QString ArchiveWith(const QStringList& members) {

@@ -77,7 +77,7 @@ protected:
     void OpenWithALongLog(TRecordingMessageSink& sink) {
         Store.SetMessageSink(&sink);
         Store.Open(Cup, Tournament);
-        Store.SetSettingMemo(QStringLiteral("Large"), QStringList(400, QString(500, QLatin1Char('l'))));
+        Store.Settings().SetMemo(QStringLiteral("Large"), QStringList(400, QString(500, QLatin1Char('l'))));
     }
 
     QTemporaryDir Dir;
@@ -206,13 +206,13 @@ TEST_F(TournamentFileStore, ACheckpointThatFailsIsToldAndTheFileWithItsLogKeepsT
     // Room for the log's frames of the next commit, none for the file to grow by them.
     test_support::TFullDisk full(static_cast<rlim_t>(QFileInfo(Cup).size()));
     ASSERT_TRUE(full.Full());
-    EXPECT_NO_THROW(Store.SetSettingMemo(QStringLiteral("Late"), late));
+    EXPECT_NO_THROW(Store.Settings().SetMemo(QStringLiteral("Late"), late));
     ASSERT_EQ(sink.Messages.size(), 1);
     EXPECT_TRUE(sink.Messages[0].startsWith(QStringLiteral("The disk holding the tournament file %1 is full: ").arg(cup)))
         << sink.Messages[0].toStdString();
     EXPECT_TRUE(sink.Messages[0].contains(QStringLiteral("brought up to date"))) << sink.Messages[0].toStdString();
     EXPECT_TRUE(sink.Messages[0].contains(cup + QStringLiteral("-wal"))) << sink.Messages[0].toStdString();
-    EXPECT_EQ(Store.SettingMemo(QStringLiteral("Late")), late);
+    EXPECT_EQ(Store.Settings().GetMemo(QStringLiteral("Late")), late);
     Store.Close();
     full.Free();
     ASSERT_EQ(sink.Messages.size(), 2);
@@ -220,7 +220,7 @@ TEST_F(TournamentFileStore, ACheckpointThatFailsIsToldAndTheFileWithItsLogKeepsT
         << sink.Messages[1].toStdString();
     EXPECT_TRUE(QFile::exists(Cup + QStringLiteral("-wal")));
     Store.Open(Cup, Tournament);
-    EXPECT_EQ(Store.SettingMemo(QStringLiteral("Late")), late);
+    EXPECT_EQ(Store.Settings().GetMemo(QStringLiteral("Late")), late);
 }
 
 // A failing disk is told as a failing disk where a change is kept only in the log beside the file: what
@@ -236,7 +236,7 @@ TEST_F(TournamentFileStore, AChangeKeptInTheLogOnAFailingDiskSaysToCheckTheDisk)
         // Room for the log's frames of the next commit, none for the file to grow by them.
         test_support::TFailingDisk failing(QFileInfo(Cup).size());
         ASSERT_TRUE(failing.Failing());
-        EXPECT_NO_THROW(Store.SetSettingMemo(QStringLiteral("Late"), late));
+        EXPECT_NO_THROW(Store.Settings().SetMemo(QStringLiteral("Late"), late));
         Store.Close();
     }
     EXPECT_EQ(sink.Messages,
@@ -252,7 +252,7 @@ TEST_F(TournamentFileStore, AChangeKeptInTheLogOnAFailingDiskSaysToCheckTheDisk)
                                           "the disk or the network folder it is on.")
                                .arg(cup)}));
     Store.Open(Cup, Tournament);
-    EXPECT_EQ(Store.SettingMemo(QStringLiteral("Late")), late);
+    EXPECT_EQ(Store.Settings().GetMemo(QStringLiteral("Late")), late);
 }
 
 // Another program that takes the file while the open works on it (here: between two steps of an

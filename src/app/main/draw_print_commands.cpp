@@ -5,7 +5,6 @@
 #include "app/main/program_dialogs.h"
 #include "app/main/report_commands.h"
 #include "base/message_sink.h"
-#include "reports/report_settings.h"
 #include "reports/ui/draw_layout_dialog.h"
 #include "reports/ui/print_draws_dialog.h"
 #include "reports/ui/report_preview.h"
@@ -81,13 +80,13 @@ bool TProgramDialogs::PrintDraws(const std::function<std::vector<TOrvaneDraw*>(T
     TConfiguration& config = FConfig;
     TDrawPrintConfig values{config.PrintColorDraw, config.PrintGroupDraws, config.PrintSections,
                             config.PrintSectionsSingles};
-    const std::unique_ptr<TReportSettings> settings = FileReportSettings(FService);
+    TFileSettings& settings = FileSettingsOf(FService);
     TPrinterDrawPrintSink sink(FParent, FMessages);
     // Without a printer the draws go to one PDF, proposed in the tournaments' folder.
     sink.PdfFileProposed = QDir(config.TournamentFolder()).filePath(QStringLiteral("Draws.pdf"));
     bool accepted = false;
     {
-        TfrmPrintDraws dialog(FTournament, *settings, values, viewsOf, sink, FParent, FMessages);
+        TfrmPrintDraws dialog(FTournament, settings, values, viewsOf, sink, FParent, FMessages);
         TTournamentFileService* service = FService;
         dialog.FSavePrintSettings = [service](TOrvaneDraw& view) {
             if (!service || !view.Draw())

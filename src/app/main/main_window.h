@@ -134,8 +134,6 @@ public:
     TPeopleCommands& Commands() { return *FCommands; }
     TDrawCommands& DrawCommands() { return *FDrawCommands; }
     TDialogFactory& DialogFactory() { return *FFactory; }
-    // Told by every command that changes the tournament.
-    TChangeNotice& ChangeNotice() { return FNotice; }
 
     // --- The pages' lists
     void LoadTeams();

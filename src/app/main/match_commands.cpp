@@ -32,43 +32,8 @@
 
 namespace orvane {
 
-namespace {
-
-// The settings rows of the open tournament file; in memory while no file store is there.
-class TFilePlanSettings : public TMemoryPlanSettings {
-public:
-    explicit TFilePlanSettings(TTournamentFileService* service) : FService(service) {}
-    int GetInt(const QString& name, int value) override {
-        TFileSettings* s = Store();
-        return s ? s->GetInt(name, value) : TMemoryPlanSettings::GetInt(name, value);
-    }
-    bool GetBool(const QString& name, bool value) override {
-        TFileSettings* s = Store();
-        return s ? s->GetBool(name, value) : TMemoryPlanSettings::GetBool(name, value);
-    }
-    void SetInt(const QString& name, int value) override {
-        if (TFileSettings* s = Store())
-            s->SetInt(name, value);
-        else
-            TMemoryPlanSettings::SetInt(name, value);
-    }
-    void SetBool(const QString& name, bool value) override {
-        if (TFileSettings* s = Store())
-            s->SetBool(name, value);
-        else
-            TMemoryPlanSettings::SetBool(name, value);
-    }
-
-private:
-    // Asked each time: the settings exist only while a file is open.
-    TFileSettings* Store() const { return FService ? FService->Settings() : nullptr; }
-    TTournamentFileService* FService;
-};
-
-}  // namespace
-
 TMatchCommands::TMatchCommands(TMatchCommandParts parts)
-    : QObject(parts.Window), P(std::move(parts)), FSettings(std::make_unique<TFilePlanSettings>(P.Service)) {
+    : QObject(parts.Window), P(std::move(parts)) {
     PopupCourts = new QMenu(P.Window);
     PopupCourts->setObjectName(QStringLiteral("PopupCourts"));
     PopupCourtsFree = new QMenu(P.Window);
@@ -78,7 +43,7 @@ TMatchCommands::TMatchCommands(TMatchCommandParts parts)
 // The main window takes the model's requests back before the tournament goes.
 TMatchCommands::~TMatchCommands() = default;
 
-TPlanSettings& TMatchCommands::Settings() { return *FSettings; }
+TFileSettings& TMatchCommands::Settings() { return FileSettingsOf(P.Service); }
 
 TCourtOverview& TMatchCommands::Overview() const { return *P.Matches.CourtOverview(); }
 
@@ -373,13 +338,13 @@ void TMatchCommands::DoMatchProperties(TMatch* match) {
 
 // --- The program's planning dialogs
 
-bool TProgramDialogs::PlanMatch(TMatch& match, TPlanSettings& settings) {
+bool TProgramDialogs::PlanMatch(TMatch& match, TFileSettings& settings) {
     TfrmPlan dialog(FTournament, settings, FParent, FMessages);
     dialog.SetMatch(&match);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::PlanRound(TMatch& match, const TMatchList& matches, bool roundRobin, TPlanSettings& settings) {
+bool TProgramDialogs::PlanRound(TMatch& match, const TMatchList& matches, bool roundRobin, TFileSettings& settings) {
     TfrmPlanRound dialog(FTournament, settings, FParent, FMessages);
     dialog.LoadSettings();
     dialog.SetPlanType(roundRobin ? 1 : 0);
@@ -389,7 +354,7 @@ bool TProgramDialogs::PlanRound(TMatch& match, const TMatchList& matches, bool r
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::SchedulePerDay(TPlanSettings& settings) {
+bool TProgramDialogs::SchedulePerDay(TFileSettings& settings) {
     TfrmPlanMultiRound dialog(FTournament, settings, FParent, FMessages);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -29,7 +29,7 @@ class TDialogFactory;
 class TDrawsPage;
 class TMatch;
 class TMatchesPage;
-class TPlanSettings;
+class TFileSettings;
 class TTournament;
 class TTournamentFileService;
 class TUserDialogs;
@@ -81,15 +81,14 @@ public:
     QMenu* PopupCourts = nullptr;
     QMenu* PopupCourtsFree = nullptr;
     QPoint CourtOverviewPos;
-    // The settings rows of the open tournament file (kept in memory without a file store).
-    TPlanSettings& Settings();
+    // The settings rows of the open tournament file.
+    TFileSettings& Settings();
 
 private:
     void Refresh();
     // Runs a court command's work as one write of the fields and matches it changes.
     void RunOnFields(TMatch* match, TMatch* losing, const std::function<void()>& work);
     TMatchCommandParts P;
-    std::unique_ptr<TPlanSettings> FSettings;
 };
 
 }  // namespace orvane

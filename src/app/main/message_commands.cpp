@@ -33,26 +33,8 @@ namespace orvane {
 
 namespace {
 
-// The settings rows of the open tournament file; none while no file store is open.
-TFileSettings* FileSettings(TTournamentFileService* service) { return service ? service->Settings() : nullptr; }
-
-class TFileTVSettings : public TTournamentTVSettingsStore {
-public:
-    explicit TFileTVSettings(TFileSettings* store) : FStore(store) {}
-    void SetInt(const QString& name, int value) override {
-        if (FStore) FStore->SetInt(name, value);
-    }
-    void SetFloat(const QString& name, double value) override {
-        if (FStore) FStore->SetFloat(name, value);
-    }
-
-private:
-    TFileSettings* FStore;
-};
-
 QString SettingString(TTournamentFileService* service, const char* name) {
-    TFileSettings* s = FileSettings(service);
-    return s ? s->GetString(QString::fromLatin1(name), QString()) : QString();
+    return FileSettingsOf(service).GetString(QString::fromLatin1(name), QString());
 }
 
 TWebServiceEndpoint ServiceEndpoint(const TConfiguration& config) {
@@ -236,7 +218,7 @@ TTournamentTVContext TMessageCommands::TVContext() {
     context.Sink = &P.Dialogs;
     context.AutomaticUpdate = P.Config.UpdateDozarAziv;
     context.Port = P.Config.DozarAzivPort;
-    if (TFileSettings* s = FileSettings(FService)) context.TVLocation = s->GetInt(QStringLiteral("TournamentTVLocation"), 0);
+    context.TVLocation = FileSettingsOf(FService).GetInt(QStringLiteral("TournamentTVLocation"), context.TVLocation);
     context.SaveClients = [this](const TTournamentTVClients& clients) {
         clients.SaveConfiguration(P.Config.DozarAzivIP, P.Config.DozarAzivEnabled);
         P.Config.Save();
@@ -300,9 +282,8 @@ bool TProgramDialogs::TournamentTV(const std::function<TTournamentTVContext()>& 
     const TTournamentTVValues values = TournamentTVValuesFrom(FTournament, *context.Clients, config, context.TVLocation);
     TfrmTournamentTV::TActions actions;
     actions.Save = [this, config, &context](const TTournamentTVValues& v) mutable {
-        TFileTVSettings store(FileSettings(FService));
         int location = 0;
-        ApplyTournamentTVValues(v, FTournament, *context.Clients, config, location, store);
+        ApplyTournamentTVValues(v, FTournament, *context.Clients, config, location, FileSettingsOf(FService));
         FConfig.UpdateDozarAziv = config.UpdateDozarAziv;
         FConfig.DozarAzivIP = config.DozarAzivIP;
         FConfig.DozarAzivEnabled = config.DozarAzivEnabled;

@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-class TSettingValues;
+class TFileSettings;
 struct TTournamentFileCopy;
 struct TWebSession;
 enum class TImportKind;
@@ -17,11 +17,11 @@ public:
 
     // "Publish" over the tournament's settings and a session of the web service; file is the copy of
     // the open file that is sent.
-    virtual bool Publish(TSettingValues& settings, TWebSession& session, const TTournamentFileCopy& file) {
+    virtual bool Publish(TFileSettings& settings, TWebSession& session, const TTournamentFileCopy& file) {
         return false;
     }
     // The online entries wizard; imported runs after entries were taken in.
-    virtual bool InternetEntries(TSettingValues& settings, TWebSession& session, const std::function<void()>& imported) {
+    virtual bool InternetEntries(TFileSettings& settings, TWebSession& session, const std::function<void()>& imported) {
         return false;
     }
     // The import wizard of teams, players or officials from a spreadsheet.

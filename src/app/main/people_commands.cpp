@@ -49,7 +49,7 @@ std::function<void()> TPeopleCommands::Handler(const QString& name) {
 }
 
 void TPeopleCommands::FileOpened() {
-    FDeleted.Seed(P.Service ? P.Service->SettingMemo(kDeletedInternetPlayersSetting) : QStringList());
+    FDeleted.Seed(FileSettingsOf(P.Service).GetMemo(kDeletedInternetPlayersSetting));
 }
 
 // --- Teams
@@ -125,7 +125,7 @@ void TPeopleCommands::TeamDelete() {
 
 void TPeopleCommands::DeleteTeam(TPlayer* team) {
     if (CameFromOnlineEntry(*team) && FDeleted.Add(team->OnlineEntrantID) && P.Service)
-        P.Service->SetSettingMemo(kDeletedInternetPlayersSetting, FDeleted.Ids());
+        P.Service->Settings().SetMemo(kDeletedInternetPlayersSetting, FDeleted.Ids());
     team->Delete();
     // Deleted by the user: not to be deleted again at the next chance.
     P.Tournament.LeftoverRecords().Forget(team);

@@ -7,19 +7,19 @@ namespace orvane {
 
 class TMatch;
 class TMatchList;
-class TPlanSettings;
+class TFileSettings;
 
 class TPlanDialogs {
 public:
     virtual ~TPlanDialogs() = default;
 
     // "Schedule Match" for the match: true on OK.
-    virtual bool PlanMatch(TMatch& match, TPlanSettings& settings) { return false; }
+    virtual bool PlanMatch(TMatch& match, TFileSettings& settings) { return false; }
     // "Schedule Round" (or the round robin) of match with the matches to plan.
-    virtual bool PlanRound(TMatch& match, const TMatchList& matches, bool roundRobin, TPlanSettings& settings) {
+    virtual bool PlanRound(TMatch& match, const TMatchList& matches, bool roundRobin, TFileSettings& settings) {
         return false;
     }
-    virtual bool SchedulePerDay(TPlanSettings& settings) { return false; }
+    virtual bool SchedulePerDay(TFileSettings& settings) { return false; }
     virtual bool MatchNumbers() { return false; }
 };
 

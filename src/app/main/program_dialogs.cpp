@@ -10,7 +10,6 @@
 #include "model/core/tournament.h"
 #include "model/draws/draw_file_service.h"
 #include "reports/list_reports.h"
-#include "shell/file_settings.h"
 #include "shell/tournament_file_service.h"
 
 namespace orvane {
@@ -129,8 +128,7 @@ bool TProgramDialogs::StageEntryProperties(TStageEntry& stageEntry) {
 // The score is completed as it is typed: the tournament keeps no setting that turns it off.
 bool TProgramDialogs::MatchProperties(TMatch& match) {
     // The tournament's own choice whether a typed score is completed (volleyball: 20 gives 25-20).
-    TFileSettings* settings = FService ? FService->Settings() : nullptr;
-    const bool autoComplete = !settings || settings->GetBool(QStringLiteral("AutoCompleteScore"), true);
+    const bool autoComplete = FileSettingsOf(FService).GetBool(QStringLiteral("AutoCompleteScore"), true);
     return editors::ExecMatchProperties(FTournament, match, autoComplete, FParent, FMessages);
 }
 

@@ -57,9 +57,9 @@ public:
     bool DrawLocation() override;
     bool Calculation(int capacity) override;
     // TPlanDialogs (match_commands.cpp)
-    bool PlanMatch(TMatch& match, TPlanSettings& settings) override;
-    bool PlanRound(TMatch& match, const TMatchList& matches, bool roundRobin, TPlanSettings& settings) override;
-    bool SchedulePerDay(TPlanSettings& settings) override;
+    bool PlanMatch(TMatch& match, TFileSettings& settings) override;
+    bool PlanRound(TMatch& match, const TMatchList& matches, bool roundRobin, TFileSettings& settings) override;
+    bool SchedulePerDay(TFileSettings& settings) override;
     bool MatchNumbers() override;
     // TReportDialogs (report_commands.cpp; draw printing in draw_print_commands.cpp)
     bool Preview(const reports::TReportDocument& document) override;
@@ -94,8 +94,8 @@ public:
     bool SelectTeams(std::vector<TPlayer*>& teams) override;
     bool TournamentTV(const std::function<TTournamentTVContext()>& context, const std::function<void()>& update) override;
     // TOnlineDialogs (online_commands.cpp; the import wizard in spreadsheet_commands.cpp)
-    bool Publish(TSettingValues& settings, TWebSession& session, const TTournamentFileCopy& file) override;
-    bool InternetEntries(TSettingValues& settings, TWebSession& session, const std::function<void()>& imported) override;
+    bool Publish(TFileSettings& settings, TWebSession& session, const TTournamentFileCopy& file) override;
+    bool InternetEntries(TFileSettings& settings, TWebSession& session, const std::function<void()>& imported) override;
     bool ImportWizard(TImportKind kind) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/main/command_runner.h"
 #include "app/main/program_dialogs.h"
+#include "controls/busy_cursor.h"
 #include "editors/ui/select_people_dialog.h"
 #include "model/core/tournament.h"
 #include "reports/list_reports.h"
@@ -13,69 +14,22 @@
 #include "reports/ui/score_sheet_dialog.h"
 #include "reports/ui/select_matches_dialog.h"
 #include "shell/configuration.h"
-#include "shell/file_settings.h"
 #include "shell/tournament_file_service.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QMap>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace orvane {
 
-namespace {
-
 using namespace orvane::reports;
 
-// The settings rows of the open tournament file; kept in memory while no file store is there.
-class TFileReportSettings : public TScoreSheetSettings {
-public:
-    explicit TFileReportSettings(TTournamentFileService* service) : FStore(service ? service->Settings() : nullptr) {}
-    int GetInt(const QString& name, int value) override {
-        return FStore ? FStore->GetInt(name, value) : FInts.value(name, value);
-    }
-    bool GetBool(const QString& name, bool value) override {
-        return FStore ? FStore->GetBool(name, value) : FBools.value(name, value);
-    }
-    void SetInt(const QString& name, int value) override {
-        FStore ? FStore->SetInt(name, value) : void(FInts[name] = value);
-    }
-    void SetBool(const QString& name, bool value) override {
-        FStore ? FStore->SetBool(name, value) : void(FBools[name] = value);
-    }
-    double GetFloat(const QString& name, double value) override {
-        return FStore ? FStore->GetFloat(name, value) : FFloats.value(name, value);
-    }
-    void SetFloat(const QString& name, double value) override {
-        FStore ? FStore->SetFloat(name, value) : void(FFloats[name] = value);
-    }
-
-private:
-    TFileSettings* FStore = nullptr;
-    QMap<QString, int> FInts;
-    QMap<QString, bool> FBools;
-    QMap<QString, double> FFloats;
-};
-
-}  // namespace
-
-std::unique_ptr<TReportSettings> FileReportSettings(TTournamentFileService* service) {
-    return std::make_unique<TFileReportSettings>(service);
-}
-
 namespace {
-
-// The busy cursor while a report is gathered and laid out.
-struct TReportBusyCursor {
-    TReportBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TReportBusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 template <class Build> void ShowBuilt(TDialogFactory& factory, Build build) {
     TReportDocument doc;
     {
-        TReportBusyCursor busy;
+        TBusyCursor busy;  // while the report is gathered and laid out
         doc = build();
     }
     factory.Preview(doc);
@@ -158,14 +112,12 @@ bool TProgramDialogs::PrintRoster() { return ExecWithTournament<TfrmPrintRoster>
 bool TProgramDialogs::PrintTeamMatches() { return ExecWithTournament<TfrmPlayerMatchesAll>(FTournament, FParent, FMessages); }
 
 bool TProgramDialogs::CourtSchedule() {
-    TFileReportSettings settings(FService);
-    TfrmCourtSchedule dialog(FTournament, settings, FParent, FMessages);
+    TfrmCourtSchedule dialog(FTournament, FileSettingsOf(FService), FParent, FMessages);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool TProgramDialogs::PrintScoreSheets() {
-    TFileReportSettings settings(FService);
-    TfrmPrintScoreSheets dialog(FTournament, settings, FParent, FMessages);
+    TfrmPrintScoreSheets dialog(FTournament, FileSettingsOf(FService), FParent, FMessages);
     return dialog.exec() == QDialog::Accepted;
 }
 

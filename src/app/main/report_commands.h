@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class QAction;
 class QWidget;
@@ -18,15 +17,6 @@ class TDialogFactory;
 
 class TTournament;
 class TConfiguration;
-class TTournamentFileService;
-
-namespace reports {
-class TReportSettings;
-}
-
-// The settings rows of the open tournament file as the report dialogs read and write them; kept in
-// memory while no file is open.
-std::unique_ptr<reports::TReportSettings> FileReportSettings(TTournamentFileService* service);
 
 // Connects the report actions that have their report (the names in ActionHasCommand); their dialogs
 // and the preview come through the factory.

@@ -20,16 +20,7 @@ namespace {
 class TServiceSetupStore : public editors::TSetupStore {
 public:
     explicit TServiceSetupStore(TTournamentFileService& service) : FService(service) {}
-    QString GetString(const QString& name, const QString& defaultValue) override {
-        return Store() ? Store()->GetString(name, defaultValue) : defaultValue;
-    }
-    int GetInt(const QString& name, int defaultValue) override { return Store() ? Store()->GetInt(name, defaultValue) : defaultValue; }
-    bool GetBool(const QString& name, bool defaultValue) override { return Store() ? Store()->GetBool(name, defaultValue) : defaultValue; }
-    QString GetMemoFirstLine(const QString& name) override { return Store() ? Store()->GetMemoFirstLine(name) : QString(); }
-    void SetString(const QString& name, const QString& value) override { Required().SetString(name, value); }
-    void SetInt(const QString& name, int value) override { Required().SetInt(name, value); }
-    void SetBool(const QString& name, bool value) override { Required().SetBool(name, value); }
-    void SetMemoText(const QString& name, const QString& text) override { Required().SetMemoText(name, text); }
+    TFileSettings& Settings() override { return FService.Settings(); }
     void SaveTournamentTimes() override { FService.SaveTournamentTimes(); }
     // The data module's own transaction, which the draw dialogs write in too.
     void RunInTransaction(const std::function<void()>& work) override {
@@ -40,12 +31,6 @@ public:
     }
 
 private:
-    TFileSettings* Store() { return FService.Settings(); }
-    TFileSettings& Required() {
-        if (!Store())
-            throw ETournamentFileError("No tournament file is open.");
-        return *Store();
-    }
     TTournamentFileService& FService;
 };
 

@@ -37,10 +37,9 @@ void Export(QWidget* window, TTournament& t, TUserDialogs& dialogs, TConfigurati
     const TSpreadsheetTable table = kind == QLatin1String("Players") ? PlayersExportTable(t)
                                     : kind == QLatin1String("Teams") ? TeamsExportTable(t)
                                                                      : OfficialsExportTable(t);
-    const int count = static_cast<int>(table.Rows.size());
     QString error;
     ShowProgress(QStringLiteral("Export %1").arg(kind));
-    const bool written = WriteSpreadsheet(table, file, &error, [count](int row) { SetProgress(row * 100 / count); });
+    const bool written = WriteSpreadsheet(table, file, &error, [](int row, int rows) { SetProgress(ProgressPercent(row, rows)); });
     HideProgress();
     if (!written)
         dialogs.ShowMessage(error, TMessageKind::Error);

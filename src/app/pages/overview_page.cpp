@@ -1,5 +1,6 @@
 #include "app/pages/overview_page.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/icon_registry.h"
 #include "controls/orvane_combo_box.h"
 #include "controls/orvane_listview.h"
@@ -13,7 +14,6 @@
 #include "planning_ui/court_usage_graph.h"
 #include "shell/start_page.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -319,7 +319,7 @@ void TOverviewPage::SetPointsName(const QString& name) {
 }
 
 void TOverviewPage::FillStatistics() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TBusyCursor busy;
     FStatisticsModel->removeRows(0, FStatisticsModel->rowCount());
     FTournament.MakeEventInfoList();
     for (TEventInfo* info : FTournament.EventInfoList()) {
@@ -330,7 +330,6 @@ void TOverviewPage::FillStatistics() {
         FStatisticsModel->appendRow(row);
     }
     FStatistics->header()->resizeSection(0, 160);
-    QApplication::restoreOverrideCursor();
 }
 
 void TOverviewPage::FillSchedule() {

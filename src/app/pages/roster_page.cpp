@@ -1,6 +1,7 @@
 #include "app/pages/roster_page.h"
 
 #include "base/caption_text.h"
+#include "controls/busy_cursor.h"
 #include "controls/icon_registry.h"
 #include "controls/orvane_listview.h"
 #include "app/pages/page_list.h"
@@ -11,7 +12,6 @@
 #include "model/core/tournament.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -243,9 +243,8 @@ void TRosterPage::MoveSelectedEntries(TStage* target, bool copy) {
         return;
     QStringList refusals;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const TBusyCursor busy;
         refusals = MoveEntriesToStage(FTournament, SelectedEntries(), *current, target, copy);
-        QApplication::restoreOverrideCursor();
     }
     for (const QString& text : refusals)
         FMessages.ShowMessage(text);

@@ -622,22 +622,22 @@ void TDrawWizard::Finish(TDrawFileService& file) {
 
 void TDrawWizard::LoadChoices(TDrawFileService& file) {
     Values.Consolation =
-        std::clamp<int>(file.SettingInt(QStringLiteral("DrawConsolation"), 1) - 1, fkNone, fkTriplePlate);
-    Values.LinksPerGroup = file.SettingInt(QStringLiteral("Link12"), 1) == 2 ? 2 : 1;
-    Values.ExtraPlayoff = file.SettingBool(QStringLiteral("ExtraPlayoff"), false);
-    Values.SetupLinks = file.SettingBool(QStringLiteral("SetupLinks"), true);
-    Values.Numbers = file.SettingInt(QStringLiteral("GroupNames"), 1) == 2;
-    Values.Columns = file.SettingInt(QStringLiteral("DefaultDrawColumns"), 0);
+        std::clamp<int>(file.Settings().GetInt(QStringLiteral("DrawConsolation"), 1) - 1, fkNone, fkTriplePlate);
+    Values.LinksPerGroup = file.Settings().GetInt(QStringLiteral("Link12"), 1) == 2 ? 2 : 1;
+    Values.ExtraPlayoff = file.Settings().GetBool(QStringLiteral("ExtraPlayoff"), false);
+    Values.SetupLinks = file.Settings().GetBool(QStringLiteral("SetupLinks"), true);
+    Values.Numbers = file.Settings().GetInt(QStringLiteral("GroupNames"), 1) == 2;
+    Values.Columns = file.Settings().GetInt(QStringLiteral("DefaultDrawColumns"), 0);
 }
 
 void TDrawWizard::SaveChoices(TDrawFileService& file) const {
     if (FSettings.SelectedDrawStructure == dsElimination)
-        file.SetSettingInt(QStringLiteral("DrawConsolation"), Values.Consolation + 1);
-    file.SetSettingInt(QStringLiteral("Link12"), Values.LinksPerGroup == 2 ? 2 : 1);
-    file.SetSettingBool(QStringLiteral("ExtraPlayoff"), Values.ExtraPlayoff);
-    file.SetSettingBool(QStringLiteral("SetupLinks"), Values.SetupLinks);
-    file.SetSettingInt(QStringLiteral("GroupNames"), Values.Numbers ? 2 : 1);
-    file.SetSettingInt(QStringLiteral("DefaultDrawColumns"), Values.Columns);
+        file.Settings().SetInt(QStringLiteral("DrawConsolation"), Values.Consolation + 1);
+    file.Settings().SetInt(QStringLiteral("Link12"), Values.LinksPerGroup == 2 ? 2 : 1);
+    file.Settings().SetBool(QStringLiteral("ExtraPlayoff"), Values.ExtraPlayoff);
+    file.Settings().SetBool(QStringLiteral("SetupLinks"), Values.SetupLinks);
+    file.Settings().SetInt(QStringLiteral("GroupNames"), Values.Numbers ? 2 : 1);
+    file.Settings().SetInt(QStringLiteral("DefaultDrawColumns"), Values.Columns);
 }
 
 }  // namespace orvane::editors

@@ -87,7 +87,7 @@ QString TMakeDrawsWizard::NonEmptyDrawsQuestion() const {
 
 bool TMakeDrawsWizard::LeaveEventPage(TDrawFileService& file) {
     FDoublesPartnersShown = FTournament.Settings.Sport == spTennis && FEvent && !FEvent->IsDoubles();
-    Choices.DoublesPartners = FDoublesPartnersShown && file.SettingBool(QStringLiteral("SeparateDoublesPartners"), false);
+    Choices.DoublesPartners = FDoublesPartnersShown && file.Settings().GetBool(QStringLiteral("SeparateDoublesPartners"), false);
     // The qualifier links: those of the event's draws in later stages.
     Qualifiers.clear();
     TLinkList links;
@@ -176,16 +176,16 @@ TSeparationPage TMakeDrawsWizard::SeparationPage() const {
 }
 
 void TMakeDrawsWizard::LoadSettings(TDrawFileService& file) {
-    const int stored = file.SettingInt(QStringLiteral("DrawSeparation"), 0);
+    const int stored = file.Settings().GetInt(QStringLiteral("DrawSeparation"), 0);
     switch (stored) {
     case 1: case 2: case 3: case 4: case 5: case 6: case 8: case 9: Choices.Separation = stored; break;
     case 7: Choices.Separation = 3; break;
     default: Choices.Separation = 0; break;
     }
-    const int top = file.SettingInt(QStringLiteral("DrawSeparateTop2"), 0);
+    const int top = file.Settings().GetInt(QStringLiteral("DrawSeparateTop2"), 0);
     Choices.TopX = top == 2 || top == 4 || top == 8 ? top : 0;
-    Choices.OddCouples = FTournament.Settings.Sport == spBadminton && file.SettingBool(QStringLiteral("DrawSeparateOddCouples"), false);
-    Choices.Optimization = file.SettingInt(QStringLiteral("DrawOptimization"), 1) == 2 ? 1 : 2;
+    Choices.OddCouples = FTournament.Settings.Sport == spBadminton && file.Settings().GetBool(QStringLiteral("DrawSeparateOddCouples"), false);
+    Choices.Optimization = file.Settings().GetInt(QStringLiteral("DrawOptimization"), 1) == 2 ? 1 : 2;
     Choices.SeedGroups = true;
     if (Choices.Separation == 0 || Choices.Separation == 6) {
         Choices.TopX = 0;
@@ -195,12 +195,12 @@ void TMakeDrawsWizard::LoadSettings(TDrawFileService& file) {
 }
 
 void TMakeDrawsWizard::SaveSettings(TDrawFileService& file) const {
-    file.SetSettingInt(QStringLiteral("DrawSeparation"), Choices.Separation);
-    file.SetSettingInt(QStringLiteral("DrawSeparateTop2"), Choices.TopX);
-    file.SetSettingBool(QStringLiteral("DrawSeparateOddCouples"), Choices.OddCouples);
-    file.SetSettingBool(QStringLiteral("SeparateDoublesPartners"), FDoublesPartnersShown && Choices.DoublesPartners);
-    file.SetSettingBool(QStringLiteral("DrawSeedGroups"), Choices.SeedGroups);
-    file.SetSettingInt(QStringLiteral("DrawOptimization"), Choices.Optimization == 1 ? 2 : 1);
+    file.Settings().SetInt(QStringLiteral("DrawSeparation"), Choices.Separation);
+    file.Settings().SetInt(QStringLiteral("DrawSeparateTop2"), Choices.TopX);
+    file.Settings().SetBool(QStringLiteral("DrawSeparateOddCouples"), Choices.OddCouples);
+    file.Settings().SetBool(QStringLiteral("SeparateDoublesPartners"), FDoublesPartnersShown && Choices.DoublesPartners);
+    file.Settings().SetBool(QStringLiteral("DrawSeedGroups"), Choices.SeedGroups);
+    file.Settings().SetInt(QStringLiteral("DrawOptimization"), Choices.Optimization == 1 ? 2 : 1);
 }
 
 void TMakeDrawsWizard::ApplyChoices() {

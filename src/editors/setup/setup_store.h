@@ -4,6 +4,8 @@
 // program reaches the file through its file service; tests give a real file.
 #pragma once
 
+#include "base/file_settings.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,14 +15,7 @@ namespace orvane::editors {
 class TSetupStore {
 public:
     virtual ~TSetupStore() = default;
-    virtual QString GetString(const QString& name, const QString& defaultValue) = 0;
-    virtual int GetInt(const QString& name, int defaultValue) = 0;
-    virtual bool GetBool(const QString& name, bool defaultValue) = 0;
-    virtual QString GetMemoFirstLine(const QString& name) = 0;
-    virtual void SetString(const QString& name, const QString& value) = 0;
-    virtual void SetInt(const QString& name, int value) = 0;
-    virtual void SetBool(const QString& name, bool value) = 0;
-    virtual void SetMemoText(const QString& name, const QString& text) = 0;
+    virtual TFileSettings& Settings() = 0;
     // Rewrites the time slots of every day with their courts per location, in one transaction: an error
     // keeps the slots stored before and is raised.
     virtual void SaveTournamentTimes() = 0;

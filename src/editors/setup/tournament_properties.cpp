@@ -75,12 +75,12 @@ QString SetsDifferenceCaption(int row) {
 TTournamentPropertiesValues TournamentPropertiesFrom(TSetupStore& store, TTournament& t) {
     TTournamentPropertiesValues v;
     for (const TTextSetting& s : kInfoSettings)
-        v.*s.Field = store.GetString(SettingKey(s.Key), QString());
+        v.*s.Field = store.Settings().GetString(SettingKey(s.Key), QString());
     for (const TTextSetting& s : kAddressSettings)
-        v.*s.Field = store.GetString(SettingKey(s.Key), QString());
-    v.Logo = store.GetMemoFirstLine(QStringLiteral("TournamentLogo"));
-    v.DrawBanner = store.GetMemoFirstLine(QStringLiteral("DrawBanner"));
-    v.TimeZone = store.GetString(QStringLiteral("TimeZone"), QString());
+        v.*s.Field = store.Settings().GetString(SettingKey(s.Key), QString());
+    v.Logo = store.Settings().GetMemoFirstLine(QStringLiteral("TournamentLogo"));
+    v.DrawBanner = store.Settings().GetMemoFirstLine(QStringLiteral("DrawBanner"));
+    v.TimeZone = store.Settings().GetString(QStringLiteral("TimeZone"), QString());
     if (!TimeZoneForKeyName(v.TimeZone).isValid())
         v.TimeZone = SystemTimeZoneKey();
     v.TimesPerDay = t.TournamentDays().NrOfTimesPerDay();
@@ -98,8 +98,8 @@ TTournamentPropertiesValues TournamentPropertiesFrom(TSetupStore& store, TTourna
     for (TRule* rule : t.RuleList.Items())
         v.Rules.push_back({rule->RuleID(), rule->Caption(), rule->Active()});
     for (const TFlagSetting& f : kDrawSettings)
-        v.*f.Field = store.GetBool(SettingKey(f.Key), f.Default);
-    v.AutoCompleteScore = store.GetBool(QStringLiteral("AutoCompleteScore"), true);
+        v.*f.Field = store.Settings().GetBool(SettingKey(f.Key), f.Default);
+    v.AutoCompleteScore = store.Settings().GetBool(QStringLiteral("AutoCompleteScore"), true);
     return v;
 }
 
@@ -158,8 +158,8 @@ void StoreCourtAvailability(int code, TSetupStore& store, TTournament& t) {
     t.Settings.CourtAvailability = code;
     if (code < 0)
         return;
-    store.SetInt(QStringLiteral("CourtAvailability"), code);
-    t.Settings.CourtAvailability = store.GetInt(QStringLiteral("CourtAvailability"), 0);
+    store.Settings().SetInt(QStringLiteral("CourtAvailability"), code);
+    t.Settings.CourtAvailability = store.Settings().GetInt(QStringLiteral("CourtAvailability"), 0);
 }
 
 namespace {
@@ -167,14 +167,14 @@ namespace {
 void WriteTournamentProperties(const TTournamentPropertiesValues& v, const TDayTimeGrid& grid, TSetupStore& store,
                                TTournament& t, bool reduced, const TProgressUpdate& progress) {
     for (const TTextSetting& s : kInfoSettings)
-        store.SetString(SettingKey(s.Key), v.*s.Field);
+        store.Settings().SetString(SettingKey(s.Key), v.*s.Field);
     // Both variants keep the logo where loading the settings reads it: the memo's first line.
-    store.SetMemoText(QStringLiteral("TournamentLogo"), v.Logo);
+    store.Settings().SetMemoText(QStringLiteral("TournamentLogo"), v.Logo);
     if (!reduced)
-        store.SetMemoText(QStringLiteral("DrawBanner"), v.DrawBanner);
-    store.SetInt(QStringLiteral("NrOfTimesPerDay"), grid.SlotCount());
+        store.Settings().SetMemoText(QStringLiteral("DrawBanner"), v.DrawBanner);
+    store.Settings().SetInt(QStringLiteral("NrOfTimesPerDay"), grid.SlotCount());
     for (const TFlagSetting& f : kDrawSettings)
-        store.SetBool(SettingKey(f.Key), v.*f.Field);
+        store.Settings().SetBool(SettingKey(f.Key), v.*f.Field);
     t.TournamentDays().SetNrOfTimesPerDay(grid.SlotCount());
 
     StoreCourtAvailability(v.CourtAvailability, store, t);
@@ -182,25 +182,25 @@ void WriteTournamentProperties(const TTournamentPropertiesValues& v, const TDayT
     StoreTimeSlots(t, grid, progress);
     store.SaveTournamentTimes();
 
-    store.SetInt(QStringLiteral("MatchPointsWon"), v.MatchWon);
-    store.SetInt(QStringLiteral("MatchPointsLost"), v.MatchLost);
-    store.SetInt(QStringLiteral("MatchPointsDraw"), v.MatchDraw);
+    store.Settings().SetInt(QStringLiteral("MatchPointsWon"), v.MatchWon);
+    store.Settings().SetInt(QStringLiteral("MatchPointsLost"), v.MatchLost);
+    store.Settings().SetInt(QStringLiteral("MatchPointsDraw"), v.MatchDraw);
     for (const char* key : {"SetPointsWon1", "SetPointsWon2", "SetPointsWon3"})
-        store.SetInt(SettingKey(key), v.SetWon);
+        store.Settings().SetInt(SettingKey(key), v.SetWon);
     for (const char* key : {"SetPointsLost1", "SetPointsLost2", "SetPointsLost3"})
-        store.SetInt(SettingKey(key), v.SetLost);
-    store.SetInt(QStringLiteral("SetPointsDraw"), v.SetDraw);
+        store.Settings().SetInt(SettingKey(key), v.SetLost);
+    store.Settings().SetInt(QStringLiteral("SetPointsDraw"), v.SetDraw);
     if (!reduced)
         for (int i = 0; i < 7; ++i)
-            store.SetInt(SettingKey(kSetsDifferenceKeys[i]), v.SetsDifference[static_cast<std::size_t>(i)]);
-    store.SetInt(QStringLiteral("PointsType"), v.PointsType < 0 ? 0 : v.PointsType);
-    store.SetString(QStringLiteral("StandingRules"), StandingRulesText(v.Rules));
+            store.Settings().SetInt(SettingKey(kSetsDifferenceKeys[i]), v.SetsDifference[static_cast<std::size_t>(i)]);
+    store.Settings().SetInt(QStringLiteral("PointsType"), v.PointsType < 0 ? 0 : v.PointsType);
+    store.Settings().SetString(QStringLiteral("StandingRules"), StandingRulesText(v.Rules));
 
     for (const TTextSetting& s : kAddressSettings)
-        store.SetString(SettingKey(s.Key), v.*s.Field);
-    store.SetString(QStringLiteral("TimeZone"), v.TimeZone);
+        store.Settings().SetString(SettingKey(s.Key), v.*s.Field);
+    store.Settings().SetString(QStringLiteral("TimeZone"), v.TimeZone);
     if (!reduced)
-        store.SetBool(QStringLiteral("AutoCompleteScore"), v.AutoCompleteScore);
+        store.Settings().SetBool(QStringLiteral("AutoCompleteScore"), v.AutoCompleteScore);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "editors/ui/select_people_dialog.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/item_records.h"
 #include "editors/selection/selection_filters.h"
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -49,14 +49,6 @@ template <class T> std::vector<T*> CheckedRecords(QTreeWidget* list) {
             Records.push_back(ItemRecord<T>(list->topLevelItem(r)));
     return Records;
 }
-
-// The busy cursor for the length of a scope.
-struct TBusyCursor {
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 // A gender's picture: female for gender 2, else male.
 int GenderPicture(const TPlayer& p) { return p.Gender() == 2 ? 173 : 172; }

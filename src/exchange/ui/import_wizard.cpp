@@ -2,6 +2,7 @@
 
 #include "archive/ui/progress_window.h"
 #include "base/message_sink.h"
+#include "controls/busy_cursor.h"
 #include "controls/help_request.h"
 #include "controls/item_records.h"
 #include "exchange/ui/select_sheet_dialog.h"
@@ -54,11 +55,6 @@ QStringList ResultColumns(TImportKind kind) {
     }
     return {"Name", "Import", "Phone", "Office", "Mobile", "E-mail"};
 }
-
-struct TBusyCursor {
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 

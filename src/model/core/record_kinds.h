@@ -810,7 +810,7 @@ public:
     void SortLuckyLoser();
     static int CompareAcceptType(const TEntry* a, const TEntry* b);
     static int CompareAcceptPosition(const TEntry* a, const TEntry* b);
-    // Acceptance comparers (entry_acceptance_compare.cpp); code comparers put an empty code last.
+    // Acceptance comparers (entry_acceptance.cpp); code comparers put an empty code last.
     static int CompareAcceptTB(const TEntry* a, const TEntry* b);
     static int CompareEntered(const TEntry* a, const TEntry* b);
     static int CompareSignedIn(const TEntry* a, const TEntry* b);

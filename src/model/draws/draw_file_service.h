@@ -4,6 +4,7 @@
 // make a step fail.
 #pragma once
 
+#include "base/file_settings.h"
 #include "base/progress_update.h"
 
 #include <QString>
@@ -33,11 +34,8 @@ public:
     // again.
     virtual void RunInTransaction(const std::function<void()>& work) = 0;
 
-    // The tournament's stored choices (the settings of the file).
-    virtual int SettingInt(const QString& name, int defaultValue) = 0;
-    virtual void SetSettingInt(const QString& name, int value) = 0;
-    virtual bool SettingBool(const QString& name, bool defaultValue) = 0;
-    virtual void SetSettingBool(const QString& name, bool value) = 0;
+    // The tournament's stored choices (the settings rows of the file).
+    virtual TFileSettings& Settings() = 0;
 
     // Told the done and total steps of the long writers; none by default.
     virtual void SetProgressHandler(TProgressUpdate handler) { (void)handler; }

@@ -1,6 +1,7 @@
-// The single-key comparers of entries and stage entries that the entry orders and the main window's
-// entry list use (negative: the first goes first, 0: level, positive: the second goes first), and
-// the ranking groups that class rankings into bands.
+// The single-key comparers of two entries or stage entries (negative: the first goes first, 0: level,
+// positive: the second goes first), by the rules of the entry orders' keys, which the orders compute
+// once per sort (entry_orders.cpp); the entry list's columns and the stage-entry orders compare with
+// them. And the ranking groups that class rankings into bands.
 #pragma once
 
 #include "model/core/record_kinds.h"

@@ -54,7 +54,7 @@ QTreeWidget* NewList(const QString& name) {
 
 }  // namespace
 
-TfrmInternetEntries::TfrmInternetEntries(TTournament& tournament, TSettingValues& settings, TWebSession& session,
+TfrmInternetEntries::TfrmInternetEntries(TTournament& tournament, TFileSettings& settings, TWebSession& session,
                                          QWidget* parent)
     : QDialog(parent), FTournament(tournament), FSettings(settings), FSession(session) {
     setObjectName(QStringLiteral("TfrmInternetEntries"));

@@ -24,7 +24,7 @@ namespace orvane {
 class TfrmInternetEntries : public QDialog {
     Q_OBJECT
 public:
-    TfrmInternetEntries(TTournament& tournament, TSettingValues& settings, TWebSession& session,
+    TfrmInternetEntries(TTournament& tournament, TFileSettings& settings, TWebSession& session,
                         QWidget* parent = nullptr);
 
     // After an import: the main window loads its team list again.
@@ -67,7 +67,7 @@ private:
     void Log(const QString& line);
 
     TTournament& FTournament;
-    TSettingValues& FSettings;
+    TFileSettings& FSettings;
     TWebSession& FSession;
     TEntryPickup FPickup;
     std::array<QTreeWidget*, 4> FLists{};

@@ -47,7 +47,7 @@ QIcon TaskIcon(TPublishTaskState state) {
 
 }  // namespace
 
-TfrmPublish::TfrmPublish(TTournament& tournament, TSettingValues& settings, TWebSession& session,
+TfrmPublish::TfrmPublish(TTournament& tournament, TFileSettings& settings, TWebSession& session,
                          TTournamentFileCopy file, QWidget* parent)
     : QDialog(parent), FTournament(tournament), FSettings(settings), FSession(session), FFile(std::move(file)) {
     setObjectName(QStringLiteral("TfrmPublish"));

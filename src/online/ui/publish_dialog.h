@@ -26,7 +26,7 @@ class TfrmPublish : public QDialog {
 public:
     // The settings, the session and the file outlive the dialog; the settings are written back when
     // it is destroyed.
-    TfrmPublish(TTournament& tournament, TSettingValues& settings, TWebSession& session, TTournamentFileCopy file,
+    TfrmPublish(TTournament& tournament, TFileSettings& settings, TWebSession& session, TTournamentFileCopy file,
                 QWidget* parent = nullptr);
     ~TfrmPublish() override;
 
@@ -66,7 +66,7 @@ private:
     void TaskChanged(TPublishTask task, TPublishTaskState state);
 
     TTournament& FTournament;
-    TSettingValues& FSettings;
+    TFileSettings& FSettings;
     TWebSession& FSession;
     TTournamentFileCopy FFile;
 };

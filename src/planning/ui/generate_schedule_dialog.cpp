@@ -1,5 +1,6 @@
 #include "planning/ui/generate_schedule_dialog.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/window_writes.h"
 #include "planning/daily_schedule.h"
 #include "planning/ui/plan_dialog_controls.h"
@@ -12,7 +13,7 @@
 namespace orvane {
 
 TfrmGenerateTournamentSchedule::TfrmGenerateTournamentSchedule(TTournament& tournament,
-                                                               TPlanSettings& settings, QWidget* parent,
+                                                               TFileSettings& settings, QWidget* parent,
                                                                TMessageSink& messages)
     : QDialog(parent), FTournament(tournament), FSettings(settings), FMessages(messages) {
     setObjectName(QStringLiteral("frmGenerateTournamentSchedule"));
@@ -74,7 +75,7 @@ void TfrmGenerateTournamentSchedule::btnOKClick() {
     schedule.Options.AssignCourts = SelectedValue(cbCourt) == 1;
     schedule.FRandom = FRandom;
     if (!StoreFromWindow(*this, FMessages, [&] {
-            TPlanBusyCursor busy;
+            const TBusyCursor busy;
             schedule.ScheduleOnTimes();
         }))
         return;

@@ -18,7 +18,7 @@ namespace orvane {
 class TfrmGenerateTournamentSchedule : public QDialog {
     Q_OBJECT
 public:
-    TfrmGenerateTournamentSchedule(TTournament& tournament, TPlanSettings& settings,
+    TfrmGenerateTournamentSchedule(TTournament& tournament, TFileSettings& settings,
                                    QWidget* parent, TMessageSink& messages);
 
     void SetTournamentDay(TTournamentDay* day) { FTournamentDay = day; }
@@ -39,7 +39,7 @@ private:
     void LoadSettings();
     void SaveSettings();
     TTournament& FTournament;
-    TPlanSettings& FSettings;
+    TFileSettings& FSettings;
     TMessageSink& FMessages;
     TTournamentDay* FTournamentDay = nullptr;
     int FScheduleType = 0;

@@ -1,5 +1,6 @@
 #include "planning/ui/match_numbers_dialog.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/icon_registry.h"
 #include "controls/item_records.h"
 #include "controls/window_writes.h"
@@ -89,7 +90,7 @@ void TfrmMatchNumbers::btnOKClick() {
         return;
     btnOK->setEnabled(false);
     if (!StoreFromWindow(*this, FMessages, [&] {
-            TPlanBusyCursor busy;
+            const TBusyCursor busy;
             ApplyMatchNumbers(FTournament, day, ComboSelectedRecord<TLocation>(*cbLocation),
                               udStartValue->value());
         })) {

@@ -5,7 +5,6 @@
 #include "planning/plan_settings.h"
 #include "planning/ui/court_overview.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QSizePolicy>
@@ -113,8 +112,5 @@ void SetMessageLine(QLabel* label, const QString& text) {
     label->setText(text);
     label->setToolTip(text);
 }
-
-TPlanBusyCursor::TPlanBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-TPlanBusyCursor::~TPlanBusyCursor() { QApplication::restoreOverrideCursor(); }
 
 }  // namespace orvane

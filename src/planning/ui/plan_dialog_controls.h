@@ -50,10 +50,4 @@ void KeepOnScreen(QWidget* window);
 void MakeMessageLine(QLabel* label);
 void SetMessageLine(QLabel* label, const QString& text);
 
-// The hourglass while a plan is computed or written.
-struct TPlanBusyCursor {
-    TPlanBusyCursor();
-    ~TPlanBusyCursor();
-};
-
 }  // namespace orvane

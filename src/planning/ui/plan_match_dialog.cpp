@@ -48,7 +48,7 @@ QWidget* Legend(QWidget* parent) {
 
 }  // namespace
 
-TfrmPlan::TfrmPlan(TTournament& tournament, TPlanSettings& settings, QWidget* parent, TMessageSink& messages)
+TfrmPlan::TfrmPlan(TTournament& tournament, TFileSettings& settings, QWidget* parent, TMessageSink& messages)
     : QDialog(parent), FTournament(tournament), FSettings(settings), FMessages(messages) {
     setObjectName(QStringLiteral("frmPlan"));
     PlanGrid1 = new TPlanGrid(this);

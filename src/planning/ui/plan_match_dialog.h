@@ -27,7 +27,7 @@ class TPlanGrid;
 class TfrmPlan : public QDialog {
     Q_OBJECT
 public:
-    TfrmPlan(TTournament& tournament, TPlanSettings& settings, QWidget* parent,
+    TfrmPlan(TTournament& tournament, TFileSettings& settings, QWidget* parent,
              TMessageSink& messages);
 
     void SetMatch(TMatch* aMatch);
@@ -67,7 +67,7 @@ private:
     TDateTime SelectedSlotTime() const;
 
     TTournament& FTournament;
-    TPlanSettings& FSettings;
+    TFileSettings& FSettings;
     TMessageSink& FMessages;
     bool FSettingUp = false;
 };

@@ -1,6 +1,7 @@
 #include "planning/ui/plan_round_dialog.h"
 
 #include "base/caption_text.h"
+#include "controls/busy_cursor.h"
 #include "controls/icon_registry.h"
 #include "controls/item_records.h"
 #include "controls/window_writes.h"
@@ -21,7 +22,7 @@
 
 namespace orvane {
 
-TfrmPlanRound::TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent,
+TfrmPlanRound::TfrmPlanRound(TTournament& tournament, TFileSettings& settings, QWidget* parent,
                              TMessageSink& messages)
     : QDialog(parent), Planner(tournament), FTournament(tournament), FSettings(settings),
       FMessages(messages) {
@@ -231,7 +232,7 @@ void TfrmPlanRound::PlanRound() {
         return;
     FReplanTimer->stop();
     {
-        TPlanBusyCursor busy;
+        TBusyCursor busy;
         ReadControls();
         Planner.PlanRound();
     }
@@ -323,7 +324,7 @@ void TfrmPlanRound::Button1Click() {
         PlanRound();
     ReadControls();
     if (!StoreFromWindow(*this, FMessages, [this] {
-            TPlanBusyCursor busy;
+            const TBusyCursor busy;
             Planner.Commit(&FSettings);
         }))
         return;

@@ -26,7 +26,7 @@ class TCourtUsage;
 class TfrmPlanRound : public QDialog {
     Q_OBJECT
 public:
-    TfrmPlanRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent,
+    TfrmPlanRound(TTournament& tournament, TFileSettings& settings, QWidget* parent,
                   TMessageSink& messages);
 
     // The calling order of the main window: LoadSettings, PlanType, SetMatch, SetMatchList, then
@@ -84,7 +84,7 @@ private:
     void ShowStartCourts();
 
     TTournament& FTournament;
-    TPlanSettings& FSettings;
+    TFileSettings& FSettings;
     QTimer* FReplanTimer = nullptr;
     TMessageSink& FMessages;
     bool FLoading = true;

@@ -1,5 +1,6 @@
 #include "planning/ui/schedule_per_day_dialog.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/icon_registry.h"
 #include "controls/item_records.h"
 #include "controls/window_writes.h"
@@ -92,7 +93,7 @@ void TScheduleTree::paintEvent(QPaintEvent* event) {
     painter.fillRect(FInsertionMark, palette().text());
 }
 
-TfrmPlanMultiRound::TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent,
+TfrmPlanMultiRound::TfrmPlanMultiRound(TTournament& tournament, TFileSettings& settings, QWidget* parent,
                                        TMessageSink& messages)
     : QDialog(parent), Schedule(tournament), FTournament(tournament), FSettings(settings),
       FMessages(messages) {
@@ -442,7 +443,7 @@ void TfrmPlanMultiRound::btnClearClick() {
     if (!FMessages.ConfirmWithCheck(question, check, includeFinished, this))
         return;
     StoreFromWindow(*this, FMessages, [&] {
-        TPlanBusyCursor busy;
+        const TBusyCursor busy;
         Schedule.ClearDay(includeFinished);
     });
     UpdateRoundStates();

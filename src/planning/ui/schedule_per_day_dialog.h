@@ -54,7 +54,7 @@ private:
 class TfrmPlanMultiRound : public QDialog {
     Q_OBJECT
 public:
-    TfrmPlanMultiRound(TTournament& tournament, TPlanSettings& settings, QWidget* parent,
+    TfrmPlanMultiRound(TTournament& tournament, TFileSettings& settings, QWidget* parent,
                        TMessageSink& messages);
     ~TfrmPlanMultiRound() override;
 
@@ -104,7 +104,7 @@ private:
     TLocation* GroupLocation(QTreeWidgetItem* item) const;
 
     TTournament& FTournament;
-    TPlanSettings& FSettings;
+    TFileSettings& FSettings;
     TMessageSink& FMessages;
     TStoreOnClose FCloseStore{QStringLiteral("the schedule type and the day chosen")};
     std::vector<TLocationInfo> FLocationInfo;

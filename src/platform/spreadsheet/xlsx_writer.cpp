@@ -27,7 +27,7 @@ QString SafeSheetName(const QString& name) {
 }  // namespace
 
 bool WriteSpreadsheet(const TSpreadsheetTable& table, const QString& fileName, QString* error,
-                      const TRowWritten& onRow) {
+                      const TProgressUpdate& progress) {
     auto fail = [&](const QString& text) {
         if (error)
             *error = text;
@@ -112,8 +112,7 @@ bool WriteSpreadsheet(const TSpreadsheetTable& table, const QString& fileName, Q
                 widen(static_cast<int>(c), static_cast<int>(cell.Text.size()));
             }
         }
-        if (onRow)
-            onRow(static_cast<int>(r));
+        ReportProgress(progress, static_cast<int>(r), static_cast<int>(table.Rows.size()));
     }
     const std::size_t last = table.LastSizedColumn < 0 ? widths.size() : static_cast<std::size_t>(table.LastSizedColumn) + 1;
     for (std::size_t c = static_cast<std::size_t>(table.FirstSizedColumn); c < std::min(widths.size(), last); ++c)

@@ -4,6 +4,7 @@
 // durably when complete (platform/durable_file.h), so that a failed write leaves the old file.
 #pragma once
 
+#include "base/progress_update.h"
 #include "platform/spreadsheet/sheet_reader.h"
 
 #include <QStringList>
@@ -31,11 +32,9 @@ struct TSpreadsheetTable {
     int MaxColumnWidth = 80;
 };
 
-// Called after each row with its 0-based index.
-using TRowWritten = std::function<void(int row)>;
-
-// False with a message when the file cannot be written.
+// False with a message when the file cannot be written. The progress is told after each row: the
+// row's 0-based index of the number of rows.
 bool WriteSpreadsheet(const TSpreadsheetTable& table, const QString& fileName, QString* error,
-                      const TRowWritten& onRow = {});
+                      const TProgressUpdate& progress = {});
 
 }  // namespace orvane

@@ -61,7 +61,7 @@ QString ScoreSheetNoDayMessage(bool hasDays) {
                                     "add the days under Tournament > Properties first.");
 }
 
-TScoreSheetOptions LoadScoreSheetOptions(TScoreSheetSettings& s) {
+TScoreSheetOptions LoadScoreSheetOptions(TFileSettings& s) {
     TScoreSheetOptions o;
     o.Time1 = HourMinuteText(TDateTime(s.GetFloat(QStringLiteral("ScoreSheetTime1"), 0)));
     o.Time2 = HourMinuteText(TDateTime(s.GetFloat(QStringLiteral("ScoreSheetTime2"), 1439 / 1440.0)));
@@ -71,7 +71,7 @@ TScoreSheetOptions LoadScoreSheetOptions(TScoreSheetSettings& s) {
     return o;
 }
 
-void SaveScoreSheetOptions(TScoreSheetSettings& s, const TScoreSheetOptions& o, TTournament& t) {
+void SaveScoreSheetOptions(TFileSettings& s, const TScoreSheetOptions& o, TTournament& t) {
     double time = 0;
     if (ParseSelectionTime(o.Time1, time))
         s.SetFloat(QStringLiteral("ScoreSheetTime1"), time);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/date_time.h"
-#include "reports/report_settings.h"
+#include "base/file_settings.h"
 
 #include <QString>
 
@@ -49,15 +49,9 @@ struct TScoreSheetOptions {
     int Show = 0;
 };
 
-class TScoreSheetSettings : public TReportSettings {
-public:
-    virtual double GetFloat(const QString& name, double defaultValue) = 0;
-    virtual void SetFloat(const QString& name, double value) = 0;
-};
-
-TScoreSheetOptions LoadScoreSheetOptions(TScoreSheetSettings& settings);
+TScoreSheetOptions LoadScoreSheetOptions(TFileSettings& settings);
 // Stores the options (a time only when it is a valid time) and makes the stored Show value the
 // tournament's location kind on score sheets.
-void SaveScoreSheetOptions(TScoreSheetSettings& settings, const TScoreSheetOptions& options, TTournament& tournament);
+void SaveScoreSheetOptions(TFileSettings& settings, const TScoreSheetOptions& options, TTournament& tournament);
 
 }  // namespace orvane::reports

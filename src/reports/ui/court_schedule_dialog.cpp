@@ -12,7 +12,7 @@
 
 namespace orvane::reports {
 
-TfrmCourtSchedule::TfrmCourtSchedule(TTournament& tournament, TReportSettings& settings, QWidget* parent,
+TfrmCourtSchedule::TfrmCourtSchedule(TTournament& tournament, TFileSettings& settings, QWidget* parent,
                                      TMessageSink& messages)
     : QDialog(parent), Seams(messages), FTournament(tournament), FSettings(settings) {
     setObjectName(QStringLiteral("TfrmCourtSchedule"));

@@ -17,7 +17,7 @@ namespace orvane::reports {
 class TfrmCourtSchedule : public QDialog {
     Q_OBJECT
 public:
-    TfrmCourtSchedule(TTournament& tournament, TReportSettings& settings, QWidget* parent,
+    TfrmCourtSchedule(TTournament& tournament, TFileSettings& settings, QWidget* parent,
                       TMessageSink& messages);
     TReportDialogSeams Seams;
     TCheckList* lvDay = nullptr;
@@ -34,7 +34,7 @@ public:
 
 private:
     TTournament& FTournament;
-    TReportSettings& FSettings;
+    TFileSettings& FSettings;
 };
 
 }  // namespace orvane::reports

@@ -1,5 +1,6 @@
 #include "reports/ui/draw_layout_dialog.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/window_writes.h"
 #include "reports/draw_print_rules.h"
 
@@ -8,7 +9,6 @@
 #include "model/events/event.h"
 #include "views/draw/draw_columns.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -103,14 +103,11 @@ void TfrmDrawLayout::ApplyAndClose() {
     const int footer = FooterKind();
     const int bits = CheckedColumnBits();
     setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     struct TRestore {
         QWidget* Dialog;
-        ~TRestore() {
-            QApplication::restoreOverrideCursor();
-            Dialog->setEnabled(true);
-        }
+        ~TRestore() { Dialog->setEnabled(true); }
     } restore{this};
+    const TBusyCursor busy;
     for (TDraw* draw : lvDraws->CheckedRecords<TDraw>())
         // Without a chosen footer the draw keeps its own.
         ApplyDrawLayout(*draw, footer < 0 ? draw->Footer() : footer, bits);

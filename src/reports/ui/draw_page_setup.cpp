@@ -1,8 +1,8 @@
 #include "reports/ui/draw_page_setup.h"
 
+#include "controls/busy_cursor.h"
 #include "reports/report_document.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,11 +20,6 @@ namespace {
 const int kZoomChoices[] = {10, 25, 50, 75, 100, 200, 400};
 // Room left free around the page image on the paper panel.
 constexpr int kPaperBorder = 20;
-
-struct TBusyCursor {
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "reports/ui/print_draws_dialog.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/item_records.h"
 #include "controls/window_writes.h"
 #include "reports/ui/draw_page_setup.h"
@@ -12,7 +13,6 @@
 #include "model/reference/date_display.h"
 #include "views/draw/orvane_draw.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -33,11 +33,6 @@ namespace orvane::reports {
 namespace {
 
 QString YesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
-
-struct TPrintingCursor {
-    TPrintingCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TPrintingCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 TOrvaneDraw* ViewOf(const QTreeWidgetItem* item) {
     return ItemRecord<TOrvaneDraw>(item);
@@ -97,7 +92,7 @@ bool TPrinterDrawPrintSink::PrintDocument(const TReportDocument& doc) {
     if (FPrintersInstalled()) {
         if (!FPrintDialog(*FPrinter))
             return false;
-        TPrintingCursor busy;
+        TBusyCursor busy;
         return PrintReport(doc, *FPrinter);
     }
     QString file = FMessages.ChooseSaveFile({.Caption = QStringLiteral("Save Draws as PDF"),
@@ -117,7 +112,7 @@ bool TPrinterDrawPrintSink::PrintDocument(const TReportDocument& doc) {
     QString error;
     bool written = false;
     {
-        TPrintingCursor busy;
+        TBusyCursor busy;
         written = WriteReportPdf(doc, file, &error);
     }
     if (!written)
@@ -140,7 +135,7 @@ void TPrinterDrawPrintSink::ShowMessage(const QString& text) {
 
 // ---- TfrmPrintDraws
 
-TfrmPrintDraws::TfrmPrintDraws(TTournament& tournament, TReportSettings& fileSettings,
+TfrmPrintDraws::TfrmPrintDraws(TTournament& tournament, TFileSettings& fileSettings,
                                TDrawPrintConfig& config,
                                std::function<std::vector<TOrvaneDraw*>(TDraw&)> viewsOf, TDrawPrintSink& sink,
                                QWidget* parent, TMessageSink& messages)

@@ -57,7 +57,7 @@ class TfrmPrintDraws : public QDialog {
     Q_OBJECT
 public:
     // viewsOf gives the views of a draw in order; savePrintSettings stores a view's page settings.
-    TfrmPrintDraws(TTournament& tournament, TReportSettings& fileSettings, TDrawPrintConfig& config,
+    TfrmPrintDraws(TTournament& tournament, TFileSettings& fileSettings, TDrawPrintConfig& config,
                    std::function<std::vector<TOrvaneDraw*>(TDraw&)> viewsOf, TDrawPrintSink& sink,
                    QWidget* parent, TMessageSink& messages);
     ~TfrmPrintDraws() override;
@@ -109,7 +109,7 @@ private:
     void ShowPrinterName();
 
     TTournament& FTournament;
-    TReportSettings& FFileSettings;
+    TFileSettings& FFileSettings;
     TDrawPrintConfig& FConfig;
     std::function<std::vector<TOrvaneDraw*>(TDraw&)> FViewsOf;
     TDrawPrintSink& FSink;

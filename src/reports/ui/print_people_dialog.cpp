@@ -1,10 +1,10 @@
 #include "reports/ui/print_people_dialog.h"
 
 #include "archive/program_folder.h"
+#include "controls/busy_cursor.h"
 #include "controls/window_writes.h"
 #include "reports/people_spreadsheet.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -87,9 +87,10 @@ void TfrmPrintPeople::ExportSpreadsheet() {
     if (file.isEmpty())
         return;
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = WritePeopleSpreadsheet(heading, PeopleListTable(SortedRecords(), FTeams, CheckedFields()), file, &error);
-    QApplication::restoreOverrideCursor();
+    const bool ok = [&] {
+        const TBusyCursor busy;
+        return WritePeopleSpreadsheet(heading, PeopleListTable(SortedRecords(), FTeams, CheckedFields()), file, &error);
+    }();
     if (!ok)
         Seams.Messages->ShowMessage(error, TMessageKind::Error, this);
 }

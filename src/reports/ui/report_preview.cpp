@@ -1,5 +1,6 @@
 #include "reports/ui/report_preview.h"
 
+#include "controls/busy_cursor.h"
 #include "reports/report_export.h"
 
 #include <QAction>
@@ -309,9 +310,10 @@ void TReportPreview::ExportPdf() {
     if (!target.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         target += QStringLiteral(".pdf");
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = WriteReportPdf(FDoc, target, &error);
-    QApplication::restoreOverrideCursor();
+    const bool ok = [&] {
+        const TBusyCursor busy;
+        return WriteReportPdf(FDoc, target, &error);
+    }();
     if (!ok)
         FMessages.ShowMessage(error, TMessageKind::Error, this);
 }

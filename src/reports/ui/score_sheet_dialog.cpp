@@ -1,12 +1,12 @@
 #include "reports/ui/score_sheet_dialog.h"
 
+#include "controls/busy_cursor.h"
 #include "controls/item_records.h"
 #include "controls/window_writes.h"
 #include "model/reference/date_display.h"
 #include "reports/match_day_report.h"
 #include "reports/ui/report_preview.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -69,7 +69,7 @@ void PreviewScoreSheets(TTournament& tournament, const TMatchList& matches, QWid
     ShowScoreSheets(report, parent, messages, afterPrinted);
 }
 
-TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetSettings& settings,
+TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, TFileSettings& settings,
                                            QWidget* parent, TMessageSink& messages)
     : QDialog(parent), Seams(messages), FTournament(tournament), FSettings(settings) {
     setObjectName(QStringLiteral("TfrmPrintScoreSheets"));
@@ -203,9 +203,8 @@ void TfrmPrintScoreSheets::accept() {
     }
     TMatchList matches;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const TBusyCursor busy;
         SelectScoreSheetMatches(FTournament, filter, matches);
-        QApplication::restoreOverrideCursor();
     }
     TqrScoreSheet report(FTournament);
     report.SetPaper(ReportPrinterPaperMM());

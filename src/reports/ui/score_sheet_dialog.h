@@ -39,7 +39,7 @@ void PreviewScoreSheets(TTournament& tournament, const TMatchList& matches, QWid
 class TfrmPrintScoreSheets : public QDialog {
     Q_OBJECT
 public:
-    TfrmPrintScoreSheets(TTournament& tournament, TScoreSheetSettings& settings, QWidget* parent,
+    TfrmPrintScoreSheets(TTournament& tournament, TFileSettings& settings, QWidget* parent,
                          TMessageSink& messages);
 
     TReportDialogSeams Seams;
@@ -67,7 +67,7 @@ public:
 
 private:
     TTournament& FTournament;
-    TScoreSheetSettings& FSettings;
+    TFileSettings& FSettings;
 };
 
 }  // namespace orvane::reports

@@ -1,8 +1,8 @@
 #include "reports/ui/select_matches_dialog.h"
 
+#include "controls/busy_cursor.h"
 #include "model/reference/date_display.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -121,9 +121,10 @@ TMatchSelection TfrmSelectMatches::Selection() const {
 }
 
 void TfrmSelectMatches::Rebuild() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TSelectionError error = SelectMatches(FTournament, Selection(), MatchList);
-    QApplication::restoreOverrideCursor();
+    const TSelectionError error = [this] {
+        const TBusyCursor busy;
+        return SelectMatches(FTournament, Selection(), MatchList);
+    }();
     lblCount->setText(QString::number(MatchList.Count()));
     btnOK->setEnabled(MatchList.Count() > 0);
     if (error != TSelectionError::None) {

@@ -28,27 +28,27 @@ TEST_F(MaintenanceFile, TheSeparationSettingsMapAsStored) {
         int Stored, Checked, Saved;
     } cases[] = {{7, 3, 3}, {9, 9, 9}, {1, 1, 1}, {0, 0, 0}, {12, 0, 0}};
     for (const Case& c : cases) {
-        FDm.SetSettingInt("DrawSeparation", c.Stored);
+        FDm.Settings().SetInt("DrawSeparation", c.Stored);
         TMakeDrawsWizard w(FT);
         w.LoadSettings(FDm);
         EXPECT_EQ(w.Choices.Separation, c.Checked) << c.Stored;
         const std::vector<int> shown = w.SeparationPage().VisibleButtons;
         EXPECT_NE(std::find(shown.begin(), shown.end(), c.Checked), shown.end()) << "the active choice is shown";
         w.SaveSettings(FDm);
-        EXPECT_EQ(FDm.SettingInt("DrawSeparation", -1), c.Saved) << c.Stored;
+        EXPECT_EQ(FDm.Settings().GetInt("DrawSeparation", -1), c.Saved) << c.Stored;
     }
-    FDm.SetSettingInt("DrawSeparation", 4);
-    FDm.SetSettingInt("DrawOptimization", 2);
+    FDm.Settings().SetInt("DrawSeparation", 4);
+    FDm.Settings().SetInt("DrawOptimization", 2);
     TMakeDrawsWizard w(FT);
     w.LoadSettings(FDm);
     EXPECT_EQ(w.Choices.Optimization, 1) << "stored 2 is the engine's first round only";
     w.SaveSettings(FDm);
-    EXPECT_EQ(FDm.SettingInt("DrawOptimization", 0), 2);
+    EXPECT_EQ(FDm.Settings().GetInt("DrawOptimization", 0), 2);
 }
 
 TEST_F(MaintenanceFile, ADoublesEventNeverOffersPartnerSeparation) {
     FT.Settings.Sport = 0;
-    FDm.SetSettingBool("SeparateDoublesPartners", true);
+    FDm.Settings().SetBool("SeparateDoublesPartners", true);
     Event->SetEventType(2);
     MakeDraw(1, 8, "Main");
     TMakeDrawsWizard w(FT);
@@ -57,7 +57,7 @@ TEST_F(MaintenanceFile, ADoublesEventNeverOffersPartnerSeparation) {
     EXPECT_FALSE(w.DoublesPartnersShown());
     EXPECT_FALSE(w.Choices.DoublesPartners);
     w.SaveSettings(FDm);
-    EXPECT_FALSE(FDm.SettingBool("SeparateDoublesPartners", true));
+    EXPECT_FALSE(FDm.Settings().GetBool("SeparateDoublesPartners", true));
 }
 
 TEST_F(MaintenanceFile, MoreEntriesThanLinesAreCountedWarnedAndListed) {

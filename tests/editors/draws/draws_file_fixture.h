@@ -15,6 +15,7 @@
 #include "model/events/stage.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
+#include "test_support/names_of.h"
 
 #include <stdexcept>
 
@@ -32,10 +33,7 @@ public:
     void AddLinks(TDraw* d) override { Step("AddLinks"); F.AddLinks(d); }
     void LoadDraw(TDraw* d) override { Step("LoadDraw"); F.LoadDraw(d); }
     void RunInTransaction(const std::function<void()>& work) override { F.RunInTransaction(work); }
-    int SettingInt(const QString& n, int d) override { return F.SettingInt(n, d); }
-    void SetSettingInt(const QString& n, int v) override { F.SetSettingInt(n, v); }
-    bool SettingBool(const QString& n, bool d) override { return F.SettingBool(n, d); }
-    void SetSettingBool(const QString& n, bool v) override { F.SetSettingBool(n, v); }
+    TFileSettings& Settings() override { return F.Settings(); }
 
 private:
     void Step(const char* name) {
@@ -87,12 +85,7 @@ protected:
             if (s->StageType() == 1)
                 MainStage = s;
     }
-    QStringList StageNames() const {
-        QStringList names;
-        for (TStage* s : Event->Stages())
-            names << s->Name();
-        return names;
-    }
+    QStringList StageNames() const { return test_support::NamesOf(Event->Stages()); }
 
     TEvent* Event = nullptr;
     TStage* MainStage = nullptr;

@@ -17,14 +17,7 @@ namespace orvane::test_support {
 class FileSetupStore : public editors::TSetupStore {
 public:
     explicit FileSetupStore(Tdm& dm) : FDm(dm) {}
-    QString GetString(const QString& n, const QString& d) override { return FDm.Settings().GetSettingString(n, d); }
-    int GetInt(const QString& n, int d) override { return FDm.Settings().GetSettingInt(n, d); }
-    bool GetBool(const QString& n, bool d) override { return FDm.Settings().GetSettingBool(n, d); }
-    QString GetMemoFirstLine(const QString& n) override { return FDm.Settings().GetSettingMemoFirstLine(n); }
-    void SetString(const QString& n, const QString& v) override { FDm.Settings().SetSettingString(n, v); }
-    void SetInt(const QString& n, int v) override { FDm.Settings().SetSettingInt(n, v); }
-    void SetBool(const QString& n, bool v) override { FDm.Settings().SetSettingBool(n, v); }
-    void SetMemoText(const QString& n, const QString& t) override { FDm.Settings().SetSettingMemoText(n, t); }
+    TFileSettings& Settings() override { return FDm.Settings(); }
     void SaveTournamentTimes() override {
         ++TimesWritten;
         if (OnSaveTimes)

@@ -162,14 +162,14 @@ TEST_F(TournamentPropertiesFile, EveryFieldIsStoredAndReadBackAfterReopening) {
 
 TEST_F(TournamentPropertiesFile, TheReducedDialogKeepsTheLogoWhereTheModelReadsIt) {
     TTournamentPropertiesValues v = Filled();
-    Store.SetBool(QStringLiteral("AutoCompleteScore"), true);
-    Store.SetMemoText(QStringLiteral("DrawBanner"), QStringLiteral("banner.png"));
+    Store.Settings().SetBool(QStringLiteral("AutoCompleteScore"), true);
+    Store.Settings().SetMemoText(QStringLiteral("DrawBanner"), QStringLiteral("banner.png"));
     ApplyTournamentProperties(v, Grid(v.TimesPerDay), Store, FT, true);
     Reopen();
     EXPECT_EQ(FT.Settings.Logo, v.Logo);
-    EXPECT_EQ(Store.GetString(QStringLiteral("TournamentLogo"), QStringLiteral("none")), QStringLiteral("none"));
+    EXPECT_EQ(Store.Settings().GetString(QStringLiteral("TournamentLogo"), QStringLiteral("none")), QStringLiteral("none"));
     EXPECT_EQ(FT.Settings.DrawBanner, QStringLiteral("banner.png")) << "not on the reduced dialog";
-    EXPECT_TRUE(Store.GetBool(QStringLiteral("AutoCompleteScore"), false));
+    EXPECT_TRUE(Store.Settings().GetBool(QStringLiteral("AutoCompleteScore"), false));
     EXPECT_EQ(FT.Settings.SetsDifferenceWon3, 3) << "the default";
 }
 
@@ -298,7 +298,7 @@ TEST_F(TournamentPropertiesFile, AWriterRefusedAfterTheSlotsKeepsNoneOfTheStoreA
         return s.join(QLatin1Char('|')).toStdString();
     };
     ASSERT_EQ(state(), "availability 0|3 slots|2026-07-10 09:00/2 10:00/2 11:00/2|2026-07-11 09:00/2 10:00/2 11:00/2");
-    const QString name = Store.GetString(QStringLiteral("tournament"), QString());
+    const QString name = Store.Settings().GetString(QStringLiteral("tournament"), QString());
 
     TDayTimeGrid changed = Grid(2);
     changed.RemoveDay(Day(11));
@@ -314,7 +314,7 @@ TEST_F(TournamentPropertiesFile, AWriterRefusedAfterTheSlotsKeepsNoneOfTheStoreA
     EXPECT_EQ(state(), kept);
     Reopen();
     EXPECT_EQ(state(), kept);
-    EXPECT_EQ(Store.GetString(QStringLiteral("tournament"), QString()).toStdString(), name.toStdString());
+    EXPECT_EQ(Store.Settings().GetString(QStringLiteral("tournament"), QString()).toStdString(), name.toStdString());
 
     ApplyTournamentProperties(Filled(), changed, Store, FT, false);
     Reopen();

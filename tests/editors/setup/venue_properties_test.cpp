@@ -22,7 +22,7 @@ TEST_F(VenueFile, TheCourtNumbersOfALocationAreSavedPerDayAndSlot) {
     AddDay(10);
     AddDay(11);
     FT.TournamentDays().SetNrOfTimesPerDay(3);
-    Store.SetInt(QStringLiteral("NrOfTimesPerDay"), 3);
+    Store.Settings().SetInt(QStringLiteral("NrOfTimesPerDay"), 3);
     for (TTournamentDay* day : FT.TournamentDays())
         for (int s = 0; s < 3; ++s)
             day->TournamentTimes().Items(s)->SetTime(TDateTime((9 + s) / 24.0));

@@ -88,7 +88,7 @@ TEST_F(DrawDialogs, TheDrawWizardWalksItsPagesAndMakesTheDraw) {
     EXPECT_EQ(d->DrawSize(), 16);
     EXPECT_EQ(d->Consolation(), 1);
     EXPECT_EQ(d->Columns(), 256);
-    EXPECT_EQ(FDm.SettingInt("DrawConsolation", 0), 2) << "the consolation choice is remembered";
+    EXPECT_EQ(FDm.Settings().GetInt("DrawConsolation", 0), 2) << "the consolation choice is remembered";
 }
 
 TEST_F(DrawDialogs, TheGroupPathsGoThroughTheGroupAndLinkPages) {
@@ -172,7 +172,7 @@ TEST_F(DrawDialogs, TheMakeDrawsWizardWarnsListsTheLeftOutAndSavesOnce) {
         entry->Player1()->Save();
     }
     TDraw* main = MakeDraw(1, 8, "Main");
-    FDm.SetSettingInt("DrawSeparation", 7);
+    FDm.Settings().SetInt("DrawSeparation", 7);
     TfrmAutoLoot w(FT, FDm, nullptr, Said.Sink);
     w.SetDraw(main);
     w.Rules().Maker().RandomSeed = 11;
@@ -212,7 +212,7 @@ TEST_F(DrawDialogs, TheMakeDrawsWizardWarnsListsTheLeftOutAndSavesOnce) {
     EXPECT_EQ(Said.Script.Choosers[0].Start, QStringLiteral("Drawlog.txt"));
     QTest::mouseClick(w.Frame.Next, Qt::LeftButton);
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_EQ(FDm.SettingInt("DrawSeparation", -1), 3);
+    EXPECT_EQ(FDm.Settings().GetInt("DrawSeparation", -1), 3);
     ReopenFile();
     EXPECT_EQ(EntriesIn(DrawNamed("Main")), 8);
 }

@@ -19,6 +19,7 @@
 #include "model/reference/date_display.h"
 #include "model/venues/court.h"
 #include "test_support/scripted_messages.h"
+#include "test_support/modal_windows.h"
 
 #include <QAction>
 #include <tuple>
@@ -105,16 +106,15 @@ TEST_F(PeopleDialogs, AddTeamInThePlayerDialogChoosesWithSelectTeam) {
     TfrmPlayerProperties dialog(FT, FSaid.Sink);
     dialog.SetPlayer(p);
     QString title;
-    QTimer::singleShot(0, &dialog, [&] {
-        auto* select = dynamic_cast<TfrmSelectTeam*>(QApplication::activeModalWidget());
-        ASSERT_NE(select, nullptr);
-        title = select->windowTitle();
-        const QList<QTreeWidgetItem*> hawks = select->lvTeams->findItems("Hawks", Qt::MatchExactly, 0);
-        ASSERT_EQ(hawks.size(), 1);
-        select->lvTeams->setCurrentItem(hawks[0]);
-        QTest::mouseClick(select->btnOK, Qt::LeftButton);
-    });
-    QTest::mouseClick(dialog.btnAddTeam, Qt::LeftButton);
+    EXPECT_TRUE(test_support::WhileModal<TfrmSelectTeam>(
+        [&] { QTest::mouseClick(dialog.btnAddTeam, Qt::LeftButton); },
+        [&](TfrmSelectTeam& select) {
+            title = select.windowTitle();
+            const QList<QTreeWidgetItem*> hawks = select.lvTeams->findItems("Hawks", Qt::MatchExactly, 0);
+            ASSERT_EQ(hawks.size(), 1);
+            select.lvTeams->setCurrentItem(hawks[0]);
+            QTest::mouseClick(select.btnOK, Qt::LeftButton);
+        }));
     EXPECT_EQ(title, "Select Team");
     ASSERT_EQ(dialog.lvTeam->topLevelItemCount(), 1);
     EXPECT_EQ(dialog.lvTeam->topLevelItem(0)->text(0), "Hawks");

@@ -3,6 +3,7 @@
 #include "editors/ui/select_people_dialog.h"
 #include "dialog_test_support.h"
 #include "selection_fixture.h"
+#include "test_support/modal_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -197,25 +198,27 @@ namespace {
 
 using namespace orvane::editors;
 
-// Clicks OK of the modal dialog that is about to open.
-void ClickOKOfNextDialog() {
-    QTimer::singleShot(0, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            for (auto* b : d->findChildren<QPushButton*>())
-                if (b->text() == "OK")
-                    b->click();
+// Runs exec and clicks OK of the modal dialog it opens; what exec gave.
+bool ClickingOK(const std::function<bool()>& exec) {
+    bool result = false;
+    const QStringList shown = test_support::ModalWindowsWhile([&] { result = exec(); }, [](QWidget& window) {
+        for (auto* b : window.findChildren<QPushButton*>())
+            if (b->text() == "OK")
+                b->click();
     });
+    EXPECT_EQ(shown.size(), 1) << shown.join(", ").toStdString();
+    return result;
 }
 
 TEST(EditorDialogs, TheFindersGiveTheChosenRowOfTheCallersItems) {
     test_support::TScriptedMessages said;
     int chosen = 1;
-    ClickOKOfNextDialog();
-    EXPECT_TRUE(ExecFindPlayerInEntryLists({{"Open", "Main Draw"}, {"Open", "Qualifying"}}, chosen, nullptr, said.Sink));
+    EXPECT_TRUE(ClickingOK([&] {
+        return ExecFindPlayerInEntryLists({{"Open", "Main Draw"}, {"Open", "Qualifying"}}, chosen, nullptr, said.Sink);
+    }));
     EXPECT_EQ(chosen, 1);
     chosen = 0;
-    ClickOKOfNextDialog();
-    EXPECT_TRUE(ExecFindPlayerInDraw({{"Main", ""}, {"Plate", ""}}, chosen, nullptr, said.Sink));
+    EXPECT_TRUE(ClickingOK([&] { return ExecFindPlayerInDraw({{"Main", ""}, {"Plate", ""}}, chosen, nullptr, said.Sink); }));
     EXPECT_EQ(chosen, 0);
 }
 

@@ -108,7 +108,7 @@ TEST_F(SetupDialogs, TournamentPropertiesSetUpDaysAndTimesThatAreThereAfterReope
 
     EXPECT_FALSE(dialog.Store());
     EXPECT_EQ(FSaid.Script.Messages.last(), QStringLiteral("not an address is not a valid email address."));
-    EXPECT_EQ(Store.GetString(QStringLiteral("tournament"), QStringLiteral("unset")), QStringLiteral("unset")) << "nothing written";
+    EXPECT_EQ(Store.Settings().GetString(QStringLiteral("tournament"), QStringLiteral("unset")), QStringLiteral("unset")) << "nothing written";
     EXPECT_EQ(FT.TournamentDays().Count(), 0);
     dialog.edtDirectorEmail->clear();
     QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
@@ -414,7 +414,7 @@ TEST_F(SetupDialogs, TheReducedDialogAndTheVolleyballScorePage) {
 TEST_F(SetupDialogs, ALocationWithItsCourtNumbersAndACancelledCourt) {
     AddDay(10);
     FT.TournamentDays().SetNrOfTimesPerDay(2);
-    Store.SetInt(QStringLiteral("NrOfTimesPerDay"), 2);
+    Store.Settings().SetInt(QStringLiteral("NrOfTimesPerDay"), 2);
     TfrmLocationProperties dialog(FT, Store, FSaid.Sink);
     dialog.SetLocation(Main);
     dialog.EditCourt = [](TCourt&, const std::vector<TCourt*>&) { return false; };
@@ -445,7 +445,7 @@ TEST_F(SetupDialogs, ALocationWithItsCourtNumbersAndACancelledCourt) {
 TEST_F(SetupDialogs, TheLocationsPageShowsTheCapacityThePlanningComputes) {
     AddDay(10);
     FT.TournamentDays().SetNrOfTimesPerDay(4);
-    Store.SetInt(QStringLiteral("NrOfTimesPerDay"), 4);
+    Store.Settings().SetInt(QStringLiteral("NrOfTimesPerDay"), 4);
     TTournamentTimes& times = FT.TournamentDays()[0]->TournamentTimes();
     for (int s = 0; s < 4; ++s) {
         times.Items(s)->SetTime(TDateTime((9 + s) / 24.0));

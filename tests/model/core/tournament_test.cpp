@@ -2,6 +2,9 @@
 // collection rules every kind shares (look-up by ID, removal, assignment).
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
+#include "model/venues/tournament_day.h"
+
+#include <QDate>
 
 #include <gtest/gtest.h>
 
@@ -389,4 +392,18 @@ TEST(TournamentRoot, PlayingDatesUseTheDaysDisplayTexts) {
     t.TournamentDays().Add()->SetDate(last);
     EXPECT_EQ(t.PlayingDates(), DateDisplayText(first) + " - " + DateDisplayText(last));
     EXPECT_NE(DateDisplayText(first), "2024-05-01");
+}
+
+// Whole days since the last tournament day: none without days, on the day itself or before it.
+TEST(TournamentLastDay, DaysPastItCountWholeDays) {
+    EXPECT_EQ(TTournament().DaysPastLastDay(), 0);
+    const struct {
+        int LastDayFromToday, Days;
+    } cases[] = {{1, 0}, {0, 0}, {-1, 1}, {-3, 3}, {-400, 400}};
+    for (const auto& c : cases) {
+        TTournament t;
+        const QDate last = QDate::currentDate().addDays(c.LastDayFromToday);
+        t.TournamentDays().Add()->SetDate(TDateTime::FromDate(last.year(), last.month(), last.day()));
+        EXPECT_EQ(t.DaysPastLastDay(), c.Days) << c.LastDayFromToday;
+    }
 }

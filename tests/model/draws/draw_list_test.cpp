@@ -5,6 +5,7 @@
 #include "model/draws/match.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
+#include "test_support/names_of.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,7 @@ protected:
         e->SetID(id);
         return e;
     }
-    QStringList Names() const {
-        QStringList out;
-        for (TDraw* d : List)
-            out << d->Name();
-        return out;
-    }
+    QStringList Names() { return test_support::NamesOf(List); }
 
     TTournament T;
     TDrawList List;

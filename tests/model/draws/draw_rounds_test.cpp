@@ -52,6 +52,37 @@ TEST_F(DrawRounds, CircleMethodPairsARoundRobinOfFourAndSetsHomeAndAway) {
     }
 }
 
+// One match of each round in node order, added to what the list holds: a round already there is not
+// added again, and nothing is cleared first.
+TEST_F(DrawRounds, OneMatchOfEachRoundJoinsTheRoundsTheListLacks) {
+    RoundRobin(2, 4, 1);
+    TMatchList list;
+    FDraw->GetMatchForEachRound(list);
+    std::set<int> rounds;
+    for (TMatch* m : list) {
+        EXPECT_TRUE(m->IsMatch());
+        EXPECT_TRUE(rounds.insert(m->RoundNr()).second) << "round " << m->RoundNr() << " twice";
+    }
+    EXPECT_EQ(rounds, (std::set<int>{1, 2, 3}));
+    // Each round's first match in the draw's node order.
+    for (TMatch* m : list)
+        for (TMatch* node : FDraw->Matches())
+            if (node->IsMatch() && node->RoundNr() == m->RoundNr()) {
+                EXPECT_EQ(m, node) << "round " << m->RoundNr();
+                break;
+            }
+
+    TMatchList held;
+    held.Add(Node(3004));  // round 2
+    FDraw->GetMatchForEachRound(held);
+    ASSERT_EQ(held.Count(), 3);
+    EXPECT_EQ(held[0], Node(3004));
+    EXPECT_NE(held[1]->RoundNr(), 2);
+    EXPECT_NE(held[2]->RoundNr(), 2);
+    FDraw->GetMatchForEachRound(held);
+    EXPECT_EQ(held.Count(), 3) << "every round is there";
+}
+
 TEST_F(DrawRounds, EveryLineMeetsEveryOtherOnceALegAndPlaysAtMostOnceARound) {
     // One leg (type 2) and home and away (type 4), even and odd sizes: an odd group gives each line one
     // free round a leg (the pairing with the dummy line).

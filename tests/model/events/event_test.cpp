@@ -3,6 +3,7 @@
 #include "model/core/tournament.h"
 #include "model/venues/event_schedule.h"
 #include "model/venues/tournament_day.h"
+#include "test_support/names_of.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,7 @@ TEvent* NewEvent(TTournament& t, const QString& name, int type = 1, int gender =
     return e;
 }
 
-QStringList Names(TEventList& list) {
-    QStringList out;
-    for (TEvent* e : list)
-        out << e->Name();
-    return out;
-}
-
-QStringList Names(TEvents& events) {
-    QStringList out;
-    for (TEvent* e : events)
-        out << e->Name();
-    return out;
-}
+template <class List> QStringList Names(List& list) { return test_support::NamesOf(list); }
 
 // --- Queries
 
@@ -160,6 +149,65 @@ TEST(EventAgeLimits, BoundaryDaysAreAllowedAndImpossibleLimitsSayTooYoung) {
     e->SetMinAge(30);  // the youngest allowed is born before the oldest allowed
     p->SetDateOfBirth(TDateTime::FromDate(1995, 1, 1));
     EXPECT_EQ(e->CheckPlayerAge(p), -1);
+}
+
+// The European age check applies the event's limits to under-12 and under-14 events only, and to
+// none while the tournament has no days; an unknown birth counts as the earliest date.
+TEST(EventAgeLimits, TheEuropeanCheckCoversOnlyUnder12AndUnder14) {
+    TTournament t;
+    t.Settings.Organization = 1;
+    TEvent* e = NewEvent(t, "U14");
+    e->SetMinAge(10);
+    e->SetMaxAge(14);
+    TPlayer* p = t.Players().Add();
+    p->SetDateOfBirth(TDateTime::FromDate(1990, 1, 1));
+    EXPECT_EQ(e->CheckEuropeAge(p), 0) << "no days";
+    t.TournamentDays().Add()->SetDate(TDateTime::FromDate(2020, 7, 5));
+    // Born a day before the oldest allowed birth (too old), on it, or a day after the youngest allowed
+    // (too young); the general check gives its verdict for every event.
+    const struct {
+        int MaxAge;
+        double Birth;
+        bool FromMax;
+        int Europe, General;
+    } cases[] = {{14, -1, true, 1, 1},  {14, 0, true, 0, 0},   {14, 1, false, -1, -1}, {12, -1, true, 1, 1},
+                 {12, 1, false, -1, -1}, {16, -1, true, 0, 1}, {18, 1, false, 0, -1}};
+    for (const auto& c : cases) {
+        e->SetMaxAge(c.MaxAge);
+        p->SetDateOfBirth(TDateTime((c.FromMax ? e->MaxDOB() : e->MinDOB()).Value + c.Birth));
+        EXPECT_EQ(e->CheckEuropeAge(p), c.Europe) << c.MaxAge << " " << c.Birth;
+        EXPECT_EQ(e->CheckPlayerAge(p), c.General) << c.MaxAge << " " << c.Birth;
+    }
+    e->SetMaxAge(14);
+    p->SetDateOfBirth(TDateTime());
+    EXPECT_EQ(e->CheckEuropeAge(p), 1) << "an unknown birth is not left out";
+    EXPECT_EQ(e->CheckPlayerAge(p), 0);
+}
+
+// The federation's draw sizes: unusual main and qualifying sizes go up, keeping the accepted entries.
+TEST(EventDrawSizes, UnusualSizesGoUpKeepingTheAcceptedEntries) {
+    const struct {
+        int Main, QualSize, QualEnd;
+        int NewMain, MainMax, NewQual, QualMax;
+    } cases[] = {
+        {12, 12, 2, 16, 12, 16, 12}, {24, 16, 6, 32, 24, 24, 16}, {48, 24, 4, 64, 48, 32, 24},
+        {96, 24, 8, 128, 96, 32, 24}, {32, 32, 6, 32, 32, 48, 32}, {64, 48, 8, 64, 64, 64, 48},
+        {16, 48, 4, 16, 16, 64, 48},  {128, 96, 8, 128, 128, 128, 96}, {32, 24, 6, 32, 32, 24, 0},
+        {20, 12, 4, 20, 20, 12, 0},
+    };
+    for (const auto& c : cases) {
+        TTournament t;
+        TEvent* e = NewEvent(t, "Men's Singles");
+        e->MainDrawSize = c.Main;
+        e->QualDrawSize = c.QualSize;
+        e->QualEndSize = c.QualEnd;
+        e->QualMaxEntries = 7;
+        e->CheckQAVDrawSize();
+        EXPECT_EQ(e->MainDrawSize, c.NewMain) << c.Main;
+        EXPECT_EQ(e->MainMaxEntries, c.MainMax) << c.Main;
+        EXPECT_EQ(e->QualDrawSize, c.NewQual) << c.QualSize << "/" << c.QualEnd;
+        EXPECT_EQ(e->QualMaxEntries, c.QualMax) << c.QualSize << "/" << c.QualEnd;
+    }
 }
 
 TEST(EventQueries, GenderCheck) {

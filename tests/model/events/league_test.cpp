@@ -1,6 +1,7 @@
 // Leagues (tree, delete, orders, look-ups), draw formats (item choice, default items, the default
 // format) and para classes.
 #include "model/core/tournament.h"
+#include "test_support/names_of.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@ TLeague* NewLeague(TTournament& t, const QString& name, int minAge = 0, int maxA
     return l;
 }
 
-QStringList LeagueNames(TLeagues& leagues) {
-    QStringList out;
-    for (TLeague* l : leagues)
-        out << l->Name();
-    return out;
-}
+QStringList LeagueNames(TLeagues& leagues) { return test_support::NamesOf(leagues); }
 
 // --- Leagues
 

@@ -4,6 +4,7 @@
 #include "base/program_random.h"
 #include "model/core/tournament.h"
 #include "model/people/entry_compare.h"
+#include "test_support/names_of.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +52,8 @@ protected:
         c->SetCode(code);
         return c;
     }
-    QStringList Names() const {
-        QStringList names;
-        for (const TEntry* e : List)
-            names << (e ? e->Player1()->Name() : QStringLiteral("-"));
-        return names;
+    QStringList Names() {
+        return test_support::NamesOf(List, [](const TEntry* e) { return e ? e->Player1()->Name() : QStringLiteral("-"); });
     }
 
     TTournament T;
@@ -97,6 +95,47 @@ TEST_F(EntryOrderTest, ComparersOfRatingRankingAndCountry) {
     nedAlone->Player1()->SetCountry(nedBel->Player1()->Country());
     EXPECT_EQ(CompareEntriesByCountry(nedBel, belNed), 0);
     EXPECT_GT(CompareEntriesByCountry(nedAlone, nedBel), 0);
+}
+
+// The comparers of the display orders' keys, each on two entries that differ in that key alone: the
+// event's sort order then its ID, the higher player ID, the first player's club, state and club
+// district, and the players' county codes (the smaller first).
+TEST_F(EntryOrderTest, ComparersOfEventPlayerAndPlace) {
+    TEvent* first = AddEvent(1);
+    TEvent* second = AddEvent(1);
+    first->SetID(2), second->SetID(1);
+    first->SetSortOrder(1), second->SetSortOrder(2);
+    TPlayer* p = AddPlayer("p");
+    TPlayer* q = AddPlayer("q");
+    TEntry* a = AddEntry(first, p);
+    TEntry* b = AddEntry(first, q);
+    EXPECT_LT(CompareEntriesByEvent(a, AddEntry(second, p)), 0) << "sort order before ID";
+    second->SetSortOrder(1);
+    EXPECT_GT(CompareEntriesByEvent(a, AddEntry(second, p)), 0) << "then the ID";
+    EXPECT_EQ(CompareEntriesByEvent(a, b), 0);
+    EXPECT_LT(CompareEntriesByPlayerID(a, b), 0);
+    EXPECT_GT(CompareEntriesByPlayerID(AddEntry(AddEvent(2), p, AddPlayer("r")), b), 0) << "the higher ID of a pair";
+
+    TClub* north = T.Clubs().Add();
+    north->SetName("North");
+    TClub* south = T.Clubs().Add();
+    south->SetName("South");
+    TDistrict* alpha = T.Districts().Add();
+    alpha->SetName("Alpha");
+    TDistrict* beta = T.Districts().Add();
+    beta->SetName("Beta");
+    p->SetClub(south), q->SetClub(north);
+    south->SetDistrict(alpha), north->SetDistrict(beta);
+    p->SetState("NY"), q->SetState("CA");
+    p->SetCounty(Country("ZZ")), q->SetCounty(Country("AA"));
+    EXPECT_GT(CompareEntriesByClub(a, b), 0);
+    EXPECT_LT(CompareEntriesByDistrict(a, b), 0);
+    EXPECT_GT(CompareEntriesByState(a, b), 0);
+    EXPECT_GT(CompareEntriesByCounty(a, b), 0);
+    EXPECT_EQ(CompareEntriesByClub(a, a), 0);
+    p->SetClub(nullptr);
+    EXPECT_LT(CompareEntriesByClub(a, b), 0) << "no club first";
+    EXPECT_LT(CompareEntriesByDistrict(a, b), 0) << "no district first";
 }
 
 TEST_F(EntryOrderTest, RankingBandGroups) {

@@ -2,6 +2,7 @@
 // photograph and the small queries; team rosters with their orders.
 #include "model/core/tournament.h"
 #include "test_support/file_bytes.h"
+#include "test_support/names_of.h"
 
 #include <QDate>
 #include <QDir>
@@ -491,10 +492,7 @@ protected:
         return tp;
     }
     QStringList Names() {
-        QStringList out;
-        for (TTeamPlayer* tp : Team->TeamPlayers())
-            out << tp->Player()->Name();
-        return out;
+        return test_support::NamesOf(Team->TeamPlayers(), [](const TTeamPlayer* tp) { return tp->Player()->Name(); });
     }
     void SetUp() override {
         Team = T.Teams().Add();

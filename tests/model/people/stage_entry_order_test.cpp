@@ -3,6 +3,7 @@
 #include "base/program_random.h"
 #include "model/core/tournament.h"
 #include "model/people/player_level.h"
+#include "test_support/names_of.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,8 @@ protected:
         p->PlayerLevelEntries().SetPlayerLevel(p, 1, nullptr);
         p->PlayerLevelEntries().FindPlayerLevelType(1)->Level1 = level;
     }
-    QStringList Names() const {
-        QStringList names;
-        for (const TStageEntry* se : List)
-            names << se->Entry()->Player1()->Name();
-        return names;
+    QStringList Names() {
+        return test_support::NamesOf(List, [](const TStageEntry* se) { return se->Entry()->Player1()->Name(); });
     }
 
     TTournament T;

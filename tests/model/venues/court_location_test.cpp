@@ -3,6 +3,7 @@
 #include "venue_fixture.h"
 
 #include "qt_printers.h"
+#include "test_support/names_of.h"
 
 using namespace orvane;
 
@@ -10,12 +11,7 @@ namespace {
 
 class CourtsAndLocations : public VenueFixture {
 protected:
-    QStringList CourtNames(TCourts& courts) {
-        QStringList names;
-        for (TCourt* c : courts)
-            names << c->Name();
-        return names;
-    }
+    QStringList CourtNames(TCourts& courts) { return test_support::NamesOf(courts); }
 };
 
 TEST_F(CourtsAndLocations, NamesAndTextSortOfCourts) {
@@ -328,3 +324,22 @@ TEST_F(CourtsAndLocations, LocationLookUps) {
 }
 
 }  // namespace
+
+// The court whose current rubber has that ID; none for 0, and a match's ID does not find a rubber.
+TEST_F(CourtsAndLocations, TheCourtOfARubberIsFoundByTheRubbersId) {
+    TCourt* a = AddCourt("A", nullptr, 1);
+    TCourt* b = AddCourt("B", nullptr, 2);
+    TSubMatch* rubber = T.SubMatches().Add();
+    rubber->SetID(7);
+    TSubMatch* unsaved = T.SubMatches().Add();
+    TMatch* match = T.Matches().Add();
+    match->SetID(8);
+    a->SetMatch(match);
+    b->SetSubMatch(rubber);
+    AddCourt("C", nullptr, 3)->SetSubMatch(unsaved);
+    EXPECT_EQ(T.Courts().FindSubMatch(7), b);
+    EXPECT_EQ(T.Courts().FindSubMatch(8), nullptr);
+    EXPECT_EQ(T.Courts().FindMatch(8), a);
+    EXPECT_EQ(T.Courts().FindMatch(7), nullptr);
+    EXPECT_EQ(T.Courts().FindSubMatch(0), nullptr) << "a rubber without an ID is not looked up";
+}

@@ -210,3 +210,21 @@ TEST_F(OrderOfPlayTest, UpcomingMatchesOnePerCourtWithoutWinners) {
     oop->GetUpcomingMatches(upcoming);
     EXPECT_EQ(upcoming.Items(), std::vector<TMatch*>{a});
 }
+
+// A court is used by an order of play when a match in one of its cells is on that court; the court
+// of the cell itself does not count.
+TEST_F(OrderOfPlayTest, ACourtIsUsedWhenAMatchOfTheOrderIsOnIt) {
+    TOrderOfPlay* oop = AddOop(AddDay(DayOf(5, 4), {}), 1);
+    TOrderOfPlay* other = AddOop(AddDay(DayOf(5, 5), {}), 2);
+    TCourt* one = AddCourt("Court 1", nullptr, 1);
+    TCourt* two = AddCourt("Court 2", nullptr, 2);
+    TMatch* m = T.Matches().Add();
+    AddItem(oop, 1, one, m);
+    AddItem(oop, 2, two);
+    EXPECT_FALSE(oop->CourtIsUsed(one)) << "the match has no court";
+    m->SetCourt(two);
+    EXPECT_TRUE(oop->CourtIsUsed(two));
+    EXPECT_FALSE(oop->CourtIsUsed(one));
+    EXPECT_FALSE(other->CourtIsUsed(two));
+    EXPECT_FALSE(oop->CourtIsUsed(nullptr));
+}

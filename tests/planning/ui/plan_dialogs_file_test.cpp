@@ -22,6 +22,7 @@
 #include "model/venues/location.h"
 #include "model/venues/tournament_day.h"
 #include "platform/sqlite_database.h"
+#include "test_support/memory_settings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,7 +51,7 @@ protected:
         for (const char* name : {"1", "2"})
             Build.Court(QString::fromLatin1(name), Park);
         FT.TournamentDays().SetNrOfTimesPerDay(kSlots);
-        FDm.Settings().SetSettingInt("NrOfTimesPerDay", kSlots);
+        FDm.Settings().SetInt("NrOfTimesPerDay", kSlots);
         for (int d = 0; d < 2; ++d) {
             TTournamentDay* day = Build.Day(TDateTime::FromDate(2025, 6, 7 + d));
             for (int s = 0; s < kSlots; ++s) {
@@ -220,7 +221,7 @@ protected:
     TDraw* GroupA = nullptr;
     TDraw* GroupB = nullptr;
     TDraw* PlayOff = nullptr;
-    TMemoryPlanSettings Settings;
+    test_support::TMemorySettings Settings;
     test_support::TScriptedMessages Said;
 };
 

@@ -18,6 +18,7 @@
 #include "schedule_per_day_driver.h"
 #include "test_support/shown_caption.h"
 #include "test_support/scripted_messages.h"
+#include "test_support/memory_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,7 +81,7 @@ protected:
 
     TEvent* Event = nullptr;
     TDraw* Draw = nullptr;
-    TMemoryPlanSettings Settings;
+    test_support::TMemorySettings Settings;
     // The program's sink under a script: what the dialogs told and asked.
     test_support::TScriptedMessages Said;
 };
@@ -760,7 +761,7 @@ protected:
     TDraw* GroupA = nullptr;
     TDraw* GroupB = nullptr;
     TDraw* PlayOff = nullptr;
-    TMemoryPlanSettings Settings;
+    test_support::TMemorySettings Settings;
     test_support::TScriptedMessages Said;
 };
 

@@ -98,7 +98,7 @@ private:
         for (const char* name : {"South 1", "South 2"})
             Build.Court(QString::fromLatin1(name), south);
         T.TournamentDays().SetNrOfTimesPerDay(kSlots);
-        Dm.Settings().SetSettingInt("NrOfTimesPerDay", kSlots);
+        Dm.Settings().SetInt("NrOfTimesPerDay", kSlots);
         for (int d = 0; d < 2; ++d) {
             TTournamentDay* day = Build.Day(TDateTime::FromDate(2025, 6, 7 + d));
             for (int s = 0; s < kSlots; ++s) {

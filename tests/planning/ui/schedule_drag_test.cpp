@@ -10,6 +10,7 @@
 #include "schedule_invariants.h"
 #include "schedule_per_day_driver.h"
 #include "test_support/scripted_messages.h"
+#include "test_support/memory_settings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -72,7 +73,7 @@ protected:
 
     TLocation* Hall = nullptr;
     TDraw* Draw = nullptr;
-    TMemoryPlanSettings Settings;
+    test_support::TMemorySettings Settings;
     test_support::TScriptedMessages Said;
 };
 

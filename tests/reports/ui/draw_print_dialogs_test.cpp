@@ -9,7 +9,7 @@
 
 #include "draw_view_fixture.h"
 #include "recording_print_sink.h"
-#include "report_test_settings.h"
+#include "test_support/memory_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,7 +180,7 @@ protected:
     }
     std::map<TDraw*, std::vector<std::unique_ptr<TOrvaneDraw>>> ViewsOf;
     TRecordingPrintSink Sink;
-    TMapReportSettings File;
+    test_support::TMemorySettings File;
     TDrawPrintConfig Config;
 };
 
@@ -254,7 +254,7 @@ TEST_F(DrawPrintDialogs, CancelPrintsNothingButKeepsTheOptions) {
     EXPECT_TRUE(Sink.Printed.empty());
     EXPECT_TRUE(Config.PrintColorDraw);
     EXPECT_EQ(Config.PrintSectionsSingles, 64);
-    EXPECT_EQ(File.Ints.value(QStringLiteral("PrintSchedulesMatches"), -1), 0);
+    EXPECT_EQ(File.GetInt(QStringLiteral("PrintSchedulesMatches"), -1), 0);
 }
 
 TEST_F(DrawPrintDialogs, TheLayoutDialogChangesOnlyTheColumnsItOffers) {

@@ -1,6 +1,6 @@
 #include "pdf_reader.h"
 #include "report_fixture.h"
-#include "report_test_settings.h"
+#include "test_support/memory_settings.h"
 #include "reports/ui/court_schedule_dialog.h"
 #include "reports/ui/list_report_dialogs.h"
 #include "reports/ui/match_card_dialogs.h"
@@ -138,7 +138,7 @@ TEST_F(ReportDialogs, MatchCardsFollowTheSelectionAndTheLayoutChoice) {
 }
 
 TEST_F(ReportDialogs, FieldScheduleKeepsTheLastChoicesAndWarnsAboutMatchesWithoutACell) {
-    TMapReportSettings settings;
+    test_support::TMemorySettings settings;
     {
         TfrmCourtSchedule dialog(F.T, settings, nullptr, S.Said.Sink);
         dialog.Seams = S.Seams();

@@ -2,7 +2,7 @@
 // its settings, and the marking of printed matches only after a print job that succeeded.
 #include "pdf_reader.h"
 #include "report_fixture.h"
-#include "score_sheet_test_settings.h"
+#include "test_support/memory_settings.h"
 #include "reports/ui/report_preview.h"
 #include "reports/ui/score_sheet_dialog.h"
 #include "test_support/scripted_messages.h"
@@ -35,7 +35,7 @@ protected:
         };
     }
     TReportTournament F;
-    TMapScoreSheetSettings Settings;
+    test_support::TMemorySettings Settings;
     // The program's sink under a script.
     test_support::TScriptedMessages Said;
     std::unique_ptr<TfrmPrintScoreSheets> Dialog;
@@ -74,8 +74,8 @@ TEST_F(ScoreSheetDialog, OkPreviewsTheDaysOpenMatchesAndKeepsTheSettings) {
     EXPECT_EQ(Pages, 2);  // 10:00 and 11:00 of day one; the finished ones go
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(F.T.Settings.ScoreSheetInfo, 4);
-    EXPECT_EQ(Settings.Values.value("ScoreSheetShow"), 4);
-    EXPECT_NEAR(Settings.Values.value("ScoreSheetTime1"), 10 / 24.0, 1e-9);
+    EXPECT_EQ(Settings.GetInt("ScoreSheetShow", -1), 4);
+    EXPECT_NEAR(Settings.GetFloat("ScoreSheetTime1", -1), 10 / 24.0, 1e-9);
     EXPECT_TRUE(d.btnOK->isEnabled());
 }
 

@@ -17,7 +17,6 @@
 #include "model/venues/court.h"
 #include "model/venues/location.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -11,7 +11,6 @@
 #include "model/events/event.h"
 #include "model/events/stage.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>

@@ -450,7 +450,7 @@ void TfrmDrawWizard::NextClick() {
         // The columns chosen are the next draw's default. A file that refuses them (a full disk) is
         // told, and the wizard stays on its page with what was chosen, to go on or to cancel.
         if (!StoreFromWindow(*this, FMessages, [this] {
-                FFile.SetSettingInt(QStringLiteral("DefaultDrawColumns"), FRules.Values.Columns);
+                FFile.Settings().SetInt(QStringLiteral("DefaultDrawColumns"), FRules.Values.Columns);
             }))
             return;
         lvDraws->clear();

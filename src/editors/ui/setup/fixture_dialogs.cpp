@@ -10,7 +10,6 @@
 #include "model/core/tournament.h"
 #include "model/reference/date_display.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>

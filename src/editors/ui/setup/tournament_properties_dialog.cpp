@@ -857,7 +857,7 @@ void TfrmTournamentProperties::EditSelectedLocation() {
     if (!location)
         return;
     StoreDaysAndAvailability();
-    FStore.SetInt(QStringLiteral("NrOfTimesPerDay"), FGrid.SlotCount());
+    FStore.Settings().SetInt(QStringLiteral("NrOfTimesPerDay"), FGrid.SlotCount());
     FTournament.TournamentDays().SetNrOfTimesPerDay(FGrid.SlotCount());
     EditLocation(*location, FReduced ? std::vector<QStringList>{} : TimeTexts());
     ShowLocations(location);
