@@ -581,7 +581,7 @@ void WriteGroupDay(const QString& fileName) {
     const test_support::TNorthAndSouth at = test_support::NorthParkAndSouthHall(t, build, 2, 2);
     // Eight hourly slots from 09:00, both fields of each location in each.
     t.TournamentDays().SetNrOfTimesPerDay(8);
-    dm.Settings().SetSettingInt("NrOfTimesPerDay", 8);
+    dm.Settings().SetInt("NrOfTimesPerDay", 8);
     for (TTournamentDay* day : t.TournamentDays())
         for (int i = 0; i < day->TournamentTimes().Count(); ++i) {
             TTournamentTime* slot = day->TournamentTimes().GetItem(i);
@@ -591,7 +591,7 @@ void WriteGroupDay(const QString& fileName) {
         }
     dm.SaveTournamentTimes();
     // Each team plays twice in the group on the day.
-    dm.Settings().SetSettingInt("MaxMatchesPerEvent", 3);
+    dm.Settings().SetInt("MaxMatchesPerEvent", 3);
     TEvent* women = build.Event(QStringLiteral("Women"));
     TStage* groups = build.Stage(women, QStringLiteral("Groups"), stGroupStage);
     TDraw* group = build.Draw(groups, QStringLiteral("Group A"), dtRoundRobin, 3);

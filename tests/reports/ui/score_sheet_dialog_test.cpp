@@ -90,7 +90,7 @@ TEST(ScoreSheetDialogDay, TheNextPlayingDayIsSelected) {
         SCOPED_TRACE(QStringLiteral("%1-%2").arg(c.Month).arg(c.Day).toStdString());
         TReportTournament f;
         f.T.FClock = [c] { return TDateTime(TDateTime::FromDate(2026, c.Month, c.Day).Value + 0.75); };
-        TMapScoreSheetSettings settings;
+        test_support::TMemorySettings settings;
         test_support::TScriptedMessages said;
         TfrmPrintScoreSheets d(f.T, settings, nullptr, said.Sink);
         ASSERT_EQ(d.lvDay->selectedItems().size(), 1);
@@ -110,7 +110,7 @@ TEST(ScoreSheetDialogDay, TheNextPlayingDayIsSelected) {
 
     TTournament empty;
     EXPECT_EQ(ScoreSheetFirstDay(empty, TDateTime::FromDate(2026, 6, 5)), nullptr);
-    TMapScoreSheetSettings settings;
+    test_support::TMemorySettings settings;
     test_support::TScriptedMessages said;
     TfrmPrintScoreSheets d(empty, settings, nullptr, said.Sink);
     bool previewed = false;
