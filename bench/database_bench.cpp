@@ -238,9 +238,6 @@ public:
     }
     bool ConfirmWarning(const QString& text, QWidget* parent) override { return Confirm(text, parent); }
     bool ConfirmOkCancel(const QString& text, QWidget* parent) override { return Confirm(text, parent); }
-    QString ChooseOpenFile(const QString&, const QString&) override { return {}; }
-    QString ChooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString ChooseFolder(const QString&) override { return {}; }
     QStringList Shown;
 };
 
