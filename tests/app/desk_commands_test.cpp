@@ -741,6 +741,15 @@ TEST_F(DeskGroups, AGroupGamePutOnAFieldAnyWayHasTheFieldOnBothRowsOfItsPairing)
     EXPECT_EQ(Field(QStringLiteral("South 1"))->Match(), nullptr);
     ExpectDeskAgrees("match dialog");
 
+    // Plan Match plans no team in two matches at once: the first game, which shares a team with the
+    // second, leaves its field (Free Court) before the second is planned again.
+    Dialogs.Answer = true;
+    QAction* freeNorthTwo = CourtMenuItem(Commands->PopupCourtsFree, QStringLiteral("North 2"));
+    ASSERT_NE(freeNorthTwo, nullptr);
+    freeNorthTwo->trigger();
+    EXPECT_EQ(Field(QStringLiteral("North 2"))->Match(), nullptr);
+    ExpectDeskAgrees("free court");
+
     // Plan Match's move: the second game from South 2 onto North 1 at its own time.
     PlanMatch(second, [](TfrmPlan& d) {
         d.cbLocationFilter->setCurrentIndex(0);  // "<All>": the fields of both locations
@@ -760,14 +769,14 @@ TEST_F(DeskGroups, AGroupGamePutOnAFieldAnyWayHasTheFieldOnBothRowsOfItsPairing)
 }
 
 // Plan Match of a match being played moves it with its field as the match dialog does: no field is
-// refused with the reason, a field holding another match is asked about (No keeps the dialog open and
-// changes nothing), and a free field takes it, the old one letting it go.
+// refused with the reason, and a free field takes it, the old one letting it go.
 TEST_F(DeskGroups, PlanMatchOfAMatchInPlayMovesItWithItsFieldOrSaysWhyNot) {
+    // The match alone is in play: another match in play would hold its teams (a group game shares one
+    // with it, the final's undecided teams are the group's), and no team is planned while another of
+    // its matches is in play. The busy field's question is the match dialog's own (FieldChangeFor).
     TMatch* first = Game(1002);
-    TMatch* second = Game(1003);
-    ASSERT_TRUE(first && second);
-    Commands->AssignMatchToCourt(first, first->Court());    // North 1
-    Commands->AssignMatchToCourt(second, second->Court());  // North 2
+    ASSERT_TRUE(first);
+    Commands->AssignMatchToCourt(first, first->Court());  // North 1
     const double started = first->StartTime().Value;
     const TFieldState before = ModelState();
     Dialogs.Messages.clear();
@@ -780,13 +789,6 @@ TEST_F(DeskGroups, PlanMatchOfAMatchInPlayMovesItWithItsFieldOrSaysWhyNot) {
         // While the dialog is open the match's own plan is off it; the fields and the file stay.
         EXPECT_EQ(ModelState().Holds, before.Holds);
         EXPECT_EQ(FileState(), before);
-        Dialogs.Answer = false;
-        ChooseField(d.cbCourt, QStringLiteral("North 2"));
-        QTest::mouseClick(d.Button1, Qt::LeftButton);
-        EXPECT_TRUE(d.isVisible()) << "not moved onto the busy field";
-        EXPECT_EQ(ModelState().Holds, before.Holds);
-        EXPECT_EQ(FileState(), before);
-        Dialogs.Answer = true;
         ChooseField(d.cbCourt, QStringLiteral("South 1"));
         SavePicture(&d, QStringLiteral("plan_match_dialog_match_in_play.png"));
         QTest::mouseClick(d.Button1, Qt::LeftButton);
@@ -795,11 +797,10 @@ TEST_F(DeskGroups, PlanMatchOfAMatchInPlayMovesItWithItsFieldOrSaysWhyNot) {
     ASSERT_FALSE(Dialogs.Messages.isEmpty());
     EXPECT_EQ(Dialogs.Messages.front(),
               QStringLiteral("This match is being played on North 1.\r\nChoose the field it moves to, or free North 1 first."));
-    EXPECT_EQ(Dialogs.Messages.size() + Dialogs.Questions.size(), 2)
-        << "the busy field is asked about, or refused: " << (Dialogs.Messages + Dialogs.Questions).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Dialogs.Messages.size(), 1) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Dialogs.Questions.isEmpty()) << "a free field takes it without a question";
     ExpectBothRowsOn(first, QStringLiteral("South 1"), "moved by Plan Match");
     EXPECT_EQ(Field(QStringLiteral("North 1"))->Match(), nullptr);
-    EXPECT_EQ(Field(QStringLiteral("North 2"))->Match(), second) << "the other match keeps its field";
     EXPECT_EQ(first->StartTime().Value, started);
     ExpectDeskAgrees("moved by Plan Match");
 }
