@@ -580,16 +580,7 @@ void WriteGroupDay(const QString& fileName) {
     build.Day(kDeskDay);
     const test_support::TNorthAndSouth at = test_support::NorthParkAndSouthHall(t, build, 2, 2);
     // Eight hourly slots from 09:00, both fields of each location in each.
-    t.TournamentDays().SetNrOfTimesPerDay(8);
-    dm.Settings().SetInt("NrOfTimesPerDay", 8);
-    for (TTournamentDay* day : t.TournamentDays())
-        for (int i = 0; i < day->TournamentTimes().Count(); ++i) {
-            TTournamentTime* slot = day->TournamentTimes().GetItem(i);
-            slot->SetTime(TDateTime((9 + i) / 24.0));
-            slot->SetLocationCapacity(at.North, 2);
-            slot->SetLocationCapacity(at.South, 2);
-        }
-    dm.SaveTournamentTimes();
+    test_support::EightHourlySlotsFromNine(t, dm, at, 2, 2);
     // Each team plays twice in the group on the day.
     dm.Settings().SetInt("MaxMatchesPerEvent", 3);
     TEvent* women = build.Event(QStringLiteral("Women"));

@@ -70,18 +70,7 @@ void WriteHandballDay(const QString& fileName) {
     test_support::TTournamentBuilder build(t, dm);
     build.Day(kSaturday);
     const test_support::TNorthAndSouth at = test_support::NorthParkAndSouthHall(t, build, 3, 2);
-    TLocation* north = at.North;
-    TLocation* south = at.South;
-    t.TournamentDays().SetNrOfTimesPerDay(8);
-    dm.Settings().SetInt("NrOfTimesPerDay", 8);
-    for (TTournamentDay* day : t.TournamentDays())
-        for (int i = 0; i < day->TournamentTimes().Count(); ++i) {
-            TTournamentTime* slot = day->TournamentTimes().GetItem(i);
-            slot->SetTime(TDateTime((9 + i) / 24.0));
-            slot->SetLocationCapacity(north, 3);
-            slot->SetLocationCapacity(south, 2);
-        }
-    dm.SaveTournamentTimes();
+    test_support::EightHourlySlotsFromNine(t, dm, at, 3, 2);
     dm.Settings().SetInt("RoundPlanningRestTime", 60);
     dm.Settings().SetInt("MultiRoundCourts", 1);
     const auto group = [&](TEvent* event, const QString& name, const QStringList& teams) {

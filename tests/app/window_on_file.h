@@ -6,6 +6,7 @@
 #include "app/main/main_window.h"
 #include "app/main/match_commands.h"
 #include "app_fakes.h"
+#include "database/data_module.h"
 #include "model/core/tournament.h"
 #include "model/venues/location.h"
 #include "shell/tournament_file_store.h"
@@ -67,6 +68,22 @@ inline TNorthAndSouth NorthParkAndSouthHall(TTournament& t, TTournamentBuilder& 
     for (int c = 1; c <= southFields; ++c)
         build.Court(QStringLiteral("South %1").arg(c), at.South);
     return at;
+}
+
+// A day of eight hourly slots from 09:00 (in the file's "NrOfTimesPerDay" too), each slot offering
+// the locations the number of fields given.
+inline void EightHourlySlotsFromNine(TTournament& t, Tdm& dm, const TNorthAndSouth& at, int northCapacity,
+                                     int southCapacity) {
+    t.TournamentDays().SetNrOfTimesPerDay(8);
+    dm.Settings().SetInt("NrOfTimesPerDay", 8);
+    for (TTournamentDay* day : t.TournamentDays())
+        for (int i = 0; i < day->TournamentTimes().Count(); ++i) {
+            TTournamentTime* slot = day->TournamentTimes().GetItem(i);
+            slot->SetTime(TDateTime((9 + i) / 24.0));
+            slot->SetLocationCapacity(at.North, northCapacity);
+            slot->SetLocationCapacity(at.South, southCapacity);
+        }
+    dm.SaveTournamentTimes();
 }
 
 // The lines between " <TAG>" and " </TAG>" of the tournament TV's document ("ONCOURT", "SCHEDULED").
