@@ -213,7 +213,8 @@ TDailySchedule::TFormer TDailySchedule::TakeOff(TMatch* match) {
 }
 
 TDailySchedule::TPlaced TDailySchedule::Place(TDailyMatch& daily, const TFormer& former,
-                                              const std::vector<TMatch*>& pending) {
+                                              const std::vector<TMatch*>& pending, TPlayHold& heldBack) {
+    heldBack = TPlayHold();
     TMatch* match = daily.FMatch;
     TMatchList feeders;
     UntimedFeeders(match, feeders);
@@ -229,7 +230,11 @@ TDailySchedule::TPlaced TDailySchedule::Place(TDailyMatch& daily, const TFormer&
     if (assign)
         engine.SetFieldCandidates(&courts);
     engine.SetInitPlanning(false);
-    if (!engine.GotoFirstAvailableTime() || !engine.PlanningValid() || !engine.TournamentTime())
+    if (!engine.GotoFirstAvailableTime()) {
+        heldBack = engine.HeldBackByPlay();
+        return BackWhenStillValid(daily, former) ? TPlaced::OnTheDay : TPlaced::NotOnTheDay;
+    }
+    if (!engine.PlanningValid() || !engine.TournamentTime())
         return BackWhenStillValid(daily, former) ? TPlaced::OnTheDay : TPlaced::NotOnTheDay;
     const TDateTime time(engine.TournamentDay()->Date().DatePart() + engine.TournamentTime()->Time().TimePart());
     match->SetPlayTime(time);
@@ -316,7 +321,8 @@ void TDailySchedule::Finish(TMatch* match, const TFormer& former) {
 bool TDailySchedule::ScheduleMatchOnTime(TDailyMatch& daily) {
     TMatch* match = daily.FMatch;
     const TFormer former = TakeOff(match);
-    TPlaced placed = Place(daily, former, {});
+    TPlayHold heldBack;
+    TPlaced placed = Place(daily, former, {}, heldBack);
     if (placed == TPlaced::Waits) {
         match->SetLocation(former.Location);
         placed = TPlaced::NotOnTheDay;
@@ -330,6 +336,7 @@ void TDailySchedule::ScheduleOnTimes() {
     Total = 0;
     Waiting = 0;
     InPlay = 0;
+    HeldByPlay.Clear();
     TDailyMatchList list;
     TMatchList candidates;
     CollectDailyMatches(list, candidates);
@@ -358,12 +365,15 @@ void TDailySchedule::ScheduleOnTimes() {
                 progress = false;
                 std::vector<std::size_t> next;
                 for (std::size_t i : pending) {
-                    const TPlaced placed = Place(*list.Items[i], formers[i], waiting);
+                    TPlayHold heldBack;
+                    const TPlaced placed = Place(*list.Items[i], formers[i], waiting, heldBack);
                     if (placed == TPlaced::Waits) {
                         next.push_back(i);
                         continue;
                     }
                     progress = true;
+                    if (placed == TPlaced::NotOnTheDay)
+                        HeldByPlay.Add(heldBack);
                     // The mirror game goes with its match at once, as the matches after it see it.
                     SyncMirror(list.Items[i]->FMatch, formers[i]);
                     waiting.erase(std::find(waiting.begin(), waiting.end(), list.Items[i]->FMatch));
@@ -384,6 +394,7 @@ void TDailySchedule::ScheduleOnTimes() {
         FCourtUsePass = nullptr;
         Planned = 0;
         Waiting = 0;
+        HeldByPlay.Clear();
         throw;
     }
     FCourtUsePass = nullptr;
@@ -396,6 +407,8 @@ QString TDailySchedule::ShortfallMessage() const {
     if (Waiting > 0)
         text += QStringLiteral("%1 of them wait for matches before them that have no time yet.").arg(Waiting) +
                 QStringLiteral("\r\n\r\n");
+    for (const QString& line : HeldByPlay.Lines())
+        text += line + QStringLiteral("\r\n\r\n");
     if (InPlay > 0)
         text += InPlayMessage() + QStringLiteral("\r\n\r\n");
     return text + QStringLiteral("Please change your settings and schedule again.");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/core/tournament.h"
+#include "planning/match_in_play.h"
 #include "planning/plan_settings.h"
 
 #include <QString>
@@ -89,6 +90,9 @@ public:
     // The matches of the day's rows that are in play (on a field, or started, and without a result):
     // neither collected nor moved; their fields stay taken at their times.
     int InPlay = 0;
+    // The matches left without a time because matches in play hold them back at every slot of the
+    // day still to come (their teams, or the fields they may use), by cause.
+    TPlayHolds HeldByPlay;
     // The error text when not all matches were planned, else empty.
     QString ShortfallMessage() const;
     // The line on the matches in play left where they are, else empty.
@@ -108,7 +112,10 @@ private:
     // Tells the run's court counters that the slot of playTime changed.
     void Touch(TDateTime playTime);
     TFormer TakeOff(TMatch* match);
-    TPlaced Place(TDailyMatch& dailyMatch, const TFormer& former, const std::vector<TMatch*>& pending);
+    // A match the engine finds no slot for gets what holds it back in heldBack (none when nothing in
+    // play does).
+    TPlaced Place(TDailyMatch& dailyMatch, const TFormer& former, const std::vector<TMatch*>& pending,
+                  TPlayHold& heldBack);
     void SyncMirror(TMatch* match, const TFormer& former);
     // Writes the match and its mirror game when they hold anything other than before.
     void Finish(TMatch* match, const TFormer& former);

@@ -33,6 +33,36 @@ QString MatchesInPlayMessage(int count) {
     return count > 0 ? QStringLiteral("%1 matches in play stay where they are.").arg(count) : QString();
 }
 
+void TPlayHolds::Add(const TPlayHold& hold) {
+    if (hold.Kind == TPlayHold::TKind::None)
+        return;
+    TCause& cause = hold.Kind == TPlayHold::TKind::Team ? FTeams : FFields;
+    ++cause.Count;
+    if (hold.Name.isEmpty())
+        cause.Unnamed = true;
+    else if (!cause.Names.contains(hold.Name))
+        cause.Names << hold.Name;
+}
+
+QStringList TPlayHolds::Lines() const {
+    QStringList lines;
+    const auto who = [](int count) {
+        return count == 1 ? QStringLiteral("1 of them waits for") : QStringLiteral("%1 of them wait for").arg(count);
+    };
+    const auto named = [](const TCause& c) { return !c.Unnamed && c.Names.size() == 1; };
+    if (FTeams.Count > 0)
+        lines << who(FTeams.Count) + QLatin1Char(' ') +
+                     (named(FTeams) ? QStringLiteral("%1, whose match in play with its rest lasts until after the day's last slot.")
+                                          .arg(FTeams.Names.front())
+                                    : QStringLiteral("teams whose matches in play with their rest last until after the day's last slot."));
+    if (FFields.Count > 0)
+        lines << who(FFields.Count) + QLatin1Char(' ') +
+                     (named(FFields) ? QStringLiteral("field %1, which holds a match in play until after the day's last slot.")
+                                           .arg(FFields.Names.front())
+                                     : QStringLiteral("fields that hold matches in play until after the day's last slot."));
+    return lines;
+}
+
 void SetPlannedCourt(TMatch& match, TCourt* court) {
     match.SetCourt(court);
     if (court && match.Location() && match.Location() != court->Location())

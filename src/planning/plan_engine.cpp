@@ -145,7 +145,7 @@ int TPlanEngine::SlotCount(int day) const {
 void TPlanEngine::ResizeSets() {
     const std::size_t n = static_cast<std::size_t>(DayCount());
     for (auto* set : {&PlayerAvailability, &EventAvailability, &CourtAvailability, &MatchAvailability,
-                      &RestAvailability, &SinglesDoublesAvailability})
+                      &RestAvailability, &SinglesDoublesAvailability, &FCourtsHeldByPlay})
         set->resize(n, TAvailabilityBits{});
     MatchUnknownTime.resize(n, 0);
 }
@@ -232,11 +232,16 @@ void TPlanEngine::RefreshPlanningMatches() {
             matches.Clear();
             e->GetMatchesToPlay(matches, true, false);
             // A match in play holds its players until its end, with a time or without.
-            for (const TMatch* m : matches)
-                if ((onItsField(m) || onItsField(m->ReverseMatch())) && Other(m) &&
-                    std::none_of(FPlayersInPlay.begin(), FPlayersInPlay.end(),
-                                 [m](const TInPlaySpan& span) { return span.Match == m; }))
-                    FPlayersInPlay.push_back(InPlaySpanOf(*m, CommandNow()));
+            for (const TMatch* m : matches) {
+                if (!(onItsField(m) || onItsField(m->ReverseMatch())) || !Other(m))
+                    continue;
+                const auto known = std::find_if(FPlayersInPlay.begin(), FPlayersInPlay.end(),
+                                                [m](const TPlayerInPlay& held) { return held.Span.Match == m; });
+                if (known == FPlayersInPlay.end())
+                    FPlayersInPlay.push_back({{p}, InPlaySpanOf(*m, CommandNow())});
+                else if (std::find(known->Players.begin(), known->Players.end(), p) == known->Players.end())
+                    known->Players.push_back(p);
+            }
             std::vector<TMatch*>& items = matches.Items();
             items.erase(std::remove_if(items.begin(), items.end(), [](const TMatch* m) { return m->PlayTime().IsZero(); }),
                         items.end());
@@ -271,21 +276,24 @@ int TPlanEngine::HeldInPlayOnPlanCourts(TDateTime at) const {
                                           [at](const THeldCourt& h) { return HoldsBesidesCounters(h.Span, at); }));
 }
 
-void TPlanEngine::BlockInPlay(std::vector<TAvailabilityBits>& sets, const TInPlaySpan& span, int restMinutes) {
+bool TPlanEngine::InPlayTakes(const TInPlaySpan& span, TDateTime at, int restMinutes) {
+    if (restMinutes <= 0)
+        return span.Holds(at);
     const double rest = restMinutes / 1440.0;
+    return CompareMoments(at, TDateTime(span.From.Value - rest)) > 0 && CompareMoments(at, TDateTime(span.Until.Value + rest)) < 0;
+}
+
+void TPlanEngine::BlockInPlay(std::vector<TAvailabilityBits>& sets, const TInPlaySpan& span, int restMinutes) {
+    const double rest = restMinutes > 0 ? restMinutes / 1440.0 : 0.0;
     const TDateTime from(span.From.Value - rest), until(span.Until.Value + rest);
     for (int d = 0; d < DayCount(); ++d) {
         TTournamentDay* day = FTournament->TournamentDays()[d];
         const double date = day->Date().DatePart();
         if (date < from.DatePart() || date > until.DatePart())
             continue;
-        for (int s = 0; s < SlotCount(d); ++s) {
-            const TDateTime at(date + day->TournamentTimes()[s]->Time().TimePart());
-            const bool held = restMinutes > 0 ? CompareMoments(at, from) > 0 && CompareMoments(at, until) < 0
-                                              : span.Holds(at);
-            if (held)
+        for (int s = 0; s < SlotCount(d); ++s)
+            if (InPlayTakes(span, TDateTime(date + day->TournamentTimes()[s]->Time().TimePart()), restMinutes))
                 SetAvailabilityBit(sets[static_cast<std::size_t>(d)], s);
-        }
     }
 }
 
@@ -492,6 +500,8 @@ void TPlanEngine::SetCourtAvailability() {
     ResizeSets();
     for (auto& bits : CourtAvailability)
         ClearAvailabilityBits(bits);
+    for (auto& bits : FCourtsHeldByPlay)
+        ClearAvailabilityBits(bits);
     // A pass keeps the courts' plan bits of its first count: they do not change while it runs.
     if (!FCourtUsePass)
         for (TCourt* c : FTournament->Courts())
@@ -521,14 +531,16 @@ void TPlanEngine::SetCourtAvailability() {
             const TDateTime at(day->Date().DatePart() + slot->Time().TimePart());
             const std::vector<TMatch*>* matches = index ? index->Find(at) : nullptr;
             const int held = FHeldPlanCourts.empty() ? 0 : HeldInPlayOnPlanCourts(at);
-            bool blocked = FMaxMatchesPerTimeSlot > 0 && slot->CourtsOfSameRound() >= FMaxMatchesPerTimeSlot;
+            const bool limited = FMaxMatchesPerTimeSlot > 0 && slot->CourtsOfSameRound() >= FMaxMatchesPerTimeSlot;
+            bool blocked = limited;
             // The pass keeps what the slot's matches hold of the plan courts, which the allowed
             // courts are whenever there are any.
             const TCourtUsePass::TSlotFacts* facts = matches ? pass.Facts(slot) : nullptr;
+            // The counters leave finished matches out; for planning a match that was played held its
+            // field at its time as a planned one does.
+            int free = 0;
             if (!blocked && !unlimited) {
-                // The counters leave finished matches out; for planning a match that was played held
-                // its field at its time as a planned one does.
-                int free = slot->PlanCourtsFree();
+                free = slot->PlanCourtsFree();
                 if (free > 0 && facts)
                     free -= facts->FinishedOnPlanCourts;
                 blocked = free - held <= 0;
@@ -548,8 +560,13 @@ void TPlanEngine::SetCourtAvailability() {
             } else if (!blocked && allowed > 0 && facts && matches->size() >= allowed) {
                 blocked = facts->EveryPlanCourtCarries;
             }
-            if (blocked)
-                SetAvailabilityBit(bits, s);
+            if (!blocked)
+                continue;
+            SetAvailabilityBit(bits, s);
+            // Blocked by the matches in play alone: without them a field would be left.
+            if (held > 0 && !limited && (unlimited || free > 0) &&
+                !(allowed > 0 && facts && matches->size() >= allowed && facts->EveryPlanCourtCarries))
+                SetAvailabilityBit(FCourtsHeldByPlay[static_cast<std::size_t>(d)], s);
         }
     }
 }
@@ -625,8 +642,8 @@ void TPlanEngine::SetMatchAvailability() {
             }
         }
     // A player still on a field plays until that match's expected end.
-    for (const TInPlaySpan& span : FPlayersInPlay)
-        BlockInPlay(MatchAvailability, span, 0);
+    for (const TPlayerInPlay& held : FPlayersInPlay)
+        BlockInPlay(MatchAvailability, held.Span, 0);
 }
 
 void TPlanEngine::SetRestAvailability() {
@@ -700,8 +717,8 @@ void TPlanEngine::SetRestAvailability() {
     }
     // After a match in play, its players rest from its expected end.
     if (FRestTime >= 1)
-        for (const TInPlaySpan& span : FPlayersInPlay)
-            BlockInPlay(RestAvailability, span, FRestTime);
+        for (const TPlayerInPlay& held : FPlayersInPlay)
+            BlockInPlay(RestAvailability, held.Span, FRestTime);
     ApplyPeriodLimit(path);
 }
 
@@ -788,85 +805,185 @@ bool TPlanEngine::SlotBlocked(int day, int slot) const {
            IsAvailabilityBitSet(RestAvailability[d], slot) || IsAvailabilityBitSet(SinglesDoublesAvailability[d], slot);
 }
 
-bool TPlanEngine::GotoFirstAvailableTime() {
-    FInitPlanning = false;
-    InitAvailability();
-    if (!FTournament)
+bool TPlanEngine::WithinSearchBounds(TSlotPoint at) const {
+    if (IsSet(StartDateXY) && !After(at, StartDateXY))
         return false;
-    ResizeSets();
-    TTournamentDays& days = FTournament->TournamentDays();
-    const int n = DayCount();
-    const TDateTime now = FTournament->Now();
-    const double today = now.DatePart();
-    const long long nowMs = TimeOfDayMs(now);
-    // Once the tournament is over, past days and slotCount are no longer skipped.
-    const bool running = !(n > 0 && today > days[n - 1]->Date().DatePart());
-    for (int d = 0; d < n; ++d) {
-        TTournamentDay* day = days[d];
-        const double date = day->Date().DatePart();
-        if (running && date < today)
-            continue;
-        if (FForceTournamentDay && day != FForceTournamentDay)
-            continue;
-        for (int s = 0; s < SlotCount(d); ++s) {
-            const TSlotPoint at{s, d};
-            if (running && date == today && TimeOfDayMs(day->TournamentTimes()[s]->Time()) < nowMs)
-                continue;
-            if (IsSet(StartDateXY) && !After(at, StartDateXY))
-                continue;
-            if (IsSet(MatchBeforeXY) && !After(at, MatchBeforeXY))
-                continue;
-            if (IsSet(MatchNotBeforeXY) && After(MatchNotBeforeXY, at))
-                continue;
-            if ((IsSet(RoundNotBeforeXY) && After(RoundNotBeforeXY, at)) ||
-                (IsSet(RoundNotAfterXY) && After(at, RoundNotAfterXY)))
-                continue;
-            if (SlotBlocked(d, s) || !FieldFree(d, s))
-                continue;
-            Selection = at;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TPlanEngine::PlanningValid() {
-    if (!FTournament)
-        return true;
-    const int n = DayCount();
-    if (n == 0 || Selection.Y < 0 || Selection.Y >= n)
-        return false;
-    if (Selection.X < 0)
-        return true;  // a date without a time
-    if (Selection.X >= SlotCount(Selection.Y))
-        return false;
-    ResizeSets();
-    const TSlotPoint at = Selection;
-    if (!FForcePlanning) {
-        if (IsSet(StartDateXY) && !After(at, StartDateXY))
-            return false;
-        if (IsSet(EndDateXY) && !After(EndDateXY, at))
-            return false;
-    }
     if (IsSet(MatchBeforeXY) && !After(at, MatchBeforeXY))
         return false;
     if (IsSet(MatchNotBeforeXY) && After(MatchNotBeforeXY, at))
         return false;
     if (FForceTournamentDay && FTournament->TournamentDays()[at.Y] != FForceTournamentDay)
         return false;
+    return !((IsSet(RoundNotBeforeXY) && After(RoundNotBeforeXY, at)) || (IsSet(RoundNotAfterXY) && After(at, RoundNotAfterXY)));
+}
+
+template <class Visit> void TPlanEngine::ForEachSearchedSlot(Visit visit) const {
+    TTournamentDays& days = FTournament->TournamentDays();
+    const int n = DayCount();
+    const TDateTime now = FTournament->Now();
+    const double today = now.DatePart();
+    const long long nowMs = TimeOfDayMs(now);
+    // Once the tournament is over, past days and slots are no longer skipped.
+    const bool running = !(n > 0 && today > days[n - 1]->Date().DatePart());
+    for (int d = 0; d < n; ++d) {
+        TTournamentDay* day = days[d];
+        const double date = day->Date().DatePart();
+        if ((running && date < today) || (FForceTournamentDay && day != FForceTournamentDay))
+            continue;
+        for (int s = 0; s < SlotCount(d); ++s) {
+            const TSlotPoint at{s, d};
+            if (running && date == today && TimeOfDayMs(day->TournamentTimes()[s]->Time()) < nowMs)
+                continue;
+            if (WithinSearchBounds(at) && !visit(at))
+                return;
+        }
+    }
+}
+
+bool TPlanEngine::GotoFirstAvailableTime() {
+    FInitPlanning = false;
+    InitAvailability();
+    if (!FTournament)
+        return false;
+    ResizeSets();
+    bool found = false;
+    ForEachSearchedSlot([&](TSlotPoint at) {
+        if (SlotBlocked(at.Y, at.X) || !FieldFree(at.Y, at.X))
+            return true;
+        Selection = at;
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+TPlanEngine::TRefusal TPlanEngine::Refusal() {
+    if (!FTournament)
+        return TRefusal::None;
+    const int n = DayCount();
+    if (n == 0 || Selection.Y < 0 || Selection.Y >= n)
+        return TRefusal::NoDay;
+    if (Selection.X < 0)
+        return TRefusal::None;  // a date without a time
+    if (Selection.X >= SlotCount(Selection.Y))
+        return TRefusal::NoDay;
+    ResizeSets();
+    const TSlotPoint at = Selection;
+    if (!FForcePlanning) {
+        if (IsSet(StartDateXY) && !After(at, StartDateXY))
+            return TRefusal::BeforeStart;
+        if (IsSet(EndDateXY) && !After(EndDateXY, at))
+            return TRefusal::AfterEnd;
+    }
+    if (IsSet(MatchBeforeXY) && !After(at, MatchBeforeXY))
+        return TRefusal::NotAfterMatchBefore;
+    if (IsSet(MatchNotBeforeXY) && After(MatchNotBeforeXY, at))
+        return TRefusal::BeforeNotBefore;
+    if (FForceTournamentDay && FTournament->TournamentDays()[at.Y] != FForceTournamentDay)
+        return TRefusal::OtherDay;
     if (IsSet(MatchAfterXY) && !After(MatchAfterXY, at))
-        return false;
+        return TRefusal::NotBeforeMatchAfter;
     if ((IsSet(RoundNotBeforeXY) && After(RoundNotBeforeXY, at)) || (IsSet(RoundNotAfterXY) && After(at, RoundNotAfterXY)))
-        return false;
-    return !SlotBlocked(at.Y, at.X) && FieldFree(at.Y, at.X);
+        return TRefusal::RoundOrder;
+    if (SlotBlocked(at.Y, at.X))
+        return TRefusal::Blocked;
+    return FieldFree(at.Y, at.X) ? TRefusal::None : TRefusal::NoFreeField;
+}
+
+TDateTime TPlanEngine::SlotMoment(int day, int slot) const {
+    TTournamentDay* d = FTournament->TournamentDays()[day];
+    return TDateTime(d->Date().DatePart() + d->TournamentTimes()[slot]->Time().TimePart());
+}
+
+std::vector<TPlanEngine::TPlayHoldAt> TPlanEngine::PlayHoldsAt(int day, int slot) const {
+    std::vector<TPlayHoldAt> holds;
+    if (!Ready() || day < 0 || day >= DayCount() || slot < 0 || slot >= SlotCount(day))
+        return holds;
+    const TDateTime at = SlotMoment(day, slot);
+    const int rest = InPlayRest();
+    for (const TPlayerInPlay& held : FPlayersInPlay) {
+        const bool playing = InPlayTakes(held.Span, at, 0);
+        if (playing || (rest >= 1 && InPlayTakes(held.Span, at, rest)))
+            for (TPlayer* p : held.Players)
+                holds.push_back({p, nullptr, held.Span.Match,
+                                 playing ? held.Span.Until : TDateTime(held.Span.Until.Value + rest / 1440.0), !playing});
+    }
+    // A field counts only where the match finds none because of the matches in play: the court set
+    // blocks the slot for them alone, and no candidate is free but for them.
+    const std::size_t d = static_cast<std::size_t>(day);
+    const bool courtBlocked = IsAvailabilityBitSet(CourtAvailability[d], slot);
+    if (courtBlocked && !IsAvailabilityBitSet(FCourtsHeldByPlay[d], slot))
+        return holds;
+    const bool freeField = FieldFree(day, slot);
+    if (!courtBlocked && freeField)
+        return holds;
+    std::vector<TPlayHoldAt> fields;
+    const auto addField = [&fields](TCourt* c, const TInPlaySpan& span) {
+        if (std::none_of(fields.begin(), fields.end(), [c](const TPlayHoldAt& h) { return h.Field == c; }))
+            fields.push_back({nullptr, c, span.Match, span.Until, false});
+    };
+    if (courtBlocked)
+        for (const THeldCourt& h : FHeldPlanCourts)
+            if (HoldsBesidesCounters(h.Span, at))
+                addField(h.Court, h.Span);
+    if (!freeField) {
+        // A candidate that is there, with no other match starting on it, taken by its match in play.
+        const TMatchSlotIndex* index = FTournament->MatchSlotIndex();
+        const std::vector<TMatch*>* starting = index ? index->Find(at) : nullptr;
+        const TSlotPoint p = FTournament->DateTimeToXY(at);
+        for (TCourt* c : *FFieldCandidates) {
+            const TMatch* inPlay = c->MatchInPlay();
+            if (!Other(inPlay) || !c->AvailableAt(p.X, p.Y))
+                continue;
+            const TInPlaySpan span = InPlaySpanOf(*inPlay, CommandNow());
+            const bool startsOnIt = starting && std::any_of(starting->begin(), starting->end(), [&](const TMatch* m) {
+                                        return m->Court() == c && Other(m);
+                                    });
+            if (span.Holds(at) && !startsOnIt)
+                addField(c, span);
+        }
+        if (fields.empty())
+            return holds;
+    }
+    holds.insert(holds.end(), fields.begin(), fields.end());
+    return holds;
+}
+
+TPlayHold TPlanEngine::HeldBackByPlay() const {
+    TPlayHold hold;
+    const bool candidateHeld = FFieldCandidates && std::any_of(FFieldCandidates->begin(), FFieldCandidates->end(),
+                                                               [this](const TCourt* c) { return Other(c->MatchInPlay()); });
+    if (!Ready() || (FPlayersInPlay.empty() && FHeldPlanCourts.empty() && !candidateHeld))
+        return hold;
+    bool every = true, any = false;
+    std::vector<TPlayHoldAt> last;
+    ForEachSearchedSlot([&](TSlotPoint at) {
+        last = PlayHoldsAt(at.Y, at.X);
+        any = true;
+        every = !last.empty();
+        return every;
+    });
+    if (!any || !every)
+        return hold;
+    const bool byTeam = last.front().Team != nullptr;
+    hold.Kind = byTeam ? TPlayHold::TKind::Team : TPlayHold::TKind::Field;
+    QStringList names;
+    for (const TPlayHoldAt& h : last) {
+        if ((h.Team != nullptr) != byTeam)
+            continue;
+        const QString name = byTeam ? h.Team->FormatName() : h.Field->Name();
+        if (!names.contains(name))
+            names << name;
+    }
+    if (names.size() == 1)
+        hold.Name = names.front();
+    return hold;
 }
 
 bool TPlanEngine::FieldFree(int day, int slot) const {
     if (!FFieldCandidates)
         return true;
-    TTournamentDay* d = FTournament->TournamentDays()[day];
-    const TDateTime at(d->Date().DatePart() + d->TournamentTimes()[slot]->Time().TimePart());
-    return FirstFreeCourt(*FTournament, at, *FFieldCandidates, CommandNow()) != nullptr;
+    return FirstFreeCourt(*FTournament, SlotMoment(day, slot), *FFieldCandidates, CommandNow()) != nullptr;
 }
 
 void TPlanEngine::BackupPlanning() {

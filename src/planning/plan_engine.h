@@ -12,6 +12,7 @@
 
 #include "base/date_time.h"
 #include "model/core/tournament.h"
+#include "planning/match_in_play.h"
 #include "planning/plan_info.h"
 
 #include <memory>
@@ -143,7 +144,39 @@ public:
     void UpdatePlanCourts(TLocation* location, TCourt* court, const TCourtList* courtList);
     void CountMatchesOfSameRound();
     bool GotoFirstAvailableTime();
-    bool PlanningValid();
+    bool PlanningValid() { return Refusal() == TRefusal::None; }
+    // Why the selection cannot be planned: the first rule PlanningValid finds broken, in its order.
+    enum class TRefusal {
+        None,
+        NoDay,                // no day selected, or a slot the day does not have
+        BeforeStart,          // not after the draw's start date
+        AfterEnd,             // not before the draw's end date
+        NotAfterMatchBefore,  // not after the latest match that feeds it
+        BeforeNotBefore,      // before MatchNotBefore
+        OtherDay,             // not the forced day
+        NotBeforeMatchAfter,  // not before the earliest match it feeds
+        RoundOrder,           // out of its group's round order
+        Blocked,              // a bit of the six sets
+        NoFreeField,          // none of the field candidates is free
+    };
+    TRefusal Refusal();
+
+    // A match in play holding the match back at a slot: a team of the match on it until its expected
+    // end (Resting: then in its rest, until Until), or a field the match may use, held until that
+    // match's expected end where no field would be left without it.
+    struct TPlayHoldAt {
+        TPlayer* Team = nullptr;
+        TCourt* Field = nullptr;
+        const TMatch* InPlay = nullptr;
+        TDateTime Until;
+        bool Resting = false;
+    };
+    // As last computed; the teams first.
+    std::vector<TPlayHoldAt> PlayHoldsAt(int day, int slot) const;
+    // After a search that found nothing: what holds the match back when matches in play hold it at
+    // every slot the search could still take (the team, else the field, holding the last of them);
+    // none when one of those slots is free of them, or there is no such slot.
+    TPlayHold HeldBackByPlay() const;
     // Takes the match and its mirror game off their play time, court and location, so that neither
     // blocks the match's own slot and field.
     void BackupPlanning();
@@ -165,6 +198,13 @@ private:
     static bool IsSet(TSlotPoint p) { return p.X >= 0 && p.Y >= 0; }
     bool SlotBlocked(int day, int slot) const;
     bool FieldFree(int day, int slot) const;
+    TDateTime SlotMoment(int day, int slot) const;
+    // The slots the search may take, in its order, as long as visit answers true; past days and slots
+    // are left out while the tournament runs, and so is every position outside the bounds.
+    template <class Visit> void ForEachSearchedSlot(Visit visit) const;
+    // Whether the position lies within the bounds of the search: after the draw's start and the match
+    // before, not before MatchNotBefore, on the forced day, within the round order.
+    bool WithinSearchBounds(TSlotPoint at) const;
     void RefreshPlanningMatches();
     int FinishedOnPlanCourts(const std::vector<TMatch*>& matches) const;
     void ResizeSets();
@@ -212,13 +252,24 @@ private:
         TInPlaySpan Span;
     };
     std::vector<THeldCourt> FHeldPlanCourts;
-    std::vector<TInPlaySpan> FPlayersInPlay;
+    struct TPlayerInPlay {
+        std::vector<TPlayer*> Players;  // the match's players in it
+        TInPlaySpan Span;
+    };
+    std::vector<TPlayerInPlay> FPlayersInPlay;
+    // Per day the slots the court set blocks only because plan courts hold matches in play.
+    std::vector<TAvailabilityBits> FCourtsHeldByPlay;
+    // The rest the players of a match in play get after it: none under ForcePlanning.
+    int InPlayRest() const { return FForcePlanning ? 0 : FRestTime; }
     bool Other(const TMatch* m) const;
     // Whether the match in play holds the slot's moment without starting then (then the counters
     // already have it).
     static bool HoldsBesidesCounters(const TInPlaySpan& span, TDateTime at);
     // Blocks the slots the match in play takes, widened by the rest on both sides when given.
     void BlockInPlay(std::vector<TAvailabilityBits>& sets, const TInPlaySpan& span, int restMinutes);
+    // Whether the match in play takes the moment: within its span, or with a rest within the span
+    // widened by it on both sides.
+    static bool InPlayTakes(const TInPlaySpan& span, TDateTime at, int restMinutes);
 };
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "planning/plan_engine.h"
 #include "model/venues/field_moves.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -25,6 +26,15 @@ bool Counts(TPlanEngine& engine, TMatch* planned, TMatch* other, bool sameEventT
     if (sameStage && (!sameEventToo || sameEvent))
         return engine.BeforeAfterMatches().Contains(other);
     return true;
+}
+
+// What a match in play holding the match back at the slot means, in the organiser's words.
+QString PlayHoldText(const TPlanEngine::TPlayHoldAt& h) {
+    if (h.Team && h.Resting)
+        return QStringLiteral("%1 rests after its match in play until %2.").arg(h.Team->FormatName(), HourMinuteText(h.Until));
+    if (h.Team)
+        return QStringLiteral("%1 is still playing a match expected to end at %2.").arg(h.Team->FormatName(), HourMinuteText(h.Until));
+    return QStringLiteral("Field %1 holds a match in play expected to end at %2.").arg(h.Field->Name(), HourMinuteText(h.Until));
 }
 
 }  // namespace
@@ -50,8 +60,13 @@ std::vector<TPlanInfoLine> PlanInfoLines(TPlanEngine& engine, TTournamentDay* da
     if (mode != 2 && locationFilter)
         lines.push_back({QStringLiteral("%1 of %2 fields available at %3").arg(free).arg(available).arg(locationFilter->Name()),
                          kLocationImage, free <= 0});
+    const std::vector<TPlanEngine::TPlayHoldAt> holds =
+        engine.PlayHoldsAt(t->TournamentDays().IndexOf(day), day->TournamentTimes().IndexOf(slot));
     if (courtFilter) {
-        const bool ok = free > 0 && available > 0;
+        // Free fields elsewhere do not free the field a match in play holds.
+        const bool heldInPlay =
+            std::any_of(holds.begin(), holds.end(), [courtFilter](const TPlanEngine::TPlayHoldAt& h) { return h.Field == courtFilter; });
+        const bool ok = free > 0 && available > 0 && !heldInPlay;
         lines.push_back({(ok ? QStringLiteral("field %1 is available") : QStringLiteral("field %1 is not available"))
                              .arg(courtFilter->Name()),
                          kCourtImage, !ok});
@@ -88,9 +103,93 @@ std::vector<TPlanInfoLine> PlanInfoLines(TPlanEngine& engine, TTournamentDay* da
                             (known ? QString() : QStringLiteral("?"));
                 line.Marked = true;
             }
+        // Still on a match in play, or resting after it, as the engine holds the player.
+        for (const TPlanEngine::TPlayHoldAt& h : holds)
+            if (h.Team == p) {
+                line.Text = PlayHoldText(h);
+                line.Marked = true;
+            }
         lines.push_back(line);
     }
     return lines;
+}
+
+QString InvalidSlotMessage(TPlanEngine& engine, const std::vector<TPlanInfoLine>& lines) {
+    using R = TPlanEngine::TRefusal;
+    const R refusal = engine.Refusal();
+    if (refusal == R::None)
+        return QString();
+    QStringList reasons;
+    const auto add = [&reasons](const QString& reason) {
+        if (!reason.isEmpty() && !reasons.contains(reason))
+            reasons << reason;
+    };
+    switch (refusal) {
+    case R::BeforeStart:
+        add(QStringLiteral("It lies before the start of the draw (%1).").arg(DateDisplayText(engine.StartDate())));
+        break;
+    case R::AfterEnd:
+        add(QStringLiteral("It lies after the end of the draw (%1).").arg(DateDisplayText(engine.EndDate())));
+        break;
+    case R::NotAfterMatchBefore:
+        add(QStringLiteral("A match before it is planned at %1.").arg(DateTimeDisplayText(engine.MatchBefore())));
+        break;
+    case R::BeforeNotBefore:
+        add(QStringLiteral("It lies before %1, the earliest time for this match.").arg(DateTimeDisplayText(engine.MatchNotBefore())));
+        break;
+    case R::OtherDay:
+        add(QStringLiteral("Only %1 can be planned.").arg(DateDisplayText(engine.ForceTournamentDay()->Date())));
+        break;
+    case R::NotBeforeMatchAfter:
+        add(QStringLiteral("A match after it is planned at %1.").arg(DateTimeDisplayText(engine.MatchAfter())));
+        break;
+    case R::RoundOrder:
+        add(QStringLiteral("It breaks the order of the group's rounds."));
+        break;
+    case R::NoFreeField:
+        add(QStringLiteral("No field is free at this time."));
+        break;
+    case R::Blocked: {
+        const int day = engine.Selection.Y, slot = engine.Selection.X;
+        const std::size_t d = static_cast<std::size_t>(day);
+        const TDateTime date = engine.TournamentDay()->Date();
+        if (IsAvailabilityBitSet(engine.PlayerAvailability[d], slot)) {
+            for (TPlayer* p : engine.Players()) {
+                bool away = p->PlaysPreviousWeek() && engine.Tournament() &&
+                            !engine.Tournament()->Settings.PreviousWeekDate.IsZero() &&
+                            date.DatePart() <= engine.Tournament()->Settings.PreviousWeekDate.DatePart();
+                for (TAvailability* a : p->Availability())
+                    away = away || (a->Date().DatePart() == date.DatePart() && IsAvailabilityBitSet(a->ConvertedBits, slot));
+                if (away)
+                    add(QStringLiteral("%1 is not available at this time.").arg(p->FormatName()));
+            }
+            if (reasons.isEmpty())
+                add(QStringLiteral("A team is not available at this time."));
+        }
+        if (IsAvailabilityBitSet(engine.EventAvailability[d], slot))
+            add(QStringLiteral("The event is not played at this time."));
+        for (const TPlanEngine::TPlayHoldAt& h : engine.PlayHoldsAt(day, slot))
+            add(PlayHoldText(h));
+        // The slot's own lines that tell it does not fit; a warning of feeding matches without a time
+        // blocks nothing.
+        const QString feeders = engine.Match() ? UntimedFeedersWarning(*engine.Match()) : QString();
+        for (const TPlanInfoLine& line : lines)
+            if (line.Marked && line.Text != feeders)
+                add(line.Text);
+        if (IsAvailabilityBitSet(engine.SinglesDoublesAvailability[d], slot))
+            add(QStringLiteral("Its teams play singles before doubles at this time."));
+        if (reasons.isEmpty() && IsAvailabilityBitSet(engine.MatchAvailability[d], slot))
+            add(QStringLiteral("A match of its group, or one before or after it, is planned at this time."));
+        break;
+    }
+    case R::NoDay:
+    case R::None:
+        break;
+    }
+    QString text = QStringLiteral("This time cannot be planned for this match.");
+    for (const QString& reason : reasons)
+        text += QStringLiteral("\r\n") + reason;
+    return text;
 }
 
 QString UntimedFeedersWarning(const TMatch& match) {

@@ -32,6 +32,12 @@ struct TMatchPlanChoice {
     bool NoteChanged = false;
 };
 
+// The refusal of the engine's selection when the engine does not allow it for the match: "This time
+// cannot be planned for this match." and, a line each, the reasons the engine has for it (the bound it
+// breaks, the teams or the event not available, the teams and fields a match in play holds, and the
+// marked lines of the slot: fields, rest, limits, other matches). Empty when the selection is valid.
+QString InvalidSlotMessage(TPlanEngine& engine, const std::vector<TPlanInfoLine>& lines);
+
 // The refusal when the chosen field already has another match (finished or not) starting at the time,
 // else empty; the match's own mirror game does not count.
 QString FieldTakenMessage(const TMatch& match, const TCourt* court, TDateTime time);

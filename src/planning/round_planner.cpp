@@ -137,7 +137,11 @@ bool TRoundPlanner::PlanMatch(TMatch* match, TCourtUsePass& pass) {
     if (assign)
         engine.SetFieldCandidates(&candidates);
     engine.SetInitPlanning(false);
-    if (!engine.GotoFirstAvailableTime() || !engine.PlanningValid())
+    if (!engine.GotoFirstAvailableTime()) {
+        HeldByPlay.Add(engine.HeldBackByPlay());
+        return false;
+    }
+    if (!engine.PlanningValid())
         return false;
     const TDateTime time = engine.SelectedTime();
     match->SetPlayTime(time);
@@ -159,6 +163,7 @@ void TRoundPlanner::PlanRound() {
     Successes = 0;
     Failures = 0;
     Waiting = 0;
+    HeldByPlay.Clear();
     TCourtUsePass pass(FTournament);
     for (TMatch* m : ScheduledMatches)
         PlanMatch(m, pass) ? ++Successes : ++Failures;
@@ -170,6 +175,8 @@ QString TRoundPlanner::ResultText() const {
         text += QLatin1Char(' ') + QStringLiteral("%1 matches could not be scheduled with the current settings.").arg(Failures);
     if (Waiting > 0)
         text += QLatin1Char(' ') + QStringLiteral("%1 of them wait for matches that feed them and have no time yet.").arg(Waiting);
+    for (const QString& line : HeldByPlay.Lines())
+        text += QLatin1Char(' ') + line;
     if (InPlay > 0)
         text += QLatin1Char('\n') + MatchesInPlayMessage(InPlay);
     return text;

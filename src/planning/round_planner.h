@@ -9,6 +9,7 @@
 #pragma once
 
 #include "model/core/tournament.h"
+#include "planning/match_in_play.h"
 #include "planning/plan_settings.h"
 
 #include <QString>
@@ -57,6 +58,9 @@ public:
     int Waiting = 0;
     // The matches of the list in play (on a field, or started, and without a result): never planned.
     int InPlay = 0;
+    // Of the failures, the matches that matches in play hold back at every slot still to come (their
+    // teams, or the fields they may use), by cause.
+    TPlayHolds HeldByPlay;
 
     // Takes the matches in their order; the allowed ones are those without winner and play time that
     // are not in play.
@@ -67,8 +71,9 @@ public:
     void PlanRound();
     // Every scheduled match gets back what it held before the dialog.
     void ClearPlanning();
-    // "Scheduled: %d matches." and, with failures, how many could not be scheduled and how many of
-    // them wait for the matches that feed them; on a line of its own, the matches in play left.
+    // "Scheduled: %d matches." and, with failures, how many could not be scheduled, how many of them
+    // wait for the matches that feed them and how many for matches in play; on a line of its own, the
+    // matches in play left.
     QString ResultText() const;
     bool ResultIsError() const { return Failures > 0; }
     // The OK of the dialog: stores the options, saves the planned matches and their mirror games in one

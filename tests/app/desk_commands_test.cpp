@@ -24,6 +24,8 @@
 #include "planning/ui/court_overview.h"
 #include "planning/ui/plan_grid.h"
 #include "planning/ui/plan_match_dialog.h"
+#include "planning/ui/plan_round_dialog.h"
+#include "model/reference/date_display.h"
 #include "planning/plan_match.h"
 #include "platform/sqlite_database.h"
 #include "editors/match/match_properties.h"
@@ -1199,6 +1201,361 @@ TEST(CourtCommandKilled, TheFileHoldsAllOfTheCommandOrNoneAndTheCommandRunsAgain
         EXPECT_TRUE(finished) << command.Name;
         EXPECT_GE(killed, 2) << command.Name << " writes the field and the match";
     }
+}
+
+// --- A match running late: "Women", one group of four ("Group A": Aarhus, Bjerringbro, Caen, Dijon) at
+// North Park (North 1 to 3) and South Hall (South 1 and 2), eight hourly slots from 09:00 and an hour's
+// rest; Aarhus - Bjerringbro planned at 11:00 on North 2 (both rows of the pairing), every other game
+// to plan. Called onto North 2 at 11:25, it is expected to end at 12:25 (an hour a match); the commands
+// run at 11:35.
+void WriteLateDay(const QString& fileName) {
+    TTournament t;
+    Tdm dm(t);
+    test_support::CreateTournamentFile(dm, fileName);
+    test_support::TTournamentBuilder build(t, dm);
+    build.Day(kDeskDay);
+    const test_support::TNorthAndSouth at = test_support::NorthParkAndSouthHall(t, build, 3, 2);
+    test_support::EightHourlySlotsFromNine(t, dm, at, 3, 2);
+    dm.Settings().SetInt("RoundPlanningRestTime", 60);
+    dm.Settings().SetInt("MaxMatchesPerDay", 3);
+    dm.Settings().SetInt("MaxMatchesPerEvent", 3);
+    TEvent* women = build.Event(QStringLiteral("Women"));
+    TStage* groups = build.Stage(women, QStringLiteral("Groups"), stGroupStage);
+    TDraw* group = build.Draw(groups, QStringLiteral("Group A"), dtRoundRobin, 4);
+    int line = 0;
+    for (const char* team : {"Aarhus", "Bjerringbro", "Caen", "Dijon"})
+        build.Place(group, 1000 * ++line, build.Entry(build.Team(QString::fromLatin1(team)), groups));
+    TMatch* late = group->MatchByPlanning(1002);
+    for (TMatch* row : {late, late->ReverseMatch()})
+        if (row) {
+            row->SetPlayTime(DeskAt(11));
+            row->SetCourt(FieldNamed(t, "North 2"));
+            row->Save();
+        }
+    dm.Close();
+}
+
+class DeskRunningLate : public DeskGroups {
+protected:
+    void WriteDay(const QString& fileName) override { WriteLateDay(fileName); }
+    TMatch* Late() { return Game(1002); }  // Aarhus - Bjerringbro
+    // The game of the group's two lines (1 to 4).
+    TMatch* GameOf(int a, int b) { return Game(1000 * a + b); }
+    // Aarhus - Bjerringbro called onto North 2 at the time, for its 11:00 slot; the desk then at now.
+    void CallLate(TDateTime called, TDateTime now) {
+        Now = called;
+        Commands->AssignMatchToCourt(Late(), Field(QStringLiteral("North 2")));
+        ASSERT_EQ(Field(QStringLiteral("North 2"))->Match(), Late());
+        Now = now;
+    }
+    // Both rows of the game at the time on the field, in the model and in the file.
+    void ExpectBothRowsAt(TMatch* game, TDateTime time, const TCourt* field, const std::string& where) {
+        const TFieldState file = FileState();
+        for (TMatch* row : {game, game->ReverseMatch()}) {
+            ASSERT_NE(row, nullptr) << where;
+            EXPECT_TRUE(SameMoment(row->PlayTime(), time)) << where << ": row " << row->Planning() << " at "
+                                                           << DateTimeDisplayText(row->PlayTime()).toStdString();
+            EXPECT_EQ(row->Court(), field) << where << ": row " << row->Planning();
+            EXPECT_EQ(file.FieldOf.count(row->ID()) ? file.FieldOf.at(row->ID()) : QString(), field ? field->Name() : QString())
+                << where << ": the file's row " << row->Planning();
+        }
+        // Both rows of the file hold one time.
+        auto q = Files.DataModule()->Database().Prepare(
+            QStringLiteral("SELECT COUNT(DISTINCT plandate), COUNT(plandate) FROM teammatch WHERE id IN (@a, @b)"));
+        q.BindInt("@a", game->ID());
+        q.BindInt("@b", game->ReverseMatch()->ID());
+        ASSERT_TRUE(q.Step());
+        EXPECT_EQ(q.ColumnInt(0), 1) << where << ": the file's rows hold one time";
+        EXPECT_EQ(q.ColumnInt(1), 2) << where << ": the file's rows hold a time";
+    }
+    // No game on the late game's field before its expected end, no team of it on a field before that end
+    // and its rest; the late game where the desk put it; the TV lists every planned game upcoming.
+    void ExpectLateGameKept(const std::string& where) {
+        TMatch* late = Late();
+        EXPECT_EQ(Field(QStringLiteral("North 2"))->Match(), late) << where;
+        EXPECT_TRUE(SameMoment(late->PlayTime(), DeskAt(11))) << where;
+        const QStringList upcoming =
+            test_support::TVDocumentPart(BuildTournamentTVDocument(T(), false, 0, Now), QStringLiteral("SCHEDULED"));
+        for (TMatch* m : T().Matches()) {
+            if (m == late || m == late->ReverseMatch() || !m->IsMatch() || m->PlayTime().IsZero())
+                continue;
+            if (m->Court() == Field(QStringLiteral("North 2"))) {
+                EXPECT_TRUE(CompareMoments(m->PlayTime(), DeskAt(12, 25)) >= 0) << where << ": " << m->Planning();
+            }
+            const bool lateTeam = m->Planning() / 1000 <= 2 || m->Planning() % 1000 <= 2;
+            if (lateTeam) {
+                EXPECT_TRUE(CompareMoments(m->PlayTime(), DeskAt(13, 25)) >= 0) << where << ": " << m->Planning();
+            }
+            if (m->Planning() / 1000 < m->Planning() % 1000) {
+                EXPECT_TRUE(upcoming.contains(m->AsXML())) << where << ": " << m->Planning() << " on the TV";
+            }
+        }
+        ExpectDeskAgrees(where);
+    }
+    // The match rows as the file holds them, every column, in id order.
+    QStringList MatchRows() {
+        QStringList rows;
+        for (auto q = Files.DataModule()->Database().Prepare(QStringLiteral("SELECT * FROM teammatch ORDER BY id")); q.Step();) {
+            QStringList values;
+            for (int c = 0; c < q.ColumnCount(); ++c)
+                values << (q.IsNull(c) ? QStringLiteral("null") : q.ColumnText(c));
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    // Schedule Round of the round of the match, through the main window's command.
+    void ScheduleRound(TMatch* m, const std::function<void(TfrmPlanRound&)>& act) {
+        EXPECT_TRUE(WhileModal<TfrmPlanRound>([this, m] { Commands->PlanRound(m, false); }, act));
+        QApplication::processEvents();
+    }
+    static void ChooseStartField(TfrmPlanRound& d, const QString& field) {
+        const int i = d.cbCourt->findText(field, Qt::MatchStartsWith);
+        ASSERT_GT(i, 0) << field.toStdString();
+        d.cbCourt->setCurrentIndex(i);
+    }
+    // The planning grid's cell of the hour on the day, clicked.
+    static void ClickCell(TfrmPlan& d, int hour) {
+        QTest::mouseClick(d.PlanGrid1->viewport(), Qt::LeftButton, {}, d.PlanGrid1->CellRect(hour - 9 + 1, 1).center());
+    }
+};
+
+// Schedule Round on a day where a match runs late, through its window: the round of the late game plans
+// Caen - Dijon, whose teams are free, at 12:00 but on another field than North 2 (the start field),
+// which the late game holds until 12:25; the next round, with a team of the late game in each game,
+// not before 12:25 and the hour's rest. After each, both rows of each pairing in the file, the tiles
+// and the TV agree, and the late game is where the desk put it.
+TEST_F(DeskRunningLate, ScheduleRoundPlansNothingOnTheLateFieldNorForItsTeamsBeforeItsEndAndRest) {
+    CallLate(DeskAt(11, 25), DeskAt(11, 35));
+    ExpectDeskAgrees("called");
+    TMatch* free = GameOf(3, 4);
+    ASSERT_EQ(free->RoundNr(), Late()->RoundNr());
+    ScheduleRound(free, [&](TfrmPlanRound& d) {
+        ChooseStartField(d, QStringLiteral("North 2"));
+        EXPECT_EQ(d.lblMatches->text(), QStringLiteral("Scheduled: 1 matches.\n1 match in play stays where it is."));
+        d.resize(1100, 700);
+        SavePicture(&d, QStringLiteral("schedule_round_match_running_late.png"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+    });
+    ASSERT_NE(free->Court(), nullptr);
+    EXPECT_NE(free->Court(), Field(QStringLiteral("North 2"))) << "the late game holds North 2 until 12:25";
+    ExpectBothRowsAt(free, DeskAt(12), free->Court(), "round 1");
+    ExpectLateGameKept("round 1 scheduled");
+
+    TMatch* next = GameOf(1, 3);
+    ASSERT_NE(next->RoundNr(), Late()->RoundNr());
+    ScheduleRound(next, [&](TfrmPlanRound& d) {
+        ChooseStartField(d, QStringLiteral("North 2"));
+        EXPECT_EQ(d.lblMatches->text(), QStringLiteral("Scheduled: 2 matches."));
+        SavePicture(&d, QStringLiteral("schedule_round_after_a_round_in_play.png"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+    });
+    TMatchList round;
+    next->MatchesInSameRound(round, false);
+    int planned = 0;
+    for (TMatch* m : round)
+        if (m->Planning() / 1000 < m->Planning() % 1000) {
+            ++planned;
+            ExpectBothRowsAt(m, DeskAt(14), m->Court(), "round " + std::to_string(m->RoundNr()));
+        }
+    EXPECT_EQ(planned, 2);
+    ExpectLateGameKept("the next round scheduled");
+
+    const TFieldState stored = ModelState();
+    Window->hide();
+    Reopen();
+    EXPECT_EQ(ModelState(), stored) << "read back from the file";
+}
+
+// When the late game runs past the day's last slot, Schedule Round says why it cannot place what it
+// holds back: the teams of the next round, and a game whose only field it holds.
+TEST_F(DeskRunningLate, ScheduleRoundSaysWhichMatchesInPlayHoldItsMatchesBackPastTheDaysLastSlot) {
+    for (TMatch* row : {Late(), Late()->ReverseMatch()}) {
+        row->SetPlayTime(DeskAt(15));
+        row->Save();
+    }
+    CallLate(DeskAt(15, 25), DeskAt(15, 35));  // expected to end at 16:25, after 16:00, the last slot
+    const QStringList rows = MatchRows();
+    ScheduleRound(GameOf(1, 3), [&](TfrmPlanRound& d) {
+        EXPECT_EQ(d.lblMatches->text(),
+                  QStringLiteral("Scheduled: 0 matches. 2 matches could not be scheduled with the current settings. 2 of them "
+                                 "wait for teams whose matches in play with their rest last until after the day's last slot."));
+        d.resize(1100, 700);
+        SavePicture(&d, QStringLiteral("schedule_round_held_back_by_teams_in_play.png"));
+        QTest::mouseClick(d.Button2, Qt::LeftButton);
+    });
+    ScheduleRound(GameOf(3, 4), [&](TfrmPlanRound& d) {
+        d.FSelectCourts = [this](TCourtList& courts) {
+            courts.Clear();
+            courts.Add(Field(QStringLiteral("North 2")));
+            return true;
+        };
+        QTest::mouseClick(d.BtnSelectCourts, Qt::LeftButton);
+        EXPECT_EQ(d.lblMatches->text(),
+                  QStringLiteral("Scheduled: 0 matches. 1 matches could not be scheduled with the current settings. 1 of them "
+                                 "waits for field North 2, which holds a match in play until after the day's last slot.\n"
+                                 "1 match in play stays where it is."));
+        SavePicture(&d, QStringLiteral("schedule_round_held_back_by_a_field_in_play.png"));
+        QTest::mouseClick(d.Button2, Qt::LeftButton);
+    });
+    EXPECT_EQ(MatchRows(), rows) << "Cancel writes nothing";
+    ExpectDeskAgrees("nothing scheduled");
+}
+
+// Plan Match on the late day, through its window: on North 2 alone no cell before 12:25 can be planned
+// (OK says why), North 2 chosen for 12:00 among every field is refused as taken, and 13:00 on North 2
+// is planned; a team of the late game is held until 12:25 and then rests until 13:25. OK on a cell the
+// match cannot take says why, keeps the dialog open and writes nothing.
+TEST_F(DeskRunningLate, PlanMatchOffersNoCellOnTheLateFieldBeforeItsEndAndOkSaysWhyNot) {
+    CallLate(DeskAt(11, 25), DeskAt(11, 35));
+    TMatch* free = GameOf(3, 4);
+    TMatch* aarhus = GameOf(1, 3);
+    const QStringList rows = MatchRows();
+    const TFieldState fields = FileState();
+    const struct {
+        TMatch* Match;
+        const char* CourtFilter;  // none: "<All>"
+        int Hour;
+        QStringList Said;
+    } refused[] = {
+        {free, "North 2", 12,
+         {QStringLiteral("This time cannot be planned for this match."),
+          QStringLiteral("Field North 2 holds a match in play expected to end at 12:25."),
+          QStringLiteral("field North 2 is not available")}},
+        {aarhus, nullptr, 12,
+         {QStringLiteral("This time cannot be planned for this match."),
+          QStringLiteral("Aarhus is still playing a match expected to end at 12:25.")}},
+        {aarhus, nullptr, 13,
+         {QStringLiteral("This time cannot be planned for this match."), QStringLiteral("Aarhus rests after its match in play until 13:25.")}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Hour);
+        Dialogs.Messages.clear();
+        PlanMatch(c.Match, [&](TfrmPlan& d) {
+            if (c.CourtFilter)
+                ChooseField(d.cbCourtFilter, QString::fromLatin1(c.CourtFilter));
+            ClickCell(d, c.Hour);
+            EXPECT_FALSE(d.PlanGrid1->PlanningValid()) << PlanDetails(d);
+            EXPECT_TRUE(d.Button1->isEnabled()) << "OK tells why";
+            d.resize(1000, 640);
+            if (c.Match == free)
+                SavePicture(&d, QStringLiteral("plan_match_no_cell_on_the_late_field.png"));
+            QTest::mouseClick(d.Button1, Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+            EXPECT_EQ(MatchRows(), rows);
+            // On the late field the first cell it offers is 13:00.
+            if (c.CourtFilter) {
+                ClickCell(d, 13);
+                EXPECT_TRUE(d.PlanGrid1->PlanningValid()) << PlanDetails(d);
+            }
+            QTest::mouseClick(d.Button2, Qt::LeftButton);
+        });
+        EXPECT_EQ(Dialogs.Messages.join(QLatin1Char('|')).toStdString(), c.Said.join(QStringLiteral("\r\n")).toStdString());
+        EXPECT_EQ(MatchRows(), rows) << "nothing written";
+    }
+    // Every field: North 2 for 12:00 is refused as taken; for 13:00 it plans both rows there.
+    Dialogs.Messages.clear();
+    PlanMatch(free, [&](TfrmPlan& d) {
+        ClickCell(d, 12);
+        ASSERT_TRUE(d.PlanGrid1->PlanningValid()) << PlanDetails(d);
+        EXPECT_EQ(d.cbCourt->currentText().left(7), QStringLiteral("North 1")) << "the box offers a free field first";
+        ChooseField(d.cbCourt, QStringLiteral("North 2"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(MatchRows(), rows);
+        ClickCell(d, 13);
+        ChooseField(d.cbCourt, QStringLiteral("North 2"));
+        SavePicture(&d, QStringLiteral("plan_match_late_field_after_its_end.png"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible()) << PlanDetails(d);
+    });
+    EXPECT_EQ(Dialogs.Messages, QStringList({QStringLiteral("Field North 2 already has a match at %1.\r\nPlease choose another field or time.")
+                                                 .arg(DateTimeDisplayText(DeskAt(12)))}));
+    EXPECT_EQ(FileState().Holds, fields.Holds);
+    ExpectBothRowsAt(free, DeskAt(13), Field(QStringLiteral("North 2")), "Plan Match");
+    ExpectLateGameKept("Plan Match");
+}
+
+// Plan Match of a match in play onto the field of another match in play: at 12:00, while the late game
+// holds North 2, refused as taken; at 13:00, after its expected end, the match dialog's question. No
+// leaves the file as it was; Yes moves the game there with its field, both rows, in one transaction of
+// the file, and the late game, off its field without a result, is upcoming again.
+TEST_F(DeskRunningLate, PlanMatchOfAMatchInPlayOntoAFieldHeldByAnotherAsksAfterItsEnd) {
+    TMatch* other = GameOf(3, 4);
+    Now = DeskAt(11, 30);
+    Commands->AssignMatchToCourt(other, Field(QStringLiteral("South 1")));
+    CallLate(DeskAt(11, 25), DeskAt(11, 35));
+    ASSERT_EQ(Field(QStringLiteral("South 1"))->Match(), other);
+    const QStringList rows = MatchRows();
+    const TFieldState before = FileState();
+
+    // The transactions of the file that write match or field rows.
+    struct TWrites {
+        bool Pending = false;
+        int Transactions = 0;
+    } writes;
+    sqlite3* db = Files.DataModule()->Database().Handle();
+    sqlite3_update_hook(
+        db,
+        [](void* log, int, const char*, const char* table, sqlite3_int64) {
+            if (qstrcmp(table, "teammatch") == 0 || qstrcmp(table, "court") == 0)
+                static_cast<TWrites*>(log)->Pending = true;
+        },
+        &writes);
+    sqlite3_commit_hook(
+        db,
+        [](void* log) {
+            auto* w = static_cast<TWrites*>(log);
+            w->Transactions += w->Pending ? 1 : 0;
+            w->Pending = false;
+            return 0;
+        },
+        &writes);
+
+    Dialogs.Messages.clear();
+    Dialogs.Questions.clear();
+    for (const bool yes : {false, true}) {
+        Dialogs.Answer = yes;
+        PlanMatch(other, [&](TfrmPlan& d) {
+            d.cbLocationFilter->setCurrentIndex(0);  // "<All>"
+            ClickCell(d, 12);
+            ASSERT_TRUE(d.PlanGrid1->PlanningValid()) << PlanDetails(d);
+            ChooseField(d.cbCourt, QStringLiteral("North 2"));
+            QTest::mouseClick(d.Button1, Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible()) << "taken at 12:00";
+            ClickCell(d, 13);
+            ASSERT_TRUE(d.PlanGrid1->PlanningValid()) << PlanDetails(d);
+            ChooseField(d.cbCourt, QStringLiteral("North 2"));
+            if (yes)
+                SavePicture(&d, QStringLiteral("plan_match_in_play_onto_the_late_field.png"));
+            QTest::mouseClick(d.Button1, Qt::LeftButton);
+            EXPECT_EQ(d.isVisible(), !yes);
+            if (!yes) {
+                EXPECT_EQ(MatchRows(), rows) << "No writes nothing";
+                QTest::mouseClick(d.Button2, Qt::LeftButton);
+            }
+        });
+        if (!yes) {
+            EXPECT_EQ(MatchRows(), rows);
+            EXPECT_EQ(FileState(), before);
+            EXPECT_EQ(writes.Transactions, 0);
+            ExpectDeskAgrees("the question answered No");
+        }
+    }
+    sqlite3_update_hook(db, nullptr, nullptr);
+    sqlite3_commit_hook(db, nullptr, nullptr);
+    const QString taken = QStringLiteral("Field North 2 already has a match at %1.\r\nPlease choose another field or time.")
+                              .arg(DateTimeDisplayText(DeskAt(12)));
+    EXPECT_EQ(Dialogs.Messages, QStringList({taken, taken}));
+    EXPECT_EQ(Dialogs.Questions, QStringList({BusyFieldQuestion(), BusyFieldQuestion()}));
+    EXPECT_EQ(writes.Transactions, 1) << "the move is one transaction";
+    ExpectBothRowsOn(other, QStringLiteral("North 2"), "moved onto the late field");
+    ExpectBothRowsAt(other, DeskAt(13), Field(QStringLiteral("North 2")), "moved onto the late field");
+    EXPECT_EQ(Field(QStringLiteral("South 1"))->Match(), nullptr);
+    EXPECT_TRUE(Late()->StartTime().IsZero()) << "the late game, off its field without a result, is upcoming again";
+    EXPECT_TRUE(FileStart(Late()).isEmpty());
+    EXPECT_TRUE(test_support::TVDocumentPart(BuildTournamentTVDocument(T(), false, 0, Now), QStringLiteral("SCHEDULED"))
+                    .contains(Late()->AsXML()));
+    ExpectDeskAgrees("moved onto the late field");
 }
 
 }  // namespace

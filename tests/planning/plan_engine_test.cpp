@@ -448,6 +448,120 @@ TEST_F(PlanEngineTest, AFieldHoldingAMatchInPlayIsTakenUntilItsExpectedEndAndIts
     EXPECT_EQ(E.Selection, (TSlotPoint{6, 0})) << "11:00: the end and an hour's rest";
 }
 
+// What holds a match back when the search finds no slot for it: a match in play on field 1 (called for
+// its slot, with an hour a match) holds a team of the match to plan, or the only field it may have,
+// at every slot of the day still to come; a slot left free of it (later that day, the next day) is
+// found, and a slot that something else blocks leaves the cause untold.
+struct THeldBackCase {
+    const char* Name;
+    int PlaySlot;         // the match in play's slot on the first day
+    int StartMinutes;     // after its slot it went onto field 1
+    int NowMinutes;       // after its slot, the command's moment
+    int Rest;
+    bool PlanQuarter;     // another quarter-final (no team of it in play), else a final of a team in play
+    int Fields;           // the match is to be given one of the first fields; 0: none asked
+    bool ForcedDay;       // the first day only, as Schedule Per Day plans
+    bool AwayAtLastSlot;  // the final's other team is away at 11:30
+    TSlotPoint Found;     // {-1, -1}: nothing found
+    TPlayHold::TKind Kind;
+};
+void PrintTo(const THeldBackCase& c, std::ostream* os) { *os << c.Name; }
+
+class PlanEngineHeldBack : public PlanEngineTest, public ::testing::WithParamInterface<THeldBackCase> {};
+
+TEST_P(PlanEngineHeldBack, TheSearchTellsWhatInPlayHoldsTheMatchBackAtEverySlotLeft) {
+    const THeldBackCase& c = GetParam();
+    T.Settings.ScheduleMatchDuration = 60;
+    TMatch* late = Node(Draw, 3001);
+    late->SetPlayTime(At(0, c.PlaySlot));
+    late->SetCourt(Courts[0]);
+    Courts[0]->SetMatch(late);
+    late->SetStartTime(TDateTime(At(0, c.PlaySlot).Value + c.StartMinutes / 1440.0));
+    Now = TDateTime(At(0, c.PlaySlot).Value + c.NowMinutes / 1440.0);
+    TPlayer* partner = AddPlayer();
+    TMatch* planned = c.PlanQuarter ? Node(Draw, 3003) : OtherMatch({PlayerOf(1), partner}, TDateTime());
+    if (c.AwayAtLastSlot) {
+        TAvailability* away = T.Availabilities().Add();
+        away->SetDate(T.TournamentDays()[0]->Date());
+        for (int q = 46; q < 48; ++q)  // 11:30 to 12:00
+            SetAvailabilityBit(away->AvailabilityBits, q);
+        partner->Availability().Add(away);
+    }
+    Prepare(planned);
+    E.SetRestTime(c.Rest);
+    const std::vector<TCourt*> fields(Courts.begin(), Courts.begin() + c.Fields);
+    if (c.Fields > 0)
+        E.SetFieldCandidates(&fields);
+    if (c.ForcedDay)
+        E.SetForceTournamentDay(T.TournamentDays()[0]);
+
+    const bool found = E.GotoFirstAvailableTime();
+    ASSERT_EQ(found, c.Found.X >= 0);
+    if (found) {
+        EXPECT_EQ(E.Selection, c.Found);
+    }
+    const TPlayHold hold = E.HeldBackByPlay();
+    EXPECT_EQ(hold.Kind, c.Kind);
+    TPlayHolds holds;
+    holds.Add(hold);
+    QString line;
+    if (c.Kind == TPlayHold::TKind::Team)
+        line = QStringLiteral("1 of them waits for %1, whose match in play with its rest lasts until after the day's last slot.")
+                   .arg(PlayerOf(1)->FormatName());
+    else if (c.Kind == TPlayHold::TKind::Field)
+        line = QStringLiteral("1 of them waits for field 1, which holds a match in play until after the day's last slot.");
+    EXPECT_EQ(holds.Lines().join(QLatin1Char('|')), line);
+}
+
+using K = TPlayHold::TKind;
+INSTANTIATE_TEST_SUITE_P(
+    InPlay, PlanEngineHeldBack,
+    ::testing::Values(
+        // 10:30's match called at 10:35, 10:40 now: its team plays until 11:35, past 11:30, the last slot.
+        THeldBackCase{"TeamPastTheLastSlot", 5, 5, 10, 0, false, 0, true, false, {-1, -1}, K::Team},
+        // 10:00's match, 10:10 now: it ends at 11:00, and the team's hour of rest lasts past 11:30.
+        THeldBackCase{"TeamRestingPastTheLastSlot", 4, 0, 10, 60, false, 0, true, false, {-1, -1}, K::Team},
+        // Field 1 alone may be given, and it holds the match in play until 11:35.
+        THeldBackCase{"FieldPastTheLastSlotWithNoOtherField", 5, 5, 10, 0, true, 1, true, false, {-1, -1}, K::Field},
+        THeldBackCase{"FieldHeldWithAnotherFieldFree", 5, 5, 10, 0, true, 2, true, false, {6, 0}, K::None},
+        // 10:00's match, 10:10 now: its team is free again at 11:30.
+        THeldBackCase{"HeldButALaterSlotIsFree", 4, 5, 10, 0, false, 0, true, false, {7, 0}, K::None},
+        THeldBackCase{"HeldButTheNextDayIsFree", 5, 5, 10, 0, false, 0, false, false, {0, 1}, K::None},
+        // The one slot the match in play leaves is taken by the other team's absence: no cause of play.
+        THeldBackCase{"TheSlotLeftIsBlockedOtherwise", 4, 5, 10, 0, false, 0, true, true, {-1, -1}, K::None}),
+    [](const ::testing::TestParamInfo<THeldBackCase>& info) { return std::string(info.param.Name); });
+
+// The lines a command's message gives the matches held back: one a cause, naming the team or field that
+// holds them all, else telling them in general.
+TEST(PlayHolds, OneLineACauseNamingTheTeamOrFieldThatHoldsThemAll) {
+    const struct {
+        std::vector<TPlayHold> Holds;
+        QStringList Lines;
+    } cases[] = {
+        {{}, {}},
+        {{{K::None, QString()}}, {}},
+        {{{K::Team, QStringLiteral("Aarhus")}, {K::Team, QStringLiteral("Aarhus")}},
+         {QStringLiteral("2 of them wait for Aarhus, whose match in play with its rest lasts until after the day's last slot.")}},
+        {{{K::Team, QStringLiteral("Aarhus")}, {K::Team, QStringLiteral("Caen")}},
+         {QStringLiteral("2 of them wait for teams whose matches in play with their rest last until after the day's last slot.")}},
+        {{{K::Team, QString()}},
+         {QStringLiteral("1 of them waits for teams whose matches in play with their rest last until after the day's last slot.")}},
+        {{{K::Field, QStringLiteral("North 2")}, {K::Team, QStringLiteral("Aarhus")}, {K::Field, QStringLiteral("North 1")}},
+         {QStringLiteral("1 of them waits for Aarhus, whose match in play with its rest lasts until after the day's last slot."),
+          QStringLiteral("2 of them wait for fields that hold matches in play until after the day's last slot.")}},
+    };
+    for (const auto& c : cases) {
+        TPlayHolds holds;
+        for (const TPlayHold& h : c.Holds)
+            holds.Add(h);
+        EXPECT_EQ(holds.Lines(), c.Lines);
+        int counted = 0;
+        for (const TPlayHold& h : c.Holds)
+            counted += h.Kind == K::None ? 0 : 1;
+        EXPECT_EQ(holds.Count(), counted);
+    }
+}
+
 // A pass that recounts only the touched slots gives the counters of a full count after every move.
 TEST_F(PlanEngineTest, CourtUsePassKeepsTheCountersOfAFullCount) {
     T.Settings.CourtAvailability = 1;

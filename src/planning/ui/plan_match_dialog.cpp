@@ -220,9 +220,7 @@ void TfrmPlan::PlanGrid1Change() {
     CourtUsageGraph1->SetTournamentTime(slot);
     if (slot) {
         lvPlanInfo->clear();
-        for (const TPlanInfoLine& line :
-             PlanInfoLines(engine, day, slot, ComboSelectedRecord<TLocation>(*cbLocationFilter),
-                           ComboSelectedRecord<TCourt>(*cbCourtFilter), udRestTime->value())) {
+        for (const TPlanInfoLine& line : SelectedSlotLines()) {
             // The field lines with the fields' own picture, in play where the slot has none free.
             auto* item = new QListWidgetItem(PlanWindowIcon(line.Image, line.Marked), line.Text, lvPlanInfo);
             item->setForeground(line.Marked ? QColor(Qt::red) : QColor(Qt::black));
@@ -231,7 +229,15 @@ void TfrmPlan::PlanGrid1Change() {
         }
     }
     RefreshCourts();
-    Button1->setEnabled(PlanGrid1->PlanningValid());
+    // OK stays at hand on a cell the match cannot take: it tells why.
+    Button1->setEnabled(Match != nullptr);
+}
+
+std::vector<TPlanInfoLine> TfrmPlan::SelectedSlotLines() {
+    TPlanEngine& engine = PlanGrid1->PlanEngine;
+    return PlanInfoLines(engine, engine.TournamentDay(), engine.TournamentTime(),
+                         ComboSelectedRecord<TLocation>(*cbLocationFilter), ComboSelectedRecord<TCourt>(*cbCourtFilter),
+                         udRestTime->value());
 }
 
 void TfrmPlan::ShowPlanCourts() {
@@ -301,8 +307,13 @@ void TfrmPlan::cbCourtFilterChange() {
 }
 
 void TfrmPlan::Button1Click() {
-    if (!Match || !PlanGrid1->PlanningValid())
+    if (!Match)
         return;
+    // A cell the grid marks invalid is refused with the reasons the engine has for it; the dialog stays.
+    if (!PlanGrid1->PlanningValid()) {
+        FMessages.ShowMessage(InvalidSlotMessage(PlanGrid1->PlanEngine, SelectedSlotLines()), TMessageKind::Warning, this);
+        return;
+    }
     // The dialog never puts the match on a field that is taken at that time: it says so and stays open.
     const QString taken =
         FieldTakenMessage(*Match, ComboSelectedRecord<TCourt>(*cbCourt), PlanGrid1->PlanEngine.SelectedTime());

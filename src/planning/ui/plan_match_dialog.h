@@ -7,6 +7,7 @@
 
 #include "controls/widget_message_sink.h"
 #include "model/core/tournament.h"
+#include "planning/plan_match.h"
 #include "planning/plan_settings.h"
 
 #include <QDialog>
@@ -65,6 +66,8 @@ private:
     void ShowPlanCourts();
     void RefreshCourts();
     TDateTime SelectedSlotTime() const;
+    // The lines of the selected slot as the details list shows them.
+    std::vector<TPlanInfoLine> SelectedSlotLines();
 
     TTournament& FTournament;
     TFileSettings& FSettings;

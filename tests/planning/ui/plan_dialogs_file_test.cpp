@@ -407,6 +407,76 @@ TEST_F(SchedulePerDayOnFile, AMatchRunningPastItsSlotKeepsItsFieldAndItsTeamsUnt
     EXPECT_EQ(ScheduleFaults(FT, {60, 0, 0}, {}), std::vector<std::string>());
 }
 
+// Sunday near its end: at 15:05 field 1 holds group A's game of A1 and A2, planned at 14:30 and called
+// at 14:55, so it cannot end before 15:55, after 15:30, the day's last slot; field 2 has the women's
+// second semi-final at 15:30. Schedule Per Day of group A's game of A1 and A3 and group B's game of B1
+// and B2 places neither, and its message names what holds each back: A1, still playing with its rest
+// past the last slot, and field 1, the one field the game could have then. The file read back holds
+// neither game at a time, and the late game where the desk put it.
+TEST_F(SchedulePerDayOnFile, WhatAMatchInPlayPastTheDaysLastSlotHoldsBackTheMessageNames) {
+    AddWomen();
+    AddMixed();
+    ReadBack();
+    const double sunday = Sunday()->Date().DatePart();
+    const auto at = [sunday](int hour, int minute) { return TDateTime(sunday + (hour * 60 + minute) / 1440.0); };
+    const auto lateInTheDay = [&] {
+        FT.FClock = [at] { return at(15, 5); };
+        FT.Settings.ScheduleMatchDuration = 60;
+    };
+    const std::vector<TCourt*> fields = Fields();
+    TMatch* late = Node(GroupA, 1002);
+    for (TMatch* row : {late, late->ReverseMatch()}) {
+        row->SetPlayTime(at(14, 30));
+        row->SetLocation(Park);
+        row->SetCourt(fields[0]);
+        row->Save();
+    }
+    fields[0]->SetMatch(late);
+    fields[0]->Save();
+    late->SetStartTime(at(14, 55));
+    late->Save();
+    TMatch* semi = Node(WS, 2002);
+    semi->SetPlayTime(at(15, 30));
+    semi->SetLocation(Park);
+    semi->SetCourt(fields[1]);
+    semi->Save();
+    TMatch* heldByTeam = Node(GroupA, 1003);
+    TMatch* heldByField = Node(GroupB, 1002);
+    const QString team = heldByTeam->Player1() ? heldByTeam->Player1()->FormatName() : QString();
+    lateInTheDay();
+    {
+        TfrmPlanMultiRound d(FT, Settings, nullptr, Said.Sink);
+        SelectDay(d, 1);
+        Drop(d, heldByTeam);
+        Drop(d, heldByField);
+        Schedule(d);
+        EXPECT_EQ(Said.Script.Messages,
+                  QStringList({QStringLiteral("0 of 2 matches scheduled.\r\n\r\n"
+                                              "1 of them waits for %1, whose match in play with its rest lasts until after "
+                                              "the day's last slot.\r\n\r\n"
+                                              "1 of them waits for field %2, which holds a match in play until after the day's "
+                                              "last slot.\r\n\r\n"
+                                              "Please change your settings and schedule again.")
+                                   .arg(team, fields[0]->Name())}));
+        EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Error}));
+        EXPECT_EQ(RowCounts(d), std::make_pair(0, 2));
+        d.resize(1280, 800);
+        d.show();
+        SavePicture(d.grab().toImage(), QStringLiteral("schedule_per_day_held_back_past_the_last_slot.png"));
+        QTest::mouseClick(d.btnClose, Qt::LeftButton);
+    }
+
+    ReadBack();
+    lateInTheDay();
+    EXPECT_TRUE(Node(GroupA, 1003)->PlayTime().IsZero()) << MatchText(Node(GroupA, 1003));
+    EXPECT_TRUE(Node(GroupB, 1002)->PlayTime().IsZero()) << MatchText(Node(GroupB, 1002));
+    late = Node(GroupA, 1002);
+    ASSERT_NE(late->Court(), nullptr);
+    EXPECT_EQ(late->Court()->Match(), late);
+    EXPECT_TRUE(SameMoment(late->PlayTime(), at(14, 30)));
+    EXPECT_TRUE(SameMoment(Node(WS, 2002)->PlayTime(), at(15, 30)));
+}
+
 // Saturday ended with group A's last round still on its field and its second round freed from its
 // field without a result, keeping its Saturday time. Sunday's first Schedule Per Day of that round
 // places the game on Sunday and tells no shortfall: the later round in play has its place and bounds

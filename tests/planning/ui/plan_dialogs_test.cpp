@@ -1031,7 +1031,16 @@ TEST_F(SchedulePerDayTwoLocations, PlanMatchAtAnotherLocationCountsItsFieldsAlon
         // A full slot's field line with the picture of a field in play, as the tiles show one.
         EXPECT_EQ(d.lvPlanInfo->item(0)->icon().pixmap(16, 16).toImage(), CourtIcon(true).pixmap(16, 16).toImage());
         SavePicture(d.grab().toImage(), QStringLiteral("plan_match_slot_full_at_south.png"));
-        EXPECT_FALSE(d.Button1->isEnabled());
+        // OK on the full slot says why; the dialog stays and the match keeps what it had.
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Said.Script.Messages,
+                  QStringList({QStringLiteral("This time cannot be planned for this match.\r\n0 of 2 fields available\r\n"
+                                              "0 of 2 fields available at South")}));
+        EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Warning}));
+        EXPECT_EQ(m->Court(), nullptr) << "the dialog keeps the match off its plan until OK";
+        Said.Script.Messages.clear();
+        Said.Script.Kinds.clear();
         QTest::mouseClick(d.PlanGrid1->viewport(), Qt::LeftButton, {}, d.PlanGrid1->CellRect(2, 1).center());
         QStringList offered;
         for (int i = 0; i < d.cbCourt->count(); ++i)
