@@ -12,6 +12,7 @@
 #include "planning/ui/plan_round_dialog.h"
 #include "planning/ui/schedule_per_day_dialog.h"
 #include "controls/item_records.h"
+#include "model/reference/date_display.h"
 #include "planning/round_planner.h"
 #include "planning/schedule_rows.h"
 #include "schedule_invariants.h"
@@ -403,6 +404,61 @@ TEST_F(PlanDialogs, PlanMatchRefusesAFieldThatIsTakenAtThatTime) {
     QTest::mouseClick(d->Button1, Qt::LeftButton);
     EXPECT_EQ(m->Court(), Courts[1]);
     EXPECT_EQ(m->PlayTime().Value, At(0, 4).Value);
+}
+
+// OK on a cell the grid marks invalid says why, a line for each reason the engine has, keeps the dialog
+// open and writes nothing: the match before it planned later, the draw starting on the second day, a
+// team away, the event not played that day, a team's other match and its rest.
+TEST_F(PlanDialogs, PlanMatchOkOnACellTheMatchCannotTakeSaysWhyAndWritesNothing) {
+    const auto playerOf = [this](int line) { return Node(Draw, 4000 + line)->Entry()->Player1(); };
+    Node(Draw, 3001)->SetPlayTime(At(0, 4));  // 10:00
+    TDraw* later = AddNamedElimination(AddEvent(QStringLiteral("WS")), 2);
+    later->SetStartDate(T.TournamentDays()[1]->Date());
+    TEvent* sunday = AddEvent(QStringLiteral("XD"));
+    TDraw* onSunday = AddNamedElimination(sunday, 2);
+    sunday->StartDate = T.TournamentDays()[1]->Date();
+    TAvailability* away = T.Availabilities().Add();
+    away->SetDate(T.TournamentDays()[0]->Date());
+    for (int q = 32; q < 34; ++q)  // 08:00 to 08:30
+        SetAvailabilityBit(away->AvailabilityBits, q);
+    playerOf(5)->Availability().Add(away);
+    TDraw* other = AddNamedElimination(AddEvent(QStringLiteral("OS")), 2, {playerOf(7)});
+    Node(other, 1001)->SetPlayTime(At(0, 2));  // 09:00
+    const QString first = QStringLiteral("This time cannot be planned for this match.");
+    const struct {
+        const char* Name;
+        TMatch* Match;
+        int Slot;  // on Saturday
+        QStringList Said;
+    } cases[] = {
+        {"the match before later", Node(Draw, 2001), 3,
+         {first, QStringLiteral("A match before it is planned at %1.").arg(DateTimeDisplayText(At(0, 4)))}},
+        {"before the draw's start", Node(later, 1001), 3,
+         {first, QStringLiteral("It lies before the start of the draw (%1).").arg(DateDisplayText(T.TournamentDays()[1]->Date()))}},
+        {"a team away", Node(Draw, 3003), 0, {first, QStringLiteral("%1 is not available at this time.").arg(playerOf(5)->FormatName())}},
+        {"the event not played", Node(onSunday, 1001), 3, {first, QStringLiteral("The event is not played at this time.")}},
+        {"the team's other match", Node(Draw, 3004), 2,
+         {first, QStringLiteral("%1 is playing a match (OS)").arg(playerOf(7)->FormatName())}},
+        {"the team's rest", Node(Draw, 3004), 3, {first, QStringLiteral("%1 Rest Time").arg(playerOf(7)->FormatName())}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Said.Script.Messages.clear();
+        const TDateTime time = c.Match->PlayTime();
+        const int written = Batch.Written;
+        auto d = OpenPlan(c.Match);
+        SelectCell(*d, c.Slot + 1, 1);
+        ASSERT_FALSE(d->PlanGrid1->PlanningValid()) << Lines(d->lvPlanInfo).join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(d->Button1->isEnabled());
+        QTest::mouseClick(d->Button1, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(Said.Script.Messages.join(QLatin1Char('|')).toStdString(), c.Said.join(QStringLiteral("\r\n")).toStdString());
+        EXPECT_EQ(Batch.Written, written) << "nothing written";
+        if (c.Match == Node(Draw, 3003))
+            SavePicture(d->grab().toImage(), QStringLiteral("plan_match_ok_on_a_cell_it_cannot_take.png"));
+        d->reject();
+        EXPECT_EQ(c.Match->PlayTime().Value, time.Value);
+    }
 }
 
 // Semi-finals planned at a valid time fill the day's one slot on both fields; planned again for that
