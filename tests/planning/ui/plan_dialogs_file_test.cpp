@@ -463,6 +463,8 @@ TEST_F(SchedulePerDayOnFile, WhatAMatchInPlayPastTheDaysLastSlotHoldsBackTheMess
         d.resize(1280, 800);
         d.show();
         SavePicture(d.grab().toImage(), QStringLiteral("schedule_per_day_held_back_past_the_last_slot.png"));
+        SavePicture(test_support::MessageBoxPicture(Said.Script.Messages.value(0), TMessageKind::Error),
+                    QStringLiteral("schedule_per_day_held_back_past_the_last_slot_message.png"));
         QTest::mouseClick(d.btnClose, Qt::LeftButton);
     }
 

@@ -454,8 +454,11 @@ TEST_F(PlanDialogs, PlanMatchOkOnACellTheMatchCannotTakeSaysWhyAndWritesNothing)
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(Said.Script.Messages.join(QLatin1Char('|')).toStdString(), c.Said.join(QStringLiteral("\r\n")).toStdString());
         EXPECT_EQ(Batch.Written, written) << "nothing written";
-        if (c.Match == Node(Draw, 3003))
+        if (c.Match == Node(Draw, 3003)) {
             SavePicture(d->grab().toImage(), QStringLiteral("plan_match_ok_on_a_cell_it_cannot_take.png"));
+            SavePicture(test_support::MessageBoxPicture(Said.Script.Messages.value(0), TMessageKind::Warning),
+                        QStringLiteral("plan_match_ok_on_a_cell_it_cannot_take_message.png"));
+        }
         d->reject();
         EXPECT_EQ(c.Match->PlayTime().Value, time.Value);
     }
