@@ -12,6 +12,7 @@
 #include "shell/backup_service.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/file_bytes.h"
+#include "test_support/modal_windows.h"
 #include "test_support/scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -400,21 +400,17 @@ TEST_F(Wizards, TheFileMenuBacksUpTheOpenTournamentAndItStaysOpen) {
     ASSERT_TRUE(window.Tournament().Active());
     ASSERT_TRUE(window.Action(QStringLiteral("FileBackup"))->isEnabled());
     bool closed = false;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* wizard = qobject_cast<TfrmBackupWizard*>(QApplication::activeModalWidget());
-        if (!wizard)
-            return;
-        if (wizard->currentId() == TfrmBackupWizard::PageFile)
-            wizard->next();
-        else if (wizard->currentId() == TfrmBackupWizard::PageResult) {
-            closed = wizard->Succeeded();
-            wizard->button(QWizard::FinishButton)->click();
-        }
-    });
-    driver.start(20);
-    window.Action(QStringLiteral("FileBackup"))->trigger();
-    driver.stop();
+    EXPECT_TRUE(test_support::OnlyModal<TfrmBackupWizard>([&window] { window.Action(QStringLiteral("FileBackup"))->trigger(); },
+                                                          [&closed](TfrmBackupWizard& wizard) {
+                                                              ASSERT_EQ(wizard.currentId(), TfrmBackupWizard::PageFile);
+                                                              // The backup is made while the wizard waits on its page.
+                                                              wizard.next();
+                                                              ASSERT_TRUE(QTest::qWaitFor([&wizard] {
+                                                                  return wizard.currentId() == TfrmBackupWizard::PageResult;
+                                                              }));
+                                                              closed = wizard.Succeeded();
+                                                              wizard.button(QWizard::FinishButton)->click();
+                                                          }));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(window.Tournament().Active());
     EXPECT_EQ(QDir(Config.FBackupFolder).entryList({QStringLiteral("*.BKWBackup")}).size(), 1);
