@@ -34,7 +34,8 @@ using namespace orvane;
 
 namespace {
 
-class Wizards : public ::testing::Test, protected test_support::TWindowTestParts {
+// The wizards on their own, and one from the main window's File menu.
+class Wizards : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
         Config.FTournamentFolder = File(QStringLiteral("tournaments"));
@@ -394,25 +395,21 @@ TEST_F(Wizards, APathTooLongForTheWorkFilesIsRefusedWhereItIsChosen) {
 
 // The File menu's commands run the wizards on the open tournament, which stays open.
 TEST_F(Wizards, TheFileMenuBacksUpTheOpenTournamentAndItStaysOpen) {
-    TTournamentFileStore files;
-    TfrmMain window(Config, Dialogs, &files);
-    window.OpenFile(Cup);
-    ASSERT_TRUE(window.Tournament().Active());
-    ASSERT_TRUE(window.Action(QStringLiteral("FileBackup"))->isEnabled());
+    FileName = Cup;
+    MakeWindow();
+    Open();
+    ASSERT_TRUE(Action(QStringLiteral("FileBackup"))->isEnabled());
     bool closed = false;
-    EXPECT_TRUE(test_support::OnlyModal<TfrmBackupWizard>([&window] { window.Action(QStringLiteral("FileBackup"))->trigger(); },
-                                                          [&closed](TfrmBackupWizard& wizard) {
-                                                              ASSERT_EQ(wizard.currentId(), TfrmBackupWizard::PageFile);
-                                                              // The backup is made while the wizard waits on its page.
-                                                              wizard.next();
-                                                              ASSERT_TRUE(QTest::qWaitFor([&wizard] {
-                                                                  return wizard.currentId() == TfrmBackupWizard::PageResult;
-                                                              }));
-                                                              closed = wizard.Succeeded();
-                                                              wizard.button(QWizard::FinishButton)->click();
-                                                          }));
+    EXPECT_TRUE(test_support::OnlyModal<TfrmBackupWizard>([this] { Trigger("FileBackup"); }, [&closed](TfrmBackupWizard& wizard) {
+        ASSERT_EQ(wizard.currentId(), TfrmBackupWizard::PageFile);
+        // The backup is made while the wizard waits on its page.
+        wizard.next();
+        ASSERT_TRUE(QTest::qWaitFor([&wizard] { return wizard.currentId() == TfrmBackupWizard::PageResult; }));
+        closed = wizard.Succeeded();
+        wizard.button(QWizard::FinishButton)->click();
+    }));
     EXPECT_TRUE(closed);
-    EXPECT_TRUE(window.Tournament().Active());
+    EXPECT_TRUE(T().Active());
     EXPECT_EQ(QDir(Config.FBackupFolder).entryList({QStringLiteral("*.BKWBackup")}).size(), 1);
 }
 

@@ -1,6 +1,6 @@
 // Schedule in the Schedule Per Day dialog as the user does it: the button, then OK in the "Generate
 // Daily Schedule" dialog it opens (which then closes), after choosing there what choose chooses; any
-// other window that opens is closed.
+// other window that opens fails the test with its caption.
 #pragma once
 
 #include "planning/ui/generate_schedule_dialog.h"
@@ -18,7 +18,7 @@ namespace orvane {
 
 inline void ScheduleInDialog(TfrmPlanMultiRound& d,
                              const std::function<void(TfrmGenerateTournamentSchedule&)>& choose = {}) {
-    EXPECT_TRUE(test_support::WhileModal<TfrmGenerateTournamentSchedule>(
+    EXPECT_TRUE(test_support::OnlyModal<TfrmGenerateTournamentSchedule>(
         [&d] { QTest::mouseClick(d.btnSchedule, Qt::LeftButton); },
         [&choose](TfrmGenerateTournamentSchedule& generate) {
             if (choose)
