@@ -188,7 +188,9 @@ template <class T>
     });
     if (seen && shown.size() == 1)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << (seen ? "other windows came up too: " : "the window did not come up; shown: ")
+    if (shown.isEmpty())
+        return ::testing::AssertionFailure() << "no window came up";
+    return ::testing::AssertionFailure() << (seen ? "other windows came up too: " : "other windows came up instead: ")
                                          << '"' << shown.join(QStringLiteral("\", \"")).toStdString() << '"';
 }
 
