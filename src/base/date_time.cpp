@@ -1,7 +1,5 @@
 #include "base/date_time.h"
 
-#include <algorithm>
-
 namespace orvane {
 
 namespace {
@@ -11,17 +9,6 @@ namespace {
 constexpr QDate kEpoch = QDate::fromJulianDay(2415019);
 constexpr double kMsecPerDay = 86400000.0;
 }  // namespace
-
-long long MomentMs(TDateTime value) {
-    constexpr double lastDay = 2958466.0;
-    const double v = std::isnan(value.Value) ? 0.0 : std::clamp(value.Value, -lastDay, lastDay);
-    const double whole = std::trunc(v);
-    const long long ms = std::llround(std::fabs(v - whole) * kMsecPerDay);
-    const long long days = static_cast<long long>(whole);
-    return days * static_cast<long long>(kMsecPerDay) + (v < 0 ? -ms : ms);
-}
-
-long long TimeOfDayMs(TDateTime value) { return std::llround(value.TimePart() * kMsecPerDay); }
 
 TDateTime TDateTime::FromDate(int year, int month, int day) { return FromQDate(QDate(year, month, day)); }
 

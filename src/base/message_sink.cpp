@@ -17,6 +17,21 @@ TMessageSink& NullMessageSink() {
     return sink;
 }
 
+std::optional<int> ReadWholeNumber(const QString& typed) {
+    bool ok = false;
+    const int number = typed.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+TNumberAnswer TMessageSink::AskNumber(const QString& caption, const QString& label, int shown, QWidget* parent) {
+    TNumberAnswer answer;
+    answer.Typed = QString::number(shown);
+    answer.Answered = AskText(caption, label, answer.Typed, parent);
+    if (answer.Answered)
+        answer.Number = ReadWholeNumber(answer.Typed);
+    return answer;
+}
+
 QString FailureText(const QString& what, const QString& cause) {
     return cause.isEmpty() ? what : what + QStringLiteral("\r\n\r\n") + cause;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -28,6 +29,17 @@ struct TFileChoice {
     QString Filter;
     QString DefaultSuffix;
     bool OverwriteAsked = false;
+};
+
+// A whole number read from a line typed in, spaces around it ignored; none for anything else.
+std::optional<int> ReadWholeNumber(const QString& typed);
+
+// The answer to a number question: Cancel (not Answered), or the line typed and the number read from
+// it, none when the line is no whole number (the caller refuses it in its own words, naming Typed).
+struct TNumberAnswer {
+    bool Answered = false;
+    QString Typed;
+    std::optional<int> Number;
 };
 
 class TMessageSink {
@@ -54,13 +66,14 @@ public:
     virtual QString ChooseOpenFile(const TFileChoice& /*choice*/, QWidget* /*parent*/ = nullptr) { return {}; }
     virtual QString ChooseSaveFile(const TFileChoice& /*choice*/, QWidget* /*parent*/ = nullptr) { return {}; }
     virtual QString ChooseFolder(const QString& /*start*/, QWidget* /*parent*/ = nullptr) { return {}; }
-    // A line typed in under caption and label, text the one shown first (a number among them: the
-    // caller reads and refuses what was typed); false for Cancel (so by default), and text then stays
-    // as it was.
+    // A line typed in under caption and label, text the one shown first; false for Cancel (so by
+    // default), and text then stays as it was.
     virtual bool AskText(const QString& /*caption*/, const QString& /*label*/, QString& /*text*/,
                          QWidget* /*parent*/ = nullptr) {
         return false;
     }
+    // A whole number typed in: the line of AskText, shown first as shown, read by ReadWholeNumber.
+    TNumberAnswer AskNumber(const QString& caption, const QString& label, int shown, QWidget* parent = nullptr);
 };
 
 // Keeps every message and answers questions with a preset answer.

@@ -2,10 +2,9 @@
 
 namespace orvane::reports {
 
-int GotoPageNumber(const QString& answer, int pageCount) {
-    bool ok = false;
-    const int page = answer.trimmed().toInt(&ok);
-    return ok && page >= 1 && page <= pageCount ? page : 1;
+int GotoPageNumber(std::optional<int> answer, int pageCount) {
+    const int page = answer.value_or(0);
+    return page >= 1 && page <= pageCount ? page : 1;
 }
 
 QString PageInfoText(int page, int pageCount) {

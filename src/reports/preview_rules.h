@@ -4,11 +4,13 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace orvane::reports {
 
-// The page of a "Goto Page" answer: its integer value, or 1 when it is no number or lies outside 1
-// to the page count.
-int GotoPageNumber(const QString& answer, int pageCount);
+// The page of a "Goto Page" answer: the number typed, or 1 when none was (the line is no whole
+// number) or it lies outside 1 to the page count.
+int GotoPageNumber(std::optional<int> answer, int pageCount);
 
 // "Page 3 of 12".
 QString PageInfoText(int page, int pageCount);

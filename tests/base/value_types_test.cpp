@@ -1,5 +1,6 @@
 #include "base/checked_int.h"
 #include "base/date_time.h"
+#include "base/message_sink.h"
 #include "base/money.h"
 #include "startup_date_constant.h"
 
@@ -7,6 +8,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <vector>
 
 using namespace orvane;
 
@@ -73,6 +77,20 @@ TEST(DateTime, MomentsCompareToTheMillisecond) {
     EXPECT_EQ(MomentMs(TDateTime(std::nan(""))), 0);
 }
 
+// The moments' rounding gives what std::llround gives, at the halves and a bit below them too.
+TEST(DateTime, TheMillisecondRoundsAsTheLibraryRounds) {
+    std::vector<double> values = {0.0, 0.25, 0.5, 1.5, 2.5, 86399999.5, 86400000.0, 4503599627370495.5};
+    for (const double half : {0.5, 1.5, 2.5, 7.5, 86399999.5, 43199999.5})
+        values.push_back(std::nextafter(half, 0.0)), values.push_back(std::nextafter(half, 1e300));
+    std::uint32_t seed = 20261218;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        values.push_back(std::fabs(std::fmod(46371.0 + seed / 4294967296.0, 1.0)) * 86400000.0);
+    }
+    for (const double x : values)
+        ASSERT_EQ(RoundNonNegative(x), std::llround(x)) << std::setprecision(17) << x;
+}
+
 TEST(Money, RoundsHalfToEvenAtTheFourthDecimal) {
     struct Case {
         double in;
@@ -99,4 +117,39 @@ TEST(CheckedInt, RaisesOnOverflowAndNarrowing) {
     EXPECT_THROW(CheckedSub(INT_MIN, 1), EIntOverflow);
     EXPECT_EQ(CheckedCast<int16_t>(300), 300);
     EXPECT_THROW(CheckedCast<uint8_t>(300), ERangeError);
+}
+
+// A number question is the text question's line read as a whole number: Cancel is no answer, and a
+// line that is no whole number is an answer without a number that keeps what was typed for the
+// caller's refusal.
+TEST(MessageSink, ANumberQuestionReadsTheLineTypedAsAWholeNumber) {
+    struct TTyping : TMessageSink {
+        void ShowMessage(const QString&, TMessageKind, QWidget*) override {}
+        bool Confirm(const QString&, QWidget*) override { return false; }
+        bool AskText(const QString& caption, const QString& label, QString& text, QWidget*) override {
+            Shown << caption + QLatin1Char('|') + label + QLatin1Char('|') + text;
+            if (!Line)
+                return false;
+            text = *Line;
+            return true;
+        }
+        std::optional<QString> Line;
+        QStringList Shown;
+    } sink;
+    const struct {
+        std::optional<QString> Line;
+        bool Answered;
+        std::optional<int> Number;
+    } cases[] = {{QStringLiteral("12"), true, 12},        {QStringLiteral(" -2 "), true, -2},
+                 {QStringLiteral("1.5"), true, std::nullopt}, {QStringLiteral("abc"), true, std::nullopt},
+                 {QString(), true, std::nullopt},         {std::nullopt, false, std::nullopt}};
+    for (const auto& c : cases) {
+        sink.Line = c.Line;
+        const TNumberAnswer answer = sink.AskNumber(QStringLiteral("Caption"), QStringLiteral("Label:"), 7);
+        const QString line = c.Line.value_or(QStringLiteral("(Cancel)"));
+        EXPECT_EQ(answer.Answered, c.Answered) << line.toStdString();
+        EXPECT_EQ(answer.Number, c.Number) << line.toStdString();
+        EXPECT_EQ(answer.Typed, c.Line.value_or(QStringLiteral("7"))) << line.toStdString();
+    }
+    EXPECT_EQ(sink.Shown.first(), QStringLiteral("Caption|Label:|7"));
 }

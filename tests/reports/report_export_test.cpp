@@ -1,3 +1,4 @@
+#include "base/message_sink.h"
 #include "pdf_reader.h"
 #include "platform/spreadsheet/sheet_reader.h"
 #include "platform/spreadsheet/zip_reader.h"
@@ -20,7 +21,7 @@ TEST(PreviewRules, GotoPageFallsBackToPageOne) {
         int Expected;
     } cases[] = {{"12", 12}, {"13", 1}, {"0", 1}, {"-2", 1}, {"x", 1}, {"", 1}, {" 7 ", 7}, {"1", 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(GotoPageNumber(c.Answer, 12), c.Expected) << c.Answer;
+        EXPECT_EQ(GotoPageNumber(ReadWholeNumber(QString::fromUtf8(c.Answer)), 12), c.Expected) << c.Answer;
     EXPECT_EQ(PageInfoText(3, 12), "Page 3 of 12");
 }
 

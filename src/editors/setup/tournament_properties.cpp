@@ -263,12 +263,6 @@ QString SystemTimeZoneKey() {
     return QString::fromUtf8(key);
 }
 
-std::optional<QString> PointsValueRefusal(const QString& text) {
-    bool ok = false;
-    text.trimmed().toInt(&ok);
-    if (ok)
-        return std::nullopt;
-    return text + QStringLiteral(" is not a valid value.");
-}
+QString InvalidPointsMessage(const QString& typed) { return typed + QStringLiteral(" is not a valid value."); }
 
 }  // namespace orvane::editors

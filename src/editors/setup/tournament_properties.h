@@ -109,7 +109,7 @@ struct TTimeZoneChoice {
 std::vector<TTimeZoneChoice> TimeZoneChoices();
 QString SystemTimeZoneKey();
 
-// A sets-difference value typed by the user: nothing and the message when it is no integer.
-std::optional<QString> PointsValueRefusal(const QString& text);
+// The refusal of a sets-difference value typed that is no whole number, naming what was typed.
+QString InvalidPointsMessage(const QString& typed);
 
 }  // namespace orvane::editors

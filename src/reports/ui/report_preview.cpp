@@ -254,10 +254,10 @@ void TReportPreview::NextPage() { GotoPage(CurrentPage() + 1); }
 void TReportPreview::LastPage() { GotoPage(PageCount()); }
 
 void TReportPreview::AskGotoPage() {
-    QString answer = QStringLiteral("1");
-    if (FMessages.AskText(QStringLiteral("Select a page from 1 to %1").arg(PageCount()),
-                          QStringLiteral("Go to page >>"), answer, this))
-        GotoPage(GotoPageNumber(answer, PageCount()));
+    const TNumberAnswer answer = FMessages.AskNumber(QStringLiteral("Select a page from 1 to %1").arg(PageCount()),
+                                                     QStringLiteral("Go to page >>"), 1, this);
+    if (answer.Answered)
+        GotoPage(GotoPageNumber(answer.Number, PageCount()));
 }
 
 void TReportPreview::PrintSetup() {

@@ -51,9 +51,7 @@ TEST(TournamentProperties, CopyingADayRowReachesOnlyTheCheckedDays) {
 }
 
 TEST(TournamentProperties, ASetsDifferenceValueMustBeAnInteger) {
-    EXPECT_EQ(PointsValueRefusal(QStringLiteral("abc")), QStringLiteral("abc is not a valid value."));
-    EXPECT_EQ(PointsValueRefusal(QStringLiteral("1.5")), QStringLiteral("1.5 is not a valid value."));
-    EXPECT_FALSE(PointsValueRefusal(QStringLiteral(" -2 ")));
+    EXPECT_EQ(InvalidPointsMessage(QStringLiteral("1.5")), QStringLiteral("1.5 is not a valid value."));
     EXPECT_EQ(SetsDifferenceCaption(0), QStringLiteral("Difference +3"));
     EXPECT_EQ(SetsDifferenceCaption(3), QStringLiteral("Difference Draw"));
     EXPECT_EQ(SetsDifferenceCaption(6), QStringLiteral("Difference -3"));

@@ -97,6 +97,70 @@ TEST_F(EntryOrderTest, ComparersOfRatingRankingAndCountry) {
     EXPECT_GT(CompareEntriesByCountry(nedAlone, nedBel), 0);
 }
 
+// KZR: the lower first (0 is none and goes last), equal KZRs by the higher confidence; points: the
+// higher first; level: the lower level ID first, none last. A pair counts both partners, by their
+// doubles values, or their mixed ones in a mixed event when the tournament uses them.
+TEST_F(EntryOrderTest, ComparersOfKZRPointsAndLevel) {
+    TEvent* singles = AddEvent(1);
+    TPlayer* p = AddPlayer("p");
+    TPlayer* q = AddPlayer("q");
+    TEntry* a = AddEntry(singles, p);
+    TEntry* b = AddEntry(singles, q);
+
+    p->KZR()->KZRSinglesPoints = 12.5, q->KZR()->KZRSinglesPoints = 20;
+    EXPECT_LT(CompareEntriesByKZR(a, b), 0);
+    q->KZR()->KZRSinglesPoints = 0;
+    EXPECT_LT(CompareEntriesByKZR(a, b), 0) << "no KZR last";
+    q->KZR()->KZRSinglesPoints = 12.5;
+    p->KZR()->KZRSinglesConfidence = 3, q->KZR()->KZRSinglesConfidence = 8;
+    EXPECT_GT(CompareEntriesByKZR(a, b), 0) << "equal KZRs: the higher confidence first";
+    q->KZR()->KZRSinglesConfidence = 3;
+    EXPECT_EQ(CompareEntriesByKZR(a, b), 0);
+
+    p->Points1 = 10, q->Points1 = 30;
+    EXPECT_GT(CompareEntriesByPoints(a, b), 0) << "the higher points first";
+    p->Points1 = 30 + 1e-13;
+    EXPECT_EQ(CompareEntriesByPoints(a, b), 0);
+
+    TPlayerLevel* gold = T.PlayerLevels().AddLevel(1, 1, QStringLiteral("Gold"));
+    TPlayerLevel* silver = T.PlayerLevels().AddLevel(2, 1, QStringLiteral("Silver"));
+    TPlayerLevel* bronze = T.PlayerLevels().AddLevel(3, 1, QStringLiteral("Bronze"));
+    const auto levels = [](TPlayer* player, TPlayerLevel* single, TPlayerLevel* pair, TPlayerLevel* mixed) {
+        player->PlayerLevelEntries().SetPlayerLevel(player, 1, nullptr);
+        TPlayerLevelEntry* e = player->PlayerLevelEntries().FindPlayerLevelType(1);
+        e->Level1 = single, e->Level2 = pair, e->Level3 = mixed;
+    };
+    EXPECT_EQ(CompareEntriesByLevel(a, b), 0) << "neither has a level";
+    levels(q, silver, silver, gold);
+    EXPECT_GT(CompareEntriesByLevel(a, b), 0) << "no level last";
+    levels(p, gold, bronze, gold);
+    EXPECT_LT(CompareEntriesByLevel(a, b), 0);
+
+    TPlayer* r = AddPlayer("r");
+    TPlayer* s = AddPlayer("s");
+    levels(r, bronze, silver, bronze);
+    levels(s, bronze, silver, bronze);
+    p->Points2 = 5, q->Points2 = 1, r->Points2 = 1, s->Points2 = 4;
+    p->Points3 = 1, q->Points3 = 1, r->Points3 = 9, s->Points3 = 9;
+    p->KZR()->KZRDoublesPoints = 4, q->KZR()->KZRDoublesPoints = 4, r->KZR()->KZRDoublesPoints = 1;
+    s->KZR()->KZRDoublesPoints = 9;
+    for (const int gender : {1, 3}) {
+        TEvent* doubles = AddEvent(2, gender);
+        TEntry* pq = AddEntry(doubles, p, q);  // doubles levels 3 + 2 (mixed 1 + 1), points 6 (mixed 2)
+        TEntry* rs = AddEntry(doubles, r, s);  // doubles levels 2 + 2 (mixed 3 + 3), points 5 (mixed 18)
+        EXPECT_LT(CompareEntriesByPoints(pq, rs), 0) << "doubles points, gender " << gender;
+        EXPECT_LT(CompareEntriesByKZR(pq, rs), 0) << "the partners' doubles KZRs, 8 and 10";
+        EXPECT_GT(CompareEntriesByLevel(pq, rs), 0) << "doubles levels, 5 against 4, gender " << gender;
+    }
+    T.Settings.UseMixedPoints = true;
+    T.Settings.UseMixedLevel = true;
+    TEvent* mixed = AddEvent(2, 3);
+    TEntry* pq = AddEntry(mixed, p, q);
+    TEntry* rs = AddEntry(mixed, r, s);
+    EXPECT_GT(CompareEntriesByPoints(pq, rs), 0) << "mixed points, 2 against 18";
+    EXPECT_LT(CompareEntriesByLevel(pq, rs), 0) << "mixed levels, 2 against 6";
+}
+
 // The comparers of the display orders' keys, each on two entries that differ in that key alone: the
 // event's sort order then its ID, the higher player ID, the first player's club, state and club
 // district, and the players' county codes (the smaller first).

@@ -884,15 +884,16 @@ void TfrmTournamentProperties::EditSetsDifference(int row) {
     if (!lvSetsDifference || row < 0 || row >= 7)
         return;
     QTreeWidgetItem* item = lvSetsDifference->topLevelItem(row);
-    QString text = item->text(1);
-    if (!FMessages.AskText(QStringLiteral("Please enter the points"),
-                           QStringLiteral("Points ") + item->text(0) + QStringLiteral(":"), text, this))
+    const TNumberAnswer answer = FMessages.AskNumber(QStringLiteral("Please enter the points"),
+                                                     QStringLiteral("Points ") + item->text(0) + QStringLiteral(":"),
+                                                     item->text(1).toInt(), this);
+    if (!answer.Answered)
         return;
-    if (const auto refusal = PointsValueRefusal(text)) {
-        FMessages.ShowMessage(*refusal, TMessageKind::Error);
+    if (!answer.Number) {
+        FMessages.ShowMessage(InvalidPointsMessage(answer.Typed), TMessageKind::Error);
         return;
     }
-    item->setText(1, QString::number(text.trimmed().toInt()));
+    item->setText(1, QString::number(*answer.Number));
 }
 
 void TfrmTournamentProperties::MoveSelectedRule(int step) {
