@@ -78,7 +78,7 @@ enum class TOpenNotes { Any, None };
 // Opens the file in the window: the tournament is open afterwards, and with TOpenNotes::None nothing
 // more was said than before; a failure names what the window said.
 void ExpectOpened(TfrmMain& window, const TScriptedDialogs& dialogs, const QString& fileName, TOpenNotes notes);
-// The window's tournament's team of that name, or null.
+// The tournament's team of that name, or null.
 TPlayer* TeamNamed(TTournament& t, const QString& name);
 // A picture of the widget, or the picture, under the build's screenshots as <name>.png.
 void SaveScreenshot(QWidget& widget, const QString& name);
