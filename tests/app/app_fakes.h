@@ -1,5 +1,5 @@
-// Fakes for the window tests: dialogs that answer from a script and a tournament file service
-// that works on small text files ("FAKE-TOURNAMENT" and the tournament's name).
+// Fakes for the window tests: a tournament file service that works on small text files
+// ("FAKE-TOURNAMENT" and the tournament's name), beside the main window fixture's scripted dialogs.
 #pragma once
 
 #include "app/dialogs/user_dialogs.h"
@@ -10,6 +10,7 @@
 #include "shell/configuration.h"
 #include "shell/tournament_file_service.h"
 #include "test_support/file_bytes.h"
+#include "test_support/main_window_fixture.h"
 #include "test_support/memory_settings.h"
 
 #include <QFile>
@@ -19,33 +20,6 @@
 #include <QTemporaryDir>
 
 namespace orvane::test_support {
-
-// The program's own message sink under a script: its boxes kept, its questions, file and folder
-// choosers and lines answered from the script.
-class TScriptedDialogs : public TUserDialogs {
-public:
-    TScriptedDialogs() { SetScript(&Script); }
-    // The starts, filters and default suffixes of the file and folder choosers shown, in order.
-    QStringList Folders() const { return Of(&TFileChoice::Start); }
-    QStringList Filters() const { return Of(&TFileChoice::Filter); }
-    QStringList Suffixes() const { return Of(&TFileChoice::DefaultSuffix); }
-
-    TMessageScript Script;
-    QStringList& Messages = Script.Messages;
-    QStringList& Questions = Script.Questions;
-    QList<TMessageKind>& Kinds = Script.Kinds;
-    bool& Answer = Script.Answer;
-    QString& ChosenFile = Script.ChosenFile;
-    QString& ChosenFolder = Script.ChosenFolder;
-
-private:
-    QStringList Of(QString TFileChoice::*part) const {
-        QStringList parts;
-        for (const TFileChoice& choice : Script.Choosers)
-            parts << choice.*part;
-        return parts;
-    }
-};
 
 class TFakeFileService : public TTournamentFileService {
 public:
@@ -116,18 +90,6 @@ private:
     QString FOpen;
     TProgressUpdate FLoadProgress;
     TMemorySettings FSettings;
-};
-
-// What the main window tests share: a folder of their own, the configuration over a settings file
-// in it and a secret store in memory, and the scripted dialogs.
-struct TWindowTestParts {
-    QString File(const QString& name) const { return Dir.filePath(name); }
-
-    QTemporaryDir Dir;
-    TUserSettingsStore Store{Dir.filePath(QStringLiteral("BKW.ini"))};
-    TMemorySecretStore Secrets;
-    TConfiguration Config{&Store, &Secrets};
-    TScriptedDialogs Dialogs;
 };
 
 }  // namespace orvane::test_support

@@ -208,22 +208,14 @@ std::vector<TLimitCase> LimitCases() {
     };
 }
 
-class ColumnLimits : public ::testing::Test, protected test_support::TWindowTestParts {
+class ColumnLimits : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
-        const QString file = File(QStringLiteral("limits.bkw"));
-        test_support::WritePagesTournamentFile(file);
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-        Window->resize(1100, 700);
-        Window->show();
-        Window->OpenFile(file);
-        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        WriteFile(QStringLiteral("limits.bkw"), test_support::WritePagesTournamentFile);
+        MakeWindow({1100, 700});
+        Open();
     }
     void TearDown() override { Window.reset(); }
-
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
 };
 
 TEST_F(ColumnLimits, EveryTextFieldOfTheDialogsHoldsWhatItsColumnKeeps) {

@@ -60,7 +60,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -71,12 +70,12 @@ using namespace orvane;
 
 namespace {
 
+using test_support::TeamNamed;
 using test_support::TFullDisk;
 
-class CommandDoor : public ::testing::Test, protected test_support::TWindowTestParts {
+class CommandDoor : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
         // Nothing reaches the internet or the desktop: the web service is a closed local port and no
         // program is started.
         Config.WebServiceAddress = QStringLiteral("https://127.0.0.1:9/");
@@ -85,45 +84,27 @@ protected:
                 Started << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
                 return true;
             });
-        FileName = File(QStringLiteral("door.bkw"));
-        test_support::WritePagesTournamentFile(FileName);
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-        Window->resize(1100, 700);
-        Window->show();
+        WriteFile(QStringLiteral("door.bkw"), test_support::WritePagesTournamentFile);
+        MakeWindow({1100, 700});
     }
     void TearDown() override {
         Window.reset();
         SetDetachedStarter(nullptr);
     }
-    void Open() {
-        Window->OpenFile(FileName);
-        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
-    }
-    QAction* Action(const QString& name) const { return Window->Action(name); }
 
     // Triggers the action with every window it opens closed as soon as it shows (its Cancel), and says
     // what escaped, if anything.
     QString TriggerClosingWindows(QAction* action) {
-        QTimer closer;
-        closer.setInterval(5);
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
-            else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->reject();
-            else if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        closer.start();
         QString escaped;
-        try {
-            action->trigger();
-        } catch (const std::exception& e) {
-            escaped = QString::fromUtf8(e.what());
-        } catch (...) {
-            escaped = QStringLiteral("an unknown exception");
-        }
-        closer.stop();
+        test_support::WindowsClosedWhile([action, &escaped] {
+            try {
+                action->trigger();
+            } catch (const std::exception& e) {
+                escaped = QString::fromUtf8(e.what());
+            } catch (...) {
+                escaped = QStringLiteral("an unknown exception");
+            }
+        });
         return escaped;
     }
 
@@ -169,9 +150,6 @@ protected:
         }
     }
 
-    QString FileName;
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
     QStringList Started;
 };
 
@@ -203,16 +181,11 @@ TEST_F(CommandDoor, ACommandWhoseRuleRefusesItNowDoesNotRunEvenWhenItsActionIsEn
     QAction* perDay = Action(QStringLiteral("DrawSchedulePerDay"));
     EXPECT_FALSE(perDay->isEnabled());
     perDay->setEnabled(true);
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            opened = true;
-            modal->close();
-        }
-    });
-    EXPECT_EQ(TriggerClosingWindows(perDay), QString());
-    QApplication::processEvents();
-    EXPECT_FALSE(opened);
+    EXPECT_EQ(test_support::ModalWindowsWhile([perDay] {
+                  EXPECT_NO_THROW(perDay->trigger());
+                  QApplication::processEvents();
+              }),
+              QStringList());
     EXPECT_EQ(Dialogs.Messages, QStringList());
     EXPECT_FALSE(
         Window->Runner().Run(QStringLiteral("DrawSchedulePerDay"), [] { throw std::runtime_error("ran"); }));
@@ -247,13 +220,6 @@ struct TPropertyCase {
 
 template <class D> std::function<bool(QDialog&)> DialogIs() {
     return [](QDialog& dialog) { return dynamic_cast<D*>(&dialog) != nullptr; };
-}
-
-TPlayer* TeamNamed(TTournament& t, const QString& name) {
-    for (TPlayer* team : t.Teams())
-        if (team->Name() == name)
-            return team;
-    return nullptr;
 }
 
 TMatch* ScheduledSemiFinal(TTournament& t) {
@@ -383,32 +349,16 @@ void RunRefused(test_support::TScriptedDialogs& dialogs, TfrmMain& window, const
                 const TRefusal& refuse, const std::function<void()>& whileOpen = {}) {
     dialogs.Messages.clear();
     bool checked = false;
-    std::vector<QDialog*> reached;
-    QTimer driver;
-    driver.setInterval(10);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        if (checked || !propertyCase.IsTarget(*dialog)) {
-            if (checked)
-                dialog->reject();
-            else if (propertyCase.Reach && std::find(reached.begin(), reached.end(), dialog) == reached.end()) {
-                reached.push_back(dialog);
-                // On a timer of its own: the dialog it opens runs while this one waits.
-                QTimer::singleShot(0, dialog, [&propertyCase, dialog] { propertyCase.Reach(*dialog); });
-            }
-            return;
-        }
+    const auto check = [&](QDialog& dialog) {
         checked = true;
-        propertyCase.Type(*dialog);
+        propertyCase.Type(dialog);
         QPushButton* ok = nullptr;
-        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
             if (button->text() == QLatin1String("OK"))
                 ok = button;
         ASSERT_NE(ok, nullptr);
         refuse([ok] { QTest::mouseClick(ok, Qt::LeftButton); });
-        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialogs.Messages.size(), 1) << dialogs.Messages.join(QLatin1Char('\n')).toStdString();
         if (!dialogs.Messages.isEmpty()) {
             EXPECT_TRUE(dialogs.Messages[0].contains(QLatin1String("could not be stored")))
@@ -417,19 +367,26 @@ void RunRefused(test_support::TScriptedDialogs& dialogs, TfrmMain& window, const
         }
         if (whileOpen)
             whileOpen();
-        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-        dialog->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "door-full-disk-%1.png").arg(QString::fromLatin1(propertyCase.Name)));
+        test_support::SaveScreenshot(dialog, QStringLiteral("door-full-disk-%1").arg(QString::fromLatin1(propertyCase.Name)));
         if (thenStore) {
             // What was typed is still there: OK now stores it.
             QTest::mouseClick(ok, Qt::LeftButton);
-            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_FALSE(dialog.isVisible());
         }
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    driver.start();
-    propertyCase.OpenDialog(window);
-    driver.stop();
+    };
+    // The case's dialog, where it opens at once or from the dialogs on the way, each of which reaches the
+    // next; every other window is closed with its Cancel, as are those on the way once the case's
+    // dialog is done.
+    std::function<void(QWidget&)> drive = [&](QWidget& opened) {
+        auto* dialog = qobject_cast<QDialog*>(&opened);
+        if (!dialog || checked)
+            return;
+        if (propertyCase.IsTarget(*dialog))
+            check(*dialog);
+        else if (propertyCase.Reach)
+            test_support::ModalWindowsWhile([&] { propertyCase.Reach(*dialog); }, drive);
+    };
+    test_support::ModalWindowsWhile([&] { propertyCase.OpenDialog(window); }, drive);
     EXPECT_TRUE(checked);
 }
 
@@ -709,21 +666,15 @@ TEST_F(CommandDoor, AFieldAddedInThePropertiesIsInTheCourtMenusAtOnce) {
         return names;
     };
     ASSERT_FALSE(offered("PopupCourts").contains(QStringLiteral("Field 4")));
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        shown = true;
-        // What the courts page's "Add" stores.
-        TTournament& t = Window->Tournament();
-        TCourt* court = t.Courts().Add();
-        court->SetName(QStringLiteral("Field 4"));
-        court->SetLocation(t.Locations().Items(0));
-        court->Save();
-        dialog->reject();
-    });
-    Action(QStringLiteral("FileProperties"))->trigger();
-    ASSERT_TRUE(shown);
+    ASSERT_TRUE(test_support::OnlyModal<editors::TfrmTournamentProperties>(
+        [this] { Trigger("FileProperties"); },
+        [this](editors::TfrmTournamentProperties&) {
+            // What the courts page's "Add" stores.
+            TCourt* court = T().Courts().Add();
+            court->SetName(QStringLiteral("Field 4"));
+            court->SetLocation(T().Locations().Items(0));
+            court->Save();
+        }));
     EXPECT_TRUE(offered("PopupCourts").contains(QStringLiteral("Field 4")))
         << offered("PopupCourts").join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(offered("PopupCourtsFree").contains(QStringLiteral("Field 4")));
@@ -746,21 +697,16 @@ TEST_F(CommandDoor, AStoredResultSendsATVFrameToTheReceiver) {
 
     TMatch* semi = ScheduledSemiFinal(Window->Tournament());
     bool stored = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<editors::TfrmMatchProperties*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(test_support::OnlyModal<editors::TfrmMatchProperties>([semi] { semi->Properties(); }, [&stored](editors::TfrmMatchProperties& dialog) {
         // The score typed into the score control, as the user types it.
-        editors::TScoreEditBox* box = dialog->ScoreEditBox1;
+        editors::TScoreEditBox* box = dialog.ScoreEditBox1;
         const int w = box->width() - 4, h = box->height() - 4;
         const int x = 2 + w - box->Entry().NumSets() * box->SetSize() + box->SetSize() / 2;
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, 2 + h / 4));
         QTest::keyClicks(box->EditBox(), "2-1");
-        QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
-        stored = !dialog->isVisible();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    semi->Properties();
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        stored = !dialog.isVisible();
+    }));
     ASSERT_TRUE(stored) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(receiver.waitForNewConnection(3000));
     QTcpSocket* peer = receiver.nextPendingConnection();
@@ -821,11 +767,8 @@ TEST_F(CommandDoor, TheMatchesOfATeamOrOfAnOfficialOpenPrintTheirReportAndShowTh
         c.Select(*Window);
         const QString pdf = File(QStringLiteral("matches-%1.pdf").arg(QString::fromLatin1(c.Name)));
         TMatch* shown = nullptr;
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* window = dynamic_cast<editors::TfrmPlayerMatches*>(QApplication::activeModalWidget());
-            ASSERT_NE(window, nullptr);
-            seen = true;
+        ASSERT_TRUE(test_support::OnlyModal<editors::TfrmPlayerMatches>([&] { Trigger(c.Action); }, [&](editors::TfrmPlayerMatches& matches) {
+            editors::TfrmPlayerMatches* window = &matches;
             EXPECT_EQ(window->windowTitle(), c.Caption);
             ASSERT_EQ(window->lvMatch->topLevelItemCount(), 1);
             QStringList row;
@@ -833,9 +776,7 @@ TEST_F(CommandDoor, TheMatchesOfATeamOrOfAnOfficialOpenPrintTheirReportAndShowTh
                 row << window->lvMatch->topLevelItem(0)->text(column);
             for (const QString& text : c.RowTexts)
                 EXPECT_TRUE(row.join(QLatin1Char('|')).contains(text)) << row.join(QLatin1Char('|')).toStdString();
-            QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-            EXPECT_TRUE(window->grab().save(
-                QStringLiteral(BKW_SCREENSHOT_DIR "matches-window-%1.png").arg(QString::fromLatin1(c.Name))));
+            test_support::SaveScreenshot(*window, QStringLiteral("matches-window-%1").arg(QString::fromLatin1(c.Name)));
             // "Print" previews the report (laying it out lets events run before the preview shows);
             // its PDF is what is read back.
             EXPECT_TRUE(test_support::WhileModal<reports::TReportPreview>(
@@ -847,9 +788,7 @@ TEST_F(CommandDoor, TheMatchesOfATeamOrOfAnOfficialOpenPrintTheirReportAndShowTh
             shown = window->SelectedMatch();
             (window->*c.Leave)->trigger();
             EXPECT_FALSE(window->isVisible());
-        });
-        Action(QString::fromLatin1(c.Action))->trigger();
-        ASSERT_TRUE(seen);
+        }));
         const reports::TPdfContents contents = reports::ReadPdf(pdf);
         ASSERT_TRUE(contents.Loaded);
         for (const QString& text : c.ReportTexts)
@@ -872,30 +811,21 @@ TEST_F(CommandDoor, F10AsksForTheTeamAndShowsItsMatches) {
         Window->SetActivePage(page);
         EXPECT_TRUE(Window->StatusText().contains(QLatin1String("[F10] Team Matches"))) << page;
     }
-    QString chooser, window;
     int rows = -1;
-    QTimer::singleShot(0, [&] {
-        auto* select = dynamic_cast<editors::TfrmSelectTeam*>(QApplication::activeModalWidget());
-        ASSERT_NE(select, nullptr);
-        chooser = select->windowTitle();
-        // The rows name each team with its events.
-        const QList<QTreeWidgetItem*> found = select->lvTeams->findItems(QStringLiteral("Cobras"), Qt::MatchStartsWith, 0);
-        if (found.size() != 1)
-            select->reject();
-        ASSERT_EQ(found.size(), 1);
-        select->lvTeams->setCurrentItem(found.front());
-        QTimer::singleShot(0, [&] {
-            auto* matches = dynamic_cast<editors::TfrmPlayerMatches*>(QApplication::activeModalWidget());
-            ASSERT_NE(matches, nullptr);
-            window = matches->windowTitle();
-            rows = matches->lvMatch->topLevelItemCount();
-            matches->actClose->trigger();
-        });
-        QTest::mouseClick(select->btnOK, Qt::LeftButton);
-    });
-    Action(QStringLiteral("PlayerMatches"))->trigger();
-    EXPECT_EQ(chooser, QStringLiteral("Select Team"));
-    EXPECT_EQ(window, QStringLiteral("Matches of Cobras"));
+    const QStringList shown = test_support::ModalWindowsInTurn(
+        [this] { Trigger("PlayerMatches"); },
+        {test_support::OfType<editors::TfrmSelectTeam>([](editors::TfrmSelectTeam& select) {
+             // The rows name each team with its events.
+             const QList<QTreeWidgetItem*> found = select.lvTeams->findItems(QStringLiteral("Cobras"), Qt::MatchStartsWith, 0);
+             ASSERT_EQ(found.size(), 1);
+             select.lvTeams->setCurrentItem(found.front());
+             QTest::mouseClick(select.btnOK, Qt::LeftButton);
+         }),
+         test_support::OfType<editors::TfrmPlayerMatches>([&rows](editors::TfrmPlayerMatches& matches) {
+             rows = matches.lvMatch->topLevelItemCount();
+             matches.actClose->trigger();
+         })});
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Select Team"), QStringLiteral("Matches of Cobras")}));
     EXPECT_EQ(rows, 1);
 }
 
@@ -904,22 +834,11 @@ TEST_F(CommandDoor, F10AsksForTheTeamAndShowsItsMatches) {
 TEST_F(CommandDoor, SaveAsNewTournamentIsFollowedByTheTournamentProperties) {
     Open();
     Dialogs.Answer = true;  // OK to the save-as notice
-    QStringList shown;
-    QTimer::singleShot(0, [&] {
-        auto* wizard = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(wizard, nullptr);
-        shown << wizard->windowTitle();
-        QTimer::singleShot(0, [&] {
-            auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(properties, nullptr);
-            shown << properties->windowTitle();
-            QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-            EXPECT_TRUE(properties->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR "save-as-then-properties.png")));
-            properties->reject();
-        });
-        wizard->reject();
-    });
-    Action(QStringLiteral("FileSaveAs"))->trigger();
+    // The wizard, cancelled, then the properties, pictured and cancelled.
+    const QStringList shown = test_support::ModalWindowsInTurn(
+        [this] { Trigger("FileSaveAs"); },
+        {test_support::OfType<QDialog>({}),
+         test_support::OfType<QDialog>([](QDialog& properties) { test_support::SaveScreenshot(properties, QStringLiteral("save-as-then-properties")); })});
     EXPECT_EQ(Dialogs.Questions.size(), 1);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], QStringLiteral("Save As New Tournament"));

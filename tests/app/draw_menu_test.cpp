@@ -16,6 +16,7 @@
 #include "pages_fixture.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/modal_windows.h"
+#include "test_support/names_of.h"
 #include "views/draw/orvane_draw.h"
 #include "views/ui/orvane_table_widget.h"
 
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -36,17 +36,12 @@ using namespace orvane;
 
 namespace {
 
-class DrawMenu : public ::testing::Test, protected test_support::TWindowTestParts {
+class DrawMenu : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
-        const QString fileName = File(QStringLiteral("menu.bkw"));
-        test_support::WritePagesTournamentFile(fileName);
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-        Window->resize(1280, 800);
-        Window->show();
-        Window->OpenFile(fileName);
-        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        WriteFile(QStringLiteral("menu.bkw"), test_support::WritePagesTournamentFile);
+        MakeWindow({1280, 800});
+        Open();
         TDraw* draw = Window->Tournament().Events().ItemByName(QStringLiteral("Boys U12"))->Draws().Get(0);
         Window->SetActivePage(6);
         Window->SelectEvent(draw->Event());
@@ -81,14 +76,9 @@ protected:
         TShownMenu shown;
         const QPoint at = PointOn(node);
         EXPECT_GE(at.x(), 0) << "the node shows";
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || !menu->isVisible())
-                return;
-            look.stop();
+        const bool menuShown = test_support::WhilePopupMenu([&] { QTest::mouseClick(Sheet->viewport(), Qt::RightButton, {}, at); }, [&](QMenu& menu) {
             int lastSeparator = -1;
-            const QList<QAction*> actions = menu->actions();
+            const QList<QAction*> actions = menu.actions();
             for (int i = 0; i < actions.size(); ++i) {
                 shown.Items << (actions[i]->isSeparator() ? QStringLiteral("-") : actions[i]->text());
                 if (actions[i]->isSeparator())
@@ -102,27 +92,22 @@ protected:
                                           actions[i]->icon().pixmap(16).toImage() == team;
                 }
             if (act)
-                act(*menu);
-            else
-                menu->close();
+                act(menu);
         });
-        look.start(10);
-        QTest::mouseClick(Sheet->viewport(), Qt::RightButton, {}, at);
-        EXPECT_FALSE(look.isActive()) << "no menu came up";
+        EXPECT_TRUE(menuShown) << "no menu came up";
         return shown;
     }
-    static QStringList NamesOf(std::initializer_list<const TEntry*> entries) {
-        QStringList names;
+    // The players of the entries, as the menu names them.
+    static QStringList PlayerNamesOf(std::initializer_list<const TEntry*> entries) {
+        std::vector<const TPlayer*> players;
         for (const TEntry* e : entries)
             if (e)
                 for (const TPlayer* p : {e->Player1(), e->Player2()})
                     if (p)
-                        names << p->FormatName();
-        return names;
+                        players.push_back(p);
+        return test_support::NamesOf(players, [](const TPlayer* p) { return p->FormatName(); });
     }
 
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
     TOrvaneDraw* View = nullptr;
     TOrvaneTableWidget* Sheet = nullptr;
 };
@@ -144,10 +129,10 @@ TEST_F(DrawMenu, ThePlayersOfTheCellUnderTheMouseGetButtonsAtTheMenusEnd) {
         QStringList Players;
     };
     const TCase cases[] = {
-        {"a position", scheduled->Source1(), NamesOf({scheduled->Source1()->Entry()})},
-        {"a match to play", scheduled, NamesOf({scheduled->Source1()->Entry(), scheduled->Source2()->Entry()})},
-        {"a played match", played, NamesOf({played->Entry()})},
-        {"a match with one source open", final, NamesOf({final->Source1()->Entry(), final->Source2()->Entry()})},
+        {"a position", scheduled->Source1(), PlayerNamesOf({scheduled->Source1()->Entry()})},
+        {"a match to play", scheduled, PlayerNamesOf({scheduled->Source1()->Entry(), scheduled->Source2()->Entry()})},
+        {"a played match", played, PlayerNamesOf({played->Entry()})},
+        {"a match with one source open", final, PlayerNamesOf({final->Source1()->Entry(), final->Source2()->Entry()})},
     };
     QStringList fixed;
     for (const TCase& c : cases) {

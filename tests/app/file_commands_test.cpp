@@ -31,13 +31,9 @@ using namespace orvane;
 
 namespace {
 
-class FileCommands : public ::testing::Test, protected test_support::TWindowTestParts {
+class FileCommands : public test_support::TMainWindowTest<> {
 protected:
-    void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-    }
-    void Trigger(const char* action) { Window->Action(QString::fromLatin1(action))->trigger(); }
+    void SetUp() override { MakeWindow(); }
     // Creates a tournament through File > New and closes it again.
     QString NewTournament(const QString& fileName) {
         Dialogs.ChosenFile = File(fileName);
@@ -57,9 +53,6 @@ protected:
         db.Open(fileName, false);
         return ReadFileVersion(db);
     }
-
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
 };
 
 TEST_F(FileCommands, NewCopiesTheTemplateOfTheSystemArchiveAndKeepsTheMainLocation) {

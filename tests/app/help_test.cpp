@@ -326,18 +326,13 @@ namespace {
 
 // Every window the program's dialog factory opens, on a real tournament file: F1 in it shows the
 // window's own page, not the page of the main window behind it.
-class FactoryWindowsHelp : public ::testing::Test, protected test_support::TWindowTestParts {
+class FactoryWindowsHelp : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
-        FileName = File(QStringLiteral("help.bkw"));
-        test_support::WritePagesTournamentFile(FileName);
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
+        WriteFile(QStringLiteral("help.bkw"), test_support::WritePagesTournamentFile);
         // Narrow, so that the help leaves the dialogs room beside them on the small screen of the tests.
-        Window->resize(560, 760);
-        Window->show();
-        Window->OpenFile(FileName);
-        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        MakeWindow({560, 760});
+        Open();
         // The page behind the windows: its own help context is the one F1 must not show.
         Window->SetActivePage(2);
     }
@@ -345,10 +340,6 @@ protected:
         HTMLHelp().Shutdown();
         Window.reset();
     }
-
-    QString FileName;
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
 };
 
 // The first team of the file, its event with a draw, and that draw.

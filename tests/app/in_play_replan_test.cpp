@@ -25,10 +25,9 @@
 #include "model/venues/tournament_day.h"
 #include "online/tv_feed.h"
 #include "pages_fixture.h"
+#include "schedule_per_day_driver.h"
 #include "planning/court_overview_layout.h"
 #include "planning/ui/court_overview.h"
-#include "planning/ui/generate_schedule_dialog.h"
-#include "planning/ui/schedule_per_day_dialog.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/modal_windows.h"
 #include "test_support/tournament_builder.h"
@@ -44,7 +43,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -148,15 +146,7 @@ protected:
                         d.DropRound(item, group);
                     }
                 }
-            bool generated = false;
-            QTimer::singleShot(0, [&generated] {
-                if (auto* generate = qobject_cast<TfrmGenerateTournamentSchedule*>(QApplication::activeModalWidget())) {
-                    generated = true;
-                    QTest::mouseClick(generate->btnOK, Qt::LeftButton);
-                }
-            });
-            QTest::mouseClick(d.btnSchedule, Qt::LeftButton);
-            EXPECT_TRUE(generated) << "Schedule opens the generation dialog";
+            ScheduleInDialog(d);
             d.resize(1280, 800);
             d.show();
             QApplication::processEvents();
@@ -462,17 +452,13 @@ TEST_F(InPlayReplan, FreedMatchesAreUpcomingAgainAndResultsEndTheirMatchesLatest
     TCourtOverview* overview = Window->MatchesPage()->CourtOverview();
     const QPoint secondTile(second->Court()->ItemRect.Left + 5, second->Court()->ItemRect.Top + 5);
     bool offered = false;
-    QTimer::singleShot(0, [&offered] {
-        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* a : popup->actions())
-                if (a->text() == QLatin1String("Free Field")) {
-                    offered = true;
-                    a->trigger();
-                }
-            popup->close();
-        }
-    });
-    QTest::mouseClick(overview, Qt::RightButton, {}, secondTile);
+    EXPECT_TRUE(test_support::WhilePopupMenu([&] { QTest::mouseClick(overview, Qt::RightButton, {}, secondTile); }, [&offered](QMenu& popup) {
+        for (QAction* a : popup.actions())
+            if (a->text() == QLatin1String("Free Field")) {
+                offered = true;
+                a->trigger();
+            }
+    }));
     EXPECT_TRUE(offered) << "the tile's menu offers Free Field";
     EXPECT_EQ(second->Court()->Match(), nullptr);
     EXPECT_TRUE(second->StartTime().IsZero());

@@ -14,6 +14,7 @@
 #include "shell/backup_service.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/file_bytes.h"
+#include "test_support/modal_windows.h"
 #include "test_support/held_file.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
+#include <QTest>
 
 #include <functional>
 
@@ -32,25 +33,23 @@ using namespace orvane;
 
 namespace {
 
-class KeptTournament : public ::testing::Test, protected test_support::TWindowTestParts {
+class KeptTournament : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
         Config.FBackupFolder = Dir.path();
-        Tdm::CreateFile(Cup);
-        {
+        WriteFile(QStringLiteral("cup.bkw"), [](const QString& cup) {
+            Tdm::CreateFile(cup);
             TSqliteDatabase db;
-            db.Open(Cup, false);
+            db.Open(cup, false);
             db.Execute("INSERT INTO team (name) VALUES ('Kept');");
-        }
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-        Window->OpenFile(Cup);
-        ASSERT_TRUE(Window->Tournament().Active());
-        ASSERT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join('\n').toStdString();
+        });
+        MakeWindow();
+        Notes = test_support::TOpenNotes::None;
+        Open();
     }
     void ExpectTheCupStillOpen() {
         EXPECT_TRUE(Window->Tournament().Active());
-        EXPECT_EQ(Files.OpenFileName(), QFileInfo(Cup).absoluteFilePath());
+        EXPECT_EQ(Files.OpenFileName(), QFileInfo(FileName).absoluteFilePath());
         ASSERT_EQ(Window->Tournament().Teams().Count(), 1);
         EXPECT_EQ(Window->Tournament().Teams()[0]->Name(), QStringLiteral("Kept"));
         EXPECT_TRUE(Window->Action(QStringLiteral("FileClose"))->isEnabled());
@@ -78,10 +77,6 @@ protected:
         f.write(QByteArray(pageSize, '\xAB'));
         return QFileInfo(file).absoluteFilePath();
     }
-
-    QString Cup = File(QStringLiteral("cup.bkw"));
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
 };
 
 TEST_F(KeptTournament, AFailedOpenKeepsTheOpenTournament) {
@@ -209,7 +204,7 @@ TEST_F(KeptTournament, ARefusalWhileTheFileIsReadFindsTheOpenTournamentClosedAnd
         // The program holds the cup no more: another connection takes it whole.
         try {
             TSqliteDatabase db;
-            db.Open(Cup, false);
+            db.Open(FileName, false);
             db.Execute("BEGIN EXCLUSIVE; ROLLBACK;");
             cupFreeAtQuestion = true;
         } catch (const ESqliteError&) {
@@ -236,8 +231,8 @@ TEST_F(KeptTournament, ASettingsFileThatCannotBeWrittenIsToldOnce) {
     auto block = [&] { ASSERT_TRUE(QFile::remove(ini) && QDir().mkdir(ini)); };
     block();
     Dialogs.Messages.clear();
-    Window->OpenFile(Cup);
-    Window->OpenFile(Cup);
+    Window->OpenFile(FileName);
+    Window->OpenFile(FileName);
     EXPECT_EQ(Dialogs.Messages, QStringList({SettingsNotSavedMessage(ini)}));
     ExpectTheCupStillOpen();
 
@@ -309,21 +304,16 @@ TEST_F(KeptTournament, ARestoreOfABackupThatHoldsNoTournamentKeepsTheOpenTournam
     archive.ProcessChanges();
     archive.Close();
     Dialogs.ChosenFile = backup;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* wizard = qobject_cast<TfrmRestoreWizard*>(QApplication::activeModalWidget());
-        if (!wizard)
-            return;
-        if (wizard->currentId() == TfrmRestoreWizard::PageBackup && wizard->edBackup->text().isEmpty()) {
-            wizard->btnBrowseBackup->click();
-            wizard->next();
-        } else if (wizard->currentId() == TfrmRestoreWizard::PageTarget) {
-            wizard->next();
-        }
-    });
-    driver.start(20);
-    Window->Action(QStringLiteral("FileRestore"))->trigger();
-    driver.stop();
+    // The backup chosen, then on to the target once it is tested, and on to the restore, which ends the
+    // wizard.
+    EXPECT_TRUE(test_support::OnlyModal<TfrmRestoreWizard>([this] { Trigger("FileRestore"); }, [](TfrmRestoreWizard& wizard) {
+        ASSERT_EQ(wizard.currentId(), TfrmRestoreWizard::PageBackup);
+        wizard.btnBrowseBackup->click();
+        wizard.next();
+        ASSERT_TRUE(QTest::qWaitFor([&wizard] { return wizard.currentId() == TfrmRestoreWizard::PageTarget; }));
+        wizard.next();
+        EXPECT_TRUE(QTest::qWaitFor([&wizard] { return !wizard.isVisible(); }));
+    }));
     EXPECT_EQ(Dialogs.Messages, QStringList({QString::fromLatin1(kNotAValidBackupMessage)}));
     EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("notes.bkw"))));
     ExpectTheCupStillOpen();

@@ -15,6 +15,7 @@
 #include "shell/main_window_rules.h"
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/options_dialog.h"
+#include "app/dialogs/sport_choice_dialog.h"
 #include "app/dialogs/user_dialogs.h"
 #include "controls/icon_registry.h"
 #include "app/dialogs/system_info_dialog.h"
@@ -33,7 +34,6 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QPushButton>
-#include <QTimer>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -52,12 +52,9 @@ using test_support::TFakeFileService;
 
 namespace {
 
-class MainWindow : public ::testing::Test, protected test_support::TWindowTestParts {
+class MainWindow : public test_support::TMainWindowTest<TFakeFileService> {
 protected:
-    void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Service);
-    }
+    void SetUp() override { MakeWindow(); }
     void TearDown() override {
         Window.reset();
         SetProgramFolder(QStringLiteral(BKW_SYSTEM_ARCHIVE_DIR));
@@ -67,7 +64,6 @@ protected:
         TFakeFileService::WriteFile(file, name);
         return file;
     }
-    void Trigger(const char* action) { Window->Action(QString::fromLatin1(action))->trigger(); }
     void ClickNavigation(const QString& caption) {
         QListWidget* nav = Window->NavigationBar();
         const auto items = nav->findItems(caption, Qt::MatchExactly);
@@ -92,6 +88,15 @@ protected:
         archive.Close();
         SetProgramFolder(folder + QLatin1Char('/'));
     }
+    // Help > Select Sport..., with basketball chosen in its dialog.
+    void ChooseBasketBall() {
+        EXPECT_TRUE(test_support::OnlyModal<TfrmSelectSport>([this] { Trigger("HelpSelectSport"); }, [](TfrmSelectSport& dialog) {
+            const auto items = dialog.lbSports->findItems(QStringLiteral("BasketBall"), Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            dialog.lbSports->setCurrentItem(items.front());
+            dialog.accept();
+        }));
+    }
     void ExpectActionsFollowTheRule(bool open) {
         const TActionState state{open, true, Window->Tournament().Settings.Sport};
         for (const TActionInfo& info : ActionTable()) {
@@ -106,9 +111,6 @@ protected:
                 << info.Name << " open " << open;
         }
     }
-
-    TFakeFileService Service;
-    std::unique_ptr<TfrmMain> Window;
 };
 
 TEST_F(MainWindow, AfterStartNothingIsOpenAndTheTournamentCommandsAreDisabled) {
@@ -122,7 +124,7 @@ TEST_F(MainWindow, AfterStartNothingIsOpenAndTheTournamentCommandsAreDisabled) {
     EXPECT_EQ(Window->MatchTabs()->tabText(0), QStringLiteral("Scheduled "));
     EXPECT_EQ(Window->Action(QStringLiteral("HelpAbout"))->text(), QStringLiteral("&About Marlenvik"));
     ExpectActionsFollowTheRule(false);
-    EXPECT_TRUE(Service.Calls.isEmpty());
+    EXPECT_TRUE(Files.Calls.isEmpty());
 }
 
 // The main window and the windows it opens carry the program's icon (the task bar's picture of them),
@@ -158,7 +160,7 @@ TEST_F(MainWindow, OpenThroughTheFileMenuLoadsTheTournamentAndEnablesItsCommands
     Trigger("FileOpen");
     EXPECT_EQ(Dialogs.Folders().value(0), Dir.path());
     EXPECT_EQ(Dialogs.Filters().value(0), QStringLiteral("Tournaments (*.bkw)"));
-    EXPECT_EQ(Service.Calls, QStringList({QStringLiteral("Open cup.bkw")}));
+    EXPECT_EQ(Files.Calls, QStringList({QStringLiteral("Open cup.bkw")}));
     EXPECT_TRUE(Window->Tournament().Active());
     EXPECT_EQ(Window->windowTitle(), QStringLiteral("Marlenvik - Spring Cup"));
     EXPECT_TRUE(Window->NavigationBar()->isEnabled());
@@ -178,7 +180,7 @@ TEST_F(MainWindow, AFileLoadsUnderTheProgressWindow) {
     const QString cup = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
     Window->OpenFile(cup);
     ASSERT_TRUE(Window->Tournament().Active());
-    EXPECT_EQ(Service.LoadWindow, QStringLiteral("Open Tournament 50"));
+    EXPECT_EQ(Files.LoadWindow, QStringLiteral("Open Tournament 50"));
     EXPECT_EQ(ProgressWindow(), nullptr);
     EXPECT_TRUE(Window->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -186,13 +188,13 @@ TEST_F(MainWindow, AFileLoadsUnderTheProgressWindow) {
     // A file that passes the check but fails while it loads: the cup that was open is opened again.
     const QString damaged = File(QStringLiteral("damaged.bkw"));
     ASSERT_TRUE(test_support::WriteFileBytes(damaged, "FAKE-TOURNAMENT, cut short"));
-    Service.LoadWindow.clear();
-    Service.Calls.clear();
+    Files.LoadWindow.clear();
+    Files.Calls.clear();
     Window->OpenFile(damaged);
-    EXPECT_EQ(Service.Calls, QStringList({QStringLiteral("Close"), QStringLiteral("Open damaged.bkw"), QStringLiteral("Open cup.bkw")}));
+    EXPECT_EQ(Files.Calls, QStringList({QStringLiteral("Close"), QStringLiteral("Open damaged.bkw"), QStringLiteral("Open cup.bkw")}));
     EXPECT_TRUE(Window->Tournament().Active());
-    EXPECT_EQ(Service.OpenFileName(), QFileInfo(cup).absoluteFilePath());
-    EXPECT_EQ(Service.LoadWindow, QStringLiteral("Open Tournament 50"));
+    EXPECT_EQ(Files.OpenFileName(), QFileInfo(cup).absoluteFilePath());
+    EXPECT_EQ(Files.LoadWindow, QStringLiteral("Open Tournament 50"));
     EXPECT_EQ(ProgressWindow(), nullptr);
     EXPECT_TRUE(Window->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -207,7 +209,7 @@ TEST_F(MainWindow, AQuickLoadShowsNoProgressWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
     Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
     ASSERT_TRUE(Window->Tournament().Active());
-    EXPECT_EQ(Service.LoadWindow, QStringLiteral("none"));
+    EXPECT_EQ(Files.LoadWindow, QStringLiteral("none"));
     EXPECT_EQ(ProgressWindow(), nullptr);
     EXPECT_TRUE(Window->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -277,7 +279,7 @@ TEST_F(MainWindow, CloseEmptiesTheModelAndReturnsToTheStartPage) {
     Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
     Window->SetActivePage(7);
     Trigger("FileClose");
-    EXPECT_EQ(Service.Calls.last(), QStringLiteral("Close"));
+    EXPECT_EQ(Files.Calls.last(), QStringLiteral("Close"));
     EXPECT_FALSE(Window->Tournament().Active());
     EXPECT_EQ(Window->Tournament().Teams().Count(), 0);
     EXPECT_EQ(Window->ActivePage(), 1);
@@ -311,16 +313,16 @@ TEST_F(MainWindow, AForeignFileIsRefusedBeforeTheOpenTournamentIsClosed) {
     Window->OpenFile(foreign);
     EXPECT_EQ(Dialogs.Messages, QStringList({QStringLiteral("This is not a tournament file.")}));
     EXPECT_FALSE(Window->Tournament().Active());
-    EXPECT_TRUE(Service.Calls.isEmpty());
+    EXPECT_TRUE(Files.Calls.isEmpty());
 
     Window->OpenFile(Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup")));
     ASSERT_TRUE(Window->Tournament().Active());
-    Service.Calls.clear();
+    Files.Calls.clear();
     Dialogs.Messages.clear();
     Window->OpenFile(foreign);
     EXPECT_EQ(Dialogs.Messages, QStringList({QStringLiteral("This is not a tournament file.")}));
     EXPECT_EQ(Dialogs.Kinds.last(), TMessageKind::Error);
-    EXPECT_TRUE(Service.Calls.isEmpty());
+    EXPECT_TRUE(Files.Calls.isEmpty());
     EXPECT_TRUE(Window->Tournament().Active());
     EXPECT_EQ(Window->TournamentName(), QStringLiteral("Cup"));
     EXPECT_EQ(Window->Tournament().Teams().Count(), 3);
@@ -346,7 +348,7 @@ TEST_F(MainWindow, NewCopiesTheTemplateOpensItAndAddsTheMainLocation) {
     EXPECT_EQ(Dialogs.Suffixes().value(0), QStringLiteral("bkw"));
     EXPECT_TRUE(Dialogs.Questions.isEmpty());
     EXPECT_TRUE(Window->Tournament().Active());
-    EXPECT_EQ(Service.SavedLocations, QStringList({QStringLiteral("Main Location")}));
+    EXPECT_EQ(Files.SavedLocations, QStringList({QStringLiteral("Main Location")}));
     EXPECT_EQ(Window->TournamentName(), QStringLiteral("Autumn Open"));
     EXPECT_EQ(Config.TournamentNames[0], QStringLiteral("Autumn Open"));
     EXPECT_EQ(Config.TournamentFileNames[0], Dialogs.ChosenFile);
@@ -369,10 +371,10 @@ TEST_F(MainWindow, NewOverAnExistingFileAsksFirstAndNoKeepsEverything) {
     EXPECT_EQ(Window->TournamentName(), QStringLiteral("Cup"));
 
     Dialogs.Answer = true;
-    Service.Calls.clear();
+    Files.Calls.clear();
     Trigger("FileNew");
     // The open file is closed before the template replaces it.
-    EXPECT_EQ(Service.Calls,
+    EXPECT_EQ(Files.Calls,
               QStringList({QStringLiteral("Close"), QStringLiteral("Open cup.bkw"), QStringLiteral("Name cup")}));
     EXPECT_EQ(Window->TournamentName(), QStringLiteral("cup"));
 }
@@ -394,7 +396,7 @@ TEST_F(MainWindow, CompactWorksOnTheClosedFileThroughTheService) {
         f.write("\n\n\n");
     }
     Window->Compact(file);
-    EXPECT_EQ(Service.Calls, QStringList({QStringLiteral("Compact cup.bkw")}));
+    EXPECT_EQ(Files.Calls, QStringList({QStringLiteral("Compact cup.bkw")}));
     EXPECT_EQ(test_support::FileBytes(file), TFakeFileService::FileText(QStringLiteral("Cup")));
 }
 
@@ -408,9 +410,9 @@ TEST_F(MainWindow, OpenLastOpensARecentFileAndTellsOfOneThatIsGone) {
     EXPECT_EQ(Window->TournamentName(), QStringLiteral("One"));
     EXPECT_EQ(Config.TournamentFileNames[0], first);
     QFile::remove(second);
-    Service.Calls.clear();
+    Files.Calls.clear();
     Trigger("FileOpenLast2");
-    EXPECT_TRUE(Service.Calls.isEmpty());
+    EXPECT_TRUE(Files.Calls.isEmpty());
     EXPECT_EQ(Dialogs.Messages, QStringList({RecentFileNotFoundMessage(second)}));
     EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Warning);
     // The entry is dropped, in the stored settings too, and the open tournament stays.
@@ -480,7 +482,7 @@ TEST_F(MainWindow, TheFileJustOpenedIsAtTheTopOfTheRecentFilesAtOnce) {
     };
     for (const TWay& way : ways) {
         SCOPED_TRACE(way.Name);
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Service);
+        MakeWindow();
         menu = Window->findChild<QMenu*>(QStringLiteral("menuTournament"));
         ASSERT_NE(menu, nullptr);
         // The first file the older of the two, then none open.
@@ -501,7 +503,7 @@ TEST_F(MainWindow, OnlyOneExistingFileNamedOnTheCommandLineIsOpenedAtTheFirstSho
     const QString file = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
     Window->FirstShow({QStringLiteral("orvane"), file, file});
     EXPECT_FALSE(Window->Tournament().Active());
-    auto second = std::make_unique<TfrmMain>(Config, Dialogs, &Service);
+    auto second = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
     second->FirstShow({QStringLiteral("orvane"), file});
     EXPECT_TRUE(second->Tournament().Active());
     EXPECT_TRUE(Dialogs.Messages.isEmpty());
@@ -536,13 +538,10 @@ TEST_F(MainWindow, SettingsAreWrittenWhenTheyChangeNotOnlyAtExit) {
     Window->Action(QStringLiteral("MatchFind"))->trigger();
     EXPECT_TRUE(test_support::FileBytes(ini).contains("ShowMatchSearch=0"));
 
-    QTimer::singleShot(0, [] {
-        if (auto* options = qobject_cast<TfrmOptions*>(QApplication::activeModalWidget())) {
-            options->rbDate[2]->setChecked(true);
-            options->btnOK->click();
-        }
-    });
-    Trigger("ExtraOptions");
+    EXPECT_TRUE(test_support::OnlyModal<TfrmOptions>([this] { Trigger("ExtraOptions"); }, [](TfrmOptions& options) {
+        options.rbDate[2]->setChecked(true);
+        options.btnOK->click();
+    }));
     EXPECT_TRUE(test_support::FileBytes(ini).contains("DatumDisplay=2"));
     SetDateDisplaySetting(0);
 }
@@ -551,7 +550,7 @@ TEST_F(MainWindow, TheStoredSportIsAppliedAtStart) {
     Config.Load(QStringLiteral("Hockey"));
     Config.Save();
     Config.SetLastUsedSport(5);
-    TfrmMain window(Config, Dialogs, &Service);
+    TfrmMain window(Config, Dialogs, &Files);
     EXPECT_EQ(window.Tournament().Settings.Sport, 5);
     EXPECT_EQ(Config.SportName(), QStringLiteral("Soccer"));
 }
@@ -584,21 +583,13 @@ TEST_F(MainWindow, ClosingAsksFirstAndStoresTheWindowState) {
 
 }  // namespace
 
-#include "model/reference/date_display.h"
-
-#include <QTimer>
-
 namespace {
 
 TEST_F(MainWindow, ClosingTheOptionsCopiesTheDateFormatIntoTheModel) {
     SetDateDisplaySetting(0);
     Config.DatumDisplay = 2;
     // The dialog closes as soon as it is shown.
-    QTimer::singleShot(0, [] {
-        if (QWidget* dialog = QApplication::activeModalWidget())
-            static_cast<QDialog*>(dialog)->reject();
-    });
-    Trigger("ExtraOptions");
+    EXPECT_TRUE(test_support::OnlyModal<TfrmOptions>([this] { Trigger("ExtraOptions"); }));
     EXPECT_EQ(DateDisplaySetting(), 2);
     SetDateDisplaySetting(0);
 }
@@ -609,22 +600,14 @@ TEST_F(MainWindow, WithoutACountryCodeTheCheckAsksForItInTheOptions) {
     EXPECT_TRUE(Dialogs.Messages.isEmpty());
 
     Config.CountryCode.clear();
-    bool optionsShown = false;
-    QTimer::singleShot(0, [&optionsShown] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            optionsShown = true;
-            dialog->reject();
-        }
-    });
-    EXPECT_FALSE(Window->CheckCountryCode());
+    // The options show, and are cancelled.
+    EXPECT_TRUE(test_support::OnlyModal<TfrmOptions>([this] { EXPECT_FALSE(Window->CheckCountryCode()); }));
     EXPECT_EQ(Dialogs.Messages, QStringList({QStringLiteral("Please set the correct country code in the program options")}));
     EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Information);
-    EXPECT_TRUE(optionsShown);
 }
 
 }  // namespace
 
-#include "app/dialogs/sport_choice_dialog.h"
 #include "app/help/html_help.h"
 
 namespace {
@@ -643,16 +626,7 @@ TEST_F(MainWindow, TheStartPageLinksOpenTheRecentFiles) {
 // next start comes back with that sport and its recent files.
 TEST_F(MainWindow, TheFirstSportChosenOnAFreshProfileComesBackWithItsRecentFiles) {
     ASSERT_TRUE(test_support::FileBytes(Store.FileName()).isEmpty());
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TfrmSelectSport*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        const auto items = dialog->lbSports->findItems(QStringLiteral("BasketBall"), Qt::MatchExactly);
-        if (!items.isEmpty())
-            dialog->lbSports->setCurrentItem(items.front());
-        dialog->accept();
-    });
-    Trigger("HelpSelectSport");
+    ChooseBasketBall();
     ASSERT_EQ(Window->Tournament().Settings.Sport, 7);
     const QString file = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Cup"));
     Window->OpenFile(file);
@@ -665,7 +639,7 @@ TEST_F(MainWindow, TheFirstSportChosenOnAFreshProfileComesBackWithItsRecentFiles
     TUserSettingsStore store(copy);
     TMemorySecretStore secrets;
     TConfiguration config(&store, &secrets);
-    TfrmMain again(config, Dialogs, &Service);
+    TfrmMain again(config, Dialogs, &Files);
     EXPECT_EQ(again.Tournament().Settings.Sport, 7);
     EXPECT_EQ(config.SportName(), QStringLiteral("BasketBall"));
     EXPECT_EQ(config.TournamentFileNames[0], file);
@@ -706,13 +680,10 @@ TEST_F(MainWindow, F1ShowsTheHelpOfThePageAndTheControlWithTheFocus) {
 TEST_F(MainWindow, HelpSystemInfoShowsTheRequirementsCheck) {
     ASSERT_TRUE(Window->Action(QStringLiteral("HelpSystemInfo"))->isEnabled());
     int items = 0;
-    QTimer::singleShot(0, [&items] {
-        if (auto* info = qobject_cast<TFormSystemInfo*>(QApplication::activeModalWidget())) {
-            items = info->tvInfo->topLevelItemCount();
-            info->accept();
-        }
-    });
-    Trigger("HelpSystemInfo");
+    EXPECT_TRUE(test_support::OnlyModal<TFormSystemInfo>([this] { Trigger("HelpSystemInfo"); }, [&items](TFormSystemInfo& info) {
+        items = info.tvInfo->topLevelItemCount();
+        info.accept();
+    }));
     EXPECT_EQ(items, 6);
 }
 
@@ -726,16 +697,7 @@ TEST_F(MainWindow, HelpContentsShowsTheContentsPage) {
 TEST_F(MainWindow, ChoosingASportStoresItAndSwitchesTheWindow) {
     Config.Load(QStringLiteral("Hockey"));
     Config.Save();
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TfrmSelectSport*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        const auto items = dialog->lbSports->findItems(QStringLiteral("BasketBall"), Qt::MatchExactly);
-        if (!items.isEmpty())
-            dialog->lbSports->setCurrentItem(items.front());
-        dialog->accept();
-    });
-    Trigger("HelpSelectSport");
+    ChooseBasketBall();
     EXPECT_EQ(Window->Tournament().Settings.Sport, 7);
     EXPECT_EQ(Config.GetLastUsedSport(), 7);
     EXPECT_EQ(Config.SportName(), QStringLiteral("BasketBall"));
@@ -764,11 +726,11 @@ TEST_F(MainWindow, ReportCommandsOpenTheirDialogOrThePreviewWithoutAPrinter) {
                     {"ReportRoundRobinOverview", "TfrmSelectDraw"}, {"ReportDraws", "TfrmPrintDraws"},
                     {"DrawLayout", "TfrmDrawLayout"},               {"ReportScoreSheets", "TfrmPrintScoreSheets"}};
     // Without round-robin draws "Draw Standings" shows nothing.
-    bool opened = false;
-    QTimer::singleShot(0, [&] { opened = QApplication::activeModalWidget() != nullptr; });
-    Trigger("ReportDrawStandings");
-    QApplication::processEvents();
-    EXPECT_FALSE(opened);
+    EXPECT_EQ(test_support::ModalWindowsWhile([this] {
+                  Trigger("ReportDrawStandings");
+                  QApplication::processEvents();
+              }),
+              QStringList());
     for (const auto& c : commands) {
         // The score sheets' command is visible for volleyball only (an invisible action is disabled),
         // and still opens its dialog.
@@ -823,14 +785,12 @@ TEST_F(MainWindow, FilePrintOnTheStartPageOpensThePrinterChooserOfTheFactory) {
     Window->SetActivePage(1);
     Dialogs.Messages.clear();
     QString seen;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            seen = modal->objectName();
-            modal->close();
-        }
-    });
-    Trigger("FilePrint");
-    QApplication::processEvents();
+    test_support::ModalWindowsWhile(
+        [this] {
+            Trigger("FilePrint");
+            QApplication::processEvents();
+        },
+        [&seen](QWidget& modal) { seen = modal.objectName(); });
     if (reports::PrintersInstalled()) {
         EXPECT_EQ(seen, QStringLiteral("PrintDocument"));
         EXPECT_EQ(Dialogs.Messages, QStringList());
@@ -848,13 +808,7 @@ TEST_F(MainWindow, PeopleImportsOpenTheirWizardsAndExportsWriteTheirWorkbooks) {
     for (const char* action : {"TeamImportEntries", "PlayerImportPlayers", "OfficialImport"}) {
         EXPECT_TRUE(Window->Action(QString::fromLatin1(action))->isEnabled()) << action;
         QString seen;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen = modal->objectName();
-                modal->close();
-            }
-        });
-        Trigger(action);
+        test_support::ModalWindowsWhile([&] { Trigger(action); }, [&seen](QWidget& modal) { seen = modal.objectName(); });
         EXPECT_EQ(seen, QString::fromLatin1(action) == QLatin1String("TeamImportEntries") ? QStringLiteral("TfrmImportEntries")
                         : QString::fromLatin1(action) == QLatin1String("PlayerImportPlayers")
                             ? QStringLiteral("TfrmImportPlayers")
@@ -883,29 +837,6 @@ TEST_F(MainWindow, PeopleImportsOpenTheirWizardsAndExportsWriteTheirWorkbooks) {
 namespace orvane {
 namespace {
 
-// Runs Step on each modal window that comes up, until Step returns false or nothing comes up.
-void OnModals(const std::function<bool(QWidget*)>& step) {
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, step] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal->property("bkwSeen").toBool()) {
-            if (++*tries > 300) {
-                poll->stop();
-                poll->deleteLater();
-            }
-            return;
-        }
-        modal->setProperty("bkwSeen", true);
-        *tries = 0;
-        if (!step(modal)) {
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
-    poll->start(10);
-}
-
 TEST_F(MainWindow, TeamsReportPrintsTheTeamsChosenInTheSelectionDialog) {
     Dialogs.ChosenFile = Tournament(QStringLiteral("cup.bkw"), QStringLiteral("Spring Cup"));
     Trigger("FileOpen");
@@ -917,33 +848,32 @@ TEST_F(MainWindow, TeamsReportPrintsTheTeamsChosenInTheSelectionDialog) {
         p->SetName(QString::fromLatin1(name));
     }
     QStringList seen;
+    const auto named = [&seen](QWidget& modal) { seen << modal.objectName(); };
     int printed = -1;
-    OnModals([&](QWidget* modal) {
-        seen << modal->objectName();
-        if (auto* select = dynamic_cast<editors::TfrmSelectTeams*>(modal)) {
-            select->lvTeams->topLevelItem(0)->setCheckState(0, Qt::Checked);
-            select->lvTeams->topLevelItem(2)->setCheckState(0, Qt::Checked);
-            select->btnOK->click();
-            return true;
-        }
-        if (auto* print = dynamic_cast<reports::TfrmPrintPeople*>(modal))
-            printed = print->PlayerList.Count();
-        modal->close();
-        return false;
-    });
-    Trigger("ReportTeams");
+    const QStringList shown = test_support::ModalWindowsInTurn([this] { Trigger("ReportTeams"); },
+                                     {test_support::OfType<editors::TfrmSelectTeams>([&](editors::TfrmSelectTeams& select) {
+                                          named(select);
+                                          select.lvTeams->topLevelItem(0)->setCheckState(0, Qt::Checked);
+                                          select.lvTeams->topLevelItem(2)->setCheckState(0, Qt::Checked);
+                                          select.btnOK->click();
+                                      }),
+                                      [&](QWidget& modal) {
+                                          named(modal);
+                                          if (auto* print = dynamic_cast<reports::TfrmPrintPeople*>(&modal))
+                                              printed = print->PlayerList.Count();
+                                      }});
     EXPECT_EQ(seen, QStringList({QStringLiteral("TfrmSelectTeams"), QStringLiteral("TfrmPrintTeams")}));
+    EXPECT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(printed, 2);
 
     // Cancelled, the selection shows nothing more.
     seen.clear();
-    OnModals([&](QWidget* modal) {
-        seen << modal->objectName();
-        modal->close();
-        return false;
-    });
-    Trigger("ReportPlayers");
-    QApplication::processEvents();
+    test_support::ModalWindowsWhile(
+        [this] {
+            Trigger("ReportPlayers");
+            QApplication::processEvents();
+        },
+        named);
     EXPECT_EQ(seen, QStringList({QStringLiteral("TfrmSelectPlayers")}));
 }
 

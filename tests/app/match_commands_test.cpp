@@ -40,11 +40,10 @@ using test_support::WhileModal;
 
 namespace {
 
-class MatchCommands : public ::testing::Test, protected test_support::TWindowTestParts {
+class MatchCommands : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
+        MakeWindow();
         Dialogs.ChosenFile = File(QStringLiteral("Planning.bkw"));
         Trigger("FileNew");
         ASSERT_TRUE(T().Active());
@@ -52,9 +51,6 @@ protected:
         ASSERT_NE(Commands, nullptr);
         Build();
     }
-    TTournament& T() { return Window->Tournament(); }
-    void Trigger(const char* action) { Window->Action(QString::fromLatin1(action))->trigger(); }
-
     // Two days of four slots from 09:00 at the main location with two fields, and an event with an
     // elimination draw of four teams.
     void Build() {
@@ -120,8 +116,6 @@ protected:
         Draw = T().Draws().Items(0);
     }
 
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
     TMatchCommands* Commands = nullptr;
     TDraw* Draw = nullptr;
 };

@@ -18,15 +18,12 @@ using test_support::TFakeFileService;
 
 namespace {
 
-class OnlineCommands : public ::testing::Test, protected test_support::TWindowTestParts {
+class OnlineCommands : public test_support::TMainWindowTest<TFakeFileService> {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Service);
-        Dialogs.ChosenFile = File(QStringLiteral("cup.bkw"));
-        TFakeFileService::WriteFile(Dialogs.ChosenFile, QStringLiteral("Spring Cup"));
-        Window->Action(QStringLiteral("FileOpen"))->trigger();
-        ASSERT_TRUE(Window->Tournament().Active());
+        MakeWindow();
+        WriteFile(QStringLiteral("cup.bkw"), [](const QString& file) { TFakeFileService::WriteFile(file, QStringLiteral("Spring Cup")); });
+        OpenFromTheMenu();
     }
     // Triggers the action and closes the window it shows at once; the window's object name.
     QString TriggerAndClose(const char* action) {
@@ -39,8 +36,6 @@ protected:
         return shown;
     }
 
-    TFakeFileService Service;
-    std::unique_ptr<TfrmMain> Window;
 };
 
 }  // namespace

@@ -291,20 +291,14 @@ QStringList Differences(const TFileRows& written, const TFileRows& read) {
     return out;
 }
 
-class OpenedFileRows : public ::testing::Test, protected test_support::TWindowTestParts {
+class OpenedFileRows : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
-        FileName = File(QStringLiteral("team-cup.bkw"));
-        WriteTeamCup(FileName);
-        FillEveryColumn(FileName);
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-    }
-    void Trigger(const char* action) { Window->Action(QString::fromLatin1(action))->trigger(); }
-    void OpenThroughTheMenu() {
-        Dialogs.ChosenFile = FileName;
-        Trigger("FileOpen");
-        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        WriteFile(QStringLiteral("team-cup.bkw"), [](const QString& fileName) {
+            WriteTeamCup(fileName);
+            FillEveryColumn(fileName);
+        });
+        MakeWindow();
     }
     TSubMatch* Rubber(const QString& code) {
         for (TSubMatch* r : Window->Tournament().SubMatches())
@@ -312,10 +306,6 @@ protected:
                 return r;
         return nullptr;
     }
-
-    QString FileName;
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
 };
 
 }  // namespace
@@ -352,7 +342,7 @@ TEST_F(OpenedFileRows, OpeningTwiceWritesNothingItHasNotRead) {
     const TFileRows written = ReadRows(FileName);
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);
-        OpenThroughTheMenu();
+        OpenFromTheMenu();
         TSubMatch* first = Rubber(QStringLiteral("{1A2B3C4D-0001}"));
         TSubMatch* second = Rubber(QStringLiteral("{1A2B3C4D-0002}"));
         ASSERT_NE(first, nullptr);

@@ -82,33 +82,15 @@ using test_support::WhileModal;
 namespace {
 
 // The window with the program's own dialog factory, its message boxes scripted.
-class Pages : public ::testing::Test, protected test_support::TWindowTestParts {
+class Pages : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
-        FileName = File(QStringLiteral("summer.bkw"));
-        test_support::WritePagesTournamentFile(FileName);
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-        Window->resize(1100, 700);
-        Window->OpenFile(FileName);
-        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
-        // The file loads without a note.
-        ASSERT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
+        WriteFile(QStringLiteral("summer.bkw"), test_support::WritePagesTournamentFile);
+        MakeWindow({1100, 700}, test_support::TWindowShown::Hidden);
+        // The file loads without a note, and so again each time.
+        Notes = test_support::TOpenNotes::None;
+        Open();
     }
-    void Reopen() {
-        const auto said = Dialogs.Messages.size();
-        Window->CloseTournament();
-        Window->OpenFile(FileName);
-        ASSERT_TRUE(Window->Tournament().Active());
-        ASSERT_EQ(Dialogs.Messages.size(), said) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
-    }
-    TPlayer* Team(const QString& name) {
-        for (TPlayer* p : Window->Tournament().Teams())
-            if (p->Name() == name)
-                return p;
-        return nullptr;
-    }
-    TEvent* Event(const QString& name) { return Window->Tournament().Events().ItemByName(name); }
     void SelectTeams(const QStringList& names) {
         TOrvaneListview* list = Window->TeamsPage()->List();
         list->selectionModel()->clearSelection();
@@ -122,17 +104,8 @@ protected:
     void ClickRow(TOrvaneListview* list, int row) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
     }
-    void Save(QWidget* widget, const QString& name) {
-        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-        EXPECT_TRUE(widget->grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + name + QStringLiteral(".png")));
-    }
-
     // The stage entries of the event's first stage.
     int MainStageEntries(const QString& eventName) { return Event(eventName)->Stages().Get(0)->StageEntries().Count(); }
-
-    QString FileName;
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
 };
 
 TEST_F(Pages, AnOpenedFileFillsTheListsInTheModelsOrder) {
@@ -425,7 +398,7 @@ TEST_F(Pages, NamesWithAnAmpersandShowAsTypedOnTabsAndMenus) {
     TRosterPage* roster = Window->RosterPage();
     ASSERT_GE(roster->EntryTabs()->count(), 1);
     EXPECT_EQ(test_support::ShownCaption(roster->EntryTabs()->tabText(0)), QStringLiteral("Gold & Silver - 4"));
-    Save(Window.get(), QStringLiteral("roster-stage-with-ampersand"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("roster-stage-with-ampersand"));
 
     Window->SetActivePage(6);
     QApplication::processEvents();
@@ -560,7 +533,7 @@ TEST_F(Pages, SearchBoxesKeepTheKeyboardAndEveryLetterAndEnterOpensWhatTheyFound
     EXPECT_EQ(matches->SearchBox()->text(), QStringLiteral("Ajax"));
     EXPECT_EQ(matches->MatchSearchText(), QStringLiteral("Ajax"));
     EXPECT_EQ(matches->SelectedMatch(), final);
-    Save(Window.get(), QStringLiteral("matches-search-typed"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("matches-search-typed"));
     TMatch* opened = nullptr;
     EXPECT_TRUE(WhileModal<editors::TfrmMatchProperties>(
         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
@@ -593,7 +566,7 @@ TEST_F(Pages, SearchBoxesKeepTheKeyboardAndEveryLetterAndEnterOpensWhatTheyFound
     typeInto(teams->SearchBox(), QStringLiteral("Dyn"));
     EXPECT_EQ(teams->SearchBox()->text(), QStringLiteral("Dyn"));
     EXPECT_EQ(teams->SelectedRecord(), Team(QStringLiteral("Dynamo Kids")));
-    Save(Window.get(), QStringLiteral("teams-search-typed"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("teams-search-typed"));
     TPlayer* team = nullptr;
     EXPECT_TRUE(WhileModal<editors::TfrmTeamProperties>(
         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); },
@@ -637,7 +610,7 @@ TEST_F(Pages, ALongMessageSubjectIsCutToThePaneAndNeverWidensTheWindow) {
     EXPECT_LE(Window->minimumSizeHint().width(), 1024);
     // The label ends inside the window.
     EXPECT_LE(label->mapTo(Window.get(), QPoint(label->width(), 0)).x(), Window->width());
-    Save(Window.get(), QStringLiteral("messages-long-subject"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("messages-long-subject"));
 
     Window->resize(1024, 768);
     QApplication::processEvents();
@@ -664,7 +637,7 @@ TEST_F(Pages, FieldScheduleOkWaitsForADayAndThenShowsTheSchedule) {
             EXPECT_TRUE(dialog.lvDay->CheckedRecords<TTournamentDay>().empty());
             ASSERT_NE(dialog.btnOK, nullptr);
             EXPECT_FALSE(dialog.btnOK->isEnabled());
-            Save(&dialog, QStringLiteral("field-schedule-no-day"));
+            test_support::SaveScreenshot(dialog, QStringLiteral("field-schedule-no-day"));
             QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
             QTest::keyClick(&dialog, Qt::Key_Return);
             EXPECT_TRUE(dialog.isVisible());
@@ -677,7 +650,7 @@ TEST_F(Pages, FieldScheduleOkWaitsForADayAndThenShowsTheSchedule) {
             EXPECT_FALSE(dialog.btnOK->isEnabled());
             dialog.lvDay->item(0)->setCheckState(Qt::Checked);  // the first day, with both semi-finals
             EXPECT_TRUE(dialog.btnOK->isEnabled());
-            Save(&dialog, QStringLiteral("field-schedule-day-ticked"));
+            test_support::SaveScreenshot(dialog, QStringLiteral("field-schedule-day-ticked"));
             const QStringList shown = ModalWindowsWhile(
                 [&dialog] { QTest::mouseClick(dialog.btnOK, Qt::LeftButton); }, [&](QWidget& window) {
                     preview = window.objectName();
@@ -753,7 +726,7 @@ TEST_F(Pages, OneVersionIsNamedByThePackageTheManualPageTheCatalogueAndTheOvervi
     EXPECT_EQ(captured(page->toPlainText(), "Version (\\S+)"), version);
     EXPECT_TRUE(page->toHtml().contains(QRegularExpression(QStringLiteral("font-weight:\\s*(bold|700)[^>]*>") +
                                                             QRegularExpression::escape(version) + QStringLiteral("<"))));
-    Save(page, QStringLiteral("overview-version"));
+    test_support::SaveScreenshot(*page, QStringLiteral("overview-version"));
 }
 
 TEST_F(Pages, TheStartPageDrawsItsPicturesAndFetchesNothingFromOutside) {
@@ -874,8 +847,7 @@ TEST(StartPage, EveryPictureThePageNamesIsShown) {
         EXPECT_EQ(QColor(shown.pixel(1000, 700)), QColor(Qt::white)) << c.Picture;
         EXPECT_EQ(QColor(shown.pixel(1250, 20)), QColor(shown.pixel(1100, 20))) << c.Picture << ": the band reaches the right edge";
         EXPECT_GE(page.document()->rootFrame()->frameFormat().topMargin(), kStartPageTopPadding);
-        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-        EXPECT_TRUE(shown.save(QStringLiteral(BKW_SCREENSHOT_DIR) + QLatin1String(c.Picture) + QStringLiteral(".png")));
+        test_support::SaveScreenshot(shown, QString::fromLatin1(c.Picture));
     }
 }
 
@@ -1150,7 +1122,7 @@ TEST_F(Pages, AtTheDefaultSizeScoresCaptionsAndUsedFieldsShow) {
     EXPECT_LE(QFontMetrics(finished->font()).horizontalAdvance(QStringLiteral("25-20 23-25 25-18 22-25 15-13")) +
                   margins(*finished),
               finished->header()->sectionSize(score));
-    Save(Window.get(), QStringLiteral("matches-finished-1280x800"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("matches-finished-1280x800"));
 
     Window->SetActivePage(5);
     Window->SelectEvent(Event(QStringLiteral("Boys U12")));
@@ -1162,7 +1134,7 @@ TEST_F(Pages, AtTheDefaultSizeScoresCaptionsAndUsedFieldsShow) {
     const int headerMargin = entries->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, entries->header());
     EXPECT_LE(entries->header()->fontMetrics().horizontalAdvance(QStringLiteral("No.")) + 2 * headerMargin,
               entries->header()->sectionSize(number));
-    Save(Window.get(), QStringLiteral("roster-entries-1280x800"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("roster-entries-1280x800"));
 
     Window->SetActivePage(1);
     Window->OverviewTabs()->setCurrentIndex(1);
@@ -1178,7 +1150,7 @@ TEST_F(Pages, AtTheDefaultSizeScoresCaptionsAndUsedFieldsShow) {
         EXPECT_LE(QFontMetrics(usage->ItemFont(*label)).horizontalAdvance(label->Text) + 3, usage->ColWidth(0))
             << label->Text.toStdString();
     }
-    Save(Window.get(), QStringLiteral("overview-field-usage-1280x800"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("overview-field-usage-1280x800"));
 }
 
 TEST_F(Pages, EveryPageGetsAPicture) {
@@ -1188,25 +1160,25 @@ TEST_F(Pages, EveryPageGetsAPicture) {
     for (int page = 1; page <= 8; ++page) {
         Window->SetActivePage(page);
         QApplication::processEvents();
-        Save(Window.get(), QStringLiteral("page-%1-%2").arg(page).arg(QLatin1String(names[page])));
+        test_support::SaveScreenshot(*Window, QStringLiteral("page-%1-%2").arg(page).arg(QLatin1String(names[page])));
     }
     Window->SetActivePage(1);
     for (int tab = 1; tab < 4; ++tab) {
         Window->OverviewTabs()->setCurrentIndex(tab);
         QApplication::processEvents();
-        Save(Window.get(), QStringLiteral("page-1-overview-tab%1").arg(tab));
+        test_support::SaveScreenshot(*Window, QStringLiteral("page-1-overview-tab%1").arg(tab));
     }
     // The statistics tab counts per event, with a total.
     EXPECT_EQ(Window->OverviewPage()->Statistics()->model()->rowCount(), 3);
     Window->SetActivePage(5);
     Window->RosterPage()->Tabs()->setCurrentIndex(1);
     QApplication::processEvents();
-    Save(Window.get(), QStringLiteral("page-5-roster-draws"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("page-5-roster-draws"));
     // The start page without a tournament, with the recent file.
     Window->CloseTournament();
     QApplication::processEvents();
     EXPECT_TRUE(Window->StartPage()->toHtml().contains(QStringLiteral("openlast1")));
-    Save(Window.get(), QStringLiteral("page-1-overview-closed"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("page-1-overview-closed"));
 }
 
 }  // namespace

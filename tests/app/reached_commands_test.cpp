@@ -90,35 +90,15 @@ void WriteReachFile(const QString& fileName) {
     dm.Close();
 }
 
-class ReachedCommands : public ::testing::Test, protected test_support::TWindowTestParts {
+class ReachedCommands : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
-        FileName = File(QStringLiteral("reach.bkw"));
-        WriteReachFile(FileName);
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-        Window->resize(1100, 700);
-        Window->show();
+        WriteFile(QStringLiteral("reach.bkw"), WriteReachFile);
+        MakeWindow({1100, 700});
+        // The file opens without a note.
+        Notes = test_support::TOpenNotes::None;
         Open();
     }
-    // The file opens without a note.
-    void Open() {
-        const qsizetype said = Dialogs.Messages.size();
-        Window->OpenFile(FileName);
-        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
-        ASSERT_EQ(Dialogs.Messages.size(), said) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
-    }
-    void Reopen() {
-        Window->CloseTournament();
-        Open();
-    }
-    TPlayer* Team(const QString& name) {
-        for (TPlayer* p : Window->Tournament().Teams())
-            if (p->Name() == name)
-                return p;
-        return nullptr;
-    }
-    TEvent* Event(const QString& name) { return Window->Tournament().Events().ItemByName(name); }
     // The view of the event's first draw on the Draws page, with its node of that code selected.
     TOrvaneDraw* DrawView(const QString& eventName, int planning) {
         Window->SetActivePage(6);
@@ -147,14 +127,6 @@ protected:
         const QImage shown = Window->StartPage()->document()->resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>();
         return !shown.isNull() && shown == DashboardPicture(DashboardFigure(source, counts));
     }
-    static void Save(QWidget& widget, const QString& name) {
-        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-        EXPECT_TRUE(widget.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + name + QStringLiteral(".png")));
-    }
-
-    QString FileName;
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
 };
 
 // Shift+F6 shows a scheduled match in the order of play: the Matches page's scheduled list, sorted by
@@ -208,7 +180,7 @@ TEST_F(ReachedCommands, F12ReplacesThePartnerOfADoublesEntry) {
                                               }
                                               dialog.lvTeams->setCurrentItem(items.front());
                                               if (name == QLatin1String("Ibis & <Co>"))
-                                                  Save(dialog, QStringLiteral("replace_partner"));
+                                                  test_support::SaveScreenshot(dialog, QStringLiteral("replace_partner"));
                                               QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
                                           });
     };
@@ -250,7 +222,7 @@ TEST_F(ReachedCommands, CtrlAltShiftF5ShowsTheNodesInformationInAWindow) {
                 readOnly = memo->isReadOnly();
             }
             EXPECT_EQ(window.objectName(), QStringLiteral("TfrmTextView"));
-            Save(window, QStringLiteral("match_information"));
+            test_support::SaveScreenshot(window, QStringLiteral("match_information"));
             window.reject();
         }));
     EXPECT_EQ(title, QStringLiteral("Match Information"));
@@ -275,7 +247,7 @@ TEST_F(ReachedCommands, PrintDrawsWithoutAPrinterWritesOnePdfOfAllCheckedDraws) 
                                                        QTest::mouseClick(dialog.btnAll, Qt::LeftButton);
                                                        for (int i = 0; i < dialog.lvDraws->topLevelItemCount(); ++i)
                                                            rows << dialog.lvDraws->topLevelItem(i)->text(0);
-                                                       Save(dialog, QStringLiteral("print_draws"));
+                                                       test_support::SaveScreenshot(dialog, QStringLiteral("print_draws"));
                                                        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
                                                    }));
     ASSERT_EQ(rows.size(), 2) << rows.join(u'|').toStdString();
@@ -336,7 +308,7 @@ TEST_F(ReachedCommands, NextInTheTeamDialogStoresAndShowsTheNextTeamOfTheList) {
             shown << dialog.edtName->text();
             EXPECT_EQ(dialog.Team(), lions);
             EXPECT_EQ(page->SelectedRecord(), lions);
-            Save(dialog, QStringLiteral("team_properties_next"));
+            test_support::SaveScreenshot(dialog, QStringLiteral("team_properties_next"));
             QTest::keyClick(dialog.edtName, Qt::Key_PageUp);
             shown << dialog.edtName->text();
             QTest::mouseClick(dialog.btnPrevious, Qt::LeftButton);  // the first row: stores only
@@ -366,7 +338,7 @@ TEST_F(ReachedCommands, NextInThePlayerDialogShowsTheNextPlayerOfTheList) {
             shown << dialog.Player()->Name();
             QTest::keyClick(&dialog, Qt::Key_PageUp);
             shown << dialog.Player()->Name();
-            Save(dialog, QStringLiteral("player_properties_previous"));
+            test_support::SaveScreenshot(dialog, QStringLiteral("player_properties_previous"));
             dialog.reject();
         }));
     const auto name = [page](int row) { return page->Model().Record(row)->Name(); };
@@ -403,10 +375,10 @@ TEST_F(ReachedCommands, ImportedTeamsAreCountedAtOnceInTheStatusBarAndTheOvervie
     ASSERT_EQ(Window->Tournament().Teams().Count(), before + 2);
     EXPECT_EQ(Window->TeamsPage()->Model().rowCount(), before + 2);
     EXPECT_EQ(StatusBarText(), QStringLiteral("%1 Teams").arg(before + 2));
-    Save(*Window, QStringLiteral("teams-after-import"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("teams-after-import"));
     Window->SetActivePage(1);
     EXPECT_TRUE(StartPageShowsTeams(before + 2));
-    Save(*Window, QStringLiteral("overview-after-import"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("overview-after-import"));
 }
 
 // A change that no command told (a team the model added) is on the "Tournament" tab once it is chosen
@@ -424,7 +396,7 @@ TEST_F(ReachedCommands, TheTournamentTabIsBuiltAgainWhenItIsChosenAgain) {
     QApplication::processEvents();
     Window->OverviewTabs()->setCurrentIndex(0);
     EXPECT_TRUE(StartPageShowsTeams(before + 1));
-    Save(*Window, QStringLiteral("overview-tournament-tab-chosen-again"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("overview-tournament-tab-chosen-again"));
 }
 
 }  // namespace

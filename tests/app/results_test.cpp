@@ -93,23 +93,13 @@ int AddRoundRobins(const QString& fileName) {
     return left;
 }
 
-class Results : public ::testing::Test, protected test_support::TWindowTestParts {
+class Results : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
-        FileName = File(QStringLiteral("results.bkw"));
-        test_support::WritePagesTournamentFile(FileName);
+        WriteFile(QStringLiteral("results.bkw"), test_support::WritePagesTournamentFile);
         // The program's own dialogs.
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-        Window->resize(1100, 700);
-        Window->show();
-        Window->OpenFile(FileName);
-        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
-    }
-    void Reopen() {
-        Window->CloseTournament();
-        Window->OpenFile(FileName);
-        ASSERT_TRUE(Window->Tournament().Active());
+        MakeWindow({1100, 700});
+        Open();
     }
     TDraw* MainDraw() { return Window->Tournament().Events().ItemByName(QStringLiteral("Boys U12"))->Draws().Get(0); }
     TEntry* EntryOf(const QString& team) {
@@ -147,26 +137,11 @@ protected:
     // Runs trigger and answer on the dialog of type T it opens, which answer is to close; any other window
     // that comes up (a message box on the way, say) fails the test with its caption.
     template <class T> void Answered(const std::function<void()>& trigger, const std::function<void(T&)>& answer) {
-        int answered = 0;
-        const QStringList shown = test_support::ModalWindowsWhile(trigger, [&](QWidget& window) {
-            auto* dialog = dynamic_cast<T*>(&window);
-            if (!dialog)
-                return;
-            ++answered;
-            answer(*dialog);
-            EXPECT_FALSE(dialog->isVisible()) << "the dialog stayed open";
-        });
-        EXPECT_EQ(answered, 1) << "the expected dialog did not come up";
-        EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(test_support::OnlyModal<T>(trigger, [&answer](T& dialog) {
+            answer(dialog);
+            EXPECT_FALSE(dialog.isVisible()) << "the dialog stayed open";
+        }));
     }
-    void Save(QWidget& widget, const QString& name) {
-        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-        EXPECT_TRUE(widget.grab().save(QStringLiteral(BKW_SCREENSHOT_DIR) + name + QStringLiteral(".png")));
-    }
-
-    QString FileName;
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
 };
 
 TEST_F(Results, AScoreTypedInTheMatchDialogAdvancesTheWinnerInTheViewAndTheListsAndIsThereAfterReopening) {
@@ -190,7 +165,7 @@ TEST_F(Results, AScoreTypedInTheMatchDialogAdvancesTheWinnerInTheViewAndTheLists
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, 2 + h / 4));
         QTest::keyClicks(box->EditBox(), "2-1");
         winnerFollowed = d.rgTeam1->isChecked();
-        Save(d, QStringLiteral("results-match-dialog"));
+        test_support::SaveScreenshot(d, QStringLiteral("results-match-dialog"));
         QTest::mouseClick(d.btnOK, Qt::LeftButton);
     });
     EXPECT_TRUE(winnerFollowed);
@@ -205,7 +180,7 @@ TEST_F(Results, AScoreTypedInTheMatchDialogAdvancesTheWinnerInTheViewAndTheLists
     EXPECT_LT(matches->Model(0).RowOf(semi), 0);
     EXPECT_GE(matches->Model(2).RowOf(semi), 0);
     EXPECT_EQ(Window->MatchTabs()->tabText(2), QStringLiteral("Finished - 2"));
-    Save(*Window, QStringLiteral("results-draw-after-score"));
+    test_support::SaveScreenshot(*Window, QStringLiteral("results-draw-after-score"));
 
     Reopen();
     semi = MainDraw()->MatchByPlanning(2002);
@@ -238,7 +213,7 @@ TEST_F(Results, AnEmptyPositionTakesAnEntryOfAnotherStageChosenInSelectEntry) {
             fromAll << d.lvAllEntries->topLevelItem(i)->text(0);
         d.PageControl->setCurrentIndex(1);
         d.lvAllEntries->setCurrentItem(d.lvAllEntries->topLevelItem(0));
-        Save(d, QStringLiteral("results-select-entry"));
+        test_support::SaveScreenshot(d, QStringLiteral("results-select-entry"));
         QTest::mouseClick(d.btnOK, Qt::LeftButton);
     });
     // The stage's unplaced entry, and the qualifying stage's one from all entries.
@@ -320,7 +295,7 @@ TEST_F(Results, AResultThatFinishesARoundRobinWithATiedRankingOpensTheStandingsO
                 standingsDraws << draws->topLevelItem(i)->text(0);
             if (draws && draws->currentItem())
                 selected = draws->currentItem()->text(0);
-            Save(modal, QStringLiteral("results-standings-after-finished-round-robin"));
+            test_support::SaveScreenshot(modal, QStringLiteral("results-standings-after-finished-round-robin"));
         }
     });
 

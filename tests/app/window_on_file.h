@@ -3,13 +3,12 @@
 // two locations with their fields, and the parts of the tournament TV's document.
 #pragma once
 
-#include "app/main/main_window.h"
 #include "app/main/match_commands.h"
 #include "app_fakes.h"
 #include "database/data_module.h"
 #include "model/core/tournament.h"
 #include "model/venues/location.h"
-#include "shell/tournament_file_store.h"
+#include "test_support/main_window_fixture.h"
 #include "test_support/tournament_builder.h"
 
 #include <gtest/gtest.h>
@@ -21,32 +20,22 @@
 
 namespace orvane::test_support {
 
-class TWindowOnFile : public ::testing::Test, protected TWindowTestParts {
+class TWindowOnFile : public TMainWindowTest<> {
 protected:
     // Writes the file under the name into the test's folder and opens it in a new main window.
     void OpenWritten(const QString& name, const std::function<void(const QString& fileName)>& write) {
-        Config.FTournamentFolder = Dir.path();
-        FileName = File(name);
-        write(FileName);
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-        Window->OpenFile(FileName);
-        ASSERT_TRUE(T().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
-        T().FClock = [this] { return Now; };
+        WriteFile(name, write);
+        MakeWindow();
+        Open();
         Commands = Window->findChild<TMatchCommands*>();
         ASSERT_NE(Commands, nullptr);
     }
-    TTournament& T() { return Window->Tournament(); }
-    // Closes the file and opens it again: the model is what the file holds.
-    void Reopen() {
-        Window->CloseTournament();
-        Window->OpenFile(FileName);
-        ASSERT_TRUE(T().Active());
+    // Opens the file in the window with the tournament's clock at the test's Now.
+    void Open() override {
+        TMainWindowTest::Open();
         T().FClock = [this] { return Now; };
     }
 
-    QString FileName;
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
     TMatchCommands* Commands = nullptr;
     TDateTime Now;
 };

@@ -114,29 +114,21 @@ void WriteSweepTournamentFile(const QString& fileName) {
     dm.Close();
 }
 
-class WindowWrites : public ::testing::Test, protected test_support::TWindowTestParts {
+class WindowWrites : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
-        Config.FTournamentFolder = Dir.path();
         // Nothing reaches the internet or the desktop: every service is a closed port of this computer
         // and no program is started.
         Config.WebServiceAddress = QStringLiteral("https://127.0.0.1:9/");
         Config.DozarAzivIP = QStringLiteral("127.0.0.1");
         Config.DozarAzivPort = 9;
         SetDetachedStarter([](const QString&, const QStringList&, const QString&, qint64*) { return true; });
-        FileName = File(QStringLiteral("writes.bkw"));
-        WriteSweepTournamentFile(FileName);
-        Window = std::make_unique<TfrmMain>(Config, Dialogs, &Files);
-        Window->resize(1100, 700);
-        Window->show();
+        WriteFile(QStringLiteral("writes.bkw"), WriteSweepTournamentFile);
+        MakeWindow({1100, 700});
     }
     void TearDown() override {
         Window.reset();
         SetDetachedStarter(nullptr);
-    }
-    void Open() {
-        Window->OpenFile(FileName);
-        ASSERT_TRUE(Window->Tournament().Active()) << Dialogs.Messages.join(QLatin1Char('\n')).toStdString();
     }
     // The tournament file made afresh and opened: what an earlier case stored is gone.
     void OpenAfresh() {
@@ -146,26 +138,12 @@ protected:
         WriteSweepTournamentFile(FileName);
         Open();
     }
-    TPlayer* Team(const QString& name) {
-        for (TPlayer* team : Window->Tournament().Teams())
-            if (team->Name() == name)
-                return team;
-        return nullptr;
-    }
     TPlayer* Player(const QString& name) {
         for (TPlayer* player : Window->Tournament().Players())
             if (player->Name() == name)
                 return player;
         return nullptr;
     }
-    static void SavePicture(const QImage& picture, const QString& name) {
-        QDir().mkpath(QStringLiteral(BKW_SCREENSHOT_DIR));
-        EXPECT_TRUE(picture.save(QStringLiteral(BKW_SCREENSHOT_DIR "%1.png").arg(name))) << name.toStdString();
-    }
-
-    QString FileName;
-    TTournamentFileStore Files;
-    std::unique_ptr<TfrmMain> Window;
 };
 
 // The escapes that reach the application go to hook while it lives, instead of failing the test.
@@ -226,7 +204,7 @@ TEST_F(WindowWrites, NextOnTheDrawWizardsLayoutPageOnAFullDiskSaysSoAndStaysOnTh
         });
     EXPECT_TRUE(seen);
     EXPECT_TRUE(Window->Tournament().Active());
-    SavePicture(picture, QStringLiteral("draw-wizard-layout-full-disk"));
+    test_support::SaveScreenshot(picture, QStringLiteral("draw-wizard-layout-full-disk"));
 }
 
 // One way to the neighbouring record from a property dialog: a key or a button.
@@ -300,7 +278,7 @@ TEST_F(WindowWrites, APageKeyOrArrowButtonOnAFullDiskSaysSoAndKeepsTheDialogOnTh
             EXPECT_TRUE(seen);
             EXPECT_EQ(test_support::FileBytes(FileName), before);
             if (!picture.isNull() && go.Name == std::string(">"))
-                SavePicture(picture, QStringLiteral("%1-properties-next-full-disk").arg(QString::fromLatin1(dialog.Name)));
+                test_support::SaveScreenshot(picture, QStringLiteral("%1-properties-next-full-disk").arg(QString::fromLatin1(dialog.Name)));
             // The dialog was cancelled: the model is read again from the file as it is.
             Window->CloseTournament();
             Open();
@@ -479,7 +457,7 @@ TEST_F(WindowWrites, ARefusedAddLeavesNoRecordTheFileDoesNotHave) {
             EXPECT_EQ(c.Listed(*Window), listed) << "in the main window's list";
         }
         if (!picture.isNull())
-            SavePicture(picture, QStringLiteral("refused-add-%1").arg(QString::fromLatin1(c.Name).replace(QLatin1Char(' '), QLatin1Char('-'))));
+            test_support::SaveScreenshot(picture, QStringLiteral("refused-add-%1").arg(QString::fromLatin1(c.Name).replace(QLatin1Char(' '), QLatin1Char('-'))));
         Window->CloseTournament();
         Open();
         EXPECT_EQ(c.Count(Window->Tournament()), stored) << "in the file";
@@ -679,8 +657,8 @@ TEST_F(WindowWrites, ARefusedStoreOnAFullOrFailingDiskIsToldInOneFormAndKeepsThe
                               QString(told[0]).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" / ")));
             const QString name = QStringLiteral("refused-store-%1%2").arg(
                 PictureName(c.Name), disk.Name == std::string("full") ? QString() : QStringLiteral("-failing-disk"));
-            SavePicture(picture, name);
-            SavePicture(MessagePicture(Dialogs, told[0], TMessageKind::Error, Window.get()), name + QStringLiteral("-message"));
+            test_support::SaveScreenshot(picture, name);
+            test_support::SaveScreenshot(MessagePicture(Dialogs, told[0], TMessageKind::Error, Window.get()), name + QStringLiteral("-message"));
         }
     }
     // What each window says, for the record of the run.
@@ -738,7 +716,7 @@ TEST_F(WindowWrites, TheOnlyButtonOfAWindowThatStoresLeavesAfterAToldRefusalTell
             EXPECT_TRUE(left) << "the next Close leaves";
             EXPECT_EQ(test_support::FileBytes(FileName), before) << "the file changed";
             if (!second.isEmpty() && disk.Name == std::string("full"))
-                SavePicture(MessagePicture(Dialogs, second[0], TMessageKind::Error, Window.get()),
+                test_support::SaveScreenshot(MessagePicture(Dialogs, second[0], TMessageKind::Error, Window.get()),
                             QStringLiteral("close-after-refusal-%1-message").arg(PictureName(c.Name)));
 
             // With room again: Close stores the choice and leaves; the window shows it when opened again.
@@ -795,7 +773,7 @@ TEST_F(WindowWrites, ARefusalAfterAChangeMadeOnlyInTheLogSaysTheFileAloneIsNotWh
     EXPECT_TRUE(Dialogs.Messages[0].contains(QStringLiteral("your changes are made and kept in %1").arg(log)))
         << Dialogs.Messages[0].toStdString();
     EXPECT_EQ(Dialogs.Kinds.value(0), TMessageKind::Warning) << "the change is made";
-    SavePicture(MessagePicture(Dialogs, Dialogs.Messages[0], Dialogs.Kinds.value(0), Window.get()),
+    test_support::SaveScreenshot(MessagePicture(Dialogs, Dialogs.Messages[0], Dialogs.Kinds.value(0), Window.get()),
                 QStringLiteral("made-in-the-log-message"));
 
     const QString keepWithLog = QStringLiteral("The changes made before are kept in %1, the log beside the file: until "
@@ -815,7 +793,7 @@ TEST_F(WindowWrites, ARefusalAfterAChangeMadeOnlyInTheLogSaysTheFileAloneIsNotWh
         const QStringList told = StoreTournamentName(*Window, Dialogs, QStringLiteral("Typed Cup"), disk.While);
         EXPECT_EQ(told.join(QLatin1Char('\n')).toStdString(), (failed + behind.at(disk.Name)).toStdString());
         if (!told.isEmpty())
-            SavePicture(MessagePicture(Dialogs, told[0], TMessageKind::Error, Window.get()),
+            test_support::SaveScreenshot(MessagePicture(Dialogs, told[0], TMessageKind::Error, Window.get()),
                         QStringLiteral("refused-behind-the-log-%1-disk-message").arg(QString::fromLatin1(disk.Name)));
     }
     // With room again the next change brings the file up to date: a refusal after it says it is whole.
@@ -1072,18 +1050,6 @@ bool ChangesPage(const QAbstractButton* button) {
     return text.contains(QLatin1String("Next")) || text.contains(QLatin1String("Back"));
 }
 
-// Runs press with every window it opens closed at once: the modal ones with their Cancel, a pop-up
-// menu (a tool button's, the calendar's) as Escape closes it. The captions of the windows it opened.
-QStringList PressClosingWindows(const std::function<void()>& press) {
-    QTimer popups;
-    QObject::connect(&popups, &QTimer::timeout, [] {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-    popups.start(10);
-    return test_support::ModalWindowsWhile(press);
-}
-
 // What the sweep of one window met: the escapes (by press), the texts typed that were gone and the
 // captions of the windows its presses opened.
 struct TSweepLog {
@@ -1128,7 +1094,7 @@ public:
                 break;
             FPressed.insert(key);
             FLog.Pressing = key;
-            FLog.Opened << PressClosingWindows(press);
+            FLog.Opened << test_support::WindowsClosedWhile(press);
             CheckTyping(key);
         }
         if (!FWindow || !FWindow->isVisible())
@@ -1139,7 +1105,7 @@ public:
                 continue;
             FPressed.insert(key);
             FLog.Pressing = key;
-            FLog.Opened << PressClosingWindows([this, pageKey] {
+            FLog.Opened << test_support::WindowsClosedWhile([this, pageKey] {
                 QWidget* focus = QApplication::focusWidget();
                 QTest::keyClick(focus && FWindow->isAncestorOf(focus) ? focus : FWindow.data(), pageKey);
             });
@@ -1335,7 +1301,7 @@ TEST_P(WindowSweep, EveryButtonAndPageOfEveryDialogWithEveryWriteRefusedLetsNoth
         EXPECT_TRUE(Window->Tournament().Active());
         EXPECT_EQ(test_support::FileBytes(FileName), before) << "the file changed";
         if (!picture.isNull())
-            SavePicture(picture, QStringLiteral("sweep-%1").arg(QString::fromLatin1(c.Name).replace(QLatin1Char(' '), QLatin1Char('-'))));
+            test_support::SaveScreenshot(picture, QStringLiteral("sweep-%1").arg(QString::fromLatin1(c.Name).replace(QLatin1Char(' '), QLatin1Char('-'))));
         Window->CloseTournament();
     }
     EXPECT_GT(swept, 0);

@@ -12,6 +12,7 @@
 #include "shell/backup_service.h"
 #include "shell/tournament_file_store.h"
 #include "test_support/file_bytes.h"
+#include "test_support/modal_windows.h"
 #include "test_support/scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -34,7 +34,8 @@ using namespace orvane;
 
 namespace {
 
-class Wizards : public ::testing::Test, protected test_support::TWindowTestParts {
+// The wizards on their own, and one from the main window's File menu.
+class Wizards : public test_support::TMainWindowTest<> {
 protected:
     void SetUp() override {
         Config.FTournamentFolder = File(QStringLiteral("tournaments"));
@@ -394,29 +395,21 @@ TEST_F(Wizards, APathTooLongForTheWorkFilesIsRefusedWhereItIsChosen) {
 
 // The File menu's commands run the wizards on the open tournament, which stays open.
 TEST_F(Wizards, TheFileMenuBacksUpTheOpenTournamentAndItStaysOpen) {
-    TTournamentFileStore files;
-    TfrmMain window(Config, Dialogs, &files);
-    window.OpenFile(Cup);
-    ASSERT_TRUE(window.Tournament().Active());
-    ASSERT_TRUE(window.Action(QStringLiteral("FileBackup"))->isEnabled());
+    FileName = Cup;
+    MakeWindow();
+    Open();
+    ASSERT_TRUE(Action(QStringLiteral("FileBackup"))->isEnabled());
     bool closed = false;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* wizard = qobject_cast<TfrmBackupWizard*>(QApplication::activeModalWidget());
-        if (!wizard)
-            return;
-        if (wizard->currentId() == TfrmBackupWizard::PageFile)
-            wizard->next();
-        else if (wizard->currentId() == TfrmBackupWizard::PageResult) {
-            closed = wizard->Succeeded();
-            wizard->button(QWizard::FinishButton)->click();
-        }
-    });
-    driver.start(20);
-    window.Action(QStringLiteral("FileBackup"))->trigger();
-    driver.stop();
+    EXPECT_TRUE(test_support::OnlyModal<TfrmBackupWizard>([this] { Trigger("FileBackup"); }, [&closed](TfrmBackupWizard& wizard) {
+        ASSERT_EQ(wizard.currentId(), TfrmBackupWizard::PageFile);
+        // The backup is made while the wizard waits on its page.
+        wizard.next();
+        ASSERT_TRUE(QTest::qWaitFor([&wizard] { return wizard.currentId() == TfrmBackupWizard::PageResult; }));
+        closed = wizard.Succeeded();
+        wizard.button(QWizard::FinishButton)->click();
+    }));
     EXPECT_TRUE(closed);
-    EXPECT_TRUE(window.Tournament().Active());
+    EXPECT_TRUE(T().Active());
     EXPECT_EQ(QDir(Config.FBackupFolder).entryList({QStringLiteral("*.BKWBackup")}).size(), 1);
 }
 

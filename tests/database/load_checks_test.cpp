@@ -10,6 +10,7 @@
 #include "model/events/stage.h"
 #include "model/people/player.h"
 #include "platform/tournament_file_messages.h"
+#include "test_support/names_of.h"
 
 namespace orvane {
 namespace {
@@ -102,10 +103,7 @@ TEST_F(DataModule, AnEventsDrawsAreSortedAtLoad) {
     }
     Reopen();
     ASSERT_EQ(FT.Events().Count(), 1);
-    QStringList names;
-    for (TDraw* d : FT.Events()[0]->Draws())
-        names << d->Name();
-    EXPECT_EQ(names.join(','), "A,B,Q");
+    EXPECT_EQ(test_support::NamesOf(FT.Events()[0]->Draws()).join(','), "A,B,Q");
 }
 
 // A link is named after its draw's own name, whether the file's writer or the link itself names it.

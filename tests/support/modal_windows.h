@@ -7,7 +7,10 @@
 // that will not close (one that asks first) is closed again at each look, and hidden with a failure after
 // ten seconds.
 //
-//     EXPECT_TRUE(test_support::WhileModal<editors::TfrmFixtures>(
+// A test says what it does to each window: to the one window of a type (OnlyModal), the first of a type
+// (WhileModal), a sequence of windows (ModalWindowsInTurn, each step perhaps OfType), or every window.
+//
+//     EXPECT_TRUE(test_support::OnlyModal<editors::TfrmFixtures>(
 //         [&] { Window->Action(QStringLiteral("DrawFixtures"))->trigger(); },
 //         [&](editors::TfrmFixtures& dialog) { ... }));
 #pragma once
@@ -16,6 +19,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -142,6 +146,86 @@ private:
 inline QStringList ModalWindowsWhile(const std::function<void()>& trigger,
                                      const std::function<void(QWidget&)>& act = {}) {
     return modal_windows_detail::TDriver(act).Run(trigger);
+}
+
+// Runs trigger and hands the modal windows it opens to the steps in turn, the first window to the first
+// step and so on, each closed after its step if the step left it open; a window past the last step is
+// closed at once. Returns the windows' captions in the order they came up.
+inline QStringList ModalWindowsInTurn(const std::function<void()>& trigger,
+                                      const std::vector<std::function<void(QWidget&)>>& steps) {
+    size_t next = 0;
+    return ModalWindowsWhile(trigger, [&next, &steps](QWidget& window) {
+        if (next < steps.size())
+            steps[next++](window);
+    });
+}
+
+// A step for a window of type T: act on it; another window fails the test with its caption.
+template <class T> std::function<void(QWidget&)> OfType(std::function<void(T&)> act) {
+    return [act = std::move(act)](QWidget& window) {
+        auto* modal = dynamic_cast<T*>(&window);
+        if (!modal) {
+            ADD_FAILURE() << "another window came up: \"" << modal_windows_detail::CaptionOf(window).toStdString() << '"';
+            return;
+        }
+        if (act)
+            act(*modal);
+    };
+}
+
+// Runs trigger, which is to open one modal window, of type T, and hands it to act (without act it is
+// only closed). Fails, naming the windows that came up, when another window came up or none did.
+template <class T>
+::testing::AssertionResult OnlyModal(const std::function<void()>& trigger, std::function<void(T&)> act = {}) {
+    bool seen = false;
+    const QStringList shown = ModalWindowsWhile(trigger, [&seen, &act](QWidget& window) {
+        auto* modal = dynamic_cast<T*>(&window);
+        if (!modal || seen)
+            return;
+        seen = true;
+        if (act)
+            act(*modal);
+    });
+    if (seen && shown.size() == 1)
+        return ::testing::AssertionSuccess();
+    if (shown.isEmpty())
+        return ::testing::AssertionFailure() << "no window came up";
+    return ::testing::AssertionFailure() << (seen ? "other windows came up too: " : "other windows came up instead: ")
+                                         << '"' << shown.join(QStringLiteral("\", \"")).toStdString() << '"';
+}
+
+// Runs trigger with every window it opens closed at once: the modal ones with their Cancel, as
+// ModalWindowsWhile closes them, a pop-up menu (a tool button's, the calendar's) as Escape closes it.
+// Returns the modal windows' captions.
+inline QStringList WindowsClosedWhile(const std::function<void()>& trigger) {
+    QTimer popups;
+    QObject::connect(&popups, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    popups.start(10);
+    return ModalWindowsWhile(trigger);
+}
+
+// Runs trigger and hands the pop-up menu it opens (a context menu, a tool button's) to act as soon as it
+// shows, then closes the menu if act left it open. False when no menu came up.
+inline bool WhilePopupMenu(const std::function<void()>& trigger, const std::function<void(QMenu&)>& act) {
+    bool seen = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        look.stop();
+        seen = true;
+        QPointer<QMenu> shown(menu);
+        act(*menu);
+        if (shown && shown->isVisible())
+            shown->close();
+    });
+    look.start(10);
+    trigger();
+    return seen;
 }
 
 // Runs trigger and hands the first modal window of type T to act; every other window is closed as it

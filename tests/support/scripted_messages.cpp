@@ -1,8 +1,8 @@
 #include "scripted_messages.h"
 
-#include <QApplication>
+#include "modal_windows.h"
+
 #include <QMessageBox>
-#include <QTimer>
 
 #include <functional>
 
@@ -22,16 +22,10 @@ namespace {
 QImage GrabBox(const std::function<void(TWidgetMessageSink&)>& show) {
     TWidgetMessageSink sink(QStringLiteral("Marlenvik"));
     QImage picture;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&picture] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        picture = box->grab().toImage();
-        box->done(0);
-    });
-    poll.start(10);
-    show(sink);
+    EXPECT_TRUE(WhileModal<QMessageBox>([&] { show(sink); }, [&picture](QMessageBox& box) {
+        picture = box.grab().toImage();
+        box.done(0);
+    }));
     return picture;
 }
 

@@ -11,6 +11,7 @@
 #include "editors/ui/setup/tournament_properties_dialog.h"
 #include "editors/ui/setup/venue_dialogs.h"
 #include "model/venues/court.h"
+#include "test_support/modal_windows.h"
 #include "test_support/scripted_messages.h"
 
 #include <QApplication>
@@ -28,7 +29,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -675,15 +675,11 @@ TEST_F(SetupDialogs, ValidateNamesATemplateRowWithATeamAgainstItself) {
     // The box the user reads, pictured.
     FSaid.Sink.SetScript(nullptr);
     QString shown;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        shown = box->text();
-        box->grab().save(QStringLiteral(BKW_PICTURE_DIR) + QStringLiteral("fixture_template_validate_team_against_itself.png"));
-        box->button(QMessageBox::Ok)->click();
-    });
-    QTest::mouseClick(validate, Qt::LeftButton);
+    EXPECT_TRUE(test_support::OnlyModal<QMessageBox>([validate] { QTest::mouseClick(validate, Qt::LeftButton); }, [&shown](QMessageBox& box) {
+        shown = box.text();
+        box.grab().save(QStringLiteral(BKW_PICTURE_DIR) + QStringLiteral("fixture_template_validate_team_against_itself.png"));
+        box.button(QMessageBox::Ok)->click();
+    }));
     FSaid.Sink.SetScript(&FSaid.Script);
     EXPECT_EQ(shown.toStdString(), expected.toStdString());
 

@@ -18,6 +18,7 @@
 #include "schedule_invariants.h"
 #include "schedule_per_day_driver.h"
 #include "test_support/shown_caption.h"
+#include "test_support/modal_windows.h"
 #include "test_support/scripted_messages.h"
 #include "test_support/memory_settings.h"
 
@@ -35,7 +36,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -314,20 +314,16 @@ TEST_F(PlanDialogs, ClearingADayOffersTheFinishedMatchesInTheQuestionsCheckBox) 
     T.ClassifyAllMatches();
     d.show();
     QString title, question, check;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        title = box->windowTitle();
-        question = box->text();
-        if (box->checkBox()) {
-            check = box->checkBox()->text();
-            box->checkBox()->setChecked(true);
+    EXPECT_TRUE(test_support::OnlyModal<QMessageBox>([&d] { QTest::mouseClick(d.btnClear, Qt::LeftButton); }, [&](QMessageBox& box) {
+        title = box.windowTitle();
+        question = box.text();
+        if (box.checkBox()) {
+            check = box.checkBox()->text();
+            box.checkBox()->setChecked(true);
         }
-        SavePicture(box->grab().toImage(), QStringLiteral("clear_day_question.png"));
-        box->button(QMessageBox::Yes)->click();
-    });
-    QTest::mouseClick(d.btnClear, Qt::LeftButton);
+        SavePicture(box.grab().toImage(), QStringLiteral("clear_day_question.png"));
+        box.button(QMessageBox::Yes)->click();
+    }));
     EXPECT_EQ(title, QStringLiteral("Marlenvik"));
     EXPECT_EQ(question, QStringLiteral("Are you sure you want to clear 1 matches on %1?")
                             .arg(T.TournamentDays()[0]->AsString()));

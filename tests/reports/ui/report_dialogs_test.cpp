@@ -6,6 +6,7 @@
 #include "reports/ui/match_card_dialogs.h"
 #include "reports/ui/print_people_dialog.h"
 #include "reports/ui/select_matches_dialog.h"
+#include "test_support/modal_windows.h"
 #include "test_support/scripted_messages.h"
 #include "test_support/unzipped_member.h"
 
@@ -19,7 +20,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -118,11 +118,10 @@ TEST_F(ReportDialogs, MatchCardsFollowTheSelectionAndTheLayoutChoice) {
             list.Add(F.MenDraw->MatchByPlanning(p));
         return true;
     };
-    QTimer::singleShot(0, &cards, [&] {
-        Picture(cards, "match-cards-dialog");
-        cards.accept();
-    });
-    EXPECT_EQ(cards.exec(), QDialog::Accepted);
+    EXPECT_TRUE(test_support::OnlyModal<TfrmMatchCards>([&cards] { EXPECT_EQ(cards.exec(), QDialog::Accepted); }, [](TfrmMatchCards& shown) {
+        Picture(shown, "match-cards-dialog");
+        shown.accept();
+    }));
     ASSERT_EQ(S.Reports.size(), 1u);
     EXPECT_EQ(S.Reports[0].PageCount(), 2);
 
