@@ -188,7 +188,7 @@ QString InvalidSlotMessage(TPlanEngine& engine, const std::vector<TPlanInfoLine>
     }
     QString text = QStringLiteral("This time cannot be planned for this match.");
     for (const QString& reason : reasons)
-        text += QStringLiteral("\r\n") + reason;
+        text += QLatin1Char('\n') + reason;
     return text;
 }
 

@@ -32,8 +32,8 @@ struct TMatchPlanChoice {
     bool NoteChanged = false;
 };
 
-// The refusal of the engine's selection when the engine does not allow it for the match: "This time
-// cannot be planned for this match." and, a line each, the reasons the engine has for it (the bound it
+// Why the engine does not allow its selection for the match, as the tip of Plan Match's disabled OK
+// tells it: "This time cannot be planned for this match." and, a line each, the reasons the engine has for it (the bound it
 // breaks, the teams or the event not available, the teams and fields a match in play holds, and the
 // marked lines of the slot: fields, rest, limits, other matches). Empty when the selection is valid.
 QString InvalidSlotMessage(TPlanEngine& engine, const std::vector<TPlanInfoLine>& lines);

@@ -1402,9 +1402,9 @@ TEST_F(DeskRunningLate, ScheduleRoundSaysWhichMatchesInPlayHoldItsMatchesBackPas
 }
 
 // Plan Match on the late day, through its window: on North 2 alone no cell before 12:25 can be planned
-// (OK says why), North 2 chosen for 12:00 among every field is refused as taken, and 13:00 on North 2
-// is planned; a team of the late game is held until 12:25 and then rests until 13:25. OK on a cell the
-// match cannot take says why, keeps the dialog open and writes nothing.
+// (OK's tip says why), North 2 chosen for 12:00 among every field is refused as taken, and 13:00 on
+// North 2 is planned; a team of the late game is held until 12:25 and then rests until 13:25. On a
+// cell the match cannot take OK is disabled, its tip says why, and nothing is written.
 TEST_F(DeskRunningLate, PlanMatchOffersNoCellOnTheLateFieldBeforeItsEndAndOkSaysWhyNot) {
     CallLate(DeskAt(11, 25), DeskAt(11, 35));
     TMatch* free = GameOf(3, 4);
@@ -1435,7 +1435,8 @@ TEST_F(DeskRunningLate, PlanMatchOffersNoCellOnTheLateFieldBeforeItsEndAndOkSays
                 ChooseField(d.cbCourtFilter, QString::fromLatin1(c.CourtFilter));
             ClickCell(d, c.Hour);
             EXPECT_FALSE(d.PlanGrid1->PlanningValid()) << PlanDetails(d);
-            EXPECT_TRUE(d.Button1->isEnabled()) << "OK tells why";
+            EXPECT_FALSE(d.Button1->isEnabled());
+            EXPECT_EQ(d.Button1->toolTip().toStdString(), c.Said.join(QLatin1Char('\n')).toStdString()) << "OK's tip tells why";
             d.resize(1000, 640);
             if (c.Match == free)
                 SavePicture(&d, QStringLiteral("plan_match_no_cell_on_the_late_field.png"));
@@ -1449,7 +1450,7 @@ TEST_F(DeskRunningLate, PlanMatchOffersNoCellOnTheLateFieldBeforeItsEndAndOkSays
             }
             QTest::mouseClick(d.Button2, Qt::LeftButton);
         });
-        EXPECT_EQ(Dialogs.Messages.join(QLatin1Char('|')).toStdString(), c.Said.join(QStringLiteral("\r\n")).toStdString());
+        EXPECT_TRUE(Dialogs.Messages.isEmpty()) << Dialogs.Messages.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(MatchRows(), rows) << "nothing written";
     }
     // Every field: North 2 for 12:00 is refused as taken; for 13:00 it plans both rows there.

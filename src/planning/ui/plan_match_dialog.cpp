@@ -229,8 +229,10 @@ void TfrmPlan::PlanGrid1Change() {
         }
     }
     RefreshCourts();
-    // OK stays at hand on a cell the match cannot take: it tells why.
-    Button1->setEnabled(Match != nullptr);
+    // OK is for a cell the match can take; on another it is disabled and its tip tells why.
+    const bool valid = Match && PlanGrid1->PlanningValid();
+    Button1->setEnabled(valid);
+    Button1->setToolTip(valid || !Match ? QString() : InvalidSlotMessage(engine, SelectedSlotLines()));
 }
 
 std::vector<TPlanInfoLine> TfrmPlan::SelectedSlotLines() {
@@ -307,13 +309,8 @@ void TfrmPlan::cbCourtFilterChange() {
 }
 
 void TfrmPlan::Button1Click() {
-    if (!Match)
+    if (!Match || !PlanGrid1->PlanningValid())
         return;
-    // A cell the grid marks invalid is refused with the reasons the engine has for it; the dialog stays.
-    if (!PlanGrid1->PlanningValid()) {
-        FMessages.ShowMessage(InvalidSlotMessage(PlanGrid1->PlanEngine, SelectedSlotLines()), TMessageKind::Warning, this);
-        return;
-    }
     // The dialog never puts the match on a field that is taken at that time: it says so and stays open.
     const QString taken =
         FieldTakenMessage(*Match, ComboSelectedRecord<TCourt>(*cbCourt), PlanGrid1->PlanEngine.SelectedTime());

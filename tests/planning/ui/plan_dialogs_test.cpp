@@ -402,9 +402,10 @@ TEST_F(PlanDialogs, PlanMatchRefusesAFieldThatIsTakenAtThatTime) {
     EXPECT_EQ(m->PlayTime().Value, At(0, 4).Value);
 }
 
-// OK on a cell the grid marks invalid says why, a line for each reason the engine has, keeps the dialog
-// open and writes nothing: the match before it planned later, the draw starting on the second day, a
-// team away, the event not played that day, a team's other match and its rest.
+// OK is disabled on a cell the grid marks invalid, and its tip says why, a line for each reason the
+// engine has; a click writes nothing and the dialog stays: the match before it planned later, the draw
+// starting on the second day, a team away, the event not played that day, a team's other match and
+// its rest.
 TEST_F(PlanDialogs, PlanMatchOkOnACellTheMatchCannotTakeSaysWhyAndWritesNothing) {
     const auto playerOf = [this](int line) { return Node(Draw, 4000 + line)->Entry()->Player1(); };
     Node(Draw, 3001)->SetPlayTime(At(0, 4));  // 10:00
@@ -445,16 +446,14 @@ TEST_F(PlanDialogs, PlanMatchOkOnACellTheMatchCannotTakeSaysWhyAndWritesNothing)
         auto d = OpenPlan(c.Match);
         SelectCell(*d, c.Slot + 1, 1);
         ASSERT_FALSE(d->PlanGrid1->PlanningValid()) << Lines(d->lvPlanInfo).join(QLatin1Char('|')).toStdString();
-        ASSERT_TRUE(d->Button1->isEnabled());
+        EXPECT_FALSE(d->Button1->isEnabled());
+        EXPECT_EQ(d->Button1->toolTip().toStdString(), c.Said.join(QLatin1Char('\n')).toStdString());
         QTest::mouseClick(d->Button1, Qt::LeftButton);
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(Said.Script.Messages.join(QLatin1Char('|')).toStdString(), c.Said.join(QStringLiteral("\r\n")).toStdString());
+        EXPECT_TRUE(Said.Script.Messages.isEmpty()) << "no message box";
         EXPECT_EQ(Batch.Written, written) << "nothing written";
-        if (c.Match == Node(Draw, 3003)) {
+        if (c.Match == Node(Draw, 3003))
             SavePicture(d->grab().toImage(), QStringLiteral("plan_match_ok_on_a_cell_it_cannot_take.png"));
-            SavePicture(test_support::MessageBoxPicture(Said.Script.Messages.value(0), TMessageKind::Warning),
-                        QStringLiteral("plan_match_ok_on_a_cell_it_cannot_take_message.png"));
-        }
         d->reject();
         EXPECT_EQ(c.Match->PlayTime().Value, time.Value);
     }
@@ -1086,16 +1085,11 @@ TEST_F(SchedulePerDayTwoLocations, PlanMatchAtAnotherLocationCountsItsFieldsAlon
         // A full slot's field line with the picture of a field in play, as the tiles show one.
         EXPECT_EQ(d.lvPlanInfo->item(0)->icon().pixmap(16, 16).toImage(), CourtIcon(true).pixmap(16, 16).toImage());
         SavePicture(d.grab().toImage(), QStringLiteral("plan_match_slot_full_at_south.png"));
-        // OK on the full slot says why; the dialog stays and the match keeps what it had.
-        QTest::mouseClick(d.Button1, Qt::LeftButton);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(Said.Script.Messages,
-                  QStringList({QStringLiteral("This time cannot be planned for this match.\r\n0 of 2 fields available\r\n"
-                                              "0 of 2 fields available at South")}));
-        EXPECT_EQ(Said.Script.Kinds, QList<TMessageKind>({TMessageKind::Warning}));
+        // OK is disabled on the full slot and its tip says why.
+        EXPECT_FALSE(d.Button1->isEnabled());
+        EXPECT_EQ(d.Button1->toolTip(), QStringLiteral("This time cannot be planned for this match.\n0 of 2 fields available\n"
+                                                       "0 of 2 fields available at South"));
         EXPECT_EQ(m->Court(), nullptr) << "the dialog keeps the match off its plan until OK";
-        Said.Script.Messages.clear();
-        Said.Script.Kinds.clear();
         QTest::mouseClick(d.PlanGrid1->viewport(), Qt::LeftButton, {}, d.PlanGrid1->CellRect(2, 1).center());
         QStringList offered;
         for (int i = 0; i < d.cbCourt->count(); ++i)
