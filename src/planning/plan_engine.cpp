@@ -456,19 +456,23 @@ void TPlanEngine::SetPlayerAvailability() {
         ClearAvailabilityBits(bits);
     if (FForcePlanning)
         return;
+    for (TPlayer* p : FPlayers)
+        AddPlayerAway(*p, PlayerAvailability);
+}
+
+void TPlanEngine::AddPlayerAway(TPlayer& player, std::vector<TAvailabilityBits>& sets) {
     TTournamentDays& days = FTournament->TournamentDays();
-    const TDateTime previousWeek = FTournament->Settings.PreviousWeekDate;
-    for (TPlayer* p : FPlayers) {
-        for (TAvailability* a : p->Availability()) {
-            a->SetConvertedBits(true);
-            if (TTournamentDay* day = days.ItemByDate(a->Date()))
-                MergeAvailabilityBits(PlayerAvailability[static_cast<std::size_t>(days.IndexOf(day))], a->ConvertedBits);
-        }
-        if (p->PlaysPreviousWeek() && !previousWeek.IsZero())
-            for (int d = 0; d < DayCount(); ++d)
-                if (days[d]->Date().DatePart() <= previousWeek.DatePart())
-                    FillAvailabilityBits(PlayerAvailability[static_cast<std::size_t>(d)]);
+    sets.resize(static_cast<std::size_t>(DayCount()), TAvailabilityBits{});
+    for (TAvailability* a : player.Availability()) {
+        a->SetConvertedBits(true);
+        if (TTournamentDay* day = days.ItemByDate(a->Date()))
+            MergeAvailabilityBits(sets[static_cast<std::size_t>(days.IndexOf(day))], a->ConvertedBits);
     }
+    const TDateTime previousWeek = FTournament->Settings.PreviousWeekDate;
+    if (player.PlaysPreviousWeek() && !previousWeek.IsZero())
+        for (int d = 0; d < DayCount(); ++d)
+            if (days[d]->Date().DatePart() <= previousWeek.DatePart())
+                FillAvailabilityBits(sets[static_cast<std::size_t>(d)]);
 }
 
 void TPlanEngine::SetEventAvailability() {
@@ -536,6 +540,8 @@ void TPlanEngine::SetCourtAvailability() {
             // The pass keeps what the slot's matches hold of the plan courts, which the allowed
             // courts are whenever there are any.
             const TCourtUsePass::TSlotFacts* facts = matches ? pass.Facts(slot) : nullptr;
+            // The slot's own matches carry every allowed court.
+            const bool allowedCarried = allowed > 0 && facts && matches->size() >= allowed && facts->EveryPlanCourtCarries;
             // The counters leave finished matches out; for planning a match that was played held its
             // field at its time as a planned one does.
             int free = 0;
@@ -557,15 +563,14 @@ void TPlanEngine::SetCourtAvailability() {
                                return h.Court == c && HoldsBesidesCounters(h.Span, at);
                            });
                 });
-            } else if (!blocked && allowed > 0 && facts && matches->size() >= allowed) {
-                blocked = facts->EveryPlanCourtCarries;
+            } else if (!blocked) {
+                blocked = allowedCarried;
             }
             if (!blocked)
                 continue;
             SetAvailabilityBit(bits, s);
             // Blocked by the matches in play alone: without them a field would be left.
-            if (held > 0 && !limited && (unlimited || free > 0) &&
-                !(allowed > 0 && facts && matches->size() >= allowed && facts->EveryPlanCourtCarries))
+            if (held > 0 && !limited && (unlimited || free > 0) && !allowedCarried)
                 SetAvailabilityBit(FCourtsHeldByPlay[static_cast<std::size_t>(d)], s);
         }
     }

@@ -135,6 +135,9 @@ public:
     // --- Methods
     void InitAvailability();
     void SetPlayerAvailability();
+    // Marks in sets (one per tournament day) the slots the player is away: its availability records,
+    // and every day up to the tournament's previous-week date for a player who plays the week before.
+    void AddPlayerAway(TPlayer& player, std::vector<TAvailabilityBits>& sets);
     void SetEventAvailability();
     void SetCourtAvailability();
     void SetMatchAvailability();

@@ -152,15 +152,11 @@ QString InvalidSlotMessage(TPlanEngine& engine, const std::vector<TPlanInfoLine>
     case R::Blocked: {
         const int day = engine.Selection.Y, slot = engine.Selection.X;
         const std::size_t d = static_cast<std::size_t>(day);
-        const TDateTime date = engine.TournamentDay()->Date();
         if (IsAvailabilityBitSet(engine.PlayerAvailability[d], slot)) {
             for (TPlayer* p : engine.Players()) {
-                bool away = p->PlaysPreviousWeek() && engine.Tournament() &&
-                            !engine.Tournament()->Settings.PreviousWeekDate.IsZero() &&
-                            date.DatePart() <= engine.Tournament()->Settings.PreviousWeekDate.DatePart();
-                for (TAvailability* a : p->Availability())
-                    away = away || (a->Date().DatePart() == date.DatePart() && IsAvailabilityBitSet(a->ConvertedBits, slot));
-                if (away)
+                std::vector<TAvailabilityBits> away;
+                engine.AddPlayerAway(*p, away);
+                if (IsAvailabilityBitSet(away[d], slot))
                     add(QStringLiteral("%1 is not available at this time.").arg(p->FormatName()));
             }
             if (reasons.isEmpty())
