@@ -1303,9 +1303,10 @@ protected:
         }
         return rows;
     }
-    // Schedule Round of the round of the match, through the main window's command.
-    void ScheduleRound(TMatch* m, const std::function<void(TfrmPlanRound&)>& act) {
-        EXPECT_TRUE(WhileModal<TfrmPlanRound>([this, m] { Commands->PlanRound(m, false); }, act));
+    // Schedule Round of the round of the match (Schedule Round Robin: of its whole group), through the
+    // main window's command.
+    void ScheduleRound(TMatch* m, const std::function<void(TfrmPlanRound&)>& act, bool roundRobin = false) {
+        EXPECT_TRUE(WhileModal<TfrmPlanRound>([this, m, roundRobin] { Commands->PlanRound(m, roundRobin); }, act));
         QApplication::processEvents();
     }
     static void ChooseStartField(TfrmPlanRound& d, const QString& field) {
@@ -1364,6 +1365,41 @@ TEST_F(DeskRunningLate, ScheduleRoundPlansNothingOnTheLateFieldNorForItsTeamsBef
     Window->hide();
     Reopen();
     EXPECT_EQ(ModelState(), stored) << "read back from the file";
+}
+
+// Schedule Round Robin plans the late game's whole group on the late day, through its window: no game
+// on North 2 before the late game's expected end (12:25), none of Aarhus or Bjerringbro before that
+// end and the hour's rest (13:25), each game on both rows of its pairing, the late game kept.
+TEST_F(DeskRunningLate, ScheduleRoundRobinPlansTheGroupAroundTheLateGameItsFieldAndItsTeams) {
+    CallLate(DeskAt(11, 25), DeskAt(11, 35));
+    QString said;
+    ScheduleRound(
+        GameOf(3, 4),
+        [&](TfrmPlanRound& d) {
+            said = d.lblMatches->text();
+            d.resize(1100, 700);
+            SavePicture(&d, QStringLiteral("schedule_round_robin_match_running_late.png"));
+            QTest::mouseClick(d.Button1, Qt::LeftButton);
+        },
+        true);
+    EXPECT_EQ(said, QStringLiteral("Scheduled: 5 matches.\n1 match in play stays where it is."));
+    int planned = 0;
+    for (const auto& [a, b] : {std::pair{1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}) {
+        TMatch* game = GameOf(a, b);
+        const std::string name = std::to_string(a) + "-" + std::to_string(b);
+        if (game->PlayTime().IsZero())
+            continue;
+        ++planned;
+        ASSERT_NE(game->Court(), nullptr) << name;
+        ExpectBothRowsAt(game, game->PlayTime(), game->Court(), name);
+        if (game->Court() == Field(QStringLiteral("North 2")))
+            EXPECT_TRUE(CompareMoments(game->PlayTime(), DeskAt(12, 25)) > 0) << name << " on the late field";
+        if (a <= 2)
+            EXPECT_TRUE(CompareMoments(game->PlayTime(), DeskAt(13, 25)) > 0) << name << " with a late team";
+    }
+    EXPECT_EQ(planned, 5);
+    ExpectLateGameKept("the group scheduled");
+    ExpectDeskAgrees("the group scheduled");
 }
 
 // When the late game runs past the day's last slot, Schedule Round says why it cannot place what it
